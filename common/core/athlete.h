@@ -2,19 +2,29 @@
 
 #include <QString>
 
+#include <cmath>
+
 namespace dovrin {
 
 /// An athlete's Nommer is the team number times 1000 plus the running number in the team.
 constexpr int kAthletesPerTeam = 1000;
 
-inline long long athleteNumber(int team, int running) { return static_cast<long long>(team) * kAthletesPerTeam + running; }
+inline long long athleteNumber(long long team, long long running) { return team * kAthletesPerTeam + running; }
 /// Integer part of Nommer / 1000 (toward minus infinity, so a stray negative number stays apart).
 inline int teamOfAthlete(long long nommer)
 {
     const long long q = nommer / kAthletesPerTeam;
     return static_cast<int>((nommer % kAthletesPerTeam != 0 && nommer < 0) ? q - 1 : q);
 }
+inline int teamOfAthlete(int nommer) { return teamOfAthlete(static_cast<long long>(nommer)); }
 inline int runningOfAthlete(long long nommer) { return static_cast<int>(nommer - athleteNumber(teamOfAthlete(nommer), 0)); }
+inline int runningOfAthlete(int nommer) { return runningOfAthlete(static_cast<long long>(nommer)); }
+
+/// A Nommer read as a stored number, fraction and all: its team toward minus infinity as above,
+/// and what is left of it after the team's thousands.
+inline double teamOfAthlete(double nommer) { return std::floor(nommer / kAthletesPerTeam); }
+inline double runningOfAthlete(double nommer) { return nommer - kAthletesPerTeam * teamOfAthlete(nommer); }
+
 
 /// Gender letters as stored: "S" boys and men, "M" girls and women.
 enum class Gender { Male, Female };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/eventkinds.h"
 #include "db/recordset.h"
 
 #include <QString>
@@ -17,7 +18,9 @@ struct EventDefinition {
     QString Amp;
     bool OnProgramme = false;
 
-    bool isRelay() const { return Tipe == 3 || Tipe == 4; }
+    EventKind kind() const { return eventKind(Tipe); }
+    bool isRelay() const { return isRelayKind(kind()); }
+
 };
 
 /// One event type of AtlD11 or AtlD18.

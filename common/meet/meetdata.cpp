@@ -2,6 +2,7 @@
 
 #include "core/ages.h"
 #include "core/dates.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
@@ -167,7 +168,7 @@ void MeetData::LoadProgrammeItems()
             const auto it = firstDefinition.constFind(row.Tabverw);
             if (it != firstDefinition.constEnd())
                 m_definitions[size_t(*it)].OnProgramme = true;
-            if (row.UFvlak > 4)
+            if (row.UFvlak > LevelHeat)
                 m_hasCombinedEvents = true;
         }
     } catch (const db::Error &e) {

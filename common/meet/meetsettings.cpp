@@ -1,5 +1,6 @@
 #include "meetsettings.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "db/fields.h"
@@ -94,13 +95,13 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
         {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
         {[&] {
              whole("MinGrens", s.MinGrens, e.MinGrens);
-             if (defaults.clampRanges && (s.MinGrens < 5 || s.MinGrens > 38))
+             if (defaults.clampRanges && (s.MinGrens < kLowestAgeCode || s.MinGrens > kHighestAgeCode))
                  s.MinGrens = 5;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
              whole("MaxGrens", s.MaxGrens, e.MaxGrens);
-             if (defaults.clampRanges && (s.MaxGrens < 5 || s.MaxGrens > 38))
+             if (defaults.clampRanges && (s.MaxGrens < kLowestAgeCode || s.MaxGrens > kHighestAgeCode))
                  s.MaxGrens = 25;
              if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
                  s.MinGrens = s.MaxGrens;
@@ -236,5 +237,26 @@ QVariantHash laneCountsFields(const LaneCounts &l)
 }
 
 void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
+
+int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName)
+{
+    const auto whole = [](const QVariant &v) { return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0; };
+    const double d = leadingNumber(eventName);
+    const auto byDistance = [&](const QVariant &to100, const QVariant &to200, const QVariant &to300, const QVariant &longer) {
+        return whole(d <= 100 ? to100 : d <= 200 ? to200 : d <= 300 ? to300 : longer);
+    };
+    if (!hasLaneBand(kind))
+        return kLanesWithoutBand;
+    switch (kind) {
+    case EventKind::Sprint: return byDistance(lanes.B100, lanes.B200, lanes.B300, lanes.B400);
+    case EventKind::Hurdles: return byDistance(lanes.H110, lanes.H200, lanes.H300, lanes.H400);
+    case EventKind::RelaySeconds:
+    case EventKind::RelayMinutes: return whole(lanes.B400);
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return int(std::lround(lanes.Veld));
+    default: return int(std::lround(lanes.Bmid)); // distances, steeplechase, walks
+    }
+}
+
 
 } // namespace dovrin::meet

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/eventkinds.h"
 #include "db/recordset.h"
 
 #include <QDate>
@@ -88,5 +89,12 @@ LaneCounts LoadLaneCounts(const db::Recordset &rs);
 void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l);
 /// The lane counts by field name, as WriteLaneCounts writes them.
 QVariantHash laneCountsFields(const LaneCounts &l);
+
+/// The heat size of a kind without a lane band.
+constexpr int kLanesWithoutBand = 100;
+/// The lanes of a heat of an event: by its kind, and for sprints and hurdles by the distance its name
+/// begins with (up to 100, 200, 300 m, or longer); an empty count gives 0.
+int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName);
+
 
 } // namespace dovrin::meet

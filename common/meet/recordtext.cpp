@@ -4,14 +4,9 @@
 
 namespace dovrin::meet {
 
-bool isTimedRecordType(int tipe)
-{
-    return tipe == 2 || tipe == 4 || tipe == 6 || tipe == 9 || tipe == 10;
-}
-
 points::Measure recordMeasure(int tipe)
 {
-    return isTimedRecordType(tipe) ? points::Measure::Time : points::Measure::Distance;
+    return isTimedInMinutes(eventKind(tipe)) ? points::Measure::Time : points::Measure::Distance;
 }
 
 std::optional<double> readRecordText(const QString &text, int tipe)
@@ -24,13 +19,15 @@ std::optional<double> readRecordText(const QString &text, int tipe)
 
 QString recordValueText(double value, int tipe)
 {
-    if (tipe < 1)
+    if (tipe < storedKind(EventKind::Sprint))
         return {};
+    const EventKind kind = eventKind(tipe);
     points::PerformanceFormat f;
-    if (tipe == 2 || tipe == 4 || tipe == 6) {
+    if (kind == EventKind::Distance || kind == EventKind::RelayMinutes || kind == EventKind::Steeplechase) {
         f.alwaysMinutes = true;
         f.neverHours = true;
-    } else if (tipe >= 9) {
+    } else if (tipe >= storedKind(EventKind::Walk)) { // the walks, and any number past the list
+
         f.alwaysMinutes = true;
     } else {
         f.plain = true;

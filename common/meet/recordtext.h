@@ -8,10 +8,9 @@
 
 namespace dovrin::meet {
 
-/// The event types whose records are times with minutes and hours.
-bool isTimedRecordType(int tipe);
 
-/// How a record of an event type is typed: a time for the timed types, a plain decimal otherwise.
+/// How a record of an event kind is typed: a time for the kinds timed in minutes, a plain decimal otherwise.
+
 points::Measure recordMeasure(int tipe);
 
 /// Reads a record performance typed by a user through the suite's one performance reader: a time

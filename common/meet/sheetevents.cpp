@@ -75,7 +75,7 @@ int SheetEvents::rowForAge(int age, int lastRow) const
     return -1;
 }
 
-double workbookAgeBand(double age) { return age <= 25 ? age : std::floor(age / 5) * 5; }
+double workbookAgeBand(double age) { return age <= kOpenAgeCode ? age : std::floor(age / 5) * 5; }
 
 int athleteSheetColumn(int c)
 {

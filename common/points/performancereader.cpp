@@ -108,7 +108,8 @@ bool readSeconds(QStringView part, double &value)
 
 } // namespace
 
-Measure measureOfKind(int kind) { return kind == 7 || kind == 8 ? Measure::Distance : Measure::Time; }
+Measure measureOfKind(EventKind kind) { return isFieldKind(kind) ? Measure::Distance : Measure::Time; }
+
 
 TypedPerformance readPerformance(const QString &text, Measure measure)
 {

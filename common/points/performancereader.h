@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/eventkinds.h"
+
 #include <QString>
 
 namespace dovrin::points {
@@ -10,8 +12,9 @@ enum class Measure {
     Distance, ///< metres (field events)
 };
 
-/// Field events (kinds 7 and 8) are measured in metres, every other kind is timed.
-Measure measureOfKind(int kind);
+/// Field events are measured in metres, every other kind is timed.
+Measure measureOfKind(EventKind kind);
+
 
 /// Why a typed performance was refused. Forms map it to a message in their language.
 enum class ReadError {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/eventkinds.h"
+
 namespace dovrin::points {
 
 /// The inputs of the points formula: an event's curve and how the performance was timed. The
 /// performance or the points go in as the routine's argument and the other comes out as its value.
 struct TvwCalc {
-    int kind = 0;              ///< Tipe; 7 and 8 are field events, all others timed
+    int kind = 0;              ///< Tipe, the event kind: field kinds score higher for more
     bool handTimed = false;    ///< scored as the performance plus `handAdjustment`
     double handAdjustment = 0; ///< seconds added to a hand-timed performance (event type's Reg)
     double standard = 0;       ///< Std, the performance worth 900 points
@@ -15,8 +17,6 @@ struct TvwCalc {
     double bot = 0;            ///< KC, constant worse than the reference
     double b = 0;              ///< KD, divisor worse than the reference
 };
-
-inline bool isFieldKind(int kind) { return kind == 7 || kind == 8; }
 
 /// Table points of `performance` (seconds or metres). A performance of 0 gives 0; so do inputs
 /// outside the curve's domain (no table, a shape of 1, a reference or divisor of 0, a performance

@@ -2,6 +2,9 @@
 
 #include "writer.h"
 
+#include "core/ages.h"
+#include "core/eventkinds.h"
+
 namespace dovrin::sheets {
 
 DrawCardKind drawCardKind(int besk, int tipe)
@@ -12,15 +15,17 @@ DrawCardKind drawCardKind(int besk, int tipe)
         return {3, u"Veld3"_qs};
     if ((besk >= 46 && besk <= 49) || besk == 60 || besk == 61)
         return {1, u"Veld1"_qs};
-    return {4, tipe == 1 || tipe == 5 ? u"Baan1"_qs : u"Baan2"_qs};
+    const EventKind kind = eventKind(tipe);
+    return {4, kind == EventKind::Sprint || kind == EventKind::Hurdles ? u"Baan1"_qs : u"Baan2"_qs};
+
 }
 
 QString cardGenderCaption(const QString &gender, int age)
 {
     const bool male = gender == u"S"_qs || gender == u"B"_qs;
     if (male)
-        return age < 19 ? u"Seuns / Boys"_qs : u"Mans / Men"_qs;
-    return age < 19 ? u"Dogters / Girls"_qs : u"Vroue / Women"_qs;
+        return age < kSeniorAge ? u"Seuns / Boys"_qs : u"Mans / Men"_qs;
+    return age < kSeniorAge ? u"Dogters / Girls"_qs : u"Vroue / Women"_qs;
 }
 
 namespace {

@@ -1,7 +1,10 @@
 #include "grid.h"
 
+#include "gridaccessible.h"
+
 #include "core/numbers.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,6 +66,7 @@ private:
 
 Grid::Grid(QWidget *parent) : QTableWidget(parent)
 {
+    GridAccessible::install();
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -112,6 +116,11 @@ void Grid::endBatch()
         emit m->headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     setUpdatesEnabled(m_updatesWere);
     viewport()->update();
+    if (QAccessible::isActive()) {
+        // A screen reader reads the refilled grid afresh once, not cell by cell.
+        QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+        QAccessible::updateAccessibility(&reset);
+    }
     const int row = currentDataRow();
     if (row != m_batchStartRow)
         emit currentRowChanged(row, m_batchStartRow);
@@ -119,7 +128,10 @@ void Grid::endBatch()
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    QTableWidget::currentChanged(current, previous);
+    // The table view would name the new cell by its place among all columns, hidden ones included;
+    // a screen reader counts the shown columns only (GridAccessible).
+    QAbstractItemView::currentChanged(current, previous);
+    tellReader(current, QAccessible::Focus);
     if (m_restoring || m_batch > 0 || current.row() == previous.row())
         return;
     const int row = current.isValid() ? current.row() + 1 : -1;
@@ -136,6 +148,28 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
         return;
     }
     emit currentRowChanged(row, before);
+}
+
+void Grid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!selected.isEmpty())
+        tellReader(selected.first().topLeft(), QAccessible::SelectionAdd);
+    if (!deselected.isEmpty())
+        tellReader(deselected.first().topLeft(), QAccessible::SelectionRemove);
+}
+
+void Grid::tellReader(const QModelIndex &index, QAccessible::Event what)
+{
+    if (!QAccessible::isActive() || !index.isValid() || (what == QAccessible::Focus && !hasFocus()))
+        return;
+    auto *self = static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(this));
+    const int child = self ? self->childIndex(index.row(), index.column()) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Grid::keepCurrentSelected()

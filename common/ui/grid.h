@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QStringList>
 #include <QTableWidget>
@@ -123,6 +124,7 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -132,6 +134,8 @@ private:
     /// A cell of the column, with `text` where one is given (else without a text of its own).
     QTableWidgetItem *newItem(int col, const QString *text = nullptr) const;
     void endBatch();
+    /// Tells a screen reader of a cell that took the focus or the selection, counted as it counts them.
+    void tellReader(const QModelIndex &index, QAccessible::Event what);
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
     /// Opens the cell's editor on its text, the cursor at its end and nothing selected.

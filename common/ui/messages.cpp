@@ -53,12 +53,26 @@ void nameButtons(QMessageBox &box, Language l)
 
 QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon icon, const QString &text,
                                 const QString &title, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton)
+                                QMessageBox::StandardButton defaultButton, const QString &details = {})
 {
     QMessageBox box(icon, title.isEmpty() ? suiteTitle() : title, text, buttons, parent);
     box.setObjectName(u"messageBox"_qs);
     box.setDefaultButton(defaultButton);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     return QMessageBox::StandardButton(execBox(box, l));
+}
+
+/// The text of a message about rows, and the rows for its details when some are left out.
+std::pair<QString, QString> aboutRows(Language l, const QString &lead, const QStringList &rows, const QString &after)
+{
+    const ListedRows listed = listRows(l, rows);
+    QString text = lead;
+    if (!listed.named.isEmpty())
+        text += (text.isEmpty() ? QString() : u"\n\n"_qs) + listed.named;
+    if (!after.isEmpty())
+        text += u"\n\n"_qs + after;
+    return {text, listed.named == listed.all ? QString() : listed.all};
 }
 
 bool isReferenceFile(const QString &path)
@@ -86,6 +100,40 @@ bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &t
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
                defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+ListedRows listRows(Language l, const QStringList &rows, int named)
+{
+    // A row longer than a line is cut short where it is named; the details hold it whole.
+    constexpr int kLongest = 120;
+    QStringList shown;
+    for (const QString &row : rows.mid(0, named))
+        shown << (row.size() > kLongest ? row.left(kLongest - 3) + u"..."_qs : row);
+    if (rows.size() > named) {
+        const qsizetype more = rows.size() - named;
+        shown << (more == 1 ? dovrin::tr(l, u"... en nog 1 (sien Besonderhede)", u"... and 1 more (see Details)")
+                            : dovrin::tr(l, u"... en nog %1 (sien Besonderhede)", u"... and %1 more (see Details)").arg(more));
+    }
+    return {shown.join(u'\n'), rows.join(u'\n')};
+}
+
+bool askYesNoAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &question, bool defaultYes)
+{
+    const auto [text, details] = aboutRows(l, lead, rows, question);
+    return run(parent, l, QMessageBox::Question, text, {}, QMessageBox::Yes | QMessageBox::No,
+               defaultYes ? QMessageBox::Yes : QMessageBox::No, details) == QMessageBox::Yes;
+}
+
+void informAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &after)
+{
+    const auto [text, details] = aboutRows(l, lead, rows, after);
+    run(parent, l, QMessageBox::Information, text, {}, QMessageBox::Ok, QMessageBox::Ok, details);
+}
+
+void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &after)
+{
+    const auto [text, details] = aboutRows(l, lead, rows, after);
+    run(parent, l, QMessageBox::Warning, text, {}, QMessageBox::Ok, QMessageBox::Ok, details);
 }
 
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title)

@@ -22,6 +22,24 @@ bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &t
 /// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {});
 
+/// Rows a message lists: the first `named` of them one a line, then how many more there are, so that
+/// a box fits the screen however many rows there are; `all` holds every row, one a line, for the
+/// box's details.
+struct ListedRows {
+    QString named;
+    QString all;
+};
+constexpr int kNamedRows = 8;
+ListedRows listRows(Language l, const QStringList &rows, int named = kNamedRows);
+
+/// A Yes/No question about rows: `lead`, the rows as listRows names them and `question`; the whole list
+/// is behind "Besonderhede..." / "Show Details...". True for yes.
+bool askYesNoAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &question,
+                   bool defaultYes = true);
+/// A message about rows, listed as askYesNoAbout lists them; `after` follows the rows.
+void informAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &after = {});
+void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &after = {});
+
 /// What the user reads of a data-layer failure, in `l`: what happened, the file and table, and
 /// that nothing was changed. The engine's own text is not in it (see showError's details).
 QString describe(const db::Error &e, Language l);

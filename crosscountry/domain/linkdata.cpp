@@ -158,11 +158,10 @@ void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<L
     };
     db::Database &db = race.database();
     db::Transaction tx(db);
-    db.exec(u"delete from ZAV04"_qs);
+    db::race::clearPlaces(db);
     for (int i = 0; i < places.size(); ++i) {
         const LinkPlaceRow &p = places[i];
-        db.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Nommer, Secs) values (?, ?, ?, ?, ?)"_qs,
-                {i + 1, p.tyd, p.opm, p.nommer, leadingNumber(p.secs)});
+        db::race::addLinkedPlace(db, i + 1, p.tyd, p.opm, p.nommer, leadingNumber(p.secs));
     }
     QVector<long long> ids(athletes.size(), -1);
     for (int i = 0; i < athletes.size(); ++i) {
@@ -173,25 +172,23 @@ void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<L
         const QVariantList v{leadingNumber(a.nommer), a.naam, a.van, leadingNumber(a.oud), ges,
                              leadingNumber(a.span), a.tydIn, a.tydGrp, leadingNumber(a.groep), a.begin};
         if (a.id < 0) {
-            db.exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin) "
-                    "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs, v);
-            ids[i] = db.lastInsertRowId();
+            ids[i] = db::race::addFullAthlete(db, v);
             continue;
         }
         ids[i] = a.id;
         const auto was = stored ? stored->constFind(a.id) : QHash<long long, LinkAthleteRow>::const_iterator();
         const bool known = stored && was != stored->cend();
         const QStringList now = cells(a), before = known ? cells(*was) : QStringList();
-        QStringList set;
+        QStringList changed;
         QVariantList values;
         for (int f = 0; f < fields.size(); ++f)
             if (!known || now[f] != before[f]) {
-                set << fields[f] + u" = ?"_qs;
+                changed << fields[f];
                 values << v[f];
             }
-        if (set.isEmpty())
+        if (changed.isEmpty())
             continue;
-        db.exec(u"update ZAV03 set "_qs + set.join(u", "_qs) + u" where rowid = ?"_qs, values << a.id);
+        db::race::writeAthleteFields(db, a.id, changed, values);
     }
     tx.commit();
     // The rows learn their ids only once the write is in.

@@ -2,6 +2,7 @@
 
 #include "core/language.h"
 #include "db/database.h"
+#include "db/stores/racestore.h"
 
 #include <QString>
 #include <QVector>
@@ -20,50 +21,15 @@ QString storedGender(const QString &shown);
 /// What a form's grid stores for the letter it shows: the English form stores "V" for "F" and "M" for any other.
 QString storedGender(const QString &shown, Language l);
 
-struct RaceHeader {
-    QString datum, baan, plek;
-    double groepe = 0;
-    QString word;
-};
+using RaceHeader = db::race::RaceHeader;
+using AgeGroup = db::race::AgeGroup;
+using Team = db::race::Team;
+using Athlete = db::race::Athlete;
+using Place = db::race::Place;
+using ClockStartRow = db::race::ClockStartRow;
 
-struct AgeGroup {
-    double min = 0, maks = 0;
-    QString ges;
-    double punte = 0;
-    int nom = 0;
-    QString afstand;
-};
 /// The text of a group in the clock grid and the group lists.
 QString groupLabel(const AgeGroup &g, Language l);
-
-struct Team {
-    long long id = -1;
-    QString naam, afkort;
-    int nommer = 0;
-};
-
-struct Athlete {
-    long long id = -1; ///< -1 until stored
-    QString nommer, naam, van;
-    double oud = 0;
-    QString ges;
-    int span = 0;
-    QString klaar, tyd;
-    int groep = 0;
-    QString begin;
-};
-
-struct Place {
-    double plek = 0;
-    QString tyd, opm, nommer;
-    double secs = 0;
-};
-
-struct ClockStartRow {
-    int groep = 0;
-    double secs = 0;
-    QString begin;
-};
 
 /// Kvd14.mdb with the shared files the race program relies on (Kvd10 sticker layout, Kvd13 owner).
 class RaceFile {

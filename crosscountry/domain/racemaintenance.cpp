@@ -8,13 +8,13 @@ namespace dovrin::crosscountry {
 
 namespace {
 
-/// Runs the statements as one write: all of them take effect or none.
-void execInOneWrite(RaceFile &race, std::initializer_list<QString> statements)
+/// Runs the steps as one write: all of them take effect or none.
+void inOneWrite(RaceFile &race, std::initializer_list<void (*)(db::Database &)> steps)
 {
     db::Database &db = race.database();
     db::Transaction tx(db);
-    for (const QString &sql : statements)
-        db.exec(sql);
+    for (const auto step : steps)
+        step(db);
     tx.commit();
 }
 
@@ -23,21 +23,18 @@ void execInOneWrite(RaceFile &race, std::initializer_list<QString> statements)
 void removeResults(RaceFile &race)
 {
     // The stored starts go too, or the next start of the program would run the old race's clocks.
-    execInOneWrite(race, {u"delete from ZAV04"_qs, u"update ZAV03 set Begin = '', Klaar = '', Tyd = 0"_qs, u"delete from ZAV05"_qs});
+    inOneWrite(race, {db::race::clearPlaces, db::race::clearFinishes, db::race::clearStarts});
 }
 
-void removeAthletes(RaceFile &race) { execInOneWrite(race, {u"delete from ZAV03"_qs}); }
+void removeAthletes(RaceFile &race) { inOneWrite(race, {db::race::clearAthletes}); }
 
-void removeTeams(RaceFile &race) { execInOneWrite(race, {u"delete from ZAV02"_qs, u"delete from ZAV03"_qs}); }
+void removeTeams(RaceFile &race) { inOneWrite(race, {db::race::clearTeams, db::race::clearAthletes}); }
 
 int deleteDuplicates(RaceFile &race)
 {
     db::Database &db = race.database();
     db::Transaction tx(db);
-    // The athletes are read in the order of Nommer and then of entry, so the lowest rowid is the first.
-    db.exec(u"delete from ZAV03 where Span is not null and Nommer is not null and rowid not in "
-            u"(select min(rowid) from ZAV03 where Span is not null and Nommer is not null group by Span, Nommer)"_qs);
-    const int n = db.changes();
+    const int n = db::race::removeDuplicateAthletes(db);
     tx.commit();
     return n;
 }
@@ -62,7 +59,7 @@ void restoreRace(const QString &source, const QString &liveFile)
 {
     // Checked against the race layout first: a meeting file or any other database is refused whole.
     const auto copy = db::openChecked(source, schema::raceFile());
-    if (!copy->scalar(u"select count(*) from ZAV00"_qs).toInt())
+    if (!db::race::hasHeader(*copy))
         copy->fail(u"ZAV00"_qs, u"no race header"_qs);
     db::copyDatabase(*copy, liveFile);
 }

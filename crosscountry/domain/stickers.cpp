@@ -1,5 +1,6 @@
 #include "stickers.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ QVector<StickerAthleteRow> stickerAthleteRows(const QVector<Athlete> &all, int t
         StickerAthleteRow r;
         r.name = a.naam + u' ' + a.van;
         r.genderAge = (a.ges == u"M" ? u"S - "_qs : u"D - "_qs) + QString::number(a.oud);
-        r.number = (long long)leadingNumber(a.nommer) + 1000LL * team;
+        r.number = athleteNumber(team, (long long)leadingNumber(a.nommer));
         r.position = i;
         r.id = a.id;
         rows.push_back(r);

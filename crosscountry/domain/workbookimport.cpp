@@ -44,17 +44,14 @@ StoredTeam storedTeamFor(RaceFile &file, const QString &afkort)
     db::Database &db = file.database();
     StoredTeam team;
     int number = 0;
-    {
-        db::Statement s(db, u"select Afkort, Nommer, Naam from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs);
-        while (s.step())
-            if (s.value(0).toString() == afkort) {
-                team.found = true;
-                number = s.value(1).toInt();
-                team.naam = s.value(2).toString();
-            }
-    }
+    for (const db::race::TeamKey &k : db::race::teamKeys(db))
+        if (k.afkort == afkort) {
+            team.found = true;
+            number = k.nommer.toInt();
+            team.naam = k.naam;
+        }
     if (team.found)
-        team.athletes = db.scalar(u"select count(*) from ZAV03 where Span = ?"_qs, {number}).toInt();
+        team.athletes = db::race::athleteCountOfTeam(db, number);
     return team;
 }
 
@@ -64,19 +61,16 @@ TeamImport importTeamAthletes(RaceFile &file, const TeamWorkbook &book)
     db::Transaction tx(db);
     TeamImport result;
     bool found = false;
-    {
-        db::Statement s(db, u"select Afkort, Nommer from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs);
-        while (s.step())
-            if (s.value(0).toString() == book.afkort) {
-                found = true;
-                result.team = s.value(1).toInt();
-            }
-    }
+    for (const db::race::TeamKey &k : db::race::teamKeys(db))
+        if (k.afkort == book.afkort) {
+            found = true;
+            result.team = k.nommer.toInt();
+        }
     if (found) {
-        db.exec(u"delete from ZAV03 where Span = ?"_qs, {result.team});
+        db::race::removeAthletesOfTeam(db, result.team);
     } else {
-        result.team = db.scalar(u"select coalesce(max(Nommer), 0) + 1 from ZAV02"_qs).toInt();
-        db.exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values (?, ?, ?)"_qs, {book.naam, book.afkort, result.team});
+        result.team = db::race::nextTeamNumber(db);
+        db::race::addTeam(db, book.naam, book.afkort, result.team);
         result.added = true;
     }
     QVector<Athlete> rows;

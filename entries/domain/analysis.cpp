@@ -3,7 +3,11 @@
 #include "eventtext.h"
 #include "meetdata.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/programmestore.h"
+#include "db/stores/teamstore.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 
@@ -30,25 +34,12 @@ void AnalysisData::index()
     m_athleteIndex.clear();
     m_teamIndex.clear();
     for (int i = 0; i < int(athletes.size()); ++i)
-        if (!m_athleteIndex.contains(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer))
-            m_athleteIndex.insert(athletes[size_t(i)].SpanNo * 1000LL + athletes[size_t(i)].Nommer, i);
+        if (!m_athleteIndex.contains(athleteNumber(athletes[size_t(i)].SpanNo, athletes[size_t(i)].Nommer)))
+            m_athleteIndex.insert(athleteNumber(athletes[size_t(i)].SpanNo, athletes[size_t(i)].Nommer), i);
     for (int i = 0; i < int(teams.size()); ++i)
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 }
-
-namespace {
-
-std::vector<AnalysisData::Entry> readEntries(db::Database &meeting, const QString &table, const QString &order)
-{
-    std::vector<AnalysisData::Entry> rows;
-    db::Statement st(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table);
-    while (st.step())
-        rows.push_back({st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()});
-    return rows;
-}
-
-} // namespace
 
 AnalysisData ReadAnalysisData(db::Database &meeting)
 {
@@ -61,32 +52,19 @@ bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::functio
 {
     d = {};
     const auto goOn = [&](int tables) { return !tableRead || tableRead(tables); };
-    d.entries = readEntries(meeting, u"AtlD37"_qs, u"Nommer, Tnom, Uvlak, rowid"_qs);
+    d.entries = db::entries::heatRows(meeting, db::entries::EntryTable::Athletes);
     if (!goOn(1))
         return false;
-    d.relayEntries = readEntries(meeting, u"AtlD28"_qs, u"rowid"_qs);
+    d.relayEntries = db::entries::heatRows(meeting, db::entries::EntryTable::Relays);
     if (!goOn(2))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step())
-            d.athletes.push_back({st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()});
-    }
+    d.athletes = db::teams::listedAthletes(meeting);
     if (!goOn(3))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-        while (st.step())
-            d.teams.push_back({st.value(0).toInt(), st.value(1).toString()});
-    }
+    d.teams = db::teams::teamNames(meeting);
     if (!goOn(4))
         return false;
-    {
-        db::Statement st(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
-        while (st.step())
-            d.programme.push_back(st.value(0).toInt());
-    }
+    d.programme = db::programme::itemEvents(meeting);
     d.index();
     return goOn(kAnalysisTables);
 }
@@ -114,10 +92,10 @@ std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> 
     std::vector<ItemCount> out;
     out.reserve(items.size());
     for (const DrawProgrammeItem &it : items) {
-        const bool relay = it.type == 3 || it.type == 4;
+        const bool relay = isRelayKind(it.kind());
         const Tally t = (relay ? relays : single).value(it.event);
         out.push_back({it.genderAge + u' ' + it.text, it.time, it.roundCode, t.count,
-                       laneCountForItem(it.type, it.text, lanes), t.heat, it.number});
+                       meet::laneCount(lanes, it.kind(), it.text), t.heat, it.number});
     }
     return out;
 }
@@ -184,7 +162,7 @@ std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &
 
     std::vector<RestRow> rows;
     for (const auto &a : data.athletes) {
-        const auto entries = byAthlete.constFind(a.SpanNo * 1000LL + a.Nommer);
+        const auto entries = byAthlete.constFind(athleteNumber(a.SpanNo, a.Nommer));
         if (entries == byAthlete.cend() || entries->size() < 2)
             continue;
         std::vector<const DrawProgrammeItem *> matched;
@@ -304,10 +282,8 @@ int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long>
         return 0;
     db::Transaction tx(meeting);
     int deleted = 0;
-    for (long long id : rowids) {
-        meeting.exec(u"DELETE FROM AtlD37 WHERE rowid = ?"_qs, {id});
-        deleted += meeting.changes();
-    }
+    for (long long id : rowids)
+        deleted += db::entries::removeEntry(meeting, id);
     tx.commit();
     return deleted;
 }

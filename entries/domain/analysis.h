@@ -3,6 +3,8 @@
 #include "core/language.h"
 #include "draw.h"
 #include "db/database.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/teamstore.h"
 #include "meet/events.h"
 #include "meet/meetsettings.h"
 
@@ -22,21 +24,9 @@ namespace dovrin::entries {
 
 /// The rows of the meeting the analysis pages read, each table read once.
 struct AnalysisData {
-    struct Entry {
-        long long rowid = 0;
-        long long Nommer = 0;
-        int Tnom = 0;
-        int Been = 0;
-    };
-    struct Athlete {
-        int SpanNo = 0;
-        int Nommer = 0;
-        QString Naam, Van;
-    };
-    struct Team {
-        int Nommer = 0;
-        QString Afkort;
-    };
+    using Entry = db::entries::HeatRow;
+    using Athlete = db::teams::ListedAthlete;
+    using Team = db::teams::TeamName;
     std::vector<Entry> entries;      ///< AtlD37 in the order Nommer, Tnom, Uvlak
     std::vector<Entry> relayEntries; ///< AtlD28
     std::vector<Athlete> athletes;   ///< AtlD30 in the order Span, SM, Van, Naam, Oud

@@ -1,5 +1,7 @@
 #include "draw.h"
 
+#include "core/ages.h"
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
@@ -63,16 +65,18 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
 QString drawRoundCode(int level, Language l)
 {
     const bool af = l == Language::Afrikaans;
+    // The draw's codes read as the officials' cards do: the quarter-final "Udn", the heat "R4", and the
+    // multi-events by their event count (5, 7, 8, 10), not as the level list numbers them.
     switch (level) {
-    case 0: return u"Fin"_qs;
-    case 1: return u"TP"_qs;
-    case 2: return u"SF"_qs;
-    case 3: return af ? u"Udn"_qs : u"Ht"_qs;
-    case 4: return u"R4"_qs;
-    case 5: return af ? u"5K"_qs : u"Pen"_qs;
-    case 7: return af ? u"7K"_qs : u"Hep"_qs;
-    case 8: return af ? u"8K"_qs : u"Oct"_qs;
-    case 10: return af ? u"10K"_qs : u"Dec"_qs;
+    case LevelFinal: return u"Fin"_qs;
+    case LevelFinalOnTime: return u"TP"_qs;
+    case LevelSemiFinal: return u"SF"_qs;
+    case LevelQuarterFinal: return af ? u"Udn"_qs : u"Ht"_qs;
+    case LevelHeat: return u"R4"_qs;
+    case LevelB: return af ? u"5K"_qs : u"Pen"_qs;
+    case LevelPentathlon: return af ? u"7K"_qs : u"Hep"_qs;
+    case LevelHeptathlon: return af ? u"8K"_qs : u"Oct"_qs;
+    case LevelDecathlon: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
 }
@@ -80,53 +84,20 @@ QString drawRoundCode(int level, Language l)
 QString itemListGenderAge(const QString &gender, int age, Language l)
 {
     const bool male = gender == u"S"_qs;
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    const QString code = age < 19 ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
+    const QString code = age < kSeniorAge ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
                                   : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
     return code + u' ' + QString::number(age);
 }
 
 QString itemListRoundCode(int level, Language l)
 {
-    // The English item list names the multi-event levels by their event count.
-    if (l == Language::English && (level == 5 || level == 7 || level == 8 || level == 10))
+    // The English item list names the levels the draw reads as multi-events by their number.
+    if (l == Language::English &&
+        (level == LevelB || level == LevelPentathlon || level == LevelHeptathlon || level == LevelDecathlon))
         return QString::number(level) + u'M';
     return drawRoundCode(level, l);
-}
-
-namespace {
-
-int number(const QVariant &v) { return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0; }
-
-int byDistance(double d, const QVariant &to100, const QVariant &to200, const QVariant &to300, const QVariant &above)
-{
-    if (d <= 100)
-        return number(to100);
-    if (d <= 200)
-        return number(to200);
-    if (d <= 300)
-        return number(to300);
-    return number(above);
-}
-
-} // namespace
-
-int laneCountForItem(int type, const QString &itemText, const meet::LaneCounts &lanes)
-{
-    const double d = leadingNumber(itemText);
-    switch (type) {
-    case 1: return byDistance(d, lanes.B100, lanes.B200, lanes.B300, lanes.B400);
-    case 2:
-    case 6:
-    case 9: return int(std::lround(lanes.Bmid));
-    case 3:
-    case 4: return number(lanes.B400);
-    case 5: return byDistance(d, lanes.H110, lanes.H200, lanes.H300, lanes.H400);
-    case 7:
-    case 8: return int(std::lround(lanes.Veld));
-    default: return 100;
-    }
 }
 
 meet::LaneCounts readLaneCounts(db::Database &meeting)
@@ -255,6 +226,16 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     return entrants;
 }
 
+namespace {
+
+/// Sprints and relays in seconds start a short heat in the middle lanes; other kinds start in lane 1.
+bool centresInLanes(int type)
+{
+    return eventKind(type) == EventKind::Sprint || eventKind(type) == EventKind::RelaySeconds;
+}
+
+} // namespace
+
 DrawPlan drawNumbers(int entrants, int lanes, int type)
 {
     DrawPlan plan;
@@ -267,7 +248,7 @@ DrawPlan drawNumbers(int entrants, int lanes, int type)
     n.Q = double(n.N) / n.H;
     n.P = int(std::ceil(n.Q - 1e-9));
     n.S = 1;
-    if (type == 1 || type == 3)
+    if (centresInLanes(type))
         n.S = std::max(1, 1 + int(std::floor((n.L - n.Q) / 2)));
     plan.ok = true;
     return plan;
@@ -460,7 +441,7 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
 void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
                          const KeptSlots &kept, const RandomSource &random)
 {
-    const bool higherIsBetter = r.type == 7 || r.type == 8;
+    const bool higherIsBetter = isFieldKind(eventKind(r.type));
     // Each best-performance text is read once, not at every comparison.
     struct Key {
         bool hasBest;
@@ -622,7 +603,8 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
-        Placer placer(n, !(request.type == 1 || request.type == 3), kept);
+        Placer placer(n, !centresInLanes(request.type), kept);
+
         placeRestAtRandom(pool, placer, random);
         break;
     }
@@ -901,7 +883,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
-        options.forcedLanes > 0 ? options.forcedLanes : laneCountForItem(item->type, item->text, lanes);
+        options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind(), item->text);
     std::vector<DrawEntrant> entrants =
         loadItemEntrants(meeting, names, item->event, item->type, item->level, true, options.language);
     BatchItemOutcome outcome;

@@ -26,14 +26,16 @@ struct DrawProgrammeItem {
     QString text; ///< the type's name in the form's language, a blank and the definition's note
     int level = 0;
     int event = 0; ///< event-definition number (Tabverw)
-    int type = 0;
+    int type = 0; ///< Tipe, the event kind
     QString gender;
     int age = 0;
     QString shortName;
     QString roundCode; ///< itemListRoundCode of the level
     QString punt;
     int day = 1;
-    bool isField() const { return type == 7 || type == 8; }
+    EventKind kind() const { return eventKind(type); }
+    bool isField() const { return isFieldKind(kind()); }
+
 };
 
 std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
@@ -45,9 +47,6 @@ QString itemListGenderAge(const QString &gender, int age, Language l);
 /// The round code of the item list: the draw's, but "5M", "7M", "8M", "10M" for the English multi-event levels.
 QString itemListRoundCode(int level, Language l);
 
-/// Lanes per heat (places per group for field items) of an item by its kind and the distance its
-/// text begins with; 100 for kinds without a lane count of their own.
-int laneCountForItem(int type, const QString &itemText, const meet::LaneCounts &lanes);
 meet::LaneCounts readLaneCounts(db::Database &meeting);
 
 /// The team numbers in the order of the team names: position p (from 1) of the rotation is entry p-1.

@@ -1,5 +1,7 @@
 #include "drawcards.h"
 
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/recordset.h"
@@ -11,8 +13,9 @@ namespace dovrin::entries {
 
 QString cardRoundCode(int level)
 {
-    static const char16_t *codes[] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B", u"C", u"5K", u"7K", u"8K", u"10K"};
-    return level >= 0 && level <= 10 ? QString::fromUtf16(codes[level]) : QString();
+    // In level order.
+    static const char16_t *codes[kLevelCount] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B", u"C", u"5K", u"7K", u"8K", u"10K"};
+    return level >= 0 && level < kLevelCount ? QString::fromUtf16(codes[level]) : QString();
 }
 
 QString drawCardFileName(const QString &itemNumber, const QString &shortName, const QString &sm, const QString &age,
@@ -33,7 +36,7 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
     QString text = item.number.trimmed();
-    if (item.level > 1) {
+    if (item.level > LevelFinalOnTime) {
         QStringList later;
         for (size_t i = size_t(row) + 1; i < items.size(); ++i)
             if (items[i].event == item.event)
@@ -45,7 +48,8 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 
 QString cardRecordValue(double value, int tipe)
 {
-    const bool timed = tipe == 2 || tipe == 4 || tipe == 6 || tipe == 9 || tipe == 10;
+    const bool timed = isTimedInMinutes(eventKind(tipe));
+
     if (timed && value > 60) {
         const long long hundredths = std::llround(value * 100);
         const long long minutes = hundredths / 6000;

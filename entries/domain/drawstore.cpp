@@ -1,5 +1,6 @@
 #include "drawstore.h"
 
+#include "core/eventkinds.h"
 #include "db/recordset.h"
 
 #include <cmath>
@@ -10,7 +11,8 @@ namespace dovrin::entries {
 
 EntryTable entryTableForKind(int itemType)
 {
-    return itemType == 3 || itemType == 4 ? EntryTable::Relays : EntryTable::Athletes;
+    return isRelayKind(eventKind(itemType)) ? EntryTable::Relays : EntryTable::Athletes;
+
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "docs/units.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "meet/groupcaption.h"
 #include "officialcards.h"
@@ -45,7 +46,7 @@ public:
             if (drawn.item.isField())
                 fieldLines(rows);
             else
-                laneLines(rows, drawn.item.type == 3 || drawn.item.type == 4);
+                laneLines(rows, isRelayKind(drawn.item.kind()));
         }
     }
 
@@ -163,9 +164,9 @@ void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Lang
 QString summaryRoundText(int level, Language l)
 {
     // The summary has always spelt these two in English its own way; the rest read as on the cards.
-    if (l == Language::English && level == 1)
+    if (l == Language::English && level == LevelFinalOnTime)
         return u"Final, Time placing"_qs;
-    if (l == Language::English && level == 5)
+    if (l == Language::English && level == LevelB) // the cards' "5 Kamp"
         return u"Pentahlon"_qs;
     return cardRoundText(level, l);
 }
@@ -197,7 +198,11 @@ void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &ite
     vsp.setExportFile({});
 }
 
-bool onWindGaugeSheet(const DrawProgrammeItem &item) { return item.type == 1 && leadingNumber(item.text) <= 200; }
+bool onWindGaugeSheet(const DrawProgrammeItem &item)
+{
+    return item.kind() == EventKind::Sprint && leadingNumber(item.text) <= 200;
+}
+
 
 void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,

@@ -1,5 +1,6 @@
 #include "eventtext.h"
 
+#include "core/ages.h"
 #include "core/genderletters.h"
 
 namespace dovrin::entries {
@@ -29,7 +30,7 @@ QString letterIn(const QString &letter, Language from, Language to)
     return i < 0 ? letter : b[i];
 }
 
-int entryAgeGroup(int age) { return age > 25 ? 5 * (age / 5) : age; }
+int entryAgeGroup(int age) { return ageBand(age); }
 
 QString eventDescription(const EventDefinition &def, const EventType &type, Language l)
 {

@@ -1,5 +1,8 @@
 #include "officialcards.h"
 
+#include "core/ages.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "docs/logo.h"
@@ -30,15 +33,17 @@ RecordTable loadRecordTable(db::Database &meeting)
 
 QString cardRoundText(int level, Language l)
 {
+    // The officials' cards number the levels their own way: the quarter-final reads "Uitdun", the heat
+    // "Rondte 4", and the multi-events go by their event count (the B competition's 5 reads "5 Kamp").
     switch (level) {
-    case 1: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
-    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3: return tr(l, u"Uitdun", u"Heat");
-    case 4: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
-    case 5: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 7: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 8: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    case LevelFinalOnTime: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
+    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case LevelHeat: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
+    case LevelB: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelPentathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelHeptathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -48,11 +53,11 @@ QString cardGenderAgeText(const QString &gender, int age, Language l)
     if (gender == u"S"_qs) {
         if (age < 21)
             return tr(l, u"Seuns - ", u"Boys - ") + signedNumber(age);
-        return age == 25 ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
+        return age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
     }
-    if (age < 19)
+    if (age < kSeniorAge)
         return tr(l, u"Dogters - ", u"Girls - ") + signedNumber(age);
-    return age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue - ", u"Women - ") + signedNumber(age);
+    return age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue - ", u"Women - ") + signedNumber(age);
 }
 
 namespace {
@@ -67,8 +72,7 @@ std::vector<CardEntrant> cardEntrants(const std::vector<DrawEntrant> &entrants, 
     return out;
 }
 
-bool isRelay(int type) { return type == 3 || type == 4; }
-bool isTrack(int type) { return !isRelay(type) && type != 7 && type != 8; }
+bool isTrack(EventKind kind) { return !isRelayKind(kind) && !isFieldKind(kind); }
 
 // The heats that get a card each; a blank card is a marked item's only card.
 int cardHeats(const CardItem &ci, const OfficialCardOptions &o)
@@ -97,8 +101,8 @@ public:
         m_heats = cardHeats(ci, m_o);
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
         // Blank cards take the first nine rows of a copy; the list on screen stays as it is.
-        const int type = ci.item.type;
-        const bool relay = isRelay(type);
+        const EventKind kind = ci.item.kind();
+        const bool relay = isRelayKind(kind);
         if (m_o.blank)
             m_entrants = cardEntrants(std::vector<DrawEntrant>(
                 ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)), relay);
@@ -108,9 +112,8 @@ public:
             m_title = t(u"BAANLOTING", u"LANE DRAW");
             for (int h = 1; h <= m_heats; ++h)
                 relayCard(h);
-        } else if (type == 7 || type == 8) {
-            const QString vertical = type == 7 ? t(u"Hoog", u"High") : t(u"Paal", u"Pole");
-            const bool jump = ci.item.text.left(4) == vertical;
+        } else if (isFieldKind(kind)) {
+            const bool jump = isVerticalJumpCard(kind, ci.item.text, m_o.language);
             for (int h = 1; h <= m_heats; ++h) {
                 if (jump)
                     verticalJumpCard(h);
@@ -130,7 +133,7 @@ public:
 private:
     QString t(const char16_t *af, const char16_t *en) const { return tr(m_o.language, af, en); }
     bool english() const { return m_o.language == Language::English; }
-    bool timed() const { return m_item->type < 7 || m_item->type > 8; }
+    bool timed() const { return isTimedKind(m_item->kind()); }
 
     void heading(const QString &title, int heat)
     {
@@ -228,8 +231,7 @@ private:
             }
         }
         closeCard(t(u"Uitslae", u"Results"), cards::laneResultArea(layout, 8));
-        const int type = m_item->type;
-        if (m_o.lapCounter && (type == 2 || type == 6 || type == 9))
+        if (m_o.lapCounter && isDistanceRace(m_item->kind()))
             lapCounter(heat);
     }
 
@@ -355,7 +357,7 @@ private:
         heading(m_title, heat);
         attemptsTable(fieldColumns(false), heat, 0);
         closeCard(t(u"Uitslae", u"Results"), cards::placeResultArea(placeColumns(t(u"Prestasie", u"Perform")), 4, 4));
-        if (!m_o.wind || m_item->type != 7)
+        if (!m_o.wind || !mayHaveWind(m_item->kind()))
             return;
         heading(t(u"Windmeter kaart", u"Windmeter"), heat);
         m_title = t(u"DEELNAME VOLGORDE", u"ORDER OF DRAW");
@@ -395,7 +397,7 @@ void endCardDocument(docs::PrintControl &vsp)
 
 bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options)
 {
-    return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.type));
+    return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.kind()));
 }
 
 void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
@@ -414,7 +416,8 @@ void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &it
 
 QString timekeeperRecordText(double value, int type)
 {
-    const bool time = type == 2 || type == 4 || type == 6 || type > 8;
+    // A number past the kinds prints as a time too.
+    const bool time = isTimedInMinutes(eventKind(type)) || type > storedKind(EventKind::WalkHours);
     double rest = std::round(value * 100.0) / 100.0;
     if (!time)
         return QString::number(rest, 'f', 2);
@@ -498,8 +501,9 @@ void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &
     int page = 2;
     for (const CardItem &ci : items) {
         const DrawProgrammeItem &item = ci.item;
-        if (item.type == 7 || item.type == 8)
+        if (item.isField())
             continue;
+
         // The item's own round: entrants of other levels loaded beside it do not add heats.
         int heats = 0;
         for (const DrawEntrant &e : ci.entrants)

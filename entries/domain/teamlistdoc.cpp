@@ -1,8 +1,13 @@
 #include "teamlistdoc.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/programmestore.h"
+#include "db/stores/teamstore.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "draw.h"
@@ -28,7 +33,7 @@ QString teamListGenderFilter(const TeamListOptions &o, const QString &previous)
 
 QString genderAgeCode(const QString &sm, int oud, Language l)
 {
-    const bool male = sm == u"S"_qs, senior = oud > 18;
+    const bool male = sm == u"S"_qs, senior = oud >= kSeniorAge;
     if (male)
         return senior ? u"M"_qs : tr(l, u"S", u"B");
     return senior ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
@@ -127,7 +132,8 @@ TeamListData readTeamListData(const MeetData &meet)
             continue;
         const EventType *type = meet.typeOf(def);
         d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
-                                     def.Tipe == 7 || def.Tipe == 8});
+                                     isFieldKind(def.kind())});
+
     }
     d.teams = loadTeams(meeting);
     {
@@ -137,12 +143,9 @@ TeamListData readTeamListData(const MeetData &meet)
             TeamListData::Athlete a;
         };
         std::vector<Row> rows;
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step())
-            rows.push_back({int(st.int64(0)),
-                            {int(st.int64(1)), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-                             st.value(5).toString(), int(st.int64(6))}});
+        db::teams::readTeamListAthletes(meeting, [&](const db::teams::TeamListAthlete &a) {
+            rows.push_back({int(a.SpanNo), {int(a.Nommer), a.Van, a.Naam, a.Bnom, a.SM, int(a.Oud)}});
+        });
         d.anyAthlete = !rows.empty();
         std::stable_sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
             for (const auto &[p, q] : {std::pair{&x.a.SM, &y.a.SM}, {&x.a.Van, &y.a.Van}, {&x.a.Naam, &y.a.Naam}}) {
@@ -155,42 +158,26 @@ TeamListData readTeamListData(const MeetData &meet)
         for (Row &r : rows)
             d.athletes[r.team].push_back(std::move(r.a));
     }
-    const auto readEntries = [&](const QString &table, const QString &order, auto &&add) {
-        // The rows' Nommer comes back in column 0.
-        db::Statement st(meeting,
-                         u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
-                         table);
-        bool any = false;
-        while (st.step()) {
-            any = true;
-            add(st.int64(0), TeamListData::Entry{int(st.int64(1)), int(st.int64(2)), number(st.value(3)),
-                                                  number(st.value(4)), number(st.value(5)), number(st.value(6)),
-                                                  number(st.value(7))});
-        }
-        return any;
+    const auto entry = [](const db::entries::TeamListRow &r) {
+        return TeamListData::Entry{int(r.Tnom), int(r.Uvlak), number(r.Been), number(r.Baan), number(r.Pres),
+                                   number(r.Plek), number(r.Tpnt)};
     };
     d.entries.reserve(8192);
-    d.anyEntry = readEntries(u"AtlD37"_qs, u"rowid"_qs, [&](long long n, TeamListData::Entry &&e) {
-        d.entries[n].push_back(std::move(e));
-    });
-    readEntries(u"AtlD28"_qs, u"Nommer, Tnom, rowid"_qs,
-                [&](long long n, TeamListData::Entry &&e) { d.relays[int(n)].push_back(std::move(e)); });
+    d.anyEntry = db::entries::readTeamListRows(meeting, db::entries::EntryTable::Athletes,
+                                               [&](const db::entries::TeamListRow &r) { d.entries[r.Nommer].push_back(entry(r)); });
+    db::entries::readTeamListRows(meeting, db::entries::EntryTable::Relays,
+                                  [&](const db::entries::TeamListRow &r) { d.relays[int(r.Nommer)].push_back(entry(r)); });
     std::vector<std::pair<QString, TeamListData::Item>> programme; // by the item's number and Sub
-    {
-        db::Statement st(meeting,
-                         u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
-                         u"AtlD40"_qs);
-        while (st.step()) {
-            const int tabverw = int(st.int64(0));
-            const TeamListData::Item item{int(st.int64(1)), st.value(2).toString(), int(st.int64(3))};
-            if (!d.items.contains(tabverw))
-                d.items.insert(tabverw, item);
-            const long long key = TeamListData::roundKey(tabverw, int(st.int64(3)));
-            if (!d.roundItems.contains(key))
-                d.roundItems.insert(key, item);
-            programme.emplace_back(QString::number(item.Nommer) + st.value(4).toString().trimmed(), item);
-        }
-    }
+    db::programme::readListedItems(meeting, [&](const db::programme::ListedItem &row) {
+        const int tabverw = int(row.TabVerw);
+        const TeamListData::Item item{int(row.Nommer), row.Tyd, int(row.UFvlak)};
+        if (!d.items.contains(tabverw))
+            d.items.insert(tabverw, item);
+        const long long key = TeamListData::roundKey(tabverw, int(row.UFvlak));
+        if (!d.roundItems.contains(key))
+            d.roundItems.insert(key, item);
+        programme.emplace_back(QString::number(item.Nommer) + row.Sub.trimmed(), item);
+    });
     // The draw chooses where an event's entries go, a straight final too; the list names that item
     // before the draw.
     const std::vector<DrawProgrammeItem> drawItems = loadDrawItems(meet, Language::Afrikaans);
@@ -206,7 +193,7 @@ TeamListData readTeamListData(const MeetData &meet)
                 names = loadEntrantNames(meeting);
             const DrawProgrammeItem &first = drawItems[size_t(target)];
             target = drawTargetItem(meeting, *names, drawItems, target,
-                                    laneCountForItem(first.type, first.text, lanes), Language::Afrikaans);
+                                    meet::laneCount(lanes, first.kind(), first.text), Language::Afrikaans);
         }
         const QString number = drawItems[size_t(target)].number;
         const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
@@ -243,7 +230,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
-                       nameOf(def) + (data.listedLevel(e) > 1 ? u"*"_qs : QString());
+                       nameOf(def) + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -256,13 +243,13 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 continue;
             const QString code = genderAgeCode(a.SM, a.Oud, l);
             const QString number = QString::number(a.Nommer);
-            const auto entries = data.entries.constFind(team.Nommer * 1000LL + a.Nommer);
+            const auto entries = data.entries.constFind(athleteNumber(team.Nommer, a.Nommer));
             if (entries == data.entries.cend())
                 continue;
             for (const TeamListData::Entry &e : *entries) {
                 const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
-                if (e.Uvlak < 2) {
+                if (e.Uvlak < LevelSemiFinal) {
                     if (plek == 1)
                         ++out.medals.gold;
                     else if (plek == 2)
@@ -272,7 +259,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (data.listedLevel(e) > 1 && !o.includeHeats)
+                if (data.listedLevel(e) > LevelFinalOnTime && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -303,7 +290,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (data.listedLevel(e) > 1) {
+            if (data.listedLevel(e) > LevelFinalOnTime) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

@@ -1,5 +1,6 @@
 #include "workbook.h"
 
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "meet/sheetevents.h"
 
@@ -127,7 +128,7 @@ WorkbookEvents::WorkbookEvents(const std::vector<EventDefinition> &definitions,
     for (size_t i = 0; i < definitions.size(); ++i)
         m_byKey[key(definitions[i].SM, definitions[i].Oud, definitions[i].Besk)].push_back(int(i));
     for (const ProgrammeItem &item : programme)
-        if (item.UFvlak < 5) {
+        if (item.UFvlak < LevelB) {
             int &level = m_level[item.Tabverw];
             level = std::max(level, item.UFvlak);
         }

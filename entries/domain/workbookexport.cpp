@@ -1,5 +1,7 @@
 #include "workbookexport.h"
 
+#include "core/athlete.h"
+
 #include "db/recordset.h"
 #include "meet/sheetevents.h"
 #include "workbook.h"
@@ -30,8 +32,8 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
     QHash<long long, std::vector<int>> eventsOf; // athlete number -> Tnom
     {
         db::Query q(u"AtlD37"_qs);
-        q.where.push_back({u"Nommer"_qs, 1000LL * team, db::Condition::Op::Gt});
-        q.where.push_back({u"Nommer"_qs, 1000LL * (team + 1), db::Condition::Op::Lt});
+        q.where.push_back({u"Nommer"_qs, athleteNumber(team, 0), db::Condition::Op::Gt});
+        q.where.push_back({u"Nommer"_qs, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
         q.orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs);
         db::Recordset rs(meeting, q);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -53,7 +55,7 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
         const meet::SheetEvents &table = boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
         // The row the import reads the athlete's cells by, so that masters keep their entries too.
         const int row = table.rowForAge(int(workbookAgeBand(a.Oud)));
-        for (const int tnom : eventsOf.value(1000LL * team + rs.integer(u"Nommer"_qs))) {
+        for (const int tnom : eventsOf.value(athleteNumber(team, rs.integer(u"Nommer"_qs)))) {
             const int type = typeOf.value(tnom, 0);
             if (row < 0 || type == 0)
                 continue;

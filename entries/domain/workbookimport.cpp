@@ -6,6 +6,7 @@
 #include "athletes.h"
 #include "teams.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 
 #include <cmath>
@@ -91,7 +92,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
         const auto [team, added] = writeTeam(meeting, book.team);
         result.team = team;
         result.teamAdded = added;
-        const long long base = 1000LL * team;
+        const long long base = athleteNumber(team, 0);
 
         removeWhere(meeting, u"AtlD28"_qs, u"Nommer"_qs, team);
         int running = 1;
@@ -99,7 +100,7 @@ ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
             removeWhere(meeting, u"AtlD30"_qs, u"SpanNo"_qs, team);
             // Also when the team has no athlete rows: entry rows left in its range would pass to the new
             // athletes who take those numbers.
-            removeBetween(meeting, u"AtlD37"_qs, base, base + 1000);
+            removeBetween(meeting, u"AtlD37"_qs, base, athleteNumber(team + 1, 0));
         } else {
             running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
         }

@@ -62,26 +62,6 @@ DrawRequest request(DrawMethod method, int type, int lanes, int level = 4)
     return r;
 }
 
-TEST(DrawLanes, LaneCountByKindAndDistance)
-{
-    meet::LaneCounts lanes;
-    lanes.B100 = 8, lanes.B200 = 7, lanes.B300 = 6, lanes.B400 = 5, lanes.Bmid = 12;
-    lanes.H110 = 4, lanes.H200 = 3, lanes.H300 = 2, lanes.H400 = 1, lanes.Veld = 15;
-    const struct {
-        int type;
-        const char *text;
-        int lanes;
-    } cases[] = {
-        {1, "100m", 8},  {1, "200m", 7}, {1, "300m", 6},   {1, "400m", 5},   {1, "1500m", 5}, {1, "Sprint", 8},
-        {2, "800m", 12}, {3, "4x100", 5}, {4, "4x400", 5}, {5, "80mH", 4},   {5, "110mH", 3}, {5, "300mH", 2},
-        {5, "400mH", 1}, {6, "3000", 12}, {7, "Hoog", 15}, {8, "Paal", 15}, {9, "Stap", 12},  {10, "", 100},
-        {0, "100m", 100},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(laneCountForItem(c.type, QString::fromLatin1(c.text), lanes), c.lanes) << c.type << " " << c.text;
-    EXPECT_EQ(laneCountForItem(1, u"100m"_qs, meet::LaneCounts{}), 0);
-}
-
 TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
 {
     const struct {
@@ -97,6 +77,10 @@ TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
         EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
     // The draw's own round code keeps the event names.
     EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
+    const char16_t *const afrikaans[] = {u"Fin", u"TP", u"SF", u"Udn", u"R4", u"5K", u"", u"7K", u"8K", u"", u"10K", u""};
+    for (int level = 0; level <= 11; ++level)
+        EXPECT_EQ(drawRoundCode(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
+
 
     const struct {
         const char16_t *gender;

@@ -197,6 +197,27 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
     EXPECT_EQ(grid(u"flxSpan0"_qs)->textMatrix(1, 0), u"Alfa"_qs);
 }
 
+TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alfa"_qs, u"A"_qs).item(1, 1, 7); // a pentathlon on the programme
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    for (const auto &[l, question] : {std::pair{Language::Afrikaans, u"Nie-veelkamp-items sal vir hierdie atleet geskraap word."_qs},
+                                      std::pair{Language::English, u"Non-multi events for this athlete will be removed."_qs}}) {
+        open(l);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        clickCell(grid(u"flxSpan0"_qs), 1, 0);
+        ui::Grid *athletes = grid(u"flxAtleet"_qs);
+        ASSERT_EQ(athletes->rows(), 2);
+        clickCell(athletes, 1, 0);
+        test::MessageAnswers answers({QMessageBox::No});
+        click(u"cmdVeelkamp"_qs);
+        EXPECT_EQ(answers.texts, QStringList{question});
+    }
+}
+
 TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
 {
     test::MeetingBuilder(meeting())

@@ -76,9 +76,14 @@ QStringList slice(const QStringList &lines, const QString &from, const QString &
 
 TEST(OfficialCardTexts, RoundAndGenderAge)
 {
-    EXPECT_EQ(cardRoundText(4, Language::Afrikaans), u"Rondte  4"_qs);
+    // Every level: the cards number the levels their own way.
+    const char16_t *const afrikaans[] = {u"Finaal", u"Finaal, Tyd Plasing", u"Semi-Finaal", u"Uitdun", u"Rondte  4",
+                                         u"5 Kamp", u"Finaal", u"7 Kamp", u"8 Kamp", u"Finaal", u"10 Kamp", u"Finaal"};
+    for (int level = 0; level <= 11; ++level)
+        EXPECT_EQ(cardRoundText(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
     EXPECT_EQ(cardRoundText(6, Language::English), u"Final"_qs);
     EXPECT_EQ(cardRoundText(1, Language::English), u"Final, Time Placing"_qs);
+
     const struct {
         const char16_t *gender;
         int age;

@@ -28,7 +28,7 @@ QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l
                 text = eventDescription(d, *type, l).simplified();
             break;
         }
-    if (const QString round = levelName(clash.level, l); clash.level != 0 && !round.isEmpty())
+    if (const QString round = levelName(clash.level, l); clash.level != LevelFinal && !round.isEmpty())
         text += u" ("_qs + round + u')';
     return text;
 }
@@ -220,7 +220,7 @@ void EntriesForm::EnterCombinedEvent()
     if (r < 1)
         return;
     if (!ui::askYesNo(this, language(),
-                      t(u"Nie veelkamp items sal vir hierdie atleet geskraap word.",
+                      t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
                         u"Non-multi events for this athlete will be removed.")))
         return;
     AthleteRow row = athleteRow(r);

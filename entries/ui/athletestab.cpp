@@ -556,11 +556,11 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
     SelectAthleteRow(false);
     QSet<int> events;
     guarded([&] {
-        for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Athletes, row.team() * 1000LL + saved.running))
+        for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Athletes, athleteNumber(row.team(), saved.running)))
             events.insert(e.Tnom);
     });
     const QString who = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
-    const long long number = row.team() * 1000LL + saved.running;
+    const long long number = athleteNumber(row.team(), saved.running);
     showStatus({u"Gestoor: %1 (%2), items: %3."_qs.arg(who).arg(number).arg(events.size()),
                 u"Saved: %1 (%2), events: %3."_qs.arg(who).arg(number).arg(events.size())});
 }

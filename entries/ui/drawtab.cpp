@@ -429,7 +429,7 @@ void DrawTab::LaneCountForItem()
     if (m_currentItem < 0)
         return;
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
-    m_itemLaneCount = laneCountForItem(item.type, item.text, m_laneCounts);
+    m_itemLaneCount = meet::laneCount(m_laneCounts, item.kind(), item.text);
 }
 
 void DrawTab::LoadItemEntrants()
@@ -795,7 +795,7 @@ void DrawTab::DrawAndStoreMarkedItems()
         kept += o.store.keptWithResult;
     }
     if (!clashes.isEmpty())
-        ui::warn(this, m_language(), clashes.join(u"\n"_qs));
+        ui::warnAbout(this, m_language(), {}, clashes);
     if (!refused.isEmpty())
         ui::warn(this, m_language(),
                  t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",

@@ -135,9 +135,8 @@ void DrawTab::WriteExcelDrawCards()
         }
     }
     if (!failed.isEmpty())
-        ui::warn(this, m_language(),
-                 t(u"Hierdie kaarte kon nie geskryf word nie:\n%1", u"These sheets could not be written:\n%1")
-                     .arg(failed.join(u'\n')));
+        ui::warnAbout(this, m_language(), t(u"Hierdie kaarte kon nie geskryf word nie:", u"These sheets could not be written:"),
+                      failed);
     else
         ui::inform(this, m_language(),
                    t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
@@ -189,7 +188,7 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
                 continue;
             CardItem c;
             c.item = item;
-            const int own = laneCountForItem(item.type, item.text, m_laneCounts);
+            const int own = meet::laneCount(m_laneCounts, item.kind(), item.text);
             // The item on screen prints as the list shows it; the others as stored. Neither the list
             // nor the current item changes. Each prints the rows of its own round only.
             const bool current = i == m_currentItem;

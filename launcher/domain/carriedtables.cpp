@@ -1,6 +1,7 @@
 #include "carriedtables.h"
 
 #include "db/recordset.h"
+#include "db/stores/tablerows.h"
 
 namespace dovrin::launcher {
 
@@ -96,30 +97,21 @@ void carryRows(db::Database &source, db::Database &target, const CarriedTable &t
                             u"The field is missing: "_qs + table.table + u'.' + field);
     }
 
-    target.exec(u"DELETE FROM "_qs + db::quoteName(targetTable));
+    db::clearTable(target, targetTable);
     const int rows = from.recordCount();
     if (rows == 0)
         return;
     if (progress && progress->rowCount)
         progress->rowCount(rows);
 
-    QStringList quoted, marks;
-    for (const QString &c : columns) {
-        quoted << db::quoteName(c);
-        marks << u"?"_qs;
-    }
-    db::Statement insert(target,
-                         u"INSERT INTO "_qs + db::quoteName(targetTable) + u" ("_qs + quoted.join(u", ") + u") VALUES ("_qs +
-                             marks.join(u", ") + u')',
-                         targetTable);
+    db::RowInserter insert(target, targetTable, columns);
     int position = 0;
     for (from.moveFirst(); !from.eof(); from.moveNext(), ++position) {
         if (progress && progress->rowPosition)
             progress->rowPosition(position);
         for (int i = 0; i < table.fields.size(); ++i)
-            insert.bind(i + 1, own[size_t(i)] ? *own[size_t(i)] : from.value(table.fields[i]));
-        insert.step();
-        insert.reset();
+            insert.bind(i, own[size_t(i)] ? *own[size_t(i)] : from.value(table.fields[i]));
+        insert.insert();
     }
 }
 

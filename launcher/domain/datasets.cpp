@@ -3,6 +3,7 @@
 #include "core/paths.h"
 #include "db/database.h"
 #include "db/meetingfile.h"
+#include "db/stores/tablerows.h"
 #include "db/schema/schema.h"
 
 #include <QFileInfo>
@@ -18,7 +19,7 @@ bool hasField(const db::Database &db, const QString &table, const QString &field
 
 bool hasRecord(db::Database &db, const QString &table)
 {
-    return db.scalar(u"SELECT COUNT(*) FROM "_qs + db::quoteName(db.tableName(table))).toLongLong() > 0;
+    return db::rowCount(db, table) > 0;
 }
 
 } // namespace

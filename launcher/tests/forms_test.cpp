@@ -626,7 +626,7 @@ TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
     auto *help = form->helpWindow();
     // The picture button has no caption: Alt+H and F1 open the help, as its tool tip says.
     EXPECT_EQ(child(form.get(), u"cmdHlp"_qs)->toolTip(),
-              u"Help inligting ("_qs + QKeySequence(Qt::ALT | Qt::Key_H).toString(QKeySequence::NativeText) + u", F1)"_qs);
+              u"Hulp inligting ("_qs + QKeySequence(Qt::ALT | Qt::Key_H).toString(QKeySequence::NativeText) + u", F1)"_qs);
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());

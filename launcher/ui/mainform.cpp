@@ -270,7 +270,7 @@ void MainForm::retranslate()
     const QString logoTip = u"Om u eie logo te gebruik plaas dit in die program gids as OWN.BMP"_qs;
     m_logo->setToolTip(logoTip);
     m_smallPicture->setToolTip(logoTip);
-    m_helpButton->setAccessibleName(t(u"Help inligting", u"Help information"));
+    m_helpButton->setAccessibleName(t(u"Hulp inligting", u"Help information"));
     m_helpButton->setToolTip(m_helpButton->accessibleName() + u" ("_qs + m_helpButton->shortcut().toString(QKeySequence::NativeText) +
                              u", F1)"_qs);
     m_version->setText(versionLine(language()));
@@ -306,7 +306,7 @@ void MainForm::renderState()
     if (m_staleRemoved > 0)
         status << t(u"Ou tydelike rugsteunlêers verwyder: ", u"Stale temporary backup files removed: ") +
                       QString::number(m_staleRemoved);
-    m_status->setText(status.join(u"  "_qs));
+    dovrin::ui::showStatus(m_status, status.join(u"  "_qs));
     setTextColour(m_status, m_programsFault ? kRed : kBlue);
     if (m_area == WorkArea::Base) {
         m_work->setText(t(u"U werk is in die basis area.", u"Your data is in the base area."));

@@ -365,7 +365,7 @@ const Scoring &scoringOf(const QString &folder)
 }
 
 // Field items place the longest first.
-bool fieldItem(const ItemListRow &item) { return item.Tipe == 7 || item.Tipe == 8; }
+bool fieldItem(const ItemListRow &item) { return isFieldKind(eventKind(item.Tipe)); }
 
 // What a short script does for one item (of that list row) on the same file: read its round's rows with
 // the fields the program loads, through the same index, place them by the typed performance read from the
@@ -713,7 +713,8 @@ public:
     {
         int placed = 0;
         for (const ItemListRow &item : items) {
-            sqlite3_stmt *st = m_read[item.Tipe == 3 || item.Tipe == 4 ? 1 : 0];
+            sqlite3_stmt *st = m_read[isRelayKind(eventKind(item.Tipe)) ? 1 : 0];
+
             sqlite3_bind_int(st, 1, item.Verw);
             sqlite3_bind_int(st, 2, item.UVlak);
             struct Row {

@@ -44,7 +44,8 @@ public:
 
     /// "Detail" ticked shows the navigation with "Voldata" only for field items.
     bool detailNavigationShown(bool detailTicked) const;
-    bool isFieldItem() const { return m_session.itemType == 7 || m_session.itemType == 8; }
+    bool isFieldItem() const { return isFieldKind(eventKind(m_session.itemType)); }
+
 
     /// Fills the attempts with the stored ones of the athlete at `entryRow` of the entrants and
     /// shows the panel; does nothing for an item that is not a field item. A read failure leaves

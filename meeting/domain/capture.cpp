@@ -1,5 +1,6 @@
 #include "capture.h"
 
+#include "core/ages.h"
 #include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/dataversion.h"
@@ -7,6 +8,10 @@
 #include "db/keys.h"
 #include "db/readtransaction.h"
 #include "db/recordset.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/programmestore.h"
+#include "db/stores/tablerows.h"
+#include "db/stores/teamstore.h"
 #include "db/writes.h"
 #include "performance.h"
 #include "points/performancetext.h"
@@ -211,11 +216,11 @@ QString genderLetter(const QString &sm, int oud, Language l)
 {
     const bool af = l == Language::Afrikaans;
     QString letter = af ? u"S"_qs : u"B"_qs;
-    if (sm == u"S" && oud > 18)
+    if (sm == u"S" && oud >= kSeniorAge)
         letter = u"M"_qs;
-    if (sm == u"M" && oud > 18)
+    if (sm == u"M" && oud >= kSeniorAge)
         letter = af ? u"V"_qs : u"W"_qs;
-    if (sm == u"M" && oud < 19)
+    if (sm == u"M" && oud < kSeniorAge)
         letter = af ? u"D"_qs : u"G"_qs;
     return letter;
 }
@@ -238,7 +243,7 @@ QString shownRecord(const RecordSetRow &set, int itemType, Language l)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = itemType == 1 || itemType == 3 || itemType == 5 || itemType == 7 || itemType == 8;
+    const bool plain = hasHandTimeColumn(eventKind(itemType)) || isFieldKind(eventKind(itemType));
     return storedPerformanceText(*set.record, plain);
 }
 
@@ -504,16 +509,14 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
     if (!m_athletes.valid || version != m_athletes.version) {
         m_athletes.byTeam.clear();
         m_athletes.byRunning.clear();
-        db::Statement st(db, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
-        const auto whole = [&](int c) -> std::optional<int> {
-            const QVariant v = st.value(c);
+        const auto whole = [](const QVariant &v) -> std::optional<int> {
             if (!v.isValid() || v.toString().trimmed().isEmpty())
                 return std::nullopt;
             return int(std::llround(v.toDouble()));
         };
-        while (st.step())
-            m_athletes.byTeam[whole(0).value_or(0)].push_back({whole(1), st.value(2).toString(), st.value(3).toString(),
-                                                               st.value(4).toString(), st.value(5).toString(), whole(6)});
+        db::teams::readStoredAthletes(db, [&](const db::teams::StoredAthlete &a) {
+            m_athletes.byTeam[whole(a.SpanNo).value_or(0)].push_back({whole(a.Nommer), a.Naam, a.Van, a.Bnom, a.SM, whole(a.Oud)});
+        });
         // Each load finds its rows' athletes here: a team's athletes are not walked for every row.
         for (auto team = m_athletes.byTeam.cbegin(); team != m_athletes.byTeam.cend(); ++team)
             for (const Athlete &a : *team)
@@ -655,7 +658,8 @@ void CaptureSession::loadItemForCapture(int row)
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = itemType == 7 && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown = mayHaveWind(eventKind(itemType)) &&
+                      (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -705,8 +709,6 @@ void CaptureSession::loadItemForCapture(int row)
     if (!isRelayItem()) {
         // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
         const QStringList &fields = savedFields(false);
-        static const QString sql = u"SELECT rowid, "_qs + savedFields(false).join(u", "_qs) +
-                                   u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) + u" = ?"_qs;
         enum { fNommer, fTnom, fPres, fPlek, fTpnt, fPnt, fBeen, fBaan, fUvlak, fRk, fTvw, fPB1, fWind };
         struct Row {
             long long rowId;
@@ -723,13 +725,11 @@ void CaptureSession::loadItemForCapture(int row)
         rows.reserve(values.capacity() / size_t(fields.size()));
         first.reserve(qsizetype(rows.capacity()));
         {
-            db::Statement st(db, sql, u"AtlD37"_qs);
-            st.bindWhole(1, currentEvent);
-            st.bindWhole(2, currentLevel);
-            while (st.step()) {
-                Row row{st.int64(0), 0, values.size()};
+            db::entries::RoundRows st(db, fields, currentEvent, currentLevel);
+            while (st.next()) {
+                Row row{st.rowId(), 0, values.size()};
                 for (int f = 0; f < fields.size(); ++f)
-                    values.push_back(st.stored(f + 1));
+                    values.push_back(st.stored(f));
                 const db::StoredValue *v = values.data() + row.offset;
                 row.nommer = std::llround(numberOf(v[fNommer]));
                 const auto it = first.find(row.nommer);
@@ -880,7 +880,7 @@ void CaptureSession::loadItemForCapture(int row)
     if (withoutResult)
         resultsFirst();
 
-    timingFrameShown = itemType == 1 || itemType == 3 || itemType == 5;
+    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
     windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
     windBox = u"0"_qs;
 
@@ -921,7 +921,7 @@ bool CaptureSession::evaluatePerformance(int index)
         return true;
     }
     itemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
+    const auto typed = readTypedPerformance(text, points::measureOfKind(eventKind(itemType)));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -936,7 +936,7 @@ bool CaptureSession::evaluatePerformance(int index)
     }
     double number = typed->value;
     int separators = typed->separators;
-    if (timing != Timing::Electronic && itemType == 1) {
+    if (timing != Timing::Electronic && eventKind(itemType) == EventKind::Sprint) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
         separators = 0; // a hand time shows as seconds with two decimals
@@ -1023,7 +1023,9 @@ int CaptureSession::pointsOf(double number) const
 {
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
-    const double scored = hand && itemType == 1 && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+    const double scored =
+        hand && eventKind(itemType) == EventKind::Sprint && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+
     return curvePointsOf(scored, hand);
 }
 
@@ -1139,11 +1141,8 @@ QHash<long long, std::vector<double>> CaptureSession::attemptMarks() const
     // Marks such as "X" or "-" read as 0: a failed attempt ranks below every measured one.
     QHash<long long, std::vector<double>> marks;
     try {
-        db::Statement st(data.meeting(), u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs);
-        st.bind(1, currentEvent);
-        st.bind(2, currentLevel);
-        while (st.step())
-            marks[st.int64(0)].push_back(leadingNumber(st.value(1).toString()));
+        for (const auto &[nommer, pres] : db::entries::attempts(data.meeting(), currentEvent, currentLevel))
+            marks[nommer].push_back(leadingNumber(pres));
     } catch (const db::Error &) {
         return {}; // without attempts the ties stay for the official to decide
     }
@@ -1296,12 +1295,9 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         const auto placesOnFile = [&]() -> const QHash<long long, Place> & {
             if (!places) {
                 places.emplace();
-                db::Statement st(db, u"SELECT rowid, Been, Baan, Nommer FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs,
-                                 table);
-                st.bind(1, tnom);
-                st.bind(2, currentLevel);
-                while (st.step())
-                    places->insert(st.int64(0), {st.value(1), st.value(2), std::llround(st.value(3).toDouble())});
+                db::entries::readRoundPlaces(db, table, tnom, currentLevel, [&](const db::entries::RoundPlace &p) {
+                    places->insert(p.rowId, {p.Been, p.Baan, std::llround(p.Nommer.toDouble())});
+                });
             }
             return *places;
         };
@@ -1319,37 +1315,22 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         };
         // A file unchanged since the load holds the loaded values: each row's changed fields are written
         // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
-        std::map<quint32, std::unique_ptr<db::Statement>> updates;
-        std::optional<db::Statement> exists;
+        db::ChangedFieldUpdates updates(db, table, fields);
         const auto writeChanged = [&](long long rowId, const db::StoredValue *was, const SavedRow &now, quint32 &changed) {
             changed = 0;
             for (size_t f = 0; f < now.count; ++f)
                 if (!now.same(f, was[f]))
                     changed |= 1u << f;
-            if (!changed) {
-                if (!exists)
-                    exists.emplace(db, u"SELECT 1 FROM "_qs + table + u" WHERE rowid = ?"_qs, table);
-                exists->bind(1, rowId);
-                const bool found = exists->step();
-                exists->reset();
-                return found;
-            }
-            std::unique_ptr<db::Statement> &update = updates[changed];
-            if (!update) {
-                QStringList sets;
-                for (int f = 0; f < fields.size(); ++f)
-                    if (changed & (1u << f))
-                        sets << fields[f] + u" = ?"_qs;
-                update = std::make_unique<db::Statement>(
-                    db, u"UPDATE "_qs + table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, table);
-            }
+            if (!changed)
+                return updates.exists(rowId);
+            db::Statement &update = updates.update(changed);
             int at = 1;
             for (size_t f = 0; f < now.count; ++f)
                 if (changed & (1u << f))
-                    now.bind(*update, at++, f);
-            update->bindWhole(at, rowId);
-            update->step();
-            update->reset();
+                    now.bind(update, at++, f);
+            update.bindWhole(at, rowId);
+            update.step();
+            update.reset();
             return db.changes() == 1;
         };
         for (size_t i = 0; i < entrants.size(); ++i) {
@@ -1496,11 +1477,10 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 }
             }
             for (long long r : sentBack)
-                db.exec(u"UPDATE "_qs + table + u" SET Been = ?, Baan = ? WHERE rowid = ?"_qs, {at[r].first, at[r].second, r});
+                db::entries::writeHeatAndLane(db, table, r, at[r].first, at[r].second);
         }
         if (mark) {
-            db.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {item->rowId, item->Verw});
-            if (db.changes() != 1)
+            if (!db::programme::markCaptured(db, item->rowId, item->Verw))
                 throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
         }
         tx.commit();
@@ -1919,7 +1899,7 @@ void CaptureSession::listTeamAthletes()
         if (!a.Oud || a.SM.isEmpty())
             continue;
         const int oud = *a.Oud;
-        const int ageClass = oud <= 25 ? oud : 5 * (oud / 5);
+        const int ageClass = ageBand(oud);
         if (ageClass == item->Oud && a.SM == currentGender)
             teamAthleteRows.push_back({a.Naam, a.Van, a.Bnom, oud, a.Nommer, currentGender, false});
     }

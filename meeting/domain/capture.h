@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/eventkinds.h"
 #include "core/language.h"
 #include "db/dataversion.h"
 #include "db/error.h"
@@ -340,15 +341,16 @@ private:
     } m_rowsOnFile;
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
-    bool isFieldItem() const { return itemType == 7 || itemType == 8; }
+    bool isFieldItem() const { return isFieldKind(eventKind(itemType)); }
     /// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
     bool isVerticalJump() const;
     bool hasEqualPerformances() const;
     /// The stored attempt marks (AtlD31) of the loaded item and round by athlete, best first.
     QHash<long long, std::vector<double>> attemptMarks() const;
-    bool isRelayItem() const { return itemType == 3 || itemType == 4; }
+    bool isRelayItem() const { return isRelayKind(eventKind(itemType)); }
     /// Stored marks of these kinds show as plain numbers, not as times.
-    bool plainMarks() const { return itemType == 1 || itemType == 3 || itemType == 5 || isFieldItem(); }
+    bool plainMarks() const { return hasHandTimeColumn(eventKind(itemType)) || isFieldItem(); }
+
     bool moveHeatMatches(int heatOfRow) const;
     /// The place points of the shown rows placed at `place`, each a share of the points of the places they
     /// hold together; points typed by hand stay.

@@ -1,6 +1,8 @@
 #include "drawsheet.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -19,14 +21,16 @@ using cards::signedNumber;
 
 QString nextRoundText(int level, Language l)
 {
+    // The round after the loaded level, in this sheet's own words: a heat's still reads "Uitdun".
+
     switch (level) {
-    case 3: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 4: return tr(l, u"Uitdun", u"Heat");
-    case 5: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
-    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 9: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    case LevelQuarterFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
+    case LevelB: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
+    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -85,15 +89,13 @@ public:
         if (!item)
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        const int type = m_next.cardItemType;
+        const EventKind kind = eventKind(m_next.cardItemType);
         const QString name = itemText(*item);
         enum { Track, Relay, Vertical, Field } card = Track;
-        if (type == 3 || type == 4)
+        if (isRelayKind(kind))
             card = Relay;
-        else if (type == 7)
-            card = name.left(4) == t(u"Hoog", u"High") ? Vertical : Field;
-        else if (type == 8)
-            card = name.left(4) == t(u"Paal", u"Pole") ? Vertical : Field;
+        else if (isFieldKind(kind))
+            card = isVerticalJumpCard(kind, name, m_o.language) ? Vertical : Field;
         if (card == Track || card == Relay)
             m_title = t(u"BAANLOTING", u"LANE DRAW");
         for (int heat = 1; heat <= m_next.nextHeatCount; ++heat) {
@@ -121,7 +123,7 @@ public:
             const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
             itemText = u"    "_qs + d.Eng + d.Nota;
             const bool female = d.Ges == u"M"_qs;
-            if (d.Oud == 25)
+            if (d.Oud == kOpenAgeCode)
                 group = female ? t(u"Senior Vroue", u"Senior Women") : t(u"Senior Mans", u"Senior Men");
             else if (d.Oud < 21)
                 group = (female ? t(u"Dogters -", u"Girls -") : t(u"Seuns -", u"Boys -")) + signedNumber(d.Oud);
@@ -232,8 +234,7 @@ private:
         }
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        const int type = m_next.cardItemType;
-        if (!relay && m_o.lapCounter && (type == 2 || type == 6 || type == 9))
+        if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
             lapCounter(heat);
     }
 
@@ -308,7 +309,8 @@ private:
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_vsp, m_card);
-        if (m_o.wind && m_next.cardItemType == 7) {
+        if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
+
             m_vsp.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
             const auto wind = cards::orderColumns(

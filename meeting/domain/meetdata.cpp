@@ -1,11 +1,13 @@
 #include "meetdata.h"
 
+#include "core/ages.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/initialiser.h"
 #include "db/meetingfile.h"
 #include "db/recordset.h"
 #include "db/requiredtables.h"
+#include "db/stores/tablerows.h"
 #include "meet/catalogue.h"
 #include "points/coefficient.h"
 
@@ -18,14 +20,14 @@ std::optional<int> mapLowerAgeLimit(std::optional<int> stored)
     if (!stored)
         return stored;
     int v = *stored > 5 ? *stored - 1 : *stored;
-    return v > 25 ? 25 + 5 * (v - 25) : v;
+    return ageForCode(v);
 }
 
 std::optional<int> mapUpperAgeLimit(std::optional<int> stored)
 {
     if (!stored)
         return stored;
-    return *stored > 25 ? 25 + 5 * (*stored - 25) : *stored;
+    return ageForCode(*stored);
 }
 
 QStringList requiredMeetingTables()
@@ -53,12 +55,10 @@ QString MeetData::OpenMeetData(const QString &programFolder)
         static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
         const db::LookupIndex round{"AtlD37_round", "AtlD37", roundKey.constData()};
         db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
-        // An item saved inside a larger write keeps the pages it changes for undoing just that item:
-        // in memory, not written out to a temporary file. The file's own journal is not touched.
-        meeting->exec(u"PRAGMA temp_store = MEMORY"_qs);
-        // Loading an item reads its rows from all over the file; kept pages make that cost the same in
-        // a meeting several times as large (up to 16 MiB, taken only as pages are read).
-        meeting->exec(u"PRAGMA cache_size = -16384"_qs);
+        // An item saved inside a larger write keeps the pages it changes for undoing just that item in
+        // memory; loading an item reads its rows from all over the file, and kept pages make that cost
+        // the same in a meeting several times as large (up to 16 MiB, taken only as pages are read).
+        db::keepPagesInMemory(*meeting, 16384);
         m_meeting = std::move(meeting);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);

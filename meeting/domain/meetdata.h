@@ -3,6 +3,7 @@
 #include "core/language.h"
 #include "db/database.h"
 #include "db/error.h"
+#include "db/stores/entrystore.h"
 #include "meet/folderpaths.h"
 #include "points/tvwcalc.h"
 
@@ -16,9 +17,7 @@
 
 namespace dovrin::meeting {
 
-/// An entry row's round as an item's load matches it (a round left empty counts as 0). The meeting's
-/// file gets an index on the event and this, which the load's condition must spell the same way.
-inline constexpr char kEntryRound[] = "ROUND(IFNULL(Uvlak, 0))";
+using db::entries::kEntryRound;
 
 /// The meeting settings as the meeting program takes them: fields as stored, no defaults; only
 /// the age limits are mapped to age codes.

@@ -149,7 +149,7 @@ void NextRound::prepareForItem()
 bool NextRound::relay() const
 {
     const ItemListRow *item = m_session.currentItem();
-    return item && (item->Tipe == 3 || item->Tipe == 4);
+    return item && isRelayKind(eventKind(item->Tipe));
 }
 
 QString NextRound::mark(bool byPlace) const
@@ -174,20 +174,6 @@ void NextRound::readRoundResults()
     countsChanged();
 }
 
-QString NextRound::laneCountField(int itemType, double d)
-{
-    const auto byDistance = [d](const char16_t *to100, const char16_t *to200, const char16_t *to300, const char16_t *rest) {
-        return QString::fromUtf16(d <= 100 ? to100 : d <= 200 ? to200 : d <= 300 ? to300 : rest);
-    };
-    switch (itemType) {
-    case 1: return byDistance(u"B100", u"B200", u"B300", u"B400");
-    case 2: case 6: case 9: return u"Bmid"_qs;
-    case 3: case 4: return u"B400"_qs;
-    case 5: return byDistance(u"H110", u"H200", u"H300", u"H400");
-    case 7: case 8: return u"Veld"_qs;
-    default: return {};
-    }
-}
 
 void NextRound::chooseCardType()
 {
@@ -195,17 +181,15 @@ void NextRound::chooseCardType()
     const ItemListRow *item = m_session.currentItem();
     const ItemDefinition *def = m_session.currentDefinition();
     cardItemType = item ? item->Tipe : 0;
-    if (cardItemType < 1 || cardItemType > 9) {
-        laneCount = 100;
+    const EventKind kind = eventKind(cardItemType);
+    if (!hasLaneBand(kind)) {
+        laneCount = meet::kLanesWithoutBand;
         return;
     }
-    const QString field =
-        laneCountField(cardItemType, def ? leadingNumber(itemName(*def, Language::Afrikaans)) : 0);
     db::Recordset rs(m_session.data.meeting(), "AtlD95");
     if (rs.eof())
         return;
-    const QVariant v = meet::laneCountsFields(meet::LoadLaneCounts(rs)).value(field);
-    laneCount = int(std::lround(v.toDouble()));
+    laneCount = meet::laneCount(meet::LoadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
 }
 
 void NextRound::countsChanged()
@@ -260,7 +244,8 @@ int NextRound::qualifyAndDraw()
     for (size_t r = 0; r < work.size(); ++r)
         points[r] = work[r].tablePoints.value_or(0);
     // Equal table points go by the better performance; equal in both is a tie.
-    const bool field = cardItemType == 7 || cardItemType == 8;
+    const bool field = isFieldKind(eventKind(cardItemType));
+
     const auto better = [&](size_t a, size_t b) {
         if (points[a] != points[b])
             return points[a] > points[b];

@@ -101,8 +101,7 @@ public:
     /// The next round of the loaded item: the nearest later round of its event on the programme;
     /// none when the programme has none.
     const ItemListRow *nextRoundItem() const;
-    /// The lane-count field (AtlD95) of an item type and distance; empty when the type has none.
-    static QString laneCountField(int itemType, double distance);
+
     /// Whether the loaded item is a round with a follow-on draw.
     bool available() const;
     /// The item was loaded: empties the results and the draw.

@@ -4,6 +4,9 @@
 #include "core/dates.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/recordstore.h"
+#include "db/stores/teamstore.h"
 #include "performance.h"
 #include "points/performancetext.h"
 
@@ -16,7 +19,7 @@ namespace dovrin::meeting {
 
 namespace {
 
-bool higherIsBetter(int tipe) { return tipe == 7 || tipe == 8; }
+bool higherIsBetter(int tipe) { return isFieldKind(eventKind(tipe)); }
 
 double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
 
@@ -31,23 +34,13 @@ QString itemDate(const MeetSettings &s, const ItemListRow *item)
     return d.isValid() ? storedDate(d) : stored;
 }
 
-std::optional<long long> recordRow(db::Database &meeting, int tnom, int verw)
-{
-    const QVariant id =
-        meeting.scalar(u"SELECT rowid FROM AtlD60 WHERE Tnom = ? AND Verw = ? ORDER BY rowid LIMIT 1"_qs, {tnom, verw});
-    if (!id.isValid())
-        return std::nullopt;
-    return id.toLongLong();
-}
-
 } // namespace
 
 std::vector<RecordSet> readRecordSets(db::Database &meeting)
 {
     std::vector<RecordSet> sets;
-    db::Statement st(meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs);
-    while (st.step())
-        sets.push_back({int(st.int64(0)), st.value(1).toString(), st.value(2).toString(), st.int64(3) == 1});
+    for (const db::records::SetRow &s : db::records::readSets(meeting))
+        sets.push_back({int(s.Verw), s.Naam, s.Simb, s.Aktief == 1});
     return sets;
 }
 
@@ -108,30 +101,20 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
 {
     db::Database &meeting = session.data.meeting();
     QHash<int, double> records;
-    {
-        db::Statement st(meeting, u"SELECT Tnom, Rek FROM AtlD60 WHERE Verw = ? ORDER BY rowid"_qs, u"AtlD60"_qs);
-        st.bind(1, setVerw);
-        while (st.step())
-            if (!records.contains(int(st.int64(0))))
-                records.insert(int(st.int64(0)), st.value(1).toDouble());
-    }
-    struct Winner {
-        long long Nommer;
-        double Pres;
-    };
+    for (const db::records::EventRecord &r : db::records::recordsOfSet(meeting, setVerw))
+        if (!records.contains(int(r.Tnom)))
+            records.insert(int(r.Tnom), r.Rek);
+    using Winner = db::entries::Winner;
     QHash<int, std::vector<Winner>> winners;
-    {
-        db::Statement st(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs, u"AtlD37"_qs);
-        while (st.step())
-            winners[int(st.int64(0))].push_back({st.int64(1), st.value(2).toDouble()});
-    }
+    for (const Winner &w : db::entries::readWinners(meeting))
+        winners[int(w.Tnom)].push_back(w);
     QHash<int, QString> teamAbbreviations;
     for (const CaptureSession::Team &t : session.teams)
         teamAbbreviations.insert(t.Nommer, t.Afkort);
 
     const Language l = session.language;
     std::vector<ImprovedRecord> rows;
-    db::Statement athlete(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs);
+    db::teams::AthleteNames athlete(meeting);
     for (const ItemListRow &it : session.items) {
         const auto found = winners.constFind(it.Verw);
         if (found == winners.cend())
@@ -159,12 +142,9 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
         r.current = record;
         r.newRecord = best->Pres;
         const long long team = best->Nommer / 1000;
-        athlete.reset();
-        athlete.bind(1, team);
-        athlete.bind(2, best->Nommer - team * 1000);
-        if (athlete.step()) {
-            r.Naam = athlete.value(0).toString();
-            r.Van = athlete.value(1).toString();
+        if (const auto names = athlete.find(team, best->Nommer - team * 1000)) {
+            r.Naam = names->Naam;
+            r.Van = names->Van;
         }
         r.Tnom = it.Verw;
         r.Verw = setVerw;
@@ -192,15 +172,11 @@ int WriteMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> 
     for (const ImprovedRecord &r : rows) {
         if (!r.marked)
             continue;
-        const QVariantList values{r.newRecord, r.Naam, r.Jaar, r.Van, r.Datum, r.Span, r.Plek};
-        if (const auto id = recordRow(meeting, r.Tnom, r.Verw))
-            meeting.exec(u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Jaar = ?, Van = ?, Datum = ?, Span = ?, Plek = ? "
-                         "WHERE rowid = ?"_qs,
-                         values + QVariantList{*id});
+        const db::records::Holder holder{r.newRecord, r.Naam, r.Van, r.Span, r.Datum, r.Jaar, r.Plek};
+        if (const auto id = db::records::recordRow(meeting, r.Tnom, r.Verw))
+            db::records::writeHolder(meeting, *id, holder);
         else
-            meeting.exec(u"INSERT INTO AtlD60 (Rek, Naam, Jaar, Van, Datum, Span, Plek, Verw, Tnom) "
-                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-                         values + QVariantList{r.Verw, r.Tnom});
+            db::records::addHolder(meeting, r.Verw, r.Tnom, holder);
         ++written;
     }
     tx.commit();
@@ -238,7 +214,8 @@ QString recordDisplayText(double value, int tipe, Language l)
         return tr(l, u"Geen", u"None");
     if (isRecordNotSet(value))
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = tipe == 1 || tipe == 3 || tipe == 5 || tipe == 7 || tipe == 8;
+    const bool plain = hasHandTimeColumn(eventKind(tipe)) || isFieldKind(eventKind(tipe));
+
     if (!plain && value > 60)
         return u" "_qs + storedPerformanceText(value, false);
     return twoDecimals(value);
@@ -264,10 +241,10 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
             if (!entries[i])
                 continue;
             const int verw = session.recordSets[i].Verw;
-            if (const auto id = recordRow(meeting, tnom, verw))
-                meeting.exec(u"UPDATE AtlD60 SET Rek = ? WHERE rowid = ?"_qs, {entries[i]->value, *id});
+            if (const auto id = db::records::recordRow(meeting, tnom, verw))
+                db::records::writeValue(meeting, *id, entries[i]->value);
             else
-                meeting.exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek) VALUES (?, ?, ?)"_qs, {verw, tnom, entries[i]->value});
+                db::records::addValue(meeting, verw, tnom, entries[i]->value);
         }
         tx.commit();
     }
@@ -301,12 +278,9 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
         if (!sets.contains(s.Verw))
             sets.insert(s.Verw, s);
     if (isValidPerformance(panel.value)) {
-        db::Statement st(session.data.meeting(), u"SELECT Verw, Rek FROM AtlD60 WHERE Tnom = ? ORDER BY rowid"_qs,
-                         u"AtlD60"_qs);
-        st.bind(1, panel.Tnom);
-        while (st.step()) {
-            const int verw = int(st.int64(0));
-            const double rek = st.value(1).toDouble();
+        for (const db::records::SetRecord &r : db::records::recordsOfEvent(session.data.meeting(), panel.Tnom)) {
+            const int verw = int(r.Verw);
+            const double rek = r.Rek;
             const auto set = sets.constFind(verw);
             if (set == sets.cend())
                 continue;
@@ -328,13 +302,12 @@ int SaveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
     for (const RecordHolderPanel::Row &row : panel.sets) {
         if (!row.marked)
             continue;
-        const auto id = recordRow(meeting, panel.Tnom, row.Verw);
+        const auto id = db::records::recordRow(meeting, panel.Tnom, row.Verw);
         if (!id)
             continue;
-        meeting.exec(u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Van = ?, Span = ?, Datum = ?, Jaar = ?, Plek = ? "
-                     "WHERE rowid = ?"_qs,
-                     {panel.value, panel.data.value(1), panel.data.value(2), panel.data.value(3), panel.data.value(4),
-                      panel.data.value(5), panel.data.value(6), *id});
+        db::records::writeHolder(meeting, *id,
+                                 {panel.value, panel.data.value(1), panel.data.value(2), panel.data.value(3),
+                                  panel.data.value(4), panel.data.value(5), panel.data.value(6)});
         ++written;
     }
     tx.commit();

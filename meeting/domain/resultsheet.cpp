@@ -1,6 +1,9 @@
 #include "resultsheet.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/logo.h"
@@ -103,9 +106,9 @@ const FormColumn FormColumns[kFormColumns] = {
 
 ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l)
 {
-    const bool relay = itemType == 3 || itemType == 4;
+    const bool relay = isRelayKind(eventKind(itemType));
     const bool numbers = s.Nommers.trimmed() != u"N";
-    const bool wind = !relay && itemType == 7 &&
+    const bool wind = !relay && mayHaveWind(eventKind(itemType)) &&
                       shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
     const bool points = s.TabPnt.trimmed() == u"P";
     const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
@@ -153,9 +156,9 @@ ResultTableLayout resultTableLayout(int itemType, const QString &shortName, cons
 QString resultGroupCaption(const QString &gender, int age, Language l, GroupCaptionStyle style)
 {
     const bool female = gender.trimmed() == u"M";
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return female ? tr(l, u"Senior Vroue", u"Senior Women") : tr(l, u"Senior Mans", u"Senior Men");
-    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= 19 : age < 19;
+    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= kSeniorAge : age < kSeniorAge;
     const QString words = female ? (young ? tr(l, u"Dogters -", u"Girls -") : tr(l, u"Vroue -", u"Women -"))
                                  : (young ? tr(l, u"Seuns -", u"Boys -") : tr(l, u"Mans -", u"Men -"));
     return words + signedNumber(age);
@@ -168,19 +171,21 @@ QString resultItemDate(const MeetSettings &s, int day)
 
 QString resultFormRoundCaption(int level, Language l)
 {
+    // This form's own words: a quarter-final reads "Uitdun" as a heat does, and only the pentathlon
+    // reads "Veelkamp"; the other multi-events read as a final.
     switch (level) {
-    case 1:
+    case LevelFinalOnTime:
         return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case 2:
+    case LevelSemiFinal:
         return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3:
-    case 4:
+    case LevelQuarterFinal:
+    case LevelHeat:
         return tr(l, u"Uitdun", u"Heat");
-    case 5:
+    case LevelB:
         return tr(l, u"B Kompetisie", u"B Competition");
-    case 6:
+    case LevelC:
         return tr(l, u"C Kompetisie", u"C Competition");
-    case 7:
+    case LevelPentathlon:
         return tr(l, u"Veelkamp", u"Multi Event");
     default:
         return u"Final"_qs;
@@ -243,7 +248,8 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     // Read before the document starts, so that a failure leaves no half-written file.
     std::vector<QStringList> detail;
     std::optional<db::Error> failure;
-    const bool withDetail = o.detail && (session.itemType == 7 || session.itemType == 8);
+    const bool withDetail = o.detail && isFieldKind(eventKind(session.itemType));
+
     if (withDetail)
         failure = attempts.detailRows(detail);
 

@@ -1,8 +1,12 @@
 #include "standings.h"
 
+#include "core/athlete.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
 #include "db/recordset.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/teamstore.h"
 #include "core/paths.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
@@ -49,24 +53,16 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
     const int top = int(std::lround(leadingNumber(o.topCount)));
 
     QHash<long long, int> athletes;
-    {
-        db::Statement st(meeting, u"SELECT Spanno FROM AtlD30"_qs, u"AtlD30"_qs);
-        while (st.step())
-            ++athletes[st.int64(0)];
-    }
+    for (long long team : db::teams::athleteTeams(meeting))
+        ++athletes[team];
     // A team's rows are those whose athlete number div 1000 is the team number.
     QHash<long long, std::vector<EntryPoints>> entries;
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37"_qs, u"AtlD37"_qs);
-        while (st.step()) {
-            const long long nommer = st.int64(0);
-            if (nommer < 0)
-                continue;
-            // Empty point fields count as 0.
-            entries[nommer / 1000].push_back({int(st.int64(1)), int(st.int64(2)), st.value(3).toDouble(),
-                                              st.value(4).toDouble(), st.value(5).toDouble()});
-        }
-    }
+    db::entries::readPointsRows(meeting, [&](const db::entries::PointsRow &r) {
+        if (r.Nommer < 0)
+            return;
+        // Empty point fields count as 0.
+        entries[teamOfAthlete(r.Nommer)].push_back({int(r.Uvlak), int(r.Plek), r.Pnt, r.Tpnt, r.Tvw});
+    });
 
     std::vector<StandingsRow> rows;
     db::Recordset teams(meeting, db::Query("AtlD20").orderedBy(u"Naam"_qs).orderedBy(u"Afkort"_qs));
@@ -84,7 +80,7 @@ std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsO
         double place = 0, all = 0, best = 0;
         int counted = 0;
         for (const EntryPoints &e : list) {
-            if (e.level >= 2 || e.place <= 0)
+            if (e.level >= LevelSemiFinal || e.place <= 0)
                 continue;
             const double t = o.iaaf ? e.tvw : e.tpnt;
             place += e.pnt;

@@ -10,9 +10,11 @@
 #include "docs/render.h"
 #include "db/meetingfile.h"
 #include "testing/gridkeys.h"
+#include "testing/meetingbuilder.h"
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/screenreader.h"
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
 #include "sheets/writer.h"
@@ -100,6 +102,49 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
         EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), u"4.10");
         EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1");
     }
+}
+
+TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMarksAndFitsTheScreen)
+{
+    // One heat of six hundred (a mass start): the first of every three typed beyond the table.
+    {
+        test::MeetingBuilder b(*m_meeting);
+        for (int i = 3; i <= 600; ++i)
+            b.athlete(1, i, u"Naam%1"_qs.arg(i), u"Van%1"_qs.arg(i), u"S"_qs, 14);
+        b.commit();
+    }
+    for (int i = 0; i < 600; ++i)
+        enter(1001 + i, m_100m, 1, 1 + i);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = CASE WHEN Nommer % 3 = 1 THEN 4.1 ELSE 12 + (Nommer % 90) / 100.0 END"_qs);
+    ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    ASSERT_EQ(entries->rows(), 601);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(entries);
+    int shown = 0;
+    for (int c = 0; c < entries->cols(); ++c)
+        shown += entries->isColumnHidden(c) ? 0 : 1;
+    EXPECT_EQ(grid->childCount(), 601 * shown);
+    test::readAllChildren(grid);
+    QStringList beyond;
+    for (int r = 1; r <= 600; ++r)
+        if (leadingNumber(entries->textMatrix(r, entryColumn::Performance)) < 5)
+            beyond << entries->textMatrix(r, entryColumn::Athlete).trimmed() + u": "_qs +
+                          entries->textMatrix(r, entryColumn::Performance).trimmed();
+    ASSERT_EQ(beyond.size(), 200);
+    test::MessageAnswers answers({QMessageBox::Yes});
+    int height = 0;
+    answers.seen = [&](QMessageBox *box) { height = box->sizeHint().height(); };
+    find<QPushButton>(f.get(), "cmdPlaas")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0].count(u'\n'), 4 + 8); // the lead, eight athletes, the count of the rest, the question
+    EXPECT_TRUE(answers.texts[0].contains(beyond[7] + u"\n... en nog 192 (sien Besonderhede)"_qs)) << answers.texts[0].toStdString();
+    EXPECT_EQ(answers.details[0], beyond.join(u'\n'));
+    EXPECT_LE(height, 728);
+    EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1"_qs);
+    EXPECT_LE(test::trackedIndexes(entries->model()), 4); // the current cell's and the selection's
 }
 
 TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)

@@ -102,20 +102,6 @@ TEST_F(DrawTest, DefaultCountsFollowLanesAndHeats)
     }
 }
 
-TEST_F(DrawTest, LaneCountFieldFollowsKindAndDistance)
-{
-    struct Case {
-        int type;
-        double distance;
-        const char *field;
-    } cases[] = {{1, 100, "B100"}, {1, 200, "B200"}, {1, 300, "B300"}, {1, 3000, "B400"}, {1, 0, "B100"},
-                 {5, 100, "H110"}, {5, 110, "H200"}, {5, 400, "H400"}, {2, 800, "Bmid"}, {6, 0, "Bmid"},
-                 {9, 0, "Bmid"},   {3, 400, "B400"}, {4, 0, "B400"},   {7, 0, "Veld"},  {8, 0, "Veld"},
-                 {10, 0, ""},      {0, 0, ""}};
-    for (const Case &c : cases)
-        EXPECT_EQ(NextRound::laneCountField(c.type, c.distance), QString::fromLatin1(c.field)) << c.type << " " << c.distance;
-}
-
 TEST_F(DrawTest, ReadingTakesPlacedRowsOnlyHiddenOnesToo)
 {
     round(2, {{1, 1, 800, 101}, {1, 0, 0, 102}, {2, 1, 810, 201}});

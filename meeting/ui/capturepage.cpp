@@ -646,12 +646,12 @@ void MeetingForm::place()
             const Entrant &e = m_session.entrants[size_t(i)];
             rows << m_session.athleteCaption(e).trimmed() + u": "_qs + m_session.performanceText(e).trimmed();
         }
-        const QString text =
-            t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?\n\n%2\n\nPlaas die atlete tog?",
-              u"This performance lies beyond the points table (%1 points); was it typed as meant?\n\n%2\n\nPlace the athletes all the same?")
-                .arg(kMostTablePoints)
-                .arg(rows.join(u'\n'));
-        if (!ui::askYesNo(this, language(), text, {}, false)) {
+        // An item of hundreds of rows may hold many: the question names a few and fits the screen.
+        if (!ui::askYesNoAbout(this, language(),
+                               t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?",
+                                 u"This performance lies beyond the points table (%1 points); was it typed as meant?")
+                                   .arg(kMostTablePoints),
+                               rows, t(u"Plaas die atlete tog?", u"Place the athletes all the same?"), false)) {
             m_entries->setCurrentDataRow(beyond.front() + 1, entryColumn::Performance);
             return;
         }
@@ -671,12 +671,10 @@ void MeetingForm::place()
         }
         ties << t(u"Plekke %1: %2", u"Places %1: %2").arg(places.join(u", "_qs), athletes.join(u"; "_qs));
     }
-    ui::inform(this, language(),
-               t(u"Gelyke prestasies wat geen pogings op lêer beslis nie; hulle staan in die volgorde van inskrywing:\n\n%1\n\n"
-                 u"Tik hulle plekke self in die kolom Plek.",
-                 u"Equal performances that no attempts on file decide; they stand in the order of entry:\n\n%1\n\n"
-                 u"Type their places yourself in the Place column.")
-                   .arg(ties.join(u'\n')));
+    ui::informAbout(this, language(),
+                    t(u"Gelyke prestasies wat geen pogings op lêer beslis nie; hulle staan in die volgorde van inskrywing:",
+                      u"Equal performances that no attempts on file decide; they stand in the order of entry:"),
+                    ties, t(u"Tik hulle plekke self in die kolom Plek.", u"Type their places yourself in the Place column."));
 }
 
 void MeetingForm::scratch()
@@ -710,7 +708,7 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
         return;
     const Entrant &e = m_session.entrants[size_t(entrants.front())];
     const QString typed = m_session.performanceText(e).trimmed();
-    const points::Measure measure = points::measureOfKind(m_session.itemType);
+    const points::Measure measure = points::measureOfKind(eventKind(m_session.itemType));
     const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.athleteCaption(e) + u":\n"_qs +

@@ -3,39 +3,18 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "db/database.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/tablerows.h"
 #include "docs/logo.h"
 #include "docs/printcontrol.h"
 #include "docs/table.h"
 #include "docs/units.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 
 namespace dovrin::programme {
 
 namespace {
-
-QHash<int, int> countByTnom(db::Database &meeting, const QString &table)
-{
-    QHash<int, int> counts;
-    if (!meeting.hasTable(table))
-        return counts;
-    const QString sql = u"SELECT Tnom, COUNT(*) FROM \""_qs + meeting.tableName(table) + u"\" GROUP BY Tnom"_qs;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(meeting.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(st);
-        return counts;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        // Tnom may be stored as text; read it as the grid reads a number.
-        const auto *raw = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-        const int tnom = int(leadingNumber(QString::fromUtf8(raw ? raw : "")));
-        counts[tnom] += sqlite3_column_int(st, 1);
-    }
-    sqlite3_finalize(st);
-    return counts;
-}
 
 QString cell(const QStringList &row, int col) { return col < row.size() ? row.at(col) : QString(); }
 
@@ -52,8 +31,11 @@ bool numberBefore(const QString &a, const QString &b)
 
 EntryCounts readEntryCounts(db::Database &meeting)
 {
-    return {countByTnom(meeting, u"AtlD37"_qs), countByTnom(meeting, u"AtlD28"_qs)};
+    return {db::entries::countByEvent(meeting, db::entries::EntryTable::Athletes),
+            db::entries::countByEvent(meeting, db::entries::EntryTable::Relays)};
 }
+
+int readAthleteCount(db::Database &meeting) { return int(db::rowCount(meeting, u"AtlD30"_qs)); }
 
 QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
 {

@@ -25,6 +25,8 @@ struct EntryCounts {
 };
 /// One grouped read of AtlD37 and AtlD28.
 EntryCounts readEntryCounts(db::Database &meeting);
+/// How many athletes the meeting holds (AtlD30).
+int readAthleteCount(db::Database &meeting);
 
 /// One event of the analysis.
 struct AnalysisRow {

@@ -78,8 +78,5 @@ GateData readGateData(db::Database &meeting);
 /// The event type of a definition number; 0 when no definition has that number.
 int eventTypeOf(const Catalogue &catalogue, int tnom);
 
-/// Relays (types 3 and 4) and field events (types 7 and 8).
-inline bool isRelayType(int tipe) { return tipe == 3 || tipe == 4; }
-inline bool isFieldType(int tipe) { return tipe == 7 || tipe == 8; }
 
 } // namespace dovrin::programme

@@ -1,5 +1,6 @@
 #include "exchange.h"
 
+#include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "db/database.h"
@@ -201,8 +202,9 @@ ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const Programme
 
 QString exchangeRecordText(double rek, int kind)
 {
-    if (kind != 2)
+    if (eventKind(kind) != EventKind::Distance)
         return points::plainNumberText(rek);
+
     points::PerformanceFormat f;
     f.alwaysMinutes = true;
     return points::formatPerformance(rek, f);

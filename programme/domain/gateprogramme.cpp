@@ -1,6 +1,8 @@
 #include "gateprogramme.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/levels.h"
 #include "core/numbers.h"
 #include "docs/printcontrol.h"
@@ -20,7 +22,7 @@ QString blanks(int n) { return QString(std::max(0, n), u' '); }
 
 QString genderAgeTitle(bool male, const QString &age, double years, bool alternative, Language l)
 {
-    const bool open = years == 25, young = years < 19;
+    const bool open = years == kOpenAgeCode, young = years < kSeniorAge;
     if (alternative) {
         if (male)
             return open ? u"Mans       "_qs : (young ? u"Seuns - "_qs : u"Mans - "_qs) + age + blanks(5);
@@ -177,7 +179,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
                     formatEventRecords(records.records, records.sets, tnom, tipe,
                                        o.records == RecordsOption::AllData, o.recordDate, l);
         const int level = levelOfCell(row.value(ColLevel), l);
-        const bool relayEvent = isRelayType(tipe);
+        const bool relayEvent = isRelayKind(eventKind(tipe));
         static const std::vector<Entrant> none;
         const std::vector<Entrant> &entrants = level < 0 ? none : data.entrants(relayEvent, tnom, level);
 
@@ -195,7 +197,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
         std::stable_sort(drawn.begin(), drawn.end(), [](const Entrant &a, const Entrant &b) {
             return 100LL * a.Been + a.Baan < 100LL * b.Been + b.Baan;
         });
-        const bool field = isFieldType(tipe);
+        const bool field = isFieldKind(eventKind(tipe));
         const QString label = heatLabel(last, l);
         const auto heading = [&](int heat) { return CRLF + label + u" "_qs + QString::number(heat) + CRLF; };
         if (!drawn.empty() && drawn.back().Been > 1 && !field)

@@ -14,9 +14,17 @@
 
 namespace dovrin::programme {
 
-int GeneratorItem::kind() const
+namespace {
+
+/// The walks' kind in the item list's sort text.
+constexpr int kWalkSortCode = 0;
+
+} // namespace
+
+EventKind GeneratorItem::kind() const
 {
-    return leadingInt(kindText);
+    const int k = leadingInt(kindText);
+    return k == kWalkSortCode ? EventKind::Walk : eventKind(k);
 }
 
 std::vector<int> readEntryEvents(db::Database &meeting)
@@ -36,14 +44,14 @@ struct Duration {
     double minutesPerHeat;
 };
 
-Duration durationOf(int kind, double d)
+Duration durationOf(EventKind kind, double d)
 {
     switch (kind) {
-    case 1: return {d <= 100 ? 0 : (d <= 200 ? 1 : 2), 2};
-    case 0:
-    case 2: return {3, d <= 800 ? 4.0 : (d <= 2000 ? 6.0 : (d <= 5000 ? 9.0 : 16.0))};
-    case 5: return {d <= 110 ? 4 : (d <= 200 ? 5 : 6), 2.5};
-    default: return {3, d <= 2000 ? 6.0 : 10.0}; // kind 6
+    case EventKind::Sprint: return {d <= 100 ? 0 : (d <= 200 ? 1 : 2), 2};
+    case EventKind::Walk:
+    case EventKind::Distance: return {3, d <= 800 ? 4.0 : (d <= 2000 ? 6.0 : (d <= 5000 ? 9.0 : 16.0))};
+    case EventKind::Hurdles: return {d <= 110 ? 4 : (d <= 200 ? 5 : 6), 2.5};
+    default: return {3, d <= 2000 ? 6.0 : 10.0}; // steeplechase
     }
 }
 
@@ -65,7 +73,7 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
             item.age = QString::number(def->Oud);
             item.name = catalogue.itemText(*def, Language::English);
             item.typeCode = QString::number(def->Besk);
-            item.kindText = QString::number(def->Tipe == 9 ? 0 : def->Tipe);
+            item.kindText = QString::number(def->kind() == EventKind::Walk ? kWalkSortCode : def->Tipe);
         }
         item.entrants = 1;
         item.tnom = tnom;
@@ -82,16 +90,18 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
 
     double longestField = 0;
     for (GeneratorItem &item : list.items) {
-        const int kind = item.kind();
+        const EventKind kind = item.kind();
         const double d = leadingNumber(item.name);
-        if (kind == 7 || kind == 8) {
+        if (isFieldKind(kind)) {
             item.minutes = 3.0 * item.entrants + 12;
             longestField = std::max(longestField, item.minutes);
             if (item.name.startsWith(u"PS"))
                 item.minutes *= 2;
             item.heats = 1;
             item.timed = true;
-        } else if (kind == 0 || kind == 1 || kind == 2 || kind == 5 || kind == 6) {
+        } else if (kind == EventKind::Walk || kind == EventKind::Sprint || kind == EventKind::Distance ||
+                   kind == EventKind::Hurdles || kind == EventKind::Steeplechase) {
+
             const Duration dur = durationOf(kind, d);
             const int size = std::max(1, heatSizes[size_t(dur.heatSizeRow)]);
             item.heats = item.entrants / size + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue.h"
+#include "core/eventkinds.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,9 +33,10 @@ struct GeneratorItem {
     int heats = 0;
     int tnom = 0;
     QString typeCode; ///< Besk, empty without a definition
-    QString kindText; ///< Tipe with 9 written as 0, empty without a definition
-    int kind() const;
-    bool isField() const { return kind() == 7 || kind() == 8; }
+    QString kindText; ///< Tipe with the walks written as 0 (so they sort first), empty without a definition
+    EventKind kind() const;
+    bool isField() const { return isFieldKind(kind()); }
+
 };
 
 /// The item list with its three totals.

@@ -5,6 +5,7 @@
 #include "db/database.h"
 #include "db/fields.h"
 #include "db/recordset.h"
+#include "db/stores/tablerows.h"
 #include "db/tablerewrite.h"
 
 #include <QRegularExpression>
@@ -62,7 +63,7 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
 
 int storedProgrammeCount(db::Database &meeting)
 {
-    return meeting.scalar(u"SELECT COUNT(*) FROM "_qs + db::quoteName(meeting.tableName(u"AtlD40"_qs))).toInt();
+    return int(db::rowCount(meeting, u"AtlD40"_qs));
 }
 
 void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)

@@ -19,10 +19,10 @@ namespace dovrin::programme {
 QString genderAgeText(const QString &sm, int oud, Language l)
 {
     const bool male = sm == u"S";
-    if (oud == 25)
+    if (oud == kOpenAgeCode)
         return male ? tr(l, u"Manlik", u"Men") : tr(l, u"Vroulik", u"Women");
     const QString age = QString::number(oud);
-    if (oud >= 19)
+    if (oud >= kSeniorAge)
         return (male ? u"M - "_qs : tr(l, u"V - ", u"W - ")) + age;
     return (male ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ")) + age;
 }
@@ -30,14 +30,14 @@ QString genderAgeText(const QString &sm, int oud, Language l)
 QString recordGridText(double value, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = !meet::isTimedRecordType(tipe);
+    f.plain = !isTimedInMinutes(eventKind(tipe));
     f.blankBeforeTime = true;
     return points::formatPerformance(value, f);
 }
 
 QString recordBoxText(double value, int tipe)
 {
-    if (meet::isTimedRecordType(tipe) && value >= 60) {
+    if (isTimedInMinutes(eventKind(tipe)) && value >= 60) {
         const double minutes = std::floor(value / 60);
         return points::plainNumberText(minutes) + u":"_qs + points::plainNumberText(value - 60 * minutes);
     }

@@ -1,5 +1,6 @@
 #include "standardprogramme.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
 #include "core/numbers.h"
 #include "docs/logo.h"
@@ -16,9 +17,9 @@ QString programmeCaption(const QString &genderText, const QString &age, Language
     const bool male = genderText == tr(l, u"Manlik", u"Male");
     const QString a = age.trimmed();
     const double years = leadingNumber(a);
-    if (years == 25)
+    if (years == kOpenAgeCode)
         return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    if (years < 19)
+    if (years < kSeniorAge)
         return (male ? tr(l, u"Seuns - ", u"Boys - ") : tr(l, u"Dogters - ", u"Girls - ")) + a;
     return (male ? tr(l, u"Mans - ", u"Men - ") : tr(l, u"Vroue - ", u"Women - ")) + a;
 }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include "programme/ui/analysistab.h"
+#include "programme/ui/pageparts.h"
 #include "programme/ui/programmeform.h"
 #include "ui/grid.h"
 #include "ui/preview/previewform.h"
@@ -666,3 +667,13 @@ TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
 }
 
 } // namespace
+
+TEST(ProgrammeQuestions, DroppingUnsavedChangesIsAskedUnderTheProgrammesTitle)
+{
+    test::app();
+    for (const auto &[l, title] : {std::pair{Language::Afrikaans, u"Program wysigings."_qs}, std::pair{Language::English, u"Program modifications."_qs}}) {
+        test::MessageAnswers answers({QMessageBox::No});
+        EXPECT_FALSE(pages::askDropChanges(nullptr, l));
+        EXPECT_EQ(answers.titles, QStringList{title});
+    }
+}

@@ -94,7 +94,7 @@ void AnalysisTab::readAnalysisData()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = guarded([&] {
         counts = readEntryCounts(m_data.meeting());
-        athletes = m_data.meeting().scalar(u"SELECT COUNT(*) FROM AtlD30"_qs).toInt();
+        athletes = readAthleteCount(m_data.meeting());
     });
     QApplication::restoreOverrideCursor();
     if (!ok)

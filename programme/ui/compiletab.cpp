@@ -178,7 +178,7 @@ void CompileTab::retranslate()
                                     {m_subLabel, u"Sub"},
                                     {m_timeLabel, u"Tyd", u"Time"},
                                     {m_dayLabel, u"Dag", u"Day"},
-                                    {m_genderLabel, u"Gelag", u"Gender"},
+                                    {m_genderLabel, u"Geslag", u"Gender"},
                                     {m_genderMale, u"Manlik", u"Male"},
                                     {m_genderFemale, u"Vroulik", u"Female"},
                                     {m_ageLabel, u"Ouderdom", u"Age"},

@@ -45,7 +45,7 @@ bool askDropChanges(QWidget *parent, Language language)
     return ui::askYesNo(parent, language,
                         tr(language, u"Daar is veranderinge gemaak sonder Stoor, Ignoreer dit?",
                            u"Changes was made without using Save, Ignore it?"),
-                        tr(language, u"Proogram wysigings.", u"Program modifications."), false);
+                        tr(language, u"Program wysigings.", u"Program modifications."), false);
 }
 
 } // namespace dovrin::programme::pages

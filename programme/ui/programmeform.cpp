@@ -51,7 +51,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
                                   [this] { m_tabs->setCurrentIndex(0); },
                                   [this](const BiText &done) {
                                       m_statusText = done;
-                                      m_status->setText(done.in(this->language()));
+                                      ui::showStatus(m_status, done.in(this->language()), ui::Announce::Again);
                                   }});
     (new QVBoxLayout(exchangePage))->addWidget(m_exchange);
 
@@ -171,7 +171,7 @@ void ProgrammeForm::retranslate()
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));
     ui::showTabKeys(m_tabs);
-    m_status->setText(m_statusText.in(to));
+    ui::showStatus(m_status, m_statusText.in(to));
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u"Change to the Afrikaans version"));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -1,5 +1,7 @@
 #include "bestperformances.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "docs/table.h"
 #include "numbertext.h"
@@ -52,7 +54,7 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
         if (!o.allTeams) {
             if (r.Nommer <= 999)
                 continue;
-            const auto name = teamName.constFind(int(std::floor(r.Nommer / 1000)));
+            const auto name = teamName.constFind(int(teamOfAthlete(r.Nommer)));
             if (name == teamName.constEnd() || !selectedNames.contains(*name))
                 continue;
         }
@@ -104,13 +106,13 @@ QString ageLabel(const EventDefRow &def, Language l)
     const double oud = def.Oud.toDouble();
     QString prefix;
     if (def.SM == u"S"_qs) {
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return tr(l, u"Mans", u"Men");
-        prefix = oud < 19 ? tr(l, u"S-", u"B-") : u"M-"_qs;
+        prefix = oud < kSeniorAge ? tr(l, u"S-", u"B-") : u"M-"_qs;
     } else {
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return tr(l, u"Vroue", u"Women");
-        prefix = oud < 19 ? tr(l, u"D-", u"G-") : tr(l, u"V-", u"W-");
+        prefix = oud < kSeniorAge ? tr(l, u"D-", u"G-") : tr(l, u"V-", u"W-");
     }
     return prefix + signedText(oud);
 }
@@ -139,7 +141,7 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         if (i > 0 && pointsText != previous)
             place = int(i) + 1;
         previous = pointsText;
-        const int team = int(std::floor(r.Nommer / 1000));
+        const int team = int(teamOfAthlete(r.Nommer));
         const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
         const EventDefRow &def = catalogue.definition(r.Tnom);
         const EventTypeRow &type = catalogue.eventType(def.Besk);

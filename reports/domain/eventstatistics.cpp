@@ -1,5 +1,9 @@
 #include "eventstatistics.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/printcontrol.h"
@@ -54,10 +58,10 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
         return out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QVariant tnom = rs->value(u"Tnom"_qs), level = rs->value(u"Uvlak"_qs);
-        if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= 2)
+        if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal))
             continue;
         const double nommer = db::numberOr(rs->value(u"Nommer"_qs), 0);
-        out[db::numberOr(tnom, 0)].push_back({relay ? nommer : std::floor(nommer / 1000),
+        out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
                                               db::numberOr(rs->value(u"Plek"_qs), 0),
                                               db::numberOr(rs->value(u"tPnt"_qs), 0)});
     }
@@ -66,7 +70,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
 
 QString sexAgeLetter(const EventDefRow &d, Language l)
 {
-    const bool older = db::numberOr(d.Oud, 0) > 18;
+    const bool older = db::numberOr(d.Oud, 0) > kSeniorAge - 1;
     if (d.SM == u"S"_qs)
         return older ? u"M"_qs : tr(l, u"S", u"B");
     return older ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
@@ -102,7 +106,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
             (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
         const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"Tabverw"_qs);
-        if (db::isBlank(level) || db::numberOr(level, 0) >= 2 || db::isBlank(tabverw))
+        if (db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal) || db::isBlank(tabverw))
             continue;
         const EventDefRow &d = data.definition(int(db::numberOr(tabverw, 0)));
         if (!d.present)
@@ -112,7 +116,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         const double age = db::numberOr(d.Oud, 0);
         if (age < scope.ageFrom || age > scope.ageTo)
             continue;
-        const bool relay = (d.Tipe == 3 || d.Tipe == 4) && haveRelays;
+        const bool relay = isRelayKind(eventKind(d.Tipe)) && haveRelays;
         const auto &table = relay ? relays : individual;
         const auto rows = table.find(d.Nommer);
         if (rows == table.end())
@@ -140,7 +144,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         }
         line.average = truncatedAverage(line.points, line.counted);
         line.averageText = points::fixedText(line.average, 2);
-        if (statistic == Statistic::TeamsPerEvent && !(d.Tipe == 3 || d.Tipe == 4)) {
+        if (statistic == Statistic::TeamsPerEvent && !isRelayKind(eventKind(d.Tipe))) {
             line.entries = int(entered.size());
             line.chosen = int(chosenEntered.size());
             line.placed = int(chosenPlaced.size());

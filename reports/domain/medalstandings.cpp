@@ -1,5 +1,8 @@
 #include "medalstandings.h"
 
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -22,26 +25,26 @@ bool medalGroupAdmits(int box, const EventDefRow &d, const EventTypeRow &type, L
     const QString code = l == Language::English ? type.Bske : type.Bska;
     const double length = code.isEmpty() || !code.at(0).isDigit() ? 0 : leadingNumber(code);
     const auto field = [&](const char16_t *af, const char16_t *en) { return code == tr(l, af, en); };
+    const EventKind kind = eventKind(d.Tipe);
     switch (box) {
-    case 0: return d.Tipe == 1 && length <= 100;
-    case 1: return d.Tipe == 1 && length > 100 && length <= 200;
-    case 2: return d.Tipe == 1 && length > 200;
-    case 3: return d.Tipe == 2 && length <= 1000;
-    case 4: return d.Tipe == 2 && length > 1000 && length <= 2000;
-    case 5: return d.Tipe == 2 && length > 2000;
-    case 6: return d.Tipe == 5 && length <= 110;
-    case 7: return d.Tipe == 5 && length > 110;
-    // Walks are kinds 9 and 10 (10: timed in hours).
-    case 8: return d.Tipe == 9 || d.Tipe == 10;
-    case 9: return d.Tipe == 6;
-    case 10: return d.Tipe == 7 && field(u"HS", u"HJ");
-    case 11: return d.Tipe == 7 && field(u"VS", u"LJ");
-    case 12: return d.Tipe == 7 && field(u"DS", u"TJ");
-    case 13: return d.Tipe == 8 && field(u"DG", u"DT");
-    case 14: return d.Tipe == 8 && field(u"SG", u"JT");
-    case 15: return d.Tipe == 8 && field(u"GS", u"SP");
-    case 16: return d.Tipe == 8 && field(u"HG", u"HT");
-    case 17: return d.Tipe == 8 && field(u"PS", u"PV");
+    case 0: return kind == EventKind::Sprint && length <= 100;
+    case 1: return kind == EventKind::Sprint && length > 100 && length <= 200;
+    case 2: return kind == EventKind::Sprint && length > 200;
+    case 3: return kind == EventKind::Distance && length <= 1000;
+    case 4: return kind == EventKind::Distance && length > 1000 && length <= 2000;
+    case 5: return kind == EventKind::Distance && length > 2000;
+    case 6: return kind == EventKind::Hurdles && length <= 110;
+    case 7: return kind == EventKind::Hurdles && length > 110;
+    case 8: return kind == EventKind::Walk || kind == EventKind::WalkHours;
+    case 9: return kind == EventKind::Steeplechase;
+    case 10: return kind == EventKind::Jumps && field(u"HS", u"HJ");
+    case 11: return kind == EventKind::Jumps && field(u"VS", u"LJ");
+    case 12: return kind == EventKind::Jumps && field(u"DS", u"TJ");
+    case 13: return kind == EventKind::VaultAndThrows && field(u"DG", u"DT");
+    case 14: return kind == EventKind::VaultAndThrows && field(u"SG", u"JT");
+    case 15: return kind == EventKind::VaultAndThrows && field(u"GS", u"SP");
+    case 16: return kind == EventKind::VaultAndThrows && field(u"HG", u"HT");
+    case 17: return kind == EventKind::VaultAndThrows && field(u"PS", u"PV");
     // The special field events of the catalogue's own types.
     case 18: {
         const std::vector<int> &types = eventTypesOfGroup(18);
@@ -114,7 +117,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     QHash<long long, std::vector<std::pair<int, int>>> finals;
     if (db::Recordset *rs = data.rsEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (db::isBlank(rs->value(u"Uvlak"_qs)) || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= 2)
+            if (db::isBlank(rs->value(u"Uvlak"_qs)) || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
             if (k > 0)
@@ -147,7 +150,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
         const std::vector<long long> running = runningByTeam.value(team);
         t.athletes = int(running.size());
         for (long long r : running)
-            for (const auto &[tnom, k] : finals.value(1000LL * team + r))
+            for (const auto &[tnom, k] : finals.value(athleteNumber(team, r)))
                 if (choice.passes(tnom, false))
                     ++t.individual[size_t(k - 1)];
         if (anyRelay) {
@@ -155,7 +158,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
             for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
                 if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team ||
                     relays->text(u"Plek"_qs).trimmed().isEmpty() || db::isBlank(relays->value(u"Uvlak"_qs)) ||
-                    db::numberOr(relays->value(u"Uvlak"_qs), 0) >= 2)
+                    db::numberOr(relays->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                     continue;
                 const int k = placeIndex(leadingNumber(relays->text(u"Plek"_qs)));
                 if (k > 0 && choice.passes(int(db::numberOr(relays->value(u"Tnom"_qs), 0)), true))

@@ -4,15 +4,12 @@
 #include "db/database.h"
 #include "db/error.h"
 #include "db/meetingfile.h"
+#include "db/stores/megastore.h"
 #include "numbertext.h"
 
 #include <algorithm>
 
 namespace dovrin::reports {
-
-namespace {
-
-} // namespace
 
 QString megaEditPrompt(Language l)
 {
@@ -72,23 +69,17 @@ MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, cons
     try {
         std::unique_ptr<db::Database> file = db::openInFolder(programFolder, u"Kvd04.mdb"_qs);
         db::Transaction tx(*file);
-        // The count the grid holds, so the next activation shows the groups that were stored.
-        const QVariantList rule{page.groupCount, leadingNumber(itemsPerTeamText)};
-        const QVariant first = file->scalar(u"SELECT MIN(rowid) FROM AtlD44"_qs);
-        if (first.isValid() && !first.isNull())
-            file->exec(u"UPDATE AtlD44 SET Groep = ?, Aantal = ? WHERE rowid = ?"_qs, rule + QVariantList{first});
-        else
-            file->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (?, ?)"_qs, rule);
-        file->exec(u"DELETE FROM AtlD45"_qs);
-        file->exec(u"DELETE FROM AtlD46"_qs);
+        std::vector<db::mega::GroupRow> groups;
         for (size_t g = 0; g < page.groups.size(); ++g) {
             const MegaGroup &group = page.groups[g];
+            db::mega::GroupRow row{int(g) + 1, {}, group.min.value_or(0), group.max.value_or(0)};
             for (int item = 1; item <= kMegaEvents; ++item)
                 if (group.events[size_t(item - 1)])
-                    file->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (?, ?)"_qs, {int(g) + 1, item});
-            file->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (?, ?, ?)"_qs,
-                       {int(g) + 1, group.min.value_or(0), group.max.value_or(0)});
+                    row.items.push_back(item);
+            groups.push_back(std::move(row));
         }
+        // The count the grid holds, so the next activation shows the groups that were stored.
+        db::mega::writeGroups(*file, page.groupCount, leadingNumber(itemsPerTeamText), groups);
         tx.commit();
     } catch (const db::Error &e) {
         out.message = tr(l, u"Die groepe is nie in Kvd04.mdb gestoor nie (AtlD44 tot AtlD46); niks is verander nie.",

@@ -1,5 +1,9 @@
 #include "megascores.h"
 
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
+
 #include "db/fields.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
@@ -35,7 +39,8 @@ struct RelayRow {
 QString megaResultText(double performance, int kind)
 {
     points::PerformanceFormat f;
-    f.plain = kind == 1 || kind == 5 || kind == 7 || kind == 8;
+    const EventKind k = eventKind(kind);
+    f.plain = k == EventKind::Sprint || k == EventKind::Hurdles || isFieldKind(k);
     f.blankBeforeTime = true;
     f.timeAboveLimits = true;
     return points::formatPerformance(performance, f);
@@ -92,15 +97,15 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
 
     // A. Finals with table points, individual then relay.
     for (const EntryRow &r : entries)
-        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < 2)
-            add(int(std::floor(r.Nommer / 1000)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
+        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < double(LevelSemiFinal))
+            add(int(teamOfAthlete(r.Nommer)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
     if (db::Recordset *rs = data.rsRelayEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs), nommer = rs->value(u"Nommer"_qs);
             if (db::isBlank(tpnt) || db::isBlank(level) || db::isBlank(nommer))
                 continue;
             const double points = db::numberOr(tpnt, 0);
-            if (points > 0 && db::numberOr(level, 0) < 2)
+            if (points > 0 && db::numberOr(level, 0) < double(LevelSemiFinal))
                 add(int(db::numberOr(nommer, 0)), int(db::numberOr(rs->value(u"Tnom"_qs), 0)), points,
                     db::numberOr(rs->value(u"Pres"_qs), 0), rs->rowId(), true);
         }

@@ -1,5 +1,9 @@
 #include "multievent.h"
 
+#include "core/ages.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
+
 #include "docs/table.h"
 #include "numbertext.h"
 #include "points/performancetext.h"
@@ -16,7 +20,7 @@ namespace dovrin::reports {
 QString multiEventResultText(double performance, const EventDefRow &definition)
 {
     points::PerformanceFormat f;
-    f.plain = definition.present && (definition.Tipe == 7 || definition.Tipe == 8);
+    f.plain = definition.present && isFieldKind(eventKind(definition.Tipe));
     f.blankBeforeTime = true;
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
     return points::formatPerformance(performance, f);
@@ -37,7 +41,7 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        if (r.Uvlak <= 6 || r.presBlank || r.Nommer != std::floor(r.Nommer))
+        if (r.Uvlak <= double(LevelC) || r.presBlank || r.Nommer != std::floor(r.Nommer))
             continue;
         const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
         if (!a)
@@ -76,7 +80,7 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
             open = true;
             openNumber = r.athleteNumber;
             total = 0;
-            const bool adult = r.age > 18;
+            const bool adult = r.age > kSeniorAge - 1;
             const QString prefix = r.SM == u"M"_qs ? (adult ? tr(l, u"V - ", u"W - ") : tr(l, u"D - ", u"G - "))
                                                    : (adult ? u"M - "_qs : tr(l, u"S - ", u"B - "));
             line << prefix + plainText(r.age) << r.Naam << r.Van << r.team;

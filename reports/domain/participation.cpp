@@ -1,5 +1,7 @@
 #include "participation.h"
 
+#include "core/athlete.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -33,7 +35,7 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
     if (db::isBlank(level))
         return; // a place without a round counts nowhere
     const double round = db::numberOr(level, 0);
-    if (round < 2) {
+    if (round < double(LevelSemiFinal)) {
         ++c[Final];
         if (plek < 7)
             ++c[FirstSix];
@@ -43,9 +45,9 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
             ++c[Silver];
         if (plek == 1)
             ++c[Gold];
-    } else if (round == 2) {
+    } else if (round == double(LevelSemiFinal)) {
         ++c[SemiFinal];
-    } else if (round == 3 || round == 4) {
+    } else if (round == double(LevelQuarterFinal) || round == double(LevelHeat)) { // quarter-finals count as heats
         ++c[Heat];
     }
 }
@@ -122,10 +124,10 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
             if (db::isBlank(nommer))
                 continue;
             const double number = db::numberOr(nommer, 0);
-            const int team = int(std::floor(number / 1000));
+            const int team = int(teamOfAthlete(number));
             if (team <= 0)
                 continue;
-            const auto found = byNumber.constFind({team, int(number - 1000.0 * team)});
+            const auto found = byNumber.constFind({team, int(runningOfAthlete(number))});
             if (found == byNumber.constEnd() || !inRange(found->age))
                 continue;
             const QVariant place = rs->value(u"Plek"_qs), level = rs->value(u"Uvlak"_qs);

@@ -1,5 +1,8 @@
 #include "programmelist.h"
 
+#include "core/ages.h"
+#include "core/levels.h"
+
 #include "db/fields.h"
 #include "db/recordrows.h"
 #include "numbertext.h"
@@ -13,10 +16,10 @@ QString sexAgeWord(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const bool male = d.SM == u"S"_qs;
     const bool af = l == Language::Afrikaans;
-    if (age == 25)
+    if (age == kOpenAgeCode)
         return male ? (af ? u"Mans"_qs : u"Men"_qs) : (af ? u"Vroue"_qs : u"Women"_qs);
     QString letter;
-    if (age > 18)
+    if (age > kSeniorAge - 1)
         letter = male ? u"M-"_qs : (af ? u"V-"_qs : u"W-"_qs);
     else
         letter = male ? (af ? u"S-"_qs : u"B-"_qs) : (af ? u"D-"_qs : u"G-"_qs);
@@ -25,21 +28,15 @@ QString sexAgeWord(const EventDefRow &d, Language l)
 
 QString levelSuffix(int level, Language l)
 {
-    const bool af = l == Language::Afrikaans;
-    switch (level) {
-    case 1: return u" TP"_qs;
-    case 2: return u" SF"_qs;
-    case 3: return af ? u" KF"_qs : u" QF"_qs;
-    case 4: return u" R1"_qs;
-    case 5: return af ? u" BK"_qs : u" BC"_qs;
-    case 6: return af ? u" CK"_qs : u" CC"_qs;
-    case 7: return af ? u" 5K"_qs : u" 5M"_qs;
-    case 8: return af ? u" 7K"_qs : u" 7M"_qs;
-    case 9: return af ? u" 8K"_qs : u" 8M"_qs;
-    case 10: return af ? u" 10K"_qs : u" 10M"_qs;
-    default: return u" Fin"_qs;
-    }
+    // In level order; a level outside the list reads as a final.
+    static const char16_t *const suffixes[kLevelCount][2] = {
+        {u" Fin", u" Fin"}, {u" TP", u" TP"}, {u" SF", u" SF"}, {u" KF", u" QF"},  {u" R1", u" R1"},   {u" BK", u" BC"},
+        {u" CK", u" CC"},   {u" 5K", u" 5M"}, {u" 7K", u" 7M"}, {u" 8K", u" 8M"}, {u" 10K", u" 10M"},
+    };
+    const int row = level >= 0 && level < kLevelCount ? level : LevelFinal;
+    return QString::fromUtf16(suffixes[row][l == Language::Afrikaans ? 0 : 1]);
 }
+
 
 QString programmeEntryText(const ReportData &data, int row, Language l)
 {

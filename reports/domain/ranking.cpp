@@ -1,5 +1,6 @@
 #include "ranking.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -42,7 +43,7 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode)
 QString rankingResultText(double performance, const EventDefRow &definition)
 {
     points::PerformanceFormat f;
-    f.plain = definition.present && (definition.Tipe == 7 || definition.Tipe == 8);
+    f.plain = definition.present && isFieldKind(eventKind(definition.Tipe));
     return points::formatPerformance(performance, f);
 }
 

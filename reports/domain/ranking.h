@@ -2,6 +2,8 @@
 
 #include "reportdata.h"
 
+#include "core/athlete.h"
+
 #include <QHash>
 #include <QString>
 
@@ -51,7 +53,7 @@ struct AthleteRow {
     int Nommer = 0;
     QString Naam, Van, SM;
     double Oud = 0;
-    long long entryNumber() const { return 1000LL * Spanno + Nommer; }
+    long long entryNumber() const { return athleteNumber(Spanno, Nommer); }
 };
 std::vector<AthleteRow> readAthletes(const ReportData &data);
 

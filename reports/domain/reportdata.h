@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/eventkinds.h"
 #include "db/database.h"
 #include "db/error.h"
 #include "db/recordset.h"
@@ -36,6 +37,8 @@ struct EventDefRow {
     QVariant Oud; ///< as stored; invalid in the spare entry
     int Besk = 0;
     QString Nota;
+
+    EventKind kind() const { return eventKind(Tipe); }
 };
 
 /// One row of `ProgrammeTable` (AtlD40 in stored order).

@@ -1,5 +1,9 @@
 #include "reprints.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -28,8 +32,6 @@ std::optional<double> numberOf(const QVariant &v)
         return std::nullopt;
     return d;
 }
-
-bool isRelay(int eventType) { return eventType == 3 || eventType == 4; }
 
 const Language Af = Language::Afrikaans;
 
@@ -88,7 +90,7 @@ std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int event
 std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int eventType) const
 {
     std::vector<ResultRow> out;
-    const bool relay = isRelay(eventType);
+    const bool relay = isRelayKind(eventKind(eventType));
     const auto &table = relay ? m_relays : m_entries;
     const auto found = table.find({tabverw, level});
     if (found == table.end())
@@ -102,7 +104,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
         const auto pres = numberOf(value(u"Pres"));
         if (!number || !pres || *pres <= 0)
             continue;
-        const double teamNumber = relay ? *number : std::floor(*number / 1000);
+        const double teamNumber = relay ? *number : teamOfAthlete(*number);
         const auto team = m_teams.find(teamNumber);
         if (team == m_teams.end())
             continue;
@@ -120,7 +122,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
             c[5] = c[8] = c[10] = u" "_qs;
             c[7] = team->second.Naam;
         } else {
-            const auto athlete = m_athletes.find({teamNumber, *number - 1000 * teamNumber});
+            const auto athlete = m_athletes.find({teamNumber, runningOfAthlete(*number)});
             if (athlete == m_athletes.end())
                 continue;
             c[5] = cellText(value(u"Wind"));
@@ -141,25 +143,26 @@ QString resultPerformanceText(double value, int eventType)
     points::PerformanceFormat f;
     // Result capture stores 0.2 for DNR and 0.3 for DNF.
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
-    f.plain = (eventType == 7 || eventType == 8) && value < 3600;
-    f.blankBeforeTime = !isRelay(eventType) || value >= 3600;
+    f.plain = isFieldKind(eventKind(eventType)) && value < 3600;
+    f.blankBeforeTime = !isRelayKind(eventKind(eventType)) || value >= 3600;
     return points::formatPerformance(value, f);
 }
 
 QString roundCaption(const QVariant &level, Language l)
 {
     const auto v = numberOf(level);
-    switch (v ? int(*v) == *v ? int(*v) : -1 : 0) {
-    case 1: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case 2: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case 3: return tr(l, u"Uitdun", u"Heat");
-    case 4: return tr(l, u"Rondte 1", u"Round 1");
-    case 5: return tr(l, u"B Kompetisie", u"B Competition");
-    case 6: return tr(l, u"C Kompetisie", u"C Competition");
-    case 7: return tr(l, u"5 Kamp", u"Pentathlon");
-    case 8: return tr(l, u"7 Kamp", u"Heptathlon");
-    case 9: return tr(l, u"8 Kamp", u"Octathlon");
-    case 10: return tr(l, u"10 Kamp", u"Decathlon");
+    // The reprints' own words: the quarter-final reads "Uitdun" and the heat "Rondte 1".
+    switch (v ? int(*v) == *v ? int(*v) : -1 : LevelFinal) {
+    case LevelFinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case LevelHeat: return tr(l, u"Rondte 1", u"Round 1");
+    case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
+    case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
+    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -171,9 +174,9 @@ QString sexCaption(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString years = signedText(age) + tr(l, u"Jaar", u"Years");
     if (d.SM == u"S"_qs)
-        return age < 19 ? tr(l, u"Seuns ", u"Boys ") + years : age == 25 ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
-    return age < 19 ? tr(l, u"Dogters ", u"Girls ") + years
-                    : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
+        return age < kSeniorAge ? tr(l, u"Seuns ", u"Boys ") + years : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
+    return age < kSeniorAge ? tr(l, u"Dogters ", u"Girls ") + years
+                    : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
 }
 
 QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
@@ -332,7 +335,7 @@ QString recordText(const QVariant &record, int eventType)
     if (!v)
         return {};
     points::PerformanceFormat f;
-    f.plain = eventType == 7 || eventType == 8;
+    f.plain = isFieldKind(eventKind(eventType));
     f.blankBeforeTime = true;
     return points::formatPerformance(*v, f);
 }
@@ -494,8 +497,8 @@ struct Reprint {
         vsp.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
-        TableChoice choice{isRelay(CurEventType), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
-                           o().reprints.iaafPoints, CurEventType == 7, HeatCount >= 2};
+        TableChoice choice{isRelayKind(eventKind(CurEventType)), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
+                           o().reprints.iaafPoints, mayHaveWind(eventKind(CurEventType)), HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
             vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
@@ -530,7 +533,7 @@ struct Reprint {
         vsp.addTable(records);
         vsp.paragraph(u"\n"_qs);
 
-        const bool relay = isRelay(CurEventType);
+        const bool relay = isRelayKind(eventKind(CurEventType));
         const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
         const QStringList header = (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
                                           : tr(l, u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel",
@@ -559,7 +562,7 @@ struct Reprint {
     {
         const auto &c = r.cells;
         QStringList parts{c[1], c[10], c[7]};
-        if (!isRelay(CurEventType))
+        if (!isRelayKind(eventKind(CurEventType)))
             parts << c[8];
         parts << c[9] << c[2];
         if (o().reprints.asaPoints)

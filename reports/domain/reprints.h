@@ -106,7 +106,7 @@ struct TableChoice {
     bool placePoints = false; ///< `TabPnt` is "P"
     bool asa = false;
     bool iaaf = false;
-    bool wind = false;        ///< event type 7
+    bool wind = false;        ///< an event of a kind that may carry wind
     bool perHeat = false;
 };
 TableLayout resultTableLayout(const TableChoice &c, Language l);

@@ -1,5 +1,8 @@
 #include "teamreport.h"
 
+#include "core/ages.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "db/recordrows.h"
@@ -32,8 +35,8 @@ int statusCode(double pres)
 QString genderAge(const QString &sm, double age, Language l)
 {
     if (sm == u"S"_qs)
-        return age > 18 ? u"M"_qs : tr(l, u"S", u"B");
-    return age > 18 ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
+        return age > kSeniorAge - 1 ? u"M"_qs : tr(l, u"S", u"B");
+    return age > kSeniorAge - 1 ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
 }
 
 /// Columns 6 to 11 from one entry row; false when the row is left out.
@@ -179,14 +182,14 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         for (const TeamEntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
             const double uvlak = db::numberOr(entry.Uvlak, 0);
             const double plek = db::numberOr(entry.Plek, 0);
-            if (uvlak < 2) {
+            if (uvlak < double(LevelSemiFinal)) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
                 out.bronze += plek == 3;
             }
             if (f.limitPlaces && plek > f.placeLimit)
                 continue;
-            const bool heat = uvlak > 1;
+            const bool heat = uvlak > double(LevelFinalOnTime);
             if (heat && !f.heats)
                 continue;
             const int tnom = int(db::numberOr(entry.Tnom, 0));
@@ -196,7 +199,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             line[5] = numberCell(d.Oud);
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
-            if (!resultCells(f, entry, d.Tipe == 7 || d.Tipe == 8, line))
+            if (!resultCells(f, entry, isFieldKind(eventKind(d.Tipe)), line))
                 continue;
             out.lines.push_back(std::move(line));
         }
@@ -210,7 +213,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         const double uvlak = db::numberOr(relay.Uvlak, 0);
         if (f.limitPlaces && db::numberOr(relay.Plek, 0) > f.placeLimit)
             continue;
-        const bool heat = uvlak > 1;
+        const bool heat = uvlak > double(LevelFinalOnTime);
         if (heat && !f.heats)
             continue;
         TeamReportLine line;

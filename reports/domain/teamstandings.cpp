@@ -1,5 +1,9 @@
 #include "teamstandings.h"
 
+#include "core/ages.h"
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "db/fields.h"
 #include "docs/table.h"
@@ -28,7 +32,7 @@ EntryRow readEntry(const db::Recordset &rs, bool relay)
 {
     EntryRow e;
     const double nommer = db::numberOr(rs.value(u"Nommer"_qs), 0);
-    e.team = relay ? int(nommer) : int(std::floor(nommer / 1000));
+    e.team = relay ? int(nommer) : int(teamOfAthlete(nommer));
     e.row.Tvw = db::numberOr(rs.value(u"Tvw"_qs), 0);
     e.row.Tpnt = db::numberOr(rs.value(u"Tpnt"_qs), 0);
     e.row.Pnt = db::numberOr(rs.value(u"Pnt"_qs), 0);
@@ -59,13 +63,13 @@ bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
     const double level = db::numberOr(uvlak, -1);
     switch (rounds) {
     case SeriesRounds::WithoutB:
-        return level < 2;
+        return level < double(LevelSemiFinal);
     case SeriesRounds::OnlyB:
-        return level == 5;
+        return level == double(LevelB);
     case SeriesRounds::Together:
         break;
     }
-    return level < 2 || (withB && level == 5);
+    return level < double(LevelSemiFinal) || (withB && level == double(LevelB));
 }
 
 /// The B rows of the second series stay apart even where a relay counts in any round.
@@ -249,8 +253,8 @@ QString analysisAgeLabel(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString digits = plainText(age);
     if (d.SM == u"M"_qs)
-        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == 25 ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
-    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == 25 ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
+        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
+    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
 }
 
 namespace {
@@ -292,12 +296,12 @@ void boldHeading(docs::Table &t, int lastCol)
 QString athleteName(const ReportData &data, int athlete)
 {
     db::Recordset *rs = data.rsAthletes();
-    const int team = athlete / 1000;
+    const int team = teamOfAthlete(athlete);
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
         if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team &&
-            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == athlete - 1000 * team)
+            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == runningOfAthlete(athlete))
             return rs->text(u"Van"_qs) + u", "_qs + rs->text(u"Naam"_qs);
     return {};
 }
@@ -325,10 +329,10 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
         const EventDefRow &d = ctx.data.definition(r.Tnom);
         const EventTypeRow &type = ctx.data.eventType(d.Besk);
         points::PerformanceFormat f;
-        f.plain = d.Tipe == 1 || d.Tipe == 3 || d.Tipe == 7 || d.Tipe == 8;
+        f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
-        QStringList cells{r.athlete / 1000 > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
+        QStringList cells{teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
                           (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs +
                               analysisAgeLabel(d, l) + u')',
                           points::formatPerformance(r.Pres, f)};

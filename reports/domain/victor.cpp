@@ -1,5 +1,6 @@
 #include "victor.h"
 
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "docs/table.h"
 #include "numbertext.h"
@@ -87,7 +88,7 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
         if (range != byNumber.constEnd()) {
             for (size_t i = range->first; i < range->second; ++i) {
                 const EntryRow &r = entries[i];
-                if (!(r.Uvlak < 2 || (o.bCompetition && r.Uvlak == 5)))
+                if (!(r.Uvlak < double(LevelSemiFinal) || (o.bCompetition && r.Uvlak == double(LevelB))))
                     continue;
                 const EventDefRow &def = catalogue.definition(r.Tnom);
                 if (def.present) {

@@ -273,3 +273,20 @@ TEST_F(ReportsTest, MegaPageLoadsDefaultsLimitsAndMarks)
     EXPECT_EQ(events[49], 19 - 2);
     EXPECT_EQ(events[56], 11 - 2);
 }
+
+// Every level's suffix on the programme list, in both languages, and a level outside the list.
+TEST(ProgrammeList, LevelSuffixOfEveryLevel)
+{
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } cases[] = {
+        {0, u" Fin", u" Fin"}, {1, u" TP", u" TP"}, {2, u" SF", u" SF"}, {3, u" KF", u" QF"},   {4, u" R1", u" R1"},
+        {5, u" BK", u" BC"},   {6, u" CK", u" CC"}, {7, u" 5K", u" 5M"}, {8, u" 7K", u" 7M"},   {9, u" 8K", u" 8M"},
+        {10, u" 10K", u" 10M"}, {11, u" Fin", u" Fin"}, {-1, u" Fin", u" Fin"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(levelSuffix(c.level, Language::Afrikaans), QString::fromUtf16(c.af)) << c.level;
+        EXPECT_EQ(levelSuffix(c.level, Language::English), QString::fromUtf16(c.en)) << c.level;
+    }
+}

@@ -229,9 +229,24 @@ TEST_F(FormTest, MarkAllAndFamilyBoxes)
     EXPECT_TRUE(box(form.get(), u"chkitm(39)"_qs)->isChecked());
     EXPECT_EQ(block->text(), u"Mark none"_qs);
 
-    // On page 0 a family box can be unticked but not ticked.
+    // On page 0 a family box can be unticked but not ticked: Space on it says how it is ticked.
     QCheckBox *family = box(form.get(), u"chkVerslag(2)"_qs);
     family->click();
+    EXPECT_FALSE(family->isChecked());
+    auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+    tabs->setCurrentIndex(0);
+    family->setFocus();
+    QTest::keyClick(family, Qt::Key_Space);
+    EXPECT_FALSE(family->isChecked());
+    const QString how = u"\"Analysis of event details.\" is ticked by \"Set\" or \"Display\" on the report's own page; here it "
+                        u"can only be unticked."_qs;
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblStatus"_qs)->text(), how);
+    EXPECT_EQ(family->toolTip(), how);
+    tabs->setCurrentIndex(3);
+    form->acceptPageSettings(2);
+    tabs->setCurrentIndex(0);
+    ASSERT_TRUE(family->isChecked());
+    QTest::keyClick(family, Qt::Key_Space);
     EXPECT_FALSE(family->isChecked());
 }
 

@@ -137,6 +137,12 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
 
 ReportsForm::~ReportsForm() = default;
 
+QString ReportsForm::familyBoxTip() const
+{
+    return t(u"\"%1\" word gemerk deur \"Stel\" of \"Vertoon\" op die verslag se eie bladsy; hier kan dit net afgemerk word.",
+             u"\"%1\" is ticked by \"Set\" or \"Display\" on the report's own page; here it can only be unticked.");
+}
+
 void ReportsForm::retranslate()
 {
     setWindowTitle(t(u"Dovrin Sport - Verslae", u"Dovrin Sport - Reports"));
@@ -165,9 +171,12 @@ void ReportsForm::connectHandlers()
     });
     for (int i = 0; i < 10; ++i)
         connect(m_reportFamilyBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) {
-            // Only the page buttons tick a family; a tick given on page 0 is undone.
-            if (on && m_tabs->currentIndex() == 0)
-                m_reportFamilyBoxes[size_t(i)]->setChecked(false);
+            // Only the page buttons tick a family; a tick given on page 0 is undone, and said so.
+            if (on && m_tabs->currentIndex() == 0) {
+                QCheckBox *box = m_reportFamilyBoxes[size_t(i)];
+                box->setChecked(false);
+                ui::showStatus(m_status, familyBoxTip().arg(box->text()));
+            }
         });
     connect(m_checks[u"chkAflos"_qs], &QCheckBox::toggled, m_checks[u"chkAfl2"_qs], &QWidget::setVisible);
     connect(m_checks[u"chkGroep"_qs], &QCheckBox::toggled, this, &ReportsForm::groupChoiceToggled);
@@ -647,7 +656,7 @@ void ReportsForm::acceptPageSettings(int index)
     markPageReports(index, false);
     // Said in the status line: a box at every press only holds up a user who marks several pages.
     const QString page = QString(m_tabs->tabText(index + 1)).remove(u'&');
-    m_status->setText(t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page));
+    ui::showStatus(m_status, t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page), ui::Announce::Again);
     m_status->setToolTip(m_status->text());
 }
 

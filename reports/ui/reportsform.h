@@ -118,6 +118,8 @@ private:
     void addMarkButton(QWidget *parent, const char *name, const QString &tip);
     void addPageButtons(int index, QWidget *parent);
     void addPlaceWeights(QWidget *parent);
+    /// How a report family's box on page 0 is ticked ("%1" for its caption).
+    QString familyBoxTip() const;
     QCheckBox *addCheck(const QString &name, QWidget *parent, const char16_t *af, const char16_t *en,
                         const char16_t *tipAf = nullptr);
     QButtonGroup *addOptions(const QString &name, QWidget *parent,

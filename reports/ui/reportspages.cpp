@@ -369,8 +369,12 @@ QWidget *ReportsForm::buildOverviewPage()
         {u"Byeenkomsstatistiek", u"Meeting statistics."},
         {u"Mega kompetisie reëls uitslag", u"Mega cup Competition rules."},
     };
-    for (int i = 0; i < 10; ++i)
-        m_reportFamilyBoxes[size_t(i)] = addCheck(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
+    for (int i = 0; i < 10; ++i) {
+        QCheckBox *box = addCheck(indexed("chkVerslag", i), hoof, families[i].first, families[i].second);
+        box->setToolTip(familyBoxTip().arg(box->text()));
+        box->setAccessibleDescription(box->toolTip());
+        m_reportFamilyBoxes[size_t(i)] = box;
+    }
     auto *buttons = new QWidget;
     auto *h = new QHBoxLayout(buttons);
     h->setContentsMargins(0, 0, 0, 0);

@@ -9,17 +9,13 @@ namespace dovrin::tables {
 
 using points::plainNumberText;
 
-PerformanceForm performanceFormForKind(int kind)
+PerformanceForm performanceFormForKind(EventKind kind)
 {
-    switch (kind) {
-    case 2:
-    case 4:
-    case 6:
-    case 9: return PerformanceForm::MinutesSeconds;
-    case 10: return PerformanceForm::HoursMinutesSeconds;
-    default: return PerformanceForm::Single;
-    }
+    if (kind == EventKind::WalkHours)
+        return PerformanceForm::HoursMinutesSeconds;
+    return isTimedInMinutes(kind) ? PerformanceForm::MinutesSeconds : PerformanceForm::Single;
 }
+
 
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
 {

@@ -14,7 +14,8 @@ namespace dovrin::tables {
 /// minutes and seconds.
 enum class PerformanceForm { Single = 1, MinutesSeconds = 2, HoursMinutesSeconds = 3 };
 
-PerformanceForm performanceFormForKind(int kind);
+PerformanceForm performanceFormForKind(EventKind kind);
+
 
 /// The formula's inputs from a table row.
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed);

@@ -1,6 +1,7 @@
 #include "pointstable.h"
 
 #include "db/rowreader.h"
+#include "db/stores/tablerows.h"
 #include "meet/catalogue.h"
 #include "points/coefficient.h"
 
@@ -93,8 +94,7 @@ PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
     }
 
     PointsTable table;
-    table.reserve(size_t(events.scalar(u"SELECT COUNT(*) FROM AtlD10"_qs).toLongLong() +
-                         ownEvents.scalar(u"SELECT COUNT(*) FROM AtlD19"_qs).toLongLong()));
+    table.reserve(size_t(db::rowCount(events, u"AtlD10"_qs) + db::rowCount(ownEvents, u"AtlD19"_qs)));
     for (db::RowReader defs(events, meet::officialDefinitionsInListOrder(), definitionFields(true)); defs.next();) {
         if (!numbered(defs))
             continue;

@@ -1,6 +1,7 @@
 #include "tabledocuments.h"
 
 #include "calculator.h"
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "docs/fonts.h"
@@ -21,15 +22,12 @@ QString altitudeFileName(Language l) { return tr(l, u"Aanpas.doc", u"Adjust.doc"
 
 QString documentFile(const meet::FolderPaths &paths, const QString &fileName) { return joinPath(paths.dataFolder(), fileName); }
 
-bool hasHandColumn(int kind) { return kind == 1 || kind == 3 || kind == 5; }
 
 double handTimeOffset(const QString &shortName) { return leadingNumber(shortName) < 300 ? 0.24 : 0.14; }
 
 namespace {
 
-int kindOf(const TableRowValues &row) { return int(std::floor(row.kind)); }
-
-bool isFieldKind(int kind) { return kind == 7 || kind == 8; }
+EventKind kindOf(const TableRowValues &row) { return eventKind(int(std::floor(row.kind))); }
 
 PerformanceFormat plainFormat()
 {
@@ -66,12 +64,12 @@ TableLists computeTableLists(const TableRowValues &row, int topPoints)
 {
     TableLists lists;
     const points::TvwCalc calc = tvwFromRow(row, false);
-    const int kind = kindOf(row);
+    const EventKind kind = kindOf(row);
     const double offset = handTimeOffset(row.shortName);
     for (int n = 0; n < kTableEntries; ++n) {
         const double e = points::PerformanceForPoints(calc, topPoints - 5 * n);
         lists.performances[size_t(n)] = e;
-        lists.handTimes[size_t(n)] = hasHandColumn(kind) ? handTime(e, offset) : e;
+        lists.handTimes[size_t(n)] = hasHandTimeColumn(kind) ? handTime(e, offset) : e;
     }
     for (int n = 0; n < kTableEntries - 1; ++n)
         if (lists.performances[size_t(n)] == lists.performances[size_t(n + 1)])
@@ -118,8 +116,8 @@ QString tableHeading(const TableRowValues &row, Language l, const QString &level
 
 docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language l)
 {
-    const int kind = kindOf(row);
-    const bool hand = hasHandColumn(kind);
+    const EventKind kind = kindOf(row);
+    const bool hand = hasHandTimeColumn(kind);
     const QString format = hand ? u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs
                                 : u"^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm"_qs;
     QStringList header, closing;
@@ -146,8 +144,10 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
             if (hand)
                 cells << (lists.handTimes[n] > 0 ? points::fixedText(lists.handTimes[n], 1) : QString());
             const double e = lists.performances[n];
-            // Kind 3 prints seconds in its first pair only; kinds 1 and 5 always; field events in metres.
-            const bool plain = isFieldKind(kind) || kind == 1 || kind == 5 || (kind == 3 && p == 0);
+            // Relays in seconds print seconds in their first pair only; sprints and hurdles always; field
+            // events in metres.
+            const bool plain = isFieldKind(kind) || kind == EventKind::Sprint || kind == EventKind::Hurdles ||
+                               (kind == EventKind::RelaySeconds && p == 0);
             cells << (e > 0 ? formatPerformance(e, plain ? plainFormat() : PerformanceFormat{}) : u"  "_qs);
         }
         table.addRow(cells);
@@ -260,8 +260,8 @@ void compareTables(docs::PrintControl &vsp, const QString &file, Language l, con
         if (!hasPointsTable(row))
             continue;
         const points::TvwCalc calc = tvwFromRow(row, handTimed);
-        const int kind = kindOf(row);
-        const bool plain = kind == 3 || isFieldKind(kind);
+        const EventKind kind = kindOf(row);
+        const bool plain = kind == EventKind::RelaySeconds || isFieldKind(kind);
         QStringList cells{comparisonItemText(row, l)};
         for (int k = 0; k < 8; ++k) {
             const double p = points::PerformanceForPoints(calc, 300 + 100 * k);

@@ -28,8 +28,6 @@ struct TableLists {
     std::array<double, kTableEntries> handTimes{};
 };
 
-/// Kinds whose tables carry a hand-time column.
-bool hasHandColumn(int kind);
 
 /// Seconds taken off an electronic time for its hand time: 0.24 below 300 m, 0.14 from 300 m.
 double handTimeOffset(const QString &shortName);

@@ -15,7 +15,7 @@ TEST(Calculator, EntryFormFollowsTheKind)
         {10, PerformanceForm::HoursMinutesSeconds}, {0, PerformanceForm::Single},   {11, PerformanceForm::Single},
     };
     for (const auto &[kind, form] : cases)
-        EXPECT_EQ(performanceFormForKind(kind), form) << kind;
+        EXPECT_EQ(performanceFormForKind(eventKind(kind)), form) << kind;
 }
 
 TEST(Calculator, TypedBoxesMakeOnePerformance)

@@ -16,9 +16,11 @@
 #include "testing/messageanswers.h"
 #include "testing/mnemonics.h"
 #include "testing/namedchild.h"
+#include "testing/screenreader.h"
 #include "testing/shots.h"
 #include "testing/widgetapp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -156,6 +158,28 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies almal"_qs);
 }
 
+TEST_F(TablesFormTest, TheFilterOpensAndClosesWithAScreenReaderRunning)
+{
+    ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid);
+    // The heading and every row in the five shown columns: mark, gender, age, event and note.
+    const int all = grid->rows();
+    ASSERT_EQ(list->childCount(), all * 5);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), u"Ges"_qs);
+    EXPECT_EQ(list->child(3)->text(QAccessible::Name), u"Item"_qs);
+    test::readAllChildren(list); // a reader that has read the list
+    press(u"cmdFilter");
+    EXPECT_TRUE(find<QGroupBox>(u"fraFilter"_qs)->isVisible());
+    EXPECT_LE(test::trackedIndexes(grid->model()), 2);
+    test::readAllChildren(list);
+    find<QRadioButton>(u"optFilter(1)"_qs)->setChecked(true);
+    press(u"cmdFilter");
+    EXPECT_LE(test::trackedIndexes(grid->model()), 2);
+    EXPECT_LT(grid->rows(), all);
+    EXPECT_EQ(list->childCount(), grid->rows() * 5);
+    EXPECT_EQ(list->child(list->childCount() - 2)->text(QAccessible::Name), grid->textMatrix(grid->rows() - 1, IcShortName));
+}
+
 TEST_F(TablesFormTest, MarkGroupReplacesEarlierMarks)
 {
     clickRow(grid, 1);
@@ -254,12 +278,16 @@ TEST_F(TablesFormTest, CalculatorWorksBothWays)
     seconds->setText(QString::number(s - 60 * int(s / 60), 'f', 2));
     press(u"cmdBTabel");
     EXPECT_EQ(points->text(), u"900"_qs);
+    // The answer is where the focus goes, ready to be read out or typed over.
+    EXPECT_EQ(form->focusWidget(), points);
+    EXPECT_EQ(points->selectedText(), u"900"_qs);
 
     points->setText(u"900"_qs);
     minutes->clear();
     seconds->clear();
     press(u"cmdBPres");
     EXPECT_EQ(leadingNumber(minutes->text()) * 60 + leadingNumber(seconds->text()), s);
+    EXPECT_EQ(form->focusWidget(), minutes);
 
     points->setText(u"1500"_qs);
     press(u"cmdBPres");
@@ -472,7 +500,7 @@ TEST_F(TablesFormTest, DisplayingAnEmptyPrintListSaysWhatToDoFirst)
 
 TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
 {
-    const auto formOf = [&](int row) { return performanceFormForKind(int(leadingNumber(grid->textMatrix(row, IcKind)))); };
+    const auto formOf = [&](int row) { return performanceFormForKind(eventKind(int(leadingNumber(grid->textMatrix(row, IcKind))))); };
     int row = 2;
     while (row < grid->rows() && formOf(row) == formOf(row - 1))
         ++row;

@@ -376,7 +376,7 @@ void TablePage::followRow(int row)
 {
     if (row < 1 || row >= m_grid->rows())
         return;
-    showPerformanceForm(performanceFormForKind(int(rowValues(row).kind)));
+    showPerformanceForm(performanceFormForKind(eventKind(int(rowValues(row).kind))));
 }
 
 void TablePage::showPerformanceForm(PerformanceForm form)
@@ -421,7 +421,7 @@ void TablePage::computeTablePoints()
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
         typed[i] = boxes[i] ? boxes[i]->text() : QString();
-    const points::Measure measure = points::measureOfKind(values.kind);
+    const points::Measure measure = points::measureOfKind(eventKind(int(values.kind)));
     const TypedBoxes read = typedPerformance(m_form, typed, measure);
     if (!read.reading.ok()) {
         QLineEdit *box = boxes[size_t(read.refusedBox)];
@@ -432,6 +432,15 @@ void TablePage::computeTablePoints()
         return;
     }
     m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
+    showResult(m_pointsBox);
+}
+
+void TablePage::showResult(QLineEdit *box)
+{
+    // The answer stands in a field: the focus goes there, so a screen reader reads it out and the
+    // next figure can be typed over it.
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 void TablePage::computePerformance()
@@ -450,6 +459,7 @@ void TablePage::computePerformance()
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])
             boxes[i]->setText(shown[i]);
+    showResult(boxes[0]);
 }
 
 std::vector<TableRowValues> TablePage::markedRows() const

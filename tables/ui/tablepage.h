@@ -40,6 +40,8 @@ public:
     void followRow(int row);
     void computeTablePoints();
     void computePerformance();
+    /// Puts the focus on the field that shows a calculated figure.
+    void showResult(QLineEdit *box);
     void printMarkedTables();
     void compareTables();
     void printAltitudeAdjustments();

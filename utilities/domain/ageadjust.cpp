@@ -1,5 +1,6 @@
 #include "ageadjust.h"
 
+#include "core/athlete.h"
 #include "core/numbers.h"
 #include "db/recordset.h"
 #include "meet/athleteorder.h"
@@ -121,7 +122,7 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
         const auto team = storedNumber(athletes.value(u"Spanno"_qs));
         const auto running = storedNumber(athletes.value(u"Nommer"_qs));
         if (team && running) {
-            const long long number = (long long)*team * 1000 + (long long)*running;
+            const long long number = athleteNumber((long long)*team, (long long)*running);
             if (!plan.contains(number))
                 plan.insert(number, it->second);
         }

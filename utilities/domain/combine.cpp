@@ -1,6 +1,10 @@
 #include "combine.h"
 
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "db/recordset.h"
+#include "db/stores/tablerows.h"
 #include "meet/entryrow.h"
 
 #include <QFileInfo>
@@ -47,14 +51,14 @@ void copyFields(const db::Recordset &from, db::Recordset &to, const QStringList 
 /// The row of the six kinds of the selection table an event type falls into, or -1.
 int selectionKind(int tipe)
 {
-    switch (tipe) {
-    case 1: return 0;
-    case 2: return 1;
-    case 5: return 2;
-    case 6: return 3;
-    case 7:
-    case 8: return 4;
-    case 9: return 5;
+    switch (eventKind(tipe)) {
+    case EventKind::Sprint: return 0;
+    case EventKind::Distance: return 1;
+    case EventKind::Hurdles: return 2;
+    case EventKind::Steeplechase: return 3;
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return 4;
+    case EventKind::Walk: return 5;
     default: return -1;
     }
 }
@@ -153,7 +157,8 @@ std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
 
 QString pbText(double p, int kind)
 {
-    if ((kind == 2 || kind == 6 || kind == 9) && p >= 60) {
+    if (isDistanceRace(eventKind(kind)) && p >= 60) {
+
         const double rounded = std::round(p * 100) / 100;
         const long long minutes = (long long)std::floor(rounded / 60);
         const double seconds = rounded - 60.0 * double(minutes);
@@ -220,7 +225,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             const auto team = whole(to.value(u"Spanno"_qs)), running = whole(to.value(u"Nommer"_qs));
             if (!team || !running)
                 continue;
-            rowOf.insert(*team * 1000 + *running, to.rowId());
+            rowOf.insert(athleteNumber(*team, *running), to.rowId());
             highest[*team] = std::max(highest.value(*team), *running);
         }
         const int total = from.recordCount();
@@ -236,7 +241,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 const TeamMapRow *r = rowFor.value(*team);
                 shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
             }
-            long long number = mapped * 1000 + *running;
+            long long number = athleteNumber(mapped, *running);
             const auto found = rowOf.constFind(number);
             if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {
                 to.edit();
@@ -245,14 +250,14 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 long long free = *running;
                 if (found != rowOf.cend()) {
                     free = highest.value(mapped) + 1;
-                    for (long long n = 1; free >= 1000 && n < 1000; ++n)
-                        if (!rowOf.contains(mapped * 1000 + n))
+                    for (long long n = 1; free >= kAthletesPerTeam && n < kAthletesPerTeam; ++n)
+                        if (!rowOf.contains(athleteNumber(mapped, n)))
                             free = n;
-                    if (free >= 1000)
+                    if (free >= kAthletesPerTeam)
                         throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD30"_qs,
                                         u"No free running number in team %1"_qs.arg(mapped));
                 }
-                number = mapped * 1000 + free;
+                number = athleteNumber(mapped, free);
                 to.addNew();
                 to.setValue(u"Nommer"_qs, free);
                 to.setValue(u"Spanno"_qs, mapped);
@@ -262,9 +267,9 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped), number % 1000);
+                highest[mapped] = std::max(highest.value(mapped), number % kAthletesPerTeam); // toward zero: negative for a negative number
             }
-            athleteFor.insert(*team * 1000 + *running, number);
+            athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();
             if (!link.isEmpty())
                 partnerLinks.push_back({rowOf.value(number), link});
@@ -371,7 +376,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     const auto removeRows = [&](const QString &table, const std::vector<long long> &rowids) {
         for (long long id : rowids)
-            main.exec(u"DELETE FROM "_qs + db::quoteName(main.tableName(table)) + u" WHERE rowid = ?"_qs, {id});
+            db::removeRow(main, table, id);
         sum.rowsRemoved += int(rowids.size());
     };
 
@@ -382,7 +387,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 const bool kind = selectionKind(tipeOf(events, rows.value(u"Tnom"_qs))) >= 0;
-                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > 1;
+                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > LevelFinalOnTime;
                 if ((kind && notFinal) || numberOf(rows.value(u"Plek"_qs)) == 0)
                     gone.push_back(rows.rowId());
             }
@@ -416,7 +421,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
                 const auto team = whole(athletes.value(u"Spanno"_qs)), running = whole(athletes.value(u"Nommer"_qs));
-                if (!team || !running || !entered.contains(*team * 1000 + *running))
+                if (!team || !running || !entered.contains(athleteNumber(*team, *running)))
                     gone.push_back(athletes.rowId());
             }
             removeRows(u"AtlD30"_qs, gone);

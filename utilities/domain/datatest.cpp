@@ -1,7 +1,10 @@
 #include "datatest.h"
 
+#include "core/athlete.h"
+#include "core/levels.h"
 #include "db/recordset.h"
 #include "db/rowreader.h"
+#include "db/stores/tablerows.h"
 #include "meet/athleteorder.h"
 
 #include <QHash>
@@ -94,7 +97,7 @@ struct Athlete {
     {
         if (!Spanno || !Nommer)
             return std::nullopt;
-        return (long long)(*Spanno) * 1000 + (long long)(*Nommer);
+        return athleteNumber((long long)(*Spanno), (long long)(*Nommer));
     }
     QStringList cells() const { return {Naam, Van, SM.value_or(QString()), OudText}; }
 };
@@ -115,7 +118,7 @@ struct Item {
 /// Rows of a large table, read ahead so that its rows are stored once, not moved as they come.
 size_t rowsOf(db::Database &db, const QString &table)
 {
-    return size_t(db.scalar(u"SELECT count(*) FROM "_qs + db::quoteName(table)).toLongLong());
+    return size_t(db::rowCount(db, table));
 }
 
 std::vector<Team> readTeams(db::Database &db)
@@ -443,12 +446,15 @@ struct FlaggedPair {
     const Entry *current; ///< the level before it, without a place
 };
 
+/// Pairs of an athlete's rows of one event, the later level first, whose earlier level has place 0.
+/// A row without a level stands at no level: it is nobody's next level, and the repair of
+/// duplicates keeps such rows, so this check leaves them too.
 std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<const Entry *> &byKey)
 {
     std::vector<FlaggedPair> out;
     for (size_t i = 1; i < byKey.size(); ++i) {
         const Entry &prev = *byKey[i - 1], &row = *byKey[i];
-        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && row.Plek && *row.Plek == 0)
+        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && prev.Uvlak && row.Uvlak && row.Plek && *row.Plek == 0)
             out.push_back({&prev, &row});
     }
     return out;
@@ -482,8 +488,8 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 
 bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
 /// Semi-finals, quarter-finals and heats: each leads to a final of its event.
-bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > 1 && *i.UFvlak <= 4; }
-bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == 0 || *i.UFvlak == 1); }
+bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > double(LevelFinalOnTime) && *i.UFvlak <= double(LevelHeat); }
+bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == double(LevelFinal) || *i.UFvlak == double(LevelFinalOnTime)); }
 
 /// The events with a final anywhere on the programme: rounds are added after their final, with
 /// higher item numbers, so the final may stand before or after them.
@@ -1043,7 +1049,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
         }
         numbers.insert(next);
         const long long team = (long long)*a.Spanno;
-        moves.push_back({a.rowid, next, team * 1000 + (long long)*a.Nommer, team * 1000 + next, &a});
+        moves.push_back({a.rowid, next, athleteNumber(team, (long long)*a.Nommer), athleteNumber(team, next), &a});
     }
     if (moves.empty())
         return report;

@@ -1,6 +1,9 @@
 #include "history.h"
 
+#include "core/ages.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
+#include "db/stores/historystore.h"
 #include "points/performancetext.h"
 
 namespace dovrin::utilities {
@@ -12,13 +15,13 @@ QString historyEventSuffix(const QString &sm, int oud, Language l)
     if (sm == u"S"_qs) {
         if (oud < 20)
             return (en ? u" (B-"_qs : u" (S-"_qs) + age + u')';
-        if (oud == 25)
+        if (oud == kOpenAgeCode)
             return en ? u" (Men)"_qs : u" (Mans)"_qs;
         return u" (M-"_qs + age + u')';
     }
     if (oud < 20)
         return (en ? u" (G-"_qs : u" (D-"_qs) + age + u')';
-    if (oud == 25)
+    if (oud == kOpenAgeCode)
         return en ? u" (Fmale)"_qs : u" (Vrlk)"_qs;
     return (en ? u" (F-"_qs : u" (V-"_qs) + age + u')';
 }
@@ -35,7 +38,8 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
 QString formatPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 1 || tipe == 7 || tipe == 8;
+    f.plain = eventKind(tipe) == EventKind::Sprint || isFieldKind(eventKind(tipe));
+
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }
@@ -78,16 +82,13 @@ QString registerDateText(const QDate &date) { return date.isValid() ? date.toStr
 std::vector<HistoryAthlete> HistoryRegister::athletes() const
 {
     std::vector<HistoryAthlete> out;
-    db::Statement st(m_db,
-                     u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs,
-                     u"AtlD65"_qs);
-    while (st.step()) {
+    for (const db::history::AthleteRow &r : db::history::readAthletes(m_db)) {
         HistoryAthlete a;
-        a.Verw = st.value(0).toLongLong();
-        a.Van = st.value(1).toString();
-        a.Naam = st.value(2).toString();
+        a.Verw = r.Verw;
+        a.Van = r.Van;
+        a.Naam = r.Naam;
         // An older file may hold a date value: shown as the register writes dates.
-        const QVariant g = st.value(3);
+        const QVariant &g = r.GDatum;
         a.GDatum = g.typeId() == QMetaType::QString ? g.toString() : registerDateText(readRegisterDate(g));
         out.push_back(a);
     }
@@ -97,47 +98,27 @@ std::vector<HistoryAthlete> HistoryRegister::athletes() const
 std::vector<HistoryResult> HistoryRegister::results(long long verw) const
 {
     std::vector<HistoryResult> out;
-    db::Statement st(m_db, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs,
-                     u"AtlD66"_qs);
-    st.bind(1, verw);
-    while (st.step()) {
-        HistoryResult r;
-        r.ItVerw = st.value(0).toLongLong();
-        r.Datum = readRegisterDate(st.value(1));
-        r.Plek = st.value(2).toLongLong();
-        r.Pres = st.value(3).toDouble();
-        r.Baan = st.value(4).toString();
-        r.Span = st.value(5).toString();
-        r.Tabel = st.value(6).toDouble();
-        out.push_back(r);
-    }
+    for (const db::history::ResultRow &s : db::history::readResults(m_db, verw))
+        out.push_back({s.ItVerw, readRegisterDate(s.Datum), s.Plek, s.Pres, s.Baan, s.Span, s.Tabel});
     return out;
 }
 
 long long HistoryRegister::nextReference(long long largestShown) const
 {
-    const long long stored = m_db.scalar(u"SELECT MAX(Verw) FROM AtlD65"_qs).toLongLong();
-    return std::max({stored, largestShown, 0LL}) + 1;
+    return std::max({db::history::largestReference(m_db), largestShown, 0LL}) + 1;
 }
 
 void HistoryRegister::insertResults(long long verw, const std::vector<HistoryResult> &results)
 {
     for (const HistoryResult &r : results)
-        m_db.exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-                  {verw, r.ItVerw, registerDateText(r.Datum), r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
+        db::history::addResult(m_db, verw, {r.ItVerw, registerDateText(r.Datum), r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
 }
 
 void HistoryRegister::saveHistoryAthlete(const HistoryAthlete &a, const std::vector<HistoryResult> &results)
 {
     db::Transaction tx(m_db);
-    const QVariant first = m_db.scalar(u"SELECT MIN(rowid) FROM AtlD65 WHERE Verw = ?"_qs, {a.Verw});
-    if (first.isValid() && !first.isNull())
-        m_db.exec(u"UPDATE AtlD65 SET Van = ?, Naam = ?, GDatum = ? WHERE rowid = ?"_qs,
-                  {a.Van.trimmed(), a.Naam.trimmed(), a.GDatum, first});
-    else
-        m_db.exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (?, ?, ?, ?)"_qs,
-                  {a.Verw, a.Van.trimmed(), a.Naam.trimmed(), a.GDatum});
-    m_db.exec(u"DELETE FROM AtlD66 WHERE aVerw = ?"_qs, {a.Verw});
+    db::history::writeAthlete(m_db, a.Verw, a.Van.trimmed(), a.Naam.trimmed(), a.GDatum);
+    db::history::removeResults(m_db, a.Verw);
     insertResults(a.Verw, results);
     tx.commit();
 }
@@ -145,8 +126,7 @@ void HistoryRegister::saveHistoryAthlete(const HistoryAthlete &a, const std::vec
 void HistoryRegister::deleteAthlete(long long verw)
 {
     db::Transaction tx(m_db);
-    m_db.exec(u"DELETE FROM AtlD65 WHERE Verw = ?"_qs, {verw});
-    m_db.exec(u"DELETE FROM AtlD66 WHERE aVerw = ?"_qs, {verw});
+    db::history::removeAthlete(m_db, verw);
     tx.commit();
 }
 
@@ -155,8 +135,8 @@ void HistoryRegister::joinHistoryNames(long long keeper, long long duplicate)
     if (keeper == duplicate)
         return;
     db::Transaction tx(m_db);
-    m_db.exec(u"DELETE FROM AtlD65 WHERE rowid = (SELECT MIN(rowid) FROM AtlD65 WHERE Verw = ?)"_qs, {duplicate});
-    m_db.exec(u"UPDATE AtlD66 SET aVerw = ? WHERE aVerw = ?"_qs, {keeper, duplicate});
+    db::history::removeFirstAthleteRow(m_db, duplicate);
+    db::history::moveResults(m_db, duplicate, keeper);
     tx.commit();
 }
 
@@ -166,7 +146,7 @@ long long HistoryRegister::registerAthlete(const QString &van, const QString &na
     db::Transaction tx(m_db);
     // Taken inside the write, so another program cannot hand out the same number meanwhile.
     const long long verw = nextReference(largestShown);
-    m_db.exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (?, ?, ?, ?)"_qs, {verw, van.trimmed(), naam.trimmed(), gDatum});
+    db::history::addAthlete(m_db, verw, van.trimmed(), naam.trimmed(), gDatum);
     insertResults(verw, results);
     tx.commit();
     return verw;

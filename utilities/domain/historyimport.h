@@ -1,6 +1,8 @@
 #pragma once
 
 #include "db/database.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/teamstore.h"
 #include "utilities/domain/history.h"
 
 #include <QVariant>
@@ -10,26 +12,16 @@
 namespace dovrin::utilities {
 
 /// One entry row of a meeting athlete.
-struct MeetingResult {
-    long long Tnom = 0;
-    QVariant UVlak; ///< invalid when the row has no round
-    double Pres = 0;
-    long long Plek = 0;
-    double Tpnt = 0;
-};
+/// UVlak is invalid when the row has no round.
+using MeetingResult = db::entries::AthleteResult;
 
 /// Results of finals, of the B and C competitions and of the multi-events with a performance
 /// above 0.5 count for the register; heats, quarter- and semi-finals and rows without a round never.
 bool isHistoryResult(const MeetingResult &r);
 
 /// One meeting athlete of a team.
-struct MeetingAthlete {
-    QString Van;
-    QString Naam;
-    QString SM;
-    int Oud = 0;
-    long long Nommer = 0; ///< running number in the team
-};
+/// Nommer is the running number in the team.
+using MeetingAthlete = db::teams::HistoryAthlete;
 
 /// Reads a meeting for the import page.
 class MeetingHistorySource {

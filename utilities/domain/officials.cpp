@@ -1,6 +1,7 @@
 #include "officials.h"
 
 #include "core/paths.h"
+#include "db/stores/officialsstore.h"
 #include "docs/logo.h"
 #include "docs/table.h"
 #include "docs/units.h"
@@ -10,12 +11,8 @@ namespace dovrin::utilities {
 std::vector<StoredOfficial> readOfficials(db::Database &file, const QString &table)
 {
     std::vector<StoredOfficial> out;
-    db::Statement st(file, u"SELECT Pos, Posisie, Naam, TB FROM "_qs + db::quoteName(table) + u" ORDER BY rowid"_qs, table);
-    while (st.step()) {
-        const long long tb = st.value(3).toLongLong();
-        out.push_back({{st.value(0).toString(), st.value(1).toString(), st.value(2).toString()},
-                       tb >= 0 && tb < kOfficialPages ? int(tb) : 0});
-    }
+    for (const db::officials::OfficialRow &r : db::officials::readRows(file, table))
+        out.push_back({{r.Pos, r.Posisie, r.Naam}, r.TB >= 0 && r.TB < kOfficialPages ? int(r.TB) : 0});
     return out;
 }
 
@@ -29,11 +26,12 @@ OfficialPages officialPages(const std::vector<StoredOfficial> &rows)
 
 void saveOfficials(db::Database &file, const OfficialPages &pages)
 {
-    db::Transaction tx(file);
-    file.exec(u"DELETE FROM AtlD80"_qs);
+    std::vector<db::officials::OfficialRow> rows;
     for (int k = 0; k < kOfficialPages; ++k)
         for (const OfficialRow &r : pages[size_t(k)])
-            file.exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES (?, ?, ?, ?)"_qs, {r.Pos, r.Posisie, r.Naam, k});
+            rows.push_back({r.Pos, r.Posisie, r.Naam, k});
+    db::Transaction tx(file);
+    db::officials::writeOfficials(file, rows);
     tx.commit();
 }
 

@@ -1,9 +1,11 @@
 #include "split.h"
 
+#include "core/athlete.h"
 #include "combine.h"
 #include "db/backuptarget.h"
 #include "db/filecopy.h"
 #include "db/recordset.h"
+#include "db/stores/tablerows.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +17,6 @@
 namespace dovrin::utilities {
 
 namespace {
-
-void removeRow(db::Database &db, const QString &table, long long rowid)
-{
-    db.exec(u"DELETE FROM "_qs + db::quoteName(db.tableName(table)) + u" WHERE rowid = ?"_qs, {rowid});
-}
 
 /// Removes what does not belong to this file, inside the caller's transaction; `chosen` is true in
 /// the chosen file.
@@ -37,7 +34,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
         if (!team || !listed.contains((long long)*team))
             continue;
         const long long t = (long long)*team;
-        const long long number = running ? t * 1000 + (long long)*running : -1;
+        const long long number = running ? athleteNumber(t, (long long)*running) : -1;
         switch (r.method) {
         case SplitMethod::Teams:
             // The chosen file keeps the unmarked teams, the copy the marked ones.
@@ -67,12 +64,12 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             if (n && listed.contains((long long)*n) && r.marked.contains((long long)*n) == chosen
                 && !gone.contains((long long)*n)) {
                 gone.insert((long long)*n);
-                removeRow(db, u"AtlD20"_qs, teams.rowId());
+                db::removeRow(db, u"AtlD20"_qs, teams.rowId());
                 ++removed;
             }
         }
         for (long long id : dropAthletes)
-            removeRow(db, u"AtlD30"_qs, id);
+            db::removeRow(db, u"AtlD30"_qs, id);
         removed += int(dropAthletes.size());
     }
 
@@ -102,7 +99,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             drop = dropEntriesOf.contains((long long)*n);
         }
         if (drop) {
-            removeRow(db, u"AtlD37"_qs, entries.rowId());
+            db::removeRow(db, u"AtlD37"_qs, entries.rowId());
             ++removed;
         }
     }
@@ -124,7 +121,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             const EventDefinition *d = e ? events.definition(key) : nullptr;
             const int n = (d && d->isRelay()) ? relayCount.value(key) : entryCount.value(key);
             if (n == 0) {
-                removeRow(db, u"AtlD40"_qs, items.rowId());
+                db::removeRow(db, u"AtlD40"_qs, items.rowId());
                 ++removed;
             }
         }

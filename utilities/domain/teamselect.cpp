@@ -1,7 +1,12 @@
 #include "teamselect.h"
 
+#include "core/athlete.h"
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "core/textorder.h"
+#include "db/stores/entrystore.h"
+#include "db/stores/teamstore.h"
 #include "points/performancetext.h"
 
 #include <algorithm>
@@ -57,8 +62,8 @@ bool carries(const AgeCombination &c, int kind)
 {
     switch (kindGroup(kind)) {
     case KindGroup::Sprint: return c.carry[0];
-    case KindGroup::Middle: return kind == 2 && c.carry[1];
-    case KindGroup::Hurdles: return kind == 5 && c.carry[2];
+    case KindGroup::Middle: return eventKind(kind) == EventKind::Distance && c.carry[1];
+    case KindGroup::Hurdles: return eventKind(kind) == EventKind::Hurdles && c.carry[2];
     case KindGroup::Field: return c.carry[3];
     case KindGroup::Walk: return c.carry[4];
     case KindGroup::None: return false;
@@ -127,54 +132,25 @@ const SelectionTeam *MeetRows::team(long long number) const
 MeetRows readMeetRows(db::Database &meeting)
 {
     MeetRows rows;
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
-                         u"AtlD37"_qs);
-        while (st.step()) {
-            SelectionEntry e;
-            e.Nommer = st.int64(0);
-            e.Tnom = int(st.int64(1));
-            e.UVlak = int(st.int64(2));
-            e.Pres = st.value(3).toDouble();
-            e.Plek = int(st.int64(4));
-            e.Tpnt = st.value(5).toDouble();
-            e.RK = st.value(6).toString();
-            e.position = int(rows.entries.size());
-            rows.entries.push_back(e);
-        }
-    }
-    {
-        db::Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-                         u"AtlD30"_qs);
-        while (st.step()) {
-            SelectionAthlete a;
-            a.Spanno = st.int64(0);
-            a.Nommer = st.int64(1);
-            a.Naam = st.value(2).toString();
-            a.Van = st.value(3).toString();
-            a.ID = st.value(4).toString();
-            a.position = int(rows.athletes.size());
-            rows.athletes.push_back(a);
-        }
-    }
-    {
-        db::Statement st(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs);
-        while (st.step())
-            rows.teams.push_back({st.int64(0), st.value(1).toString(), st.value(2).toString()});
-    }
+    for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting))
+        rows.entries.push_back({r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
+    for (const db::teams::SelectionAthlete &a : db::teams::selectionAthletes(meeting))
+        rows.athletes.push_back({a.Spanno, a.Nommer, a.Naam, a.Van, a.ID, int(rows.athletes.size())});
+    for (const db::teams::SelectionTeam &t : db::teams::selectionTeams(meeting))
+        rows.teams.push_back({t.Nommer, t.Afkort, t.Naam});
     return rows;
 }
 
 KindGroup kindGroup(int tipe)
 {
-    switch (tipe) {
-    case 1: return KindGroup::Sprint;
-    case 2: return KindGroup::Middle;
-    case 5:
-    case 6: return KindGroup::Hurdles;
-    case 7:
-    case 8: return KindGroup::Field;
-    case 9: return KindGroup::Walk;
+    switch (eventKind(tipe)) {
+    case EventKind::Sprint: return KindGroup::Sprint;
+    case EventKind::Distance: return KindGroup::Middle;
+    case EventKind::Hurdles:
+    case EventKind::Steeplechase: return KindGroup::Hurdles;
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows: return KindGroup::Field;
+    case EventKind::Walk: return KindGroup::Walk;
     default: return KindGroup::None;
     }
 }
@@ -182,7 +158,7 @@ KindGroup kindGroup(int tipe)
 QString selectionPerformanceText(double pres, int tipe)
 {
     points::PerformanceFormat f;
-    f.plain = tipe == 7 || tipe == 8;
+    f.plain = isFieldKind(eventKind(tipe));
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }
@@ -239,7 +215,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     for (const auto &e : rows.entries) {
         if (progress)
             progress(e.position, count);
-        if (e.Nommer <= 1000 || (e.UVlak != 0 && e.UVlak != 1) || e.Plek <= 0)
+        if (e.Nommer <= kAthletesPerTeam || (e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Plek <= 0)
             continue;
         const EventDefinition *def = tables.definition(e.Tnom);
         const EventType *type = def ? tables.type(def->Besk) : nullptr;
@@ -275,7 +251,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
 
     // Re-ranking after a combination: new places down each event, points held from rising.
     if (carried) {
-        auto value = [](const Candidate &c) { return (c.kind == 7 || c.kind == 8) ? 200 - c.pres : c.pres; };
+        auto value = [](const Candidate &c) { return isFieldKind(eventKind(c.kind)) ? 200 - c.pres : c.pres; };
         std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
             if (a.event != b.event)
                 return a.event < b.event;
@@ -342,13 +318,15 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             return a.place < b.place;
         });
         auto quota = [&](const Candidate &c) {
-            if (crit.relays && c.kind == 1 && leadingNumber(c.caption) <= 100)
+            if (crit.relays && eventKind(c.kind) == EventKind::Sprint && leadingNumber(c.caption) <= 100)
                 return 4 + reserve;
             switch (kindGroup(c.kind)) {
             case KindGroup::Sprint: return reserve + crit.perEvent[0];
             case KindGroup::Middle: return reserve + crit.perEvent[1];
             case KindGroup::Hurdles: return reserve + crit.perEvent[2];
-            default: return reserve + (c.kind > 8 ? crit.perEvent[1] : crit.perEvent[3]);
+            // The walks (and any number past the kinds) take the middle distances' quota.
+            default: return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
+
             }
         };
         choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });
@@ -390,7 +368,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
         entryNumbers.insert(e.Nommer);
     for (const auto &c : chosen) {
         TeamRow r = c; // the row without the selection's weights
-        const long long n = c.team * 1000 + c.running;
+        const long long n = athleteNumber(c.team, c.running);
         r.athlete = entryNumbers.contains(n) ? n : 0;
         nameRow(r, rows, c.team, c.running);
         out.team.push_back(r);
@@ -419,7 +397,7 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         if (r.event == *event)
             inTeam.insert(r.athlete);
     for (const auto &e : m_rows.entries) {
-        if ((e.UVlak != 0 && e.UVlak != 1) || e.Nommer <= 1000 || e.Tnom != *event)
+        if ((e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Nommer <= kAthletesPerTeam || e.Tnom != *event)
             continue;
         const EventDefinition *def = m_tables.definition(e.Tnom);
         const EventType *type = def ? m_tables.type(def->Besk) : nullptr;

@@ -58,12 +58,15 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
 {
     auto page = open();
     EXPECT_EQ(page->mainChooser()->value(1), u"Hoof"_qs);
-    // Nothing happens before a second file is chosen, nor for a file that is no meeting.
-    button(page.get(), "cmdKombineer")->click();
-    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
-    chooseIn(page->secondChooser(), m_other.path(), u"notes.txt"_qs);
-    button(page.get(), "cmdKombineer")->click();
-    EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    // Before a second file is chosen, and for a file that is no meeting, "Kombineer" says what to do first.
+    for (const QString &chosen : {QString(), u"notes.txt"_qs}) {
+        if (!chosen.isEmpty())
+            chooseIn(page->secondChooser(), m_other.path(), chosen);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(page.get(), "cmdKombineer")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys."_qs}) << chosen.toStdString();
+        EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    }
 
     // A file of the active meeting's name in another folder is another file.
     chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
@@ -159,11 +162,15 @@ TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
     EXPECT_EQ(page->mainDataSet(), otherFile(u"Ander.mdb"_qs));
     EXPECT_EQ(page->mainChooser()->value(1), u"Tweede"_qs);
 
-    // A main choice that cannot be read stops "Kombineer".
+    // A main choice that cannot be read stops "Kombineer", which says what to choose.
     chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
     chooseIn(page->mainChooser(), m_other.path(), u"notes.txt"_qs);
     EXPECT_EQ(page->mainChooser()->value(0), u"Ongeldig"_qs);
-    button(page.get(), "cmdKombineer")->click();
+    {
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(page.get(), "cmdKombineer")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Kies eers die hoof datastel."_qs});
+    }
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
 
     // "Huidige data" is the active meeting file again; another file's choice leaves it when unreadable.
@@ -176,9 +183,14 @@ TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
     EXPECT_TRUE(page->setMainDataSet(otherFile(u"Ander.mdb"_qs)));
     EXPECT_EQ(page->mainChooser()->value(1), u"Tweede"_qs);
 
-    // The same file as second data set is refused without a word.
+    // The same file as second data set is refused, and said so.
     chooseIn(page->secondChooser(), m_other.path(), u"Ander.mdb"_qs);
-    button(page.get(), "cmdKombineer")->click();
+    {
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(page.get(), "cmdKombineer")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n"_qs +
+                                             QDir::toNativeSeparators(otherFile(u"Ander.mdb"_qs))});
+    }
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     page->activate();
     EXPECT_EQ(page->mainDataSet(), m_folder.file(u"Kvd00.mdb"_qs));
@@ -262,6 +274,7 @@ TEST_F(CombinePageTest, OptionsCountTableAndMnemonics)
 
 #include "utilities/ui/utilitiesform.h"
 
+#include <QComboBox>
 #include <QTabWidget>
 
 TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
@@ -271,6 +284,14 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
     ASSERT_TRUE(form.activate());
     TransferPage *transfer = form.transferPage();
     CombinePage *combine = form.combinePage();
+    // The three pages' drive boxes say whose drive they choose, in the form's language.
+    const auto driveName = [&form](const char *name) { return form.findChild<QComboBox *>(QLatin1String(name))->accessibleName(); };
+    EXPECT_EQ(driveName("Drive1"), u"Data wat bygevoeg moet word: skyf"_qs);
+    EXPECT_EQ(driveName("drvV"), u"Data wat verdeel moet word: skyf"_qs);
+    EXPECT_EQ(combine->secondChooser()->findChild<QComboBox *>()->accessibleName(), u"Tweede byeenkoms: skyf"_qs);
+    form.setLanguage(Language::English);
+    EXPECT_EQ(driveName("drvV"), u"Data to be split: drive"_qs);
+    form.setLanguage(Language::Afrikaans);
     chooseIn(transfer->chooser(), m_other.path(), u"Kvd00.mdb"_qs);
     EXPECT_TRUE(transfer->chooser()->files()->findItems(u"notes.txt"_qs, Qt::MatchExactly).isEmpty());
     EXPECT_EQ(transfer->chooser()->value(3), u"Kvd00.mdb"_qs);

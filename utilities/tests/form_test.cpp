@@ -335,6 +335,9 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     auto form = open(Language::English);
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
     form->RunDataTests();
+    // The test's findings stand in the grid: the status line says it is done and their total.
+    EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file))) << form->statusText().toStdString();
+    EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
     EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
     form->RepairMarkedErrors(); // the team without athletes goes; the heats get their final
@@ -354,4 +357,31 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     form->ShowAgeAdjustment();
     button(form.get(), "cmdOudOp")->click();
     EXPECT_TRUE(form->statusText().startsWith(u"Ouderdomme aangepas: "_qs)) << form->statusText().toStdString();
+}
+
+TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
+{
+    // An empty team, an athlete of a team that does not exist, and one entry row stored twice with an
+    // empty level, beside a heat without a place under its final: checks 1, 2 and 8 find one each.
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Leeg"_qs, u"L"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().athlete(99, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const int e = event(12, false);
+    build().item(1, e, 0, u"09:00"_qs).item(2, e, 4, u"08:00"_qs);
+    build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (99001, %1, NULL, 0, 0), (99001, %1, NULL, 0, 0)"_qs.arg(e));
+    auto form = open();
+    form->RunDataTests();
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    for (int check : {1, 2, 8})
+        EXPECT_EQ(checks->textMatrix(check, 1), u"1"_qs) << check;
+    emit checks->cellClicked(2, 4); // the duplicates marked too, which find none: rows with an empty level never repeat
+    EXPECT_EQ(checks->textMatrix(3, 4), u"x"_qs);
+    form->RepairMarkedErrors();
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    // The final without a place before it goes; both rows of the empty level stay.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}),
+              (QStringList{u"1001|4"_qs, u"99001|<null>"_qs, u"99001|<null>"_qs}));
 }

@@ -281,6 +281,7 @@ TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
     form->show();
     QPushButton *help = button(form.get(), "cmdHelp5");
     ASSERT_FALSE(help->isHidden());
+    EXPECT_EQ(help->text(), u"&Hulp"_qs); // the Afrikaans form's own word
     help->click();
     HelpForm *window = form->teamSelectPage()->help();
     ASSERT_TRUE(window);

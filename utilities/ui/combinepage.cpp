@@ -72,6 +72,7 @@ void CombinePage::build()
     m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
     m_main->setObjectName(u"fraSoek_0"_qs);
     m_main->info()->setObjectName(u"flxP"_qs);
+    m_main->setSpokenTitle({u"Hoofbyeenkoms", u"Main meeting"});
     f1->addWidget(m_main, 1);
     m_main->lists()->setVisible(false);
     choose->addWidget(m_frame1, 0, 0);
@@ -266,10 +267,22 @@ CombineOptions CombinePage::options() const
 void CombinePage::StartCombine()
 {
     const QString second = m_second->chosenPath();
-    if (m_mainPath.isEmpty() || second.isEmpty())
+    const Language l = m_language();
+    if (m_mainPath.isEmpty()) {
+        ui::inform(this, l, t(u"Kies eers die hoof datastel.", u"Choose the main data set first."));
         return;
-    if (sameFile(m_mainPath, second))
+    }
+    if (second.isEmpty()) {
+        ui::inform(this, l, t(u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys.",
+                              u"Choose the second data set first: a meeting file in the list."));
         return;
+    }
+    if (sameFile(m_mainPath, second)) {
+        ui::inform(this, l, t(u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n%1",
+                              u"The second data set is the same file as the main data set:\n%1")
+                                .arg(QDir::toNativeSeparators(second)));
+        return;
+    }
     closeMapping();
     try {
         ui::BusyCursor busy;

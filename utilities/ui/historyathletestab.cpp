@@ -3,6 +3,7 @@
 #include "historypage.h"
 #include "historycells.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "points/performancereader.h"
 #include "points/performancetext.h"
@@ -209,7 +210,7 @@ void HistoryPage::ShowHistoryResults(int row)
             const EventDefinition *d = events.definition(r.ItVerw);
             // An event gone from the catalogue still lists its result.
             const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
-            const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : 1), QString::number(r.Plek),
+            const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : storedKind(EventKind::Sprint)), QString::number(r.Plek),
                                              r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
                                              QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
                                             r.ItVerw);

@@ -3,6 +3,8 @@
 #include "historypage.h"
 #include "historycells.h"
 
+#include "core/eventkinds.h"
+#include "core/levels.h"
 #include "core/numbers.h"
 #include "points/performancetext.h"
 #include "ui/captions.h"
@@ -126,7 +128,7 @@ void HistoryPage::ShowMeetingAthleteResults(int row)
             const EventDefinition *d = events.definition(r.Tnom);
             const QString name = events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
             const long long level = r.UVlak.toLongLong();
-            const int added = m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : 1), (level < 2 || level > 4) ? kX : QString(),
+            const int added = m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : storedKind(EventKind::Sprint)), (level < LevelSemiFinal || level > LevelHeat) ? kX : QString(),
                                                    QString::number(r.Tnom), points::plainNumberText(r.Pres)});
             m_meetItems->setCellAlignment(added, 1, Qt::AlignRight | Qt::AlignVCenter);
         }

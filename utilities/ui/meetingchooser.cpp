@@ -94,10 +94,11 @@ void MeetingChooser::retranslate()
 {
     const Language l = m_language();
     const QString title = m_spokenTitle.in(l);
-    m_info->setAccessibleName(title);
-    m_drives->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"skyf", u"drive"));
-    m_folders->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"lêergids", u"folder"));
-    m_files->setAccessibleName(title + u": "_qs + dovrin::tr(l, u"lêers", u"files"));
+    m_info->setAccessibleName(title.isEmpty() ? dovrin::tr(l, u"Byeenkoms", u"Meeting") : title);
+    const auto named = [&title](const QString &what) { return title.isEmpty() ? what.left(1).toUpper() + what.mid(1) : title + u": "_qs + what; };
+    m_drives->setAccessibleName(named(dovrin::tr(l, u"skyf", u"drive")));
+    m_folders->setAccessibleName(named(dovrin::tr(l, u"lêergids", u"folder")));
+    m_files->setAccessibleName(named(dovrin::tr(l, u"lêers", u"files")));
     const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"), dovrin::tr(l, u"Baan", u"Track"),
                               dovrin::tr(l, u"Lêer", u"File")};
     for (int r = 0; r < m_info->rowCount(); ++r)

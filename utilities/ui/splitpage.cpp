@@ -124,6 +124,7 @@ void SplitPage::build()
     MeetingChooser::Options every;
     m_chooser = new MeetingChooser(m_language, m_programFolder, every, m_fileFrame);
     m_chooser->nameControls(u"drvV"_qs, u"dirV"_qs, u"filV"_qs, u"flxV"_qs);
+    m_chooser->setSpokenTitle({u"Data wat verdeel moet word", u"Data to be split"});
     connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::ChooseSplitDataSet);
     fileLayout->addWidget(m_chooser, 1);
     columns->addWidget(m_fileFrame, 3);

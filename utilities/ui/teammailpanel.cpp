@@ -186,10 +186,10 @@ bool TeamMailPanel::SaveTeamContacts()
         if (const int again = m_grid->findRowByKey(key); again > 0)
             m_grid->setCurrentDataRow(again, col);
         if (!gone.isEmpty())
-            ui::warn(this, l,
-                     t(u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:\n%1",
-                       u"These teams were deleted by another program meanwhile; their contact details were not saved:\n%1")
-                         .arg(gone.join(u'\n')));
+            ui::warnAbout(this, l,
+                          t(u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:",
+                            u"These teams were deleted by another program meanwhile; their contact details were not saved:"),
+                          gone);
         return true;
     } catch (const db::Error &e) {
         ui::showError(this, l, e);

@@ -383,7 +383,7 @@ void TeamSelectPage::retranslate()
     }
     ui::setCaptions(lang(), {{m_select, u"&Kies Span", u"&Select team", u"Kies die span met die kriteria gestel"}});
     // The help exists in Afrikaans only.
-    m_helpButton->setText(u"&Help"_qs);
+    m_helpButton->setText(u"&Hulp"_qs);
     m_helpButton->setVisible(!en);
 
     m_fgTeam->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),

@@ -21,6 +21,7 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
     auto *f13 = new QVBoxLayout(m_frame13);
     m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_frame13);
     m_chooser->nameControls(u"Drive1"_qs, u"Dir1"_qs, u"File1"_qs, u"flxInlig"_qs);
+    m_chooser->setSpokenTitle({u"Data wat bygevoeg moet word", u"Data to be added"});
     f13->addWidget(m_chooser, 1);
     m_status = ui::named<QLabel>(u"lblOordrag"_qs, m_frame13);
     m_status->setWordWrap(true);

@@ -280,7 +280,7 @@ void UtilitiesForm::retranslate()
     m_transfer->retranslate();
     if (m_data.isOpen())
         m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
-    m_status->setText(m_statusText.in(l));
+    ui::showStatus(m_status, m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
                            t(u"Herstel metode", u"Repair option"), t(u"Herstel", u"Repair")});
@@ -391,7 +391,7 @@ bool UtilitiesForm::activate()
 void UtilitiesForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    m_status->setText(done.in(language()));
+    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
 }
 
 QString UtilitiesForm::statusText() const { return m_status->text(); }
@@ -489,6 +489,10 @@ void UtilitiesForm::RunDataTests()
     endPass();
     m_show->setEnabled(*m_total > 0);
     m_repair->setEnabled(*m_total > 0);
+    // The results stand in the grid only: the status line says the test is done and what it found.
+    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    showStatus({u"Toets van %1 voltooi: %2 foute altesaam."_qs.arg(file).arg(*m_total),
+                u"Test of %1 finished: %2 errors in all."_qs.arg(file).arg(*m_total)});
 }
 
 void UtilitiesForm::ShowTestErrors()
@@ -566,13 +570,14 @@ void UtilitiesForm::RepairMarkedErrors()
                    t(u"Die data is van die ou formaat. Omskakel dit in die hoofprogram met \"Aktiveer\".",
                      u"The data is of the old format. Convert it in the main program with \"Activate\"."));
     if (!notRepaired.isEmpty())
-        ui::warn(this, language(),
-                 t(u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:\n",
-                   u"No free number below 1000 in the team; not repaired:\n") + notRepaired.join(u'\n'));
+        ui::warnAbout(this, language(),
+                      t(u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:", u"No free number below 1000 in the team; not repaired:"),
+                      notRepaired);
     if (!failed.isEmpty())
-        ui::warn(this, language(),
-                 t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
-                     m_data.ActiveDataPath() + u"):\n"_qs + failed.join(u'\n'));
+        ui::warnAbout(this, language(),
+                      t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
+                          m_data.ActiveDataPath() + u"):"_qs,
+                      failed);
 }
 
 void UtilitiesForm::RemoveAllResults()

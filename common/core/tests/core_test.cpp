@@ -1,6 +1,7 @@
 #include "core/ages.h"
 #include "core/athlete.h"
 #include "core/dates.h"
+#include "core/eventkinds.h"
 #include "core/language.h"
 #include "core/levels.h"
 
@@ -15,7 +16,14 @@ TEST(Core, AthleteNumbers)
     EXPECT_EQ(runningOfAthlete(12007), 7);
     EXPECT_EQ(teamOfAthlete(999), 0);
     EXPECT_EQ(teamOfAthlete(-5), -1);
+    EXPECT_EQ(runningOfAthlete(-5), 995);
+    // A number stored with a fraction keeps it in the running part; the team rounds the same way.
+    EXPECT_EQ(teamOfAthlete(12007.5), 12.0);
+    EXPECT_EQ(runningOfAthlete(12007.5), 7.5);
+    EXPECT_EQ(teamOfAthlete(-1000.5), -2.0);
+    EXPECT_EQ(runningOfAthlete(-5.0), 995.0);
 }
+
 
 TEST(Core, AgeCodes)
 {
@@ -25,6 +33,11 @@ TEST(Core, AgeCodes)
     EXPECT_EQ(ageForCode(38), 90);
     EXPECT_EQ(codeForAge(50), 30);
     EXPECT_EQ(codeForAge(12), 12);
+    EXPECT_EQ(ageBand(25), 25);
+    EXPECT_EQ(ageBand(26), 25);
+    EXPECT_EQ(ageBand(43), 40);
+    EXPECT_EQ(ageBand(12), 12);
+
 }
 
 TEST(Core, LanguagesAndLevels)
@@ -45,4 +58,33 @@ TEST(Core, StoredDates)
     EXPECT_EQ(parseStoredDate(u" 3/15/2020"_qs), QDate(2020, 3, 15)); // old English form
     EXPECT_FALSE(parseStoredDate(u"31/02/2020"_qs).isValid());
     EXPECT_FALSE(parseStoredDate(u"gister"_qs).isValid());
+}
+
+// The kinds as the catalogue's kinds table lists them: each predicate against every kind and two
+// numbers outside the list.
+TEST(Core, EventKindPredicates)
+{
+    const struct {
+        int tipe;
+        bool field, relay, minutes, hand, lanes;
+    } cases[] = {
+        {1, false, false, false, true, true},  {2, false, false, true, false, true},  {3, false, true, false, true, true},
+        {4, false, true, true, false, true},   {5, false, false, false, true, true},  {6, false, false, true, false, true},
+        {7, true, false, false, false, true},  {8, true, false, false, false, true},  {9, false, false, true, false, true},
+        {10, false, false, true, false, false}, {0, false, false, false, false, false}, {11, false, false, false, false, false},
+    };
+    for (const auto &c : cases) {
+        const EventKind k = eventKind(c.tipe);
+        EXPECT_EQ(isFieldKind(k), c.field) << c.tipe;
+        EXPECT_EQ(isTimedKind(k), !c.field) << c.tipe;
+        EXPECT_EQ(isRelayKind(k), c.relay) << c.tipe;
+        EXPECT_EQ(isTimedInMinutes(k), c.minutes) << c.tipe;
+        EXPECT_EQ(hasHandTimeColumn(k), c.hand) << c.tipe;
+        EXPECT_EQ(hasLaneBand(k), c.lanes) << c.tipe;
+    }
+    EXPECT_TRUE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::Afrikaans));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::English));
+    EXPECT_TRUE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Pole Vault"_qs, Language::English));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Hoogspring"_qs, Language::Afrikaans));
+    EXPECT_FALSE(isVerticalJumpCard(EventKind::Sprint, u"Hoog"_qs, Language::Afrikaans));
 }

@@ -4,6 +4,7 @@
 // performances and curves are demonstration data of our own.
 #include "schema.h"
 
+#include "core/eventkinds.h"
 #include "core/numbers.h"
 #include "db/database.h"
 
@@ -243,11 +244,12 @@ const std::vector<EventType> &eventTypes()
     return types;
 }
 
-/// Seconds added to a hand-timed performance: kinds 1, 3 and 5, by the distance the short name
-/// begins with, as the printed tables convert electronic times to hand times.
+/// Seconds added to a hand-timed performance: the kinds with a hand-time column, by the distance
+/// the short name begins with, as the printed tables convert electronic times to hand times.
 double handAdjustment(const EventType &e)
 {
-    if (e.tipe != 1 && e.tipe != 3 && e.tipe != 5)
+    if (!hasHandTimeColumn(eventKind(e.tipe)))
+
         return 0;
     return leadingNumber(QString::fromUtf16(e.bska)) < 300 ? 0.24 : 0.14;
 }

@@ -126,3 +126,26 @@ TEST_F(MeetSettingsTest, WriteStoresMembersUnchanged)
     EXPECT_EQ(test::dumpTable(db->path(), u"AtlD00"_qs, {u"Aantplk"_qs, u"Opm"_qs}).first(), u"20|Interhoër"_qs);
     EXPECT_EQ(load().settings.Aantplk, 15);
 }
+
+// Each band of each kind reads its own count, so a mixed-up field shows.
+TEST(LaneCounts, ByKindAndDistanceOfTheName)
+{
+    LaneCounts lanes;
+    lanes.B100 = 8, lanes.B200 = 7, lanes.B300 = 6, lanes.B400 = 5, lanes.Bmid = 12;
+    lanes.H110 = 4, lanes.H200 = 3, lanes.H300 = 2, lanes.H400 = 1, lanes.Veld = 15;
+    const struct {
+        int kind;
+        const char *name;
+        int lanes;
+    } cases[] = {
+        {1, "100m", 8},  {1, "200m", 7},  {1, "300m", 6},   {1, "400m", 5}, {1, "1500m", 5}, {1, "Sprint", 8},
+        {2, "800m", 12}, {3, "4x100", 5}, {4, "4x400", 5},  {5, "80mH", 4}, {5, "110mH", 3}, {5, "300mH", 2},
+        {5, "400mH", 1}, {6, "3000", 12}, {7, "Hoog", 15},  {8, "Paal", 15}, {9, "Stap", 12}, {10, "", 100},
+        {0, "100m", 100}, {11, "100m", 100}, {-1, "100m", 100},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(laneCount(lanes, eventKind(c.kind), QString::fromLatin1(c.name)), c.lanes) << c.kind << " " << c.name;
+    // A count the file leaves empty gives no lanes, for a band of every shape.
+    for (int kind : {1, 2, 3, 5, 7})
+        EXPECT_EQ(laneCount(LaneCounts{}, eventKind(kind), u"100m"_qs), 0) << kind;
+}

@@ -34,10 +34,11 @@ TEST(RecordText, ReadsTimesDecimalsAndRefusesTheRest)
 TEST(RecordText, TimedTypes)
 {
     for (int t : {2, 4, 6, 9, 10})
-        EXPECT_TRUE(dovrin::meet::isTimedRecordType(t)) << t;
+        EXPECT_TRUE(dovrin::isTimedInMinutes(dovrin::eventKind(t))) << t;
     for (int t : {0, 1, 3, 5, 7, 8})
-        EXPECT_FALSE(dovrin::meet::isTimedRecordType(t)) << t;
+        EXPECT_FALSE(dovrin::isTimedInMinutes(dovrin::eventKind(t))) << t;
 }
+
 
 // The programme documents' record text: the event type decides the form.
 TEST(RecordText, ValueTextByType)

@@ -74,7 +74,7 @@ TEST_F(ShippedCatalogue, EveryDefinitionScoresNineHundredAtItsReferenceAndRisesW
         EXPECT_EQ(types[rs.text(u"Besk"_qs).toInt()].tipe, rs.integer(u"Tipe"_qs));
 
         const TvwCalc c = calcOf(rs);
-        const bool field = isFieldKind(c.kind);
+        const bool field = isFieldKind(eventKind(c.kind));
         EXPECT_EQ(PointsForPerformance(c, c.standard), 900);
         EXPECT_DOUBLE_EQ(PerformanceForPoints(c, 900), c.standard);
 
@@ -110,7 +110,7 @@ TEST_F(ShippedCatalogue, TypeNumbersMeanWhatTheOtherProgramsExpect)
         EXPECT_TRUE(types[nom].tipe == 3 || types[nom].tipe == 4) << nom;
     // Field events are kinds 7 and 8; high jump and pole vault are the vertical jumps of the cards.
     for (int nom : {42, 43, 44, 45, 46, 47, 48, 49, 60, 61, 62})
-        EXPECT_TRUE(isFieldKind(types[nom].tipe)) << nom;
+        EXPECT_TRUE(isFieldKind(eventKind(types[nom].tipe))) << nom;
     EXPECT_EQ(types[43].tipe, 7);
     EXPECT_TRUE(types[43].ita.startsWith(u"Hoog"_qs) && types[43].ite.startsWith(u"High"_qs));
     EXPECT_EQ(types[45].tipe, 8);
@@ -131,7 +131,7 @@ TEST_F(ShippedCatalogue, TypeNumbersMeanWhatTheOtherProgramsExpect)
         EXPECT_TRUE(distance(nom) >= 150 && distance(nom) <= 400 && types[nom].tipe == 5) << nom;
     // Track names begin with the distance, in both languages and full names too (lane counts).
     for (auto it = types.cbegin(); it != types.cend(); ++it)
-        if (!isFieldKind(it->tipe)) {
+        if (!isFieldKind(eventKind(it->tipe))) {
             EXPECT_GT(leadingNumber(it->bska), 0) << it.key();
             EXPECT_GT(leadingNumber(it->bske), 0) << it.key();
             EXPECT_GT(leadingNumber(it->ita), 0) << it.key();

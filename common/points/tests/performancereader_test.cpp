@@ -88,7 +88,7 @@ TEST(PerformanceReader, EmptyIsZeroAndSaysSo)
 TEST(PerformanceReader, MeasureOfKind)
 {
     for (int kind = 0; kind <= 11; ++kind)
-        EXPECT_EQ(measureOfKind(kind), kind == 7 || kind == 8 ? Measure::Distance : Measure::Time) << kind;
+        EXPECT_EQ(measureOfKind(dovrin::eventKind(kind)), kind == 7 || kind == 8 ? Measure::Distance : Measure::Time) << kind;
 }
 
 TEST(PerformanceReader, CaptureSeparatorsAreEqualAndCounted)

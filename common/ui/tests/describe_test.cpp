@@ -77,6 +77,45 @@ TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
     }
 }
 
+TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScreen)
+{
+    test::app();
+    QStringList athletes;
+    for (int i = 1; i <= 200; ++i)
+        athletes << u"Atleet %1 van Span %2: 99.99"_qs.arg(i).arg(i % 7);
+    const QString longRow(300, u'x');
+    struct Case {
+        Language language;
+        QStringList rows;
+        QString named;   ///< the rows as the text names them
+        QString details; ///< empty where every row is named whole
+    };
+    const QStringList few = athletes.mid(0, 3);
+    const Case cases[] = {
+        {Language::Afrikaans, athletes, athletes.mid(0, 8).join(u'\n') + u"\n... en nog 192 (sien Besonderhede)"_qs, athletes.join(u'\n')},
+        {Language::English, athletes.mid(0, 9), athletes.mid(0, 8).join(u'\n') + u"\n... and 1 more (see Details)"_qs,
+         athletes.mid(0, 9).join(u'\n')},
+        {Language::English, few, few.join(u'\n'), QString()},
+        {Language::Afrikaans, {longRow}, longRow.left(117) + u"..."_qs, longRow},
+    };
+    for (const Case &c : cases) {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        int height = 0;
+        bool yes = false;
+        answers.seen = [&](QMessageBox *box) {
+            box->adjustSize();
+            height = box->sizeHint().height();
+            yes = box->button(QMessageBox::Yes) && box->button(QMessageBox::Yes)->isEnabled();
+        };
+        EXPECT_TRUE(ui::askYesNoAbout(nullptr, c.language, u"Lead"_qs, c.rows, u"Question?"_qs, false));
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Lead\n\n"_qs + c.named + u"\n\nQuestion?"_qs);
+        EXPECT_EQ(answers.details[0], c.details);
+        EXPECT_LE(height, 728) << c.rows.size();
+        EXPECT_TRUE(yes);
+    }
+}
+
 // Each refusal of a workbook gives its own reason: only too many rows or cells speaks of rows and cells.
 TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
 {

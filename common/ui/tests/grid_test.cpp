@@ -2,8 +2,10 @@
 #include "ui/grid.h"
 
 #include "testing/gridtexts.h"
+#include "testing/screenreader.h"
 #include "testing/widgetapp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,4 +272,137 @@ TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)
     EXPECT_EQ(f.language(), Language::English);
     EXPECT_EQ(f.label->text(), u"Teams"_qs);
     EXPECT_EQ(f.edit->text(), u"unsaved"_qs);
+}
+
+namespace {
+
+/// What the views told the accessibility layer, by kind; a Focus event's child too.
+struct ReaderLog {
+    static inline std::vector<QAccessible::Event> events;
+    static inline std::vector<int> focusChildren;
+    static inline int resets = 0;
+    static void take(QAccessibleEvent *e)
+    {
+        events.push_back(e->type());
+        if (e->type() == QAccessible::Focus)
+            focusChildren.push_back(e->child());
+        if (e->type() == QAccessible::TableModelChanged &&
+            static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset)
+            ++resets;
+    }
+    static void clear()
+    {
+        events.clear();
+        focusChildren.clear();
+        resets = 0;
+    }
+};
+
+void startReader()
+{
+    app();
+    static const bool started = [] {
+        QAccessible::installUpdateHandler(&ReaderLog::take);
+        dovrin::test::startScreenReader();
+        return true;
+    }();
+    Q_UNUSED(started);
+    ReaderLog::clear();
+}
+
+} // namespace
+
+TEST(GridForScreenReaders, NamesTheHeadingsAndCellsOfTheShownColumnsOnly)
+{
+    startReader();
+    Grid g;
+    g.setCols(4);
+    g.setDataColumn(2);
+    g.setHeadings({u"Naam"_qs, u"Span"_qs, u"Kode"_qs, u"Oud"_qs});
+    g.setColHidden(3, true);
+    g.replaceRows({{u"Jan"_qs, u"Alfa"_qs, u"k1"_qs, u"12"_qs},
+                   {u"Piet"_qs, u"Bravo"_qs, u"k2"_qs, u"13"_qs},
+                   {u"Koos"_qs, u"Delta"_qs, u"k3"_qs, u"14"_qs}});
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+    ASSERT_TRUE(iface && iface->tableInterface());
+    EXPECT_EQ(iface->role(), QAccessible::Table);
+    EXPECT_EQ(iface->tableInterface()->columnCount(), 2);
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 3);
+    ASSERT_EQ(iface->childCount(), 4 * 2); // the heading row and three rows, two columns each
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{u"Naam"_qs, u"Span"_qs, u"Jan"_qs, u"Alfa"_qs, u"Piet"_qs, u"Bravo"_qs, u"Koos"_qs, u"Delta"_qs}));
+    EXPECT_EQ(iface->child(0)->role(), QAccessible::ColumnHeader);
+    QAccessibleInterface *delta = iface->tableInterface()->cellAt(2, 1);
+    ASSERT_TRUE(delta);
+    EXPECT_EQ(delta->text(QAccessible::Name), u"Delta"_qs);
+    EXPECT_EQ(iface->indexOfChild(delta), 7);
+    EXPECT_EQ(delta->parent()->object(), &g);
+    QAccessibleTableCellInterface *cell = delta->tableCellInterface();
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->rowIndex(), 2);
+    EXPECT_EQ(cell->columnIndex(), 1);
+    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), u"Span"_qs);
+    EXPECT_EQ(iface->tableInterface()->columnDescription(1), u"Span"_qs);
+
+    // A cell read before its row moved reads what stands there now.
+    g.sortRows({{1, false, true}});
+    EXPECT_EQ(iface->child(3)->text(QAccessible::Name), u"Delta"_qs);
+    g.removeRowAt(1);
+    EXPECT_EQ(iface->childCount(), 3 * 2);
+    EXPECT_EQ(iface->child(3)->text(QAccessible::Name), u"Bravo"_qs);
+}
+
+TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
+{
+    startReader();
+    QWidget window;
+    auto *g = new Grid(&window);
+    g->setCols(5);
+    for (int c : {1, 2})
+        g->setDataColumn(c);
+    g->replaceRows({{u"a1"_qs, u"x"_qs, u"y"_qs, u"a3"_qs, u"a4"_qs}, {u"b1"_qs, u"x"_qs, u"y"_qs, u"b3"_qs, u"b4"_qs}});
+    window.show();
+    QApplication::setActiveWindow(&window);
+    g->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ReaderLog::clear();
+    g->setCurrentDataRow(2, 4);
+    QTest::keyClick(g, Qt::Key_Up);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
+    QStringList focused;
+    for (int child : ReaderLog::focusChildren)
+        focused << iface->child(child)->text(QAccessible::Name);
+    EXPECT_EQ(focused, (QStringList{u"b4"_qs, u"a4"_qs}));
+}
+
+TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)
+{
+    startReader();
+    // The points tables' catalogue: 1,898 rows of 27 columns, five of them shown.
+    Grid g;
+    g.setCols(27);
+    QStringList headings;
+    for (int c = 0; c < 27; ++c)
+        headings << u"K%1"_qs.arg(c);
+    g.setHeadings(headings);
+    for (int c = 5; c < 27; ++c)
+        g.setDataColumn(c);
+    std::vector<QStringList> rows(1898);
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < 27; ++c)
+            rows[size_t(r)] << QString::number(r * 100 + c);
+    g.replaceRows(rows);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+    EXPECT_EQ(iface->childCount(), 1899 * 5);
+    EXPECT_EQ(dovrin::test::readAllChildren(iface), 1899 * 5);
+    ReaderLog::clear();
+    rows.resize(700);
+    g.replaceRows(rows);
+    EXPECT_LE(dovrin::test::trackedIndexes(g.model()), 2); // the current cell's at most
+    EXPECT_EQ(ReaderLog::resets, 1);
+    EXPECT_EQ(iface->childCount(), 701 * 5);
+    EXPECT_EQ(iface->child(701 * 5 - 1)->text(QAccessible::Name), u"69904"_qs);
 }

@@ -1,0 +1,26 @@
+#include "programmestore.h"
+
+#include "storerows.h"
+
+namespace dovrin::db::programme {
+
+std::vector<int> itemEvents(Database &meeting)
+{
+    return detail::rowsOf<int>(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs, {},
+                               [](const Statement &st) { return st.value(0).toInt(); });
+}
+
+bool markCaptured(Database &meeting, long long rowId, long long tabVerw)
+{
+    meeting.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {rowId, tabVerw});
+    return meeting.changes() == 1;
+}
+
+void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
+{
+    Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+    while (st.step())
+        take({st.int64(0), st.int64(1), st.value(2).toString(), st.int64(3), st.value(4).toString()});
+}
+
+} // namespace dovrin::db::programme

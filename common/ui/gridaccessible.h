@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+namespace dovrin::ui {
+
+class Grid;
+
+/// What a screen reader sees of a Grid: its heading row and data rows in the columns that are shown,
+/// so that the columns a grid only carries data in (a catalogue's twenty-odd) are never announced.
+/// Cells are made when a reader asks for them and remember their row and column as numbers, not as
+/// model indexes the grid must keep up to date: a reader that has walked fifty thousand cells leaves
+/// the next refill as quick as the first. Any change of the rows drops them all at once.
+class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
+public:
+    explicit GridAccessible(Grid *grid);
+    ~GridAccessible() override;
+
+    /// Installed once for the whole program: every Grid gets this interface.
+    static void install();
+
+    Grid *grid() const;
+    /// The child number of a cell (`row` -1 for its heading), or -1 for a hidden column.
+    int childIndex(int row, int column) const;
+    /// The shown columns in order, as model columns.
+    QList<int> shownColumns() const;
+    bool hasHeadingRow() const;
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    int childCount() const override;
+    QAccessibleInterface *child(int index) const override;
+    int indexOfChild(const QAccessibleInterface *child) const override;
+    QAccessibleInterface *childAt(int x, int y) const override;
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override;
+    int selectedCellCount() const override;
+    QList<QAccessibleInterface *> selectedCells() const override;
+    QString columnDescription(int column) const override;
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override;
+    int columnCount() const override;
+    int rowCount() const override;
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override;
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int row) const override;
+    bool selectRow(int row) override;
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *event) override;
+
+    /// Forgets every cell made so far (their rows may have moved).
+    void dropCells();
+
+private:
+    /// The cell of a model row (-1: heading) and column, made on first use.
+    QAccessibleInterface *cell(int row, int column) const;
+
+    mutable QHash<qint64, QAccessible::Id> m_cells;
+};
+
+} // namespace dovrin::ui
