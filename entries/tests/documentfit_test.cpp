@@ -9,7 +9,7 @@
 #include "entries/tests/everyitemdrawn.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
-#include "testing/shots.h"
+#include "testing/shotpaths.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "entries/domain/officialcards.h"
 #include "testing/doclines.h"
 #include "testing/holdsall.h"
-#include "testing/shots.h"
+#include "testing/shotpaths.h"
 
 #include <QRegularExpression>
 

@@ -5,7 +5,7 @@
 #include "reports/domain/reportrun.h"
 #include "testing/fixtures.h"
 #include "testing/meetingbuilder.h"
-#include "testing/shots.h"
+#include "testing/shotpaths.h"
 
 #include <QFile>
 
