@@ -1,5 +1,5 @@
 # Precompiled headers. Every library and test executable parses the same Qt (and GoogleTest)
-# headers; three holders compile them once, one per kind of target, and the others reuse them.
+# headers; four holders compile them once, one per kind of target, and the others reuse them.
 # A reused header must be built with the same flags, so each holder links what its kind links.
 option(DOVRIN_PCH "Compile the common headers once" ON)
 
@@ -18,6 +18,13 @@ function(dovrin_pch_holders)
     target_precompile_headers(dovrin_pch_widgets PRIVATE ${_dovrin_pch}/widgets.h)
 
     if(DOVRIN_TESTS)
+        # Suites of domain code see Qt Core only, as their libraries do; suites of forms see Widgets.
+        add_executable(dovrin_pch_tests_core ${_dovrin_pch}/holder_main.cpp)
+        target_link_libraries(dovrin_pch_tests_core PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+        target_compile_options(dovrin_pch_tests_core PRIVATE ${DOVRIN_TEST_OPT})
+        target_precompile_headers(dovrin_pch_tests_core PRIVATE ${_dovrin_pch}/tests_core.h)
+        set_target_properties(dovrin_pch_tests_core PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
+
         add_executable(dovrin_pch_tests ${_dovrin_pch}/holder_main.cpp)
         target_link_libraries(dovrin_pch_tests PRIVATE ${DOVRIN_TEST_QT} GTest::gtest GTest::gmock)
         target_compile_options(dovrin_pch_tests PRIVATE ${DOVRIN_TEST_OPT})
@@ -75,7 +82,12 @@ function(dovrin_apply_pch)
         get_target_property(tests ${t} DOVRIN_TEST_SUITE)
         get_target_property(bench ${t} DOVRIN_BENCHMARK)
         if(tests)
-            target_precompile_headers(${t} REUSE_FROM dovrin_pch_tests)
+            _dovrin_links_widgets(${t} widgets)
+            if(widgets)
+                target_precompile_headers(${t} REUSE_FROM dovrin_pch_tests)
+            else()
+                target_precompile_headers(${t} REUSE_FROM dovrin_pch_tests_core)
+            endif()
         elseif(type STREQUAL "STATIC_LIBRARY" OR bench)
             _dovrin_links_widgets(${t} widgets)
             if(widgets)

@@ -41,8 +41,8 @@ function(dovrin_benchmark name)
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench DOVRIN_BENCHMARK ON)
-    # Its files are compiled a few at a time in one unit, on the libraries' precompiled header.
-    dovrin_unity(${name} 6)
+    # Its files are compiled a few at a time in one unit (cmake/Units.cmake), on the libraries'
+    # precompiled header.
     if(DOVRIN_TESTS)
         add_test(NAME ${name}_smoke COMMAND ${name})
         set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "DOVRIN_BENCH_SMOKE=1;QT_QPA_PLATFORM=offscreen"

@@ -1,9 +1,4 @@
-// What the test files include on top of the form headers. QtTest stays out: its headers read
-// macros that name each test folder, which would make the header unusable in every other folder.
+// What the test files of forms include on top of the form headers.
 #pragma once
+#include "tests_core.h"
 #include "widgets.h"
-
-#include <QTemporaryDir>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>

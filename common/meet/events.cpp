@@ -25,6 +25,8 @@ EventType readEventType(const db::Recordset &rs)
     t.Bska = rs.text(u"Bska"_qs);
     t.Ite = rs.text(u"Ite"_qs);
     t.Bske = rs.text(u"Bske"_qs);
+    if (rs.hasField(u"Reg"_qs))
+        t.Reg = rs.number(u"Reg"_qs);
     return t;
 }
 

@@ -27,6 +27,7 @@ struct EventDefinition {
 struct EventType {
     int Nom = 0;
     QString Ita, Bska, Ite, Bske;
+    double Reg = 0; ///< seconds added to a hand-timed performance; 0 where the file has no such field
 };
 
 /// The definition the recordset stands on.

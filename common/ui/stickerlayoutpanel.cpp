@@ -59,7 +59,10 @@ Grid *newStickerAthleteGrid(QWidget *parent, const std::function<void(int row)> 
 }
 
 namespace {
-constexpr int kValue = 2; // the grid's value column
+// The grid's columns: what a row sets, its unit and the value typed.
+constexpr int kCaption = 0;
+constexpr int kUnit = 1;
+constexpr int kValue = 2;
 }
 
 StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidget *parent)
@@ -71,9 +74,9 @@ StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidg
     for (int c : {0, 1})
         m_grid->setColumnEditable(c, false);
     m_grid->setColumnEditable(kValue, true);
-    m_grid->setColWidth(1, 50);
+    m_grid->setColWidth(kUnit, 50);
     m_grid->setColWidth(kValue, 60);
-    m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(kCaption, QHeaderView::Stretch);
     m_grid->setTabKeyNavigation(false);
     m_grid->setMinimumWidth(260);
     // A typed value takes effect when it is committed, and at the latest when its cell is left.
@@ -108,8 +111,8 @@ void StickerLayoutPanel::retranslate(const Captions &rows, const QString &frameT
     m_grid->setAccessibleName(accessibleName);
     for (int r = 0; r < meet::LayoutRowCount; ++r) {
         const RowCaption &c = rows[size_t(r)];
-        m_grid->setTextMatrix(r + 1, 0, QString::fromUtf16(af ? c.af : c.en));
-        m_grid->setTextMatrix(r + 1, 1, QString::fromUtf16(af ? c.unitAf : c.unitEn));
+        m_grid->setTextMatrix(r + 1, kCaption, QString::fromUtf16(af ? c.af : c.en));
+        m_grid->setTextMatrix(r + 1, kUnit, QString::fromUtf16(af ? c.unitAf : c.unitEn));
     }
     m_correcting = was;
     m_frame->setTitle(frameTitle);

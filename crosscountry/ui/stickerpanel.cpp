@@ -24,6 +24,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace dovrin::crosscountry {
 
 namespace {
@@ -145,6 +147,7 @@ bool StickerPanel::showStickerTeams()
     }
     if (teams.isEmpty())
         return false;
+    m_listedTeams = teams;
     {
         // Listing makes the first team current without choosing it: its athletes follow below.
         const QSignalBlocker quiet(m_teams);
@@ -182,10 +185,11 @@ void StickerPanel::fillStickerAthletes()
     const int row = m_teams->currentDataRow();
     if (row < 1 || !m_state->file)
         return;
-    Team team;
-    team.naam = m_teams->textMatrix(row, TeamName);
-    team.afkort = m_teams->textMatrix(row, TeamAbbreviation);
-    team.nommer = int(leadingNumber(m_teams->textMatrix(row, TeamNumber)));
+    const auto listed = std::find_if(m_listedTeams.cbegin(), m_listedTeams.cend(),
+                                     [key = m_teams->rowKey(row)](const Team &t) { return t.id == key; });
+    if (listed == m_listedTeams.cend())
+        return;
+    const Team team = *listed;
     QVector<StickerAthleteRow> rows;
     try {
         rows = stickerAthleteRows(m_state->file->athletes(), team.nommer);

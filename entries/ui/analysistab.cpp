@@ -25,6 +25,10 @@ namespace dovrin::entries {
 
 namespace {
 
+// The entries that cannot stand, keyed by their rowid: the athlete's name and the mark typed to delete it.
+constexpr int kUnavailableAthlete = 2;
+constexpr int kUnavailableMark = 5;
+
 const QColor kGreen(192, 255, 192);
 const QColor kRed(255, 192, 192);
 
@@ -177,7 +181,7 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_unavailable = makeGrid(u"flxOnb"_qs, {1410, 780, 1800, 780, 645, 315, 960});
         m_unavailable->setColHidden(4, true);
         m_unavailable->setColHidden(6, true);
-        m_unavailable->setColumnEditable(5, true);
+        m_unavailable->setColumnEditable(kUnavailableMark, true);
         m_errorsLabel = label(u"Label13"_qs);
         m_errors = label(u"lblFout"_qs, u"0"_qs);
         m_unRead = ui::named<QPushButton>(u"cmdOLees"_qs);
@@ -422,13 +426,13 @@ void AnalysisTab::deleteUnavailableEntry()
         if (current >= 1 && current < m_unavailable->rows() &&
             ui::askYesNo(this, m_language(),
                          t(u"Skraap die inskrywing van ", u"Delete the entries from ") +
-                             m_unavailable->textMatrix(current, 2) + u" ?"_qs))
+                             m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs))
             rowids.push_back(m_unavailable->rowKey(current));
         else
             current = -1;
     } else if (m_deleteMarked->isChecked()) {
         for (int r = 1; r < m_unavailable->rows(); ++r)
-            if (!m_unavailable->textMatrix(r, 5).isEmpty())
+            if (!m_unavailable->textMatrix(r, kUnavailableMark).isEmpty())
                 rowids.push_back(m_unavailable->rowKey(r));
     } else if (m_deleteAll->isChecked()) {
         for (int r = 1; r < m_unavailable->rows(); ++r)

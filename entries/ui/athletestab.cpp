@@ -347,8 +347,8 @@ void EntriesForm::fillTeamAthletesGrid()
     const int r = 1;
     m_currentAthleteLetter = m_athletes->textMatrix(r, ColGender);
     m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
-    m_currentAthleteAge = entryAgeGroup(leadingInt(m_athletes->textMatrix(r, ColAge)));
-    m_currentAthleteNo = athleteNumber(m_currentTeam, leadingInt(m_athletes->textMatrix(r, ColRunning)));
+    m_currentAthleteAge = entryAgeGroup(athletes.front().Oud);
+    m_currentAthleteNo = athleteNumber(m_currentTeam, athletes.front().Nommer);
 }
 
 void EntriesForm::selectAthleteRow(bool clicked)
@@ -432,7 +432,7 @@ void EntriesForm::newAthleteRow()
         return;
     // A team row not saved yet has no number in this list: its athletes would belong to no team.
     const int teamRow = m_athleteTeams->currentDataRow();
-    if (m_currentTeam <= 0 || teamRow < 1 || leadingInt(m_athleteTeams->textMatrix(teamRow, 3)) != m_currentTeam)
+    if (m_currentTeam <= 0 || teamRow < 1 || m_athleteTeams->rowKey(teamRow) != m_currentTeam)
         return;
     if (m_nextRunningNumber > kHighestRunningNumber) {
         tellTeamFull();

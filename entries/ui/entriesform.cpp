@@ -1,4 +1,5 @@
-#include "entries/ui/entriesform.h"
+#include "entriesform.h"
+#include "teamcolumns.h"
 
 #include "entries/domain/eventtext.h"
 #include "entries/domain/workbookfile.h"
@@ -91,8 +92,8 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
         const int r = m_teamsTeams->currentDataRow();
         if (r < 1)
             return std::nullopt;
-        return ChosenTeam{m_teamsTeams->textMatrix(r, 3).toInt(), m_teamsTeams->textMatrix(r, 0),
-                          m_teamsTeams->textMatrix(r, 1)};
+        return ChosenTeam{int(m_teamsTeams->rowKey(r)), m_teamsTeams->textMatrix(r, TeamName),
+                          m_teamsTeams->textMatrix(r, TeamAbbreviation)};
     });
     m_importTab->setAfterImport([this] { refreshTeamAthleteItems(); });
     m_importTab->setOpener(readWorkbookFile);
@@ -253,7 +254,7 @@ void EntriesForm::setUpUnsavedWork()
     m_teamWork->setDiscard([this] { discardTeamEdits(); });
     m_teamWork->setSubject([this] {
         const int r = shownTeamRow();
-        return t(u"Span ", u"Team ") + (r > 0 ? m_teamsTeams->textMatrix(r, 0).trimmed() : QString());
+        return t(u"Span ", u"Team ") + (r > 0 ? m_teamsTeams->textMatrix(r, TeamName).trimmed() : QString());
     });
     m_athleteWork = new ui::UnsavedWork(this, language);
     m_athleteWork->setDirtyCheck([this] { return athleteDirty(); });

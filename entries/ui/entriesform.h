@@ -9,6 +9,7 @@
 #include "common/ui/moduleapp.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -161,6 +162,8 @@ private:
     // Form state
     int m_currentTeam = 0;
     int m_nextTeamNumber = 1;
+    /// Numbers of the team rows added and not saved yet; the team grids' rows are keyed by team number.
+    QSet<int> m_unsavedTeams;
     /// The team whose details the boxes show, as loaded (Nommer is provisional for a new row).
     Team m_shownTeam;
     QHash<long long, Athlete> m_loadedAthletes; // rowid -> record as listed

@@ -40,6 +40,9 @@ namespace dovrin::entries {
 
 namespace {
 
+// The gender column of the entry test, whose letters follow the language.
+constexpr int kTestGender = 0;
+
 QLabel *label(const QString &name, QWidget *buddy = nullptr)
 {
     auto *l = ui::named<QLabel>(name);
@@ -276,9 +279,9 @@ void ImportTab::retranslate()
     if (!m_testRows.empty()) {
         const Language l = m_language();
         for (int r = 1; r < m_testGrid->rows(); ++r) {
-            const QString s = m_testGrid->textMatrix(r, 0);
+            const QString s = m_testGrid->textMatrix(r, kTestGender);
             const bool male = s == u"S"_qs || s == u"B"_qs;
-            m_testGrid->setTextMatrix(r, 0, male ? dovrin::tr(l, u"S", u"B") : dovrin::tr(l, u"M", u"G"));
+            m_testGrid->setTextMatrix(r, kTestGender, male ? dovrin::tr(l, u"S", u"B") : dovrin::tr(l, u"M", u"G"));
         }
     }
 }

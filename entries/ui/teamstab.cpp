@@ -1,6 +1,7 @@
 // The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
 // the handicap factors and the participating-teams list.
-#include "entries/ui/entriesform.h"
+#include "entriesform.h"
+#include "teamcolumns.h"
 
 #include "common/core/numbers.h"
 #include "common/core/paths.h"
@@ -42,8 +43,6 @@ namespace dovrin::entries {
 
 namespace {
 
-enum TeamColumn { TeamName = 0, TeamAbbreviation = 1, TeamMark = 2, TeamNumber = 3 };
-
 ui::Grid *makeTeamGrid(const QString &name, bool editable, QWidget *parent)
 {
     auto *g = new ui::Grid(parent);
@@ -72,7 +71,7 @@ std::vector<int> EntriesForm::markedTeams() const
     std::vector<int> marked;
     for (int r = 1; r < m_teamsTeams->rows(); ++r)
         if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs)
-            marked.push_back(leadingInt(m_teamsTeams->textMatrix(r, TeamNumber)));
+            marked.push_back(int(m_teamsTeams->rowKey(r)));
     return marked;
 }
 
@@ -318,10 +317,7 @@ int EntriesForm::shownTeamRow() const
 {
     if (m_shownTeam.Nommer <= 0)
         return -1;
-    for (int r = 1; r < m_teamsTeams->rows(); ++r)
-        if (leadingInt(m_teamsTeams->textMatrix(r, TeamNumber)) == m_shownTeam.Nommer)
-            return r;
-    return -1;
+    return m_teamsTeams->findRowByKey(m_shownTeam.Nommer);
 }
 
 namespace {
@@ -336,9 +332,8 @@ struct BoxValue {
 
 bool EntriesForm::teamDirty() const
 {
-    for (int r = 1; r < m_teamsTeams->rows(); ++r)
-        if (m_teamsTeams->rowKey(r) == 0 && !m_teamsTeams->textMatrix(r, TeamNumber).isEmpty())
-            return true; // a new team not saved yet
+    if (!m_unsavedTeams.isEmpty())
+        return true; // a new team not saved yet
     const int r = shownTeamRow();
     if (r > 0 && (m_teamsTeams->textMatrix(r, TeamName) != m_shownTeam.Naam ||
                   m_teamsTeams->textMatrix(r, TeamAbbreviation) != m_shownTeam.Afkort))
@@ -366,7 +361,7 @@ bool EntriesForm::teamDirty() const
 void EntriesForm::discardTeamEdits()
 {
     const int r = shownTeamRow();
-    if (r > 0 && m_teamsTeams->rowKey(r) != 0) {
+    if (r > 0 && !m_unsavedTeams.contains(m_shownTeam.Nommer)) {
         m_teamsTeams->setTextMatrix(r, TeamName, m_shownTeam.Naam);
         m_teamsTeams->setTextMatrix(r, TeamAbbreviation, m_shownTeam.Afkort);
     }
@@ -375,7 +370,8 @@ void EntriesForm::discardTeamEdits()
     // A new team not saved goes, unless the user is moving onto it.
     const int current = m_teamsTeams->currentDataRow();
     for (int row = m_teamsTeams->rows() - 1; row >= 1; --row)
-        if (m_teamsTeams->rowKey(row) == 0 && row != current) {
+        if (m_unsavedTeams.contains(int(m_teamsTeams->rowKey(row))) && row != current) {
+            m_unsavedTeams.remove(int(m_teamsTeams->rowKey(row)));
             m_teamsTeams->removeRowAt(row);
             if (row < m_athleteTeams->rows())
                 m_athleteTeams->removeRowAt(row);
@@ -394,7 +390,8 @@ void EntriesForm::showTeamFields(int standOn)
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         ui::fillRows(
             g, teams, [](const Team &team) -> QStringList { return {team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}; },
-            [](const Team &team) { return team.rowId; });
+            [](const Team &team) { return team.Nommer; });
+    m_unsavedTeams.clear();
     if (teams.empty()) {
         m_currentTeam = 0;
         m_stickers->showTeam(0);
@@ -407,7 +404,7 @@ void EntriesForm::showTeamFields(int standOn)
     const QSignalBlocker blockA(m_athleteTeams), blockB(m_teamsTeams), blockC(m_stickerTeams);
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         g->setCurrentDataRow(row);
-    m_currentTeam = leadingInt(m_athleteTeams->textMatrix(row, TeamNumber));
+    m_currentTeam = int(m_athleteTeams->rowKey(row));
     m_stickers->showTeam(m_currentTeam);
 }
 
@@ -417,18 +414,12 @@ void EntriesForm::selectTeam(int index)
     const int r = clicked->currentDataRow();
     if (r < 1)
         return;
-    m_currentTeam = leadingInt(clicked->textMatrix(r, TeamNumber));
+    m_currentTeam = int(clicked->rowKey(r));
     for (ui::Grid *other : {m_athleteTeams, m_teamsTeams, m_stickerTeams}) {
         if (other == clicked)
             continue;
         // The sticker list holds only stored teams, so it follows by number; the other two by row.
-        int row = r;
-        if (other == m_stickerTeams || clicked == m_stickerTeams) {
-            row = -1;
-            for (int o = 1; o < other->rows() && row < 0; ++o)
-                if (leadingInt(other->textMatrix(o, TeamNumber)) == m_currentTeam)
-                    row = o;
-        }
+        const int row = other == m_stickerTeams || clicked == m_stickerTeams ? other->findRowByKey(m_currentTeam) : r;
         if (row < 1 || row >= other->rows())
             continue;
         const QSignalBlocker block(other);
@@ -464,7 +455,9 @@ void EntriesForm::newTeamRow()
         return;
     const int n = m_teamsTeams->rows();
     const int number = m_nextTeamNumber++;
-    m_teamsTeams->addRow({QString(), QString(), QString(), QString::number(number)});
+    m_teamsTeams->addRow({QString(), QString(), QString(), QString::number(number)}, number);
+    m_unsavedTeams.insert(number);
+    // The athletes' list has no number for it until it is saved: no athlete can join a team not stored.
     m_athleteTeams->addRow({QString(), QString(), QString(), QString()});
     {
         const QSignalBlocker block(m_teamsTeams);
@@ -488,9 +481,10 @@ bool EntriesForm::onSaveTeam()
     const int r = shown > 0 ? shown : m_teamsTeams->currentDataRow();
     if (r < 1)
         return false;
-    const long long rowId = m_teamsTeams->rowKey(r);
-    TeamInput team = rowId > 0 && m_shownTeam.rowId == rowId ? teamInputFrom(m_shownTeam) : TeamInput{};
-    const int shownNumber = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    const int shownNumber = int(m_teamsTeams->rowKey(r));
+    const bool isStored = !m_unsavedTeams.contains(shownNumber);
+    TeamInput team = isStored && m_shownTeam.rowId > 0 && m_shownTeam.Nommer == shownNumber ? teamInputFrom(m_shownTeam)
+                                                                                           : TeamInput{};
     team.name = m_teamsTeams->textMatrix(r, TeamName);
     team.abbreviation = m_teamsTeams->textMatrix(r, TeamAbbreviation);
     team.handicap = m_vrgee.edit->text();
@@ -555,8 +549,9 @@ bool EntriesForm::onSaveTeam()
                 for (ui::Grid *g : {m_teamsTeams, m_athleteTeams}) {
                     g->setRowTexts(r, {stored.Naam, stored.Afkort, g->textMatrix(r, TeamMark),
                                        QString::number(stored.Nommer)});
-                    g->setRowKey(r, stored.rowId);
+                    g->setRowKey(r, stored.Nommer);
                 }
+                m_unsavedTeams.remove(shownNumber);
                 m_shownTeam = stored;
             }
         m_nextTeamNumber = std::max(m_nextTeamNumber, saved.Nommer + 1);
@@ -576,7 +571,7 @@ void EntriesForm::onDeleteTeam()
                       t(u"Moet ", u"Must ") + name +
                           t(u" en alle atlete van die span geskraap word?", u" , and all it's athletes be deleted?")))
         return;
-    m_currentTeam = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
     // Nothing may go on showing the deleted team, or a later save would bring its rows back.
     refreshTeamAthleteItems();
@@ -625,7 +620,7 @@ void EntriesForm::saveAllTeamRelays()
             for (const Team &team : loadTeams(m_data.meeting()))
                 stored.push_back(team.Nommer);
             for (int r = 1; r < m_teamsTeams->rows(); ++r) {
-                const int number = leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+                const int number = int(m_teamsTeams->rowKey(r));
                 if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs &&
                     std::find(stored.begin(), stored.end(), number) != stored.end())
                     marked.push_back(number);
@@ -705,7 +700,7 @@ void EntriesForm::refreshHandicapBox()
 {
     // The box shows the stored factor, so that the next team save does not write the old one back.
     const int r = m_teamsTeams->currentDataRow();
-    const int number = r < 1 ? 0 : leadingInt(m_teamsTeams->textMatrix(r, TeamNumber));
+    const int number = r < 1 ? 0 : int(m_teamsTeams->rowKey(r));
     guarded([&] {
         for (const Team &team : loadTeams(m_data.meeting()))
             if (team.Nommer == number) {

@@ -1,37 +1,41 @@
 #include "launcher/ui/datasetframe.h"
 
-#include "launcher/ui/browser.h"
-#include "common/core/paths.h"
-#include "common/db/error.h"
-#include "common/db/meetingfile.h"
-#include "launcher/domain/backup.h"
-#include "launcher/domain/conversion.h"
-#include "launcher/domain/datasets.h"
-#include "launcher/domain/restore.h"
-#include "launcher/ui/look.h"
-#include "launcher/ui/pictures.h"
-#include "common/ui/captions.h"
-#include "common/ui/guardedwrite.h"
-#include "common/ui/messages.h"
-#include "common/ui/panelkeys.h"
+#include "browser.h"
+#include "core/paths.h"
+#include "db/error.h"
+#include "db/meetingfile.h"
+#include "domain/backup.h"
+#include "domain/conversion.h"
+#include "domain/datasets.h"
+#include "domain/restore.h"
+#include "look.h"
+#include "pictures.h"
+#include "ui/captions.h"
+#include "ui/guardedwrite.h"
+#include "ui/messages.h"
+#include "ui/namedwidgets.h"
+#include "ui/panelkeys.h"
+#include "ui/windowfit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dovrin::launcher::ui {
 
 namespace {
 
-QLabel *staticText(QWidget *parent, const QRect &geometry, const QColor &colour, const QFont &font)
+QLabel *staticText(QWidget *parent, const QColor &colour, const QFont &font)
 {
     auto *label = new QLabel(parent);
-    label->setGeometry(geometry);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
@@ -39,11 +43,20 @@ QLabel *staticText(QWidget *parent, const QRect &geometry, const QColor &colour,
     return label;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QRect &geometry, const QFont &font)
+QPushButton *button(QWidget *parent, const char *name, const QFont &font)
 {
-    auto *b = placed<QPushButton>(parent, QLatin1String(name), geometry);
+    auto *b = dovrin::ui::named<QPushButton>(QLatin1String(name), parent);
     b->setFont(font);
+    b->setFixedSize(133, 33);
     return b;
+}
+
+/// A control that comes and goes keeps its room, so that the rest of the frame stays in place.
+void keepsRoomWhenHidden(QWidget *w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
 }
 
 } // namespace
@@ -57,61 +70,146 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
     const QFont bold = face(Face::SansSerif, 9.75, true);
     const QFont large = face(Face::SansSerif, 11, true);
 
-    m_drive = placed<DriveList>(this, u"drvRug"_qs, twips(150, 240, 2985, 360));
-    m_folders = placed<FolderList>(this, u"dirRug"_qs, twips(165, 720, 2925, 5265));
-    m_files = placed<FileList>(this, u"filRug"_qs, twips(3600, 240, 2865, 5745));
+    m_drive = dovrin::ui::named<DriveList>(u"drvRug"_qs, this);
+    m_folders = dovrin::ui::named<FolderList>(u"dirRug"_qs, this);
+    m_files = dovrin::ui::named<FileList>(u"filRug"_qs, this);
+    m_drive->setFixedWidth(199);
+    m_folders->setFixedWidth(195);
+    m_files->setFixedWidth(191);
 
-    m_name = placed<QLineEdit>(this, u"txtFile"_qs, twips(6960, 240, 8505, 330));
+    m_name = dovrin::ui::named<QLineEdit>(u"txtFile"_qs, this);
     m_name->setFont(bold);
     m_name->installEventFilter(this);
-    m_nameLabel = staticText(this, twips(6840, 600, 8655, 375), kBlue, bold);
+    m_nameLabel = staticText(this, kBlue, bold);
     m_nameLabel->setBuddy(m_name);
 
-    m_switchFrame = placed<QGroupBox>(this, u"Frame2"_qs, twips(6960, 1080, 8460, 1935));
+    m_switchFrame = dovrin::ui::named<QGroupBox>(u"Frame2"_qs, this);
     m_switchFrame->setFont(large);
     m_switchFrame->setStyleSheet(u"QGroupBox#Frame2 { color: red; }"_qs);
-    m_activate = button(m_switchFrame, "cmdVoort", twips(360, 360, 2000, 500), bold);
-    m_base = button(m_switchFrame, "cmdBasis", twips(3240, 360, 2000, 500), bold);
-    m_activateNote = staticText(m_switchFrame, twips(360, 960, 2355, 735), Qt::black, large);
-    m_baseNote = staticText(m_switchFrame, twips(2880, 960, 2505, 735), Qt::black, large);
-    m_noBackupNote = staticText(m_switchFrame, twips(5640, 360, 2700, 1500), kRed, large);
+    m_activate = button(m_switchFrame, "cmdVoort", bold);
+    m_base = button(m_switchFrame, "cmdBasis", bold);
+    m_activateNote = staticText(m_switchFrame, Qt::black, large);
+    m_baseNote = staticText(m_switchFrame, Qt::black, large);
+    m_noBackupNote = staticText(m_switchFrame, kRed, large);
+    {
+        auto *cells = new QGridLayout(m_switchFrame);
+        cells->setHorizontalSpacing(24);
+        cells->addWidget(m_activate, 0, 0);
+        cells->addWidget(m_base, 0, 1);
+        cells->addWidget(m_activateNote, 1, 0);
+        cells->addWidget(m_baseNote, 1, 1);
+        cells->addWidget(m_noBackupNote, 0, 2, 2, 1);
+        for (int c = 0; c < 3; ++c)
+            cells->setColumnStretch(c, 1);
+    }
 
-    m_normal = placed<QGroupBox>(this, u"fraNormaal"_qs, twips(6960, 3120, 5535, 1815));
+    m_normal = dovrin::ui::named<QGroupBox>(u"fraNormaal"_qs, this);
     m_normal->setFont(large);
-    m_backup = button(m_normal, "cmdARug", twips(120, 360, 2000, 500), bold);
-    m_restore = button(m_normal, "cmdATerug", twips(3000, 360, 2000, 500), bold);
-    m_backupNote = staticText(m_normal, twips(240, 960, 2355, 735), Qt::black, large);
-    m_restoreNote = staticText(m_normal, twips(2640, 960, 2800, 735), kRed, large);
+    keepsRoomWhenHidden(m_normal);
+    m_backup = button(m_normal, "cmdARug", bold);
+    m_restore = button(m_normal, "cmdATerug", bold);
+    m_backupNote = staticText(m_normal, Qt::black, large);
+    m_restoreNote = staticText(m_normal, kRed, large);
+    {
+        auto *cells = new QGridLayout(m_normal);
+        cells->setHorizontalSpacing(24);
+        cells->addWidget(m_backup, 0, 0);
+        cells->addWidget(m_restore, 0, 1);
+        cells->addWidget(m_backupNote, 1, 0);
+        cells->addWidget(m_restoreNote, 1, 1);
+        for (int c = 0; c < 2; ++c)
+            cells->setColumnStretch(c, 1);
+    }
 
-    m_tables = placed<QProgressBar>(this, u"PbarUpg1"_qs, twips(6960, 5040, 5295, 255));
-    m_rows = placed<QProgressBar>(this, u"PbarUpg2"_qs, twips(6960, 5400, 5295, 255));
+    m_tables = dovrin::ui::named<QProgressBar>(u"PbarUpg1"_qs, this);
+    m_rows = dovrin::ui::named<QProgressBar>(u"PbarUpg2"_qs, this);
     for (QProgressBar *bar : {m_tables, m_rows}) {
         bar->setTextVisible(false);
+        bar->setFixedHeight(17);
+        keepsRoomWhenHidden(bar);
         bar->hide();
     }
-    m_cancel = button(this, "cmdAKans", twips(12840, 5040, 2000, 500), bold);
+    m_cancel = button(this, "cmdAKans", bold);
 
-    m_currentLabel = staticText(this, twips(8280, 5880, 3000, 315), Qt::black, bold);
-    m_h1 = staticText(this, twips(11400, 5835, 3900, 300), Qt::black, bold);
-    m_h2 = staticText(this, twips(11385, 6135, 3900, 300), Qt::black, bold);
-    m_h3 = staticText(this, twips(11385, 6435, 3900, 300), Qt::black, bold);
+    m_currentLabel = staticText(this, Qt::black, bold);
+    m_currentLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_h1 = staticText(this, Qt::black, bold);
+    m_h2 = staticText(this, Qt::black, bold);
+    m_h3 = staticText(this, Qt::black, bold);
     m_h1->setObjectName(u"lblH1"_qs);
     m_h2->setObjectName(u"lblH2"_qs);
     m_h3->setObjectName(u"lblH3"_qs);
-    for (QLabel *h : {m_h1, m_h2, m_h3})
+    for (QLabel *h : {m_h1, m_h2, m_h3}) {
         h->setText(u"xxxx"_qs);
-    m_useNote = staticText(this, twips(6960, 6240, 4335, 975), kRed, bold);
-    m_checkLabel = staticText(this, twips(360, 6240, 5955, 300), kBlue, face(Face::SansSerif, 9));
+        dovrin::ui::showsData(h);
+    }
+    m_useNote = staticText(this, kRed, bold);
+    m_checkLabel = staticText(this, kBlue, face(Face::SansSerif, 9));
     m_checkLabel->setObjectName(u"lblDat"_qs);
     m_checkLabel->setWordWrap(false);
+    dovrin::ui::showsData(m_checkLabel);
+    keepsRoomWhenHidden(m_checkLabel);
     m_checkLabel->hide();
-    m_temporaryNote = staticText(this, twips(240, 6600, 5925, 600), kRed, bold);
+    m_temporaryNote = staticText(this, kRed, bold);
     m_temporaryNote->setObjectName(u"lblTydelik"_qs);
+    keepsRoomWhenHidden(m_temporaryNote);
     m_temporaryNote->hide();
 
     auto *picture = new QLabel(this);
-    picture->setGeometry(twips(12960, 3240, 2505, 1650));
+    picture->setFixedSize(167, 110);
     picture->setPixmap(QPixmap::fromImage(drawPicture(Picture::DataSets, picture->size())));
+
+    // The lists on the left, the name and the actions on the right; the lists take the height.
+    auto *folders = new QVBoxLayout;
+    folders->setSpacing(8);
+    folders->addWidget(m_drive);
+    folders->addWidget(m_folders, 1);
+    auto *lists = new QHBoxLayout;
+    lists->setSpacing(34);
+    lists->addLayout(folders);
+    lists->addWidget(m_files);
+    auto *left = new QVBoxLayout;
+    left->addLayout(lists, 1);
+    left->addWidget(m_checkLabel);
+    left->addWidget(m_temporaryNote);
+    left->addSpacing(20);
+
+    auto *bars = new QVBoxLayout;
+    bars->addWidget(m_normal);
+    bars->addWidget(m_tables);
+    bars->addWidget(m_rows);
+    auto *pictureAndCancel = new QVBoxLayout;
+    pictureAndCancel->addWidget(picture, 0, Qt::AlignRight);
+    pictureAndCancel->addStretch(1);
+    pictureAndCancel->addWidget(m_cancel, 0, Qt::AlignLeft);
+    auto *actions = new QHBoxLayout;
+    actions->addLayout(bars, 1);
+    actions->addSpacing(20);
+    actions->addLayout(pictureAndCancel);
+    auto *current = new QGridLayout;
+    current->addWidget(m_currentLabel, 0, 0);
+    current->addWidget(m_useNote, 1, 0, 2, 1);
+    current->addWidget(m_h1, 0, 1);
+    current->addWidget(m_h2, 1, 1);
+    current->addWidget(m_h3, 2, 1);
+    current->setColumnStretch(0, 1);
+    current->setColumnStretch(1, 1);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(4);
+    right->addWidget(m_name);
+    right->addWidget(m_nameLabel);
+    right->addSpacing(12);
+    right->addWidget(m_switchFrame);
+    right->addLayout(actions);
+    right->addSpacing(12);
+    right->addLayout(current);
+    right->addStretch(1);
+
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(10, 16, 10, 10);
+    columns->setSpacing(30);
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
 
     connect(m_drive, &DriveList::driveChosen, this, [this](const QString &root) {
         if (!m_folders->setPath(root))

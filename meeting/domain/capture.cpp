@@ -299,8 +299,8 @@ void CaptureSession::buildItemList()
     }
 
     const auto inLimits = [&](int oud) {
-        return (!data.settings.MinGrens || oud >= *data.settings.MinGrens)
-            && (!data.settings.MaxGrens || oud <= *data.settings.MaxGrens);
+        return (!data.ageLimits.lowest || oud >= *data.ageLimits.lowest)
+            && (!data.ageLimits.highest || oud <= *data.ageLimits.highest);
     };
     for (const ItemDefinition &definition : data.definitions) {
         if (!inLimits(definition.Oud))

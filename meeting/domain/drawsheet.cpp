@@ -116,8 +116,8 @@ public:
             m_printer.drawPicture(m_o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         m_printer.drawPicture(docs::suiteLogo(m_o.language),
                           QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        const MeetSettings &settings = m_s.data.settings;
-        m_printer.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
+        const meet::MeetSettings &settings = m_s.data.settings;
+        m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
         if (item && item->Tabel >= 0 && item->Tabel < int(m_s.itemDefinitions.size())) {
             const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
@@ -169,7 +169,7 @@ private:
     void heading(const QString &title, int heat)
     {
         const ItemListRow *item = m_s.currentItem();
-        const MeetSettings &settings = m_s.data.settings;
+        const meet::MeetSettings &settings = m_s.data.settings;
         // The round the draw is for; without one on the programme the current row stands in and
         // the date is left open.
         const ItemListRow *later = nextRoundOf(m_s.items, *item);

@@ -260,7 +260,7 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     const int eventType = def.official ? int(leadingNumber(def.Besk)) : 0;
     sheets::DrawCardSheet card;
     card.kind = sheets::drawCardKind(eventType, next->Tipe).kind;
-    const MeetSettings &s = session.data.settings;
+    const meet::MeetSettings &s = session.data.settings;
     sheets::DrawCardHeading &h = card.heading;
     h.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
                                                                               : u"Byeenkoms / Meeting:   "_qs) +

@@ -1,15 +1,16 @@
 #include "meeting/domain/meetdata.h"
 
-#include "common/core/ages.h"
-#include "common/core/numbers.h"
-#include "common/core/paths.h"
-#include "common/db/initialiser.h"
-#include "common/db/meetingfile.h"
-#include "common/db/recordset.h"
-#include "common/db/requiredtables.h"
-#include "common/db/stores/tablerows.h"
-#include "common/meet/catalogue.h"
-#include "common/points/coefficient.h"
+#include "core/ages.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "db/initialiser.h"
+#include "db/meetingfile.h"
+#include "db/recordset.h"
+#include "db/requiredtables.h"
+#include "db/stores/tablerows.h"
+#include "meet/catalogue.h"
+#include "meet/events.h"
+#include "points/coefficient.h"
 
 #include <QHash>
 
@@ -68,7 +69,8 @@ QString MeetData::openMeetData(const QString &programFolder)
     readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
     readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
 
-    settings = {};
+    settings = unreadMeetSettingsForCapture();
+    ageLimits = {};
     PlacePoints.fill(0);
     if (m_meeting) {
         try {
@@ -88,25 +90,37 @@ QString MeetData::openMeetData(const QString &programFolder)
     return settings.caption();
 }
 
-void MeetData::readSettings()
+meet::MeetSettings unreadMeetSettingsForCapture()
 {
-    db::Recordset rs(*m_meeting, "AtlD00");
-    if (rs.eof())
-        return;
-    const auto optInt = [&](const char *f) -> std::optional<int> {
-        const QVariant v = rs.value(QString::fromLatin1(f));
-        if (!v.isValid() || v.toString().trimmed().isEmpty())
-            return std::nullopt;
-        return leadingInt(v.toString());
-    };
-    const auto integer = [&](const char *f) { return optInt(f).value_or(0); };
+    meet::MeetSettings s;
+    s.MinGrens = s.MaxGrens = 0;
+    s.Aantplk = s.Agp = s.ResFmt = s.Dae = s.Tabel = 0;
+    s.AtItems = s.Geslag = 0;
+    return s;
+}
+
+namespace {
+
+std::optional<int> storedInt(const db::Recordset &rs, const char *f)
+{
+    const QVariant v = rs.value(QString::fromLatin1(f));
+    if (!v.isValid() || v.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return leadingInt(v.toString());
+}
+
+} // namespace
+
+meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
+{
+    meet::MeetSettings s = unreadMeetSettingsForCapture();
+    const auto integer = [&](const char *f) { return storedInt(rs, f).value_or(0); };
     const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
-    MeetSettings &s = settings;
-    s.MinGrens = mapLowerAgeLimit(optInt("MinGrens"));
-    s.MaxGrens = mapUpperAgeLimit(optInt("MaxGrens"));
+    s.MinGrens = integer("MinGrens");
+    s.MaxGrens = integer("MaxGrens");
     s.Hoogte = integer("Hoogte");
     s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag");
+    s.Geslag = integer("Geslag"); // rounded to a whole number, as capture compares it
     s.ResFmt = integer("ResFmt");
     s.Nommers = text("Nommers");
     s.TabPnt = text("TabPnt");
@@ -117,24 +131,32 @@ void MeetData::readSettings()
     s.Datum2 = text("Datum2");
     s.Datum3 = text("Datum3");
     s.Dae = integer("Dae");
+    return s;
+}
+
+void MeetData::readSettings()
+{
+    db::Recordset rs(*m_meeting, "AtlD00");
+    if (rs.eof())
+        return;
+    settings = meetSettingsForCapture(rs);
+    ageLimits = {mapLowerAgeLimit(storedInt(rs, "MinGrens")), mapUpperAgeLimit(storedInt(rs, "MaxGrens"))};
 }
 
 void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
                              bool official)
 {
-    struct EventType {
-        QString Ita, Ite, Bska, Bske;
-        double Reg = 0;
-    };
     try {
         auto file = db::openInFolder(m_programFolder, fileName);
         // A definition takes the first type of its name, in name order.
-        QHash<QString, EventType> types;
+        QHash<QString, meet::EventType> types;
         db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
         for (; !t.eof(); t.moveNext())
-            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom))
-                types.insert(nom, {t.text(u"Ita"_qs), t.text(u"Ite"_qs), t.text(u"Bska"_qs), t.text(u"Bske"_qs),
-                                   t.number(u"Reg"_qs)});
+            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom)) {
+                meet::EventType type = meet::readEventType(t);
+                type.Reg = t.number(u"Reg"_qs); // capture needs the field: a type table without it is a problem
+                types.insert(nom, type);
+            }
         db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
         for (; !d.eof(); d.moveNext()) {
             ItemDefinition r;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "common/core/language.h"
-#include "common/db/database.h"
-#include "common/db/error.h"
-#include "common/db/stores/entrystore.h"
-#include "common/meet/folderpaths.h"
-#include "common/points/tvwcalc.h"
+#include "core/language.h"
+#include "db/database.h"
+#include "db/error.h"
+#include "db/stores/entrystore.h"
+#include "meet/folderpaths.h"
+#include "meet/meetdata.h"
+#include "meet/meetsettings.h"
+#include "points/tvwcalc.h"
 
 #include <QString>
 #include <QVariant>
@@ -19,20 +21,16 @@ namespace dovrin::meeting {
 
 using db::entries::kEntryRound;
 
-/// The meeting settings as the meeting program takes them: fields as stored, no defaults; only
-/// the age limits are mapped to age codes.
-struct MeetSettings {
-    std::optional<int> MinGrens, MaxGrens;
-    int Hoogte = 0;
-    int Aantplk = 0;
-    int Geslag = 0;
-    int ResFmt = 0;
-    QString Nommers, TabPnt, Opm, Plek;
-    int Tabel = 0;
-    QString Datum, Datum2, Datum3;
-    int Dae = 0;
+/// The meeting settings as the meeting program takes them: fields as stored, read from their leading
+/// digits, no defaults (an empty record or field gives 0 or an empty text). The fields capture does
+/// not read stay 0 or empty.
+meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs);
+/// The settings before any are read: every field 0 or empty.
+meet::MeetSettings unreadMeetSettingsForCapture();
 
-    QString caption() const { return Opm + u", "_qs + Plek + u" - "_qs + Datum; }
+/// The age codes an item's athletes must lie within; none where the limit is not stored.
+struct AgeCodeLimits {
+    std::optional<int> lowest, highest;
 };
 
 /// The stored age limits as age codes: the lower limit above 5 is lowered by one; above 25 a
@@ -69,13 +67,9 @@ struct RecordSetRow {
     std::optional<double> record; ///< none when the set holds no record for the item
 };
 
-/// Which file a problem of the opener concerns.
-enum class DataFile { Programs, Meeting, Catalogue, OwnCatalogue, Paths };
-
-struct OpenProblem {
-    DataFile file;
-    db::Error error;
-};
+/// Which file a problem of the opener concerns: the module programs' own (capture opens no sticker layout).
+using meet::DataFile;
+using meet::OpenProblem;
 
 /// The files and reference data of one run.
 class MeetData {
@@ -91,7 +85,9 @@ public:
     const QString &programFolder() const { return m_programFolder; }
     const std::vector<OpenProblem> &problems() const { return m_problems; }
 
-    MeetSettings settings;
+    meet::MeetSettings settings = unreadMeetSettingsForCapture();
+    /// The stored age limits as age codes (mapLowerAgeLimit, mapUpperAgeLimit).
+    AgeCodeLimits ageLimits;
     PlacePointsTable PlacePoints{};
     meet::FolderPaths FolderPaths;
 

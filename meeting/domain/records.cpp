@@ -25,7 +25,7 @@ double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
 
 /// The date of the item's day as "dd/MM/yyyy"; a date that cannot be read is kept as stored. A day
 /// without a stored date (a fourth day) gives the meeting's first date, so no record is left undated.
-QString itemDate(const MeetSettings &s, const ItemListRow *item)
+QString itemDate(const meet::MeetSettings &s, const ItemListRow *item)
 {
     QString stored = itemDayDate(s.Dae, item ? item->Draws : 1, s.Datum, s.Datum2, s.Datum3);
     if (stored.trimmed().isEmpty())

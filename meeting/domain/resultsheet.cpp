@@ -65,8 +65,8 @@ const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", EntrantText::RecordMarks};
 void writeHeading(docs::PrintControl &printer, const CaptureSession &session, const ItemListRow &item,
                   const ItemDefinition &def, Language l)
 {
-    const MeetSettings &s = session.data.settings;
-    printer.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
+    const meet::MeetSettings &s = session.data.settings;
+    vsp.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
     const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
     printer.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
              resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
@@ -104,7 +104,7 @@ const FormColumn FormColumns[kFormColumns] = {
 
 } // namespace
 
-ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l)
+ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const meet::MeetSettings &s, Language l)
 {
     const bool relay = isRelayKind(eventKind(itemType));
     const bool numbers = s.Nommers.trimmed() != u"N";
@@ -164,7 +164,7 @@ QString resultGroupCaption(const QString &gender, int age, Language l, GroupCapt
     return words + signedNumber(age);
 }
 
-QString resultItemDate(const MeetSettings &s, int day)
+QString resultItemDate(const meet::MeetSettings &s, int day)
 {
     return itemDayDate(s.Dae, day, s.Datum, s.Datum2, s.Datum3);
 }
@@ -305,7 +305,7 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
     if (!item || !def)
         return;
     const Language l = o.language;
-    const MeetSettings &s = session.data.settings;
+    const meet::MeetSettings &s = session.data.settings;
     session.currentLevel = item->UVlak;
     session.itemType = def->Tipe;
 

@@ -22,7 +22,7 @@ struct ResultTableLayout {
 /// The result table's columns for the kind of item, its short name (KortA in Afrikaans, KortE in
 /// English) and the meeting's settings. The Afrikaans sheet carries the heat column; a Tabel
 /// outside 0 to 3 counts as 0.
-ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const MeetSettings &s, Language l);
+ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const meet::MeetSettings &s, Language l);
 
 /// Where the group caption puts its boundary: the result sheet counts 19-year-olds as boys and
 /// girls in Afrikaans, the English sheet and the official form as men and women.
@@ -31,7 +31,7 @@ enum class GroupCaptionStyle { Sheet, Form };
 QString resultGroupCaption(const QString &gender, int age, Language l, GroupCaptionStyle style);
 /// The item's date: Datum on a one-day meeting, else Datum, Datum2 or Datum3 by the day; empty for
 /// another day.
-QString resultItemDate(const MeetSettings &s, int day);
+QString resultItemDate(const meet::MeetSettings &s, int day);
 /// The round caption of the official form ("Finaal, Tydplasing", "Uitdun", "Final").
 QString resultFormRoundCaption(int level, Language l);
 /// The result sheet's file: the data folder and the item caption with ".doc"; characters a file

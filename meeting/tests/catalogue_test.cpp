@@ -51,5 +51,30 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
               std::vector<double>({0.14, 25.5, 0, 0, 0}));
 }
 
+
+// Capture takes the settings as stored, unlike the settings program: leading digits, no defaults,
+// and an age limit left empty is no limit.
+TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
+{
+    test::MeetingFolder f;
+    f.meeting().exec(u"UPDATE AtlD00 SET MinGrens = NULL, MaxGrens = 27, Geslag = '1.2', Aantplk = NULL, "
+                     u"Dae = '3 dae', Tabel = NULL, ResFmt = 0, Hoogte = 14, Datum = NULL, Opm = 'Interhoer', "
+                     u"Plek = 'Stad'"_qs);
+    MeetData data;
+    data.OpenMeetData(f.m_folder.path());
+    ASSERT_TRUE(data.hasMeeting());
+    EXPECT_FALSE(data.ageLimits.lowest);
+    EXPECT_EQ(data.ageLimits.highest, 35);
+    const meet::MeetSettings &s = data.settings;
+    EXPECT_EQ(s.Geslag, 1); // a whole number: records are updated
+    EXPECT_EQ(s.Aantplk, 0);
+    EXPECT_EQ(s.Dae, 3);
+    EXPECT_EQ(s.Tabel, 0);
+    EXPECT_EQ(s.ResFmt, 0);
+    EXPECT_EQ(s.Hoogte, 14);
+    EXPECT_EQ(s.Datum, QString());
+    EXPECT_EQ(s.caption(), u"Interhoer, Stad - "_qs);
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing

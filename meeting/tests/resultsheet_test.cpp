@@ -50,7 +50,7 @@ TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
          u">1.1cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.3cm", u"Pos|Name|Surname|Team|Result|Rec"},
     };
     for (const auto &c : cases) {
-        MeetSettings s;
+        meet::MeetSettings s = unreadMeetSettingsForCapture();
         s.Nommers = QString::fromUtf16(c.nommers);
         s.TabPnt = QString::fromUtf16(c.tabPnt);
         s.Tabel = c.tabel;
@@ -78,7 +78,7 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     EXPECT_EQ(caption(u"M", 18, Language::Afrikaans, Form), u"Dogters - 18"_qs);
     EXPECT_EQ(caption(u"S", 24, Language::English, Form), u"Men - 24"_qs);
 
-    MeetSettings s;
+    meet::MeetSettings s = unreadMeetSettingsForCapture();
     s.Datum = u"01/03/2026"_qs, s.Datum2 = u"02/03/2026"_qs, s.Datum3 = u"03/03/2026"_qs;
     s.Dae = 1;
     EXPECT_EQ(resultItemDate(s, 3), s.Datum);

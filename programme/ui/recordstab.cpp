@@ -21,6 +21,18 @@
 
 namespace dovrin::programme {
 
+namespace {
+
+/// The record-set list; its rows are keyed by the set's Verw.
+enum SetColumn { SetName, SetSymbol, SetNumber, SetActive, SetIndex, SetColumns };
+/// The records of the set shown, the rows of m_recordRows in their order.
+enum RecordColumn {
+    RecEvent, RecGenderAge, RecSurname, RecName, RecValue, RecYear, RecDate, RecTeam, RecPlace,
+    RecEventNumber, RecRowId, RecProgrammeNumber, RecType, RecSetNumber, RecColumns
+};
+
+} // namespace
+
 using namespace pages;
 
 RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
@@ -31,20 +43,20 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
     m_recordPages = new QStackedWidget;
     m_setFrame = named<QGroupBox>("fraStel");
     m_sets = named<ui::Grid>("flxRekords");
-    m_sets->setCols(5);
+    m_sets->setCols(SetColumns);
     m_sets->horizontalHeader()->hide();
     const int setWidths[] = {1605, 285, 420, 300, 300};
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < SetColumns; ++c) {
         m_sets->setColWidth(c, setWidths[c] / 15 + 8);
-        m_sets->setColHidden(c, c == 2 || c == 4);
-        m_sets->setColumnEditable(c, c <= 1 || c == 3);
+        m_sets->setColHidden(c, c == SetNumber || c == SetIndex);
+        m_sets->setColumnEditable(c, c == SetName || c == SetSymbol || c == SetActive);
     }
     connect(m_sets, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (row >= 0)
-            m_setFile->setText(m_sets->textMatrix(row + 1, 0) + u".xls"_qs);
+            m_setFile->setText(m_sets->textMatrix(row + 1, SetName) + u".xls"_qs);
     });
     connect(m_sets, &QTableWidget::cellDoubleClicked, this, [this](int row) {
-        m_sets->setTextMatrix(row + 1, 3, toggledActiveMark(m_sets->textMatrix(row + 1, 3)));
+        m_sets->setTextMatrix(row + 1, SetActive, toggledActiveMark(m_sets->textMatrix(row + 1, SetActive)));
     });
     connect(m_sets, &QTableWidget::itemChanged, this, [this] { m_setsChanged = true; });
     ui::addCommands(nullptr, this,
@@ -67,12 +79,12 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
 
     m_recordFrame = named<QGroupBox>("fraRek");
     m_records = named<ui::Grid>("flxRek");
-    m_records->setCols(14);
+    m_records->setCols(RecColumns);
     const int widths[] = {1590, 780, 1200, 1365, 960, 585, 810, 870, 1245, 600, 705, 510, 450, 405};
-    for (int c = 0; c < 14; ++c) {
+    for (int c = 0; c < RecColumns; ++c) {
         m_records->setColWidth(c, widths[c] / 12 + 8);
-        m_records->setColHidden(c, c >= 9);
-        m_records->setColumnEditable(c, c >= 2 && c <= 8);
+        m_records->setColHidden(c, c >= RecEventNumber);
+        m_records->setColumnEditable(c, c >= RecSurname && c <= RecPlace);
     }
     m_recordItems = button("cmdRItems");
     m_recordSelect = button("cmdRKies");
@@ -141,12 +153,12 @@ void RecordsTab::fillRecordSetList()
     if (!guarded([&] { sets = programme::fillRecordSetList(m_data.meeting()); }))
         return;
     const int current = m_sets->currentDataRow();
-    const int currentVerw = current >= 1 ? leadingInt(m_sets->textMatrix(current, 2)) : -1;
+    const int currentVerw = current >= 1 ? int(m_sets->rowKey(current)) : -1;
     m_sets->blockSignals(true);
     m_sets->clearRows();
     for (int i = 0; i < int(sets.size()); ++i) {
         const RecordSetRow &s = sets[size_t(i)];
-        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)});
+        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)}, s.Verw);
     }
     m_sets->blockSignals(false);
     // The set worked on stays current through a refill, so "Vertoon" shows it.
@@ -162,8 +174,8 @@ std::vector<RecordSetRow> RecordsTab::recordSetRows() const
 {
     std::vector<RecordSetRow> rows;
     for (int r = 1; r < m_sets->rows(); ++r)
-        rows.push_back({m_sets->textMatrix(r, 0), m_sets->textMatrix(r, 1), leadingInt(m_sets->textMatrix(r, 2)),
-                        m_sets->textMatrix(r, 3)});
+        rows.push_back({m_sets->textMatrix(r, SetName), m_sets->textMatrix(r, SetSymbol), int(m_sets->rowKey(r)),
+                        m_sets->textMatrix(r, SetActive)});
     return rows;
 }
 
@@ -184,10 +196,7 @@ void RecordsTab::newRecordSet()
 
 int RecordsTab::setRowOf(int verw) const
 {
-    for (int r = 1; r < m_sets->rows(); ++r)
-        if (leadingInt(m_sets->textMatrix(r, 2)) == verw)
-            return r;
-    return -1;
+    return m_sets->findRowByKey(verw);
 }
 
 bool RecordsTab::currentSetChosen()
@@ -207,7 +216,7 @@ void RecordsTab::deleteRecordSet()
     if (!currentSetChosen())
         return;
     const int r = m_sets->currentDataRow();
-    m_removedSets.push_back(leadingInt(m_sets->textMatrix(r, 2)));
+    m_removedSets.push_back(int(m_sets->rowKey(r)));
     m_sets->removeRowAt(r);
     m_setsChanged = true;
 }
@@ -215,7 +224,7 @@ void RecordsTab::deleteRecordSet()
 bool RecordsTab::saveRecordSets(bool tell)
 {
     const int current = m_sets->currentDataRow();
-    const int currentVerw = current >= 1 ? leadingInt(m_sets->textMatrix(current, 2)) : -1;
+    const int currentVerw = current >= 1 ? int(m_sets->rowKey(current)) : -1;
     const bool changed = m_setsChanged;
     const std::vector<RecordSetRow> rows = recordSetRows();
     const size_t removed = m_removedSets.size();
@@ -254,7 +263,7 @@ void RecordsTab::fillRecordGridTexts()
     const bool filling = m_filling;
     m_filling = true;
     for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i)
-        m_records->setTextMatrix(i + 1, 1, genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
+        m_records->setTextMatrix(i + 1, RecGenderAge, genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
     m_filling = filling;
 }
 
@@ -263,7 +272,7 @@ void RecordsTab::showRecordSet()
     if (!currentSetChosen())
         return;
     const int r = m_sets->currentDataRow();
-    const int verw = leadingInt(m_sets->textMatrix(r, 2));
+    const int verw = int(m_sets->rowKey(r));
     std::vector<RecordGridRow> rows;
     const bool ok = guarded([&] {
         auto catalogue = db::openInFolder(m_data.programFolder(), u"Kvd11.mdb"_qs);
@@ -273,11 +282,11 @@ void RecordsTab::showRecordSet()
     if (!ok)
         return;
     m_recordRows = rows;
-    m_shownSetName = m_sets->textMatrix(r, 0);
-    m_shownSetSymbol = m_sets->textMatrix(r, 1);
+    m_shownSetName = m_sets->textMatrix(r, SetName);
+    m_shownSetSymbol = m_sets->textMatrix(r, SetSymbol);
     m_programmeEventsOnly = false;
     showItemsCaption();
-    m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, 0) + u" ("_qs + m_sets->textMatrix(r, 1) + u") "_qs);
+    m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, SetName) + u" ("_qs + m_sets->textMatrix(r, SetSymbol) + u") "_qs);
     m_records->setUpdatesEnabled(false);
     m_records->clearRows();
     for (const RecordGridRow &row : rows) {
@@ -285,7 +294,7 @@ void RecordsTab::showRecordSet()
                                           row.Span, row.Plek, QString::number(row.Tnom), QString::number(row.rowId),
                                           QString::number(row.programmeNumber), QString::number(row.Tipe),
                                           QString::number(row.Verw)});
-        m_records->setCellAlignment(gr, 4, Qt::AlignRight | Qt::AlignVCenter);
+        m_records->setCellAlignment(gr, RecValue, Qt::AlignRight | Qt::AlignVCenter);
     }
     fillRecordGridTexts();
     m_records->setUpdatesEnabled(true);
@@ -296,8 +305,9 @@ void RecordsTab::showRecordSet()
 void RecordsTab::toggleProgrammeEvents()
 {
     m_programmeEventsOnly = !m_programmeEventsOnly;
-    for (int r = 1; r < m_records->rows(); ++r)
-        m_records->setRowHiddenAt(r, m_programmeEventsOnly && leadingInt(m_records->textMatrix(r, 11)) == 0);
+    // The grid's rows are those of m_recordRows, in their order.
+    for (int r = 1; r < m_records->rows() && r <= int(m_recordRows.size()); ++r)
+        m_records->setRowHiddenAt(r, m_programmeEventsOnly && m_recordRows[size_t(r - 1)].programmeNumber == 0);
     showItemsCaption();
 }
 
@@ -306,13 +316,13 @@ std::vector<RecordGridRow> RecordsTab::shownRecordRows() const
     std::vector<RecordGridRow> rows = m_recordRows;
     for (int i = 0; i < int(rows.size()) && i + 1 < m_records->rows(); ++i) {
         RecordGridRow &row = rows[size_t(i)];
-        row.Van = m_records->textMatrix(i + 1, 2);
-        row.Naam = m_records->textMatrix(i + 1, 3);
-        row.recordText = m_records->textMatrix(i + 1, 4);
-        row.Jaar = m_records->textMatrix(i + 1, 5);
-        row.Datum = m_records->textMatrix(i + 1, 6);
-        row.Span = m_records->textMatrix(i + 1, 7);
-        row.Plek = m_records->textMatrix(i + 1, 8);
+        row.Van = m_records->textMatrix(i + 1, RecSurname);
+        row.Naam = m_records->textMatrix(i + 1, RecName);
+        row.recordText = m_records->textMatrix(i + 1, RecValue);
+        row.Jaar = m_records->textMatrix(i + 1, RecYear);
+        row.Datum = m_records->textMatrix(i + 1, RecDate);
+        row.Span = m_records->textMatrix(i + 1, RecTeam);
+        row.Plek = m_records->textMatrix(i + 1, RecPlace);
     }
     return rows;
 }

@@ -1,10 +1,9 @@
 #include "tables/ui/cataloguegrid.h"
 
-#include "tables/ui/twips.h"
-#include "common/ui/grid.h"
+#include "ui/namedwidgets.h"
+#include "ui/grid.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 
 #include <cmath>
@@ -76,12 +75,13 @@ QStringList catalogueHeadings(Language l, const QStringList &heights)
 
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths)
 {
-    auto *grid = placed<ui::Grid>(parent, name, twips(120, 0, 3255, 7635));
+    auto *grid = ui::named<ui::Grid>(name, parent);
+    grid->setMinimumWidth(217);
     grid->setCols(int(widths.size()));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->horizontalHeader()->setMinimumSectionSize(8);
     for (int c = 0; c < int(widths.size()); ++c) {
-        grid->setColWidth(c, twipsWide(widths[size_t(c)]));
+        grid->setColWidth(c, widths[size_t(c)] / 15); // 15 twips make a pixel
         if (!(c == IcMark || c == IcGender || c == IcAge || c == IcShortName || c == IcNote))
             grid->setDataColumn(c);
     }
@@ -90,59 +90,16 @@ ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vec
     return grid;
 }
 
-namespace {
-
-/// Keeps a frame on the grid's foot, at the distance it was drawn above it.
-class OnGridFoot : public QObject {
-public:
-    OnGridFoot(QWidget *grid, QWidget *frame)
-        : QObject(frame), m_frame(frame), m_left(frame->x() - grid->x()), m_above(grid->geometry().bottom() - frame->y())
-    {
-        grid->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-            const QWidget *grid = static_cast<QWidget *>(watched);
-            m_frame->move(grid->x() + m_left, grid->geometry().bottom() - m_above);
-        }
-        return false;
-    }
-
-private:
-    QWidget *m_frame;
-    int m_left;
-    int m_above;
-};
-
-} // namespace
-
-void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid)
+void placeBesideGrid(QWidget *page, ui::Grid *grid, QLayout *side, QWidget *overGrid)
 {
-    const QRect drawn = grid->geometry();
-    const int beside = drawn.right() + 1;
-    auto *panel = new QWidget(page);
-    QRect used;
-    for (QWidget *w : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (w == grid || w == overGrid || w == panel || w->isWindow())
-            continue;
-        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
-        const QRect place = w->geometry().translated(-beside, 0);
-        w->setParent(panel);
-        w->setGeometry(place);
-        w->setVisible(!hidden);
-        used |= place;
-    }
-    panel->setFixedSize(used.right() + 1 + drawn.x(), used.bottom() + 1);
-    auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(drawn.x(), drawn.y(), 0, drawn.x());
-    row->setSpacing(0);
-    row->addWidget(grid, 1);
-    row->addWidget(panel, 0, Qt::AlignTop);
-    if (overGrid) {
-        new OnGridFoot(grid, overGrid);
-        overGrid->raise();
-    }
+    auto *cells = new QGridLayout(page);
+    cells->setContentsMargins(8, 0, 8, 8);
+    cells->addWidget(grid, 0, 0);
+    // A frame over the grid shares its cell and stands on its foot.
+    if (overGrid)
+        cells->addWidget(overGrid, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    cells->addLayout(side, 0, 1);
+    cells->setColumnStretch(0, 1);
 }
 
 } // namespace dovrin::tables

@@ -10,6 +10,9 @@
 #include <functional>
 #include <vector>
 
+class QLayout;
+class QWidget;
+
 namespace dovrin::tables {
 
 /// Columns of the table grid of the table page.
@@ -79,10 +82,9 @@ QStringList printGridRow(const PointsTableRow &row, Language language);
 /// age and official mark centred. Widths in twips.
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths);
 
-/// Lets a page drawn at fixed places grow with its window: the grid takes the room gained, the
-/// controls drawn to its right keep their places beside it, and `overGrid` (a frame drawn over the
-/// grid's foot) stays on that foot.
-void growWithGrid(QWidget *page, ui::Grid *grid, QWidget *overGrid = nullptr);
+/// Lays a page out as both pages have it: the grid on the left takes the room, `side` stands to its
+/// right at its own width, and `overGrid` (a frame shown over the grid's foot) stays on that foot.
+void placeBesideGrid(QWidget *page, ui::Grid *grid, QLayout *side, QWidget *overGrid = nullptr);
 
 /// The catalogue grid's headings: the columns both pages share, then `heights`, then Reg, Vol and Tipe.
 QStringList catalogueHeadings(Language language, const QStringList &heights);

@@ -2,37 +2,34 @@
 
 #include "tables/ui/cataloguegrid.h"
 
-#include "common/docs/logo.h"
-#include "tables/domain/tabledocuments.h"
-#include "tables/ui/twips.h"
-#include "common/ui/captions.h"
-#include "common/ui/grid.h"
-#include "common/ui/gridmarks.h"
-#include "common/ui/messages.h"
-#include "common/ui/preview/previewform.h"
+#include "docs/logo.h"
+#include "tabledocuments.h"
+#include "ui/captions.h"
+#include "ui/grid.h"
+#include "ui/gridmarks.h"
+#include "ui/lineup.h"
+#include "ui/messages.h"
+#include "ui/namedwidgets.h"
+#include "ui/preview/previewform.h"
 
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace dovrin::tables {
 
 namespace {
 
-template <size_t N> void makeOptions(std::array<QRadioButton *, N> &options, QGroupBox *frame, const char *name)
+/// A frame of option buttons, the first chosen.
+template <size_t N> QGroupBox *optionFrame(QWidget *parent, std::array<QRadioButton *, N> &options, const char *name)
 {
-    for (size_t i = 0; i < N; ++i) {
-        options[i] = placed<QRadioButton>(frame, QLatin1String(name) + u'(' + QString::number(i) + u')', QRect(10, 20 + 24 * int(i), 170, 22));
-    }
+    auto *frame = new QGroupBox(parent);
+    ui::namedColumn(frame, QLatin1String(name) + u"(%1)"_qs, int(N), options.data());
     options[0]->setChecked(true);
-}
-
-QGroupBox *frame(QWidget *parent, const QRect &place)
-{
-    auto *f = new QGroupBox(parent);
-    f->setGeometry(place);
-    return f;
+    return frame;
 }
 
 } // namespace
@@ -43,27 +40,41 @@ PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::
     m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
     ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });
 
-    m_itemsFrame = frame(this, twips(4200, 0, 3000, 1200));
-    makeOptions(m_officialOptions, m_itemsFrame, "optOff");
-    m_ageFrame = frame(this, twips(4200, 1350, 3000, 1500));
-    makeOptions(m_printAgeOptions, m_ageFrame, "optAgeP");
-    m_orderFrame = frame(this, twips(4200, 3000, 3000, 1200));
-    makeOptions(m_orderOptions, m_orderFrame, "optSort");
+    m_itemsFrame = optionFrame(this, m_officialOptions, "optOff");
+    m_ageFrame = optionFrame(this, m_printAgeOptions, "optAgeP");
+    m_orderFrame = optionFrame(this, m_orderOptions, "optSort");
 
-    const auto button = [this](const char *name, int top) {
-        auto *b = placed<QPushButton>(this, QLatin1String(name), twips(7500, top, 1800, 400));
+    const auto button = [this](const char *name) {
+        auto *b = ui::named<QPushButton>(QLatin1String(name), this);
+        b->setMinimumWidth(120);
         return b;
     };
-    m_readButton = button("cmdPRead", 150);
-    m_markAllButton = button("cmdPKies", 700);
-    m_showListButton = button("cmdPWys", 1250);
+    m_readButton = button("cmdPRead");
+    m_markAllButton = button("cmdPKies");
+    m_showListButton = button("cmdPWys");
     m_logo = new QLabel(this);
-    m_logo->setGeometry(twips(7500, 1950, 1800, 1800));
+    m_logo->setFixedSize(120, 120);
     m_logo->setAlignment(Qt::AlignCenter);
     connect(m_readButton, &QPushButton::clicked, this, &PrintListPage::readPrintList);
     connect(m_markAllButton, &QPushButton::clicked, this, &PrintListPage::markOrRemoveAll);
     connect(m_showListButton, &QPushButton::clicked, this, &PrintListPage::printTableList);
-    growWithGrid(this, m_grid);
+
+    auto *frames = new QVBoxLayout;
+    for (QGroupBox *f : {m_itemsFrame, m_ageFrame, m_orderFrame}) {
+        f->setMinimumWidth(200);
+        frames->addWidget(f);
+    }
+    frames->addStretch(1);
+    auto *buttons = ui::lineUp(new QVBoxLayout, {m_readButton, m_markAllButton, m_showListButton});
+    buttons->addSpacing(12);
+    buttons->addWidget(m_logo);
+    buttons->addStretch(1);
+    auto *side = new QHBoxLayout;
+    side->setContentsMargins(40, 0, 0, 0);
+    side->setSpacing(20);
+    side->addLayout(frames);
+    side->addLayout(buttons);
+    placeBesideGrid(this, m_grid, side);
     retranslate();
 }
 

@@ -2,24 +2,28 @@
 
 #include "tables/ui/cataloguegrid.h"
 
-#include "common/core/numbers.h"
-#include "common/points/performancetext.h"
-#include "tables/domain/tabledocuments.h"
-#include "tables/ui/twips.h"
-#include "common/ui/captions.h"
-#include "common/ui/formkeys.h"
-#include "common/ui/grid.h"
-#include "common/ui/gridmarks.h"
-#include "common/ui/messages.h"
-#include "common/ui/preview/previewform.h"
+#include "core/numbers.h"
+#include "points/performancetext.h"
+#include "tabledocuments.h"
+#include "ui/captions.h"
+#include "ui/formkeys.h"
+#include "ui/grid.h"
+#include "ui/gridmarks.h"
+#include "ui/lineup.h"
+#include "ui/messages.h"
+#include "ui/namedwidgets.h"
+#include "ui/preview/previewform.h"
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -27,29 +31,30 @@ namespace dovrin::tables {
 
 namespace {
 
-// The page starts where the tab control's pages start on the form.
-constexpr int kPageTop = 360;
-QRect onPage(int left, int top, int width, int height) { return twips(left, top - kPageTop, width, height); }
+QPushButton *button(QWidget *parent, const char *name) { return ui::named<QPushButton>(QLatin1String(name), parent); }
 
-QPushButton *button(QWidget *parent, const char *name, const QRect &place)
+/// A box as wide as the values it takes.
+QLineEdit *box(QWidget *parent, const char *name, int width)
 {
-    auto *b = placed<QPushButton>(parent, QLatin1String(name), place);
-    return b;
-}
-
-QLineEdit *box(QWidget *parent, const char *name, const QRect &place)
-{
-    auto *e = placed<QLineEdit>(parent, QLatin1String(name), place);
+    auto *e = ui::named<QLineEdit>(QLatin1String(name), parent);
+    e->setFixedWidth(width);
     return e;
 }
 
-QRadioButton *option(QWidget *parent, const QString &name, const QRect &place)
-{
-    auto *o = placed<QRadioButton>(parent, name, place);
-    return o;
-}
-
 QString arrayName(const char *name, int index) { return QLatin1String(name) + u'(' + QString::number(index) + u')'; }
+
+/// Option buttons stacked in a borderless frame of their own, so that the group keeps its own choice.
+template <size_t N> QWidget *optionGroup(QWidget *parent, const char *name, std::array<QRadioButton *, N> &options)
+{
+    auto *group = new QWidget(parent);
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < N; ++i) {
+        options[i] = ui::named<QRadioButton>(arrayName(name, int(i)), group);
+        column->addWidget(options[i]);
+    }
+    return group;
+}
 
 } // namespace
 
@@ -61,19 +66,39 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     buildFilterFrame();
     buildCalculator();
     buildGroupFrame();
-    m_selectButton = button(this, "cmdSelect", onPage(4440, 7185, 1740, 400));
-    m_displayButton = button(this, "cmdDisplay", onPage(6240, 7185, 1740, 400));
-    m_compareButton = button(this, "cmdVergelyk", onPage(8160, 7185, 1740, 400));
-    m_filterButton = button(this, "cmdFilter", onPage(4440, 7680, 1740, 400));
-    m_markGroupButton = button(this, "cmdSelGrp", onPage(6240, 7680, 1740, 400));
-    m_altitudeButton = button(this, "cmdAanpas", onPage(8160, 7680, 1740, 400));
+    m_selectButton = button(this, "cmdSelect");
+    m_displayButton = button(this, "cmdDisplay");
+    m_compareButton = button(this, "cmdVergelyk");
+    m_filterButton = button(this, "cmdFilter");
+    m_markGroupButton = button(this, "cmdSelGrp");
+    m_altitudeButton = button(this, "cmdAanpas");
     connect(m_selectButton, &QPushButton::clicked, this, &TablePage::selectAllOrNone);
     connect(m_filterButton, &QPushButton::clicked, this, &TablePage::toggleFilter);
     connect(m_displayButton, &QPushButton::clicked, this, &TablePage::printMarkedTables);
     connect(m_markGroupButton, &QPushButton::clicked, this, &TablePage::markGroup);
     connect(m_compareButton, &QPushButton::clicked, this, &TablePage::compareTables);
     connect(m_altitudeButton, &QPushButton::clicked, this, &TablePage::printAltitudeAdjustments);
-    growWithGrid(this, m_grid, m_filterFrame);
+
+    auto *altitude = new QHBoxLayout;
+    altitude->setContentsMargins(8, 0, 0, 0);
+    ui::lineUp(altitude, {m_altitudeLabel, m_cmbLevel, ui::kStretch});
+    auto *buttons = new QGridLayout;
+    int place = 0;
+    for (QPushButton *b : {m_selectButton, m_displayButton, m_compareButton, m_filterButton, m_markGroupButton,
+                           m_altitudeButton}) {
+        b->setMinimumWidth(116);
+        buttons->addWidget(b, place / 3, place % 3);
+        ++place;
+    }
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_calculator);
+    side->addLayout(altitude);
+    side->addStretch(1);
+    side->addWidget(m_groupFrame);
+    side->addSpacing(24);
+    side->addLayout(buttons);
+    side->addStretch(1);
+    placeBesideGrid(this, m_grid, side, m_filterFrame);
 
     // The start values of the form's load.
     m_ageFromBox->setText(u"6"_qs);
@@ -99,41 +124,41 @@ void TablePage::buildGrid()
 
 void TablePage::buildFilterFrame()
 {
-    m_filterFrame = placed<QGroupBox>(this, u"fraFilter"_qs, onPage(135, 5820, 3135, 2340));
+    m_filterFrame = ui::named<QGroupBox>(u"fraFilter"_qs, this);
     m_filterFrame->setAutoFillBackground(true); // it covers the lower part of the grid
-    // Each option group in a borderless frame of its own keeps its own choice.
-    auto *ages = new QWidget(m_filterFrame);
-    ages->setGeometry(8, 18, 190, 52);
-    for (int i = 0; i < 2; ++i)
-        m_ageOptions[size_t(i)] = option(ages, arrayName("optAge", i), QRect(4, 2 + 24 * i, 180, 22));
-    auto *items = new QWidget(m_filterFrame);
-    items->setGeometry(8, 76, 190, 76);
-    for (int i = 0; i < 3; ++i)
-        m_itemOptions[size_t(i)] = option(items, arrayName("optFilter", i), QRect(4, 2 + 24 * i, 180, 22));
+    auto *column = new QVBoxLayout(m_filterFrame);
+    column->addWidget(optionGroup(m_filterFrame, "optAge", m_ageOptions));
+    column->addSpacing(8);
+    column->addWidget(optionGroup(m_filterFrame, "optFilter", m_itemOptions));
     m_itemOptions[2]->hide(); // own items are never offered
     m_filterFrame->hide();
 }
 
 void TablePage::buildGroupFrame()
 {
-    m_groupFrame = placed<QGroupBox>(this, u"fraKies"_qs, onPage(4200, 5640, 5130, 1065));
-    const auto label = [&](const char *name, const QRect &place, QWidget *buddy) {
-        auto *l = placed<QLabel>(m_groupFrame, QLatin1String(name), place);
+    m_groupFrame = ui::named<QGroupBox>(u"fraKies"_qs, this);
+    const auto label = [&](const char *name, QWidget *buddy) {
+        auto *l = ui::named<QLabel>(QLatin1String(name), m_groupFrame);
         l->setBuddy(buddy);
         return l;
     };
-    m_ageFromBox = box(m_groupFrame, "txtVan", QRect(42, 20, 34, 22));
-    m_ageToBox = box(m_groupFrame, "txtTot", QRect(112, 20, 34, 22));
-    m_itemsBox = new QComboBox(m_groupFrame);
-    m_itemsBox->setObjectName(u"cmbItems"_qs);
-    m_itemsBox->setEditable(true);
-    m_itemsBox->setInsertPolicy(QComboBox::NoInsert);
-    m_itemsBox->setGeometry(186, 20, 148, 22);
-    m_ageFromLabel = label("Label8", QRect(8, 22, 32, 18), m_ageFromBox);
-    m_ageToLabel = label("Label9", QRect(82, 22, 28, 18), m_ageToBox);
-    m_eventLabel = label("Label10", QRect(152, 22, 32, 18), m_itemsBox);
+    m_ageFromBox = box(m_groupFrame, "txtVan", 34);
+    m_ageToBox = box(m_groupFrame, "txtTot", 34);
+    m_cmbItems = ui::named<QComboBox>(u"cmbItems"_qs, m_groupFrame);
+    m_cmbItems->setEditable(true);
+    m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbItems->setMinimumWidth(148);
+    m_ageFromLabel = label("Label8", m_ageFromBox);
+    m_ageToLabel = label("Label9", m_ageToBox);
+    m_eventLabel = label("Label10", m_cmbItems);
     for (int i = 0; i < 3; ++i)
-        m_genderOptions[size_t(i)] = option(m_groupFrame, arrayName("optGes", i), QRect(8 + 100 * i, 46, 96, 20));
+        m_genderOptions[size_t(i)] = ui::named<QRadioButton>(arrayName("optGes", i), m_groupFrame);
+    auto *rows = new QGridLayout(m_groupFrame);
+    rows->addLayout(ui::lineUp(new QHBoxLayout, {m_ageFromLabel, m_ageFromBox, m_ageToLabel, m_ageToBox, m_eventLabel}),
+                    0, 0, 1, 2);
+    rows->addWidget(m_cmbItems, 0, 2);
+    for (int i = 0; i < 3; ++i)
+        rows->addWidget(m_genderOptions[size_t(i)], 1, i);
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
     m_ageFromBox->setToolTip(lowest);
     m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
@@ -145,55 +170,75 @@ void TablePage::buildGroupFrame()
 
 void TablePage::buildCalculator()
 {
-    m_calculator = placed<QGroupBox>(this, u"fraBer"_qs, onPage(4200, 360, 5130, 2550));
+    m_calculator = ui::named<QGroupBox>(u"fraBer"_qs, this);
 
-    // The three entry frames lie on one spot; the row's kind decides which one shows.
+    // The three entry frames share one place; the row's kind decides which one shows.
     const char *frames[] = {"Fra4", "Fra5", "Fra6"};
-    for (int i = 0; i < 3; ++i) {
-        auto *f = placed<QFrame>(m_calculator, QLatin1String(frames[i]), QRect(100, 20, 230, 26));
-        m_entryFrames[size_t(i)] = f;
-    }
-    const auto colon = [](QWidget *parent, int x) {
-        auto *c = new QLabel(u":"_qs, parent);
-        c->setGeometry(x, 2, 8, 20);
+    for (int i = 0; i < 3; ++i)
+        m_entryFrames[size_t(i)] = ui::named<QFrame>(QLatin1String(frames[i]), m_calculator);
+    const auto colon = [](QWidget *parent) { return new QLabel(u":"_qs, parent); };
+    const auto entryRow = [](QFrame *frame, std::initializer_list<QWidget *> items) {
+        auto *row = ui::lineUp(new QHBoxLayout(frame), items);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
     };
-    m_performanceBox = box(m_entryFrames[0], "txtPres", QRect(0, 0, 80, 24));
-    m_minutesBox = box(m_entryFrames[1], "txtPrm1", QRect(0, 0, 40, 24));
-    colon(m_entryFrames[1], 43);
-    m_secondsBox = box(m_entryFrames[1], "txtPrs1", QRect(50, 0, 60, 24));
-    m_hoursBox = box(m_entryFrames[2], "txtPrh2", QRect(0, 0, 34, 24));
-    colon(m_entryFrames[2], 37);
-    m_longMinutesBox = box(m_entryFrames[2], "txtPrm2", QRect(44, 0, 34, 24));
-    colon(m_entryFrames[2], 81);
-    m_longSecondsBox = box(m_entryFrames[2], "txtPrs2", QRect(88, 0, 60, 24));
+    m_performanceBox = box(m_entryFrames[0], "txtPres", 80);
+    entryRow(m_entryFrames[0], {m_performanceBox});
+    m_minutesBox = box(m_entryFrames[1], "txtPrm1", 40);
+    auto *minutesColon = colon(m_entryFrames[1]);
+    m_secondsBox = box(m_entryFrames[1], "txtPrs1", 60);
+    entryRow(m_entryFrames[1], {m_minutesBox, minutesColon, m_secondsBox});
+    m_hoursBox = box(m_entryFrames[2], "txtPrh2", 34);
+    auto *hoursColon = colon(m_entryFrames[2]);
+    m_longMinutesBox = box(m_entryFrames[2], "txtPrm2", 34);
+    auto *minutesColon2 = colon(m_entryFrames[2]);
+    m_longSecondsBox = box(m_entryFrames[2], "txtPrs2", 60);
+    entryRow(m_entryFrames[2], {m_hoursBox, hoursColon, m_longMinutesBox, minutesColon2, m_longSecondsBox});
 
-    m_performanceLabel = placed<QLabel>(m_calculator, u"Label12"_qs, QRect(10, 23, 88, 20));
-    m_pointsLabel = placed<QLabel>(m_calculator, u"Label15"_qs, QRect(10, 57, 130, 20));
-    m_pointsBox = box(m_calculator, "txtTab", QRect(150, 54, 80, 24));
+    m_performanceLabel = ui::named<QLabel>(u"Label12"_qs, m_calculator);
+    m_pointsLabel = ui::named<QLabel>(u"Label15"_qs, m_calculator);
+    m_pointsBox = box(m_calculator, "txtTab", 80);
     m_pointsLabel->setBuddy(m_pointsBox);
 
     auto *timing = new QWidget(m_calculator);
-    timing->setGeometry(6, 86, 320, 26);
-    m_timingOptions[0] = option(timing, arrayName("optHE", 0), QRect(4, 2, 120, 22));
-    m_timingOptions[1] = option(timing, arrayName("optHE", 1), QRect(144, 2, 120, 22));
+    m_timingOptions[0] = ui::named<QRadioButton>(arrayName("optHE", 0), timing);
+    m_timingOptions[1] = ui::named<QRadioButton>(arrayName("optHE", 1), timing);
+    auto *timingRow = new QGridLayout(timing);
+    timingRow->setContentsMargins(0, 0, 0, 0);
+    timingRow->addWidget(m_timingOptions[0], 0, 0);
+    timingRow->addWidget(m_timingOptions[1], 0, 1);
 
-    m_pointsButton = button(m_calculator, "cmdBTabel", QRect(10, 124, 130, 28));
-    m_performanceButton = button(m_calculator, "cmdBPres", QRect(150, 124, 130, 28));
+    m_pointsButton = button(m_calculator, "cmdBTabel");
+    m_performanceButton = button(m_calculator, "cmdBPres");
+    for (QPushButton *b : {m_pointsButton, m_performanceButton})
+        b->setMinimumWidth(130);
     connect(m_pointsButton, &QPushButton::clicked, this, &TablePage::computeTablePoints);
     connect(m_performanceButton, &QPushButton::clicked, this, &TablePage::computePerformance);
 
-    m_levelBox = new QComboBox(this);
-    m_levelBox->setObjectName(u"cmbLevel"_qs);
-    m_levelBox->setEditable(true);
-    m_levelBox->setInsertPolicy(QComboBox::NoInsert);
-    m_levelBox->setGeometry(onPage(6600, 3060, 1500, 330));
-    m_levelBox->setToolTip(u"Kies die hoogte bo seevlak"_qs);
-    m_levelBox->addItem(QString());
+    auto *entries = new QHBoxLayout;
+    entries->setContentsMargins(0, 0, 0, 0);
+    for (QFrame *f : m_entryFrames)
+        entries->addWidget(f);
+    auto *rows = new QGridLayout(m_calculator);
+    rows->addWidget(m_performanceLabel, 0, 0);
+    rows->addLayout(entries, 0, 1);
+    rows->addWidget(m_pointsLabel, 1, 0);
+    rows->addWidget(m_pointsBox, 1, 1, Qt::AlignLeft);
+    rows->addWidget(timing, 2, 0, 1, 2);
+    rows->addWidget(m_pointsButton, 3, 0);
+    rows->addWidget(m_performanceButton, 3, 1, Qt::AlignLeft);
+
+    m_cmbLevel = ui::named<QComboBox>(u"cmbLevel"_qs, this);
+    m_cmbLevel->setEditable(true);
+    m_cmbLevel->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbLevel->setMinimumWidth(100);
+    m_cmbLevel->setToolTip(u"Kies die hoogte bo seevlak"_qs);
+    m_cmbLevel->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
-        m_levelBox->addItem(QString::number(h) + u'm');
-    m_altitudeLabel = placed<QLabel>(this, u"Label14"_qs, onPage(4350, 3090, 2200, 300));
-    m_altitudeLabel->setBuddy(m_levelBox);
-    connect(m_levelBox, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
+        m_cmbLevel->addItem(QString::number(h) + u'm');
+    m_altitudeLabel = ui::named<QLabel>(u"Label14"_qs, this);
+    m_altitudeLabel->setBuddy(m_cmbLevel);
+    connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
 void TablePage::retranslate()

@@ -27,7 +27,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
     m_athletes = sizedGrid(page, "flxAtleet", {twips(1050) + 30, twips(885) + 30, twips(960) + 30, twips(210), twips(525)});
-    for (int c : {0, 1, 2})
+    for (int c : {kAthleteSurname, kAthleteName, kAthleteBorn})
         m_athletes->setColumnEditable(c, true);
     m_athletes->setColHidden(kAthleteRef, true);
     m_athletes->setMinimumWidth(fullWidth(m_athletes));
@@ -38,11 +38,11 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     grid->addWidget(m_current, 0, 1);
 
     m_items = twipsGrid(page, "flxItems", {1185, 810, 420, 885, 990, 960, 960, 585, 600}, 30);
-    m_items->setColWidth(0, 200);
-    for (int c : {1, 2, 3, 4, 7, 8})
+    m_items->setColWidth(kResultEvent, 200);
+    for (int c : {kResultPerformance, kResultPlace, kResultDate, kResultMeeting, kResultPoints, kResultTeam})
         m_items->setColumnEditable(c, true);
-    m_items->setColHidden(5, true);
-    m_items->setColHidden(6, true);
+    m_items->setColHidden(kResultEventRef, true);
+    m_items->setColHidden(kResultAthleteRef, true);
     grid->addWidget(m_items, 1, 1);
 
     auto *buttons = buttonGrid(this, page,
@@ -138,11 +138,10 @@ void HistoryPage::retranslateAthletesPage()
         // The event names carry the language's gender letters: shown afresh, edits and all kept.
         ++m_filling;
         for (int r = 1; r < m_items->rows(); ++r) {
-            bool known = false;
-            const long long itVerw = m_items->textMatrix(r, 5).toLongLong(&known);
-            if (known)
+            // A row's key is its event's ItVerw; 0 while a new row has no event yet.
+            if (const long long itVerw = m_items->rowKey(r); itVerw != 0)
                 if (const auto name = historyEventName(m_data.events(), itVerw, l))
-                    m_items->setTextMatrix(r, 0, *name);
+                    m_items->setTextMatrix(r, kResultEvent, *name);
         }
         --m_filling;
     }
@@ -184,9 +183,10 @@ void HistoryPage::addAthleteRow(const HistoryAthlete &a)
 
 void HistoryPage::showAthleteCaption(int row)
 {
-    const QDate born = readGridDate(m_athletes->textMatrix(row, 2));
-    m_current->setText(m_athletes->textMatrix(row, 0) + u", "_qs + m_athletes->textMatrix(row, 1) + u" ("_qs +
-                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, 2)) + u")"_qs);
+    const QDate born = readGridDate(m_athletes->textMatrix(row, kAthleteBorn));
+    m_current->setText(m_athletes->textMatrix(row, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(row, kAthleteName) +
+                       u" ("_qs +
+                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, kAthleteBorn)) + u")"_qs);
 }
 
 void HistoryPage::showHistoryResults(int row)
@@ -212,8 +212,9 @@ void HistoryPage::showHistoryResults(int row)
             const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
             const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : storedKind(EventKind::Sprint)), QString::number(r.Plek),
                                              r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
-                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span});
-            m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
+                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
+                                            r.ItVerw);
+            m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     --m_filling;
@@ -255,11 +256,11 @@ void HistoryPage::newAthlete()
     // Past both the file and the list, so no number is handed out twice.
     if (!ui::guardedWrite(this, language(), [&] { verw = HistoryRegister(m_data.history()).nextReference(largestShownReference()); }))
         return;
-    const QString born = before > 2 ? m_athletes->textMatrix(before - 1, 2) : u"01/01/2000"_qs;
+    const QString born = before > 2 ? m_athletes->textMatrix(before - 1, kAthleteBorn) : u"01/01/2000"_qs;
     ++m_filling;
     const int row = m_athletes->addRow({QString(), QString(), born, QString(), QString::number(verw)}, verw);
     --m_filling;
-    m_athletes->scrollToItem(m_athletes->item(row - 1, 0));
+    m_athletes->scrollToItem(m_athletes->item(row - 1, kAthleteSurname));
 }
 
 void HistoryPage::deleteAthlete()
@@ -294,8 +295,11 @@ void HistoryPage::joinHistoryNames()
         return;
     const long long keeper = m_athletes->rowKey(marked[0]);
     const long long duplicate = m_athletes->rowKey(marked[1]);
-    const QString keeperName = m_athletes->textMatrix(marked[0], 0) + u", "_qs + m_athletes->textMatrix(marked[0], 1);
-    const QString duplicateName = m_athletes->textMatrix(marked[1], 0) + u", "_qs + m_athletes->textMatrix(marked[1], 1);
+    const auto fullName = [this](int row) {
+        return m_athletes->textMatrix(row, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(row, kAthleteName);
+    };
+    const QString keeperName = fullName(marked[0]);
+    const QString duplicateName = fullName(marked[1]);
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).joinHistoryNames(keeper, duplicate); }))
         return;
     emit status({u"Name gekoppel: die uitslae van %1 behoort nou aan %2."_qs.arg(duplicateName, keeperName),
@@ -325,14 +329,14 @@ void HistoryPage::addResult()
     m_resultRow = row;
     ++m_filling;
     if (row == 1) {
-        m_items->setTextMatrix(row, 2, u"1"_qs);
-        m_items->setTextMatrix(row, 3, m_data.settings().Datum.toString(u"yyyy/MM/dd"_qs));
-        m_items->setTextMatrix(row, 4, m_data.settings().Opm);
+        m_items->setTextMatrix(row, kResultPlace, u"1"_qs);
+        m_items->setTextMatrix(row, kResultDate, m_data.settings().Datum.toString(u"yyyy/MM/dd"_qs));
+        m_items->setTextMatrix(row, kResultMeeting, m_data.settings().Opm);
     } else {
-        for (int c : {2, 3, 4, 8})
+        for (int c : {kResultPlace, kResultDate, kResultMeeting, kResultTeam})
             m_items->setTextMatrix(row, c, m_items->textMatrix(row - 1, c));
         // The list's preset comes from the suffix of the event above: " (S-13)", " (Mans)".
-        const QString above = m_items->textMatrix(row - 1, 0);
+        const QString above = m_items->textMatrix(row - 1, kResultEvent);
         const QString tail = above.right(8);
         const qsizetype p = tail.indexOf(u'(');
         int gender = 1;
@@ -348,8 +352,8 @@ void HistoryPage::addResult()
         m_age->setCurrentIndex(age);
     }
     --m_filling;
-    m_items->setCellAlignment(row, 1, Qt::AlignRight | Qt::AlignVCenter);
-    fillHistoryEventList();
+    m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
+    FillHistoryEventList();
     ++m_filling;
     m_items->setCurrentDataRow(row, 1);
     --m_filling;
@@ -363,10 +367,11 @@ void HistoryPage::chooseEvent(int index)
     if (m_resultRow < 1 || m_resultRow >= m_items->rows() || !m_shown)
         return;
     const bool chosen = index >= 0 && index < int(m_eventNumbers.size());
-    m_items->setTextMatrix(m_resultRow, 0, chosen ? m_item->itemText(index) : QString());
-    m_items->setTextMatrix(m_resultRow, 5, chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
-    m_items->setTextMatrix(m_resultRow, 6, QString::number(*m_shown));
-    m_items->setTextMatrix(m_resultRow, 7, u"0"_qs);
+    m_items->setTextMatrix(m_resultRow, kResultEvent, chosen ? m_item->itemText(index) : QString());
+    m_items->setTextMatrix(m_resultRow, kResultEventRef, chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
+    m_items->setRowKey(m_resultRow, chosen ? m_eventNumbers[size_t(index)] : 0);
+    m_items->setTextMatrix(m_resultRow, kResultAthleteRef, QString::number(*m_shown));
+    m_items->setTextMatrix(m_resultRow, kResultPoints, u"0"_qs);
     m_unsaved->setDirty();
 }
 
@@ -390,19 +395,23 @@ bool HistoryPage::saveHistoryAthlete()
         return true;
     HistoryAthlete a;
     a.Verw = *m_shown;
-    a.Van = m_athletes->textMatrix(row, 0).trimmed();
-    a.Naam = m_athletes->textMatrix(row, 1).trimmed();
-    a.GDatum = registerDateText(readGridDate(m_athletes->textMatrix(row, 2)));
+    a.Van = m_athletes->textMatrix(row, kAthleteSurname).trimmed();
+    a.Naam = m_athletes->textMatrix(row, kAthleteName).trimmed();
+    a.GDatum = registerDateText(readGridDate(m_athletes->textMatrix(row, kAthleteBorn)));
     std::vector<HistoryResult> results;
     for (int r = 1; r < m_items->rows(); ++r)
-        results.push_back({(long long)leadingNumber(m_items->textMatrix(r, 5)), readGridDate(m_items->textMatrix(r, 3)),
-                           (long long)leadingNumber(m_items->textMatrix(r, 2)), points::readPerformance(m_items->textMatrix(r, 1), points::TextReading::SeparatorsFraction).value,
-                           m_items->textMatrix(r, 4), m_items->textMatrix(r, 8), leadingNumber(m_items->textMatrix(r, 7))});
+        results.push_back({m_items->rowKey(r), readGridDate(m_items->textMatrix(r, kResultDate)),
+                           (long long)leadingNumber(m_items->textMatrix(r, kResultPlace)),
+                           points::readPerformance(m_items->textMatrix(r, kResultPerformance),
+                                                   points::TextReading::SeparatorsFraction)
+                               .value,
+                           m_items->textMatrix(r, kResultMeeting), m_items->textMatrix(r, kResultTeam),
+                           leadingNumber(m_items->textMatrix(r, kResultPoints))});
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).saveHistoryAthlete(a, results); }))
         return false;
     ++m_filling;
-    m_athletes->setTextMatrix(row, 0, a.Van);
-    m_athletes->setTextMatrix(row, 1, a.Naam);
+    m_athletes->setTextMatrix(row, kAthleteSurname, a.Van);
+    m_athletes->setTextMatrix(row, kAthleteName, a.Naam);
     --m_filling;
     m_unsaved->clear();
     return true;

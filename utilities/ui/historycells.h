@@ -13,10 +13,34 @@
 
 namespace dovrin::utilities::historycells {
 
+// The register's athletes, keyed by their Verw.
+inline constexpr int kAthleteSurname = 0;
+inline constexpr int kAthleteName = 1;
+inline constexpr int kAthleteBorn = 2;
 inline constexpr int kAthleteMark = 3;
 inline constexpr int kAthleteRef = 4;
+// The results of the athlete shown, keyed by their event's ItVerw.
+inline constexpr int kResultEvent = 0;
+inline constexpr int kResultPerformance = 1;
+inline constexpr int kResultPlace = 2;
+inline constexpr int kResultDate = 3;
+inline constexpr int kResultMeeting = 4;
+inline constexpr int kResultEventRef = 5;
+inline constexpr int kResultAthleteRef = 6;
+inline constexpr int kResultPoints = 7;
+inline constexpr int kResultTeam = 8;
+// The meeting's teams and athletes to import from, keyed by their numbers.
+inline constexpr int kTeamName = 0;
+inline constexpr int kImportSurname = 0;
+inline constexpr int kImportName = 1;
 inline constexpr int kImportMark = 2;
 inline constexpr int kImportNumber = 4;
+// The report: the fields to print, one row each, and the performance column of its lines.
+inline constexpr int kFieldName = 0;
+inline constexpr int kFieldUse = 1;
+inline constexpr int kFieldPosition = 2;
+inline constexpr int kFieldKind = 3;
+inline constexpr int kLinePerformance = 4;
 inline const QString kX = u"x"_qs;
 
 inline int twips(int t) { return t * 128 / 1440; }

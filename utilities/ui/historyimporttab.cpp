@@ -29,7 +29,7 @@ void HistoryPage::buildImportPage(QWidget *page)
     m_athleteLabel = ui::named<QLabel>(u"lblHAtleet"_qs, page);
     m_teams = ui::named<ui::Grid>(u"flxSpan"_qs, page);
     m_teams->setCols(2);
-    m_teams->setColWidth(0, twips(1485) + 40);
+    m_teams->setColWidth(kTeamName, twips(1485) + 40);
     m_teams->setColHidden(1, true);
     m_meetAthletes = twipsGrid(page, "flxBAtleet", {1485, 1275, 285, 540, 615}, 20);
     m_meetAthletes->setColHidden(kImportNumber, true);
@@ -90,7 +90,7 @@ void HistoryPage::listImportAthletes(long long team)
         m_meetItems->clearRows();
         try {
             for (const MeetingAthlete &a : MeetingHistorySource(m_data.meeting()).athletes(team))
-                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)});
+                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)}, a.Nommer);
         } catch (const db::Error &e) {
             ui::showError(this, language(), e);
         }
@@ -103,8 +103,8 @@ void HistoryPage::showTeamAthletesForHistory(int row)
 {
     if (row < 1 || row >= m_teams->rows())
         return;
-    m_teamLabel->setText(m_teams->textMatrix(row, 0));
-    listImportAthletes((long long)leadingNumber(m_teams->textMatrix(row, 1)));
+    m_teamLabel->setText(m_teams->textMatrix(row, kTeamName));
+    listImportAthletes(m_teams->rowKey(row));
     if (m_meetAthletes->rows() > 1) {
         ++m_filling;
         m_meetAthletes->setCurrentDataRow(1);
@@ -117,8 +117,8 @@ void HistoryPage::showMeetingAthleteResults(int row)
 {
     if (row < 1 || row >= m_meetAthletes->rows())
         return;
-    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, 0) + u", "_qs + m_meetAthletes->textMatrix(row, 1));
-    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, kImportSurname) + u", "_qs + m_meetAthletes->textMatrix(row, kImportName));
+    const long long number = m_meetAthletes->rowKey(row);
     const EventTables &events = m_data.events();
     ++m_filling;
     ui::Grid::Batch batch(m_meetItems);
@@ -143,8 +143,8 @@ void HistoryPage::findHistoryName()
     const int row = m_athletes->currentDataRow();
     if (row < 1)
         return;
-    const QString van = m_athletes->textMatrix(row, 0);
-    const QString naam = m_athletes->textMatrix(row, 1);
+    const QString van = m_athletes->textMatrix(row, kAthleteSurname);
+    const QString naam = m_athletes->textMatrix(row, kAthleteName);
     std::optional<std::pair<long long, MeetingAthlete>> found;
     try {
         found = MeetingHistorySource(m_data.meeting()).findAthlete(van, naam);
@@ -155,17 +155,15 @@ void HistoryPage::findHistoryName()
     if (!found)
         return;
     const long long team = found->first;
-    for (int r = 1; r < m_teams->rows(); ++r)
-        if ((long long)leadingNumber(m_teams->textMatrix(r, 1)) == team) {
-            m_teams->setCellBackground(r, 0, QColor(0, 0, 128));
-            m_teams->item(r - 1, 0)->setForeground(Qt::white);
-            m_teamLabel->setText(m_teams->textMatrix(r, 0));
-            break;
-        }
+    if (const int r = m_teams->findRowByKey(team); r > 0) {
+        m_teams->setCellBackground(r, kTeamName, QColor(0, 0, 128));
+        m_teams->item(r - 1, kTeamName)->setForeground(Qt::white);
+        m_teamLabel->setText(m_teams->textMatrix(r, kTeamName));
+    }
     listImportAthletes(team);
     int hit = -1;
     for (int r = 1; r < m_meetAthletes->rows(); ++r)
-        if (m_meetAthletes->textMatrix(r, 0) == van && m_meetAthletes->textMatrix(r, 1) == naam)
+        if (m_meetAthletes->textMatrix(r, kImportSurname) == van && m_meetAthletes->textMatrix(r, kImportName) == naam)
             hit = r;
     if (hit < 1)
         return;
@@ -173,8 +171,8 @@ void HistoryPage::findHistoryName()
     ++m_filling;
     m_meetAthletes->setCurrentDataRow(hit);
     --m_filling;
-    m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, 0));
-    showMeetingAthleteResults(hit);
+    m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, kImportSurname));
+    ShowMeetingAthleteResults(hit);
 }
 
 void HistoryPage::linkToHistoryAthlete()
@@ -192,7 +190,7 @@ void HistoryPage::linkToHistoryAthlete()
                    u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
         return;
     }
-    const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(row, kImportNumber));
+    const long long number = m_meetAthletes->rowKey(row);
     size_t linked = 0;
     const bool stored = ui::guardedWrite(this, language(), [&] {
         MeetingHistorySource source(m_data.meeting());
@@ -204,9 +202,9 @@ void HistoryPage::linkToHistoryAthlete()
     if (!stored)
         return;
     const int target = m_athletes->findRowByKey(marked.front());
-    const QString name = target > 0 ? m_athletes->textMatrix(target, 0) + u", "_qs + m_athletes->textMatrix(target, 1) : QString();
-    emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name),
-                 u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, 0), name)});
+    const QString name = target > 0 ? m_athletes->textMatrix(target, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(target, kAthleteName) : QString();
+    emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name),
+                 u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name)});
     if (m_shown == marked.front() && !m_unsaved->isDirty())
         showHistoryResults(m_athletes->findRowByKey(marked.front()));
 }
@@ -227,7 +225,7 @@ void HistoryPage::registerHistoryAthletes()
         for (int r = 1; r < m_meetAthletes->rows(); ++r) {
             if (m_meetAthletes->textMatrix(r, kImportMark) != kX)
                 continue;
-            const long long number = (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber));
+            const long long number = m_meetAthletes->rowKey(r);
             const auto a = std::find_if(athletes.begin(), athletes.end(), [&](const MeetingAthlete &x) { return x.Nommer == number; });
             if (a == athletes.end())
                 continue; // gone from the meeting since it was listed
@@ -256,7 +254,7 @@ void HistoryPage::markImportable()
         MeetingHistorySource source(m_data.meeting());
         ui::Grid::Batch batch(m_meetAthletes);
         for (int r = 1; r < m_meetAthletes->rows(); ++r) {
-            const auto results = source.results(m_importTeam, (long long)leadingNumber(m_meetAthletes->textMatrix(r, kImportNumber)));
+            const auto results = source.results(m_importTeam, m_meetAthletes->rowKey(r));
             const bool counts = std::any_of(results.begin(), results.end(), isHistoryResult);
             m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
         }

@@ -61,7 +61,7 @@ void HistoryPage::activate()
             ui::Grid::Batch batch(m_teams);
             m_teams->clearRows();
             for (const auto &[name, number] : MeetingHistorySource(m_data.meeting()).teams())
-                m_teams->addRow({name, QString::number(number)});
+                m_teams->addRow({name, QString::number(number)}, number);
         }
         --m_filling;
     } catch (const db::Error &e) {

@@ -28,9 +28,9 @@ void HistoryPage::buildReportPage(QWidget *page)
 
     m_fieldList = ui::named<ui::Grid>(u"flxVeld"_qs, page);
     m_fieldList->setCols(4);
-    m_fieldList->setColWidth(0, 110);
-    m_fieldList->setColWidth(1, 60);
-    m_fieldList->setColWidth(2, 60);
+    m_fieldList->setColWidth(kFieldName, 110);
+    m_fieldList->setColWidth(kFieldUse, 60);
+    m_fieldList->setColWidth(kFieldPosition, 60);
     m_fieldList->setColumnEditable(1, true);
     m_fieldList->setColumnEditable(2, true);
     m_fieldList->setColHidden(3, true);
@@ -90,7 +90,7 @@ void HistoryPage::retranslateReportPage()
     m_fieldList->setColumnCombo(1, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     {
         // The choices follow the language; what the user set in the list stays.
-        if (!m_fieldList->textMatrix(1, 3).isEmpty())
+        if (!m_fieldList->textMatrix(1, kFieldKind).isEmpty())
             readFields();
         ++m_filling;
         const QString yes = t(u"Ja", u"Yes"), no = t(u"Nee", u"No");
@@ -134,7 +134,7 @@ void HistoryPage::showReport()
     for (int r = 1; r < m_lines->rows(); ++r) {
         for (int c = 0; c < 10; ++c)
             m_lines->setTextMatrix(r, c, m_report.lines[size_t(r - 1)][size_t(c)]);
-        m_lines->setCellAlignment(r, 4, Qt::AlignRight | Qt::AlignVCenter);
+        m_lines->setCellAlignment(r, kLinePerformance, Qt::AlignRight | Qt::AlignVCenter);
     }
 }
 
@@ -142,8 +142,8 @@ void HistoryPage::readFields()
 {
     for (int r = 1; r <= 10; ++r) {
         ReportField &f = m_fields[size_t(r - 1)];
-        f.use = m_fieldList->textMatrix(r, 1);
-        f.position = int(leadingNumber(m_fieldList->textMatrix(r, 2)));
+        f.use = m_fieldList->textMatrix(r, kFieldUse);
+        f.position = int(leadingNumber(m_fieldList->textMatrix(r, kFieldPosition)));
         f.visible = !m_fieldList->isRowHiddenAt(r);
     }
 }
@@ -153,11 +153,11 @@ void HistoryPage::showFields()
     ui::Grid::Batch batch(m_fieldList);
     for (int r = 1; r <= 10; ++r) {
         const ReportField &f = m_fields[size_t(r - 1)];
-        m_fieldList->setTextMatrix(r, 0, reportFieldName(f.k, language()));
-        m_fieldList->setTextMatrix(r, 1, f.use);
-        m_fieldList->setTextMatrix(r, 2, QString::number(f.position));
-        m_fieldList->setTextMatrix(r, 3, QString::number(f.k));
-        m_fieldList->setCellAlignment(r, 2, Qt::AlignCenter);
+        m_fieldList->setTextMatrix(r, kFieldName, reportFieldName(f.k, language()));
+        m_fieldList->setTextMatrix(r, kFieldUse, f.use);
+        m_fieldList->setTextMatrix(r, kFieldPosition, QString::number(f.position));
+        m_fieldList->setTextMatrix(r, kFieldKind, QString::number(f.k));
+        m_fieldList->setCellAlignment(r, kFieldPosition, Qt::AlignCenter);
         m_fieldList->setRowHiddenAt(r, !f.visible);
     }
 }
@@ -179,8 +179,9 @@ void HistoryPage::buildHistoryReport()
     for (int r = 1; r < m_athletes->rows(); ++r) {
         if (m_athletes->textMatrix(r, kAthleteMark) != kX)
             continue;
-        showHistoryResults(r);
-        ReportAthlete a{m_athletes->textMatrix(r, 0), m_athletes->textMatrix(r, 1), m_athletes->textMatrix(r, 2), {}};
+        ShowHistoryResults(r);
+        ReportAthlete a{m_athletes->textMatrix(r, kAthleteSurname), m_athletes->textMatrix(r, kAthleteName),
+                        m_athletes->textMatrix(r, kAthleteBorn), {}};
         // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
         for (int i = 1; i < m_items->rows(); ++i) {
             const auto cell = [&](int c) { return m_items->textMatrix(i, c); };

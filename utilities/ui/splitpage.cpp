@@ -267,7 +267,7 @@ void SplitPage::chooseSplitDataSet(const QString &path, bool valid)
         ui::Grid::Batch batch(m_teams);
         m_teams->clearRows();
         for (const SplitTeam &team : teams) {
-            m_teams->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)});
+            m_teams->addRow({team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}, team.Nommer);
             m_listed.push_back(team.Nommer);
         }
     }
@@ -333,7 +333,7 @@ void SplitPage::splitDataSet()
     request.teams = m_listed;
     for (int r = 1; r < m_teams->rows(); ++r)
         if (m_teams->textMatrix(r, kMarkCol) == kMark)
-            request.marked.insert((long long)leadingNumber(m_teams->textMatrix(r, kNumberCol)));
+            request.marked.insert(m_teams->rowKey(r));
     if (request.method == SplitMethod::Age)
         request.limit = leadingNumber(m_age->text());
     else if (request.method == SplitMethod::Item)

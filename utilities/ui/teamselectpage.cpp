@@ -33,6 +33,15 @@ constexpr int kAbbreviationMax = 6;
 // Hidden columns of the team grids: kind, event type, athlete, event, team, position, ID.
 constexpr int kTeamHidden[] = {5, 8, 9, 10, 11, 12, 14};
 constexpr int kNamesHidden[] = {8, 9, 10, 11, 12, 14};
+// The criteria grids: athletes per event group, ages ticked, age combinations, team sizes by row.
+constexpr int kPerEventGroup = 0, kPerEventCount = 1;
+constexpr int kAgeValue = 0, kAgeTick = 1;
+constexpr int kCombinationGender = 0, kCombinationFrom = 1, kCombinationTo = 2;
+constexpr int kSizeCaption = 0, kSizeValue = 1;
+constexpr int kSizeBoysRow = 1, kSizeGirlsRow = 2, kSizeTotalRow = 3;
+// The new team's events, keyed by event number, and the athletes chosen and available for one.
+constexpr int kEventCaption = 0;
+constexpr int kChoicePlace = 4;
 
 ui::Grid *grid(QWidget *parent, const char16_t *name, int cols)
 {
@@ -95,7 +104,7 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
     });
     m_unsaved->setSubject([this] {
         const int r = m_items->currentDataRow();
-        return r >= 1 ? m_items->textMatrix(r, 0) : QString();
+        return r >= 1 ? m_items->textMatrix(r, kEventCaption) : QString();
     });
     m_unsaved->guard(m_items);
 }
@@ -130,7 +139,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_perEvent->setRows(5);
     const int perEvent[] = {2, 3, 2, 3};
     for (int r = 1; r <= 4; ++r)
-        m_perEvent->setTextMatrix(r, 1, QString::number(perEvent[r - 1]));
+        m_perEvent->setTextMatrix(r, kPerEventCount, QString::number(perEvent[r - 1]));
     m_perEvent->setColumnEditable(1, true);
     m_perEvent->setMaximumHeight(150);
     crit->addWidget(m_perEvent, row++, 0, 1, 3);
@@ -169,9 +178,9 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     auto *size = new QGridLayout(m_size);
     m_sizes = grid(m_size, u"flxSgroot", 2);
     m_sizes->setRows(4);
-    m_sizes->setTextMatrix(1, 1, u"0"_qs);
-    m_sizes->setTextMatrix(2, 1, u"0"_qs);
-    m_sizes->setTextMatrix(3, 1, u"200"_qs);
+    m_sizes->setTextMatrix(kSizeBoysRow, kSizeValue, u"0"_qs);
+    m_sizes->setTextMatrix(kSizeGirlsRow, kSizeValue, u"0"_qs);
+    m_sizes->setTextMatrix(kSizeTotalRow, kSizeValue, u"200"_qs);
     m_sizes->setColumnEditable(1, true);
     // Header and the three rows, Total included, without scrolling.
     m_sizes->setFixedHeight(4 * m_sizes->verticalHeader()->defaultSectionSize() + 2 * m_sizes->frameWidth() + 4);
@@ -315,7 +324,7 @@ void TeamSelectPage::retranslate()
     m_perEvent->setHeadings({t(u"Items", u"Events"), u"Aantal"_qs});
     const char16_t *groups[4][2] = {{u"Tot 400m", u"To 400m"}, {u"Middel", u"Middle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
     for (int r = 1; r <= 4; ++r)
-        m_perEvent->setTextMatrix(r, 0, t(groups[r - 1][0], groups[r - 1][1]));
+        m_perEvent->setTextMatrix(r, kPerEventGroup, t(groups[r - 1][0], groups[r - 1][1]));
     m_maxI->setToolTip(u"Maksimum items per atleet"_qs);
     m_maxILabel->setText(t(u"Maksimum  items / Atleet", u"Maximum events / athlete"));
     m_ages->setHeadings({t(u"Oud", u"Age"), u"In"_qs});
@@ -330,9 +339,9 @@ void TeamSelectPage::retranslate()
         m_combinations->setColumnCombo(c, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     // The selection compares with the form's own words: rows typed before a language switch keep their meaning.
     for (int r = 1; r < m_combinations->rows(); ++r) {
-        const QString g = m_combinations->textMatrix(r, 0);
+        const QString g = m_combinations->textMatrix(r, kCombinationGender);
         if (g == u"V"_qs || g == u"F"_qs)
-            m_combinations->setTextMatrix(r, 0, en ? u"F"_qs : u"V"_qs);
+            m_combinations->setTextMatrix(r, kCombinationGender, en ? u"F"_qs : u"V"_qs);
         for (int c = 3; c <= 7; ++c) {
             const QString flag = m_combinations->textMatrix(r, c);
             if (flag == u"Ja"_qs || flag == u"Yes"_qs)
@@ -347,7 +356,7 @@ void TeamSelectPage::retranslate()
     m_sizes->setHeadings({t(u"Geslag", u"Gender"), t(u"Aantal", u"Number")});
     const char16_t *sizes[3][2] = {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Totaal", u"Total"}};
     for (int r = 1; r <= 3; ++r)
-        m_sizes->setTextMatrix(r, 0, t(sizes[r - 1][0], sizes[r - 1][1]));
+        m_sizes->setTextMatrix(r, kSizeCaption, t(sizes[r - 1][0], sizes[r - 1][1]));
     m_anyNumber->setText(t(u"0 = enige aantal", u"0 = any number"));
     m_maxItmLabel->setText(t(u"Maksimum /item", u"Maximum / event"));
     m_newTeam->setTitle(t(u" Nuwe Span ", u"New team"));
@@ -475,8 +484,8 @@ void TeamSelectPage::editAgeCombination(int button)
         } else {
             QString from, to;
             for (int r = 1; r < m_ages->rows(); ++r)
-                if (m_ages->textMatrix(r, 1) == u" "_qs) {
-                    from = m_ages->textMatrix(r, 0);
+                if (m_ages->textMatrix(r, kAgeTick) == u" "_qs) {
+                    from = m_ages->textMatrix(r, kAgeValue);
                     to = QString::number(leadingInt(from) + 1);
                 }
             cells << u"M"_qs << from << to;
@@ -509,24 +518,24 @@ SelectionCriteria TeamSelectPage::criteria() const
         c.recordSymbol = m_data->recordSets()[size_t(set)].Simb;
     c.minPoints = leadingNumber(m_table->text());
     for (int r = 1; r <= 4; ++r)
-        c.perEvent[size_t(r - 1)] = leadingInt(m_perEvent->textMatrix(r, 1));
+        c.perEvent[size_t(r - 1)] = leadingInt(m_perEvent->textMatrix(r, kPerEventCount));
     c.maxEvents = leadingInt(m_maxI->text());
     for (int r = 1; r < m_ages->rows(); ++r)
-        if (m_ages->textMatrix(r, 1) == u"x"_qs)
-            c.ages.insert(leadingInt(m_ages->textMatrix(r, 0)));
+        if (m_ages->textMatrix(r, kAgeTick) == u"x"_qs)
+            c.ages.insert(leadingInt(m_ages->textMatrix(r, kAgeValue)));
     const QString yes = t(u"Ja", u"Yes");
     for (int r = 1; r < m_combinations->rows(); ++r) {
         AgeCombination k;
-        k.gender = m_combinations->textMatrix(r, 0);
-        k.from = leadingInt(m_combinations->textMatrix(r, 1));
-        k.to = leadingInt(m_combinations->textMatrix(r, 2));
+        k.gender = m_combinations->textMatrix(r, kCombinationGender);
+        k.from = leadingInt(m_combinations->textMatrix(r, kCombinationFrom));
+        k.to = leadingInt(m_combinations->textMatrix(r, kCombinationTo));
         for (int f = 0; f < 5; ++f)
             k.carry[size_t(f)] = m_combinations->textMatrix(r, 3 + f) == yes;
         c.combinations.push_back(k);
     }
-    c.boys = leadingInt(m_sizes->textMatrix(1, 1));
-    c.girls = leadingInt(m_sizes->textMatrix(2, 1));
-    c.total = leadingInt(m_sizes->textMatrix(3, 1));
+    c.boys = leadingInt(m_sizes->textMatrix(kSizeBoysRow, kSizeValue));
+    c.girls = leadingInt(m_sizes->textMatrix(kSizeGirlsRow, kSizeValue));
+    c.total = leadingInt(m_sizes->textMatrix(kSizeTotalRow, kSizeValue));
     c.worstPlace = leadingInt(m_maxItm->text());
     return c;
 }
@@ -553,7 +562,7 @@ void TeamSelectPage::onSelectNewTeam()
         ui::Grid::Batch batch(m_items);
         m_items->clearRows();
         for (const auto &e : m_team.events)
-            m_items->addRow({e.caption, QString::number(e.event)});
+            m_items->addRow({e.caption, QString::number(e.event)}, e.event);
     }
     m_choice->list(std::nullopt, m_team, lang() == Language::English);
     showChoice();
@@ -590,7 +599,7 @@ void TeamSelectPage::showEventChoice()
     const int r = m_items->currentDataRow();
     std::optional<int> event;
     if (r >= 1)
-        event = leadingInt(m_items->textMatrix(r, 1));
+        event = int(m_items->rowKey(r));
     m_choice->list(event, m_team, lang() == Language::English);
     showChoice();
 }
@@ -606,7 +615,7 @@ void TeamSelectPage::showChoice()
         for (size_t i = 0; i < rows.size(); ++i) {
             const auto &c = rows[i];
             g->setRowTexts(int(i) + 1, {c.Naam, c.Van, c.Afkort, c.performance, QString::number(c.place)});
-            g->setCellAlignment(int(i) + 1, 4, Qt::AlignCenter);
+            g->setCellAlignment(int(i) + 1, kChoicePlace, Qt::AlignCenter);
             g->setRowHiddenAt(int(i) + 1, c.chosen != (g == m_chosen));
         }
         g->resizeColumnsToContents();
