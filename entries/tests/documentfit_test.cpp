@@ -7,9 +7,9 @@
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
 #include "entries/tests/everyitemdrawn.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shotpaths.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shotpaths.h"
 
 #include <QFile>
 

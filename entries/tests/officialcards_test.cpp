@@ -3,9 +3,9 @@
 #include "common/docs/printcontrol.h"
 #include "common/docs/render.h"
 #include "entries/domain/officialcards.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
-#include "testing/shotpaths.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
+#include "common/testing/shotpaths.h"
 
 #include <QRegularExpression>
 

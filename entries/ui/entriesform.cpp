@@ -1,5 +1,5 @@
-#include "entriesform.h"
-#include "teamcolumns.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/teamcolumns.h"
 
 #include "entries/domain/eventtext.h"
 #include "entries/domain/workbookfile.h"

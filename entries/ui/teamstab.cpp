@@ -1,7 +1,7 @@
 // The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
 // the handicap factors and the participating-teams list.
-#include "entriesform.h"
-#include "teamcolumns.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/teamcolumns.h"
 
 #include "common/core/numbers.h"
 #include "common/core/paths.h"

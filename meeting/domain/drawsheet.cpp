@@ -117,7 +117,7 @@ public:
         m_printer.drawPicture(docs::suiteLogo(m_o.language),
                           QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         const meet::MeetSettings &settings = m_s.data.settings;
-        m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
+        m_printer.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
         if (item && item->Tabel >= 0 && item->Tabel < int(m_s.itemDefinitions.size())) {
             const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];

@@ -1,16 +1,16 @@
 #include "meeting/domain/meetdata.h"
 
-#include "core/ages.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "db/stores/tablerows.h"
-#include "meet/catalogue.h"
-#include "meet/events.h"
-#include "points/coefficient.h"
+#include "common/core/ages.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/events.h"
+#include "common/points/coefficient.h"
 
 #include <QHash>
 

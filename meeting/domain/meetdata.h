@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/stores/entrystore.h"
-#include "meet/folderpaths.h"
-#include "meet/meetdata.h"
-#include "meet/meetsettings.h"
-#include "points/tvwcalc.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/stores/entrystore.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetdata.h"
+#include "common/meet/meetsettings.h"
+#include "common/points/tvwcalc.h"
 
 #include <QString>
 #include <QVariant>

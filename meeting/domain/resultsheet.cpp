@@ -66,7 +66,7 @@ void writeHeading(docs::PrintControl &printer, const CaptureSession &session, co
                   const ItemDefinition &def, Language l)
 {
     const meet::MeetSettings &s = session.data.settings;
-    vsp.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
+    printer.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
     const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
     printer.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
              resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');

@@ -61,7 +61,7 @@ TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
                      u"Dae = '3 dae', Tabel = NULL, ResFmt = 0, Hoogte = 14, Datum = NULL, Opm = 'Interhoer', "
                      u"Plek = 'Stad'"_qs);
     MeetData data;
-    data.OpenMeetData(f.m_folder.path());
+    data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.hasMeeting());
     EXPECT_FALSE(data.ageLimits.lowest);
     EXPECT_EQ(data.ageLimits.highest, 35);

@@ -3,9 +3,9 @@
 #include "common/docs/render.h"
 #include "common/docs/tablefit.h"
 #include "reports/domain/reportrun.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shotpaths.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shotpaths.h"
 
 #include <QFile>
 

@@ -2,17 +2,17 @@
 
 #include "tables/ui/cataloguegrid.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "tabledocuments.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "tables/domain/tabledocuments.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -81,7 +81,7 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
 
     auto *altitude = new QHBoxLayout;
     altitude->setContentsMargins(8, 0, 0, 0);
-    ui::lineUp(altitude, {m_altitudeLabel, m_cmbLevel, ui::kStretch});
+    ui::lineUp(altitude, {m_altitudeLabel, m_levelBox, ui::kStretch});
     auto *buttons = new QGridLayout;
     int place = 0;
     for (QPushButton *b : {m_selectButton, m_displayButton, m_compareButton, m_filterButton, m_markGroupButton,
@@ -144,19 +144,19 @@ void TablePage::buildGroupFrame()
     };
     m_ageFromBox = box(m_groupFrame, "txtVan", 34);
     m_ageToBox = box(m_groupFrame, "txtTot", 34);
-    m_cmbItems = ui::named<QComboBox>(u"cmbItems"_qs, m_groupFrame);
-    m_cmbItems->setEditable(true);
-    m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbItems->setMinimumWidth(148);
+    m_itemsBox = ui::named<QComboBox>(u"cmbItems"_qs, m_groupFrame);
+    m_itemsBox->setEditable(true);
+    m_itemsBox->setInsertPolicy(QComboBox::NoInsert);
+    m_itemsBox->setMinimumWidth(148);
     m_ageFromLabel = label("Label8", m_ageFromBox);
     m_ageToLabel = label("Label9", m_ageToBox);
-    m_eventLabel = label("Label10", m_cmbItems);
+    m_eventLabel = label("Label10", m_itemsBox);
     for (int i = 0; i < 3; ++i)
         m_genderOptions[size_t(i)] = ui::named<QRadioButton>(arrayName("optGes", i), m_groupFrame);
     auto *rows = new QGridLayout(m_groupFrame);
     rows->addLayout(ui::lineUp(new QHBoxLayout, {m_ageFromLabel, m_ageFromBox, m_ageToLabel, m_ageToBox, m_eventLabel}),
                     0, 0, 1, 2);
-    rows->addWidget(m_cmbItems, 0, 2);
+    rows->addWidget(m_itemsBox, 0, 2);
     for (int i = 0; i < 3; ++i)
         rows->addWidget(m_genderOptions[size_t(i)], 1, i);
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
@@ -228,17 +228,17 @@ void TablePage::buildCalculator()
     rows->addWidget(m_pointsButton, 3, 0);
     rows->addWidget(m_performanceButton, 3, 1, Qt::AlignLeft);
 
-    m_cmbLevel = ui::named<QComboBox>(u"cmbLevel"_qs, this);
-    m_cmbLevel->setEditable(true);
-    m_cmbLevel->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbLevel->setMinimumWidth(100);
-    m_cmbLevel->setToolTip(u"Kies die hoogte bo seevlak"_qs);
-    m_cmbLevel->addItem(QString());
+    m_levelBox = ui::named<QComboBox>(u"cmbLevel"_qs, this);
+    m_levelBox->setEditable(true);
+    m_levelBox->setInsertPolicy(QComboBox::NoInsert);
+    m_levelBox->setMinimumWidth(100);
+    m_levelBox->setToolTip(u"Kies die hoogte bo seevlak"_qs);
+    m_levelBox->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
-        m_cmbLevel->addItem(QString::number(h) + u'm');
+        m_levelBox->addItem(QString::number(h) + u'm');
     m_altitudeLabel = ui::named<QLabel>(u"Label14"_qs, this);
-    m_altitudeLabel->setBuddy(m_cmbLevel);
-    connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
+    m_altitudeLabel->setBuddy(m_levelBox);
+    connect(m_levelBox, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
 void TablePage::retranslate()

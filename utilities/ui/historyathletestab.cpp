@@ -353,7 +353,7 @@ void HistoryPage::addResult()
     }
     --m_filling;
     m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
-    FillHistoryEventList();
+    fillHistoryEventList();
     ++m_filling;
     m_items->setCurrentDataRow(row, 1);
     --m_filling;

@@ -172,7 +172,7 @@ void HistoryPage::findHistoryName()
     m_meetAthletes->setCurrentDataRow(hit);
     --m_filling;
     m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, kImportSurname));
-    ShowMeetingAthleteResults(hit);
+    showMeetingAthleteResults(hit);
 }
 
 void HistoryPage::linkToHistoryAthlete()

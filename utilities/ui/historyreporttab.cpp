@@ -179,7 +179,7 @@ void HistoryPage::buildHistoryReport()
     for (int r = 1; r < m_athletes->rows(); ++r) {
         if (m_athletes->textMatrix(r, kAthleteMark) != kX)
             continue;
-        ShowHistoryResults(r);
+        showHistoryResults(r);
         ReportAthlete a{m_athletes->textMatrix(r, kAthleteSurname), m_athletes->textMatrix(r, kAthleteName),
                         m_athletes->textMatrix(r, kAthleteBorn), {}};
         // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
