@@ -204,13 +204,13 @@ private:
     DrawTab *m_drawTab = nullptr; // Loting tab
     ImportTab *m_importTab = nullptr; // Invoer tab
     StickersTab *m_stickers = nullptr; // Plakkers tab
-    ui::Grid *m_stickerTeams = nullptr; // object name "flxSpan"
+    ui::Grid *m_stickerTeams = nullptr; // object name "flxSpan2"
     TeamListFrame *m_teamListFrame = nullptr; // object name "fraSLys"
     GeneralMailFrame *m_mailFrame = nullptr;  // object name "fraEposA"
 
     // Spanne tab
-    ui::Grid *m_teamsTeams = nullptr; // object name "flxSpan"
-    EntryGrid *m_relays = nullptr;    // object name "flxItems"
+    ui::Grid *m_teamsTeams = nullptr; // object name "flxSpan1"
+    EntryGrid *m_relays = nullptr;    // object name "flxItems1"
     QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
@@ -228,9 +228,9 @@ private:
     QLabel *m_helpText0 = nullptr;
 
     // Atlete tab
-    ui::Grid *m_athleteTeams = nullptr; // object name "flxSpan"
+    ui::Grid *m_athleteTeams = nullptr; // object name "flxSpan0"
     ui::Grid *m_athletes = nullptr;     // object name "flxAtleet"
-    EntryGrid *m_items = nullptr;       // object name "flxItems"
+    EntryGrid *m_items = nullptr;       // object name "flxItems0"
     QLabel *m_name = nullptr;           // object name "lblNaam"
     QLabel *m_counter = nullptr;        // object name "lblItm"
     QPushButton *m_newAthlete = nullptr, *m_saveAthlete = nullptr, *m_deleteAthlete = nullptr, *m_sort = nullptr,

@@ -83,8 +83,8 @@ private:
     QLabel *m_fileNameLabel = nullptr;
     ui::Grid *m_summaryGrid = nullptr; // object name "flxSpnImp"
     QLabel *m_formatInfo = nullptr;    // object name "lblSInfo"
-    QRadioButton *m_replace = nullptr; // object name "optImpOv"
-    QRadioButton *m_add = nullptr;     // object name "optImpOv"
+    QRadioButton *m_replace = nullptr; // object name "optImpOv1"
+    QRadioButton *m_add = nullptr;     // object name "optImpOv0"
     QPushButton *m_import = nullptr, *m_test = nullptr, *m_edit = nullptr, *m_export = nullptr;
 
     QStackedLayout *m_stack = nullptr; // the browser, or the entry test over it

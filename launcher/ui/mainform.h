@@ -34,13 +34,13 @@ public:
     /// language switch and on the return from the help window.
     void activate();
 
-    void startModule(int index);     ///< object name "cmdTaal"
-    void startOtherSport(int index); ///< object name "cmdASport"
-    void openOwnData();              ///< object name "cmdHelp"
+    void startModule(int index);
+    void startOtherSport(int index);
+    void openOwnData();              ///< answers "cmdHelp"
     void openDataSetFrame();
-    void hideMainPanelUnder(QWidget *frame);         ///< object name "cmdAktiveer"
-    void switchLanguageAndActivate(); ///< object name "cmdAE"
-    void showHelp();                 ///< object name "cmdHlp"
+    void hideMainPanelUnder(QWidget *frame);         ///< answers "cmdAktiveer"
+    void switchLanguageAndActivate(); ///< answers "cmdAE"
+    void showHelp();                 ///< answers "cmdHlp"
     void showLogoMessage();          ///< click on imgOwn
 
     const QString &ownerName() const { return m_ownerName; }
@@ -64,7 +64,7 @@ private:
     std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
     int m_staleRemoved = 0;             ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
-    QString m_temporaryShown; ///< object name "lblInfo"
+    QString m_temporaryShown;
     bool m_temporaryWritten = false;
     bool m_returnFromHelp = false;
 

@@ -37,9 +37,9 @@ private:
     static constexpr int kBoxes = 10;
     QString m_programFolder;
     Language m_language;
-    std::array<QLineEdit *, kBoxes> m_boxes{}; // object name "txtEie"
+    std::array<QLineEdit *, kBoxes> m_boxes{};
     std::array<QString, kBoxes> m_loaded;
-    std::array<QLabel *, 8> m_labels{};       // object name "lblEie"
+    std::array<QLabel *, 8> m_labels{};
     QLabel *m_heading;
     QPushButton *m_save, *m_cancel;
 

@@ -22,9 +22,9 @@ public:
     ~SplashForm() override;
 
     Language launcherLanguage() const { return m_language; }
-    void toggleStartLanguage(); ///< object name "cmdAE"
-    void continueToMainForm();  ///< object name "cmdStart"
-    void cancelStart();         ///< object name "cmdEinde"
+    void toggleStartLanguage(); ///< answers "cmdAE"
+    void continueToMainForm();  ///< answers "cmdStart"
+    void cancelStart();         ///< answers "cmdEinde"
 
     /// The main form, once "Gaan Voort" made it.
     MainForm *mainForm() const { return m_main.get(); }

@@ -122,7 +122,7 @@ private:
     RecordHolderFrame *m_recordHolder = nullptr;
     QPushButton *m_editRecords = nullptr;
     HelpForm *m_help = nullptr;
-    std::array<QPushButton *, 4> m_helpButtons{}; ///< object name "cmdHelp"
+    std::array<QPushButton *, 4> m_helpButtons{};
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;

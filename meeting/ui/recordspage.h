@@ -46,7 +46,7 @@ private:
     QPushButton *m_read = nullptr, *m_mark = nullptr, *m_writeButton = nullptr;
 };
 
-/// object name "fraRekOp"; of the capture page: the winner of the loaded item written into the sets marked.
+/// answers "fraRekOp"; of the capture page: the winner of the loaded item written into the sets marked.
 class RecordHolderFrame : public QGroupBox {
 public:
     RecordHolderFrame(QWidget *parent = nullptr);

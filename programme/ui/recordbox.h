@@ -47,7 +47,7 @@ private:
     QLabel *m_setLabel = nullptr;
     QComboBox *m_set = nullptr; // object name "cmbPRek"
     std::vector<QLabel *> m_labels;
-    std::vector<QLineEdit *> m_texts; // object name "txtPRek"
+    std::vector<QLineEdit *> m_texts;
     QPushButton *m_read = nullptr, *m_store = nullptr;
 };
 
