@@ -4,10 +4,10 @@
 // once their window has painted). Reports the medians and the program's times over the empty window's
 // (goal: within 0.2 s), and the same for the processor time, which a busy machine disturbs less. A start
 // counts only when its window painted, showed its data and had the size the empty window was given.
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "ui/firstpaint.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/ui/firstpaint.h"
 
 #include <benchmark/benchmark.h>
 

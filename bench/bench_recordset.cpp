@@ -1,10 +1,10 @@
 // Opening what the entries program opens at start, through Recordset and through bare sqlite3,
 // on a generated meeting of 60 teams, 5,000 athletes, 20,000 entry rows and 400 programme items.
-#include "db/recordset.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
+#include "common/db/recordset.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

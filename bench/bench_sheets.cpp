@@ -3,10 +3,10 @@
 // in one cell; many long inline strings. Goal: each refused within a second, the reader's peak memory
 // under 64 MB more than at rest (the sheet is read as a stream and stopped at the limits, never held
 // whole). The floor inflates the same sheet part with libzip and parses nothing.
-#include "sheets/reader.h"
-#include "sheets/writer.h"
-#include "testing/benchmain.h"
-#include "testing/floorratio.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/floorratio.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,14 +1,14 @@
 // "Vertoon" with every shipped points table marked: building the document and writing Tabel.doc.
 // The size of the file is reported as the counter doc_MB (goal: under 20 MB).
-#include "db/initialiser.h"
-#include "pointstable.h"
-#include "tabledocuments.h"
-#include "tablerows.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
+#include "common/db/initialiser.h"
+#include "tables/domain/pointstable.h"
+#include "tables/domain/tabledocuments.h"
+#include "tables/domain/tablerows.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
 
-#include "core/paths.h"
-#include "docs/printcontrol.h"
+#include "common/core/paths.h"
+#include "common/docs/printcontrol.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,19 +43,19 @@ void BM_EveryTableDocument(benchmark::State &state)
     const auto withTable = std::count_if(rows.begin(), rows.end(), [](const tables::TableRowValues &r) { return r.crv != 0; });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Tabel.doc"_qs);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         QFile::remove(file);
-        tables::printMarkedTables(vsp, file, Language::Afrikaans, rows, u"1400m"_qs);
+        tables::printMarkedTables(printer, file, Language::Afrikaans, rows, u"1400m"_qs);
     }
     const qint64 bytes = QFileInfo(file).size();
     state.counters["tables"] = double(withTable);
-    state.counters["pages"] = double(vsp.pageCount());
+    state.counters["pages"] = double(printer.pageCount());
     state.counters["doc_MB"] = double(bytes) / (1024.0 * 1024.0);
-    if (withTable == 0 || vsp.pageCount() != withTable)
+    if (withTable == 0 || printer.pageCount() != withTable)
         state.SkipWithError("the document does not hold one page for each marked table");
     // A table's page takes some 8 kB of the file: much less means the file was cut short.
-    else if (!vsp.document()->exported.ok() || bytes < withTable * 4000)
+    else if (!printer.document()->exported.ok() || bytes < withTable * 4000)
         state.SkipWithError("Tabel.doc was not written whole");
 }
 

@@ -4,9 +4,9 @@
 // reads it; beside two bare-SQLite threads doing the same saves on a file of their own, with the same
 // reader. Reports saves per second and checks that every athlete is on file with a number of its own.
 #include "entries/domain/athletes.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

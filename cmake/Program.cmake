@@ -20,19 +20,15 @@ function(dovrin_program exe)
     endif()
 endfunction()
 
-# dovrin_program_library(<domain|ui> SOURCES <files> LINK <target_link_libraries arguments>
-#                        [INCLUDE <folders>])
+# dovrin_program_library(<domain|ui> SOURCES <files> LINK <target_link_libraries arguments>)
 # The library <program>_<kind> of a program's domain/ or ui/ folder. Its headers are found from the
-# source root, or from the INCLUDE folders where the program names its headers from its own folders.
+# source root.
 function(dovrin_program_library kind)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LINK;INCLUDE" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
     get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
     get_filename_component(program ${folder} NAME)
-    if(NOT ARG_INCLUDE)
-        set(ARG_INCLUDE ${CMAKE_SOURCE_DIR})
-    endif()
     add_library(${program}_${kind} STATIC ${ARG_SOURCES})
-    target_include_directories(${program}_${kind} PUBLIC ${ARG_INCLUDE})
+    target_include_directories(${program}_${kind} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${program}_${kind} ${ARG_LINK})
 endfunction()
 

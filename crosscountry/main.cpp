@@ -1,8 +1,8 @@
 #include "crosscountry/ui/raceform.h"
-#include "db/error.h"
-#include "db/meetingfile.h"
-#include "ui/messages.h"
-#include "ui/moduleapp.h"
+#include "common/db/error.h"
+#include "common/db/meetingfile.h"
+#include "common/ui/messages.h"
+#include "common/ui/moduleapp.h"
 
 int main(int argc, char **argv)
 {

@@ -1,9 +1,9 @@
-#include "db/error.h"
-#include "domain/owner.h"
-#include "ui/messages.h"
-#include "ui/moduleapp.h"
-#include "ui/pictures.h"
-#include "ui/splashform.h"
+#include "common/db/error.h"
+#include "launcher/domain/owner.h"
+#include "common/ui/messages.h"
+#include "common/ui/moduleapp.h"
+#include "launcher/ui/pictures.h"
+#include "launcher/ui/splashform.h"
 
 using namespace dovrin;
 

@@ -1,5 +1,5 @@
 #include "reports/ui/reportsform.h"
-#include "ui/moduleapp.h"
+#include "common/ui/moduleapp.h"
 
 int main(int argc, char **argv)
 {

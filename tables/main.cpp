@@ -1,5 +1,5 @@
-#include "mainform.h"
-#include "ui/moduleapp.h"
+#include "tables/ui/mainform.h"
+#include "common/ui/moduleapp.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
-#include "ui/messages.h"
+#include "common/ui/messages.h"
 #include "utilities/ui/utilitiesform.h"
-#include "ui/moduleapp.h"
+#include "common/ui/moduleapp.h"
 
 int main(int argc, char **argv)
 {

@@ -1,9 +1,9 @@
-#include "cardlayout.h"
+#include "common/cards/cardlayout.h"
 
-#include "core/numbers.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,11 +76,11 @@ int lapCount(const QString &itemText)
     return int(leadingNumber(itemText) / 400);
 }
 
-void printCardHeading(docs::PrintControl &vsp, const CardHeading &h, const CardOptions &o)
+void printCardHeading(docs::PrintControl &printer, const CardHeading &h, const CardOptions &o)
 {
     if (!h.ownLogo.isEmpty())
-        vsp.drawPicture(h.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        printer.drawPicture(h.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
 
     docs::Table title(tableOfWidths({10400}, 1));
     title.setBorders(docs::TableBorders::None);
@@ -88,12 +88,12 @@ void printCardHeading(docs::PrintControl &vsp, const CardHeading &h, const CardO
     title.setFontSize({0, 0, 0, 0}, 14);
     title.setBold({0, 0, 0, 0}, true);
     title.setAlign({0, 0, 0, 0}, docs::Align::Centre);
-    vsp.addTable(title);
-    vsp.text(u"\n"_qs);
+    printer.addTable(title);
+    printer.text(u"\n"_qs);
 
     // Six record lines fit beside the item block; more sets lengthen the block rather than vanish.
     const int rows = std::max(7, int(h.records.size()) + 1);
-    vsp.setTableBorders(docs::TableBorders::Grid);
+    printer.setTableBorders(docs::TableBorders::Grid);
     docs::Table block(tableOfWidths({1700, 4000, 1100, 2000, 1600}, rows));
     block.setSpan(0, 2, rows, 1);
     block.setSpan(0, 0, 1, 2);
@@ -122,12 +122,12 @@ void printCardHeading(docs::PrintControl &vsp, const CardHeading &h, const CardO
         block.setText(int(r) + 1, 3, h.records[r].left);
         block.setText(int(r) + 1, 4, h.records[r].right);
     }
-    vsp.addTable(block);
-    vsp.setBold(false);
-    vsp.text(u"\n"_qs);
+    printer.addTable(block);
+    printer.setBold(false);
+    printer.text(u"\n"_qs);
 }
 
-void printCertification(docs::PrintControl &vsp, const CardOptions &o)
+void printCertification(docs::PrintControl &printer, const CardOptions &o)
 {
     const bool d = draw(o);
     const QString yes = t(o, u"J", u"Y");
@@ -162,23 +162,23 @@ void printCertification(docs::PrintControl &vsp, const CardOptions &o)
         fillRow(checks, r, {statements[2 * r], yes, u"N"_qs, statements[2 * r + 1], yes, u"N"_qs});
     checks.setFontSize({0, 0, 2, 5}, size);
     checks.setRowHeight(250);
-    vsp.addTable(checks);
+    printer.addTable(checks);
 
     docs::Table ask(tableOfWidths({9700, 340, 340}, 1));
     fillRow(ask, 0, {question, yes, u"N"_qs});
     ask.setFontSize({0, 0, 0, 2}, size);
     ask.setRowHeight(250);
-    vsp.addTable(ask);
-    vsp.text(u"\n"_qs);
+    printer.addTable(ask);
+    printer.text(u"\n"_qs);
 
     docs::Table first(tableOfWidths({2590, 2590, 2590, 2590}, 1));
     fillRow(first, 0, {t(o, u"Baanbeoordelaar", u"Track Judge"), QString(),
                        d ? t(o, u"Tydhouer", u"Timekeeper") : t(o, u"Tydhouer", u"Time Keeper"), QString()});
-    vsp.addTable(first);
+    printer.addTable(first);
     docs::Table second(tableOfWidths({1727, 1727, 1727, 1727, 1727, 1727}, 1));
     fillRow(second, 0, {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Referee"), QString(),
                         t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Announced"), QString()});
-    vsp.addTable(second);
+    printer.addTable(second);
 }
 
 std::vector<LaneLine> runningLanes(const std::vector<CardEntrant> &entrants, int heat, int laneCount)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/table.h"
+#include "common/core/language.h"
+#include "common/docs/table.h"
 
 #include <QString>
 #include <QStringList>
@@ -60,9 +60,9 @@ QString headingRecordText(double value, bool timed);
 int lapCount(const QString &itemText);
 
 /// Logos, the title and the heading block with the records. The caller starts the page.
-void printCardHeading(docs::PrintControl &vsp, const CardHeading &heading, const CardOptions &options);
+void printCardHeading(docs::PrintControl &printer, const CardHeading &heading, const CardOptions &options);
 /// The statements with their yes/no boxes and the officials' signature rows.
-void printCertification(docs::PrintControl &vsp, const CardOptions &options);
+void printCertification(docs::PrintControl &printer, const CardOptions &options);
 
 // ---- Lane cards ----
 

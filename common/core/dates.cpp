@@ -1,4 +1,4 @@
-#include "dates.h"
+#include "common/core/dates.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "filewrite.h"
+#include "common/core/filewrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "genderletters.h"
+#include "common/core/genderletters.h"
 
 namespace dovrin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "athlete.h"
-#include "language.h"
+#include "common/core/athlete.h"
+#include "common/core/language.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "levels.h"
+#include "common/core/levels.h"
 
 namespace dovrin {
 

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "common/core/numbers.h"
 
 #include <charconv>
 #include <cmath>

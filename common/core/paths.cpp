@@ -1,4 +1,4 @@
-#include "paths.h"
+#include "common/core/paths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "textorder.h"
+#include "common/core/textorder.h"
 
 namespace dovrin {
 

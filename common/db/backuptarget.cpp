@@ -1,7 +1,7 @@
-#include "backuptarget.h"
+#include "common/db/backuptarget.h"
 
-#include "core/paths.h"
-#include "schema/schema.h"
+#include "common/core/paths.h"
+#include "common/db/schema/schema.h"
 
 #include <QFileInfo>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "database.h"
-#include "storedvalue.h"
+#include "common/db/database.h"
+#include "common/db/storedvalue.h"
 
-#include "statementcache.h"
+#include "common/db/statementcache.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "error.h"
+#include "common/db/error.h"
 
 #include <QString>
 #include <QHash>

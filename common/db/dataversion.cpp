@@ -1,6 +1,6 @@
-#include "dataversion.h"
+#include "common/db/dataversion.h"
 
-#include "database.h"
+#include "common/db/database.h"
 
 #include <sqlite3.h>
 

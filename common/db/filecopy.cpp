@@ -1,6 +1,6 @@
-#include "filecopy.h"
+#include "common/db/filecopy.h"
 
-#include "database.h"
+#include "common/db/database.h"
 
 #include <QFile>
 #include <QDir>

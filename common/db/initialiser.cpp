@@ -1,7 +1,7 @@
-#include "initialiser.h"
-#include "requiredtables.h"
+#include "common/db/initialiser.h"
+#include "common/db/requiredtables.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "schema/schema.h"
+#include "common/db/database.h"
+#include "common/db/schema/schema.h"
 
 #include <QStringList>
 

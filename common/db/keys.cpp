@@ -1,4 +1,4 @@
-#include "keys.h"
+#include "common/db/keys.h"
 
 #include <cmath>
 

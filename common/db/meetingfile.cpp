@@ -1,9 +1,9 @@
-#include "meetingfile.h"
+#include "common/db/meetingfile.h"
 
-#include "core/paths.h"
-#include "initialiser.h"
-#include "recordset.h"
-#include "schema/schema.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
+#include "common/db/recordset.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::db {
 

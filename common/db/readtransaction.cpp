@@ -1,4 +1,4 @@
-#include "readtransaction.h"
+#include "common/db/readtransaction.h"
 
 #include <sqlite3.h>
 

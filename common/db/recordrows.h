@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordset.h"
+#include "common/db/recordset.h"
 
 #include <vector>
 

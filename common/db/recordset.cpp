@@ -1,8 +1,8 @@
-#include "recordset.h"
+#include "common/db/recordset.h"
 
-#include "rowreader.h"
-#include "statementcache.h"
-#include "textpool.h"
+#include "common/db/rowreader.h"
+#include "common/db/statementcache.h"
+#include "common/db/textpool.h"
 
 #include <sqlite3.h>
 

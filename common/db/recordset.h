@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database.h"
+#include "common/db/database.h"
 
 #include <QHash>
 #include <QString>

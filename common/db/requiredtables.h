@@ -1,8 +1,8 @@
 #pragma once
 
-#include "database.h"
-#include "error.h"
-#include "schema/schema.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/schema/schema.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "rowreader.h"
+#include "common/db/rowreader.h"
 
-#include "statementcache.h"
-#include "textpool.h"
+#include "common/db/statementcache.h"
+#include "common/db/textpool.h"
 
 #include <sqlite3.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "database.h"
-#include "recordset.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
 
 #include <QString>
 #include <QStringList>

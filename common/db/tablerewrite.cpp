@@ -1,4 +1,4 @@
-#include "tablerewrite.h"
+#include "common/db/tablerewrite.h"
 
 namespace dovrin::db {
 

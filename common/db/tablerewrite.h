@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/recordset.h"
+#include "common/db/recordset.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "writes.h"
+#include "common/db/writes.h"
 
-#include "fields.h"
+#include "common/db/fields.h"
 
 #include <functional>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "document.h"
+#include "common/docs/document.h"
 
 #include <algorithm>
 #include <cmath>

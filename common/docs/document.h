@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fonts.h"
-#include "table.h"
+#include "common/docs/fonts.h"
+#include "common/docs/table.h"
 
-#include "core/filewrite.h"
+#include "common/core/filewrite.h"
 
 #include <QImage>
 #include <QLineF>

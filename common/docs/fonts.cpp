@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "common/docs/fonts.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "logo.h"
+#include "common/docs/logo.h"
 
-#include "fonts.h"
+#include "common/docs/fonts.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "printcontrol.h"
+#include "common/docs/printcontrol.h"
 
-#include "rtf.h"
-#include "tablefit.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QDir>
 #include <QDateTime>

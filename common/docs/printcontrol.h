@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document.h"
-#include "table.h"
-#include "units.h"
+#include "common/docs/document.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 #include <QImage>
 #include <QLineF>

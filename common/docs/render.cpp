@@ -1,4 +1,4 @@
-#include "render.h"
+#include "common/docs/render.h"
 
 #include <QBuffer>
 #include <QFileInfo>

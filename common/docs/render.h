@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document.h"
+#include "common/docs/document.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "rtf.h"
+#include "common/docs/rtf.h"
 
 #include <QBuffer>
 #include <QHash>

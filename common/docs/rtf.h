@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document.h"
+#include "common/docs/document.h"
 
-#include "core/filewrite.h"
+#include "common/core/filewrite.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "table.h"
+#include "common/docs/table.h"
 
-#include "units.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 

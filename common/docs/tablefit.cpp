@@ -1,6 +1,6 @@
-#include "tablefit.h"
+#include "common/docs/tablefit.h"
 
-#include "printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QRegularExpression>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document.h"
-#include "fonts.h"
-#include "table.h"
+#include "common/docs/document.h"
+#include "common/docs/fonts.h"
+#include "common/docs/table.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "units.h"
+#include "common/docs/units.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 namespace dovrin::docs {
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "common/meet/catalogue.h"
 
 namespace dovrin::meet {
 

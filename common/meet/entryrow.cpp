@@ -1,6 +1,6 @@
-#include "entryrow.h"
+#include "common/meet/entryrow.h"
 
-#include "db/recordset.h"
+#include "common/db/recordset.h"
 
 namespace dovrin::meet {
 

@@ -1,6 +1,6 @@
-#include "events.h"
+#include "common/meet/events.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 namespace dovrin::meet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/eventkinds.h"
-#include "db/recordset.h"
+#include "common/core/eventkinds.h"
+#include "common/db/recordset.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "meet/groupcaption.h"
+#include "common/meet/groupcaption.h"
 
-#include "core/ages.h"
+#include "common/core/ages.h"
 
 namespace dovrin::meet {
 

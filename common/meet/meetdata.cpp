@@ -1,16 +1,16 @@
-#include "meetdata.h"
+#include "common/meet/meetdata.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/fields.h"
-#include "db/recordset.h"
-#include "db/schema/schema.h"
-#include "meet/catalogue.h"
-#include "meet/events.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
+#include "common/db/schema/schema.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/events.h"
 
 namespace dovrin::meet {
 
@@ -26,7 +26,7 @@ QString EntrySettings::dayDate(int day) const
     return d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : stored;
 }
 
-void MeetData::OpenMeetData(const QString &programFolder)
+void MeetData::openMeetData(const QString &programFolder)
 {
     m_problems.clear();
     m_meeting.reset();
@@ -53,10 +53,10 @@ void MeetData::OpenMeetData(const QString &programFolder)
     openReference(m_catalogue, "Kvd11.mdb", DataFile::Catalogue);
     openReference(m_ownCatalogue, "Kvd06.mdb", DataFile::OwnCatalogue);
     openReference(m_stickerLayout, "Kvd10.mdb", DataFile::StickerLayout);
-    LoadFolderPaths();
+    loadFolderPaths();
 }
 
-void MeetData::LoadFolderPaths()
+void MeetData::loadFolderPaths()
 {
     try {
         m_paths = meet::readFolderPaths(m_programFolder, meet::PathDefaults::Modules);
@@ -66,7 +66,7 @@ void MeetData::LoadFolderPaths()
     }
 }
 
-void MeetData::LoadMeetSettings(const QDate &today)
+void MeetData::loadMeetSettings(const QDate &today)
 {
     EntrySettings s;
     s.Datum = today;
@@ -109,7 +109,7 @@ void MeetData::readRows(db::Database *file, db::Query query, DataFile which,
     }
 }
 
-void MeetData::LoadEventDefinitions()
+void MeetData::loadEventDefinitions()
 {
     m_definitions.clear();
     const auto definition = [this](const db::Recordset &rs) { m_definitions.push_back(meet::readEventDefinition(rs)); };
@@ -117,7 +117,7 @@ void MeetData::LoadEventDefinitions()
     readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
 }
 
-void MeetData::LoadEventTypes()
+void MeetData::loadEventTypes()
 {
     m_types.clear();
     m_typeIndex.clear();
@@ -137,7 +137,7 @@ const EventType *MeetData::typeOf(const EventDefinition &def) const
     return it == m_typeIndex.constEnd() ? nullptr : &m_types[size_t(*it)];
 }
 
-ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
+ProgrammeRow MeetData::readProgrammeItem(const db::Recordset &rs)
 {
     ProgrammeRow row;
     row.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
@@ -151,7 +151,7 @@ ProgrammeRow MeetData::ReadProgrammeItem(const db::Recordset &rs)
     return row;
 }
 
-void MeetData::LoadProgrammeItems()
+void MeetData::loadProgrammeItems()
 {
     m_programme.clear();
     m_hasCombinedEvents = false;
@@ -163,7 +163,7 @@ void MeetData::LoadProgrammeItems()
     try {
         db::Recordset rs(*m_meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const ProgrammeRow row = ReadProgrammeItem(rs);
+            const ProgrammeRow row = readProgrammeItem(rs);
             m_programme.push_back({row.Tabverw, row.UFvlak});
             const auto it = firstDefinition.constFind(row.Tabverw);
             if (it != firstDefinition.constEnd())
@@ -176,7 +176,7 @@ void MeetData::LoadProgrammeItems()
     }
 }
 
-void MeetData::LoadActiveRecordSets()
+void MeetData::loadActiveRecordSets()
 {
     m_activeRecordSets.clear();
     if (!m_meeting)
@@ -192,7 +192,7 @@ void MeetData::LoadActiveRecordSets()
     }
 }
 
-std::optional<int> MeetData::LookupEventType(int definitionNumber) const
+std::optional<int> MeetData::lookupEventType(int definitionNumber) const
 {
     for (const EventDefinition &d : m_definitions)
         if (d.Nommer == definitionNumber)

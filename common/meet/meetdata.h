@@ -1,10 +1,10 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/error.h"
-#include "meet/events.h"
-#include "meet/folderpaths.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/error.h"
+#include "common/meet/events.h"
+#include "common/meet/folderpaths.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,7 +24,7 @@ struct ProgrammeItem {
     int UFvlak = 0;
 };
 
-/// One AtlD40 row as ReadProgrammeItem reads it; blank fields take their defaults.
+/// One AtlD40 row as readProgrammeItem reads it; blank fields take their defaults.
 struct ProgrammeRow {
     int Nommer = 1;
     QString Sub;
@@ -76,20 +76,20 @@ public:
     /// Opens the meeting file named by the pointer row of Prog and the reference files of the program
     /// folder, then reads the folder paths. A file that cannot be opened is listed in problems() and
     /// the rest goes on; without a meeting file hasMeeting() is false.
-    void OpenMeetData(const QString &programFolder);
+    void openMeetData(const QString &programFolder);
 
-    void LoadFolderPaths();
-    void LoadMeetSettings(const QDate &today = QDate::currentDate());
-    void LoadEventDefinitions();
-    void LoadEventTypes();
-    void LoadProgrammeItems();
-    void LoadActiveRecordSets();
+    void loadFolderPaths();
+    void loadMeetSettings(const QDate &today = QDate::currentDate());
+    void loadEventDefinitions();
+    void loadEventTypes();
+    void loadProgrammeItems();
+    void loadActiveRecordSets();
 
     /// The current row of a programme recordset, with the defaults for blank fields.
-    static ProgrammeRow ReadProgrammeItem(const db::Recordset &rs);
+    static ProgrammeRow readProgrammeItem(const db::Recordset &rs);
 
     /// The Tipe of the first definition with that number; none without one.
-    std::optional<int> LookupEventType(int definitionNumber) const;
+    std::optional<int> lookupEventType(int definitionNumber) const;
 
     /// The first event type whose Nom equals the definition's Besk; null without one.
     const EventType *typeOf(const EventDefinition &def) const;

@@ -1,7 +1,7 @@
-#include "meetingsummary.h"
+#include "common/meet/meetingsummary.h"
 
-#include "db/database.h"
-#include "db/recordset.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 #include <QFileInfo>

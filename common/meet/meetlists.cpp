@@ -1,11 +1,11 @@
-#include "meetlists.h"
+#include "common/meet/meetlists.h"
 
-#include "db/recordset.h"
-#include "db/tablerewrite.h"
+#include "common/db/recordset.h"
+#include "common/db/tablerewrite.h"
 
 namespace dovrin::meet {
 
-ReportGroups LoadReportGroups(db::Database &meeting)
+ReportGroups loadReportGroups(db::Database &meeting)
 {
     ReportGroups groups;
     db::Recordset rs(meeting, db::Query(u"AtlD14"_qs));
@@ -14,7 +14,7 @@ ReportGroups LoadReportGroups(db::Database &meeting)
     return groups;
 }
 
-PlacePoints LoadPlacePoints(db::Database &meeting)
+PlacePoints loadPlacePoints(db::Database &meeting)
 {
     PlacePoints points;
     db::Recordset rs(meeting, db::Query(u"AtlD15"_qs));
@@ -23,7 +23,7 @@ PlacePoints LoadPlacePoints(db::Database &meeting)
     return points;
 }
 
-void WriteReportGroups(db::Database &meeting, const ReportGroups &groups)
+void writeReportGroups(db::Database &meeting, const ReportGroups &groups)
 {
     db::rewriteTable(meeting, u"AtlD14"_qs, groups.size(), [&](db::Recordset &rs, qsizetype i) {
         rs.setValue(u"Onder"_qs, groups[i].Onder);
@@ -31,7 +31,7 @@ void WriteReportGroups(db::Database &meeting, const ReportGroups &groups)
     });
 }
 
-void WritePlacePoints(db::Database &meeting, const PlacePoints &points)
+void writePlacePoints(db::Database &meeting, const PlacePoints &points)
 {
     db::rewriteTable(meeting, u"AtlD15"_qs, points.size(), [&](db::Recordset &rs, qsizetype i) { rs.setValue(u"Punt"_qs, points[i]); });
 }

@@ -22,11 +22,11 @@ using PlacePoints = QList<double>;
 
 /// Reads every row as stored; a field without a value reads as 0. Throws db::Error when the
 /// table or a field is missing.
-ReportGroups LoadReportGroups(db::Database &meeting);
-PlacePoints LoadPlacePoints(db::Database &meeting);
+ReportGroups loadReportGroups(db::Database &meeting);
+PlacePoints loadPlacePoints(db::Database &meeting);
 
 /// Rewrite the table as a whole: every row is deleted and the given rows added, in one transaction.
-void WriteReportGroups(db::Database &meeting, const ReportGroups &groups);
-void WritePlacePoints(db::Database &meeting, const PlacePoints &points);
+void writeReportGroups(db::Database &meeting, const ReportGroups &groups);
+void writePlacePoints(db::Database &meeting, const PlacePoints &points);
 
 } // namespace dovrin::meet

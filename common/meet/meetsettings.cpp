@@ -1,9 +1,9 @@
-#include "meetsettings.h"
+#include "common/meet/meetsettings.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "db/fields.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
 
 #include <algorithm>
 #include <climits>
@@ -51,7 +51,7 @@ int altitudeBand(double stored)
     return int(roundHalfEven(stored));
 }
 
-LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
+LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     LoadedSettings out;
     MeetSettings &s = out.settings;
@@ -182,10 +182,10 @@ LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today, con
     return out;
 }
 
-LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
+LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
-    return LoadMeetSettings(rs, today, defaults);
+    return loadMeetSettings(rs, today, defaults);
 }
 
 QVariantHash meetSettingsFields(const MeetSettings &s)
@@ -212,9 +212,9 @@ void writeFields(db::Recordset &rs, const QVariantHash &fields)
 
 } // namespace
 
-void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(rs, meetSettingsFields(s)); }
+void writeMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(rs, meetSettingsFields(s)); }
 
-LaneCounts LoadLaneCounts(const db::Recordset &rs)
+LaneCounts loadLaneCounts(const db::Recordset &rs)
 {
     LaneCounts l;
     l.B100 = rs.value(u"B100"_qs);
@@ -236,7 +236,7 @@ QVariantHash laneCountsFields(const LaneCounts &l)
             {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300}, {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
 }
 
-void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
+void writeLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
 
 int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/eventkinds.h"
-#include "db/recordset.h"
+#include "common/core/eventkinds.h"
+#include "common/db/recordset.h"
 
 #include <QDate>
 #include <QString>
@@ -68,15 +68,15 @@ struct LoadedSettings {
 
 /// Reads the record the recordset stands on, applying the defaults and clamps; a field that is
 /// missing or cannot be read resets it and every later field. `today` fixes the date defaults.
-LoadedSettings LoadMeetSettings(const db::Recordset &rs, const QDate &today = QDate::currentDate(),
+LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today = QDate::currentDate(),
                                 const MeetSettingsDefaults &defaults = {});
 /// Reads the first AtlD00 record of a meeting file.
-LoadedSettings LoadMeetSettings(db::Database &meeting, const QDate &today = QDate::currentDate(),
+LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today = QDate::currentDate(),
                                 const MeetSettingsDefaults &defaults = {});
 
 /// Writes every stored member into the record the recordset stands on, unchanged.
-void WriteMeetSettings(db::Recordset &rs, const MeetSettings &s);
-/// The stored members by field name, as WriteMeetSettings writes them.
+void writeMeetSettings(db::Recordset &rs, const MeetSettings &s);
+/// The stored members by field name, as writeMeetSettings writes them.
 QVariantHash meetSettingsFields(const MeetSettings &s);
 
 /// The lane counts record (AtlD95).
@@ -85,9 +85,9 @@ struct LaneCounts {
     double Bmid = 0;
     double Veld = 0;
 };
-LaneCounts LoadLaneCounts(const db::Recordset &rs);
-void WriteLaneCounts(db::Recordset &rs, const LaneCounts &l);
-/// The lane counts by field name, as WriteLaneCounts writes them.
+LaneCounts loadLaneCounts(const db::Recordset &rs);
+void writeLaneCounts(db::Recordset &rs, const LaneCounts &l);
+/// The lane counts by field name, as writeLaneCounts writes them.
 QVariantHash laneCountsFields(const LaneCounts &l);
 
 /// The heat size of a kind without a lane band.

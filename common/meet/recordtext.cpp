@@ -1,6 +1,6 @@
-#include "recordtext.h"
+#include "common/meet/recordtext.h"
 
-#include "points/performancetext.h"
+#include "common/points/performancetext.h"
 
 namespace dovrin::meet {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "points/performancereader.h"
+#include "common/points/performancereader.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "sheetevents.h"
+#include "common/meet/sheetevents.h"
 
-#include "core/ages.h"
+#include "common/core/ages.h"
 
 #include <QString>
 #include <QStringList>
@@ -99,13 +99,13 @@ int relaySheetColumn(int c) { return c >= 54 && c <= 64 ? c - 48 : 0; }
 
 int tableColumnOfRelaySheet(int w) { return w >= kFirstEventColumn && w <= kLastRelayEventColumn ? w + 48 : 0; }
 
-const SheetEvents &SheetEventsBoys()
+const SheetEvents &sheetEventsBoys()
 {
     static const SheetEvents t = build(true);
     return t;
 }
 
-const SheetEvents &SheetEventsGirls()
+const SheetEvents &sheetEventsGirls()
 {
     static const SheetEvents t = build(false);
     return t;

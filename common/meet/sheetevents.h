@@ -19,9 +19,9 @@ struct SheetEvents {
 };
 
 /// The boys' and men's columns.
-const SheetEvents &SheetEventsBoys();
+const SheetEvents &sheetEventsBoys();
 /// The girls' and women's columns.
-const SheetEvents &SheetEventsGirls();
+const SheetEvents &sheetEventsGirls();
 
 /// The age row an athlete's cells are looked up in: the age up to 25, above it the whole part of
 /// age / 5 times 5 (27 gives 25, 34 gives 30).

@@ -1,9 +1,9 @@
-#include "stickerlayout.h"
+#include "common/meet/stickerlayout.h"
 
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "points/performancetext.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/points/performancetext.h"
 
 namespace dovrin::meet {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/writes.h"
+#include "common/db/writes.h"
 
 #include <QString>
 #include <QVariantHash>

@@ -1,7 +1,7 @@
-#include "stickersheet.h"
+#include "common/meet/stickersheet.h"
 
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,51 +87,51 @@ std::array<PreviewBox, 6> stickerPreviewBoxes(const LabelLayout &layout)
 
 namespace {
 
-void addStickerTable(docs::PrintControl &vsp, const QList<docs::Column> &columns, const StickerPage &rows)
+void addStickerTable(docs::PrintControl &printer, const QList<docs::Column> &columns, const StickerPage &rows)
 {
     docs::Table t(columns);
     t.setBorders(docs::TableBorders::None);
     for (const QStringList &r : rows)
         t.addRow(r);
-    vsp.addTable(t);
+    printer.addTable(t);
 }
 
-void startStickerDocument(docs::PrintControl &vsp, const LabelLayout &layout, const QString &exportFile)
+void startStickerDocument(docs::PrintControl &printer, const LabelLayout &layout, const QString &exportFile)
 {
-    vsp.setExportFile(exportFile);
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.setLeftMargin(0);
-    vsp.setTopMargin(500 * layout[Bo]);
+    printer.setExportFile(exportFile);
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.setLeftMargin(0);
+    printer.setTopMargin(500 * layout[Bo]);
     // The layout's own rows a page decide where a sheet ends, down to its edge.
-    vsp.setBottomMargin(0);
-    vsp.startDocument();
-    vsp.setFontSize(layout[Font]);
+    printer.setBottomMargin(0);
+    printer.startDocument();
+    printer.setFontSize(layout[Font]);
 }
 
 } // namespace
 
-void PrintStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
+void printStickers(docs::PrintControl &printer, const std::vector<QStringList> &stickers, const LabelLayout &layout,
                    const QString &exportFile)
 {
-    startStickerDocument(vsp, layout, exportFile);
+    startStickerDocument(printer, layout, exportFile);
     const QList<docs::Column> columns = stickerColumns(layout);
     bool first = true;
     for (const StickerPage &page : layStickers(stickers, layout)) {
         if (!first)
-            vsp.newPage();
+            printer.newPage();
         first = false;
-        addStickerTable(vsp, columns, page);
+        addStickerTable(printer, columns, page);
     }
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
-void PrintStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows)
+void printStickerTestPage(docs::PrintControl &printer, const LabelLayout &layout, const StickerPage &rows)
 {
     // The test page is held against the label sheet, so it lies where the sheet would.
-    startStickerDocument(vsp, layout, {});
-    addStickerTable(vsp, stickerColumns(layout), rows);
-    vsp.endDocument();
+    startStickerDocument(printer, layout, {});
+    addStickerTable(printer, stickerColumns(layout), rows);
+    printer.endDocument();
 }
 
 } // namespace dovrin::meet

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meet/stickerlayout.h"
-#include "docs/table.h"
+#include "common/meet/stickerlayout.h"
+#include "common/docs/table.h"
 
 #include <QRect>
 #include <QString>
@@ -41,11 +41,11 @@ struct PreviewBox {
 /// Boxes 0 to 2 are the first row of stickers, 3 to 5 the second.
 std::array<PreviewBox, 6> stickerPreviewBoxes(const LabelLayout &layout);
 
-/// Builds the sticker sheet on `vsp` with the (corrected) layout and saves it as `exportFile`.
-void PrintStickers(docs::PrintControl &vsp, const std::vector<QStringList> &stickers, const LabelLayout &layout,
+/// Builds the sticker sheet on `printer` with the (corrected) layout and saves it as `exportFile`.
+void printStickers(docs::PrintControl &printer, const std::vector<QStringList> &stickers, const LabelLayout &layout,
                    const QString &exportFile);
 
 /// A test page of the caller's sample rows on the sheet's margins, columns and font; no file is written.
-void PrintStickerTestPage(docs::PrintControl &vsp, const LabelLayout &layout, const StickerPage &rows);
+void printStickerTestPage(docs::PrintControl &printer, const LabelLayout &layout, const StickerPage &rows);
 
 } // namespace dovrin::meet

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QString>
 

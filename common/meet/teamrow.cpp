@@ -1,7 +1,7 @@
-#include "teamrow.h"
+#include "common/meet/teamrow.h"
 
-#include "db/recordrows.h"
-#include "db/writes.h"
+#include "common/db/recordrows.h"
+#include "common/db/writes.h"
 
 namespace dovrin::meet {
 

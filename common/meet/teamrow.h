@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <QString>
 #include <QVariantHash>

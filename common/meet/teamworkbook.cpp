@@ -1,7 +1,7 @@
-#include "teamworkbook.h"
+#include "common/meet/teamworkbook.h"
 
-#include "sheetevents.h"
-#include "sheets/writer.h"
+#include "common/meet/sheetevents.h"
+#include "common/sheets/writer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +22,7 @@ struct Texts {
 /// The event type a table column stands for at any age, 0 for none.
 int columnType(int c)
 {
-    for (const SheetEvents *t : {&SheetEventsBoys(), &SheetEventsGirls()})
+    for (const SheetEvents *t : {&sheetEventsBoys(), &sheetEventsGirls()})
         for (int r = 1; r < SheetEvents::kRows; ++r)
             if (t->at(r, c) != 0)
                 return t->at(r, c);
@@ -138,7 +138,7 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
         writeTypeHeadings(w, types, l, col, tableColumnOfRelaySheet(col));
     }
     for (int row = kFirstRelayRow; row <= kLastRelayRow; ++row)
-        w.setNumber(row, 3, SheetEventsBoys().at(row - kFirstRelayRow + 1, 0));
+        w.setNumber(row, 3, sheetEventsBoys().at(row - kFirstRelayRow + 1, 0));
 
     writeAthleteSheet(w, types, l, true, team ? &team->boys : nullptr);
     writeAthleteSheet(w, types, l, false, team ? &team->girls : nullptr);

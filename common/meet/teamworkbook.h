@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/events.h"
+#include "common/core/language.h"
+#include "common/meet/events.h"
 
 #include <QString>
 

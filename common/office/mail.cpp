@@ -1,4 +1,4 @@
-#include "mail.h"
+#include "common/office/mail.h"
 
 #include <QFileInfo>
 #include <QProcess>

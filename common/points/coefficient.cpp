@@ -1,7 +1,7 @@
-#include "coefficient.h"
+#include "common/points/coefficient.h"
 
 namespace dovrin::points {
 
-QString DescrambleCoefficient(const QString &stored) { return stored; }
+QString descrambleCoefficient(const QString &stored) { return stored; }
 
 } // namespace dovrin::points

@@ -1,4 +1,4 @@
-#include "tvwcalc.h"
+#include "common/points/tvwcalc.h"
 
 #include <cmath>
 #include <optional>
@@ -25,7 +25,7 @@ struct Pair {
 
 } // namespace
 
-double PointsForPerformance(const TvwCalc &calc, double performance)
+double pointsForPerformance(const TvwCalc &calc, double performance)
 {
     const double p = performance;
     if (p == 0)
@@ -65,7 +65,7 @@ double PointsForPerformance(const TvwCalc &calc, double performance)
     return points;
 }
 
-double PerformanceForPoints(const TvwCalc &calc, double points)
+double performanceForPoints(const TvwCalc &calc, double points)
 {
     const double n = points;
     const bool field = isFieldKind(eventKind(calc.kind));

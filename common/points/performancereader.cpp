@@ -1,8 +1,8 @@
-#include "performancereader.h"
+#include "common/points/performancereader.h"
 
-#include "performancetext.h"
+#include "common/points/performancetext.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QList>
 #include <QStringList>

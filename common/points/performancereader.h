@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/eventkinds.h"
+#include "common/core/eventkinds.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "performancetext.h"
+#include "common/points/performancetext.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/eventkinds.h"
+#include "common/core/eventkinds.h"
 
 namespace dovrin::points {
 
@@ -23,11 +23,11 @@ struct TvwCalc {
 /// of 0 or less after hand timing), never NaN or infinity. A performance better than the curve
 /// reaches keeps the most the curve gives. Not clamped: very poor performances may give negative
 /// points, and the curve's most may pass a table's cap; callers bound them as their rules say.
-double PointsForPerformance(const TvwCalc &calc, double performance);
+double pointsForPerformance(const TvwCalc &calc, double performance);
 
 /// The performance that earns `points`, rounded to hundredths (half to even), less the hand
 /// adjustment when hand-timed. Inputs outside the curve's domain, and points beyond the most the
 /// curve gives, give 0.
-double PerformanceForPoints(const TvwCalc &calc, double points);
+double performanceForPoints(const TvwCalc &calc, double points);
 
 } // namespace dovrin::points

@@ -1,6 +1,6 @@
-#include "valuetext.h"
+#include "common/points/valuetext.h"
 
-#include "performancetext.h"
+#include "common/points/performancetext.h"
 
 namespace dovrin::points {
 

@@ -1,4 +1,4 @@
-#include "biff.h"
+#include "common/sheets/biff.h"
 
 #include <cstring>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "drawcard.h"
+#include "common/sheets/drawcard.h"
 
-#include "writer.h"
+#include "common/sheets/writer.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
 
 namespace dovrin::sheets {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filewrite.h"
+#include "common/core/filewrite.h"
 
 #include <QString>
 

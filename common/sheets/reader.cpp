@@ -1,6 +1,6 @@
-#include "reader.h"
+#include "common/sheets/reader.h"
 
-#include "biff.h"
+#include "common/sheets/biff.h"
 
 #include <QDate>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "writer.h"
+#include "common/sheets/writer.h"
 
 #include <QDir>
 #include <QFile>

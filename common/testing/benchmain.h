@@ -1,6 +1,6 @@
 #pragma once
 
-#include "smokerun.h"
+#include "common/testing/smokerun.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "docs/document.h"
+#include "common/docs/document.h"
 
 #include <QStringList>
 

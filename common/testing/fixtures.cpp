@@ -1,7 +1,7 @@
-#include "fixtures.h"
+#include "common/testing/fixtures.h"
 
-#include "core/paths.h"
-#include "db/initialiser.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "meetingbuilder.h"
+#include "common/testing/meetingbuilder.h"
 
-#include "core/athlete.h"
-#include "fixtures.h"
-#include "scaledmeeting.h"
-#include "smokerun.h"
+#include "common/core/athlete.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/scaledmeeting.h"
+#include "common/testing/smokerun.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "meetingfolder.h"
+#include "common/testing/meetingfolder.h"
 
 namespace dovrin::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 
 #include <memory>
 

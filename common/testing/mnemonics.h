@@ -10,7 +10,7 @@
 #include <QTabBar>
 #include <QWidget>
 
-#include "ui/tabkeys.h"
+#include "common/ui/tabkeys.h"
 
 namespace dovrin::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meetingbuilder.h"
+#include "common/testing/meetingbuilder.h"
 
 namespace dovrin::test {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Makes Qt behave as with a screen reader running, on a platform that has none.
 
-#include "widgetapp.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/shotpaths.h"
+#include "common/testing/shotpaths.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meet/stickersheet.h"
+#include "common/meet/stickersheet.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "ui/backuprefusal.h"
+#include "common/ui/backuprefusal.h"
 
-#include "db/backuptarget.h"
-#include "ui/messages.h"
+#include "common/db/backuptarget.h"
+#include "common/ui/messages.h"
 
 namespace dovrin::ui {
 

@@ -1,7 +1,7 @@
-#include "bilingualform.h"
+#include "common/ui/bilingualform.h"
 
-#include "formkeys.h"
-#include "unsavedwork.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "boldtext.h"
+#include "common/ui/boldtext.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "ui/captions.h"
+#include "common/ui/captions.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

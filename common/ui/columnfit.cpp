@@ -1,4 +1,4 @@
-#include "columnfit.h"
+#include "common/ui/columnfit.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

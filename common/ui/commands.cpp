@@ -1,6 +1,6 @@
-#include "commands.h"
+#include "common/ui/commands.h"
 
-#include "namedwidgets.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QPushButton>
 

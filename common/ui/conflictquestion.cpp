@@ -1,7 +1,7 @@
-#include "conflictquestion.h"
+#include "common/ui/conflictquestion.h"
 
-#include "messagebox.h"
-#include "messages.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/messages.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "documentopener.h"
+#include "common/ui/documentopener.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

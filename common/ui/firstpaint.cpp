@@ -1,6 +1,6 @@
-#include "firstpaint.h"
+#include "common/ui/firstpaint.h"
 
-#include "formkeys.h"
+#include "common/ui/formkeys.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
-#include "formkeys.h"
+#include "common/ui/formkeys.h"
 
-#include "panelkeys.h"
-#include "tabkeys.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

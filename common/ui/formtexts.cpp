@@ -1,6 +1,6 @@
-#include "formtexts.h"
+#include "common/ui/formtexts.h"
 
-#include "grid.h"
+#include "common/ui/grid.h"
 
 #include <QTabWidget>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
-#include "grid.h"
+#include "common/ui/grid.h"
 
-#include "gridaccessible.h"
+#include "common/ui/gridaccessible.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "gridaccessible.h"
+#include "common/ui/gridaccessible.h"
 
-#include "grid.h"
+#include "common/ui/grid.h"
 
 #include <QHeaderView>
 #include <QPointer>

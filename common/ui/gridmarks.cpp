@@ -1,6 +1,6 @@
-#include "ui/gridmarks.h"
+#include "common/ui/gridmarks.h"
 
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
 namespace dovrin::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/guardedwrite.h"
+#include "common/ui/guardedwrite.h"
 
-#include "db/error.h"
-#include "ui/messages.h"
+#include "common/db/error.h"
+#include "common/ui/messages.h"
 
 namespace dovrin::ui {
 

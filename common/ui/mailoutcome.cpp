@@ -1,6 +1,6 @@
-#include "mailoutcome.h"
+#include "common/ui/mailoutcome.h"
 
-#include "messages.h"
+#include "common/ui/messages.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "office/mail.h"
+#include "common/core/language.h"
+#include "common/office/mail.h"
 
 class QWidget;
 

@@ -1,8 +1,8 @@
-#include "messages.h"
-#include "messagebox.h"
+#include "common/ui/messages.h"
+#include "common/ui/messagebox.h"
 
-#include "db/error.h"
-#include "db/schema/schema.h"
+#include "common/db/error.h"
+#include "common/db/schema/schema.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

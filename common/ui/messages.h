@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "points/performancereader.h"
+#include "common/core/language.h"
+#include "common/points/performancereader.h"
 
 #include <QMessageBox>
 #include <QString>

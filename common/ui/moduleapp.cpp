@@ -1,12 +1,12 @@
-#include "moduleapp.h"
+#include "common/ui/moduleapp.h"
 
-#include "core/paths.h"
-#include "docs/fonts.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "firstpaint.h"
-#include "messages.h"
-#include "windowfit.h"
+#include "common/core/paths.h"
+#include "common/docs/fonts.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/messages.h"
+#include "common/ui/windowfit.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "ui/namedwidgets.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QCheckBox>
 

@@ -1,4 +1,4 @@
-#include "numberbox.h"
+#include "common/ui/numberbox.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
-#include "panelkeys.h"
+#include "common/ui/panelkeys.h"
 
-#include "formkeys.h"
+#include "common/ui/formkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

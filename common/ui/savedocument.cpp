@@ -1,6 +1,6 @@
-#include "savedocument.h"
+#include "common/ui/savedocument.h"
 
-#include "messages.h"
+#include "common/ui/messages.h"
 
 #include <QDir>
 #include <QFileInfo>

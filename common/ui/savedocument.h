@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/documentopener.h"
+#include "common/core/language.h"
+#include "common/ui/documentopener.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "savefocus.h"
+#include "common/ui/savefocus.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,11 +1,11 @@
-#include "stickerlayoutpanel.h"
+#include "common/ui/stickerlayoutpanel.h"
 
-#include "conflictquestion.h"
-#include "grid.h"
-#include "messages.h"
-#include "namedwidgets.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 
-#include "db/error.h"
+#include "common/db/error.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/stickerlayout.h"
-#include "meet/stickersheet.h"
+#include "common/core/language.h"
+#include "common/meet/stickerlayout.h"
+#include "common/meet/stickersheet.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "tabkeys.h"
+#include "common/ui/tabkeys.h"
 
-#include "panelkeys.h"
+#include "common/ui/panelkeys.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "unsavedwork.h"
+#include "common/ui/unsavedwork.h"
 
-#include "grid.h"
-#include "messages.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

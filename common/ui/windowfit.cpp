@@ -1,6 +1,6 @@
-#include "windowfit.h"
+#include "common/ui/windowfit.h"
 
-#include "columnfit.h"
+#include "common/ui/columnfit.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "workbooklists.h"
+#include "common/ui/workbooklists.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "sheets/reader.h"
+#include "common/core/language.h"
+#include "common/sheets/reader.h"
 
 #include <QString>
 #include <QStringList>

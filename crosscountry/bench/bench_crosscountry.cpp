@@ -2,10 +2,10 @@
 // 5,000 athletes and 3,000 captured places (goal under 0.3 s).
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
-#include "testing/benchmain.h"
-#include "ui/grid.h"
-#include "testing/fixtures.h"
-#include "testing/widgetapp.h"
+#include "common/testing/benchmain.h"
+#include "common/ui/grid.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/widgetapp.h"
 
 #include <memory>
 

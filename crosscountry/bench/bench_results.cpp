@@ -4,9 +4,9 @@
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racereport.h"
 #include "crosscountry/domain/results.h"
-#include "db/schema/schema.h"
-#include "testing/bareread.h"
-#include "testing/fixtures.h"
+#include "common/db/schema/schema.h"
+#include "common/testing/bareread.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 
@@ -94,9 +94,9 @@ void BM_GroupReportWithPointSystem(benchmark::State &state)
     c.today = QDate(2026, 5, 4);
     FinisherData d = readFinishers(benchAthletes(), groups, benchStarts(), 32400, Language::Afrikaans);
     rankFinishers(d, Ranking::Group, groups);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        benchmark::DoNotOptimize(printRaceReport(vsp, d, Ranking::Group, true, c));
+        benchmark::DoNotOptimize(printRaceReport(printer, d, Ranking::Group, true, c));
 }
 BENCHMARK(BM_GroupReportWithPointSystem)->Unit(benchmark::kMillisecond);
 

@@ -1,20 +1,20 @@
-#include "athletelist.h"
+#include "crosscountry/domain/athletelist.h"
 
 #include "crosscountry/domain/timeslist.h"
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 
 namespace dovrin::crosscountry {
 
-void printAthleteList(docs::PrintControl &vsp, const QVector<AthleteListRow> &rows, const QString &folder,
+void printAthleteList(docs::PrintControl &printer, const QVector<AthleteListRow> &rows, const QString &folder,
                       const QDate &today, docs::ExportResult *exported)
 {
-    vsp.setExportFile(QDir(folder).filePath(u"List.doc"_qs));
-    vsp.startDocument();
-    vsp.setLeftMargin(600);
-    vsp.paragraph({});
-    vsp.paragraph({});
+    printer.setExportFile(QDir(folder).filePath(u"List.doc"_qs));
+    printer.startDocument();
+    printer.setLeftMargin(600);
+    printer.paragraph({});
+    printer.paragraph({});
     docs::Table table = docs::Table::fromFormat(u"^1.2cm|^1.2cm|3.5cm|3.5cm|2.5cm"_qs,
                                                 u"Gen|Age|Surname|Name|Team"_qs);
     // Cells go in one by one, so a "|" or ";" typed in a name stays in its cell instead of
@@ -24,9 +24,9 @@ void printAthleteList(docs::PrintControl &vsp, const QVector<AthleteListRow> &ro
             r << QString();
         table.addRow(r.mid(0, 5));
     }
-    vsp.addTable(table);
-    closeRaceText(vsp, today);
-    const docs::ExportResult result = endRaceDocument(vsp);
+    printer.addTable(table);
+    closeRaceText(printer, today);
+    const docs::ExportResult result = endRaceDocument(printer);
     if (exported)
         *exported = result;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QString>
@@ -14,7 +14,7 @@ using AthleteListRow = QStringList;
 
 /// Lays out the athlete list (no title; a table of the rows in their order) and writes it to "List.doc" in
 /// `folder`. An empty list still gives the table header.
-void printAthleteList(docs::PrintControl &vsp, const QVector<AthleteListRow> &rows, const QString &folder,
+void printAthleteList(docs::PrintControl &printer, const QVector<AthleteListRow> &rows, const QString &folder,
                       const QDate &today, docs::ExportResult *exported = nullptr);
 
 } // namespace dovrin::crosscountry

@@ -1,6 +1,6 @@
-#include "athletesort.h"
+#include "crosscountry/domain/athletesort.h"
 
-#include "core/textorder.h"
+#include "common/core/textorder.h"
 
 #include <algorithm>
 #include <numeric>

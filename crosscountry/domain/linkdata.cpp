@@ -1,6 +1,6 @@
-#include "linkdata.h"
+#include "crosscountry/domain/linkdata.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "crosscountry/domain/raceclocks.h"
 
 #include <algorithm>

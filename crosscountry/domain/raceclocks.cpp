@@ -1,6 +1,6 @@
-#include "raceclocks.h"
+#include "crosscountry/domain/raceclocks.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "racefile.h"
+#include "crosscountry/domain/racefile.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/schema/schema.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/schema/schema.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "db/stores/racestore.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/db/stores/racestore.h"
 
 #include <QString>
 #include <QVector>

@@ -1,8 +1,8 @@
-#include "racemaintenance.h"
+#include "crosscountry/domain/racemaintenance.h"
 
-#include "db/filecopy.h"
-#include "db/initialiser.h"
-#include "db/schema/schema.h"
+#include "common/db/filecopy.h"
+#include "common/db/initialiser.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::crosscountry {
 

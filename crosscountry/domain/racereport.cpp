@@ -1,7 +1,7 @@
-#include "racereport.h"
+#include "crosscountry/domain/racereport.h"
 
-#include "core/numbers.h"
-#include "docs/table.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 
@@ -41,24 +41,24 @@ QString number(double v) { return QString::number(v, 'g', 15); }
 
 class Report {
 public:
-    Report(docs::PrintControl &vsp, const RaceReportContext &c) : m_vsp(vsp), m_c(c), m_afr(c.language == Language::Afrikaans) {}
+    Report(docs::PrintControl &printer, const RaceReportContext &c) : m_printer(printer), m_c(c), m_afr(c.language == Language::Afrikaans) {}
 
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_c.language, af, en); }
 
     void pageHead(bool first)
     {
         if (!first)
-            m_vsp.newPage();
-        drawRaceLogo(m_vsp, m_c.logo);
+            m_printer.newPage();
+        drawRaceLogo(m_printer, m_c.logo);
         if (first)
-            m_vsp.text(u"\n"_qs);
+            m_printer.text(u"\n"_qs);
         const QString title = m_c.title.text();
-        m_vsp.text(title.isEmpty() ? u"\n"_qs : title + u"\n\n"_qs);
+        m_printer.text(title.isEmpty() ? u"\n"_qs : title + u"\n\n"_qs);
     }
 
-    void heading(const QString &text) { m_vsp.text(text + u'\n'); }
+    void heading(const QString &text) { m_printer.text(text + u'\n'); }
 
-    void sectionEnd() { closeRaceText(m_vsp, m_c.today); }
+    void sectionEnd() { closeRaceText(m_printer, m_c.today); }
 
     docs::Table table(const Layout &l) const
     {
@@ -67,7 +67,7 @@ public:
 
     void addTable(const docs::Table &table)
     {
-        m_vsp.addTable(table);
+        m_printer.addTable(table);
         sectionEnd();
     }
 
@@ -150,7 +150,7 @@ public:
     }
 
 private:
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     const RaceReportContext &m_c;
     bool m_afr;
 };
@@ -162,11 +162,11 @@ const QString &placeOf(const Finisher &f, Ranking ranking)
 
 } // namespace
 
-docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &data, std::optional<Ranking> ranking,
+docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data, std::optional<Ranking> ranking,
                                    bool pointSystem, const RaceReportContext &context,
                                    const std::function<void(int, int)> &progress)
 {
-    Report r(vsp, context);
+    Report r(printer, context);
     const auto &rows = data.rows;
     const bool standings = ranking == Ranking::Group && pointSystem;
     const int total = int(rows.size()) + (standings ? 3 : 0);
@@ -175,9 +175,9 @@ docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &
             progress(done, total);
     };
 
-    vsp.setExportFile(QDir(context.folder).filePath(raceReportFileName(context.language)));
-    setRaceMargins(vsp);
-    vsp.startDocument();
+    printer.setExportFile(QDir(context.folder).filePath(raceReportFileName(context.language)));
+    setRaceMargins(printer);
+    printer.startDocument();
     r.pageHead(true);
 
     if (ranking == Ranking::Medals) {
@@ -243,7 +243,7 @@ docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &
     }
     tell(total);
 
-    return endRaceDocument(vsp);
+    return endRaceDocument(printer);
 }
 
 } // namespace dovrin::crosscountry

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/results.h"
 #include "crosscountry/domain/timeslist.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QImage>
@@ -35,7 +35,7 @@ QString raceReportFileName(Language language);
 /// page head and the section end only): a section per place 1, each on its own page; the group results with
 /// the point system are followed by the team standings by group, by gender and in total. `progress` is told
 /// the rows done out of the rows to do. Written to raceReportFileName() in the context's folder.
-docs::ExportResult printRaceReport(docs::PrintControl &vsp, const FinisherData &data, std::optional<Ranking> ranking,
+docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data, std::optional<Ranking> ranking,
                                    bool pointSystem, const RaceReportContext &context,
                                    const std::function<void(int done, int total)> &progress = {});
 

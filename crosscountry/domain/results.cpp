@@ -1,6 +1,6 @@
-#include "results.h"
+#include "crosscountry/domain/results.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "crosscountry/domain/linkdata.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "stickers.h"
+#include "crosscountry/domain/stickers.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crosscountry/domain/racefile.h"
-#include "meet/stickersheet.h"
+#include "common/meet/stickersheet.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "timeslist.h"
+#include "crosscountry/domain/timeslist.h"
 
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <QDir>
 
@@ -17,27 +17,27 @@ QString RaceTitle::text() const
     return parts.join(u" - "_qs);
 }
 
-void closeRaceText(docs::PrintControl &vsp, const QDate &today)
+void closeRaceText(docs::PrintControl &printer, const QDate &today)
 {
-    vsp.paragraph({});
-    vsp.paragraph(u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs) + u"\n"_qs);
+    printer.paragraph({});
+    printer.paragraph(u"Dovrin Sport - "_qs + today.toString(u"yyyy-MM-dd"_qs) + u"\n"_qs);
 }
 
-docs::ExportResult endRaceDocument(docs::PrintControl &vsp)
+docs::ExportResult endRaceDocument(docs::PrintControl &printer)
 {
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    const docs::ExportResult result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 
-void setRaceMargins(docs::PrintControl &vsp)
+void setRaceMargins(docs::PrintControl &printer)
 {
-    vsp.setMargins({600, 720, 720, 720});
+    printer.setMargins({600, 720, 720, 720});
 }
 
-void drawRaceLogo(docs::PrintControl &vsp, const QImage &logo)
+void drawRaceLogo(docs::PrintControl &printer, const QImage &logo)
 {
-    vsp.drawPicture(logo, QRectF(docs::cm(10.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(logo, QRectF(docs::cm(10.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
 }
 
 namespace {
@@ -47,7 +47,7 @@ QString signedText(double v) { return (v < 0 ? QString() : u" "_qs) + QString::n
 
 } // namespace
 
-TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &places, TimesRange range,
+TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
                           const QImage &logo, docs::ExportResult *exported)
 {
@@ -55,18 +55,18 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
     if (range.to < range.from)
         return range;
     const bool afr = language == Language::Afrikaans;
-    vsp.setExportFile(QDir(folder).filePath(afr ? u"Tyd.doc"_qs : u"Time.doc"_qs));
-    setRaceMargins(vsp);
-    vsp.startDocument();
-    drawRaceLogo(vsp, logo);
-    vsp.text(u"\n"_qs);
+    printer.setExportFile(QDir(folder).filePath(afr ? u"Tyd.doc"_qs : u"Time.doc"_qs));
+    setRaceMargins(printer);
+    printer.startDocument();
+    drawRaceLogo(printer, logo);
+    printer.text(u"\n"_qs);
     const QString t = title.text();
     if (!t.isEmpty())
-        vsp.paragraph(t + u"\n\n"_qs);
+        printer.paragraph(t + u"\n\n"_qs);
     else
-        vsp.paragraph({});
+        printer.paragraph({});
     // The sign blank comes on top of the word's own: "Vanaf  21 tot  40".
-    vsp.paragraph((afr ? u"Tye reeds in: Vanaf "_qs : u"Times registered: From "_qs) + signedText(range.from)
+    printer.paragraph((afr ? u"Tye reeds in: Vanaf "_qs : u"Times registered: From "_qs) + signedText(range.from)
                   + (afr ? u" tot "_qs : u" to "_qs) + signedText(range.to) + u"\n\n"_qs);
     QStringList rows;
     // Rows outside the places are left out rather than read; the steps before place 1 and after the
@@ -79,9 +79,9 @@ TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &
         const long long r = static_cast<long long>(i);
         rows << places[r - 1].plek + u'|' + places[r - 1].tyd;
     }
-    vsp.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
-    closeRaceText(vsp, today);
-    const docs::ExportResult result = endRaceDocument(vsp);
+    printer.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
+    closeRaceText(printer, today);
+    const docs::ExportResult result = endRaceDocument(printer);
     if (exported)
         *exported = result;
     return {range.to + 1, double(places.size())};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/linkdata.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QImage>
@@ -19,18 +19,18 @@ struct RaceTitle {
 
 /// Closes the text of a race document or of one of its sections: a blank line and the supplier line
 /// with today's date.
-void closeRaceText(docs::PrintControl &vsp, const QDate &today);
+void closeRaceText(docs::PrintControl &printer, const QDate &today);
 
 /// Ends a race document, its file written, and leaves the control writing no file, so that the next
 /// document cannot overwrite this one.
-docs::ExportResult endRaceDocument(docs::PrintControl &vsp);
+docs::ExportResult endRaceDocument(docs::PrintControl &printer);
 
 /// The margins of the race documents: 600 twips left, 720 the others; set before the document starts,
 /// so that its first page and its word-processor file have them too.
-void setRaceMargins(docs::PrintControl &vsp);
+void setRaceMargins(docs::PrintControl &printer);
 
 /// The logo in its 3 cm box at the top of the page; a null picture draws nothing.
-void drawRaceLogo(docs::PrintControl &vsp, const QImage &logo);
+void drawRaceLogo(docs::PrintControl &printer, const QImage &logo);
 
 struct TimesRange {
     double from = 1, to = 0;
@@ -39,7 +39,7 @@ struct TimesRange {
 /// Lays out the times list of places `from` to `to` (1-based rows of `places`) under the logo (null: none),
 /// written to "Tyd.doc" ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range: the
 /// places taken after this list.
-TimesRange printTimesList(docs::PrintControl &vsp, const QVector<LinkPlaceRow> &places, TimesRange range,
+TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
                           const QImage &logo = {}, docs::ExportResult *exported = nullptr);
 

@@ -1,7 +1,7 @@
-#include "workbookimport.h"
+#include "crosscountry/domain/workbookimport.h"
 
-#include "core/numbers.h"
-#include "sheets/reader.h"
+#include "common/core/numbers.h"
+#include "common/sheets/reader.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "racefile.h"
-#include "sheets/reader.h"
+#include "crosscountry/domain/racefile.h"
+#include "common/sheets/reader.h"
 
 #include <QString>
 #include <QVector>

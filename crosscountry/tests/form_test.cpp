@@ -1,13 +1,13 @@
 #include "crosscountry/ui/raceform.h"
-#include "raceformfixture.h"
-#include "testing/fixtures.h"
-#include "testing/accessiblenames.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "ui/preview/previewform.h"
-#include "ui/unsavedwork.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 // The race form driven with the keys an official uses: a header, a team and an athlete typed and
 // saved, with the file read back with plain SQL after each save.
 #include "crosscountry/ui/raceform.h"
-#include "raceformfixture.h"
-#include "testing/messageanswers.h"
-#include "testing/widgetapp.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

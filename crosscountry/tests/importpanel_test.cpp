@@ -1,13 +1,13 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/teamimportpanel.h"
-#include "raceformfixture.h"
-#include "teamworkbookfixture.h"
-#include "testing/fixtures.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "crosscountry/tests/teamworkbookfixture.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QFile>
 #include <QListWidget>

@@ -1,12 +1,12 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
-#include "raceformfixture.h"
-#include "testing/fixtures.h"
-#include "testing/gridtexts.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

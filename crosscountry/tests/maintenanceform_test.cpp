@@ -1,11 +1,11 @@
 #include "crosscountry/domain/racemaintenance.h"
 #include "crosscountry/ui/backupframe.h"
 #include "crosscountry/ui/raceform.h"
-#include "raceformfixture.h"
-#include "testing/fixtures.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/widgetapp.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/widgetapp.h"
 
 #include <QComboBox>
 #include <QFile>

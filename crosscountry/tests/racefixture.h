@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crosscountry/domain/racefile.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

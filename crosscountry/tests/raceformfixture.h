@@ -1,8 +1,8 @@
 #pragma once
 
 #include "crosscountry/ui/raceform.h"
-#include "racefixture.h"
-#include "testing/widgetapp.h"
+#include "crosscountry/tests/racefixture.h"
+#include "common/testing/widgetapp.h"
 
 #include <QTabWidget>
 #include <QTableWidget>

@@ -1,8 +1,8 @@
 #include "crosscountry/domain/athletesort.h"
 #include "crosscountry/domain/racemaintenance.h"
-#include "db/error.h"
-#include "racefixture.h"
-#include "testing/fixtures.h"
+#include "common/db/error.h"
+#include "crosscountry/tests/racefixture.h"
+#include "common/testing/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "crosscountry/domain/racereport.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 
@@ -47,7 +47,7 @@ FinisherData ranked(Ranking r, Language l = Language::Afrikaans)
 
 struct Report {
     test::TempProgramFolder folder;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     docs::ExportResult exported;
 
     void print(const FinisherData &d, std::optional<Ranking> ranking, bool points, Language l)
@@ -62,19 +62,19 @@ struct Report {
         c.folder = folder.path();
         c.today = QDate(2026, 5, 4);
         c.language = l;
-        exported = printRaceReport(vsp, d, ranking, points, c);
+        exported = printRaceReport(printer, d, ranking, points, c);
     }
     /// The race ranked by `ranking` and printed so.
     void printRanked(Ranking ranking, bool points, Language l = Language::Afrikaans)
     {
         print(ranked(ranking, l), ranking, points, l);
     }
-    int pages() const { return vsp.document()->pageCount(); }
-    QString page(int i) const { return vsp.document()->pageText(i); }
+    int pages() const { return printer.document()->pageCount(); }
+    QString page(int i) const { return printer.document()->pageText(i); }
     int pictures(int i) const
     {
         int n = 0;
-        for (const docs::PageItem &item : vsp.document()->pages[i].items)
+        for (const docs::PageItem &item : printer.document()->pages[i].items)
             n += std::holds_alternative<docs::PictureItem>(item);
         return n;
     }
@@ -86,7 +86,7 @@ TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
 {
     Report r;
     r.printRanked(Ranking::Gender, false);
-    ASSERT_EQ(r.pages(), 2) << r.vsp.document()->dump().toStdString();
+    ASSERT_EQ(r.pages(), 2) << r.printer.document()->dump().toStdString();
     EXPECT_TRUE(r.page(0).contains(u"Skole Landloop - 2026/05/04\nGeslag, totale posisies: Manlik.\n"
                                    u"Nom | Pos | Naam | Van | Ges-Oud | Span | Tyd | Groep | Totaal\n"
                                    u"1002 | 1 | A|B;C | V1002 | M - 11 | GR | 00:09:00 | M 10-12"_qs))
@@ -96,11 +96,11 @@ TEST(RaceReport, GenderGivesOnePagePerGenderWithItsHeadingLogoAndFile)
     EXPECT_TRUE(r.page(1).endsWith(u"Dovrin Sport - 2026-05-04"_qs));
     EXPECT_EQ(r.pictures(0), 1);
     EXPECT_EQ(r.pictures(1), 1);
-    EXPECT_EQ(r.vsp.document()->margins.left, 600); // the file's page too, not only the pages after the first
-    EXPECT_EQ(r.vsp.document()->margins.top, 720);
+    EXPECT_EQ(r.printer.document()->margins.left, 600); // the file's page too, not only the pages after the first
+    EXPECT_EQ(r.printer.document()->margins.top, 720);
     EXPECT_TRUE(r.exported.ok());
     EXPECT_TRUE(QFile::exists(r.folder.file(u"Pad.doc"_qs))); // in the program folder
-    EXPECT_TRUE(r.vsp.exportFile().isEmpty());
+    EXPECT_TRUE(r.printer.exportFile().isEmpty());
 }
 
 TEST(RaceReport, GroupPagesAndThePointSystemsThreeStandings)
@@ -137,7 +137,7 @@ TEST(RaceReport, FinishersWithoutAGroupAreListedApart)
         rankFinishers(d, Ranking::Group, groups());
         Report r;
         r.print(d, Ranking::Group, true, l);
-        ASSERT_GE(r.pages(), 3) << r.vsp.document()->dump().toStdString();
+        ASSERT_GE(r.pages(), 3) << r.printer.document()->dump().toStdString();
         const bool afr = l == Language::Afrikaans;
         EXPECT_FALSE(r.page(1).contains(u"3001"_qs)) << r.page(1).toStdString();
         EXPECT_TRUE(r.page(2).contains(afr ? u"Atlete sonder ouderdomsgroep: hul ouderdom pas by geen groep nie."_qs

@@ -2,14 +2,14 @@
 #include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/reportstab.h"
-#include "raceformfixture.h"
-#include "testing/fixtures.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "crosscountry/tests/raceformfixture.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QFile>
 #include <QLineEdit>

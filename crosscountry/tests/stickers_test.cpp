@@ -1,5 +1,5 @@
 #include "crosscountry/domain/stickers.h"
-#include "testing/stickerpages.h"
+#include "common/testing/stickerpages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sheets/writer.h"
+#include "common/sheets/writer.h"
 
 #include <QList>
 #include <QStringList>

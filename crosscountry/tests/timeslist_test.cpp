@@ -1,6 +1,6 @@
 #include "crosscountry/domain/timeslist.h"
-#include "testing/doclines.h"
-#include "testing/fixtures.h"
+#include "common/testing/doclines.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 
@@ -24,20 +24,20 @@ QVector<LinkPlaceRow> places(int n)
 TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
 {
     test::TempProgramFolder folder;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     docs::ExportResult exported;
-    const TimesRange next = printTimesList(vsp, places(40), {21, 23}, {u"1/5/2026"_qs, u"Landloop"_qs, u"Bloem"_qs},
+    const TimesRange next = printTimesList(printer, places(40), {21, 23}, {u"1/5/2026"_qs, u"Landloop"_qs, u"Bloem"_qs},
                                            folder.path(), QDate(2026, 5, 1), Language::Afrikaans, {}, &exported);
-    const QString text = vsp.document()->pageText(0);
+    const QString text = printer.document()->pageText(0);
     EXPECT_TRUE(text.contains(u"Landloop - Bloem - 1/5/2026"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf  21 tot  23"_qs)) << text.toStdString();
-    EXPECT_TRUE(test::flowLines(*vsp.document()).contains(u"Tye reeds in: Vanaf  21 tot  23"_qs));
+    EXPECT_TRUE(test::flowLines(*printer.document()).contains(u"Tye reeds in: Vanaf  21 tot  23"_qs));
     EXPECT_TRUE(text.contains(u"Pos | Tyd\n21 | 00:31:00\n22 | 00:32:00\n23 | 00:33:00"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"00:34:00"_qs));
     EXPECT_TRUE(text.endsWith(u"\nDovrin Sport - 2026-05-01"_qs)) << text.toStdString();
     EXPECT_TRUE(exported.ok());
     EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs))); // in the program folder
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
+    EXPECT_TRUE(printer.exportFile().isEmpty());
     EXPECT_EQ(next.from, 24);
     EXPECT_EQ(next.to, 40);
 }
@@ -45,10 +45,10 @@ TEST(TimesList, TitleRangeLineRowsAndTheNextBatch)
 TEST(TimesList, OnePlacePrintsAnEmptyOrReversedRangeDoesNothingAndRowsBeyondAreSkipped)
 {
     test::TempProgramFolder folder;
-    docs::PrintControl vsp;
-    TimesRange next = printTimesList(vsp, places(5), {5, 5}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
-    ASSERT_TRUE(vsp.document());
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Pos | Time\n5 | 00:15:00"_qs));
+    docs::PrintControl printer;
+    TimesRange next = printTimesList(printer, places(5), {5, 5}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+    ASSERT_TRUE(printer.document());
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Pos | Time\n5 | 00:15:00"_qs));
     EXPECT_TRUE(QFile::exists(folder.file(u"Time.doc"_qs)));
     EXPECT_EQ(next.from, 6);
     EXPECT_EQ(next.to, 5);
@@ -76,10 +76,10 @@ TEST(TimesList, TypedRangeFarOutsideThePlacesListsOnlyThePlacesAtOnce)
         {{1.5, 1e12}, u"Pos | Time\n1 | 00:11:00\n2 | 00:12:00\n3 | 00:13:00", u"4 | "},
     };
     for (const auto &c : cases) {
-        docs::PrintControl vsp;
-        printTimesList(vsp, places(3), c.range, {}, folder.path(), QDate(2026, 5, 1), Language::English);
-        ASSERT_TRUE(vsp.document());
-        const QString text = vsp.document()->pageText(0);
+        docs::PrintControl printer;
+        printTimesList(printer, places(3), c.range, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+        ASSERT_TRUE(printer.document());
+        const QString text = printer.document()->pageText(0);
         EXPECT_TRUE(text.contains(QString::fromUtf16(c.rows))) << text.toStdString();
         EXPECT_FALSE(text.contains(QString::fromUtf16(c.absent))) << text.toStdString();
     }

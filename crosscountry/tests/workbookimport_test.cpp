@@ -1,8 +1,8 @@
 #include "crosscountry/domain/workbookimport.h"
-#include "db/error.h"
-#include "racefixture.h"
-#include "teamworkbookfixture.h"
-#include "testing/fixtures.h"
+#include "common/db/error.h"
+#include "crosscountry/tests/racefixture.h"
+#include "crosscountry/tests/teamworkbookfixture.h"
+#include "common/testing/fixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
-#include "backupframe.h"
+#include "crosscountry/ui/backupframe.h"
 
-#include "core/paths.h"
-#include "ui/panelkeys.h"
-#include "ui/workbooklists.h"
+#include "common/core/paths.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/workbooklists.h"
 
 #include <QComboBox>
 #include <QDir>

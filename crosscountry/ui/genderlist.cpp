@@ -1,4 +1,4 @@
-#include "genderlist.h"
+#include "crosscountry/ui/genderlist.h"
 
 #include <QComboBox>
 #include <QStyledItemDelegate>

@@ -1,16 +1,16 @@
-#include "linktab.h"
+#include "crosscountry/ui/linktab.h"
 
-#include "genderlist.h"
-#include "raceform.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/raceform.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
-#include "ui/unsavedwork.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -72,13 +72,13 @@ LinkTab::LinkTab(std::shared_ptr<RaceState> state, Language language, QWidget *p
 void LinkTab::fitPlaceColumns()
 {
     const bool af = m_lang == Language::Afrikaans;
-    setWidths(m_tye2, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
-    fitTimes(m_tye2, {PTyd});
+    setWidths(m_placeGrid, {af ? 420 : 525, 645, af ? 945 : 855, af ? 735 : 690, 960});
+    fitTimes(m_placeGrid, {PTyd});
     // The places take what their columns need; the athletes the rest.
-    int placesWidth = 2 * m_tye2->frameWidth() + m_tye2->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    int placesWidth = 2 * m_placeGrid->frameWidth() + m_placeGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     for (int c = 0; c < PSecs; ++c)
-        placesWidth += m_tye2->columnWidth(c);
-    m_tye2->setMaximumWidth(placesWidth);
+        placesWidth += m_placeGrid->columnWidth(c);
+    m_placeGrid->setMaximumWidth(placesWidth);
 }
 
 QString LinkTab::filterCaption() const
@@ -91,107 +91,107 @@ void LinkTab::setLanguage(Language language)
     m_lang = language;
     m_texts.apply(language);
     fitPlaceColumns();
-    m_atl2->setColumnCombo(AGes, genderLetters(language));
+    m_athleteGrid->setColumnCombo(AGes, genderLetters(language));
     {
         Quiet quiet(m_quiet);
-        reshowGenders(m_atl2, AGes, language);
+        reshowGenders(m_athleteGrid, AGes, language);
     }
     // The stored rows are compared with the grid at Save: they show their letters as the grid does.
     for (LinkAthleteRow &a : m_stored)
         a.ges = reshownGender(a.ges, language);
-    for (int i = 0; i < m_groups.size() && i < m_cmbFilter->count(); ++i)
-        m_cmbFilter->setItemText(i, groupLabel(m_groups[i], language));
+    for (int i = 0; i < m_groups.size() && i < m_filterBox->count(); ++i)
+        m_filterBox->setItemText(i, groupLabel(m_groups[i], language));
 }
 
 void LinkTab::build()
 {
-    m_tye2 = new ui::Grid(this);
-    m_tye2->setObjectName(u"flxTye2"_qs);
-    m_tye2->setCols(PlaceCols);
-    m_texts.headings(m_tye2, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"},
+    m_placeGrid = new ui::Grid(this);
+    m_placeGrid->setObjectName(u"flxTye2"_qs);
+    m_placeGrid->setCols(PlaceCols);
+    m_texts.headings(m_placeGrid, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"},
                               {u"Nommer", u"Number"}, {u"Sekondes", u"Seconds"}});
-    m_texts.accessibleName(m_tye2, {u"Tye om te koppel", u"Times to link"});
-    m_tye2->setColHidden(PSecs, true);
+    m_texts.accessibleName(m_placeGrid, {u"Tye om te koppel", u"Times to link"});
+    m_placeGrid->setColHidden(PSecs, true);
     fitPlaceColumns();
     for (int c = 0; c < PlaceCols; ++c)
-        m_tye2->setColumnEditable(c, true);
+        m_placeGrid->setColumnEditable(c, true);
 
-    m_atl2 = new ui::Grid(this);
-    m_atl2->setObjectName(u"flxAtl2"_qs);
-    m_texts.accessibleName(m_tye2, {u"Tye", u"Times"});
-    m_texts.accessibleName(m_atl2, {u"Atlete", u"Athletes"});
-    m_atl2->setCols(AthleteCols);
-    m_texts.headings(m_atl2, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
+    m_athleteGrid = new ui::Grid(this);
+    m_athleteGrid->setObjectName(u"flxAtl2"_qs);
+    m_texts.accessibleName(m_placeGrid, {u"Tye", u"Times"});
+    m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
+    m_athleteGrid->setCols(AthleteCols);
+    m_texts.headings(m_athleteGrid, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
                               {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
                               {u"Groep", u"Group"}, {u"Begin", u"Start"}});
-    setWidths(m_atl2, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
-    fitTimes(m_atl2, {ATydIn, ATydGrp});
-    m_texts.accessibleName(m_atl2, {u"Atlete", u"Athletes"});
-    m_atl2->setColHidden(AGroep, true);
-    m_atl2->setColHidden(ABegin, true);
+    setWidths(m_athleteGrid, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
+    fitTimes(m_athleteGrid, {ATydIn, ATydGrp});
+    m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
+    m_athleteGrid->setColHidden(AGroep, true);
+    m_athleteGrid->setColHidden(ABegin, true);
     for (int c = 0; c < AthleteCols; ++c)
-        m_atl2->setColumnEditable(c, true);
-    m_atl2->setColumnCombo(AGes, genderLetters(m_lang));
-    m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
+        m_athleteGrid->setColumnEditable(c, true);
+    m_athleteGrid->setColumnCombo(AGes, genderLetters(m_lang));
+    m_athleteGrid->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
 
     const BiText captions[8] = {{u"&Voeg in", u"&Add in"},         {u"&Skraap", u"&Delete"},
                                 {u"&Filter Aan", u"Fi&lter On"},   {u"&Nuut", u"&New"},
                                 {u"S&toor", u"&Save"},             {u"&Herlees", u"&Reread"},
                                 {u"<--&Koppel-->", u"<--Lin&k-->"}, {u"S&orteer", u"S&ort"}};
     for (int i = 0; i < 8; ++i) {
-        m_kop[size_t(i)] = i == Filter ? new QPushButton(this) : m_texts.text(new QPushButton(this), captions[i]);
-        m_kop[size_t(i)]->setObjectName(u"cmdKop"_qs + QString::number(i));
-        connect(m_kop[size_t(i)], &QPushButton::clicked, this, [this, i] { linkPlaceToAthlete(i); });
+        m_buttons[size_t(i)] = i == Filter ? new QPushButton(this) : m_texts.text(new QPushButton(this), captions[i]);
+        m_buttons[size_t(i)]->setObjectName(u"cmdKop"_qs + QString::number(i));
+        connect(m_buttons[size_t(i)], &QPushButton::clicked, this, [this, i] { linkPlaceToAthlete(i); });
     }
-    m_texts.add([this](Language) { m_kop[Filter]->setText(filterCaption()); });
-    ui::BilingualForm::addSaveShortcut(this, m_kop[Save]);
-    ui::returnFocusAfter(m_kop[Save]);
+    m_texts.add([this](Language) { m_buttons[Filter]->setText(filterCaption()); });
+    ui::BilingualForm::addSaveShortcut(this, m_buttons[Save]);
+    ui::returnFocusAfter(m_buttons[Save]);
 
-    m_fraFilter = new QGroupBox(u" Filter "_qs, this);
-    m_cmbFilter = new QComboBox(m_fraFilter);
-    auto *groupLabel = m_texts.text(new QLabel(m_fraFilter), {u"G&roep", u"&Group"});
-    groupLabel->setBuddy(m_cmbFilter);
+    m_filterFrame = new QGroupBox(u" Filter "_qs, this);
+    m_filterBox = new QComboBox(m_filterFrame);
+    auto *groupLabel = m_texts.text(new QLabel(m_filterFrame), {u"G&roep", u"&Group"});
+    groupLabel->setBuddy(m_filterBox);
     // A screen reader names a list by its own name, not by the label beside it.
-    m_texts.accessibleName(m_cmbFilter, {u"Groep", u"Group"});
-    auto *fl = new QHBoxLayout(m_fraFilter);
+    m_texts.accessibleName(m_filterBox, {u"Groep", u"Group"});
+    auto *fl = new QHBoxLayout(m_filterFrame);
     fl->addWidget(groupLabel);
-    fl->addWidget(m_cmbFilter, 1);
-    m_fraFilter->hide();
+    fl->addWidget(m_filterBox, 1);
+    m_filterFrame->hide();
 
-    m_cmbKSpan = new QComboBox(this);
-    m_cmbKSpan->setMinimumContentsLength(24);
+    m_teamBox = new QComboBox(this);
+    m_teamBox->setMinimumContentsLength(24);
     auto *teamLabel = m_texts.text(new QLabel(this), {u"Sp&an", u"&Team"});
-    teamLabel->setBuddy(m_cmbKSpan);
-    m_texts.accessibleName(m_cmbKSpan, {u"Span", u"Team"});
+    teamLabel->setBuddy(m_teamBox);
+    m_texts.accessibleName(m_teamBox, {u"Span", u"Team"});
     // The numbers belong to the names item by item; the user picks by name only.
-    m_cmbKNom = new QComboBox(this);
-    m_cmbKNom->hide();
-    m_cmbFilter->installEventFilter(this);
-    m_cmbKSpan->installEventFilter(this);
+    m_teamNumbersBox = new QComboBox(this);
+    m_teamNumbersBox->hide();
+    m_filterBox->installEventFilter(this);
+    m_teamBox->installEventFilter(this);
 
     auto *places = new QVBoxLayout;
-    places->addWidget(m_tye2, 1);
+    places->addWidget(m_placeGrid, 1);
     auto *placeButtons = new QHBoxLayout;
-    placeButtons->addWidget(m_kop[AddIn]);
-    placeButtons->addWidget(m_kop[Delete]);
+    placeButtons->addWidget(m_buttons[AddIn]);
+    placeButtons->addWidget(m_buttons[Delete]);
     places->addLayout(placeButtons);
 
     auto *middle = new QVBoxLayout;
     middle->addStretch();
-    middle->addWidget(m_kop[Link]);
+    middle->addWidget(m_buttons[Link]);
     middle->addStretch();
 
     auto *athletes = new QVBoxLayout;
-    athletes->addWidget(m_fraFilter);
-    athletes->addWidget(m_atl2);
+    athletes->addWidget(m_filterFrame);
+    athletes->addWidget(m_athleteGrid);
     auto *athleteButtons = new QHBoxLayout;
     for (Button b : {New, Save, Reread, Sort, Filter})
-        athleteButtons->addWidget(m_kop[b]);
+        athleteButtons->addWidget(m_buttons[b]);
     athletes->addLayout(athleteButtons);
     auto *team = new QHBoxLayout;
     team->addWidget(teamLabel);
-    team->addWidget(m_cmbKSpan, 1);
-    team->addWidget(m_cmbKNom);
+    team->addWidget(m_teamBox, 1);
+    team->addWidget(m_teamNumbersBox);
     athletes->addLayout(team);
     athletes->addStretch();
 
@@ -200,9 +200,9 @@ void LinkTab::build()
     row->addLayout(middle);
     row->addLayout(athletes, 1);
 
-    connect(m_tye2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_tye2, m_markedPlace, r); });
-    connect(m_atl2, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_atl2, m_markedAthlete, r); });
-    for (ui::Grid *g : {m_tye2, m_atl2})
+    connect(m_placeGrid, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_placeGrid, m_markedPlace, r); });
+    connect(m_athleteGrid, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_athleteGrid, m_markedAthlete, r); });
+    for (ui::Grid *g : {m_placeGrid, m_athleteGrid})
         connect(g, &QTableWidget::itemChanged, this, [this] {
             if (!m_quiet)
                 m_work->setDirty();
@@ -227,15 +227,15 @@ void LinkTab::moveMark(ui::Grid *grid, int &marked, int row)
 void LinkTab::load(const QVector<AgeGroup> &groups)
 {
     m_filterOn = false;
-    m_kop[Filter]->setText(filterCaption());
-    m_fraFilter->hide();
-    m_atl2->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
+    m_buttons[Filter]->setText(filterCaption());
+    m_filterFrame->hide();
+    m_athleteGrid->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
     m_markedPlace = m_markedAthlete = 0;
-    m_cmbFilter->clear();
+    m_filterBox->clear();
     m_groups = groups;
     for (const AgeGroup &g : groups)
-        m_cmbFilter->addItem(groupLabel(g, m_lang));
-    m_cmbFilter->setCurrentIndex(groups.isEmpty() ? -1 : 0);
+        m_filterBox->addItem(groupLabel(g, m_lang));
+    m_filterBox->setCurrentIndex(groups.isEmpty() ? -1 : 0);
     RaceFile &f = *m_state->file;
     fillPlaces(linkPlaceRows(f.places()));
     fillAthletes(linkAthleteRows(f.athletes(), m_lang));
@@ -263,9 +263,9 @@ void LinkTab::placesStored(const QVector<Place> &stored, int from)
     }
     const QVector<LinkPlaceRow> rows = linkPlaceRows(stored.mid(from));
     Quiet quiet(m_quiet);
-    ui::Grid::Batch batch(m_tye2);
+    ui::Grid::Batch batch(m_placeGrid);
     for (const LinkPlaceRow &p : rows)
-        m_tye2->addRow({p.plek, p.tyd, p.opm, p.nommer, p.secs});
+        m_placeGrid->addRow({p.plek, p.tyd, p.opm, p.nommer, p.secs});
 }
 
 void LinkTab::emptyAthletes()
@@ -280,17 +280,17 @@ bool LinkTab::resolveUnsavedWork() { return m_work->resolve(); }
 void LinkTab::fillPlaces(const QVector<LinkPlaceRow> &rows)
 {
     Quiet quiet(m_quiet);
-    ui::Grid::Batch batch(m_tye2);
-    m_tye2->clearRows();
-    ui::fillRows(m_tye2, rows, [](const LinkPlaceRow &p) -> QStringList { return {p.plek, p.tyd, p.opm, p.nommer, p.secs}; });
+    ui::Grid::Batch batch(m_placeGrid);
+    m_placeGrid->clearRows();
+    ui::fillRows(m_placeGrid, rows, [](const LinkPlaceRow &p) -> QStringList { return {p.plek, p.tyd, p.opm, p.nommer, p.secs}; });
 }
 
 void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
 {
     Quiet quiet(m_quiet);
-    ui::Grid::Batch batch(m_atl2);
-    m_atl2->clearRows();
-    m_atl2->setRows(int(rows.size()) + 1);
+    ui::Grid::Batch batch(m_athleteGrid);
+    m_athleteGrid->clearRows();
+    m_athleteGrid->setRows(int(rows.size()) + 1);
     m_stored.clear();
     for (int i = 0; i < rows.size(); ++i) {
         writeAthlete(i + 1, rows[i]);
@@ -301,37 +301,37 @@ void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
 
 void LinkTab::writeAthlete(int row, const LinkAthleteRow &a)
 {
-    m_atl2->setRowTexts(row, {a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin});
-    m_atl2->setRowKey(row, a.id);
+    m_athleteGrid->setRowTexts(row, {a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin});
+    m_athleteGrid->setRowKey(row, a.id);
 }
 
 QVector<LinkPlaceRow> LinkTab::placeRows() const
 {
     QVector<LinkPlaceRow> out;
-    out.reserve(m_tye2->rows() - 1);
-    for (int r = 1; r < m_tye2->rows(); ++r)
-        out.append({m_tye2->textMatrix(r, PPlek), m_tye2->textMatrix(r, PTyd), m_tye2->textMatrix(r, POpm),
-                    m_tye2->textMatrix(r, PNommer), m_tye2->textMatrix(r, PSecs)});
+    out.reserve(m_placeGrid->rows() - 1);
+    for (int r = 1; r < m_placeGrid->rows(); ++r)
+        out.append({m_placeGrid->textMatrix(r, PPlek), m_placeGrid->textMatrix(r, PTyd), m_placeGrid->textMatrix(r, POpm),
+                    m_placeGrid->textMatrix(r, PNommer), m_placeGrid->textMatrix(r, PSecs)});
     return out;
 }
 
 QVector<LinkAthleteRow> LinkTab::athleteRows() const
 {
     QVector<LinkAthleteRow> out;
-    out.reserve(m_atl2->rows() - 1);
-    for (int r = 1; r < m_atl2->rows(); ++r) {
+    out.reserve(m_athleteGrid->rows() - 1);
+    for (int r = 1; r < m_athleteGrid->rows(); ++r) {
         LinkAthleteRow a;
-        a.nommer = m_atl2->textMatrix(r, ANommer);
-        a.naam = m_atl2->textMatrix(r, ANaam);
-        a.van = m_atl2->textMatrix(r, AVan);
-        a.oud = m_atl2->textMatrix(r, AOud);
-        a.ges = m_atl2->textMatrix(r, AGes);
-        a.span = m_atl2->textMatrix(r, ASpan);
-        a.tydIn = m_atl2->textMatrix(r, ATydIn);
-        a.tydGrp = m_atl2->textMatrix(r, ATydGrp);
-        a.groep = m_atl2->textMatrix(r, AGroep);
-        a.begin = m_atl2->textMatrix(r, ABegin);
-        const qint64 key = m_atl2->rowKey(r);
+        a.nommer = m_athleteGrid->textMatrix(r, ANommer);
+        a.naam = m_athleteGrid->textMatrix(r, ANaam);
+        a.van = m_athleteGrid->textMatrix(r, AVan);
+        a.oud = m_athleteGrid->textMatrix(r, AOud);
+        a.ges = m_athleteGrid->textMatrix(r, AGes);
+        a.span = m_athleteGrid->textMatrix(r, ASpan);
+        a.tydIn = m_athleteGrid->textMatrix(r, ATydIn);
+        a.tydGrp = m_athleteGrid->textMatrix(r, ATydGrp);
+        a.groep = m_athleteGrid->textMatrix(r, AGroep);
+        a.begin = m_athleteGrid->textMatrix(r, ABegin);
+        const qint64 key = m_athleteGrid->rowKey(r);
         a.id = key > 0 ? key : -1;
         out.append(a);
     }
@@ -368,21 +368,21 @@ void LinkTab::deriveGroupTimes()
     crosscountry::deriveGroupTimes(rows, m_state->file->groups(), m_starts ? m_starts() : GroupStarts(),
                                    m_state->clocks.start(0), m_lang);
     Quiet quiet(m_quiet);
-    ui::Grid::Batch batch(m_atl2);
+    ui::Grid::Batch batch(m_athleteGrid);
     for (int i = 0; i < rows.size(); ++i) {
         const LinkAthleteRow &a = rows[i], &b = before[i];
         if (a.tydGrp != b.tydGrp)
-            m_atl2->setTextMatrix(i + 1, ATydGrp, a.tydGrp);
+            m_athleteGrid->setTextMatrix(i + 1, ATydGrp, a.tydGrp);
         if (a.groep != b.groep)
-            m_atl2->setTextMatrix(i + 1, AGroep, a.groep);
+            m_athleteGrid->setTextMatrix(i + 1, AGroep, a.groep);
         if (a.begin != b.begin)
-            m_atl2->setTextMatrix(i + 1, ABegin, a.begin);
+            m_athleteGrid->setTextMatrix(i + 1, ABegin, a.begin);
     }
 }
 
 void LinkTab::link()
 {
-    const int p = m_tye2->currentDataRow(), a = m_atl2->currentDataRow();
+    const int p = m_placeGrid->currentDataRow(), a = m_athleteGrid->currentDataRow();
     if (p < 1 || a < 1)
         return;
     QVector<LinkPlaceRow> places = placeRows();
@@ -406,11 +406,11 @@ void LinkTab::link()
     if (!linkPlace(places, athletes, p - 1, a - 1, ask))
         return;
     {
-        ui::Grid::Batch placeBatch(m_tye2);
-        ui::Grid::Batch athleteBatch(m_atl2);
+        ui::Grid::Batch placeBatch(m_placeGrid);
+        ui::Grid::Batch athleteBatch(m_athleteGrid);
         for (int i = 0; i < places.size(); ++i)
             if (places[i].nommer != placesBefore[i].nommer)
-                m_tye2->setTextMatrix(i + 1, PNommer, places[i].nommer);
+                m_placeGrid->setTextMatrix(i + 1, PNommer, places[i].nommer);
         for (int i = 0; i < athletes.size(); ++i) {
             const LinkAthleteRow &x = athletes[i], &y = athletesBefore[i];
             if (x.tydIn != y.tydIn || x.tydGrp != y.tydGrp || x.groep != y.groep || x.begin != y.begin)
@@ -422,7 +422,7 @@ void LinkTab::link()
 
 void LinkTab::addIn()
 {
-    const int p = m_tye2->currentDataRow();
+    const int p = m_placeGrid->currentDataRow();
     if (p < 1)
         return;
     QVector<LinkPlaceRow> pair{placeRows().at(p - 1)};
@@ -430,20 +430,20 @@ void LinkTab::addIn()
     const LinkPlaceRow &added = pair.at(1);
     {
         Quiet quiet(m_quiet);
-        m_tye2->insertRow(p);
-        m_tye2->setRowTexts(p + 1, {added.plek, added.tyd, added.opm, added.nommer, added.secs});
+        m_placeGrid->insertRow(p);
+        m_placeGrid->setRowTexts(p + 1, {added.plek, added.tyd, added.opm, added.nommer, added.secs});
     }
     m_work->setDirty();
-    m_tye2->setCurrentDataRow(p + 1, m_tye2->currentColumn() < 0 ? 0 : m_tye2->currentColumn());
-    m_tye2->setFocus(Qt::OtherFocusReason);
+    m_placeGrid->setCurrentDataRow(p + 1, m_placeGrid->currentColumn() < 0 ? 0 : m_placeGrid->currentColumn());
+    m_placeGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void LinkTab::deletePlace()
 {
-    const int p = m_tye2->currentDataRow();
+    const int p = m_placeGrid->currentDataRow();
     if (p < 1)
         return;
-    m_tye2->removeRowAt(p);
+    m_placeGrid->removeRowAt(p);
     m_work->setDirty();
 }
 
@@ -452,41 +452,41 @@ void LinkTab::newAthlete()
     int row;
     {
         Quiet quiet(m_quiet);
-        row = m_atl2->addRow({}, -1);
+        row = m_athleteGrid->addRow({}, -1);
     }
-    m_atl2->setCurrentDataRow(row, ANommer);
-    m_atl2->scrollToItem(m_atl2->item(row - 1, ANommer));
-    m_atl2->setFocus(Qt::OtherFocusReason); // the new athlete is typed next
+    m_athleteGrid->setCurrentDataRow(row, ANommer);
+    m_athleteGrid->scrollToItem(m_athleteGrid->item(row - 1, ANommer));
+    m_athleteGrid->setFocus(Qt::OtherFocusReason); // the new athlete is typed next
 }
 
 void LinkTab::switchFilter()
 {
     m_filterOn = !m_filterOn;
-    m_kop[Filter]->setText(filterCaption());
-    m_fraFilter->setVisible(m_filterOn);
-    m_atl2->setFixedHeight((m_filterOn ? kAthletesFilteredHeight : kAthletesHeight) / kTwipsPerPixel);
+    m_buttons[Filter]->setText(filterCaption());
+    m_filterFrame->setVisible(m_filterOn);
+    m_athleteGrid->setFixedHeight((m_filterOn ? kAthletesFilteredHeight : kAthletesHeight) / kTwipsPerPixel);
     applyGroupFilter();
 }
 
 void LinkTab::applyGroupFilter()
 {
-    const int g = m_cmbFilter->currentIndex() + 1;
-    ui::Grid::Batch batch(m_atl2);
-    for (int r = 1; r < m_atl2->rows(); ++r)
-        m_atl2->setRowHiddenAt(r, m_filterOn && leadingNumber(m_atl2->textMatrix(r, AGroep)) != g);
+    const int g = m_filterBox->currentIndex() + 1;
+    ui::Grid::Batch batch(m_athleteGrid);
+    for (int r = 1; r < m_athleteGrid->rows(); ++r)
+        m_athleteGrid->setRowHiddenAt(r, m_filterOn && leadingNumber(m_athleteGrid->textMatrix(r, AGroep)) != g);
 }
 
 void LinkTab::fillTeamNumbers()
 {
-    const int a = m_atl2->currentDataRow();
-    const int k = m_cmbKSpan->currentIndex();
+    const int a = m_athleteGrid->currentDataRow();
+    const int k = m_teamBox->currentIndex();
     // Without a chosen team the cell keeps what it holds.
-    if (a < 1 || k < 0 || k >= m_cmbKNom->count())
+    if (a < 1 || k < 0 || k >= m_teamNumbersBox->count())
         return;
-    m_cmbKNom->setCurrentIndex(k);
-    const QString number = QString::number(leadingNumber(m_cmbKNom->currentText()), 'g', 15);
-    if (m_atl2->textMatrix(a, ASpan) != number)
-        m_atl2->setTextMatrix(a, ASpan, number); // a change by the user: counts as unsaved work
+    m_teamNumbersBox->setCurrentIndex(k);
+    const QString number = QString::number(leadingNumber(m_teamNumbersBox->currentText()), 'g', 15);
+    if (m_athleteGrid->textMatrix(a, ASpan) != number)
+        m_athleteGrid->setTextMatrix(a, ASpan, number); // a change by the user: counts as unsaved work
 }
 
 bool LinkTab::save()
@@ -504,10 +504,10 @@ bool LinkTab::save()
     }
     {
         Quiet quiet(m_quiet);
-        ui::Grid::Batch batch(m_atl2);
+        ui::Grid::Batch batch(m_athleteGrid);
         for (int i = 0; i < athletes.size(); ++i)
             if (athletes[i].id > 0) {
-                m_atl2->setRowKey(i + 1, athletes[i].id);
+                m_athleteGrid->setRowKey(i + 1, athletes[i].id);
                 m_stored.insert(athletes[i].id, athletes[i]);
             }
     }
@@ -535,14 +535,14 @@ void LinkTab::reread()
 {
     if (!m_state->file || !resolveUnsavedWork())
         return;
-    m_cmbKSpan->clear();
-    m_cmbKNom->clear();
+    m_teamBox->clear();
+    m_teamNumbersBox->clear();
     for (const Team &team : m_state->file->teams()) {
         const QString number = QString::number(team.nommer);
-        m_cmbKSpan->addItem(number + u", "_qs + team.afkort + u" - "_qs + team.naam);
-        m_cmbKNom->addItem(number);
+        m_teamBox->addItem(number + u", "_qs + team.afkort + u" - "_qs + team.naam);
+        m_teamNumbersBox->addItem(number);
     }
-    m_cmbKSpan->setCurrentIndex(-1);
+    m_teamBox->setCurrentIndex(-1);
     fillPlaces(linkPlaceRows(m_state->file->places()));
     fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
     m_work->clear();
@@ -551,32 +551,32 @@ void LinkTab::reread()
 
 void LinkTab::sort()
 {
-    const int column = m_atl2->currentColumn();
+    const int column = m_athleteGrid->currentColumn();
     const QVector<int> order = linkSortOrder(athleteRows(), column);
     if (!order.isEmpty()) {
         Quiet quiet(m_quiet);
-        ui::Grid::Batch batch(m_atl2);
-        m_atl2->reorderRows(std::vector<int>(order.begin(), order.end()));
+        ui::Grid::Batch batch(m_athleteGrid);
+        m_athleteGrid->reorderRows(std::vector<int>(order.begin(), order.end()));
         // The mark belongs to a row number, not to the athlete that stood there.
-        for (int r = 0; r < m_atl2->rowCount(); ++r)
-            if (QTableWidgetItem *it = m_atl2->item(r, 0)) {
+        for (int r = 0; r < m_athleteGrid->rowCount(); ++r)
+            if (QTableWidgetItem *it = m_athleteGrid->item(r, 0)) {
                 it->setBackground(QBrush());
                 it->setForeground(QBrush());
             }
         m_markedAthlete = 0;
     }
-    if (m_atl2->rows() > 1) {
-        m_atl2->setCurrentDataRow(1, ANommer);
-        moveMark(m_atl2, m_markedAthlete, 1);
+    if (m_athleteGrid->rows() > 1) {
+        m_athleteGrid->setCurrentDataRow(1, ANommer);
+        moveMark(m_athleteGrid, m_markedAthlete, 1);
     }
 }
 
 bool LinkTab::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-        if (watched == m_cmbKSpan)
+        if (watched == m_teamBox)
             fillTeamNumbers();
-        else if (watched == m_cmbFilter)
+        else if (watched == m_filterBox)
             applyGroupFilter();
     }
     return QWidget::eventFilter(watched, event);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/linkdata.h"
-#include "ui/formtexts.h"
+#include "common/ui/formtexts.h"
 
 #include <QWidget>
 
@@ -59,13 +59,13 @@ public:
     /// Asks Save / Don't Save / Cancel when there is unsaved link work; false on Cancel.
     bool resolveUnsavedWork();
 
-    ui::Grid *placeGrid() const { return m_tye2; }
-    ui::Grid *athleteGrid() const { return m_atl2; }
-    QPushButton *button(Button b) const { return m_kop[size_t(b)]; }
-    QComboBox *filterChoice() const { return m_cmbFilter; }
-    QGroupBox *filterFrame() const { return m_fraFilter; }
-    QComboBox *teamChoice() const { return m_cmbKSpan; }
-    QComboBox *teamNumbers() const { return m_cmbKNom; }
+    ui::Grid *placeGrid() const { return m_placeGrid; }
+    ui::Grid *athleteGrid() const { return m_athleteGrid; }
+    QPushButton *button(Button b) const { return m_buttons[size_t(b)]; }
+    QComboBox *filterChoice() const { return m_filterBox; }
+    QGroupBox *filterFrame() const { return m_filterFrame; }
+    QComboBox *teamChoice() const { return m_teamBox; }
+    QComboBox *teamNumbers() const { return m_teamNumbersBox; }
     int markedPlaceRow() const { return m_markedPlace; }
     int markedAthleteRow() const { return m_markedAthlete; }
     bool groupFilterOn() const { return m_filterOn; }
@@ -105,10 +105,10 @@ private:
     ui::FormTexts m_texts;
     QVector<AgeGroup> m_groups;
     std::function<GroupStarts()> m_starts;
-    ui::Grid *m_tye2 = nullptr, *m_atl2 = nullptr;
-    std::array<QPushButton *, 8> m_kop{};
-    QGroupBox *m_fraFilter = nullptr;
-    QComboBox *m_cmbFilter = nullptr, *m_cmbKSpan = nullptr, *m_cmbKNom = nullptr;
+    ui::Grid *m_placeGrid = nullptr, *m_athleteGrid = nullptr;
+    std::array<QPushButton *, 8> m_buttons{};
+    QGroupBox *m_filterFrame = nullptr;
+    QComboBox *m_filterBox = nullptr, *m_teamBox = nullptr, *m_teamNumbersBox = nullptr;
     ui::UnsavedWork *m_work = nullptr;
     /// The listed athletes as the file held them when read or last saved, by record id.
     QHash<long long, LinkAthleteRow> m_stored;

@@ -1,27 +1,27 @@
 // The Atlete (Athletes) tab of the race form: the teams and their athletes, the team import and the stickers.
-#include "raceform.h"
-#include "racecells.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "backupframe.h"
-#include "genderlist.h"
-#include "stickerpanel.h"
-#include "linktab.h"
-#include "reportstab.h"
-#include "teamimportpanel.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/stickerpanel.h"
+#include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/timeslist.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/grid.h"
-#include "docs/logo.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
-#include "ui/stickerlayoutpanel.h"
-#include "ui/unsavedwork.h"
-#include "ui/columnfit.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/grid.h"
+#include "common/docs/logo.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/stickerlayoutpanel.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -57,17 +57,17 @@ QWidget *RaceForm::buildAthletesTab()
 {
     auto *w = new QWidget(this);
     auto *l = new QHBoxLayout(w);
-    m_span = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
-    m_texts.headings(m_span, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
-    m_texts.accessibleName(m_span, {u"Spanne", u"Teams"});
+    m_teamGrid = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
+    m_texts.headings(m_teamGrid, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
+    m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
     // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
-    m_texts.accessibleName(m_span, {u"Spanne", u"Teams"});
-    m_atl = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
-    m_texts.accessibleName(m_atl, {u"Atlete", u"Athletes"});
-    m_texts.headings(m_atl, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
+    m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
+    m_athleteGrid = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
+    m_texts.headings(m_athleteGrid, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
                              {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
-    m_texts.accessibleName(m_atl, {u"Atlete", u"Athletes"});
-    ui::setSampleRow(m_atl, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
+    m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
+    ui::setSampleRow(m_athleteGrid, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = button(w, u"N&uut", u"Ne&w", &RaceForm::newAthlete);
     auto *delA = button(w, u"Skr&aap", u"De&lete", &RaceForm::deleteAthlete);
@@ -78,19 +78,19 @@ QWidget *RaceForm::buildAthletesTab()
     // The team buttons beside them say the same word: a screen reader tells them apart by what they act on.
     m_texts.accessibleName(addA, {u"Nuwe atleet", u"New athlete"});
     m_texts.accessibleName(delA, {u"Skraap atleet", u"Delete athlete"});
-    offerGenders(m_atl, 4, [this] { return language(); });
+    offerGenders(m_athleteGrid, 4, [this] { return language(); });
     for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
     // Typed team and athlete cells are never dropped without the question.
-    m_teamsWork = gridWork({m_span}, [this] { return saveTeams(); }, u"Spanne", u"Teams");
-    m_athletesWork = gridWork({m_atl}, [this] { return saveAthletes(); }, u"Atlete", u"Athletes");
-    connect(m_span, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
+    m_teamsWork = gridWork({m_teamGrid}, [this] { return saveTeams(); }, u"Spanne", u"Teams");
+    m_athletesWork = gridWork({m_athleteGrid}, [this] { return saveAthletes(); }, u"Atlete", u"Athletes");
+    connect(m_teamGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
         if (row == previous)
             return;
         if (!m_athletesWork->resolve()) {
-            const QSignalBlocker back(m_span);
-            m_span->setCurrentCell(previous, previousColumn);
+            const QSignalBlocker back(m_teamGrid);
+            m_teamGrid->setCurrentCell(previous, previousColumn);
             return;
         }
         Q_UNUSED(column);
@@ -119,8 +119,8 @@ QWidget *RaceForm::buildAthletesTab()
     saveKey->setContext(Qt::WindowShortcut);
     connect(saveKey, &QShortcut::activated, this, [this, save, saveA] {
         QWidget *was = QApplication::focusWidget();
-        const QPointer<QWidget> back = was && was->parentWidget() == m_atl->viewport() ? m_atl
-                                     : was && was->parentWidget() == m_span->viewport() ? m_span
+        const QPointer<QWidget> back = was && was->parentWidget() == m_athleteGrid->viewport() ? m_athleteGrid
+                                     : was && was->parentWidget() == m_teamGrid->viewport() ? m_teamGrid
                                                                                          : was;
         save->setFocus(Qt::ShortcutFocusReason); // commits a cell being typed
         const bool athletes = m_athletesWork->isDirty() && saveA->isVisible();
@@ -133,24 +133,24 @@ QWidget *RaceForm::buildAthletesTab()
             back->setFocus(Qt::ShortcutFocusReason);
     });
     buttons->addStretch();
-    l->addWidget(m_span, 1);
+    l->addWidget(m_teamGrid, 1);
     l->addLayout(buttons);
     m_athleteSide = new QWidget(w);
     auto *side = new QHBoxLayout(m_athleteSide);
     side->setContentsMargins(0, 0, 0, 0);
-    side->addWidget(m_atl, 1);
+    side->addWidget(m_athleteGrid, 1);
     side->addLayout(athleteButtons);
     l->addWidget(m_athleteSide, 2);
-    m_fraInvoer = new TeamImportPanel(m_state, language(), w);
-    l->addWidget(m_fraInvoer, 2);
-    connect(m_fraInvoer, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
+    m_importPanel = new TeamImportPanel(m_state, language(), w);
+    l->addWidget(m_importPanel, 2);
+    connect(m_importPanel, &TeamImportPanel::closed, m_athleteSide, &QWidget::show);
     // The athlete grid lists the team just imported.
-    connect(m_fraInvoer, &TeamImportPanel::imported, this, [this](int team) {
+    connect(m_importPanel, &TeamImportPanel::imported, this, [this](int team) {
         listTeams();
         m_link->relistAthletes();
-        for (int r = 0; r < m_span->rowCount(); ++r)
-            if (leadingInt(cell(m_span, r, 2)) == team)
-                m_span->setCurrentCell(r, 0);
+        for (int r = 0; r < m_teamGrid->rowCount(); ++r)
+            if (leadingInt(cell(m_teamGrid, r, 2)) == team)
+                m_teamGrid->setCurrentCell(r, 0);
     });
 
     // The sticker panel stands in front of the tab while it is open.
@@ -163,7 +163,7 @@ QWidget *RaceForm::buildAthletesTab()
     m_athletesPages->addWidget(m_stickers);
     m_layoutWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutPanel()->dirty(); });
-    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
     connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
@@ -172,7 +172,7 @@ QWidget *RaceForm::buildAthletesTab()
 
 void RaceForm::showStickers()
 {
-    if (!m_stickers->ShowStickerTeams())
+    if (!m_stickers->showStickerTeams())
         return;
     m_athletesPages->setCurrentWidget(m_stickers);
     m_stickers->teamGrid()->setFocus();
@@ -180,47 +180,47 @@ void RaceForm::showStickers()
 
 void RaceForm::listTeams()
 {
-    QSignalBlocker quiet(m_span);
+    QSignalBlocker quiet(m_teamGrid);
     m_teamsWork->clear();
-    m_span->setRowCount(0);
+    m_teamGrid->setRowCount(0);
     for (const Team &team : m_state->file->teams()) {
-        const int r = appendRow(m_span, {team.naam, team.afkort, QString::number(team.nommer)});
-        m_span->item(r, 0)->setData(Qt::UserRole, team.id);
+        const int r = appendRow(m_teamGrid, {team.naam, team.afkort, QString::number(team.nommer)});
+        m_teamGrid->item(r, 0)->setData(Qt::UserRole, team.id);
     }
     // The listed athletes are the current team's, so a move away from it is a move the guard sees.
-    if (m_span->rowCount())
-        m_span->setCurrentCell(0, 0);
-    fillAthletesOfTeam(m_span->rowCount() ? 0 : -1);
+    if (m_teamGrid->rowCount())
+        m_teamGrid->setCurrentCell(0, 0);
+    fillAthletesOfTeam(m_teamGrid->rowCount() ? 0 : -1);
 }
 
 void RaceForm::newTeam()
 {
     // The next number after the highest in the grid, unsaved rows included.
     double n = 1;
-    for (int r = 0; r < m_span->rowCount(); ++r)
-        n = std::max(n, leadingNumber(cell(m_span, r, 2)) + 1);
+    for (int r = 0; r < m_teamGrid->rowCount(); ++r)
+        n = std::max(n, leadingNumber(cell(m_teamGrid, r, 2)) + 1);
     int r;
     {
-        const QSignalBlocker quiet(m_span);
-        r = appendRow(m_span, {{}, {}, num(n)});
-        m_span->item(r, 0)->setData(Qt::UserRole, -1LL);
+        const QSignalBlocker quiet(m_teamGrid);
+        r = appendRow(m_teamGrid, {{}, {}, num(n)});
+        m_teamGrid->item(r, 0)->setData(Qt::UserRole, -1LL);
     }
     m_teamsWork->setDirty();
-    m_span->setCurrentCell(r, 0);
-    m_span->setFocus(Qt::OtherFocusReason); // the new team's name is typed next
+    m_teamGrid->setCurrentCell(r, 0);
+    m_teamGrid->setFocus(Qt::OtherFocusReason); // the new team's name is typed next
 }
 
 void RaceForm::deleteTeam()
 {
-    const int r = m_span->currentRow();
+    const int r = m_teamGrid->currentRow();
     if (r < 0)
         return;
     Team team;
-    team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-    team.naam = cell(m_span, r, 0);
-    team.nommer = leadingInt(cell(m_span, r, 2));
+    team.id = m_teamGrid->item(r, 0) ? m_teamGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    team.naam = cell(m_teamGrid, r, 0);
+    team.nommer = leadingInt(cell(m_teamGrid, r, 2));
     if (team.id < 0) {
-        m_span->removeRow(r);
+        m_teamGrid->removeRow(r);
         return;
     }
     // Deleting relists both grids: other typed rows are stored or let go first.
@@ -246,12 +246,12 @@ bool RaceForm::saveTeams(bool tell)
     if (tell && !guard([&] { stored = m_state->file->teams(); }))
         return false;
     QVector<Team> rows;
-    for (int r = 0; r < m_span->rowCount(); ++r) {
+    for (int r = 0; r < m_teamGrid->rowCount(); ++r) {
         Team team;
-        team.id = m_span->item(r, 0) ? m_span->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-        team.naam = cell(m_span, r, 0);
-        team.afkort = cell(m_span, r, 1);
-        team.nommer = leadingInt(cell(m_span, r, 2));
+        team.id = m_teamGrid->item(r, 0) ? m_teamGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        team.naam = cell(m_teamGrid, r, 0);
+        team.afkort = cell(m_teamGrid, r, 1);
+        team.nommer = leadingInt(cell(m_teamGrid, r, 2));
         rows.push_back(team);
     }
     if (!guard([&] { m_state->file->saveTeams(rows); }))
@@ -286,38 +286,38 @@ void RaceForm::tellSaved(int count, BiText one, BiText many, BiText none)
 
 void RaceForm::newAthlete()
 {
-    if (m_span->rowCount() == 0)
+    if (m_teamGrid->rowCount() == 0)
         return;
-    const int n = m_atl->rowCount();
+    const int n = m_athleteGrid->rowCount();
     QStringList cells{QString(), QString(), QString(), QString(), QString(), QString()};
     if (n > 0) {
         // The next number after the last row, with its age, gender and team.
-        cells[0] = num(leadingNumber(cell(m_atl, n - 1, 0)) + 1);
+        cells[0] = num(leadingNumber(cell(m_athleteGrid, n - 1, 0)) + 1);
         for (int c = 3; c <= 5; ++c)
-            cells[c] = cell(m_atl, n - 1, c);
+            cells[c] = cell(m_athleteGrid, n - 1, c);
     } else {
-        cells[5] = cell(m_span, std::max(0, m_span->currentRow()), 2);
+        cells[5] = cell(m_teamGrid, std::max(0, m_teamGrid->currentRow()), 2);
     }
     m_filling = true;
-    const int r = appendRow(m_atl, cells);
-    m_atl->item(r, 0)->setData(Qt::UserRole, -1LL);
+    const int r = appendRow(m_athleteGrid, cells);
+    m_athleteGrid->item(r, 0)->setData(Qt::UserRole, -1LL);
     m_filling = false;
     m_athletesWork->setDirty();
-    m_atl->setCurrentCell(r, 1);
-    m_atl->setFocus(Qt::OtherFocusReason); // the new athlete's name is typed next, not over the team's
+    m_athleteGrid->setCurrentCell(r, 1);
+    m_athleteGrid->setFocus(Qt::OtherFocusReason); // the new athlete's name is typed next, not over the team's
 }
 
 void RaceForm::deleteAthlete()
 {
-    const int r = m_atl->currentRow();
-    if (m_span->rowCount() == 0 || r < 0)
+    const int r = m_athleteGrid->currentRow();
+    if (m_teamGrid->rowCount() == 0 || r < 0)
         return;
-    const long long id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    const long long id = m_athleteGrid->item(r, 0) ? m_athleteGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
     if (id < 0) {
-        m_atl->removeRow(r);
+        m_athleteGrid->removeRow(r);
         return;
     }
-    const QString who = cell(m_atl, r, 1) + u", "_qs + cell(m_atl, r, 2);
+    const QString who = cell(m_athleteGrid, r, 1) + u", "_qs + cell(m_athleteGrid, r, 2);
     // Deleting relists the grid: other typed rows are stored or let go first.
     if (!m_athletesWork->resolve())
         return;
@@ -325,30 +325,30 @@ void RaceForm::deleteAthlete()
                       windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteAthlete(id); }))
-        fillAthletesOfTeam(m_span->currentRow());
+        fillAthletesOfTeam(m_teamGrid->currentRow());
 }
 
 bool RaceForm::saveAthletes(bool tell)
 {
-    if (m_span->rowCount() == 0)
+    if (m_teamGrid->rowCount() == 0)
         return true;
     QVector<Athlete> stored;
     if (tell && !guard([&] { stored = m_state->file->athletes(); }))
         return false;
     QVector<Athlete> rows;
     QVector<int> gridRows;
-    for (int r = 0; r < m_atl->rowCount(); ++r) {
+    for (int r = 0; r < m_athleteGrid->rowCount(); ++r) {
         Athlete a;
-        a.id = m_atl->item(r, 0) ? m_atl->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-        a.van = cell(m_atl, r, 2);
+        a.id = m_athleteGrid->item(r, 0) ? m_athleteGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+        a.van = cell(m_athleteGrid, r, 2);
         // A new row without a surname stays in the grid unstored.
         if (a.id < 0 && a.van.isEmpty())
             continue;
-        a.nommer = cell(m_atl, r, 0);
-        a.naam = cell(m_atl, r, 1);
-        a.oud = leadingNumber(cell(m_atl, r, 3));
-        a.ges = storedGender(cell(m_atl, r, 4), language());
-        a.span = leadingInt(cell(m_atl, r, 5));
+        a.nommer = cell(m_athleteGrid, r, 0);
+        a.naam = cell(m_athleteGrid, r, 1);
+        a.oud = leadingNumber(cell(m_athleteGrid, r, 3));
+        a.ges = storedGender(cell(m_athleteGrid, r, 4), language());
+        a.span = leadingInt(cell(m_athleteGrid, r, 5));
         rows.push_back(a);
         gridRows.push_back(r);
     }
@@ -356,9 +356,9 @@ bool RaceForm::saveAthletes(bool tell)
         return false;
     m_filling = true;
     for (int i = 0; i < rows.size(); ++i) {
-        if (!m_atl->item(gridRows[i], 0))
-            m_atl->setItem(gridRows[i], 0, new QTableWidgetItem);
-        m_atl->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
+        if (!m_athleteGrid->item(gridRows[i], 0))
+            m_athleteGrid->setItem(gridRows[i], 0, new QTableWidgetItem);
+        m_athleteGrid->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
     }
     m_filling = false;
     m_athletesWork->clear();
@@ -383,20 +383,20 @@ void RaceForm::fillAthletesOfTeam(int row)
 {
     const QScopedValueRollback filling(m_filling, true);
     m_athletesWork->clear();
-    m_atl->setRowCount(0);
+    m_athleteGrid->setRowCount(0);
     if (!m_state->file)
         return;
     // Without a team the athletes of no team (Span 0) are listed.
-    const int span = row >= 0 ? leadingInt(cell(m_span, row, 2)) : 0;
+    const int span = row >= 0 ? leadingInt(cell(m_teamGrid, row, 2)) : 0;
     QStringList team;
     if (row >= 0)
-        team << cell(m_span, row, 0) << cell(m_span, row, 1);
-    m_atl->setUpdatesEnabled(false);
+        team << cell(m_teamGrid, row, 0) << cell(m_teamGrid, row, 1);
+    m_athleteGrid->setUpdatesEnabled(false);
     for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
-        const int r = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)} + team);
-        m_atl->item(r, 0)->setData(Qt::UserRole, a.id);
+        const int r = appendRow(m_athleteGrid, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)} + team);
+        m_athleteGrid->item(r, 0)->setData(Qt::UserRole, a.id);
     }
-    m_atl->setUpdatesEnabled(true);
+    m_athleteGrid->setUpdatesEnabled(true);
 }
 
 void RaceForm::listAllTeamAthletes()
@@ -405,32 +405,32 @@ void RaceForm::listAllTeamAthletes()
         return;
     const QScopedValueRollback filling(m_filling, true);
     m_athletesWork->clear();
-    m_atl->setRowCount(0);
-    if (!m_state->file || m_span->rowCount() == 0)
+    m_athleteGrid->setRowCount(0);
+    if (!m_state->file || m_teamGrid->rowCount() == 0)
         return;
     {
         // Moving through the team list must not relist one team's athletes each time.
-        const QSignalBlocker block(m_span);
-        m_span->setCurrentCell(m_span->rowCount() - 1, m_span->currentColumn() < 0 ? 0 : m_span->currentColumn());
+        const QSignalBlocker block(m_teamGrid);
+        m_teamGrid->setCurrentCell(m_teamGrid->rowCount() - 1, m_teamGrid->currentColumn() < 0 ? 0 : m_teamGrid->currentColumn());
     }
-    m_atl->setUpdatesEnabled(false);
-    for (int r = 0; r < m_span->rowCount(); ++r) {
-        const QStringList team{cell(m_span, r, 0), cell(m_span, r, 1)};
-        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_span, r, 2)))) {
-            const int row = appendRow(m_atl, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
+    m_athleteGrid->setUpdatesEnabled(false);
+    for (int r = 0; r < m_teamGrid->rowCount(); ++r) {
+        const QStringList team{cell(m_teamGrid, r, 0), cell(m_teamGrid, r, 1)};
+        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_teamGrid, r, 2)))) {
+            const int row = appendRow(m_athleteGrid, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
                                                          QString::number(a.span)} + team);
-            m_atl->item(row, 0)->setData(Qt::UserRole, a.id);
+            m_athleteGrid->item(row, 0)->setData(Qt::UserRole, a.id);
         }
     }
-    m_atl->setUpdatesEnabled(true);
+    m_athleteGrid->setUpdatesEnabled(true);
 }
 
 void RaceForm::printAthleteList()
 {
     ensurePreview();
     QVector<AthleteListRow> rows;
-    for (int r = 0; r < m_atl->rowCount(); ++r)
-        rows.append({cell(m_atl, r, 4), cell(m_atl, r, 3), cell(m_atl, r, 2), cell(m_atl, r, 1), cell(m_atl, r, 7)});
+    for (int r = 0; r < m_athleteGrid->rowCount(); ++r)
+        rows.append({cell(m_athleteGrid, r, 4), cell(m_athleteGrid, r, 3), cell(m_athleteGrid, r, 2), cell(m_athleteGrid, r, 1), cell(m_athleteGrid, r, 7)});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
 }
@@ -441,7 +441,7 @@ void RaceForm::showTeamImport()
     if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
         return;
     m_athleteSide->hide();
-    m_fraInvoer->open();
+    m_importPanel->open();
 }
 
 } // namespace dovrin::crosscountry

@@ -1,28 +1,28 @@
 // The Beheer (Control) tab of the race form: the race header and its age groups.
-#include "raceform.h"
-#include "racecells.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "backupframe.h"
-#include "genderlist.h"
-#include "stickerpanel.h"
-#include "linktab.h"
-#include "reportstab.h"
-#include "teamimportpanel.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/stickerpanel.h"
+#include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/timeslist.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/grid.h"
-#include "docs/logo.h"
-#include "ui/messages.h"
-#include "ui/numberbox.h"
-#include "ui/savefocus.h"
-#include "ui/stickerlayoutpanel.h"
-#include "ui/unsavedwork.h"
-#include "ui/columnfit.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/grid.h"
+#include "common/docs/logo.h"
+#include "common/ui/messages.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/stickerlayoutpanel.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -73,36 +73,36 @@ QWidget *RaceForm::buildControlTab()
     // A form of three fields: the captions are read only, the values are typed down the second
     // column, Enter going on to the next one.
     auto *header = new ui::Grid(w);
-    m_byeen = header;
-    m_texts.accessibleName(m_byeen, {u"Byeenkoms", u"Meeting"});
-    m_byeen->horizontalHeader()->setVisible(false);
-    m_byeen->setColumnCount(2);
-    m_byeen->setRowCount(3);
+    m_headerGrid = header;
+    m_texts.accessibleName(m_headerGrid, {u"Byeenkoms", u"Meeting"});
+    m_headerGrid->horizontalHeader()->setVisible(false);
+    m_headerGrid->setColumnCount(2);
+    m_headerGrid->setRowCount(3);
     const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
     for (int r = 0; r < 3; ++r) {
         auto *caption = new QTableWidgetItem;
         caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
-        m_byeen->setItem(r, 0, caption);
-        m_byeen->setItem(r, 1, new QTableWidgetItem);
+        m_headerGrid->setItem(r, 0, caption);
+        m_headerGrid->setItem(r, 1, new QTableWidgetItem);
     }
     header->setColumnEditable(1, true);
-    m_byeen->setCurrentCell(0, 1);
+    m_headerGrid->setCurrentCell(0, 1);
     m_texts.add([this, captions](Language lang) {
         const QScopedValueRollback filling(m_filling, true);
         for (int r = 0; r < 3; ++r)
-            m_byeen->item(r, 0)->setText(captions[r].in(lang));
+            m_headerGrid->item(r, 0)->setText(captions[r].in(lang));
     });
-    m_byeen->horizontalHeader()->setStretchLastSection(true);
-    m_byeen->setMaximumHeight(110);
-    l->addWidget(m_byeen);
+    m_headerGrid->horizontalHeader()->setStretchLastSection(true);
+    m_headerGrid->setMaximumHeight(110);
+    l->addWidget(m_headerGrid);
 
     auto *frame = new QGroupBox(w);
     auto *fl = new QGridLayout(frame);
-    m_grp = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
-    m_texts.accessibleName(m_grp, {u"Ouderdomsgroepe", u"Age groups"});
-    m_texts.headings(m_grp, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
+    m_groupGrid = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_texts.accessibleName(m_groupGrid, {u"Ouderdomsgroepe", u"Age groups"});
+    m_texts.headings(m_groupGrid, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
                              {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
-    offerGenders(m_grp, 2, [this] { return language(); });
+    offerGenders(m_groupGrid, 2, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
     ui::acceptNumbers(m_groupCountBox, 0, kMostGroups);
@@ -111,15 +111,15 @@ QWidget *RaceForm::buildControlTab()
     ui::BilingualForm::addSaveShortcut(frame, save);
     ui::returnFocusAfter(save);
     // The header and the groups typed are not dropped without the question.
-    m_setupWork = gridWork({m_byeen, m_grp}, [this] { return saveSetup(); }, u"Beheer", u"Control");
+    m_setupWork = gridWork({m_headerGrid, m_groupGrid}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_groupCountBox, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_setupWork->setDirty();
         // A count on its way (empty) leaves the rows typed as they are.
         if (const auto n = ui::readNumber(text, 0, kMostGroups))
-            m_grp->setRowCount(int(*n));
+            m_groupGrid->setRowCount(int(*n));
     });
-    fl->addWidget(m_grp, 0, 0, 1, 3);
+    fl->addWidget(m_groupGrid, 0, 0, 1, 3);
     fl->addWidget(lbl, 1, 0);
     fl->addWidget(m_groupCountBox, 1, 1);
     fl->addWidget(save, 1, 2);
@@ -134,14 +134,14 @@ void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
 {
     const QScopedValueRollback filling(m_filling, true);
     m_groups = groups;
-    m_grp->setRowCount(0);
-    m_loop->setRowCount(0);
-    m_cmbGroep->clear();
+    m_groupGrid->setRowCount(0);
+    m_clockGrid->setRowCount(0);
+    m_groupBox->clear();
     for (const AgeGroup &g : groups) {
-        appendRow(m_grp, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
+        appendRow(m_groupGrid, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
         const QString label = groupLabel(g, language());
-        m_cmbGroep->addItem(label);
-        appendRow(m_loop, {label, {}, {}, {}, {}, QString::number(g.nom)});
+        m_groupBox->addItem(label);
+        appendRow(m_clockGrid, {label, {}, {}, {}, {}, QString::number(g.nom)});
     }
 }
 
@@ -150,10 +150,10 @@ void RaceForm::relabelGroups()
     // The labels name the groups as stored; the clocks' rows and the chosen group stay.
     for (int i = 0; i < m_groups.size(); ++i) {
         const QString label = groupLabel(m_groups[i], language());
-        if (i < m_cmbGroep->count())
-            m_cmbGroep->setItemText(i, label);
-        if (i < m_loop->rowCount())
-            setCell(m_loop, i, 0, label);
+        if (i < m_groupBox->count())
+            m_groupBox->setItemText(i, label);
+        if (i < m_clockGrid->rowCount())
+            setCell(m_clockGrid, i, 0, label);
     }
 }
 
@@ -173,14 +173,14 @@ bool RaceForm::saveSetup(bool tell)
     }
     const double reading = *count;
     // Only the rows the table holds are stored: a count above them adds no invented groups.
-    const int groepe = int(std::clamp(reading, 0.0, double(m_grp->rowCount())));
+    const int groepe = int(std::clamp(reading, 0.0, double(m_groupGrid->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
-        groups.push_back({leadingNumber(cell(m_grp, r, 0)), leadingNumber(cell(m_grp, r, 1)), storedGender(cell(m_grp, r, 2)),
-                          leadingNumber(cell(m_grp, r, 3)), r + 1, cell(m_grp, r, 5)});
+        groups.push_back({leadingNumber(cell(m_groupGrid, r, 0)), leadingNumber(cell(m_groupGrid, r, 1)), storedGender(cell(m_groupGrid, r, 2)),
+                          leadingNumber(cell(m_groupGrid, r, 3)), r + 1, cell(m_groupGrid, r, 5)});
     const RaceHeader before = m_state->file->header();
-    const bool unchanged = before.datum == cell(m_byeen, 0, 1) && before.baan == cell(m_byeen, 1, 1) &&
-                           before.plek == cell(m_byeen, 2, 1) && before.groepe == reading && sameGroups(m_state->file->groups(), groups);
+    const bool unchanged = before.datum == cell(m_headerGrid, 0, 1) && before.baan == cell(m_headerGrid, 1, 1) &&
+                           before.plek == cell(m_headerGrid, 2, 1) && before.groepe == reading && sameGroups(m_state->file->groups(), groups);
     if (unchanged) {
         m_setupWork->clear();
         if (tell)
@@ -192,15 +192,15 @@ bool RaceForm::saveSetup(bool tell)
         return true;
     }
     if (!guard([&] {
-            m_state->file->saveSetup(cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1), reading, groups);
+            m_state->file->saveSetup(cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1), reading, groups);
         }))
         return false;
     // The groups' clocks run on: their start times stay on the rows.
     const GroupStarts starts = groupStarts();
     fillGroups(m_state->file->groups());
     m_setupWork->clear();
-    for (int r = 0; r < m_loop->rowCount(); ++r)
-        setCell(m_loop, r, 1, starts.of(r + 1));
+    for (int r = 0; r < m_clockGrid->rowCount(); ++r)
+        setCell(m_clockGrid, r, 1, starts.of(r + 1));
     const bool unclocked = groepe > RaceClocks::kSlots - 1;
     const QString clocks = t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
                              u"Only the first 20 groups have a clock: the other groups cannot be started.");

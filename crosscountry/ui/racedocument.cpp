@@ -1,6 +1,6 @@
-#include "racedocument.h"
+#include "crosscountry/ui/racedocument.h"
 
-#include "ui/savedocument.h"
+#include "common/ui/savedocument.h"
 
 namespace dovrin::crosscountry {
 

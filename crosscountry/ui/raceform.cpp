@@ -1,28 +1,28 @@
-#include "raceform.h"
-#include "racecells.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "backupframe.h"
-#include "genderlist.h"
-#include "stickerpanel.h"
-#include "linktab.h"
-#include "reportstab.h"
-#include "teamimportpanel.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/stickerpanel.h"
+#include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/timeslist.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/grid.h"
-#include "ui/guardedwrite.h"
-#include "docs/logo.h"
-#include "ui/messages.h"
-#include "ui/stickerlayoutpanel.h"
-#include "ui/unsavedwork.h"
-#include "ui/columnfit.h"
-#include "ui/formkeys.h"
-#include "ui/tabkeys.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/grid.h"
+#include "common/ui/guardedwrite.h"
+#include "common/docs/logo.h"
+#include "common/ui/messages.h"
+#include "common/ui/stickerlayoutpanel.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -110,7 +110,7 @@ void RaceForm::build()
     connect(m_link, &LinkTab::tablesChanged, this, [this] {
         relistStoredPlaces();
         if (!m_athletesWork->isDirty())
-            fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+            fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow() : (m_teamGrid->rowCount() ? 0 : -1));
     });
     addTab(m_link, u"Koppel", u"Link Data");
     m_reports = new ReportsTab(m_state, this, language());
@@ -126,8 +126,8 @@ void RaceForm::showLanguageParts()
 {
     // The team columns and their two buttons belong to the English form only.
     const bool english = language() == Language::English;
-    m_atl->setColumnHidden(6, !english);
-    m_atl->setColumnHidden(7, !english);
+    m_athleteGrid->setColumnHidden(6, !english);
+    m_athleteGrid->setColumnHidden(7, !english);
     m_printAthletes->setVisible(english);
     m_selectAll->setVisible(english);
 }
@@ -140,16 +140,16 @@ void RaceForm::retranslate()
     ui::showTabKeys(m_tabs);
     {
         const QScopedValueRollback filling(m_filling, true);
-        reshowGenders(m_grp, 2, l);
-        reshowGenders(m_atl, 4, l);
+        reshowGenders(m_groupGrid, 2, l);
+        reshowGenders(m_athleteGrid, 4, l);
     }
     relabelGroups();
     showLanguageParts();
     m_link->setLanguage(l);
     m_reports->setLanguage(l);
     m_stickers->setLanguage(l);
-    m_fraInvoer->setLanguage(l);
-    m_fraRug->setLanguage(l);
+    m_importPanel->setLanguage(l);
+    m_backupFrame->setLanguage(l);
 }
 
 void RaceForm::load()
@@ -163,9 +163,9 @@ void RaceForm::load()
     const QScopedValueRollback filling(m_filling, true);
 
     const RaceHeader h = f.header();
-    setCell(m_byeen, 0, 1, h.datum);
-    setCell(m_byeen, 1, 1, h.baan);
-    setCell(m_byeen, 2, 1, h.plek);
+    setCell(m_headerGrid, 0, 1, h.datum);
+    setCell(m_headerGrid, 1, 1, h.baan);
+    setCell(m_headerGrid, 2, 1, h.plek);
     m_groupCountBox->setText(QString::number(h.groepe));
     m_word = h.word;
 
@@ -174,10 +174,10 @@ void RaceForm::load()
 
     listTeams();
 
-    m_tye->setRowCount(0);
+    m_placeGrid->setRowCount(0);
     const QVector<Place> places = f.places();
     for (const Place &p : places)
-        appendRow(m_tye, {num(p.plek), p.tyd, p.opm, num(p.secs)});
+        appendRow(m_placeGrid, {num(p.plek), p.tyd, p.opm, num(p.secs)});
     s.savedUpTo = int(places.size());
     m_placesChangedFrom = kNoChange;
     m_printTo = s.savedUpTo;
@@ -190,20 +190,20 @@ void RaceForm::load()
         if (!RaceClocks::isSlot(r.groep))
             continue;
         s.clocks.restore(r.groep, r.secs);
-        if (r.groep > 0 && r.groep <= m_loop->rowCount())
-            setCell(m_loop, r.groep - 1, 1, r.begin);
+        if (r.groep > 0 && r.groep <= m_clockGrid->rowCount())
+            setCell(m_clockGrid, r.groep - 1, 1, r.begin);
     }
     m_link->load(f.groups());
     tickClocks();
     m_timer->start();
-    m_stickers->LoadStickerLayout();
+    m_stickers->loadStickerLayout();
 }
 
 GroupStarts RaceForm::groupStarts() const
 {
     QStringList rows;
-    for (int r = 0; r < m_loop->rowCount(); ++r)
-        rows << cell(m_loop, r, 1);
+    for (int r = 0; r < m_clockGrid->rowCount(); ++r)
+        rows << cell(m_clockGrid, r, 1);
     return GroupStarts(rows);
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/raceclocks.h"
 #include "crosscountry/domain/linkdata.h"
 #include "crosscountry/domain/racefile.h"
-#include "ui/bilingualform.h"
-#include "ui/formtexts.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/formtexts.h"
 
 #include <QPushButton>
 #include <QTime>
@@ -109,18 +109,18 @@ public:
     void backupRaceDatabase();
 
     QTabWidget *tabs() const { return m_tabs; }
-    QTableWidget *headerGrid() const { return m_byeen; }
-    QTableWidget *groupGrid() const { return m_grp; }
+    QTableWidget *headerGrid() const { return m_headerGrid; }
+    QTableWidget *groupGrid() const { return m_groupGrid; }
     QLineEdit *groupCount() const { return m_groupCountBox; }
-    QTableWidget *clockGrid() const { return m_loop; }
+    QTableWidget *clockGrid() const { return m_clockGrid; }
     /// The group starts as the clock grid shows them, for linking, results and documents alike.
     GroupStarts groupStarts() const;
-    QTableWidget *placeGrid() const { return m_tye; }
+    QTableWidget *placeGrid() const { return m_placeGrid; }
     ui::UnsavedWork *placesWork() const { return m_placesWork; }
     ui::UnsavedWork *setupWork() const { return m_setupWork; }
-    QTableWidget *teamGrid() const { return m_span; }
-    QTableWidget *athleteGrid() const { return m_atl; }
-    QComboBox *groupChoice() const { return m_cmbGroep; }
+    QTableWidget *teamGrid() const { return m_teamGrid; }
+    QTableWidget *athleteGrid() const { return m_athleteGrid; }
+    QComboBox *groupChoice() const { return m_groupBox; }
     QLineEdit *masterClock() const { return m_masterClockBox; }
     QLineEdit *groupInCount() const { return m_groupInCountBox; }
     QLineEdit *remarkText() const { return m_remarkBox; }
@@ -129,15 +129,15 @@ public:
     QLabel *inLabel() const { return m_inLabel; }
     QLineEdit *printFrom() const { return m_printFromBox; }
     QLineEdit *printTo() const { return m_printToBox; }
-    QWidget *maintenanceFrame() const { return m_frame2; }
-    BackupFrame *backupFrame() const { return m_fraRug; }
+    QWidget *maintenanceFrame() const { return m_maintenanceFrame; }
+    BackupFrame *backupFrame() const { return m_backupFrame; }
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
     void showStickers();
     StickerPanel *stickerPanel() const { return m_stickers; }
     LinkTab *linkTab() const { return m_link; }
     /// Import on the team panel: the workbook import panel takes the place of the athlete grid.
     void showTeamImport();
-    TeamImportPanel *importPanel() const { return m_fraInvoer; }
+    TeamImportPanel *importPanel() const { return m_importPanel; }
 
 protected:
     void retranslate() override;
@@ -183,10 +183,10 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_ownerLabel = nullptr;
-    QTableWidget *m_byeen = nullptr, *m_grp = nullptr, *m_loop = nullptr, *m_tye = nullptr, *m_span = nullptr, *m_atl = nullptr;
+    QTableWidget *m_headerGrid = nullptr, *m_groupGrid = nullptr, *m_clockGrid = nullptr, *m_placeGrid = nullptr, *m_teamGrid = nullptr, *m_athleteGrid = nullptr;
     QLineEdit *m_groupCountBox = nullptr, *m_masterClockBox = nullptr, *m_stepBox = nullptr, *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
     QLineEdit *m_printFromBox = nullptr, *m_printToBox = nullptr;
-    QComboBox *m_cmbGroep = nullptr;
+    QComboBox *m_groupBox = nullptr;
     QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
@@ -194,10 +194,10 @@ private:
     static constexpr int kNoChange = std::numeric_limits<int>::max();
     int m_placesChangedFrom = kNoChange;
     QString m_word;
-    QWidget *m_frame2 = nullptr;
-    BackupFrame *m_fraRug = nullptr;
+    QWidget *m_maintenanceFrame = nullptr;
+    BackupFrame *m_backupFrame = nullptr;
     QWidget *m_athleteSide = nullptr;
-    TeamImportPanel *m_fraInvoer = nullptr;
+    TeamImportPanel *m_importPanel = nullptr;
     ui::PreviewForm *m_pp = nullptr;
     QStackedWidget *m_athletesPages = nullptr;
     StickerPanel *m_stickers = nullptr;

@@ -1,15 +1,15 @@
 // The maintenance column and the backup frame of the race form's control tab.
-#include "backupframe.h"
-#include "raceform.h"
-#include "linktab.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/linktab.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 #include "crosscountry/domain/racemaintenance.h"
-#include "db/backuptarget.h"
-#include "db/error.h"
-#include "ui/backuprefusal.h"
-#include "ui/messages.h"
-#include "ui/unsavedwork.h"
+#include "common/db/backuptarget.h"
+#include "common/db/error.h"
+#include "common/ui/backuprefusal.h"
+#include "common/ui/messages.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QLineEdit>
 #include <QLabel>
@@ -27,8 +27,8 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
 {
     auto *holder = new QWidget(parent);
     auto *stack = new QVBoxLayout(holder);
-    m_frame2 = new QWidget(holder);
-    auto *column = new QVBoxLayout(m_frame2);
+    m_maintenanceFrame = new QWidget(holder);
+    auto *column = new QVBoxLayout(m_maintenanceFrame);
     const struct {
         Maintenance what;
         int number; ///< of the button's object name
@@ -42,7 +42,7 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
         {Maintenance::Restore, 4, u"&Terugplaas", u"Restore &data"},
     };
     for (const auto &b : buttons) {
-        auto *button = this->button(m_frame2, b.af, b.en);
+        auto *button = this->button(m_maintenanceFrame, b.af, b.en);
         button->setObjectName(u"cmdDataOpsie%1"_qs.arg(b.number));
         button->setMinimumSize(133, 33);
         const Maintenance what = b.what;
@@ -50,12 +50,12 @@ QWidget *RaceForm::buildMaintenance(QWidget *parent)
         column->addWidget(button);
     }
     column->addStretch();
-    m_fraRug = new BackupFrame(language(), m_state->programFolder, holder);
-    m_fraRug->setMaximumWidth(420); // the group table keeps most of the tab
-    connect(m_fraRug, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
-    connect(m_fraRug, &BackupFrame::cancelled, m_frame2, &QWidget::show);
-    stack->addWidget(m_frame2);
-    stack->addWidget(m_fraRug);
+    m_backupFrame = new BackupFrame(language(), m_state->programFolder, holder);
+    m_backupFrame->setMaximumWidth(420); // the group table keeps most of the tab
+    connect(m_backupFrame, &BackupFrame::continued, this, &RaceForm::backupRaceDatabase);
+    connect(m_backupFrame, &BackupFrame::cancelled, m_maintenanceFrame, &QWidget::show);
+    stack->addWidget(m_maintenanceFrame);
+    stack->addWidget(m_backupFrame);
     return holder;
 }
 
@@ -63,9 +63,9 @@ void RaceForm::clearRaceData(Maintenance what)
 {
     if (what == Maintenance::Backup || what == Maintenance::Restore) {
         // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
-        m_fraRug->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
-                          suggestedBackupName(m_byeen->item(1, 1) ? m_byeen->item(1, 1)->text() : QString()));
-        m_frame2->hide();
+        m_backupFrame->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
+                          suggestedBackupName(m_headerGrid->item(1, 1) ? m_headerGrid->item(1, 1)->text() : QString()));
+        m_maintenanceFrame->hide();
         return;
     }
     // What each clearing asks first (the duplicates go without a question) and what it writes.
@@ -98,7 +98,7 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
 {
     switch (cleared) {
     case Maintenance::Results:
-        m_tye->setRowCount(0);
+        m_placeGrid->setRowCount(0);
         m_state->savedUpTo = 0;
         m_placesChangedFrom = kNoChange;
         showCounters();
@@ -109,13 +109,13 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
         m_link->relistAthletes(false);
         break;
     case Maintenance::Athletes:
-        m_atl->setRowCount(0);
+        m_athleteGrid->setRowCount(0);
         m_athletesWork->clear();
         m_link->emptyAthletes();
         break;
     case Maintenance::Teams:
-        m_atl->setRowCount(0);
-        m_span->setRowCount(0);
+        m_athleteGrid->setRowCount(0);
+        m_teamGrid->setRowCount(0);
         m_athletesWork->clear();
         m_teamsWork->clear();
         m_link->emptyAthletes();
@@ -123,7 +123,7 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
     case Maintenance::Duplicates:
         // The athletes of the current team, listed again without the deleted rows.
         // (the load lists the first team's athletes without making its row current)
-        fillAthletesOfTeam(m_span->currentRow() >= 0 ? m_span->currentRow() : (m_span->rowCount() ? 0 : -1));
+        fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow() : (m_teamGrid->rowCount() ? 0 : -1));
         break;
     case Maintenance::Backup:
     case Maintenance::Restore: break; // they clear nothing
@@ -132,12 +132,12 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
 
 void RaceForm::backupRaceDatabase()
 {
-    const QString name = m_fraRug->nameBox()->text().trimmed();
-    const QString folder = m_fraRug->folder();
+    const QString name = m_backupFrame->nameBox()->text().trimmed();
+    const QString folder = m_backupFrame->folder();
     const QString live = m_state->file->database().path();
-    const auto done = qScopeGuard([this] { m_frame2->show(); });
+    const auto done = qScopeGuard([this] { m_maintenanceFrame->show(); });
 
-    if (m_fraRug->mode() == BackupFrame::Restore) {
+    if (m_backupFrame->mode() == BackupFrame::Restore) {
         if (!isSafeFileName(name)) {
             ui::warn(this, language(), t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
             return;

@@ -1,28 +1,28 @@
 // The Tyd Invoer (Time Capture) tab of the race form: the clocks, the group starts and the places taken.
-#include "raceform.h"
-#include "racecells.h"
+#include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "backupframe.h"
-#include "genderlist.h"
-#include "stickerpanel.h"
-#include "linktab.h"
-#include "reportstab.h"
-#include "teamimportpanel.h"
+#include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/stickerpanel.h"
+#include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/teamimportpanel.h"
 
 #include "crosscountry/domain/athletelist.h"
 #include "crosscountry/domain/timeslist.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "ui/grid.h"
-#include "docs/logo.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
-#include "ui/numberbox.h"
-#include "ui/stickerlayoutpanel.h"
-#include "ui/unsavedwork.h"
-#include "ui/columnfit.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/ui/grid.h"
+#include "common/docs/logo.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/stickerlayoutpanel.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,26 +75,26 @@ QWidget *RaceForm::buildTimeTab()
     connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
-    m_cmbGroep = new QComboBox(w);
-    m_texts.accessibleName(m_cmbGroep, {u"Groep", u"Group"});
+    m_groupBox = new QComboBox(w);
+    m_texts.accessibleName(m_groupBox, {u"Groep", u"Group"});
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
     startAll->setObjectName(u"cmdBegin(1)"_qs);
     auto *set = button(w, u"S&tel", u"S&et", &RaceForm::setStartTimes);
-    m_loop = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
-    m_texts.headings(m_loop, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
+    m_clockGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
+    m_texts.headings(m_clockGrid, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
 
-    m_texts.accessibleName(m_loop, {u"Groepe se begintye", u"Start times of the groups"});
-    m_tye = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
-    m_texts.accessibleName(m_tye, {u"Plekke", u"Places"});
-    m_texts.headings(m_tye, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
-    ui::setSampleRow(m_loop, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
-    ui::setSampleRow(m_tye, {u"1000"_qs, u"01:23:45"_qs, u"DNF"_qs});
-    m_tye->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_texts.accessibleName(m_clockGrid, {u"Groepe se begintye", u"Start times of the groups"});
+    m_placeGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
+    m_texts.accessibleName(m_placeGrid, {u"Plekke", u"Places"});
+    m_texts.headings(m_placeGrid, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
+    ui::setSampleRow(m_clockGrid, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
+    ui::setSampleRow(m_placeGrid, {u"1000"_qs, u"01:23:45"_qs, u"DNF"_qs});
+    m_placeGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_placesWork = new ui::UnsavedWork(this, [this] { return language(); });
     m_placesWork->setDirtyCheck([this] {
-        return m_tye->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_tye->rowCount();
+        return m_placeGrid->rowCount() != m_state->savedUpTo || m_placesChangedFrom < m_placeGrid->rowCount();
     });
     m_placesWork->setSave([this] { return savePlaces(); });
     m_placesWork->setSubject([this] { return t(u"Tyd Invoer", u"Time Capture"); });
@@ -132,11 +132,11 @@ QWidget *RaceForm::buildTimeTab()
     l->addWidget(m_stepBox, 0, 2);
     l->addWidget(plus, 0, 3);
     l->addWidget(minus, 0, 4);
-    l->addWidget(m_cmbGroep, 1, 0);
+    l->addWidget(m_groupBox, 1, 0);
     l->addWidget(startGroup, 1, 1);
     l->addWidget(startAll, 1, 2);
     l->addWidget(set, 1, 3, 1, 2);
-    l->addWidget(m_loop, 2, 0, 1, 5);
+    l->addWidget(m_clockGrid, 2, 0, 1, 5);
     auto *cap = new QGridLayout;
     cap->addWidget(reg, 0, 0, 1, 2);
     cap->addWidget(grpIn, 1, 0);
@@ -161,7 +161,7 @@ QWidget *RaceForm::buildTimeTab()
     range->addWidget(m_printToBox);
     cap->addLayout(range, 7, 0, 1, 2);
     cap->addWidget(print, 8, 0);
-    l->addWidget(m_tye, 0, 5, 4, 1);
+    l->addWidget(m_placeGrid, 0, 5, 4, 1);
     l->addLayout(cap, 0, 6, 4, 1);
     return w;
 }
@@ -169,21 +169,21 @@ QWidget *RaceForm::buildTimeTab()
 void RaceForm::relistStoredPlaces()
 {
     // Rows changed or taken since the last capture Save stay as they are, so that Save still writes them.
-    const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_tye->rowCount()});
+    const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_placeGrid->rowCount()});
     QVector<Place> kept;
-    for (int r = keepFrom; r < m_tye->rowCount(); ++r)
-        kept.push_back({0, cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
-    m_tye->setUpdatesEnabled(false);
-    m_tye->setRowCount(0);
+    for (int r = keepFrom; r < m_placeGrid->rowCount(); ++r)
+        kept.push_back({0, cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
+    m_placeGrid->setUpdatesEnabled(false);
+    m_placeGrid->setRowCount(0);
     const QVector<Place> places = m_state->file->places();
     for (int r = 0; r < keepFrom && r < places.size(); ++r)
-        appendRow(m_tye, {num(places[r].plek), places[r].tyd, places[r].opm, num(places[r].secs)});
+        appendRow(m_placeGrid, {num(places[r].plek), places[r].tyd, places[r].opm, num(places[r].secs)});
     m_state->savedUpTo = int(places.size());
     for (const Place &p : kept)
-        appendRow(m_tye, {QString::number(m_tye->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
+        appendRow(m_placeGrid, {QString::number(m_placeGrid->rowCount() + 1), p.tyd, p.opm, num(p.secs)});
     if (m_placesChangedFrom != kNoChange)
-        m_placesChangedFrom = std::min(keepFrom, m_tye->rowCount());
-    m_tye->setUpdatesEnabled(true);
+        m_placesChangedFrom = std::min(keepFrom, m_placeGrid->rowCount());
+    m_placeGrid->setUpdatesEnabled(true);
     showCounters();
 }
 
@@ -194,10 +194,10 @@ void RaceForm::printTimesList()
         return;
     // The grid, not the file: places not saved yet are listed too.
     QVector<LinkPlaceRow> places;
-    places.reserve(m_tye->rowCount());
-    for (int r = 0; r < m_tye->rowCount(); ++r)
-        places.append({cell(m_tye, r, 0), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, cell(m_tye, r, 3)});
-    const RaceTitle title{cell(m_byeen, 0, 1), cell(m_byeen, 1, 1), cell(m_byeen, 2, 1)};
+    places.reserve(m_placeGrid->rowCount());
+    for (int r = 0; r < m_placeGrid->rowCount(); ++r)
+        places.append({cell(m_placeGrid, r, 0), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, cell(m_placeGrid, r, 3)});
+    const RaceTitle title{cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1)};
     ui::PreviewForm *pp = ensurePreview();
     const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
     const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
@@ -211,7 +211,7 @@ void RaceForm::printTimesList()
 void RaceForm::showCounters()
 {
     m_savedLabel->setText(QString::number(m_state->savedUpTo));
-    m_inLabel->setText(QString::number(m_tye->rowCount()));
+    m_inLabel->setText(QString::number(m_placeGrid->rowCount()));
 }
 
 void RaceForm::tickClocks()
@@ -222,11 +222,11 @@ void RaceForm::tickClocks()
     c.tick(clockTextSeconds(m_timeLabel->text()));
     if (c.running(0))
         m_masterClockBox->setText(elapsedClockText(c.elapsed(0)));
-    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_clockGrid->rowCount(); ++g) {
         if (!c.running(g))
             continue;
-        setCell(m_loop, g - 1, 2, elapsedClockText(c.elapsed(g)));
-        setCell(m_loop, g - 1, 4, num(c.elapsed(g)));
+        setCell(m_clockGrid, g - 1, 2, elapsedClockText(c.elapsed(g)));
+        setCell(m_clockGrid, g - 1, 4, num(c.elapsed(g)));
     }
 }
 
@@ -239,7 +239,7 @@ void RaceForm::startGroup()
 {
     const QString stamp = m_timeLabel->text().left(8);
     const double now = clockTextSeconds(stamp);
-    const int g = m_cmbGroep->currentIndex() + 1;
+    const int g = m_groupBox->currentIndex() + 1;
     if (g <= 0)
         return;
     RaceClocks &c = m_state->clocks;
@@ -247,9 +247,9 @@ void RaceForm::startGroup()
         storeStart(0, now, {});
     if (c.startIfNew(g, now))
         storeStart(g, now, stamp);
-    if (g <= m_loop->rowCount()) {
-        setCell(m_loop, g - 1, 1, stamp);
-        setCell(m_loop, g - 1, 3, num(now));
+    if (g <= m_clockGrid->rowCount()) {
+        setCell(m_clockGrid, g - 1, 1, stamp);
+        setCell(m_clockGrid, g - 1, 3, num(now));
     }
     tickClocks();
 }
@@ -266,9 +266,9 @@ void RaceForm::startAll()
         if (!c.startIfNew(g, now))
             continue;
         storeStart(g, now, g > 0 ? stamp : QString());
-        if (g > 0 && g <= m_loop->rowCount()) {
-            setCell(m_loop, g - 1, 1, stamp);
-            setCell(m_loop, g - 1, 3, num(now));
+        if (g > 0 && g <= m_clockGrid->rowCount()) {
+            setCell(m_clockGrid, g - 1, 1, stamp);
+            setCell(m_clockGrid, g - 1, 3, num(now));
         }
     }
     tickClocks();
@@ -278,10 +278,10 @@ void RaceForm::setStartTimes()
 {
     RaceClocks &c = m_state->clocks;
     double earliest = 0;
-    for (int g = 1; g < RaceClocks::kSlots && g <= m_loop->rowCount(); ++g) {
+    for (int g = 1; g < RaceClocks::kSlots && g <= m_clockGrid->rowCount(); ++g) {
         if (c.start(g) <= 0)
             continue;
-        const QString begin = cell(m_loop, g - 1, 1);
+        const QString begin = cell(m_clockGrid, g - 1, 1);
         const double s = clockTextSeconds(begin);
         c.setStart(g, s);
         if (earliest == 0)
@@ -303,15 +303,15 @@ void RaceForm::adjustClock(int sign)
 
 void RaceForm::takePlace(const QString &time)
 {
-    const int n = m_tye->rowCount() + 1;
-    appendRow(m_tye, {QString::number(n), time, {}, num(clockTextSeconds(time))});
+    const int n = m_placeGrid->rowCount() + 1;
+    appendRow(m_placeGrid, {QString::number(n), time, {}, num(clockTextSeconds(time))});
 }
 
 void RaceForm::registerPlace()
 {
     takePlace(m_masterClockBox->text());
-    m_tye->setCurrentCell(m_tye->rowCount() - 1, 0); // the place just taken is the row a screen reader reads
-    m_tye->scrollToBottom();
+    m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1, 0); // the place just taken is the row a screen reader reads
+    m_placeGrid->scrollToBottom();
     m_printTo += 1;
     m_printToBox->setText(num(m_printTo));
     showCounters();
@@ -321,13 +321,13 @@ void RaceForm::groupIn()
 {
     const double k = leadingNumber(m_groupInCountBox->text());
     const QString time = m_masterClockBox->text();
-    m_tye->setUpdatesEnabled(false);
+    m_placeGrid->setUpdatesEnabled(false);
     for (int j = 1; j <= k && j <= 10000; ++j)
         takePlace(time);
-    m_tye->setUpdatesEnabled(true);
-    if (m_tye->rowCount() > 0)
-        m_tye->setCurrentCell(m_tye->rowCount() - 1, 0);
-    m_tye->scrollToBottom();
+    m_placeGrid->setUpdatesEnabled(true);
+    if (m_placeGrid->rowCount() > 0)
+        m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1, 0);
+    m_placeGrid->scrollToBottom();
     m_printTo += k;
     m_printToBox->setText(num(m_printTo));
     showCounters();
@@ -336,19 +336,19 @@ void RaceForm::groupIn()
 void RaceForm::remark()
 {
     // With no place yet there is nothing to put the remark on.
-    if (m_tye->rowCount() == 0)
+    if (m_placeGrid->rowCount() == 0)
         return;
-    setCell(m_tye, m_tye->rowCount() - 1, 2, m_remarkBox->text());
-    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount() - 1);
+    setCell(m_placeGrid, m_placeGrid->rowCount() - 1, 2, m_remarkBox->text());
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_placeGrid->rowCount() - 1);
     m_remarkBox->clear();
 }
 
 bool RaceForm::savePlaces(bool tell)
 {
     QVector<Place> grid;
-    grid.reserve(m_tye->rowCount());
-    for (int r = 0; r < m_tye->rowCount(); ++r)
-        grid.push_back({leadingNumber(cell(m_tye, r, 0)), cell(m_tye, r, 1), cell(m_tye, r, 2), {}, leadingNumber(cell(m_tye, r, 3))});
+    grid.reserve(m_placeGrid->rowCount());
+    for (int r = 0; r < m_placeGrid->rowCount(); ++r)
+        grid.push_back({leadingNumber(cell(m_placeGrid, r, 0)), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
     const int from = m_state->savedUpTo;
     const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
     const bool nothing = from == int(grid.size()) && changedFrom < 0;
@@ -377,10 +377,10 @@ bool RaceForm::savePlaces(bool tell)
 
 void RaceForm::deleteLastPlace()
 {
-    if (m_tye->rowCount() == 0)
+    if (m_placeGrid->rowCount() == 0)
         return;
-    m_tye->removeRow(m_tye->rowCount() - 1);
-    m_placesChangedFrom = std::min(m_placesChangedFrom, m_tye->rowCount());
+    m_placeGrid->removeRow(m_placeGrid->rowCount() - 1);
+    m_placesChangedFrom = std::min(m_placesChangedFrom, m_placeGrid->rowCount());
     showCounters();
 }
 
@@ -393,7 +393,7 @@ void RaceForm::deleteAllPlaces()
         return;
     if (!guard([&] { m_state->file->deleteAllPlaces(); }))
         return;
-    m_tye->setRowCount(0);
+    m_placeGrid->setRowCount(0);
     m_state->savedUpTo = 0;
     m_placesChangedFrom = kNoChange;
     m_link->placesStored({}, 0);

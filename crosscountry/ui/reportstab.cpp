@@ -1,16 +1,16 @@
-#include "reportstab.h"
-#include "racecells.h"
+#include "crosscountry/ui/reportstab.h"
+#include "crosscountry/ui/racecells.h"
 
-#include "genderlist.h"
-#include "racedocument.h"
-#include "raceform.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/racedocument.h"
+#include "crosscountry/ui/raceform.h"
 
 #include "crosscountry/domain/racereport.h"
-#include "docs/logo.h"
-#include "core/numbers.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/logo.h"
+#include "common/core/numbers.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -96,28 +96,28 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     sl->addWidget(m_pointSystemOptions[0]);
     sl->addWidget(m_pointSystemOptions[1]);
 
-    m_pbar = new QProgressBar(this);
-    m_pbar->setTextVisible(false);
-    m_pbar->hide();
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
 
-    m_atl4 = workGrid(this, QStringList(16, QString()));
-    m_texts.headings(m_atl4, {{u"Nom", u"Num"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
+    m_finisherGrid = workGrid(this, QStringList(16, QString()));
+    m_texts.headings(m_finisherGrid, {{u"Nom", u"Num"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
                               {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
                               {u"Groep", u"Group"}, {u"Begin", u"Start"}, {u"GSek", u"GSek"}, {u"Tot", u"Tot"},
                               {u"Ges", u"Gen"}, {u"Grp", u"Grp"}, {u"GsGp", u"GsGp"}, {u"Punte", u"Points"}});
     for (int c : {6, 10, 14})
-        m_atl4->setColumnHidden(c, true);
-    m_atl3 = workGrid(this, QStringList(5, QString()));
-    m_texts.headings(m_atl3, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
+        m_finisherGrid->setColumnHidden(c, true);
+    m_medalGrid = workGrid(this, QStringList(5, QString()));
+    m_texts.headings(m_medalGrid, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
                               {u"Totaal", u"Total"}});
-    m_atl3->hide();
-    m_texts.accessibleName(m_atl4, {u"Uitslae", u"Results"});
-    m_texts.accessibleName(m_atl3, {u"Medaljes", u"Medals"});
+    m_medalGrid->hide();
+    m_texts.accessibleName(m_finisherGrid, {u"Uitslae", u"Results"});
+    m_texts.accessibleName(m_medalGrid, {u"Medaljes", u"Medals"});
 
     auto *l = new QHBoxLayout(this);
-    l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_pbar, ui::kStretch}));
-    l->addWidget(m_atl4, 1);
-    l->addWidget(m_atl3, 1);
+    l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_progressBar, ui::kStretch}));
+    l->addWidget(m_finisherGrid, 1);
+    l->addWidget(m_medalGrid, 1);
 }
 
 std::optional<Ranking> ReportsTab::ranking() const
@@ -180,8 +180,8 @@ void ReportsTab::rankFinishers()
     showFinishers();
     if (*r == Ranking::Medals)
         showMedals();
-    m_atl4->setVisible(*r != Ranking::Medals);
-    m_atl3->setVisible(*r == Ranking::Medals);
+    m_finisherGrid->setVisible(*r != Ranking::Medals);
+    m_medalGrid->setVisible(*r == Ranking::Medals);
 }
 
 void ReportsTab::showFinishers()
@@ -191,7 +191,7 @@ void ReportsTab::showFinishers()
     for (const Finisher &f : std::as_const(m_data.rows))
         rows.append({f.nommer, f.naam, f.van, f.oud, f.ges, f.span, f.klaar, f.tyd, f.groep, f.begin, f.gsek, f.tot,
                      f.gesPlace, f.grp, QString(), f.punte});
-    fillRows(m_atl4, rows);
+    fillRows(m_finisherGrid, rows);
 }
 
 void ReportsTab::showMedals()
@@ -206,7 +206,7 @@ void ReportsTab::showMedals()
                 << QString::number(m.total());
         rows.append(row);
     }
-    fillRows(m_atl3, rows);
+    fillRows(m_medalGrid, rows);
 }
 
 void ReportsTab::printRaceReport()
@@ -241,16 +241,16 @@ void ReportsTab::printRaceReport()
     c.today = QDate::currentDate();
     c.language = m_lang;
 
-    m_pbar->setValue(0);
-    m_pbar->show();
+    m_progressBar->setValue(0);
+    m_progressBar->show();
     ui::PreviewForm *pp = m_form->ensurePreview();
     crosscountry::printRaceReport(pp->printControl(), m_data, ranking(), m_pointSystemOptions[1]->isChecked(), c,
                                   [this](int done, int total) {
-                                      m_pbar->setMaximum(std::max(1, total));
-                                      m_pbar->setValue(done);
+                                      m_progressBar->setMaximum(std::max(1, total));
+                                      m_progressBar->setValue(done);
                                   });
     pp->showPreview();
-    m_pbar->hide();
+    m_progressBar->hide();
 }
 
 void ReportsTab::editRaceReport()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/results.h"
-#include "ui/formtexts.h"
+#include "common/ui/formtexts.h"
 
 #include <QWidget>
 
@@ -41,11 +41,11 @@ public:
     /// Texts and the finishers' gender letters in `language`; the rows read and ranked stay.
     void setLanguage(Language language);
 
-    QTableWidget *finisherGrid() const { return m_atl4; }
-    QTableWidget *medalGrid() const { return m_atl3; }
+    QTableWidget *finisherGrid() const { return m_finisherGrid; }
+    QTableWidget *medalGrid() const { return m_medalGrid; }
     QRadioButton *rankingOption(Ranking r) const { return m_rankingOptions[int(r)]; }
     QRadioButton *pointSystemOption() const { return m_pointSystemOptions[1]; }
-    QProgressBar *progressBar() const { return m_pbar; }
+    QProgressBar *progressBar() const { return m_progressBar; }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_lang, af, en); }
@@ -58,10 +58,10 @@ private:
     Language m_lang;
     ui::FormTexts m_texts;
     FinisherData m_data;
-    QTableWidget *m_atl4 = nullptr, *m_atl3 = nullptr;
+    QTableWidget *m_finisherGrid = nullptr, *m_medalGrid = nullptr;
     QRadioButton *m_rankingOptions[4] = {};
     QRadioButton *m_pointSystemOptions[2] = {};
-    QProgressBar *m_pbar = nullptr;
+    QProgressBar *m_progressBar = nullptr;
     bool m_pressedChecked = false;
     bool m_read = false; ///< "Lees data" has read the finishers
 };

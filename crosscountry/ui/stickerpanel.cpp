@@ -1,20 +1,20 @@
-#include "stickerpanel.h"
+#include "crosscountry/ui/stickerpanel.h"
 
-#include "racedocument.h"
-#include "raceform.h"
+#include "crosscountry/ui/racedocument.h"
+#include "crosscountry/ui/raceform.h"
 
 #include "crosscountry/domain/stickers.h"
 
-#include "core/numbers.h"
-#include "db/error.h"
-#include "docs/printcontrol.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/stickerlayoutpanel.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/docs/printcontrol.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/stickerlayoutpanel.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -63,9 +63,9 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     m_teams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_teams->setTabKeyNavigation(false);
     m_texts.accessibleName(m_teams, {u"Spanne vir plakkers", u"Teams for stickers"});
-    connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectStickerTeam(row); });
+    connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { selectStickerTeam(row); });
 
-    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { toggleStickerMark(row); });
     m_texts.headings(m_athletes, {{u"Atleet", u"Athlete"}, {u"G - O", u"G - A"}, {u"", u""}, {u"Atleet", u"Atleet"}, {u"Abs", u"Abs"}});
     m_texts.accessibleName(m_athletes, {u"Atlete vir plakkers", u"Athletes for stickers"});
 
@@ -83,15 +83,15 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     m_save = button(u"cmdPsave"_qs, {u"&Stoor Uitleg", u"&Save Layout"}, u"Stoor die plakker instellings");
     m_test = button(u"cmdPToets"_qs, {u"&Toets Uitleg", u"&Test Layout"}, u"Toets die plakker instellings ");
     setMarking(false);
-    connect(m_mark, &QPushButton::clicked, this, &StickerPanel::MarkAllStickerAthletes);
-    connect(m_print, &QPushButton::clicked, this, &StickerPanel::PrintStickers);
-    connect(m_edit, &QPushButton::clicked, this, &StickerPanel::EditStickerDocument);
+    connect(m_mark, &QPushButton::clicked, this, &StickerPanel::markAllStickerAthletes);
+    connect(m_print, &QPushButton::clicked, this, &StickerPanel::printStickers);
+    connect(m_edit, &QPushButton::clicked, this, &StickerPanel::editStickerDocument);
     connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
     // The form's own Einde stands beside it: a screen reader hears which one closes the panel.
     m_texts.accessibleName(m_exit, {u"Sluit plakkers", u"Close stickers"});
-    connect(m_save, &QPushButton::clicked, this, &StickerPanel::SaveStickerLayout);
+    connect(m_save, &QPushButton::clicked, this, &StickerPanel::saveStickerLayout);
     ui::BilingualForm::addSaveShortcut(this, m_save);
-    connect(m_test, &QPushButton::clicked, this, &StickerPanel::PrintStickerTest);
+    connect(m_test, &QPushButton::clicked, this, &StickerPanel::printStickerTest);
     m_progress = ui::named<QProgressBar>(u"pbarPlak"_qs, this);
     m_progress->hide();
 
@@ -126,15 +126,15 @@ void StickerPanel::setMarking(bool marking)
     m_mark->setText(marking ? t(u"Verwyder &Merke", u"Remove &Marks") : t(u"&Merk Atlete", u"&Mark Athletes"));
 }
 
-void StickerPanel::LoadStickerLayout()
+void StickerPanel::loadStickerLayout()
 {
     m_layout->load(m_state->file ? &m_state->file->labels() : nullptr);
     setMarking(false);
 }
 
-bool StickerPanel::SaveStickerLayout() { return m_state->file && m_layout->save(&m_state->file->labels()); }
+bool StickerPanel::saveStickerLayout() { return m_state->file && m_layout->save(&m_state->file->labels()); }
 
-bool StickerPanel::ShowStickerTeams()
+bool StickerPanel::showStickerTeams()
 {
     if (!m_state->file)
         return false;
@@ -158,11 +158,11 @@ bool StickerPanel::ShowStickerTeams()
             [](const auto &team) { return team.id; });
         m_teams->setCurrentDataRow(1);
     }
-    FillStickerAthletes();
+    fillStickerAthletes();
     return true;
 }
 
-void StickerPanel::SelectStickerTeam(int row)
+void StickerPanel::selectStickerTeam(int row)
 {
     if (row < 1 || row >= m_teams->rows())
         return;
@@ -176,11 +176,11 @@ void StickerPanel::SelectStickerTeam(int row)
     }
     if (!anyAthlete)
         return;
-    FillStickerAthletes();
+    fillStickerAthletes();
     setMarking(false);
 }
 
-void StickerPanel::FillStickerAthletes()
+void StickerPanel::fillStickerAthletes()
 {
     const int row = m_teams->currentDataRow();
     if (row < 1 || !m_state->file)
@@ -206,9 +206,9 @@ void StickerPanel::FillStickerAthletes()
         [](const StickerAthleteRow &r) { return r.id; });
 }
 
-void StickerPanel::ToggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
+void StickerPanel::toggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
 
-void StickerPanel::MarkAllStickerAthletes()
+void StickerPanel::markAllStickerAthletes()
 {
     if (m_athletes->rows() < 2)
         return;
@@ -217,15 +217,15 @@ void StickerPanel::MarkAllStickerAthletes()
     setMarking(mark);
 }
 
-void StickerPanel::PrintStickerTest()
+void StickerPanel::printStickerTest()
 {
     ui::PreviewForm *pp = m_hooks.preview();
     const meet::LabelLayout layout = m_layout->layout();
-    meet::PrintStickerTestPage(pp->printControl(), layout, raceStickerTestRows(layout));
+    meet::printStickerTestPage(pp->printControl(), layout, raceStickerTestRows(layout));
     pp->showPreview();
 }
 
-void StickerPanel::PrintStickers()
+void StickerPanel::printStickers()
 {
     if (m_athletes->rows() < 2 || !m_state->file)
         return;
@@ -250,12 +250,12 @@ void StickerPanel::PrintStickers()
             stickers.push_back(raceStickerLines(*a, m_filledTeam));
     }
     ui::PreviewForm *pp = m_hooks.preview();
-    meet::PrintStickers(pp->printControl(), stickers, layout, stickerDocumentPath(m_state->programFolder));
+    meet::printStickers(pp->printControl(), stickers, layout, stickerDocumentPath(m_state->programFolder));
     m_progress->hide();
     pp->showPreview();
 }
 
-void StickerPanel::EditStickerDocument()
+void StickerPanel::editStickerDocument()
 {
     editRaceDocument(this, m_lang, m_hooks.wordProcessor(), stickerDocumentPath(m_state->programFolder));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "crosscountry/domain/racefile.h"
-#include "ui/formtexts.h"
+#include "common/ui/formtexts.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ namespace dovrin::crosscountry {
 
 struct RaceState;
 
-/// The sticker panel of the Athletes tab (fraPlak): the teams, their athletes marked for
+/// The sticker panel of the Athletes tab: the teams, their athletes marked for
 /// stickers, the sheet layout of Measure with its sketch, the sheet "Plak.doc" and a test page.
 class StickerPanel : public QWidget {
     Q_OBJECT
@@ -35,17 +35,17 @@ public:
     StickerPanel(std::shared_ptr<RaceState> state, Language language, Hooks hooks, QWidget *parent = nullptr);
 
     /// The end of the form's load: the layout from Measure, corrected and sketched.
-    void LoadStickerLayout();
+    void loadStickerLayout();
     /// Lists the teams and the first team's athletes; false (panel not to be shown) without teams.
-    bool ShowStickerTeams();
-    void SelectStickerTeam(int row);
-    void FillStickerAthletes();
-    void ToggleStickerMark(int row);
-    void MarkAllStickerAthletes();
-    bool SaveStickerLayout();
-    void PrintStickerTest();
-    void PrintStickers();
-    void EditStickerDocument();
+    bool showStickerTeams();
+    void selectStickerTeam(int row);
+    void fillStickerAthletes();
+    void toggleStickerMark(int row);
+    void markAllStickerAthletes();
+    bool saveStickerLayout();
+    void printStickerTest();
+    void printStickers();
+    void editStickerDocument();
     /// Texts in `language`; the lists, marks and the typed layout stay.
     void setLanguage(Language language);
 
@@ -68,7 +68,7 @@ private:
     std::optional<Team> m_filledTeam; ///< the team the athlete grid was filled for
     bool m_marking = false;
 
-    ui::Grid *m_teams;    // flxSpan(1)
+    ui::Grid *m_teams;    // object name "flxSpan1"
     QVector<Team> m_listedTeams; ///< the teams the grid lists, found by their row's key
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;

@@ -1,14 +1,14 @@
-#include "teamimportpanel.h"
+#include "crosscountry/ui/teamimportpanel.h"
 
-#include "genderlist.h"
-#include "raceform.h"
+#include "crosscountry/ui/genderlist.h"
+#include "crosscountry/ui/raceform.h"
 
-#include "db/error.h"
-#include "ui/busycursor.h"
-#include "ui/formkeys.h"
-#include "ui/messages.h"
-#include "ui/panelkeys.h"
-#include "ui/workbooklists.h"
+#include "common/db/error.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/messages.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/workbooklists.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/formtexts.h"
+#include "common/core/language.h"
+#include "common/ui/formtexts.h"
 #include "crosscountry/domain/workbookimport.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The analysis pages on the generated meeting: each count beside the bare read of the tables it uses.
 // Goal: each under 0.5 s.
-#include "benchdata.h"
-#include "db/database.h"
+#include "entries/bench/benchdata.h"
+#include "common/db/database.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/meetdata.h"
 
@@ -28,7 +28,7 @@ void BM_CountEntriesPerItem(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(CountEntriesPerItem(items, ReadAnalysisData(data().meeting()), {}));
+        benchmark::DoNotOptimize(countEntriesPerItem(items, readAnalysisData(data().meeting()), {}));
     }
 }
 
@@ -36,14 +36,14 @@ void BM_FindShortRestPeriods(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindShortRestPeriods(items, ReadAnalysisData(data().meeting()), 30));
+        benchmark::DoNotOptimize(findShortRestPeriods(items, readAnalysisData(data().meeting()), 30));
     }
 }
 
 void BM_FindEntryCountErrors(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindEntryCountErrors(ReadAnalysisData(data().meeting()),
+        benchmark::DoNotOptimize(findEntryCountErrors(readAnalysisData(data().meeting()),
                                                       data().definitions(), data().types(), 2,
                                                       Language::Afrikaans));
 }
@@ -52,7 +52,7 @@ void BM_FindUnavailableEntries(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(FindUnavailableEntries(items, ReadAnalysisData(data().meeting()),
+        benchmark::DoNotOptimize(findUnavailableEntries(items, readAnalysisData(data().meeting()),
                                                         data().definitions(), data().types(),
                                                         Language::Afrikaans));
     }

@@ -2,16 +2,16 @@
 // storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
-#include "benchdata.h"
-#include "docs/printcontrol.h"
+#include "entries/bench/benchdata.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
 
 #include <QFile>
 
@@ -59,11 +59,11 @@ DrawMeeting &meetingAt(int factor)
     test::generateScaledMeeting(*folders.back()->open(u"Kvd00.mdb"_qs), factor);
     datas.push_back(std::make_unique<MeetData>());
     MeetData &d = *datas.back();
-    d.OpenMeetData(folders.back()->path());
-    d.LoadEventDefinitions();
-    d.LoadEventTypes();
-    d.LoadProgrammeItems();
-    d.LoadMeetSettings();
+    d.openMeetData(folders.back()->path());
+    d.loadEventDefinitions();
+    d.loadEventTypes();
+    d.loadProgrammeItems();
+    d.loadMeetSettings();
     m = {folders.back()->path(), &d};
     return m;
 }
@@ -362,18 +362,18 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
         drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
                                                 Language::Afrikaans)});
     const int fewest = lines / (32 + mostLanes), most = lines / 31 + 1;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
         wall += test::FloorRatio::seconds(
-            [&] { PrintDrawSummary(vsp, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
-        if (vsp.pageCount() < fewest || vsp.pageCount() > most) {
-            state.SkipWithError(("the summary has " + std::to_string(vsp.pageCount()) + " pages, not " +
+            [&] { printDrawSummary(printer, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
+        if (printer.pageCount() < fewest || printer.pageCount() > most) {
+            state.SkipWithError(("the summary has " + std::to_string(printer.pageCount()) + " pages, not " +
                                  std::to_string(fewest) + " to " + std::to_string(most)).c_str());
             break;
         }
-        pages += vsp.pageCount();
+        pages += printer.pageCount();
     }
     pageCounters(state, pages, wall);
 }
@@ -405,17 +405,17 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
     OfficialCardOptions options;
     options.lapCounter = false;
     options.wind = false;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
-        wall += test::FloorRatio::seconds([&] { PrintOfficialCards(vsp, items, meeting, options, {}); });
-        if (vsp.pageCount() != heats) {
-            state.SkipWithError(("the cards take " + std::to_string(vsp.pageCount()) + " pages for " +
+        wall += test::FloorRatio::seconds([&] { printOfficialCards(printer, items, meeting, options, {}); });
+        if (printer.pageCount() != heats) {
+            state.SkipWithError(("the cards take " + std::to_string(printer.pageCount()) + " pages for " +
                                  std::to_string(heats) + " heats").c_str());
             break;
         }
-        pages += vsp.pageCount();
+        pages += printer.pageCount();
     }
     pageCounters(state, pages, wall);
 }

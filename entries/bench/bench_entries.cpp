@@ -1,17 +1,17 @@
 // What the entries program does at a click, on a generated meeting of 60 teams, 5,000 athletes
 // and 20,000 entry rows with the shipped event catalogue: listing a team, filling the entry grids,
 // saving an athlete, the handicap pass over every entry row, and the whole form opening and choosing a team.
-#include "benchdata.h"
+#include "entries/bench/benchdata.h"
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/handicap.h"
 #include "entries/ui/entriesform.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QApplication>
 #include <QTest>
@@ -62,7 +62,7 @@ void BM_SaveAthlete(benchmark::State &state)
 void BM_SetHandicapByTeamSize(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(SetHandicapByTeamSize(data().meeting()));
+        benchmark::DoNotOptimize(setHandicapByTeamSize(data().meeting()));
 }
 
 void ensureApplication()

@@ -1,12 +1,12 @@
 // The team list of every team of the generated meeting, beside the bare SQLite read of the rows it uses.
 // Goals: gathering within 3x of the bare read; the whole document under 5 s.
-#include "benchdata.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "entries/bench/benchdata.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teamlistdoc.h"
-#include "testing/bareread.h"
-#include "testing/floorratio.h"
+#include "common/testing/bareread.h"
+#include "common/testing/floorratio.h"
 
 #include <QFile>
 
@@ -55,11 +55,11 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
 void BM_TeamListDocumentAllTeams(benchmark::State &state)
 {
     const TeamListOptions o{.allTeams = true, .includeHeats = true, .tableScores = true};
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         const TeamListData d = readTeamListData(data());
-        PrintTeamList(vsp, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
-        if (vsp.pageCount() == 0)
+        printTeamList(printer, d, {}, o, u" "_qs, data().programFolder(), {}, Language::Afrikaans);
+        if (printer.pageCount() == 0)
             state.SkipWithError("no page written");
     }
 }

@@ -5,8 +5,8 @@
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/domain/workbookimport.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,10 +27,10 @@ struct Setup {
             auto db = folder.open(u"Kvd00.mdb"_qs);
             test::generateMeeting(*db);
         }
-        data.OpenMeetData(folder.path());
-        data.LoadEventDefinitions();
-        data.LoadEventTypes();
-        data.LoadProgrammeItems();
+        data.openMeetData(folder.path());
+        data.loadEventDefinitions();
+        data.loadEventTypes();
+        data.loadProgrammeItems();
         book.set(2, 5, 3, u"Bank Hoërskool"_qs);
         book.set(2, 6, 3, u"BANK"_qs);
         // A team's running numbers stop at 999: 499 boys and 500 girls of 14 with ten marks each.
@@ -61,7 +61,7 @@ void BM_ImportFullWorkbookReplace(benchmark::State &state)
     const auto parsed = readTeamWorkbook(s.book);
     const WorkbookEvents events(s.data.definitions(), s.data.programme());
     for (auto _ : state) {
-        const ImportResult r = ImportTeamWorkbook(s.data.meeting(), events, *parsed, ImportMethod::Replace);
+        const ImportResult r = importTeamWorkbook(s.data.meeting(), events, *parsed, ImportMethod::Replace);
         state.counters["athletes"] = r.athletes;
         state.counters["entries"] = r.entries;
         if (r.status != ImportResult::Status::Done || r.athletes != 999 || r.entries == 0)

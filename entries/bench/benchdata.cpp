@@ -1,17 +1,17 @@
-#include "benchdata.h"
+#include "entries/bench/benchdata.h"
 
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 dovrin::entries::MeetData &data()
 {
     static dovrin::entries::MeetData *d = [] {
         auto *m = new dovrin::entries::MeetData;
-        m->OpenMeetData(dovrin::test::largeMeetingFolder().path());
-        m->LoadEventDefinitions();
-        m->LoadEventTypes();
-        m->LoadProgrammeItems();
-        m->LoadMeetSettings();
+        m->openMeetData(dovrin::test::largeMeetingFolder().path());
+        m->loadEventDefinitions();
+        m->loadEventTypes();
+        m->loadProgrammeItems();
+        m->loadMeetSettings();
         return m;
     }();
     return *d;

@@ -1,15 +1,15 @@
-#include "analysis.h"
+#include "entries/domain/analysis.h"
 
-#include "eventtext.h"
-#include "meetdata.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/meetdata.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/programmestore.h"
-#include "db/stores/teamstore.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/programmestore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
 
 #include <QSet>
 
@@ -41,14 +41,14 @@ void AnalysisData::index()
             m_teamIndex.insert(teams[size_t(i)].Nommer, i);
 }
 
-AnalysisData ReadAnalysisData(db::Database &meeting)
+AnalysisData readAnalysisData(db::Database &meeting)
 {
     AnalysisData d;
-    ReadAnalysisData(meeting, d, {});
+    readAnalysisData(meeting, d, {});
     return d;
 }
 
-bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::function<bool(int)> &tableRead)
+bool readAnalysisData(db::Database &meeting, AnalysisData &d, const std::function<bool(int)> &tableRead)
 {
     d = {};
     const auto goOn = [&](int tables) { return !tableRead || tableRead(tables); };
@@ -69,7 +69,7 @@ bool ReadAnalysisData(db::Database &meeting, AnalysisData &d, const std::functio
     return goOn(kAnalysisTables);
 }
 
-std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<ItemCount> countEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                            const meet::LaneCounts &lanes)
 {
     struct Tally {
@@ -100,7 +100,7 @@ std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> 
     return out;
 }
 
-void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+void markThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
 {
     for (size_t i = 0; i < marks.size() && i < counts.size(); ++i) {
         const bool thin = counts[i] < minimum;
@@ -116,11 +116,11 @@ void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, 
     }
 }
 
-void RemarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
+void remarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked)
 {
     for (size_t i = 0; i < marks.size() && i < counts.size(); ++i)
         marks[i].filled = counts[i] < minimum;
-    MarkThinItems(marks, counts, minimum, onlyMarked);
+    markThinItems(marks, counts, minimum, onlyMarked);
 }
 
 int minutesOfTime(const QString &time)
@@ -142,7 +142,7 @@ int compareText(const QString &a, const QString &b)
 
 } // namespace
 
-std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
+std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
 {
     QHash<int, int> firstItem; // Tabverw -> first item-list row
     for (int i = 0; i < int(items.size()); ++i)
@@ -210,7 +210,7 @@ const meet::EventType *typeOf(const std::vector<meet::EventType> &types, int nom
 
 } // namespace
 
-std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
+std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
                                                 const std::vector<meet::EventDefinition> &definitions,
                                                 const std::vector<meet::EventType> &types, int expected,
                                                 Language language)
@@ -248,7 +248,7 @@ std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
     return rows;
 }
 
-std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language)
 {
@@ -276,7 +276,7 @@ std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgr
     return rows;
 }
 
-int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids)
+int deleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids)
 {
     if (rowids.empty())
         return 0;
@@ -308,8 +308,8 @@ struct ListLayout {
 /// at `perPage` rows, and the table of the last page is printed even when it has no rows.
 class PagedList {
 public:
-    PagedList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout)
-        : m_vsp(vsp), m_p(p), m_layout(layout),
+    PagedList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout)
+        : m_printer(printer), m_p(p), m_layout(layout),
           m_continuedTitle(layout.title + tr(p.language, u" (Vervolg)", u" (Continued)"))
     {
     }
@@ -317,19 +317,19 @@ public:
     void head(const QString &title, const QString &extraLine = {})
     {
         const Language l = m_p.language;
-        m_vsp.drawPicture(docs::ownLogoFile(m_p.programFolder),
+        m_printer.drawPicture(docs::ownLogoFile(m_p.programFolder),
                           QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.drawPicture(docs::suiteLogo(l),
+        m_printer.drawPicture(docs::suiteLogo(l),
                           QRectF(docs::cm(m_layout.rightLogoCm()), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+        m_printer.text(u"\n"_qs);
+        m_printer.text(u"\n"_qs);
+        m_printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
                    m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-        m_vsp.text(u"\n"_qs);
-        m_vsp.text(title + u'\n');
+        m_printer.text(u"\n"_qs);
+        m_printer.text(title + u'\n');
         if (!extraLine.isEmpty())
-            m_vsp.text(extraLine + u'\n');
-        m_vsp.text(u"\n"_qs);
+            m_printer.text(extraLine + u'\n');
+        m_printer.text(u"\n"_qs);
     }
 
     void add(const QStringList &row) { m_rows.push_back(row); }
@@ -339,7 +339,7 @@ public:
         if (int(m_rows.size()) < m_layout.perPage())
             return;
         flush();
-        m_vsp.newPage();
+        m_printer.newPage();
         head(m_continuedTitle);
     }
     void flush()
@@ -352,12 +352,12 @@ public:
         for (const QStringList &r : m_rows)
             table.addRow(r);
         table.setBold({0, 0, 0, int(header.size()) - 1}, true);
-        m_vsp.addTable(table);
+        m_printer.addTable(table);
         m_rows.clear();
     }
 
 private:
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     ListPrint m_p;
     const ListLayout &m_layout;
     QString m_continuedTitle;
@@ -367,15 +367,15 @@ private:
 /// The whole list, to the preview only; none when there are no rows. `cells` gives a row's cells, or
 /// none to leave the row out.
 template<class Row, class Cells>
-void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
+void printList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
                Cells cells)
 {
     if (rows.empty())
         return;
-    vsp.setExportFile({});
-    vsp.setOrientation(layout.orientation);
-    vsp.startDocument();
-    PagedList list(vsp, p, layout);
+    printer.setExportFile({});
+    printer.setOrientation(layout.orientation);
+    printer.startDocument();
+    PagedList list(printer, p, layout);
     list.head(layout.title, layout.extraLine);
     for (const Row &r : rows) {
         if (const QStringList c = cells(r); !c.isEmpty())
@@ -383,12 +383,12 @@ void printList(docs::PrintControl &vsp, const ListPrint &p, const ListLayout &la
         list.checkPage();
     }
     list.flush();
-    vsp.endDocument();
+    printer.endDocument();
 }
 
 } // namespace
 
-void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p)
 {
     const Language l = p.language;
@@ -401,7 +401,7 @@ void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
                                     tr(l, u" atlete.", u" athletes.")
                               : QString(),
     };
-    printList(vsp, p, layout, rows, [&](const ItemCount &r) {
+    printList(printer, p, layout, rows, [&](const ItemCount &r) {
         if (onlyThin && r.Atlete >= minimum)
             return QStringList();
         return QStringList{r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
@@ -409,7 +409,7 @@ void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount
     });
 }
 
-void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
+void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{
@@ -418,11 +418,11 @@ void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<Unavaila
         .header = tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'),
         .title = tr(l, u"Items wat kort ontleding.", u"Unavailable events."),
     };
-    printList(vsp, p, layout, rows,
+    printList(printer, p, layout, rows,
               [](const UnavailableEntry &r) { return QStringList{r.item, r.genderAge, r.athlete, r.team}; });
 }
 
-void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p)
+void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p)
 {
     const Language l = p.language;
     const ListLayout layout{
@@ -433,7 +433,7 @@ void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &row
                       .split(u'|'),
         .title = tr(l, u"Atlete met min rus tussen items.", u"Athletes with short rest periods."),
     };
-    printList(vsp, p, layout, rows, [](const RestRow &r) {
+    printList(printer, p, layout, rows, [](const RestRow &r) {
         return QStringList{r.athlete, r.genderAge, r.team, r.item1, r.time1, r.item2, r.time2, QString::number(r.rest)};
     });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/language.h"
-#include "draw.h"
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
-#include "meet/events.h"
-#include "meet/meetsettings.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/meet/events.h"
+#include "common/meet/meetsettings.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -42,11 +42,11 @@ private:
     QHash<int, int> m_teamIndex;
 };
 
-AnalysisData ReadAnalysisData(db::Database &meeting);
-/// The tables ReadAnalysisData reads.
+AnalysisData readAnalysisData(db::Database &meeting);
+/// The tables readAnalysisData reads.
 constexpr int kAnalysisTables = 5;
 /// The same, telling `tableRead` the number of tables read after each; false when it said stop.
-bool ReadAnalysisData(db::Database &meeting, AnalysisData &out, const std::function<bool(int)> &tableRead);
+bool readAnalysisData(db::Database &meeting, AnalysisData &out, const std::function<bool(int)> &tableRead);
 
 /// One row of the entrants-per-item grid.
 struct ItemCount {
@@ -58,7 +58,7 @@ struct ItemCount {
 };
 
 /// Entrants, lanes per heat and the largest drawn heat of every item of the draw tab's item list, in its order.
-std::vector<ItemCount> CountEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<ItemCount> countEntriesPerItem(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                            const meet::LaneCounts &lanes);
 
 /// How a row of the entrants-per-item grid looks.
@@ -68,9 +68,9 @@ struct RowMark {
 };
 /// Applies the minimum and the view to the marks: the "marked" view shows only thin rows, unfilled; the
 /// other view shows every row and fills the thin ones, other rows keeping their fill.
-void MarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
+void markThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
 /// After a change of the minimum: every row filled exactly when thin, then the view applied.
-void RemarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
+void remarkThinItems(std::vector<RowMark> &marks, const std::vector<int> &counts, int minimum, bool onlyMarked);
 
 /// One row of the rest-period list.
 struct RestRow {
@@ -81,11 +81,11 @@ struct RestRow {
 int minutesOfTime(const QString &time);
 /// Every pair of an athlete's items at most `limit` minutes apart, by rest and then name (Z to A),
 /// repeats of one athlete, team and pair of items standing once.
-std::vector<RestRow> FindShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit);
+std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit);
 
 /// One row of the entry-count error list: the texts of its cells, the count after the last name.
 using EntryCountRow = QStringList;
-std::vector<EntryCountRow> FindEntryCountErrors(const AnalysisData &data,
+std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
                                                 const std::vector<meet::EventDefinition> &definitions,
                                                 const std::vector<meet::EventType> &types, int expected,
                                                 Language language);
@@ -97,13 +97,13 @@ struct UnavailableEntry {
     int Tnom = 0;
     long long rowid = 0; ///< the entry row itself, so a deletion removes exactly it
 };
-std::vector<UnavailableEntry> FindUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language);
 
 /// Deletes those entry rows in one write; rows already gone delete nothing. Returns the rows deleted.
 /// Throws db::Error with nothing deleted when the write fails.
-int DeleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids);
+int deleteUnavailableEntries(db::Database &meeting, const std::vector<long long> &rowids);
 
 /// Where and when a list is printed.
 struct ListPrint {
@@ -114,11 +114,11 @@ struct ListPrint {
 
 /// The entrants-per-item list, to the preview only: every row, or with `onlyThin` the rows below the
 /// minimum, `minimumText` named as typed; 36 rows a page.
-void PrintEntryDistribution(docs::PrintControl &vsp, const std::vector<ItemCount> &rows, int minimum,
+void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p);
 /// The unavailable entries, 36 a page, to the preview only.
-void PrintUnavailableEntries(docs::PrintControl &vsp, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
+void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
 /// The rest-period list in landscape, 26 rows a page, to the preview only.
-void PrintShortRestList(docs::PrintControl &vsp, const std::vector<RestRow> &rows, const ListPrint &p);
+void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p);
 
 } // namespace dovrin::entries

@@ -1,12 +1,12 @@
-#include "athletes.h"
+#include "entries/domain/athletes.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "entrywrite.h"
-#include "eventtext.h"
-#include "fields.h"
-#include "nextnumber.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "entries/domain/entrywrite.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/fields.h"
+#include "entries/domain/nextnumber.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ages.h"
-#include "core/language.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/writes.h"
-#include "entrylines.h"
-#include "meetdata.h"
+#include "common/core/ages.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/writes.h"
+#include "entries/domain/entrylines.h"
+#include "entries/domain/meetdata.h"
 
 #include <QString>
 #include <QStringList>

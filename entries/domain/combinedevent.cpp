@@ -1,17 +1,17 @@
-#include "combinedevent.h"
+#include "entries/domain/combinedevent.h"
 
-#include "core/levels.h"
-#include "core/athlete.h"
-#include "db/recordset.h"
-#include "entryrows.h"
-#include "eventtext.h"
-#include "fields.h"
+#include "common/core/levels.h"
+#include "common/core/athlete.h"
+#include "common/db/recordset.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/eventtext.h"
+#include "entries/domain/fields.h"
 
 #include <QSet>
 
 namespace dovrin::entries {
 
-SavedAthlete EnterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l)
+SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l)
 {
     const QString gender = genderCodeOfLetter(row.cell(ColGender), l);
     const int age = wholeNumber(row.cell(ColAge));

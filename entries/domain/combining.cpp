@@ -1,8 +1,8 @@
-#include "combining.h"
+#include "entries/domain/combining.h"
 
-#include "athletes.h"
-#include "core/athlete.h"
-#include "db/recordset.h"
+#include "entries/domain/athletes.h"
+#include "common/core/athlete.h"
+#include "common/db/recordset.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,19 +1,19 @@
-#include "draw.h"
+#include "entries/domain/draw.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "db/rowreader.h"
-#include "db/writes.h"
-#include "entryrows.h"
-#include "eventtext.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/db/rowreader.h"
+#include "common/db/writes.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/eventtext.h"
 
 #include <QHash>
 #include <QSet>
 
-#include "core/athlete.h"
-#include "core/levels.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +35,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         firstDefinition.insert(defs[i].Nommer, i);
     db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+        const ProgrammeRow row = MeetData::readProgrammeItem(rs);
         DrawProgrammeItem item;
         item.number = QString::number(row.Nommer) + row.Sub.trimmed();
         item.time = row.Tyd.left(5);
@@ -105,7 +105,7 @@ meet::LaneCounts readLaneCounts(db::Database &meeting)
     db::Recordset rs(meeting, db::Query(u"AtlD95"_qs));
     if (rs.eof())
         return {};
-    return meet::LoadLaneCounts(rs);
+    return meet::loadLaneCounts(rs);
 }
 
 std::vector<int> loadTeamOrder(db::Database &meeting)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "meet/meetsettings.h"
-#include "drawstore.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/meet/meetsettings.h"
+#include "entries/domain/drawstore.h"
+#include "entries/domain/meetdata.h"
 
 #include <QHash>
 #include <QPair>

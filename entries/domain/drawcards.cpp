@@ -1,11 +1,11 @@
-#include "drawcards.h"
+#include "entries/domain/drawcards.h"
 
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/recordset.h"
-#include "sheets/drawcard.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/recordset.h"
+#include "common/sheets/drawcard.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "draw.h"
-#include "meetdata.h"
-#include "sheets/drawcard.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/meetdata.h"
+#include "common/sheets/drawcard.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "drawstore.h"
+#include "entries/domain/drawstore.h"
 
-#include "core/eventkinds.h"
-#include "db/recordset.h"
+#include "common/core/eventkinds.h"
+#include "common/db/recordset.h"
 
 #include <cmath>
 #include <map>
@@ -70,7 +70,7 @@ void writeSlot(db::Recordset &rs, double heat, double lane, int level)
     rs.update();
 }
 
-void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
+void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
 {
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
@@ -85,7 +85,7 @@ void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std
     tx.commit();
 }
 
-void RemoveDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId)
+void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId)
 {
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));

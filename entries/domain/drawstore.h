@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "entryrows.h"
+#include "common/db/database.h"
+#include "entries/domain/entryrows.h"
 
 #include <QSet>
 
@@ -60,10 +60,10 @@ EntryTable entryTableForKind(int itemType);
 /// in one transaction; nothing else changes.
 /// A row that is no longer there fails the whole store; so does a row written into the heat and lane
 /// of another row of its level (SlotClashError).
-void StoreItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements);
+void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements);
 
 /// Deletes one entrant's row of the item whose definition number is `event`.
-void RemoveDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId);
+void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId);
 
 /// Heats needed for `entrants` in heats of `lanes`: rounded up; 0 when no lane count is known.
 int heatCount(int entrants, int lanes);

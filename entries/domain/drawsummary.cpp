@@ -1,12 +1,12 @@
-#include "drawsummary.h"
+#include "entries/domain/drawsummary.h"
 
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "meet/groupcaption.h"
-#include "officialcards.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/meet/groupcaption.h"
+#include "entries/domain/officialcards.h"
 
 #include <algorithm>
 #include <map>
@@ -33,7 +33,7 @@ std::vector<const DrawEntrant *> heatRows(const std::vector<DrawEntrant> &entran
 
 class Summary {
 public:
-    Summary(docs::PrintControl &vsp, Language l, double fontSize) : m_vsp(vsp), m_l(l), m_fontSize(fontSize) {}
+    Summary(docs::PrintControl &printer, Language l, double fontSize) : m_printer(printer), m_l(l), m_fontSize(fontSize) {}
 
     void item(const DrawnItem &drawn)
     {
@@ -54,14 +54,14 @@ private:
     void heading(const DrawProgrammeItem &item, int heat, int heats)
     {
         if (m_lines > 30) {
-            m_vsp.newPage();
+            m_printer.newPage();
             m_lines = 0;
         }
-        m_vsp.text(tr(m_l, u"Item ", u"Event ") + item.number + u"  "_qs + summaryRoundText(item.level, m_l) + u' ' +
+        m_printer.text(tr(m_l, u"Item ", u"Event ") + item.number + u"  "_qs + summaryRoundText(item.level, m_l) + u' ' +
                    summaryGenderAgeText(item.gender, item.age, m_l) + u"  "_qs + item.text + u"  ("_qs + item.time +
                    u")\n"_qs);
         if (heats > 1)
-            m_vsp.text(tr(m_l, u"Lopie ", u"Heat ") + signedNumber(heat) + tr(m_l, u" van ", u" of ") +
+            m_printer.text(tr(m_l, u"Lopie ", u"Heat ") + signedNumber(heat) + tr(m_l, u" van ", u" of ") +
                        signedNumber(heats) + u'\n');
         m_lines += 2;
     }
@@ -89,15 +89,15 @@ private:
             k = e->lane + 1;
             ++m_lines;
         }
-        m_vsp.setFontSize(m_fontSize);
-        m_vsp.addTable(table);
-        m_vsp.text(u"\n"_qs);
+        m_printer.setFontSize(m_fontSize);
+        m_printer.addTable(table);
+        m_printer.text(u"\n"_qs);
     }
 
     void fieldLines(const std::vector<const DrawEntrant *> &rows)
     {
         const int count = int(rows.size());
-        m_vsp.setFontSize(10);
+        m_printer.setFontSize(10);
         docs::Table table(docs::Table::parseFormat(u"<1cm|<1cm|<1cm|<1cm|<1cm"_qs), count + 1);
         const double widths[] = {450, 800, 2200, 2200, 1150};
         for (int c = 0; c < 5; ++c)
@@ -135,28 +135,28 @@ private:
             if (e->lane > 0)
                 ++m_lines;
         }
-        m_vsp.addTable(table);
-        m_vsp.text(u"\n"_qs);
+        m_printer.addTable(table);
+        m_printer.text(u"\n"_qs);
     }
 
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     Language m_l;
     double m_fontSize;
     int m_lines = 0;
 };
 
 /// The two logos and the date line that head the draw tab's sheets.
-void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, const QDateTime &now,
+void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, const QDateTime &now,
                      bool ownLogo)
 {
     if (ownLogo)
-        vsp.drawPicture(docs::ownLogoFile(programFolder),
+        printer.drawPicture(docs::ownLogoFile(programFolder),
                         QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n\n"_qs);
-    vsp.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n\n"_qs);
+    printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
              now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-    vsp.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
 }
 
 } // namespace
@@ -181,21 +181,21 @@ bool inDrawSummary(const DrawnItem &drawn)
     return std::any_of(drawn.entrants.begin(), drawn.entrants.end(), [](const DrawEntrant &e) { return e.heat > 0; });
 }
 
-void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
+void printDrawSummary(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const QString &programFolder,
                       const QString &exportFile, Language l, const QDateTime &now, double cardFontSize,
                       bool ownLogo)
 {
-    vsp.setExportFile(exportFile);
-    vsp.startDocument();
-    vsp.setLeftMargin(500);
-    vsp.setRightMargin(0);
-    vsp.setBottomMargin(0);
-    printLogoHeader(vsp, programFolder, l, now, ownLogo);
-    Summary summary(vsp, l, cardFontSize);
+    printer.setExportFile(exportFile);
+    printer.startDocument();
+    printer.setLeftMargin(500);
+    printer.setRightMargin(0);
+    printer.setBottomMargin(0);
+    printLogoHeader(printer, programFolder, l, now, ownLogo);
+    Summary summary(printer, l, cardFontSize);
     for (const DrawnItem &drawn : items)
         summary.item(drawn);
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 bool onWindGaugeSheet(const DrawProgrammeItem &item)
@@ -204,23 +204,23 @@ bool onWindGaugeSheet(const DrawProgrammeItem &item)
 }
 
 
-void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
+void printWindGaugeSheet(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
                          double cardFontSize, bool ownLogo)
 {
-    vsp.setExportFile(exportFile);
-    vsp.startDocument();
-    vsp.setLeftMargin(1000);
-    vsp.setRightMargin(0);
-    vsp.setBottomMargin(500);
-    printLogoHeader(vsp, programFolder, l, now, ownLogo);
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek +
+    printer.setExportFile(exportFile);
+    printer.startDocument();
+    printer.setLeftMargin(1000);
+    printer.setRightMargin(0);
+    printer.setBottomMargin(500);
+    printLogoHeader(printer, programFolder, l, now, ownLogo);
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek +
              u"     "_qs + meeting.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n');
-    vsp.setFontSize(cardFontSize);
-    vsp.setBold(false);
-    vsp.text(u"\n"_qs);
+    printer.setFontSize(cardFontSize);
+    printer.setBold(false);
+    printer.text(u"\n"_qs);
     docs::Table table(docs::Table::parseFormat(u"<2cm|^2cm|<2cm|<2.8cm|^2cm|^2cm"_qs));
     table.addRow({tr(l, u"Nom", u"No"), tr(l, u"Tyd", u"Time"), tr(l, u"Ges", u"Gen"), tr(l, u"Item", u"Event"),
                   tr(l, u"Lopie", u"Heat"), u"Wind"_qs});
@@ -239,9 +239,9 @@ void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &
                 table.addRow({QString(), QString(), QString(), QString(), QString::number(h)});
         }
     }
-    vsp.addTable(table);
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(table);
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace dovrin::entries

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "draw.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
 
 #include <QDateTime>
 
@@ -31,14 +31,14 @@ QString summaryGenderAgeText(const QString &gender, int age, Language l);
 /// The short listing of the stored draw: per item and heat a heading and a table of the lanes (the
 /// order of competition for field items). Every drawn entrant is listed, also where a lane is used
 /// twice or an order lies beyond the heat's size. Saved as `exportFile` when one is given.
-void PrintDrawSummary(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const QString &programFolder,
+void printDrawSummary(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const QString &programFolder,
                       const QString &exportFile, Language l, const QDateTime &now, double cardFontSize = 8,
                       bool ownLogo = true);
 
 /// The sheet of the wind gauge official: one line per heat of every sprint item (kind 1, at most 200 m)
 /// in list order, the item's data on its first heat's line, the wind column empty. The heats of an item
 /// are the highest stored heat of its own round. `items` are all programme items with their entrants.
-void PrintWindGaugeSheet(docs::PrintControl &vsp, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
+void printWindGaugeSheet(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
                          double cardFontSize = 8, bool ownLogo = true);
 /// Whether an item belongs on the wind gauge sheet.

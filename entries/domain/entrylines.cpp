@@ -1,6 +1,6 @@
-#include "entrylines.h"
+#include "entries/domain/entrylines.h"
 
-#include "eventtext.h"
+#include "entries/domain/eventtext.h"
 
 #include <QHash>
 

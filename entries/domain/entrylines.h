@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "entryrows.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/meetdata.h"
 
 #include <QStringList>
 

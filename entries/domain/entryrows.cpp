@@ -1,6 +1,6 @@
-#include "entryrows.h"
+#include "entries/domain/entryrows.h"
 
-#include "meet/entryrow.h"
+#include "common/meet/entryrow.h"
 
 namespace dovrin::entries {
 
@@ -40,7 +40,7 @@ std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long 
     return rows;
 }
 
-BestPerformance ParseBestPerformance(const QString &text, const QString &noneText, points::TextReading reading)
+BestPerformance parseBestPerformance(const QString &text, const QString &noneText, points::TextReading reading)
 {
     if (text.size() <= 2)
         return {noneText, 0};

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/recordset.h"
-#include "points/performancereader.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/points/performancereader.h"
 
 #include <QString>
 #include <QVariant>
@@ -50,7 +50,7 @@ struct BestPerformance {
 /// `reading`, for the entry grids the parts between colons (at most three) as base-60 digits:
 /// "1:58.3" gives 118.3, "12.45" gives 12.45. Best performances keep this reading of leading
 /// numbers ("1:02,5" is 62), not the typed reader's refusals.
-BestPerformance ParseBestPerformance(const QString &text, const QString &noneText,
+BestPerformance parseBestPerformance(const QString &text, const QString &noneText,
                                      points::TextReading reading = points::TextReading::Colons);
 
 /// The one writer of fresh entry rows: round `uvlak`, no draw, no result, record marks `rk`, and the

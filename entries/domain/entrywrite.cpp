@@ -1,6 +1,6 @@
-#include "entrywrite.h"
+#include "entries/domain/entrywrite.h"
 
-#include "db/recordset.h"
+#include "common/db/recordset.h"
 
 #include <QHash>
 
@@ -43,7 +43,7 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
         const std::vector<Stored> stored = byEvent.value(line.Tnom);
         if (entered(line, kind)) {
             if (stored.empty()) {
-                const BestPerformance pb = ParseBestPerformance(line.pb, noneText);
+                const BestPerformance pb = parseBestPerformance(line.pb, noneText);
                 addFreshEntryRow(rs, table, nommer, line.Tnom, 0, u"0"_qs, &pb);
             } else if (line.pb != line.pbFilled) {
                 long long target = stored.back().rowId;
@@ -51,7 +51,7 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
                     if (s.rowId == line.row.rowId)
                         target = s.rowId;
                 if (rs.seekRowId(target)) {
-                    const BestPerformance pb = ParseBestPerformance(line.pb, noneText);
+                    const BestPerformance pb = parseBestPerformance(line.pb, noneText);
                     rs.edit();
                     rs.setValue(u"PB1"_qs, pb.PB1);
                     rs.setValue(u"PB2"_qs, pb.PB2);

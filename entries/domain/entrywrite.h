@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "entrylines.h"
+#include "common/db/database.h"
+#include "entries/domain/entrylines.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "eventtext.h"
+#include "entries/domain/eventtext.h"
 
-#include "core/ages.h"
-#include "core/genderletters.h"
+#include "common/core/ages.h"
+#include "common/core/genderletters.h"
 
 namespace dovrin::entries {
 

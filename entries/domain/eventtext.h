@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "entries/domain/meetdata.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "fields.h"
+#include "entries/domain/fields.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "handicap.h"
+#include "entries/domain/handicap.h"
 
-#include "core/athlete.h"
-#include "db/recordset.h"
+#include "common/core/athlete.h"
+#include "common/db/recordset.h"
 
 #include <QHash>
 
@@ -9,7 +9,7 @@
 
 namespace dovrin::entries {
 
-void ResetHandicapFactors(db::Database &meeting)
+void resetHandicapFactors(db::Database &meeting)
 {
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
@@ -35,7 +35,7 @@ double handicapFactor(long long count, long long smallest)
     return factor < 1 ? 1 : factor;
 }
 
-QMap<int, double> SetHandicapByTeamSize(db::Database &meeting)
+QMap<int, double> setHandicapByTeamSize(db::Database &meeting)
 {
     QMap<int, double> factors;
     db::Transaction tx(meeting);

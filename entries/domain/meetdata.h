@@ -1,7 +1,7 @@
 #pragma once
 
 // The entries program reads the meeting through the shared reader under its own names.
-#include "meet/meetdata.h"
+#include "common/meet/meetdata.h"
 
 namespace dovrin::entries {
 

@@ -1,9 +1,9 @@
-#include "moving.h"
+#include "entries/domain/moving.h"
 
-#include "athletes.h"
-#include "core/athlete.h"
-#include "db/recordset.h"
-#include "db/writes.h"
+#include "entries/domain/athletes.h"
+#include "common/core/athlete.h"
+#include "common/db/recordset.h"
+#include "common/db/writes.h"
 
 #include <algorithm>
 

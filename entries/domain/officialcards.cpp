@@ -1,13 +1,13 @@
-#include "officialcards.h"
+#include "entries/domain/officialcards.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +82,8 @@ int cardHeats(const CardItem &ci, const OfficialCardOptions &o)
 
 class CardPrinter {
 public:
-    CardPrinter(docs::PrintControl &vsp, const CardMeeting &meeting, const OfficialCardOptions &options)
-        : m_vsp(vsp), m_meeting(meeting), m_o(options)
+    CardPrinter(docs::PrintControl &printer, const CardMeeting &meeting, const OfficialCardOptions &options)
+        : m_printer(printer), m_meeting(meeting), m_o(options)
     {
         m_card.language = options.language;
         m_card.wording = cards::Wording::DrawTab;
@@ -138,7 +138,7 @@ private:
     void heading(const QString &title, int heat)
     {
         if (m_started)
-            m_vsp.newPage();
+            m_printer.newPage();
         m_started = true;
         cards::CardHeading h;
         h.title = title;
@@ -159,14 +159,14 @@ private:
                                                           : cards::headingRecordText(*found, timed())});
         }
         h.ownLogo = m_o.ownLogo;
-        cards::printCardHeading(m_vsp, h, m_card);
+        cards::printCardHeading(m_printer, h, m_card);
     }
 
     void table(const docs::Table &table)
     {
-        m_vsp.setFontSize(m_o.fontSize);
-        m_vsp.addTable(table);
-        m_vsp.text(u"\n"_qs);
+        m_printer.setFontSize(m_o.fontSize);
+        m_printer.addTable(table);
+        m_printer.text(u"\n"_qs);
     }
 
     /// What closes a card below its tables: the result area and the certification, each when asked for.
@@ -174,13 +174,13 @@ private:
     void closeCard(const QString &resultsTitle, const docs::Table &resultArea)
     {
         if (m_o.resultArea) {
-            m_vsp.text(resultsTitle + u"\n"_qs);
-            m_vsp.text(u"\n"_qs);
-            m_vsp.addTable(resultArea);
-            m_vsp.text(u"\n"_qs);
+            m_printer.text(resultsTitle + u"\n"_qs);
+            m_printer.text(u"\n"_qs);
+            m_printer.addTable(resultArea);
+            m_printer.text(u"\n"_qs);
         }
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
     }
 
     cards::LaneLayout trackLayout() const
@@ -226,7 +226,7 @@ private:
         } else {
             for (int h = 1; h <= m_heats; ++h) {
                 if (h > 1)
-                    m_vsp.text(heatLine(h));
+                    m_printer.text(heatLine(h));
                 table(cards::laneTable(layout, cards::runningLanes(m_entrants, h, m_laneLines)));
             }
         }
@@ -249,7 +249,7 @@ private:
         }
         for (int h = 1; h <= std::max(1, m_heats); ++h) {
             if (h > 1)
-                m_vsp.text(heatLine(h));
+                m_printer.text(heatLine(h));
             table(cards::lapCounterTable(m_entrants, h, laps, head));
         }
     }
@@ -273,10 +273,10 @@ private:
 
     void attemptsTable(const std::vector<cards::OrderColumn> &columns, int heat, int boxesFrom)
     {
-        m_vsp.setFontSize(m_o.fontSize);
-        m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_positions, boxesFrom));
-        m_vsp.text(u"\n"_qs);
-        m_vsp.setFontSize(10);
+        m_printer.setFontSize(m_o.fontSize);
+        m_printer.addTable(cards::orderTable(columns, m_entrants, heat, m_positions, boxesFrom));
+        m_printer.text(u"\n"_qs);
+        m_printer.setFontSize(10);
     }
 
     void verticalJumpCard(int heat)
@@ -361,11 +361,11 @@ private:
             return;
         heading(t(u"Windmeter kaart", u"Windmeter"), heat);
         m_title = t(u"DEELNAME VOLGORDE", u"ORDER OF DRAW");
-        m_vsp.addTable(cards::orderTable(fieldColumns(true), m_entrants, heat, m_positions));
-        m_vsp.text(u"\n"_qs);
+        m_printer.addTable(cards::orderTable(fieldColumns(true), m_entrants, heat, m_positions));
+        m_printer.text(u"\n"_qs);
     }
 
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     const CardMeeting &m_meeting;
     const OfficialCardOptions &m_o;
     cards::CardOptions m_card;
@@ -378,19 +378,19 @@ private:
     bool m_started = false;
 };
 
-void startCardDocument(docs::PrintControl &vsp, const QString &exportFile)
+void startCardDocument(docs::PrintControl &printer, const QString &exportFile)
 {
-    vsp.setExportFile(exportFile);
-    vsp.setLeftMargin(500);
-    vsp.setRightMargin(0);
-    vsp.setBottomMargin(0);
-    vsp.startDocument();
+    printer.setExportFile(exportFile);
+    printer.setLeftMargin(500);
+    printer.setRightMargin(0);
+    printer.setBottomMargin(0);
+    printer.startDocument();
 }
 
-void endCardDocument(docs::PrintControl &vsp)
+void endCardDocument(docs::PrintControl &printer)
 {
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace
@@ -400,18 +400,18 @@ bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options)
     return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.kind()));
 }
 
-void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printOfficialCards(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
                         const OfficialCardOptions &options, const QString &exportFile,
                         const std::function<void(int)> &progress)
 {
-    startCardDocument(vsp, exportFile);
-    CardPrinter printer(vsp, meeting, options);
+    startCardDocument(printer, exportFile);
+    CardPrinter cards(printer, meeting, options);
     for (size_t i = 0; i < items.size(); ++i) {
         if (progress)
             progress(int(i));
-        printer.item(items[i]);
+        cards.item(items[i]);
     }
-    endCardDocument(vsp);
+    endCardDocument(printer);
 }
 
 QString timekeeperRecordText(double value, int type)
@@ -439,19 +439,19 @@ QString timekeeperRecordText(double value, int type)
 
 namespace {
 
-void timekeeperLogos(docs::PrintControl &vsp, const TimekeeperOptions &o, const QDateTime &now)
+void timekeeperLogos(docs::PrintControl &printer, const TimekeeperOptions &o, const QDateTime &now)
 {
     if (!o.ownLogo.isEmpty())
-        vsp.drawPicture(o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n\n"_qs);
-    vsp.text(tr(o.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+        printer.drawPicture(o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n\n"_qs);
+    printer.text(tr(o.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
              now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u"\n\n"_qs);
 }
 
 } // namespace
 
-void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
                           const TimekeeperOptions &o, const QString &exportFile, const QDateTime &now)
 {
     if (items.empty())
@@ -461,19 +461,19 @@ void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &
     const int linesPerPage = leadingInt(o.lines);
     const bool withRecord = !meeting.sets.empty();
 
-    startCardDocument(vsp, exportFile);
-    timekeeperLogos(vsp, o, now);
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text(tr(l, u"Tydhouerskaart", u"Timekeeper sheet") + u'\n');
-    vsp.text(meeting.settings.Opm + u'\n');
+    startCardDocument(printer, exportFile);
+    timekeeperLogos(printer, o, now);
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(tr(l, u"Tydhouerskaart", u"Timekeeper sheet") + u'\n');
+    printer.text(meeting.settings.Opm + u'\n');
     const QString venueLine = meeting.settings.Plek + u"     "_qs + meeting.settings.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n';
-    vsp.text(venueLine);
+    printer.text(venueLine);
     if (withRecord)
-        vsp.text(tr(l, u"Rekordstel in gebruik is: ", u"Record set in use: ") + meeting.sets.front().Naam + u'\n');
-    vsp.setFontSize(o.fontSize);
-    vsp.setBold(false);
-    vsp.text(u"\n"_qs);
+        printer.text(tr(l, u"Rekordstel in gebruik is: ", u"Record set in use: ") + meeting.sets.front().Naam + u'\n');
+    printer.setFontSize(o.fontSize);
+    printer.setBold(false);
+    printer.text(u"\n"_qs);
 
     QString format = withRecord ? u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|>2.0cm|^1.5cm"_qs : u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|^1.5cm"_qs;
     QString heading = withRecord ? tr(l, u"Nom|Tyd|Ges|Item|Rekord|Lopie", u"No|Time|Gen|Event|Record|Heat")
@@ -492,8 +492,8 @@ void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &
     docs::Table table = docs::Table::fromFormat(format, heading);
     table.setHeaderRows(1);
     const auto flush = [&] {
-        vsp.setFontSize(o.fontSize);
-        vsp.addTable(table);
+        printer.setFontSize(o.fontSize);
+        printer.addTable(table);
         table = docs::Table::fromFormat(format, heading);
         table.setHeaderRows(1);
     };
@@ -520,16 +520,16 @@ void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &
         if (lineCount > linesPerPage) {
             flush();
             lineCount = heats;
-            vsp.newPage();
-            timekeeperLogos(vsp, o, now);
-            vsp.setFontSize(14);
-            vsp.setBold(true);
-            vsp.text(tr(l, u"Tydkaart (Bladsy ", u"Time Sheet (Page ") + signedNumber(page) + u")\n"_qs);
-            vsp.text(meeting.settings.Opm + u'\n');
-            vsp.text(venueLine);
-            vsp.setFontSize(o.fontSize);
-            vsp.setBold(false);
-            vsp.text(u"\n"_qs);
+            printer.newPage();
+            timekeeperLogos(printer, o, now);
+            printer.setFontSize(14);
+            printer.setBold(true);
+            printer.text(tr(l, u"Tydkaart (Bladsy ", u"Time Sheet (Page ") + signedNumber(page) + u")\n"_qs);
+            printer.text(meeting.settings.Opm + u'\n');
+            printer.text(venueLine);
+            printer.setFontSize(o.fontSize);
+            printer.setBold(false);
+            printer.text(u"\n"_qs);
             ++page;
         }
         for (int h = 1; h <= heats; ++h) {
@@ -545,7 +545,7 @@ void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &
         }
     }
     flush();
-    endCardDocument(vsp);
+    endCardDocument(printer);
 }
 
 } // namespace dovrin::entries

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cards/cardlayout.h"
-#include "core/language.h"
-#include "draw.h"
-#include "meetdata.h"
+#include "common/cards/cardlayout.h"
+#include "common/core/language.h"
+#include "entries/domain/draw.h"
+#include "entries/domain/meetdata.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -65,7 +65,7 @@ bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options);
 /// The officials' cards of the items: per heat the card of the item's kind (track, relay, vertical
 /// jump, field), with lap counter and wind gauge cards as asked, each card on its own page.
 /// Saved as `exportFile` when one is given. `progress` hears the index of each item as its cards start.
-void PrintOfficialCards(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printOfficialCards(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
                         const OfficialCardOptions &options, const QString &exportFile,
                         const std::function<void(int)> &progress = {});
 
@@ -79,7 +79,7 @@ struct TimekeeperOptions {
 };
 /// The sheet of the hand timekeepers: one line per heat of every item that is not a field item, in
 /// list order; `items` are all programme items with their entrants.
-void PrintTimekeeperSheet(docs::PrintControl &vsp, const std::vector<CardItem> &items, const CardMeeting &meeting,
+void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
                           const TimekeeperOptions &options, const QString &exportFile, const QDateTime &now);
 /// The record of the timekeeper sheet: times as "h:mm:ss.00", "mm:ss.00" or "ss.00".
 QString timekeeperRecordText(double value, int type);

@@ -1,7 +1,7 @@
-#include "relays.h"
+#include "entries/domain/relays.h"
 
-#include "db/recordset.h"
-#include "entrywrite.h"
+#include "common/db/recordset.h"
+#include "entries/domain/entrywrite.h"
 
 #include <QSet>
 
@@ -25,7 +25,7 @@ QSet<QPair<long long, int>> storedRelayPairs(db::Recordset &rs)
 
 } // namespace
 
-int RegisterAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines)
+int registerAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines)
 {
     db::Transaction tx(meeting);
     db::Recordset rs(meeting, db::Query(u"AtlD28"_qs));
@@ -90,7 +90,7 @@ AllTeamRelaysPlan planAllTeamRelays(db::Database &meeting, const std::vector<int
     return copyTickedRelays(meeting, teams, lines, DrawnRelayRows::Keep, false);
 }
 
-void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
+void saveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
                        DrawnRelayRows drawn)
 {
     db::Transaction tx(meeting);

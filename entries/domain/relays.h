@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "entrylines.h"
+#include "common/db/database.h"
+#include "entries/domain/entrylines.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ void writeTeamRelays(db::Database &meeting, int team, const std::vector<EntryLin
 /// Enters every team in every relay of the grid that is on the programme, adding only the
 /// (team, relay) rows that are missing; stored rows keep their draws and results. One transaction.
 /// Returns the number of rows added.
-int RegisterAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines);
+int registerAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines);
 
 /// What "Reg. Alle" would do to the given teams: rows added for ticked relays a team lacks, and rows
 /// of unticked relays the grid shows that hold no result, those with a heat, lane or best
@@ -35,7 +35,7 @@ enum class DrawnRelayRows { Keep, Remove };
 /// Copies the ticked relays of the grid to each of the given teams, as planAllTeamRelays counts:
 /// rows with a heat, lane or best performance go only with DrawnRelayRows::Remove. Relays the grid
 /// does not show are not touched. One transaction.
-void SaveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
+void saveAllTeamRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines,
                        DrawnRelayRows drawn);
 
 } // namespace dovrin::entries

@@ -1,8 +1,8 @@
-#include "stickers.h"
+#include "entries/domain/stickers.h"
 
-#include "db/recordset.h"
-#include "meet/athleteorder.h"
-#include "teamlistdoc.h"
+#include "common/db/recordset.h"
+#include "common/meet/athleteorder.h"
+#include "entries/domain/teamlistdoc.h"
 
 #include <algorithm>
 
@@ -89,9 +89,9 @@ QString stickerDocumentPath(const meet::FolderPaths &paths)
     return paths.documentPath(paths.Stick.trimmed().isEmpty() ? u"Stick"_qs : paths.Stick.trimmed());
 }
 
-void PrintStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l)
+void printStickerTestPage(docs::PrintControl &printer, const meet::LabelLayout &layout, Language l)
 {
-    meet::PrintStickerTestPage(vsp, layout, stickerTestRows(layout, l));
+    meet::printStickerTestPage(printer, layout, stickerTestRows(layout, l));
 }
 
 } // namespace dovrin::entries

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "athletes.h"
-#include "core/language.h"
-#include "meet/stickersheet.h"
-#include "meetdata.h"
+#include "entries/domain/athletes.h"
+#include "common/core/language.h"
+#include "common/meet/stickersheet.h"
+#include "entries/domain/meetdata.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,6 +48,6 @@ meet::StickerPage stickerTestRows(const meet::LabelLayout &layout, Language l);
 QString stickerDocumentPath(const meet::FolderPaths &paths);
 
 /// The test page: three rows of dummy stickers with the layout; no file is written.
-void PrintStickerTestPage(docs::PrintControl &vsp, const meet::LabelLayout &layout, Language l);
+void printStickerTestPage(docs::PrintControl &printer, const meet::LabelLayout &layout, Language l);
 
 } // namespace dovrin::entries

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "teams.h"
+#include "common/core/language.h"
+#include "entries/domain/teams.h"
 
 #include <QDateTime>
 
@@ -20,7 +20,7 @@ QString teamAbbreviationsFileName(Language l);
 /// The participating teams for the announcer: the two logos, the date line, the heading and a
 /// table of name, abbreviation, colours and manager per team, in the order given. Saved as
 /// `exportFile` when one is given. `progress` hears the number of teams done.
-void PrintTeamAbbreviations(docs::PrintControl &vsp, const std::vector<Team> &teams, const QString &programFolder,
+void printTeamAbbreviations(docs::PrintControl &printer, const std::vector<Team> &teams, const QString &programFolder,
                             const QString &exportFile, Language l, const QDateTime &now,
                             const std::function<void(int)> &progress = {});
 

@@ -1,18 +1,18 @@
-#include "teamlistdoc.h"
+#include "entries/domain/teamlistdoc.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/programmestore.h"
-#include "db/stores/teamstore.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "draw.h"
-#include "meet/teamlineorder.h"
-#include "points/performancetext.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/programmestore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "entries/domain/draw.h"
+#include "common/meet/teamlineorder.h"
+#include "common/points/performancetext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -330,27 +330,27 @@ namespace {
 
 constexpr int kRowsPerPage = 30;
 
-void pagePictures(docs::PrintControl &vsp, const QString &ownLogo, const QImage &suiteLogo)
+void pagePictures(docs::PrintControl &printer, const QString &ownLogo, const QImage &suiteLogo)
 {
     if (!ownLogo.isEmpty())
-        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n\n"_qs);
+        printer.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n\n"_qs);
 }
 
-void heading(docs::PrintControl &vsp, const QString &text)
+void heading(docs::PrintControl &printer, const QString &text)
 {
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text(text + u'\n');
-    vsp.setBold(false);
-    vsp.setFontSize(11);
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(text + u'\n');
+    printer.setBold(false);
+    printer.setFontSize(11);
 }
 
 /// A number as the old control wrote it after a text: with one leading blank.
 QString spaced(int n) { return u' ' + QString::number(n); }
 
-void writeTable(docs::PrintControl &vsp, const QString &format, const QStringList &header,
+void writeTable(docs::PrintControl &printer, const QString &format, const QStringList &header,
                 const std::vector<const TeamListRow *> &rows, int columns)
 {
     docs::Table t(docs::Table::parseFormat(format));
@@ -364,12 +364,12 @@ void writeTable(docs::PrintControl &vsp, const QString &format, const QStringLis
             cells << (*r)[9];
         t.addRow(cells);
     }
-    vsp.addTable(t);
+    printer.addTable(t);
 }
 
 } // namespace
 
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone)
 {
@@ -380,13 +380,13 @@ bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std:
     const QString ownLogo = docs::ownLogoFile(programFolder);
     const QImage suiteLogo = docs::suiteLogo(l);
 
-    vsp.setExportFile(exportFile);
-    vsp.setOrientation(docs::Orientation::Landscape);
+    printer.setExportFile(exportFile);
+    printer.setOrientation(docs::Orientation::Landscape);
     // The logos stand 3.1 cm deep above the text; 30 rows of 11 points fill the rest of the page.
-    vsp.setMargins({docs::cm(1.0), docs::cm(2.2), docs::cm(1.0), docs::cm(0.6)});
-    vsp.setFont(docs::FontSpec{});
-    vsp.startDocument();
-    pagePictures(vsp, ownLogo, suiteLogo);
+    printer.setMargins({docs::cm(1.0), docs::cm(2.2), docs::cm(1.0), docs::cm(0.6)});
+    printer.setFont(docs::FontSpec{});
+    printer.startDocument();
+    pagePictures(printer, ownLogo, suiteLogo);
 
     QString format = u">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<5.2cm|>2.2cm|^1.4cm"_qs;
     QStringList header = l == Language::Afrikaans
@@ -403,46 +403,46 @@ bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std:
     bool first = true;
     for (const Team &team : teams) {
         if (!first) {
-            vsp.newPage();
-            pagePictures(vsp, ownLogo, suiteLogo);
+            printer.newPage();
+            pagePictures(printer, ownLogo, suiteLogo);
         }
         first = false;
         const QString title = tr(l, u"Spanverslag vir:  ", u"Team report for:  ") + team.Naam + u" ("_qs +
                               team.Afkort + u')';
-        heading(vsp, title);
+        heading(printer, title);
         if (teamDone)
             teamDone(team);
         const TeamListTeam list = gatherTeamList(data, team, o, genderFilter, l);
 
         if (!o.allPlaces)
-            vsp.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit +
+            printer.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit +
                      tr(l, u" ingesluit", u" included") + u'\n');
         if (o.includeHeats)
-            vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * are heats.") + u'\n');
+            printer.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * are heats.") + u'\n');
         if (!o.unplaced)
-            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events without results excluded.") + u'\n');
+            printer.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events without results excluded.") + u'\n');
 
         std::vector<const TeamListRow *> body;
         int page = 2;
         for (const TeamListRow &row : list.rows) {
             body.push_back(&row);
             if (int(body.size()) == kRowsPerPage) {
-                writeTable(vsp, format, header, body, columns);
-                vsp.newPage();
-                pagePictures(vsp, ownLogo, suiteLogo);
-                heading(vsp, title + tr(l, u"  Bladsy ", u"  Page ") + spaced(page++));
+                writeTable(printer, format, header, body, columns);
+                printer.newPage();
+                pagePictures(printer, ownLogo, suiteLogo);
+                heading(printer, title + tr(l, u"  Bladsy ", u"  Page ") + spaced(page++));
                 body.clear();
             }
         }
-        writeTable(vsp, format, header, body, columns);
-        vsp.text(u"\n"_qs);
+        writeTable(printer, format, header, body, columns);
+        printer.text(u"\n"_qs);
         if (list.medals.total() > 0)
-            vsp.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (Without relays) - Gold: ") +
+            printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (Without relays) - Gold: ") +
                      spaced(list.medals.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + spaced(list.medals.silver) +
                      tr(l, u"    Brons: ", u"    Bronze: ") + spaced(list.medals.bronze) + u'\n');
     }
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
     return true;
 }
 
@@ -467,7 +467,7 @@ TeamListMail prepareTeamListMail(const Team &team, bool sendTicked, bool allTeam
     return m;
 }
 
-QString BuildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked)
+QString buildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked)
 {
     QStringList list;
     for (int number : marked)

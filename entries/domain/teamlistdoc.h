@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
-#include "teams.h"
+#include "common/core/language.h"
+#include "entries/domain/meetdata.h"
+#include "entries/domain/teams.h"
 
 #include <QHash>
 #include <QString>
@@ -116,10 +116,10 @@ std::vector<Team> reportedTeams(const TeamListData &data, bool allTeams, const s
 /// The team list's saved document: the data folder and "Spanlys.doc" ("Teamlist.doc").
 QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 
-/// Builds the team list document of all reported teams on `vsp` and saves it as `exportFile`.
+/// Builds the team list document of all reported teams on `printer` and saves it as `exportFile`.
 /// False (and nothing built) when the meeting holds no team, athlete or entry row, or no team is reported.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
-bool PrintTeamList(docs::PrintControl &vsp, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
+bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
                    const QString &programFolder, const QString &exportFile, Language l,
                    const std::function<void(const Team &)> &teamDone = {});
 
@@ -139,6 +139,6 @@ TeamListMail prepareTeamListMail(const Team &team, bool sendTicked, bool allTeam
 
 /// The addresses of the marked teams (by number, in grid order), trimmed and joined by ";";
 /// teams without an address are skipped.
-QString BuildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked);
+QString buildEmailList(const std::vector<Team> &teams, const std::vector<int> &marked);
 
 } // namespace dovrin::entries

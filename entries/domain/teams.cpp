@@ -1,12 +1,12 @@
-#include "teams.h"
+#include "entries/domain/teams.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "db/recordset.h"
-#include "db/tablerewrite.h"
-#include "nextnumber.h"
-#include "relays.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
+#include "common/db/tablerewrite.h"
+#include "entries/domain/nextnumber.h"
+#include "entries/domain/relays.h"
 
 namespace dovrin::entries {
 

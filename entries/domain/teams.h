@@ -1,9 +1,9 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/writes.h"
-#include "entrylines.h"
-#include "meet/teamrow.h"
+#include "common/db/database.h"
+#include "common/db/writes.h"
+#include "entries/domain/entrylines.h"
+#include "common/meet/teamrow.h"
 
 #include <QString>
 

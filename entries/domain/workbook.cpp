@@ -1,8 +1,8 @@
-#include "workbook.h"
+#include "entries/domain/workbook.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "meet/sheetevents.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/meet/sheetevents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ WorkbookSummary summaryOf(const TeamWorkbook &book)
             book.boysNotRead, book.girlsNotRead};
 }
 
-std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language)
+std::vector<EntryTestRow> testWorkbookEntries(const TeamWorkbook &book, Language language)
 {
     const bool english = language == Language::English;
     std::vector<EntryTestRow> rows;
@@ -109,7 +109,7 @@ std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language
 
 BestPerformance workbookBestPerformance(const QString &cell)
 {
-    return ParseBestPerformance(cell, u"0"_qs, points::TextReading::ColonsFourAsMinutes);
+    return parseBestPerformance(cell, u"0"_qs, points::TextReading::ColonsFourAsMinutes);
 }
 
 namespace {
@@ -151,7 +151,7 @@ int tableType(const QString &sm, double age, int tableColumn)
 {
     if (tableColumn == 0 || age != std::floor(age))
         return 0;
-    const meet::SheetEvents &table = sm == u"S"_qs ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
+    const meet::SheetEvents &table = sm == u"S"_qs ? meet::sheetEventsBoys() : meet::sheetEventsGirls();
     const int row = table.rowForAge(int(age));
     return row < 0 ? 0 : table.at(row, tableColumn);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "meet/sheetevents.h"
-#include "meet/teamworkbook.h"
+#include "common/meet/sheetevents.h"
+#include "common/meet/teamworkbook.h"
 
-#include "core/language.h"
-#include "entryrows.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "entries/domain/entryrows.h"
+#include "entries/domain/meetdata.h"
 
 #include <QHash>
 #include <QString>
@@ -107,7 +107,7 @@ struct EntryTestRow {
     int events = 0;
 };
 /// The boys then the girls, most events first; equal counts keep the sheet order.
-std::vector<EntryTestRow> TestWorkbookEntries(const TeamWorkbook &book, Language language);
+std::vector<EntryTestRow> testWorkbookEntries(const TeamWorkbook &book, Language language);
 
 using meet::workbookAgeBand;
 

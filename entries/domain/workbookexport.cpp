@@ -1,10 +1,10 @@
-#include "workbookexport.h"
+#include "entries/domain/workbookexport.h"
 
-#include "core/athlete.h"
+#include "common/core/athlete.h"
 
-#include "db/recordset.h"
-#include "meet/sheetevents.h"
-#include "workbook.h"
+#include "common/db/recordset.h"
+#include "common/meet/sheetevents.h"
+#include "entries/domain/workbook.h"
 
 #include <QHash>
 
@@ -52,7 +52,7 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
         a.Van = rs.text(u"Van"_qs);
         a.ID = rs.text(u"ID"_qs);
         const bool boy = rs.text(u"SM"_qs) == u"S"_qs;
-        const meet::SheetEvents &table = boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls();
+        const meet::SheetEvents &table = boy ? meet::sheetEventsBoys() : meet::sheetEventsGirls();
         // The row the import reads the athlete's cells by, so that masters keep their entries too.
         const int row = table.rowForAge(int(workbookAgeBand(a.Oud)));
         for (const int tnom : eventsOf.value(athleteNumber(team, rs.integer(u"Nommer"_qs)))) {

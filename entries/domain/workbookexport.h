@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "meetdata.h"
-#include "meet/teamworkbook.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "entries/domain/meetdata.h"
+#include "common/meet/teamworkbook.h"
 
 #include <QString>
 

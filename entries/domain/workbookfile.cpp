@@ -1,7 +1,7 @@
-#include "workbookfile.h"
+#include "entries/domain/workbookfile.h"
 
-#include "meet/sheetevents.h"
-#include "sheets/reader.h"
+#include "common/meet/sheetevents.h"
+#include "common/sheets/reader.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "workbook.h"
+#include "entries/domain/workbook.h"
 
-#include "sheets/reader.h"
+#include "common/sheets/reader.h"
 
 #include <memory>
 

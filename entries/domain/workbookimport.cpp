@@ -1,13 +1,13 @@
-#include "workbookimport.h"
+#include "entries/domain/workbookimport.h"
 
-#include "db/recordset.h"
-#include "db/writes.h"
-#include "meet/sheetevents.h"
-#include "athletes.h"
-#include "teams.h"
+#include "common/db/recordset.h"
+#include "common/db/writes.h"
+#include "common/meet/sheetevents.h"
+#include "entries/domain/athletes.h"
+#include "entries/domain/teams.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 
 #include <cmath>
 
@@ -77,7 +77,7 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
 
 } // namespace
 
-ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
+ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
                                 ImportMethod method, const ImportProgress &progress)
 {
     // A stop asked for leaves through the transaction, which rolls back what was written.

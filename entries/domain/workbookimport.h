@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "workbook.h"
+#include "common/db/database.h"
+#include "entries/domain/workbook.h"
 
 #include <functional>
 
@@ -30,7 +30,7 @@ using ImportProgress = std::function<bool(int bar, int value, int maximum)>;
 /// its abbreviation, exactly, or added with the next number and handicap factor 1), its relay entries
 /// (always rewritten), its athletes and their entries. A team cannot hold more than 999 athletes. Throws db::Error when a write fails; nothing
 /// of the import is then on file.
-ImportResult ImportTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
+ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
                                 ImportMethod method, const ImportProgress &progress = {});
 
 } // namespace dovrin::entries

@@ -1,16 +1,16 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/ui/analysistab.h"
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -67,9 +67,9 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
         if (auto *progress = tab.findChild<QProgressDialog *>(u"dlgVordering"_qs))
             progress->cancel();
     });
-    tab.CountEntriesPerItem();
+    tab.countEntriesPerItem();
     EXPECT_EQ(grid->rows(), 1);
-    tab.CountEntriesPerItem();
+    tab.countEntriesPerItem();
     ASSERT_EQ(grid->rows(), 3);
     EXPECT_EQ(grid->textMatrix(1, 3), u"2"_qs);
     EXPECT_EQ(grid->textMatrix(2, 3), u"1"_qs);
@@ -81,7 +81,7 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
     min->setText(u"2"_qs);
     emit min->textEdited(min->text());
     EXPECT_TRUE(grid->isRowHiddenAt(1));
-    tab.PrintEntryDistribution();
+    tab.printEntryDistribution();
     EXPECT_TRUE(m_form->preview()->isVisible());
     if (const QString pdf = test::shotPath(u"analysis-af-items.pdf"_qs); !pdf.isEmpty()) {
         test::shoot(m_form.get(), u"analysis-af-items.png"_qs);
@@ -95,7 +95,7 @@ TEST_F(AnalysisForm, CountsWalkTheDrawTabsItemList)
     test::MeetingBuilder(meeting()).item(3, 4, 5, u"09:00"_qs).item(4, 77, 0, u"10:00"_qs);
     for (Language l : {Language::Afrikaans, Language::English}) {
         AnalysisTab &tab = open(l);
-        tab.CountEntriesPerItem();
+        tab.countEntriesPerItem();
         auto *grid = find<ui::Grid>(u"flxAItems"_qs);
         const ui::Grid *items = m_form->drawTab()->itemGrid();
         ASSERT_EQ(grid->rows(), items->rows());
@@ -114,20 +114,20 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
 {
     open(Language::English);
     auto &tab = *m_form->findChild<AnalysisTab *>();
-    tab.FindShortRestPeriods();
+    tab.findShortRestPeriods();
     auto *rest = find<ui::Grid>(u"flxtyd"_qs);
     ASSERT_EQ(rest->rows(), 2);
     EXPECT_EQ(rest->textMatrix(1, 7), u"20"_qs);
     if (const QString pdf = test::shotPath(u"analysis-en-rest.pdf"_qs); !pdf.isEmpty()) {
-        tab.PrintShortRestList();
+        tab.printShortRestList();
         m_form->preview()->savePdf(pdf);
     }
-    tab.RemoveRestRow();
+    tab.removeRestRow();
     EXPECT_EQ(rest->rows(), 1);
     EXPECT_EQ(find<QLabel>(u"lblAtlete"_qs)->text(), u"0"_qs);
-    tab.RemoveRestRow(); // nothing left: nothing happens
+    tab.removeRestRow(); // nothing left: nothing happens
 
-    tab.FindEntryCountErrors();
+    tab.findEntryCountErrors();
     auto *errors = find<ui::Grid>(u"flxFout"_qs);
     ASSERT_EQ(errors->rows(), 2); // long jump: one entrant of the expected two
     EXPECT_EQ(errors->textMatrix(1, 2), u"Long Jump"_qs);
@@ -142,7 +142,7 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
 TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
 {
     AnalysisTab &tab = open(Language::Afrikaans);
-    tab.FindUnavailableEntries();
+    tab.findUnavailableEntries();
     auto *grid = find<ui::Grid>(u"flxOnb"_qs);
     auto *count = find<QLabel>(u"lblFout"_qs);
     ASSERT_EQ(grid->rows(), 4);
@@ -157,27 +157,27 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     const QString name = grid->textMatrix(2, 2);
     {
         test::MessageAnswers no({QMessageBox::No});
-        tab.DeleteUnavailableEntry();
+        tab.deleteUnavailableEntry();
         EXPECT_EQ(no.texts, QStringList{u"Skraap die inskrywing van "_qs + name + u" ?"_qs});
     }
     EXPECT_EQ(entryCount(), 6);
     {
         test::MessageAnswers yes({QMessageBox::Yes});
-        tab.DeleteUnavailableEntry();
+        tab.deleteUnavailableEntry();
     }
     EXPECT_EQ(entryCount(), 5);
     EXPECT_EQ(count->text(), u"2"_qs);
 
     find<QRadioButton>(u"optItem1"_qs)->setChecked(true);
-    tab.DeleteUnavailableEntry(); // nothing marked: nothing deleted, read again
+    tab.deleteUnavailableEntry(); // nothing marked: nothing deleted, read again
     EXPECT_EQ(entryCount(), 5);
     grid->setTextMatrix(1, 5, u"x"_qs);
-    tab.DeleteUnavailableEntry();
+    tab.deleteUnavailableEntry();
     EXPECT_EQ(entryCount(), 4);
     EXPECT_EQ(count->text(), u"1"_qs);
 
     find<QRadioButton>(u"optItem0"_qs)->setChecked(true);
-    tab.DeleteUnavailableEntry();
+    tab.deleteUnavailableEntry();
     EXPECT_EQ(grid->rows(), 1);
     EXPECT_EQ(count->text(), u"0"_qs);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/analysis.h"
 
 using namespace dovrin;
@@ -27,7 +27,7 @@ DrawProgrammeItem item(const QString &no, int tabverw, int tipe, const QString &
 
 class Analysis : public EntriesTest {
 protected:
-    AnalysisData read() { return ReadAnalysisData(meeting()); }
+    AnalysisData read() { return readAnalysisData(meeting()); }
 };
 
 TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
@@ -49,7 +49,7 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     lanes.B200 = 6;
     lanes.B400 = 5;
     lanes.Veld = 12;
-    const auto counts = CountEntriesPerItem(items, read(), lanes);
+    const auto counts = countEntriesPerItem(items, read(), lanes);
     ASSERT_EQ(counts.size(), 5u);
     EXPECT_EQ(counts[0].Item, u"S-12 100m"_qs);
     EXPECT_EQ(counts[0].Vlak, u"Voor"_qs);
@@ -73,26 +73,26 @@ TEST(ThinItems, MarksFewEntrantsAndSwitchesViews)
 {
     const std::vector<int> counts{0, 2, 3, 5};
     std::vector<RowMark> marks(4);
-    RemarkThinItems(marks, counts, 3, false);
+    remarkThinItems(marks, counts, 3, false);
     EXPECT_TRUE(marks[0].filled && marks[1].filled);
     EXPECT_FALSE(marks[2].filled || marks[3].filled);
     EXPECT_FALSE(marks[2].hidden);
 
-    RemarkThinItems(marks, counts, 2, false); // the item with 2 is no longer thin
+    remarkThinItems(marks, counts, 2, false); // the item with 2 is no longer thin
     EXPECT_TRUE(marks[0].filled);
     EXPECT_FALSE(marks[1].filled);
 
-    MarkThinItems(marks, counts, 3, true); // only thin items shown, none filled
+    markThinItems(marks, counts, 3, true); // only thin items shown, none filled
     EXPECT_FALSE(marks[0].hidden || marks[1].hidden);
     EXPECT_TRUE(marks[2].hidden && marks[3].hidden);
     EXPECT_FALSE(marks[0].filled || marks[1].filled);
 
-    MarkThinItems(marks, counts, 3, false); // back: all shown, thin ones filled anew
+    markThinItems(marks, counts, 3, false); // back: all shown, thin ones filled anew
     for (const auto &m : marks)
         EXPECT_FALSE(m.hidden);
     EXPECT_TRUE(marks[0].filled && marks[1].filled);
 
-    RemarkThinItems(marks, counts, 0, true); // a minimum that is not a number: nothing thin
+    remarkThinItems(marks, counts, 0, true); // a minimum that is not a number: nothing thin
     for (const auto &m : marks)
         EXPECT_TRUE(m.hidden && !m.filled);
 }
@@ -125,7 +125,7 @@ TEST_F(Analysis, RestPeriodsPairAnAthletesItemsWithinTheLimit)
     const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
                                          item(u"3"_qs, 4, 1, u"200m"_qs, u"08:31"_qs), item(u"4"_qs, 5, 7, u"Hoog"_qs, u"12:00"_qs),
                                          item(u"5"_qs, 1, 1, u"100m F"_qs, u"09:00"_qs)};
-    const auto rows = FindShortRestPeriods(items, read(), 30);
+    const auto rows = findShortRestPeriods(items, read(), 30);
     QStringList got;
     for (const auto &r : rows)
         got << u"%1 %2 %3 %4-%5 %6"_qs.arg(r.rest).arg(r.athlete, r.team, r.item1, r.item2, r.time2);
@@ -134,7 +134,7 @@ TEST_F(Analysis, RestPeriodsPairAnAthletesItemsWithinTheLimit)
                                 u"1 Anna Smit A Ver-200m 08:31"_qs, u"30 Anna Smit A 100m-Ver 08:30"_qs}));
     EXPECT_EQ(rows[2].genderAge, u"S-12"_qs);
     EXPECT_EQ(rows[2].time1, u"08:30"_qs);
-    EXPECT_EQ(FindShortRestPeriods(items, read(), 31).size(), 6u); // Anna's 100m-200m and Bea's pair
+    EXPECT_EQ(findShortRestPeriods(items, read(), 31).size(), 6u); // Anna's 100m-200m and Bea's pair
 }
 
 TEST_F(Analysis, EntryCountErrorsListEachTeamAndEventOnceWithNamesAndCount)
@@ -156,7 +156,7 @@ TEST_F(Analysis, EntryCountErrorsListEachTeamAndEventOnceWithNamesAndCount)
         b.item(1, 1, 1).item(2, 1, 2).item(3, 2).item(4, 3).item(5, 77);
     }
     MeetData &d = load();
-    const auto rows = FindEntryCountErrors(read(), d.definitions(), d.types(), 2, Language::Afrikaans);
+    const auto rows = findEntryCountErrors(read(), d.definitions(), d.types(), 2, Language::Afrikaans);
     QStringList got;
     for (const auto &r : rows)
         got << r.join(u'|');
@@ -165,13 +165,13 @@ TEST_F(Analysis, EntryCountErrorsListEachTeamAndEventOnceWithNamesAndCount)
     EXPECT_EQ(got, QStringList({u"A|3|4x100m|S|12|0"_qs, u"A|77|0"_qs,
                                 u"B|1|100m|S|12|N1, V|N2, V|N3, V|N4, V|N5, V|N6, V|6"_qs,
                                 u"B|3|4x100m|S|12|0"_qs, u"B|77|0"_qs}));
-    const auto english = FindEntryCountErrors(read(), d.definitions(), d.types(), 1, Language::English);
+    const auto english = findEntryCountErrors(read(), d.definitions(), d.types(), 1, Language::English);
     QStringList en;
     for (const auto &r : english)
         en << r.join(u'|');
     EXPECT_TRUE(en.contains(u"A|2|Long Jump|B|12|Ann, Smit|2009|2"_qs)) << en.join(u'\n').toStdString();
     EXPECT_TRUE(en.contains(u"B|2|Long Jump|B|12|N1, V|N1, V|2"_qs));
-    EXPECT_EQ(FindEntryCountErrors(read(), d.definitions(), d.types(), 0, Language::English).size(), 4u);
+    EXPECT_EQ(findEntryCountErrors(read(), d.definitions(), d.types(), 0, Language::English).size(), 4u);
 }
 
 TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExactly)
@@ -194,7 +194,7 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
     }
     MeetData &d = load();
     const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs)};
-    auto rows = FindUnavailableEntries(items, read(), d.definitions(), d.types(), Language::Afrikaans);
+    auto rows = findUnavailableEntries(items, read(), d.definitions(), d.types(), Language::Afrikaans);
     QStringList got;
     for (const auto &r : rows)
         got << u"%1|%2|%3|%4|%5"_qs.arg(r.item, r.genderAge, r.athlete, r.team).arg(r.Tnom);
@@ -202,18 +202,18 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
                                 u"Verspring |S -  12|Bea Roos|A|2"_qs, u"Verspring B|S -  13|Bea Roos|A|8"_qs}));
 
     // One level of the two goes; the other stays.
-    EXPECT_EQ(DeleteUnavailableEntries(meeting(), {rows[1].rowid}), 1);
-    EXPECT_EQ(DeleteUnavailableEntries(meeting(), {rows[1].rowid}), 0);
+    EXPECT_EQ(deleteUnavailableEntries(meeting(), {rows[1].rowid}), 1);
+    EXPECT_EQ(deleteUnavailableEntries(meeting(), {rows[1].rowid}), 0);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}).count(u"1001|7"_qs), 1);
 
-    rows = FindUnavailableEntries(items, read(), d.definitions(), d.types(), Language::English);
+    rows = findUnavailableEntries(items, read(), d.definitions(), d.types(), Language::English);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[1].item, u"Long Jump "_qs);
     std::vector<long long> all;
     for (const auto &r : rows)
         all.push_back(r.rowid);
-    EXPECT_EQ(DeleteUnavailableEntries(meeting(), all), 3);
-    EXPECT_TRUE(FindUnavailableEntries(items, read(), d.definitions(), d.types(), Language::English).empty());
+    EXPECT_EQ(deleteUnavailableEntries(meeting(), all), 3);
+    EXPECT_TRUE(findUnavailableEntries(items, read(), d.definitions(), d.types(), Language::English).empty());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}).size(), 4);
 }
 
@@ -225,7 +225,7 @@ TEST_F(Analysis, AFailedDeletionLeavesEveryEntry)
     }
     meeting().exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Tnom = 2 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
     const auto data = read();
-    EXPECT_THROW(DeleteUnavailableEntries(meeting(), {data.entries[0].rowid, data.entries[1].rowid}), db::Error);
+    EXPECT_THROW(deleteUnavailableEntries(meeting(), {data.entries[0].rowid, data.entries[1].rowid}), db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2);
 }
 
@@ -235,38 +235,38 @@ TEST_F(Analysis, ListsPageWithContinuationTitles)
     std::vector<ItemCount> counts;
     for (int i = 0; i < 37; ++i)
         counts.push_back({u"S-12 100m"_qs, u"08:00"_qs, u"Fin"_qs, i % 4, 8, 0, QString::number(i + 1)});
-    docs::PrintControl vsp;
-    PrintEntryDistribution(vsp, counts, 3, u"3"_qs, false, p);
-    ASSERT_EQ(vsp.pageCount(), 2);
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
-    const QString first = vsp.document()->pageText(0);
+    docs::PrintControl printer;
+    printEntryDistribution(printer, counts, 3, u"3"_qs, false, p);
+    ASSERT_EQ(printer.pageCount(), 2);
+    EXPECT_TRUE(printer.exportFile().isEmpty());
+    const QString first = printer.document()->pageText(0);
     EXPECT_TRUE(first.contains(u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs)) << first.toStdString();
     EXPECT_TRUE(first.contains(u"Inskrywings ontleding.\n"_qs));
     EXPECT_FALSE(first.contains(u"Slegs items"_qs));
     EXPECT_TRUE(first.contains(u"36 | S-12 100m"_qs));
-    const QString second = vsp.document()->pageText(1);
+    const QString second = printer.document()->pageText(1);
     EXPECT_TRUE(second.contains(u"Inskrywings ontleding. (Vervolg)"_qs));
     EXPECT_TRUE(second.contains(u"37 | S-12 100m"_qs)) << second.toStdString();
 
     // Only the thin items, with the minimum as typed; 28 of 37 are below 3.
-    PrintEntryDistribution(vsp, counts, 3, u"3 "_qs, true, {m_folder.path(), Language::English, p.now});
-    ASSERT_EQ(vsp.pageCount(), 1);
-    const QString thin = vsp.document()->pageText(0);
+    printEntryDistribution(printer, counts, 3, u"3 "_qs, true, {m_folder.path(), Language::English, p.now});
+    ASSERT_EQ(printer.pageCount(), 1);
+    const QString thin = printer.document()->pageText(0);
     EXPECT_TRUE(thin.contains(u"Events with less than 3  athletes."_qs)) << thin.toStdString();
     EXPECT_FALSE(thin.contains(u"| 3 | 8 |"_qs));
     EXPECT_TRUE(thin.contains(u"| 2 | 8 |"_qs));
 
     // 26 rest rows fill the first page; the second keeps its empty continuation table.
     std::vector<RestRow> rest(26, RestRow{5, u"Ann Smit"_qs, u"A"_qs, u"100m"_qs, u"08:00"_qs, u"Ver"_qs, u"08:05"_qs, u"M-12"_qs});
-    PrintShortRestList(vsp, rest, p);
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Landscape);
-    ASSERT_EQ(vsp.pageCount(), 2);
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atlete met min rus tussen items. (Vervolg)"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Atleet | G - O | Span"_qs));
+    printShortRestList(printer, rest, p);
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Landscape);
+    ASSERT_EQ(printer.pageCount(), 2);
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Atlete met min rus tussen items. (Vervolg)"_qs));
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Atleet | G - O | Span"_qs));
 
-    PrintUnavailableEntries(vsp, {}, p); // nothing to list: nothing printed
-    EXPECT_EQ(vsp.pageCount(), 2);
-    PrintUnavailableEntries(vsp, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << vsp.document()->pageText(0).toStdString();
+    printUnavailableEntries(printer, {}, p); // nothing to list: nothing printed
+    EXPECT_EQ(printer.pageCount(), 2);
+    printUnavailableEntries(printer, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << printer.document()->pageText(0).toStdString();
 }

@@ -1,15 +1,15 @@
 // The papers of the draw tab with every option ticked, on the large generated meeting: no table is
 // wider than its page and no number or time is wrapped.
-#include "docs/printcontrol.h"
-#include "docs/render.h"
-#include "docs/rtf.h"
-#include "docs/tablefit.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/render.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
 #include "entries/tests/everyitemdrawn.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shotpaths.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shotpaths.h"
 
 #include <QFile>
 
@@ -22,9 +22,9 @@ using namespace dovrin::entries;
 
 namespace {
 
-void expectFits(const docs::PrintControl &vsp, const char *paper)
+void expectFits(const docs::PrintControl &printer, const char *paper)
 {
-    const auto doc = vsp.document();
+    const auto doc = printer.document();
     ASSERT_TRUE(doc) << paper;
     const QStringList problems = docs::tableFitProblems(*doc);
     EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
@@ -48,12 +48,12 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         meeting->exec(u"UPDATE AtlD20 SET Naam = ? WHERE rowid = 1"_qs, {QString(3000, u'm')});
     }
     MeetData data;
-    data.OpenMeetData(folder.path());
-    data.LoadMeetSettings(QDate(2026, 3, 14));
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadActiveRecordSets();
+    data.openMeetData(folder.path());
+    data.loadMeetSettings(QDate(2026, 3, 14));
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadActiveRecordSets();
     const Language l = Language::Afrikaans;
     const EntrantNames names = loadEntrantNames(data.meeting());
     CardMeeting meeting {data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
@@ -62,12 +62,12 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
     auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
     ASSERT_GT(items.size(), 100u);
     const QDateTime now(QDate(2026, 3, 14), QTime(8, 0));
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
 
     TimekeeperOptions timekeeper;
     timekeeper.language = l;
-    PrintTimekeeperSheet(vsp, items, meeting, timekeeper, {}, now);
-    expectFits(vsp, "timekeeper");
+    printTimekeeperSheet(printer, items, meeting, timekeeper, {}, now);
+    expectFits(printer, "timekeeper");
 
     // Cards of the first items of every kind, in both layouts, every card option on.
     std::vector<CardItem> sample;
@@ -79,13 +79,13 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
         OfficialCardOptions o;
         o.language = l;
         o.namesFirst = alternative;
-        PrintOfficialCards(vsp, sample, meeting, o, {});
-        expectFits(vsp, alternative ? "cards-alternative" : "cards");
+        printOfficialCards(printer, sample, meeting, o, {});
+        expectFits(printer, alternative ? "cards-alternative" : "cards");
     }
-    PrintDrawSummary(vsp, drawn, folder.path(), {}, l, now);
-    expectFits(vsp, "drawsummary");
-    PrintWindGaugeSheet(vsp, drawn, meeting.settings, folder.path(), {}, l, now);
-    expectFits(vsp, "windgauge");
+    printDrawSummary(printer, drawn, folder.path(), {}, l, now);
+    expectFits(printer, "drawsummary");
+    printWindGaugeSheet(printer, drawn, meeting.settings, folder.path(), {}, l, now);
+    expectFits(printer, "windgauge");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/draw.h"
 
@@ -964,9 +964,9 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
 } // namespace
 } // namespace dovrin::entries::testing
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/drawsummary.h"
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 
 namespace dovrin::entries::testing {
 namespace {
@@ -1012,9 +1012,9 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
         {field, {entrant(u"P"_qs, 1, 2), entrant(u"Q"_qs, 1, 9), entrant(u"R"_qs, 1, 0)}},
         {empty, {entrant(u"Z"_qs, 0, 0)}},
     };
-    docs::PrintControl vsp;
-    PrintDrawSummary(vsp, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
-    const QStringList lines = flowLines(*vsp.document());
+    docs::PrintControl printer;
+    printDrawSummary(printer, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    const QStringList lines = flowLines(*printer.document());
     const QStringList expected{
         u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs,
         u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  1 van  3"_qs,
@@ -1062,12 +1062,12 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
         {item("5", 1, "100m"), {}},
         {item("6", 1, "Sprint"), heats({{0, 0}})}, // not drawn
     };
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     EntrySettings meeting;
     meeting.Opm = u"Interhoër"_qs, meeting.Plek = u"Stadion"_qs, meeting.Datum = QDate(2024, 3, 15);
-    PrintWindGaugeSheet(vsp, items, meeting, u"/nonexistent"_qs, {}, Language::English,
+    printWindGaugeSheet(printer, items, meeting, u"/nonexistent"_qs, {}, Language::English,
                         QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
-    const QStringList lines = flowLines(*vsp.document());
+    const QStringList lines = flowLines(*printer.document());
     const QStringList expected{
         u"RA Varodudir                  Date: 15/03/2024   09:05"_qs,
         u"Wind meter Sheet"_qs, u"Interhoër"_qs, u"Stadion     15/03/2024"_qs,
@@ -1081,7 +1081,7 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
 } // namespace
 } // namespace dovrin::entries::testing
 
-#include "testing/filesizelimit.h"
+#include "common/testing/filesizelimit.h"
 
 #include <QFileInfo>
 

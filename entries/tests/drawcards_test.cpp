@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/drawcards.h"
-#include "testing/xlsxreadback.h"
+#include "common/testing/xlsxreadback.h"
 
 #include <QTemporaryDir>
 
@@ -158,7 +158,7 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
         b.commit();
     }
     MeetData &data = load();
-    data.LoadActiveRecordSets();
+    data.loadActiveRecordSets();
     auto items = loadDrawItems(data, Language::Afrikaans);
     markAllItems(items, true);
     auto cards = planDrawCards(data, items, u"/kaarte"_qs, false);

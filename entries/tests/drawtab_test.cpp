@@ -1,15 +1,15 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "docs/render.h"
-#include "ui/grid.h"
-#include "ui/windowfit.h"
-#include "ui/preview/previewform.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/docs/render.h"
+#include "common/ui/grid.h"
+#include "common/ui/windowfit.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QDir>
 #include <QFile>

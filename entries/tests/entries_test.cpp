@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/relays.h"
-#include "core/athlete.h"
+#include "common/core/athlete.h"
 #include "entries/domain/teams.h"
 
 #include <QRegularExpression>
@@ -82,7 +82,7 @@ TEST(EntryText, GenderLettersAgeGroupsAndBestPerformances)
         {u"1:2:3:4:5"_qs, u"1:2:3:4:5"_qs, 216000 + 7200 + 180 + 4},
     };
     for (const Pb &p : pbs) {
-        const BestPerformance got = ParseBestPerformance(p.text, u"-"_qs);
+        const BestPerformance got = parseBestPerformance(p.text, u"-"_qs);
         EXPECT_EQ(got.PB1, p.pb1);
         EXPECT_NEAR(got.PB2, p.pb2, 1e-9) << p.text.toStdString();
     }
@@ -428,20 +428,20 @@ TEST_F(Entries, RegisterAllRelaysAddsOnlyWhatIsMissing)
     meeting().exec(u"UPDATE AtlD28 SET Been = 2, Baan = 5"_qs);
     load();
     const auto lines = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
-    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 5);
+    EXPECT_EQ(registerAllRelays(meeting(), {1, 2, 3}, lines), 5);
     const QStringList rows = dump(
         u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Rk"_qs, u"PB1"_qs, u"PB2"_qs});
     EXPECT_EQ(rows.size(), 6);
     EXPECT_EQ(rows.first(), u"2|3|2|5|49.8||0|0.0"_qs);
     // A registered relay carries no best performance the way every other fresh row does.
     EXPECT_TRUE(rows.contains(u"1|6|0|0|0.0| |0|0.0"_qs));
-    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, lines), 0);
+    EXPECT_EQ(registerAllRelays(meeting(), {1, 2, 3}, lines), 0);
 
     // No relay on the programme: nothing is added, nothing deleted.
     auto none = lines;
     for (EntryLine &l : none)
         l.onProgramme = false;
-    EXPECT_EQ(RegisterAllRelays(meeting(), {1, 2, 3}, none), 0);
+    EXPECT_EQ(registerAllRelays(meeting(), {1, 2, 3}, none), 0);
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 6);
 }
 
@@ -471,10 +471,10 @@ TEST_F(Entries, SaveAllTeamRelaysCountsFirstAndKeepsWorkedRowsUnlessTold)
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}).size(), 5); // counting writes nothing
 
     const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs};
-    SaveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Keep);
+    saveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Keep);
     EXPECT_EQ(dump(u"AtlD28"_qs, fields),
               (QStringList{u"1|3|0"_qs, u"2|6|0"_qs, u"2|12|51.2"_qs, u"3|6|0"_qs, u"1|9|0"_qs, u"2|9|0"_qs}));
-    SaveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Remove);
+    saveAllTeamRelays(meeting(), {1, 2}, lines, DrawnRelayRows::Remove);
     EXPECT_EQ(dump(u"AtlD28"_qs, fields), (QStringList{u"1|3|0"_qs, u"3|6|0"_qs, u"1|9|0"_qs, u"2|9|0"_qs}));
 }
 

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 namespace dovrin::entries::testing {
 
@@ -43,11 +43,11 @@ void EntriesTest::addSmallCatalogue()
 
 MeetData &EntriesTest::load()
 {
-    m_data.OpenMeetData(m_folder.path());
-    m_data.LoadEventDefinitions();
-    m_data.LoadEventTypes();
-    m_data.LoadProgrammeItems();
-    m_data.LoadMeetSettings(QDate(2024, 3, 15));
+    m_data.openMeetData(m_folder.path());
+    m_data.loadEventDefinitions();
+    m_data.loadEventTypes();
+    m_data.loadProgrammeItems();
+    m_data.loadMeetSettings(QDate(2024, 3, 15));
     return m_data;
 }
 

@@ -1,17 +1,17 @@
-#include "fixture.h"
-#include "testing/gridkeys.h"
+#include "entries/tests/fixture.h"
+#include "common/testing/gridkeys.h"
 
-#include "db/meetingfile.h"
+#include "common/db/meetingfile.h"
 #include "entries/ui/entriesform.h"
 #include "entries/ui/entrygrid.h"
-#include "ui/grid.h"
-#include "ui/columnfit.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/grid.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/preview/previewform.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,13 +1,13 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/ui/entriesform.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/ui/importtab.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QComboBox>
 #include <QDir>

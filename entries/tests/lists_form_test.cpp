@@ -1,17 +1,17 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/ui/entriesform.h"
 #include "entries/ui/generalmailframe.h"
 #include "entries/ui/stickerstab.h"
 #include "entries/ui/teamlistframe.h"
-#include "testing/gridkeys.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/waits.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "fixture.h"
-#include "testing/fixtures.h"
+#include "entries/tests/fixture.h"
+#include "common/testing/fixtures.h"
 
 #include "entries/domain/athletes.h"
 #include "entries/domain/combinedevent.h"
@@ -205,7 +205,7 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     load();
     AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Language::Afrikaans)};
     row.cells[ColId] = u"0501015800081"_qs;
-    EnterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
+    enterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Rk"_qs};
     const QStringList once = dump(u"AtlD37"_qs, fields);
     EXPECT_EQ(once, (QStringList{u"5012|2|0|11.9|"_qs, u"5012|102|7|5.1|"_qs, u"5012|101|7|0.0| "_qs,
@@ -214,12 +214,12 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"ID"_qs}), QStringList{u"0501015800081"_qs});
 
     // Again: the rows without a performance go and come back; nothing doubles.
-    EnterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
+    enterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     EXPECT_EQ(dump(u"AtlD37"_qs, fields).size(), once.size());
 
     // A new athlete's record is added once, numbered from the file, and handed back for the next save.
     AthleteRow fresh{{u"Anna"_qs, u"Smit"_qs, u"D"_qs, u"14"_qs, QString(), u"5"_qs, u"1"_qs, u"-1"_qs, QString()}};
-    const SavedAthlete saved = EnterCombinedEvent(meeting(), m_data, fresh, Language::Afrikaans);
+    const SavedAthlete saved = enterCombinedEvent(meeting(), m_data, fresh, Language::Afrikaans);
     EXPECT_GT(saved.rowId, 0);
     EXPECT_EQ(saved.running, 13);
     EXPECT_EQ(dump(u"AtlD37"_qs, fields).filter(u"5013|"_qs), QStringList{u"5013|103|7|0.0| "_qs});

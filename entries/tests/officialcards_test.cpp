@@ -1,11 +1,11 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "docs/printcontrol.h"
-#include "docs/render.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/render.h"
 #include "entries/domain/officialcards.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
-#include "testing/shotpaths.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
+#include "common/testing/shotpaths.h"
 
 #include <QRegularExpression>
 
@@ -49,12 +49,12 @@ CardMeeting meeting()
 
 QStringList print(const std::vector<CardItem> &items, OfficialCardOptions o = {}, const QString &shot = {})
 {
-    docs::PrintControl vsp;
-    PrintOfficialCards(vsp, items, meeting(), o, {});
+    docs::PrintControl printer;
+    printOfficialCards(printer, items, meeting(), o, {});
     // DOVRIN_SHOTS=folder keeps the cards as PDF to look at.
     if (const QString path = test::shotPath(shot + u".pdf"_qs); !path.isEmpty() && !shot.isEmpty())
-        docs::writePdf(*vsp.document(), path);
-    return flowLines(*vsp.document());
+        docs::writePdf(*printer.document(), path);
+    return flowLines(*printer.document());
 }
 
 /// The lines from the one starting with `from` up to (not with) the one starting with `to`.
@@ -310,12 +310,12 @@ TEST(OfficialCards, EveryCardCarriesTheDateOfItsItemsDay)
                                       cardItem(u"Hoogspring"_qs, 7, two), cardItem(u"Verspring"_qs, 7, two),
                                       cardItem(u"100m"_qs, 1, two)};
     const auto dates = [&](const std::vector<CardItem> &items, const EntrySettings &settings) {
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         CardMeeting cm = m;
         cm.settings = settings;
-        PrintOfficialCards(vsp, items, cm, {}, {});
+        printOfficialCards(printer, items, cm, {}, {});
         QStringList out;
-        for (const QString &line : flowLines(*vsp.document()))
+        for (const QString &line : flowLines(*printer.document()))
             if (line.startsWith(u"DATUM:"_qs))
                 out << line.section(u'|', 1, 1).trimmed();
         return out;
@@ -349,9 +349,9 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
             m.sets.clear();
         TimekeeperOptions o;
         o.places = places;
-        docs::PrintControl vsp;
-        PrintTimekeeperSheet(vsp, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
-        for (const QString &l : flowLines(*vsp.document()))
+        docs::PrintControl printer;
+        printTimekeeperSheet(printer, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+        for (const QString &l : flowLines(*printer.document()))
             if (l.startsWith(u"Nom|"_qs))
                 return l;
         return QString();
@@ -370,9 +370,9 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     items[2].item.number = u"14"_qs;
     TimekeeperOptions o;
     o.lines = u"4"_qs;
-    docs::PrintControl vsp;
-    PrintTimekeeperSheet(vsp, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
-    const QStringList lines = flowLines(*vsp.document());
+    docs::PrintControl printer;
+    printTimekeeperSheet(printer, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+    const QStringList lines = flowLines(*printer.document());
     const QStringList rows = slice(lines, u"12|"_qs, u"<page>"_qs);
     EXPECT_EQ(rows, (QStringList{u"12|09:30|S-14|100m|221.50|1||||||||||"_qs, u"|||||2||||||||||"_qs,
                                  u"|||||3||||||||||"_qs}))

@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "db/meetingfile.h"
-#include "db/recordset.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,8 +101,8 @@ TEST_F(Opener, MarksDefinitionsOnTheProgrammeAndTheCombinedEvents)
     EXPECT_TRUE(m_data.definitions().back().Nommer == 1 && !m_data.definitions().back().OnProgramme);
     EXPECT_EQ(m_data.programme().size(), 4u);
     EXPECT_FALSE(m_data.hasCombinedEvents());
-    EXPECT_EQ(m_data.LookupEventType(2), 7);
-    EXPECT_FALSE(m_data.LookupEventType(999).has_value());
+    EXPECT_EQ(m_data.lookupEventType(2), 7);
+    EXPECT_FALSE(m_data.lookupEventType(999).has_value());
 
     test::MeetingBuilder(meeting()).item(5, 1, 5);
     EXPECT_TRUE(load().hasCombinedEvents());
@@ -112,7 +112,7 @@ TEST_F(Opener, ReadsBlankProgrammeFieldsAsTheirDefaults)
 {
     meeting().exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak, Nommer, Sub, Tyd) VALUES (NULL, NULL, NULL, NULL, '  ')"_qs);
     db::Recordset rs(meeting(), db::Query(u"AtlD40"_qs));
-    const ProgrammeRow row = MeetData::ReadProgrammeItem(rs);
+    const ProgrammeRow row = MeetData::readProgrammeItem(rs);
     EXPECT_EQ(row.Nommer, 1);
     EXPECT_EQ(row.Tabverw, 0);
     EXPECT_EQ(row.Tyd, u"00:00"_qs);

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/stickers.h"
-#include "testing/stickerpages.h"
+#include "common/testing/stickerpages.h"
 
 #include <QFile>
 
@@ -77,15 +77,15 @@ TEST_F(Stickers, SheetIsSavedAndTestPageWritesNoFile)
 {
     const QString file = stickerDocumentPath(m_data.folderPaths());
     EXPECT_TRUE(file.endsWith(u"/Stick.doc"_qs)) << file.toStdString();
-    docs::PrintControl vsp;
-    meet::PrintStickers(vsp, test::numberedStickers(7), test::stickerLayout(3, 5, 1, 6), file);
+    docs::PrintControl printer;
+    meet::printStickers(printer, test::numberedStickers(7), test::stickerLayout(3, 5, 1, 6), file);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
-    EXPECT_EQ(vsp.pageCount(), 2);
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"A7L1"_qs));
+    EXPECT_TRUE(printer.exportFile().isEmpty());
+    EXPECT_EQ(printer.pageCount(), 2);
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"A7L1"_qs));
     QFile::remove(file);
-    PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6, 1), Language::English);
+    printStickerTestPage(printer, test::stickerLayout(3, 5, 1, 6, 1), Language::English);
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Name"_qs));
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Name"_qs));
 }
 

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/drawstore.h"
 #include "entries/domain/handicap.h"
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -37,15 +37,15 @@ TEST_F(Handicap, ComparesEachTeamWithTheSmallestAboveFiveEntries)
             b.entry(3001, i);
         b.entry(9001, 1).relay(4, 1).relay(4, 2);
     }
-    const QMap<int, double> f = SetHandicapByTeamSize(meeting());
+    const QMap<int, double> f = setHandicapByTeamSize(meeting());
     EXPECT_EQ(f.value(1), 1.62);
     EXPECT_EQ(f.value(2), 1.0);
     EXPECT_EQ(f.value(3), 1.0);
     EXPECT_EQ(f.value(4), 1.0);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.62"_qs, u"1.0"_qs, u"1.0"_qs, u"1.0"_qs}));
-    EXPECT_EQ(SetHandicapByTeamSize(meeting()), f);
+    EXPECT_EQ(setHandicapByTeamSize(meeting()), f);
 
-    ResetHandicapFactors(meeting());
+    resetHandicapFactors(meeting());
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.0"_qs, u"1.0"_qs, u"1.0"_qs, u"1.0"_qs}));
 }
 
@@ -57,14 +57,14 @@ TEST_F(Handicap, NoTeamWithMoreThanFiveEntriesGivesOneToAll)
         for (int i = 0; i < 5; ++i)
             b.entry(1001, i).entry(2001, i);
     }
-    SetHandicapByTeamSize(meeting());
+    setHandicapByTeamSize(meeting());
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), (QStringList{u"1.0"_qs, u"1.0"_qs}));
-    EXPECT_TRUE(SetHandicapByTeamSize(*m_folder.open(u"KvdNew.mdb"_qs)).isEmpty());
+    EXPECT_TRUE(setHandicapByTeamSize(*m_folder.open(u"KvdNew.mdb"_qs)).isEmpty());
 }
 
 TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
 {
-    const meet::SheetEvents &boys = meet::SheetEventsBoys(), &girls = meet::SheetEventsGirls();
+    const meet::SheetEvents &boys = meet::sheetEventsBoys(), &girls = meet::sheetEventsGirls();
     EXPECT_EQ(boys.at(1, 0), 6);
     EXPECT_EQ(boys.at(20, 0), 25);
     EXPECT_EQ(boys.at(21, 0), 30);
@@ -141,18 +141,18 @@ TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
         return out;
     };
     const auto athletes = ids(u"AtlD37"_qs), relays = ids(u"AtlD28"_qs);
-    StoreItemDraw(meeting(), entryTableForKind(1), 5, {{athletes[0], 1, 4, 4}, {athletes[1], 2, 3, 4}});
-    StoreItemDraw(meeting(), entryTableForKind(3), 5, {{relays[1], 1, 6, 0}});
+    storeItemDraw(meeting(), entryTableForKind(1), 5, {{athletes[0], 1, 4, 4}, {athletes[1], 2, 3, 4}});
+    storeItemDraw(meeting(), entryTableForKind(3), 5, {{relays[1], 1, 6, 0}});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs, u"Pres"_qs}),
               (QStringList{u"1001|1|4|4|0.0"_qs, u"1002|2|3|4|0.0"_qs, u"1003|0|0|0|0.0"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), (QStringList{u"1|0|0"_qs, u"2|1|6"_qs}));
 
     // A row of another event, or one gone, fails the whole store.
-    EXPECT_THROW(StoreItemDraw(meeting(), EntryTable::Athletes, 5, {{athletes[0], 9, 9, 9}, {athletes[2], 1, 1, 1}}),
+    EXPECT_THROW(storeItemDraw(meeting(), EntryTable::Athletes, 5, {{athletes[0], 9, 9, 9}, {athletes[2], 1, 1, 1}}),
                  db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs}).first(), u"1"_qs);
 
-    RemoveDrawEntrant(meeting(), EntryTable::Athletes, 5, athletes[1]);
+    removeDrawEntrant(meeting(), EntryTable::Athletes, 5, athletes[1]);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"1003"_qs}));
 
     EXPECT_EQ(heatCount(16, 8), 2);

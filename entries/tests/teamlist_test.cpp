@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "core/paths.h"
-#include "docs/printcontrol.h"
+#include "common/core/paths.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/teamlist.h"
 
 #include <QFile>
@@ -20,11 +20,11 @@ TEST_F(TeamList, ListsEveryTeamInNameOrderAndSavesItsOwnFile)
     }
     meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Groen|Wit', Bestuurder = 'Mnr. Dube' WHERE Nommer = 1"_qs);
     const QString file = joinPath(m_folder.path(), teamAbbreviationsFileName(Language::English));
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     int progress = 0;
-    PrintTeamAbbreviations(vsp, loadTeams(meeting()), m_folder.path(), file, Language::English,
+    printTeamAbbreviations(printer, loadTeams(meeting()), m_folder.path(), file, Language::English,
                            QDateTime(QDate(2024, 3, 15), QTime(9, 5)), [&](int done) { progress = done; });
-    const QString page = vsp.document()->pageText(0);
+    const QString page = printer.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"RA Varodudir                  Date: 15/03/2024   09:05"_qs)) << page.toStdString();
     const QStringList lines = page.split(u'\n');
     const int header = int(lines.indexOf(u"Name | Abr | Colours | Manager"_qs));
@@ -35,6 +35,6 @@ TEST_F(TeamList, ListsEveryTeamInNameOrderAndSavesItsOwnFile)
     EXPECT_EQ(lines.value(header + 2), u"Oos; Wes | OW | Groen|Wit | Mnr. Dube"_qs);
     EXPECT_EQ(progress, 2);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(vsp.exportFile().isEmpty()); // the next document does not overwrite this one
-    EXPECT_EQ(vsp.pageCount(), 1);           // no empty first page
+    EXPECT_TRUE(printer.exportFile().isEmpty()); // the next document does not overwrite this one
+    EXPECT_EQ(printer.pageCount(), 1);           // no empty first page
 }

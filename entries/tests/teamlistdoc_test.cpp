@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "core/paths.h"
-#include "docs/printcontrol.h"
+#include "common/core/paths.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/teamlistdoc.h"
 
 #include <QFile>
@@ -273,19 +273,19 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
     data = readTeamListData(m_data);
     const QString file = teamListDocumentPath(m_data.folderPaths(), Language::Afrikaans);
     EXPECT_TRUE(file.endsWith(u"/Spanlys.doc"_qs));
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     std::vector<QString> heard;
     // With these options Alpha has exactly 30 rows: a second page with only the continuation
     // heading, a header-only table and the medal line.
     TeamListOptions o{.allTeams = true, .allPlaces = false, .placeLimit = u"3"_qs, .includeHeats = true,
                       .unplaced = false, .tableScores = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
+    ASSERT_TRUE(printTeamList(printer, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
                               [&](const Team &t) { heard.push_back(t.Naam); }));
     EXPECT_EQ(heard, (std::vector<QString>{u"Alpha"_qs, u"Beta"_qs}));
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
-    ASSERT_EQ(vsp.pageCount(), 3) << vsp.document()->dump().toStdString();
-    const QString alpha = vsp.document()->pageText(0);
+    EXPECT_TRUE(printer.exportFile().isEmpty());
+    ASSERT_EQ(printer.pageCount(), 3) << printer.document()->dump().toStdString();
+    const QString alpha = printer.document()->pageText(0);
     for (const QString &line : {u"Spanverslag vir:  Alpha (A)"_qs, u"Slegs plasings tot 3 ingesluit"_qs,
                                 u"Items gemerk met * is uitdunne."_qs, u"Items sonder uitslae is weggelaat."_qs,
                                 u"No | Naam | Van | Ges | Oud | Item | Uitslag | Plek | TVW"_qs,
@@ -293,21 +293,21 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
         EXPECT_TRUE(alpha.contains(line)) << line.toStdString() << "\n" << alpha.toStdString();
     EXPECT_EQ(alpha.count(u" | 12 | "_qs) + alpha.count(u" | 19 | "_qs), 30);
     EXPECT_FALSE(alpha.contains(u"Medaljes"_qs));
-    EXPECT_EQ(vsp.document()->pageText(1).split(u'\n', Qt::SkipEmptyParts),
+    EXPECT_EQ(printer.document()->pageText(1).split(u'\n', Qt::SkipEmptyParts),
               (QStringList{u"Spanverslag vir:  Alpha (A)  Bladsy  2"_qs,
                            u"No | Naam | Van | Ges | Oud | Item | Uitslag | Plek | TVW"_qs,
                            u"Medaljes (Sonder Aflosse) - Goud:  1   Silwer:  1    Brons:  0"_qs}));
-    const QString beta = vsp.document()->pageText(2);
+    const QString beta = printer.document()->pageText(2);
     EXPECT_TRUE(beta.startsWith(u"Spanverslag vir:  Beta (B)"_qs)) << beta.toStdString();
     EXPECT_TRUE(beta.contains(u"Brons:  1"_qs));
 
     // 33 rows: 30 on the first page, 3 after the continuation heading; eight columns without table points.
     o = {.includeHeats = true};
-    ASSERT_TRUE(PrintTeamList(vsp, data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
-    ASSERT_EQ(vsp.pageCount(), 2) << vsp.document()->dump().toStdString();
-    EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Medals"_qs));
-    EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Beta"_qs));
-    const QStringList second = vsp.document()->pageText(1).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(printTeamList(printer, data, {1}, o, u" "_qs, m_folder.path(), {}, Language::English));
+    ASSERT_EQ(printer.pageCount(), 2) << printer.document()->dump().toStdString();
+    EXPECT_FALSE(printer.document()->pageText(0).contains(u"Medals"_qs));
+    EXPECT_FALSE(printer.document()->pageText(0).contains(u"Beta"_qs));
+    const QStringList second = printer.document()->pageText(1).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(second.size(), 6) << second.join(u'\n').toStdString();
     EXPECT_EQ(second[0], u"Team report for:  Alpha (A)  Page  2"_qs);
     EXPECT_EQ(second[1], u"No | Name | Surname | Gen | Age | Event | Result | Place"_qs);
@@ -319,13 +319,13 @@ TEST_F(TeamListDoc, NothingHappensWithoutEntriesAndAMissingLogoIsLeftOut)
 {
     TeamListData empty = data;
     empty.anyEntry = false;
-    docs::PrintControl vsp;
-    EXPECT_FALSE(PrintTeamList(vsp, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
-    EXPECT_EQ(vsp.pageCount(), 0);
+    docs::PrintControl printer;
+    EXPECT_FALSE(printTeamList(printer, empty, {1}, {}, u" "_qs, m_folder.path(), {}, Language::Afrikaans));
+    EXPECT_EQ(printer.pageCount(), 0);
     // No team marked: nothing is built, and no document of logos alone replaces the last list.
     const QString file = m_folder.path() + u"Spanlys.doc"_qs;
-    EXPECT_FALSE(PrintTeamList(vsp, data, {}, {}, u" "_qs, m_folder.path(), file, Language::Afrikaans));
-    EXPECT_EQ(vsp.pageCount(), 0);
+    EXPECT_FALSE(printTeamList(printer, data, {}, {}, u" "_qs, m_folder.path(), file, Language::Afrikaans));
+    EXPECT_EQ(printer.pageCount(), 0);
     EXPECT_FALSE(QFile::exists(file));
 }
 
@@ -370,8 +370,8 @@ TEST(TeamListMail, BuildEmailListJoinsTheMarkedTeamsAddresses)
         teams[size_t(i)].Nommer = i + 1;
         teams[size_t(i)].Epos = QString::fromUtf16(addresses[i]);
     }
-    EXPECT_EQ(BuildEmailList(teams, {1, 2, 3}), u"a@x.za;c@z.za"_qs);
-    EXPECT_EQ(BuildEmailList(teams, {3, 1}), u"c@z.za;a@x.za"_qs);
-    EXPECT_EQ(BuildEmailList(teams, {}), QString());
-    EXPECT_EQ(BuildEmailList(teams, {2, 9}), QString());
+    EXPECT_EQ(buildEmailList(teams, {1, 2, 3}), u"a@x.za;c@z.za"_qs);
+    EXPECT_EQ(buildEmailList(teams, {3, 1}), u"c@z.za;a@x.za"_qs);
+    EXPECT_EQ(buildEmailList(teams, {}), QString());
+    EXPECT_EQ(buildEmailList(teams, {2, 9}), QString());
 }

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/relays.h"
 #include "entries/domain/teams.h"

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 #include "entries/domain/workbook.h"
 
 using namespace dovrin;
@@ -200,7 +200,7 @@ TEST(WorkbookFormat, EntryTestCountsFilledEventCellsMostFirst)
         w.set(5, 3, c, u"x"_qs);
     const auto book = readTeamWorkbook(w);
     ASSERT_TRUE(book);
-    const std::vector<EntryTestRow> af = TestWorkbookEntries(*book, Language::Afrikaans);
+    const std::vector<EntryTestRow> af = testWorkbookEntries(*book, Language::Afrikaans);
     ASSERT_EQ(af.size(), 4u);
     const QStringList order{af[0].Naam, af[1].Naam, af[2].Naam, af[3].Naam};
     EXPECT_EQ(order, (QStringList{u"Anna"_qs, u"Piet"_qs, u"Jan"_qs, u"Koos"_qs})); // Jan before Koos: sheet order
@@ -211,7 +211,7 @@ TEST(WorkbookFormat, EntryTestCountsFilledEventCellsMostFirst)
     EXPECT_EQ(af[0].age, 14);
     EXPECT_EQ(af[0].sex, u"M"_qs);
     EXPECT_EQ(af[1].sex, u"S"_qs);
-    const std::vector<EntryTestRow> en = TestWorkbookEntries(*book, Language::English);
+    const std::vector<EntryTestRow> en = testWorkbookEntries(*book, Language::English);
     EXPECT_EQ(en[0].sex, u"G"_qs);
     EXPECT_EQ(en[1].sex, u"B"_qs);
 }

@@ -1,11 +1,11 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/domain/workbookimport.h"
-#include "sheets/reader.h"
-#include "sheets/writer.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
 
 #include <QFile>
 #include <QMap>
@@ -199,7 +199,7 @@ TEST_F(WorkbookRoundTrip, ExportThenImportIntoAnEmptyMeetingGivesTheSameAthletes
     const auto book = readTeamWorkbook(*cells);
     ASSERT_TRUE(book);
     const ImportResult result =
-        ImportTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()), *book, ImportMethod::Replace);
+        importTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()), *book, ImportMethod::Replace);
     EXPECT_EQ(result.team, 1);
     EXPECT_EQ(athletes(1), before);
 }

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "entries/tests/fixture.h"
 
 #include "entries/domain/workbookimport.h"
 
@@ -63,7 +63,7 @@ protected:
         const WorkbookEvents events(data.definitions(), data.programme());
         const auto parsed = readTeamWorkbook(cells);
         EXPECT_TRUE(parsed);
-        return ImportTeamWorkbook(meeting(), events, *parsed, method);
+        return importTeamWorkbook(meeting(), events, *parsed, method);
     }
 
     /// Team LSN stored with one athlete, an entry and a relay, for imports that must leave it alone.
@@ -204,7 +204,7 @@ TEST_F(WorkbookImport, AFailingWriteLeavesTheMeetingAsItWas)
     const auto parsed = readTeamWorkbook(book());
     meeting().exec(u"ALTER TABLE AtlD37 RENAME TO Weg"_qs);
     meeting().forgetLayout();
-    EXPECT_THROW(ImportTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace), db::Error);
+    EXPECT_THROW(importTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace), db::Error);
     meeting().exec(u"ALTER TABLE Weg RENAME TO AtlD37"_qs);
     expectStoredTeamAsItWas();
 }
@@ -216,7 +216,7 @@ TEST_F(WorkbookImport, AStopAskedForDuringTheGirlsLeavesTheMeetingAsItWas)
     const WorkbookEvents events(data.definitions(), data.programme());
     const auto parsed = readTeamWorkbook(book());
     QStringList heard;
-    const ImportResult r = ImportTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace,
+    const ImportResult r = importTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace,
                                               [&](int bar, int value, int maximum) {
                                                   heard << QStringLiteral("%1:%2/%3").arg(bar).arg(value).arg(maximum);
                                                   return !(bar == 2 && value == 1); // the first girl is written

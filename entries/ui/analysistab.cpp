@@ -1,14 +1,14 @@
-#include "analysistab.h"
+#include "entries/ui/analysistab.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "entries/domain/meetdata.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "workprogress.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "entries/ui/workprogress.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -122,7 +122,7 @@ bool readAnalysis(QWidget *parent, Language l, db::Database &meeting, AnalysisDa
 {
     WorkProgress progress(parent, l, {u"Lees inskrywings"_qs, u"Reading entries"_qs}, kAnalysisTables, true);
     try {
-        return ReadAnalysisData(meeting, out, [&](int tables) { return progress.step(tables); });
+        return readAnalysisData(meeting, out, [&](int tables) { return progress.step(tables); });
     } catch (const db::Error &e) {
         ui::showError(parent, l, e);
         return false;
@@ -154,10 +154,10 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_read = ui::named<QPushButton>(u"cmdLees"_qs);
         m_print = ui::named<QPushButton>(u"cmdADruk"_qs);
         addPage(m_pages, {m_read, m_print, m_minBefore, m_min, m_minAfter, m_all, m_marked}, m_items);
-        connect(m_read, &QPushButton::clicked, this, [this] { CountEntriesPerItem(); });
-        connect(m_print, &QPushButton::clicked, this, [this] { PrintEntryDistribution(); });
+        connect(m_read, &QPushButton::clicked, this, [this] { countEntriesPerItem(); });
+        connect(m_print, &QPushButton::clicked, this, [this] { printEntryDistribution(); });
         connect(m_min, &QLineEdit::textEdited, this, [this] { minimumChanged(); });
-        connect(m_marked, &QRadioButton::toggled, this, [this] { MarkThinItems(); });
+        connect(m_marked, &QRadioButton::toggled, this, [this] { markThinItems(); });
     }
     // Tydsverskille
     {
@@ -172,9 +172,9 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_restPrint = ui::named<QPushButton>(u"cmdVDruk"_qs);
         addPage(m_pages, {m_limitLabel, m_limit, m_restRead, m_restRemove, m_restPrint, m_athletesLabel, m_athletes},
                 m_rest);
-        connect(m_restRead, &QPushButton::clicked, this, [this] { FindShortRestPeriods(); });
-        connect(m_restRemove, &QPushButton::clicked, this, [this] { RemoveRestRow(); });
-        connect(m_restPrint, &QPushButton::clicked, this, [this] { PrintShortRestList(); });
+        connect(m_restRead, &QPushButton::clicked, this, [this] { findShortRestPeriods(); });
+        connect(m_restRemove, &QPushButton::clicked, this, [this] { removeRestRow(); });
+        connect(m_restPrint, &QPushButton::clicked, this, [this] { printShortRestList(); });
     }
     // Onbeskikbare items
     {
@@ -194,9 +194,9 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
                 {m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked, m_deleteCurrent, m_errorsLabel,
                  m_errors},
                 m_unavailable);
-        connect(m_unRead, &QPushButton::clicked, this, [this] { FindUnavailableEntries(); });
-        connect(m_unPrint, &QPushButton::clicked, this, [this] { PrintUnavailableEntries(); });
-        connect(m_unDelete, &QPushButton::clicked, this, [this] { DeleteUnavailableEntry(); });
+        connect(m_unRead, &QPushButton::clicked, this, [this] { findUnavailableEntries(); });
+        connect(m_unPrint, &QPushButton::clicked, this, [this] { printUnavailableEntries(); });
+        connect(m_unDelete, &QPushButton::clicked, this, [this] { deleteUnavailableEntry(); });
     }
     // Inskryf foute
     {
@@ -209,8 +209,8 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_errRead = ui::named<QPushButton>(u"Command1"_qs);
         m_errRemove = ui::named<QPushButton>(u"Command2"_qs);
         addPage(m_pages, {m_expected, m_errRead, m_errRemove, m_team}, m_countErrors);
-        connect(m_errRead, &QPushButton::clicked, this, [this] { FindEntryCountErrors(); });
-        connect(m_errRemove, &QPushButton::clicked, this, [this] { RemoveErrorRow(); });
+        connect(m_errRead, &QPushButton::clicked, this, [this] { findEntryCountErrors(); });
+        connect(m_errRemove, &QPushButton::clicked, this, [this] { removeErrorRow(); });
     }
     retranslate();
 }
@@ -284,7 +284,7 @@ ListPrint AnalysisTab::listPrint() const
     return {m_data.programFolder(), m_language(), QDateTime::currentDateTime()};
 }
 
-void AnalysisTab::CountEntriesPerItem()
+void AnalysisTab::countEntriesPerItem()
 {
     if (!m_data.hasMeeting())
         return;
@@ -292,7 +292,7 @@ void AnalysisTab::CountEntriesPerItem()
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
     try {
-        m_counts = entries::CountEntriesPerItem(m_itemList(), rows, readLaneCounts(m_data.meeting()));
+        m_counts = entries::countEntriesPerItem(m_itemList(), rows, readLaneCounts(m_data.meeting()));
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
         return;
@@ -311,13 +311,13 @@ void AnalysisTab::CountEntriesPerItem()
 
 void AnalysisTab::minimumChanged()
 {
-    RemarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
+    remarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
     applyMarks();
 }
 
-void AnalysisTab::MarkThinItems()
+void AnalysisTab::markThinItems()
 {
-    entries::MarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
+    entries::markThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
     applyMarks();
 }
 
@@ -332,24 +332,24 @@ void AnalysisTab::applyMarks()
     }
 }
 
-void AnalysisTab::PrintEntryDistribution()
+void AnalysisTab::printEntryDistribution()
 {
     if (m_counts.empty())
         return sayNothingToShow(this, m_language(), m_countsRead, {u"Kry nuutste data", u"Read Data"},
                                 {u"die program het geen items nie.", u"the programme has no events."});
-    entries::PrintEntryDistribution(m_preview->printControl(), m_counts, leadingInt(m_min->text()), m_min->text(),
+    entries::printEntryDistribution(m_preview->printControl(), m_counts, leadingInt(m_min->text()), m_min->text(),
                                     m_marked->isChecked(), listPrint());
     m_preview->showPreview();
 }
 
-void AnalysisTab::FindShortRestPeriods()
+void AnalysisTab::findShortRestPeriods()
 {
     if (!m_data.hasMeeting())
         return;
     AnalysisData rows;
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
-    m_restRows = entries::FindShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
+    m_restRows = entries::findShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
     m_restsRead = true;
     ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
         return QStringList{QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
@@ -360,7 +360,7 @@ void AnalysisTab::FindShortRestPeriods()
     m_athletes->setText(QString::number(m_restRows.size()));
 }
 
-void AnalysisTab::RemoveRestRow()
+void AnalysisTab::removeRestRow()
 {
     const int r = m_rest->currentDataRow();
     if (r < 1 || r > int(m_restRows.size()))
@@ -370,15 +370,15 @@ void AnalysisTab::RemoveRestRow()
     m_athletes->setText(QString::number(m_restRows.size()));
 }
 
-void AnalysisTab::PrintShortRestList()
+void AnalysisTab::printShortRestList()
 {
     if (m_restRows.empty())
         return sayNothingToShow(this, m_language(), m_restsRead, {u"Kry Data", u"Read Data"},
                                 {u"die lys van kort rusperiodes is leeg.", u"the list of short rest periods is empty."});
-    previewList(m_preview, m_restRows, listPrint(), entries::PrintShortRestList);
+    previewList(m_preview, m_restRows, listPrint(), entries::printShortRestList);
 }
 
-void AnalysisTab::FindUnavailableEntries()
+void AnalysisTab::findUnavailableEntries()
 {
     if (!m_data.hasMeeting())
         return;
@@ -389,7 +389,7 @@ void AnalysisTab::FindUnavailableEntries()
     if (rows.entries.empty())
         return;
     m_unavailableRows =
-        entries::FindUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
+        entries::findUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
     showUnavailable();
     if (!m_unavailableRows.empty())
         m_unavailable->setCurrentDataRow(1, 0);
@@ -408,16 +408,16 @@ void AnalysisTab::showUnavailable()
     m_errors->setText(QString::number(m_unavailableRows.size()));
 }
 
-void AnalysisTab::PrintUnavailableEntries()
+void AnalysisTab::printUnavailableEntries()
 {
     if (m_unavailableRows.empty())
         return sayNothingToShow(this, m_language(), m_unavailableRead, {u"Kry nuutste data", u"Read new data"},
                                 {u"die lys van inskrywings vir onbeskikbare items is leeg.",
                                  u"the list of entries for unavailable events is empty."});
-    previewList(m_preview, m_unavailableRows, listPrint(), entries::PrintUnavailableEntries);
+    previewList(m_preview, m_unavailableRows, listPrint(), entries::printUnavailableEntries);
 }
 
-void AnalysisTab::DeleteUnavailableEntry()
+void AnalysisTab::deleteUnavailableEntry()
 {
     std::vector<long long> rowids;
     int current = -1;
@@ -439,7 +439,7 @@ void AnalysisTab::DeleteUnavailableEntry()
             rowids.push_back(m_unavailable->rowKey(r));
     }
     try {
-        DeleteUnavailableEntries(m_data.meeting(), rowids);
+        deleteUnavailableEntries(m_data.meeting(), rowids);
     } catch (const db::Error &e) {
         // Rolled back whole: the list still stands for what is on file.
         ui::showError(this, m_language(), e);
@@ -451,7 +451,7 @@ void AnalysisTab::DeleteUnavailableEntry()
         m_unavailable->removeRowAt(current);
         shadeAlternate(m_unavailable);
     } else if (m_deleteMarked->isChecked()) {
-        FindUnavailableEntries();
+        findUnavailableEntries();
     } else if (m_deleteAll->isChecked()) {
         m_unavailableRows.clear();
         m_unavailable->clearRows();
@@ -459,7 +459,7 @@ void AnalysisTab::DeleteUnavailableEntry()
     m_errors->setText(QString::number(m_unavailable->rows() - 1));
 }
 
-void AnalysisTab::FindEntryCountErrors()
+void AnalysisTab::findEntryCountErrors()
 {
     if (!m_data.hasMeeting())
         return;
@@ -469,7 +469,7 @@ void AnalysisTab::FindEntryCountErrors()
     m_team->setText(t(u"Besig", u"Busy"));
     m_team->repaint();
     std::vector<EntryCountRow> errors;
-    errors = entries::FindEntryCountErrors(rows, m_data.definitions(), m_data.types(),
+    errors = entries::findEntryCountErrors(rows, m_data.definitions(), m_data.types(),
                                            leadingInt(m_expected->text()), m_language());
     // As many columns as the longest row needs, so the count always shows.
     int cols = 11;
@@ -483,7 +483,7 @@ void AnalysisTab::FindEntryCountErrors()
     m_team->setText(t(u"Voltooi", u"Completed"));
 }
 
-void AnalysisTab::RemoveErrorRow()
+void AnalysisTab::removeErrorRow()
 {
     const int r = m_countErrors->currentDataRow();
     if (r >= 1 && r < m_countErrors->rows())

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/analysis.h"
-#include "formcontext.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -24,17 +24,17 @@ public:
     void retranslate();
 
     // Also driven by tests.
-    void CountEntriesPerItem();
-    void MarkThinItems();
-    void PrintEntryDistribution();
-    void FindShortRestPeriods();
-    void RemoveRestRow();
-    void PrintShortRestList();
-    void FindUnavailableEntries();
-    void PrintUnavailableEntries();
-    void DeleteUnavailableEntry();
-    void FindEntryCountErrors();
-    void RemoveErrorRow();
+    void countEntriesPerItem();
+    void markThinItems();
+    void printEntryDistribution();
+    void findShortRestPeriods();
+    void removeRestRow();
+    void printShortRestList();
+    void findUnavailableEntries();
+    void printUnavailableEntries();
+    void deleteUnavailableEntry();
+    void findEntryCountErrors();
+    void removeErrorRow();
 
 private:
     ListPrint listPrint() const;
@@ -44,10 +44,10 @@ private:
 
     std::function<const std::vector<DrawProgrammeItem> &()> m_itemList;
     ui::PreviewForm *m_preview;
-    QTabWidget *m_pages = nullptr; // tabOntleed
+    QTabWidget *m_pages = nullptr; // object name "tabOntleed"
 
     // Atlete/Item
-    ui::Grid *m_items = nullptr; // flxAItems
+    ui::Grid *m_items = nullptr; // object name "flxAItems"
     QLineEdit *m_min = nullptr;
     QLabel *m_minBefore = nullptr, *m_minAfter = nullptr;
     QRadioButton *m_all = nullptr, *m_marked = nullptr;
@@ -65,7 +65,7 @@ private:
     bool m_restsRead = false;
 
     // Onbeskikbare items
-    ui::Grid *m_unavailable = nullptr; // flxOnb
+    ui::Grid *m_unavailable = nullptr; // object name "flxOnb"
     QLabel *m_errorsLabel = nullptr, *m_errors = nullptr;
     QPushButton *m_unRead = nullptr, *m_unPrint = nullptr, *m_unDelete = nullptr;
     QRadioButton *m_deleteAll = nullptr, *m_deleteMarked = nullptr, *m_deleteCurrent = nullptr;
@@ -73,7 +73,7 @@ private:
     bool m_unavailableRead = false;
 
     // Inskryf foute
-    ui::Grid *m_countErrors = nullptr; // flxFout
+    ui::Grid *m_countErrors = nullptr; // object name "flxFout"
     QLineEdit *m_expected = nullptr;
     QLabel *m_team = nullptr;
     QPushButton *m_errRead = nullptr, *m_errRemove = nullptr;

@@ -1,14 +1,14 @@
 // The Atlete (Athletes) tab's moves: an athlete to another team, two records of one person made
 // one, linked and unlinked, entered in a combined event.
-#include "entriesform.h"
+#include "entries/ui/entriesform.h"
 
 #include "entries/domain/combinedevent.h"
 #include "entries/domain/combining.h"
 #include "entries/domain/eventtext.h"
-#include "core/levels.h"
+#include "common/core/levels.h"
 #include "entries/domain/moving.h"
-#include "ui/grid.h"
-#include "ui/messages.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +35,7 @@ QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l
 
 } // namespace
 
-void EntriesForm::MoveAthleteToOtherTeam()
+void EntriesForm::moveAthleteToOtherTeam()
 {
     if (!m_teamMovePending) {
         const int r = m_athletes->currentDataRow();
@@ -81,7 +81,7 @@ void EntriesForm::MoveAthleteToOtherTeam()
     if (result != MoveResult::Moved)
         return;
     // The target team is listed again from the file, so that its row reaches the moved record.
-    FillTeamAthletesGrid();
+    fillTeamAthletesGrid();
     int r = athleteRowOfNumber(moved.number);
     if (r < 0) {
         // Never stored: the row itself moves, to be saved in its new team.
@@ -94,7 +94,7 @@ void EntriesForm::MoveAthleteToOtherTeam()
         m_nextRunningNumber = std::max(m_nextRunningNumber, moved.running + 1);
     }
     m_athletes->setCurrentDataRow(r, 0);
-    SelectAthleteRow(false);
+    selectAthleteRow(false);
 }
 
 QString EntriesForm::teamMoveCaption() const
@@ -102,7 +102,7 @@ QString EntriesForm::teamMoveCaption() const
     return m_teamMovePending ? t(u"->S&pan", u"->&Team") : t(u"S&pan->", u"&Team->");
 }
 
-void EntriesForm::StartAthleteCombine()
+void EntriesForm::startAthleteCombine()
 {
     m_combineFirstRow = m_athletes->currentDataRow();
     m_combineFrame->adjustSize();
@@ -111,7 +111,7 @@ void EntriesForm::StartAthleteCombine()
     m_combineFrame->raise();
 }
 
-void EntriesForm::CombineAthletes()
+void EntriesForm::onCombineAthletes()
 {
     m_combineFrame->hide();
     const int secondRow = m_athletes->currentDataRow();
@@ -141,7 +141,7 @@ void EntriesForm::CombineAthletes()
                            .arg(nameOf(first), nameOf(second), clashedEvent(m_data, clash, language())));
             return;
         }
-        FillTeamAthletesGrid();
+        fillTeamAthletesGrid();
         m_athleteEntriesKey.clear();
         fillAthleteEntries();
         return;
@@ -182,7 +182,7 @@ void EntriesForm::CombineAthletes()
     ui::inform(this, language(), t(u"Koppeling is gedoen.", u"Linking was done."));
 }
 
-void EntriesForm::UnlinkAthletes()
+void EntriesForm::unlinkAthletes()
 {
     const int r = m_athletes->currentDataRow();
     if (r < 1)
@@ -214,7 +214,7 @@ void EntriesForm::UnlinkAthletes()
     ui::inform(this, language(), t(u"Ontkoppeling is gedoen.", u"Delinking was done."));
 }
 
-void EntriesForm::EnterCombinedEvent()
+void EntriesForm::enterCombinedEvent()
 {
     const int r = m_athletes->currentDataRow();
     if (r < 1)
@@ -226,7 +226,7 @@ void EntriesForm::EnterCombinedEvent()
     AthleteRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);
     SavedAthlete saved;
-    if (!guarded([&] { saved = entries::EnterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
+    if (!guarded([&] { saved = entries::enterCombinedEvent(m_data.meeting(), m_data, row, language()); }))
         return;
     if (saved.status == SavedAthlete::Status::TeamFull) {
         tellTeamFull();

@@ -1,23 +1,23 @@
 // The Atlete (Athletes) tab of the entries form: a team's athletes and their entries.
-#include "entriesform.h"
+#include "entries/ui/entriesform.h"
 
-#include "core/athlete.h"
-#include "core/genderletters.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/genderletters.h"
+#include "common/core/numbers.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
-#include "entrygrid.h"
-#include "floatingframe.h"
-#include "genderletterdelegate.h"
-#include "ui/boldtext.h"
-#include "ui/captions.h"
-#include "ui/columnfit.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/unsavedwork.h"
-#include "ui/windowfit.h"
+#include "entries/ui/entrygrid.h"
+#include "entries/ui/floatingframe.h"
+#include "entries/ui/genderletterdelegate.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/windowfit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -61,9 +61,9 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athletes->setTabKeyNavigation(false);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling && row > 0)
-            SelectAthleteRow(false);
+            selectAthleteRow(false);
     });
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this] { SelectAthleteRow(true); });
+    connect(m_athletes, &QTableWidget::cellClicked, this, [this] { selectAthleteRow(true); });
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling)
             return;
@@ -82,7 +82,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
         }
         // A changed gender or age changes the events offered.
         if (item->row() + 1 == m_athletes->currentDataRow() && (item->column() == ColGender || item->column() == ColAge))
-            SelectAthleteRow(false);
+            selectAthleteRow(false);
     });
     // The gender list shows what each letter means and checks the letter against the age.
     m_athletes->setColumnCombo(ColGender, {});
@@ -120,17 +120,17 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_help1->setText(u"&?"_qs);
     m_help1->setFixedWidth(32);
     m_unlink->setEnabled(false);
-    connect(m_newAthlete, &QPushButton::clicked, this, [this] { NewAthleteRow(); });
-    connect(m_saveAthlete, &QPushButton::clicked, this, [this] { SaveAthlete(); });
-    connect(m_deleteAthlete, &QPushButton::clicked, this, [this] { DeleteAthlete(); });
-    connect(m_sort, &QPushButton::clicked, this, [this] { SortAthletes(); });
-    connect(m_teamMove, &QPushButton::clicked, this, [this] { MoveAthleteToOtherTeam(); });
-    connect(m_combine, &QPushButton::clicked, this, [this] { StartAthleteCombine(); });
-    connect(m_unlink, &QPushButton::clicked, this, [this] { UnlinkAthletes(); });
-    connect(m_multiEvent, &QPushButton::clicked, this, [this] { EnterCombinedEvent(); });
-    connect(m_progItems, &QPushButton::clicked, this, [this] { ShowProgrammeItems(); });
-    connect(m_allItems, &QPushButton::clicked, this, [this] { ShowAllItems(); });
-    connect(m_help1, &QPushButton::clicked, this, [this] { ToggleHelp(1); });
+    connect(m_newAthlete, &QPushButton::clicked, this, [this] { newAthleteRow(); });
+    connect(m_saveAthlete, &QPushButton::clicked, this, [this] { onSaveAthlete(); });
+    connect(m_deleteAthlete, &QPushButton::clicked, this, [this] { onDeleteAthlete(); });
+    connect(m_sort, &QPushButton::clicked, this, [this] { sortAthletes(); });
+    connect(m_teamMove, &QPushButton::clicked, this, [this] { moveAthleteToOtherTeam(); });
+    connect(m_combine, &QPushButton::clicked, this, [this] { startAthleteCombine(); });
+    connect(m_unlink, &QPushButton::clicked, this, [this] { unlinkAthletes(); });
+    connect(m_multiEvent, &QPushButton::clicked, this, [this] { enterCombinedEvent(); });
+    connect(m_progItems, &QPushButton::clicked, this, [this] { showProgrammeItems(); });
+    connect(m_allItems, &QPushButton::clicked, this, [this] { showAllItems(); });
+    connect(m_help1, &QPushButton::clicked, this, [this] { toggleHelp(1); });
 
     auto *middle = new QVBoxLayout;
     middle->addWidget(m_name);
@@ -172,7 +172,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     combineButtons->addWidget(m_combineCancel);
     combineLayout->addLayout(combineButtons);
     m_combineFrame->setFixedWidth(260);
-    connect(m_combineDone, &QPushButton::clicked, this, [this] { CombineAthletes(); });
+    connect(m_combineDone, &QPushButton::clicked, this, [this] { onCombineAthletes(); });
     connect(m_combineCancel, &QPushButton::clicked, m_combineFrame, &QWidget::hide);
 
     m_moveFrame = floatingFrame(u"fraSkuif"_qs, page);
@@ -317,7 +317,7 @@ int EntriesForm::athleteRowOfNumber(long long number) const
     return -1;
 }
 
-void EntriesForm::FillTeamAthletesGrid()
+void EntriesForm::fillTeamAthletesGrid()
 {
     m_nextRunningNumber = 1;
     m_filling = true;
@@ -351,7 +351,7 @@ void EntriesForm::FillTeamAthletesGrid()
     m_currentAthleteNo = athleteNumber(m_currentTeam, athletes.front().Nommer);
 }
 
-void EntriesForm::SelectAthleteRow(bool clicked)
+void EntriesForm::selectAthleteRow(bool clicked)
 {
     const int r = m_athletes->currentDataRow();
     if (r < 1)
@@ -426,7 +426,7 @@ void EntriesForm::discardAthleteEdits()
     fillAthleteEntries();
 }
 
-void EntriesForm::NewAthleteRow()
+void EntriesForm::newAthleteRow()
 {
     if (!m_athleteWork->resolve())
         return;
@@ -465,7 +465,7 @@ void EntriesForm::NewAthleteRow()
     m_athletes->editItem(m_athletes->item(r - 1, ColName));
 }
 
-void EntriesForm::SortAthletes()
+void EntriesForm::sortAthletes()
 {
     if (m_athletes->rows() < 3 || !m_athleteWork->resolve())
         return;
@@ -483,10 +483,10 @@ void EntriesForm::SortAthletes()
     m_athletes->sortRows(keys);
     m_filling = false;
     m_athletes->setCurrentDataRow(1, 0);
-    SelectAthleteRow(false);
+    selectAthleteRow(false);
 }
 
-bool EntriesForm::SaveAthlete()
+bool EntriesForm::onSaveAthlete()
 {
     // The athlete whose entries are shown is saved, whatever row is highlighted.
     const int r = shownAthleteRow();
@@ -527,7 +527,7 @@ bool EntriesForm::SaveAthlete()
                  t(u"Die atleet is intussen deur 'n ander program geskraap of geskuif. Niks is gestoor nie.",
                    u"The athlete was deleted or moved by another program meanwhile. Nothing was saved."));
         if (!m_rowMoving) {
-            FillTeamAthletesGrid();
+            fillTeamAthletesGrid();
             fillAthleteEntries();
         }
         return false;
@@ -553,7 +553,7 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
         }
     });
     m_athleteEntriesKey.clear();
-    SelectAthleteRow(false);
+    selectAthleteRow(false);
     QSet<int> events;
     guarded([&] {
         for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Athletes, athleteNumber(row.team(), saved.running)))
@@ -632,7 +632,7 @@ bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<l
     return true;
 }
 
-void EntriesForm::DeleteAthlete()
+void EntriesForm::onDeleteAthlete()
 {
     const int r = m_athletes->currentDataRow();
     if (r < 1)
@@ -655,7 +655,7 @@ void EntriesForm::DeleteAthlete()
         return;
     if (result == DeleteAthleteResult::HasResults)
         ui::inform(this, language(), refusal);
-    FillTeamAthletesGrid();
+    fillTeamAthletesGrid();
     m_athleteEntriesKey.clear();
     fillAthleteEntries();
 }
@@ -665,7 +665,7 @@ QString EntriesForm::entriesKey() const
     return QStringLiteral("%1/%2/%3").arg(m_currentAthleteNo).arg(m_currentAthleteGender).arg(m_currentAthleteAge);
 }
 
-void EntriesForm::FillEntryGrid()
+void EntriesForm::fillEntryGrid()
 {
     m_athleteEntriesKey.clear();
     fillAthleteEntries();

@@ -1,7 +1,7 @@
-#include "documentedit.h"
+#include "entries/ui/documentedit.h"
 
-#include "ui/messages.h"
-#include "ui/savedocument.h"
+#include "common/ui/messages.h"
+#include "common/ui/savedocument.h"
 
 namespace dovrin::entries {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/folderpaths.h"
-#include "ui/formfwd.h"
+#include "common/core/language.h"
+#include "common/meet/folderpaths.h"
+#include "common/ui/formfwd.h"
 
 namespace dovrin::entries {
 

@@ -1,10 +1,10 @@
-#include "drawcardoptions.h"
+#include "entries/ui/drawcardoptions.h"
 
-#include "cards/cardlayout.h"
-#include "docs/logo.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/namedwidgets.h"
+#include "common/cards/cardlayout.h"
+#include "common/docs/logo.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/officialcards.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

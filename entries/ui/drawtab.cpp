@@ -1,17 +1,17 @@
-#include "drawtab.h"
+#include "entries/ui/drawtab.h"
 
-#include "core/numbers.h"
-#include "drawcardoptions.h"
+#include "common/core/numbers.h"
+#include "entries/ui/drawcardoptions.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/meetdata.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messagebox.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -66,7 +66,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_itemGrid->setColWidth(ItemGenderAge, 45);
     m_itemGrid->setColWidth(ItemRound, 40);
     m_itemGrid->horizontalHeader()->setSectionResizeMode(ItemText, QHeaderView::Stretch);
-    connect(m_itemGrid, &ui::Grid::currentRowChanged, this, [this](int row, int) { SelectDrawItem(row); });
+    connect(m_itemGrid, &ui::Grid::currentRowChanged, this, [this](int row, int) { selectDrawItem(row); });
     auto toggleMark = [this](int row, int col) {
         if (m_busy || col != ItemMark || row < 1 || row > int(m_items.size()))
             return;
@@ -102,10 +102,10 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     m_singleFrame = named<QGroupBox>(u"FraTipe1"_qs, this);
     m_reload = named<QPushButton>(u"cmdAtlete"_qs, m_singleFrame);
     ui::addCommands(m_singleFrame, this,
-                    {{&m_draw, u"cmdLoot", [this] { DrawItem(); }},
-                     {&m_store, u"cmdStoor1", [this] { StoreItemDraw(); }},
-                     {&m_sort, u"cmdLSort", [this] { SortDrawOrder(); }},
-                     {&m_remove, u"cmdSkraap1", [this] { RemoveDrawEntrant(); }}});
+                    {{&m_draw, u"cmdLoot", [this] { onDrawItem(); }},
+                     {&m_store, u"cmdStoor1", [this] { storeItemDraw(); }},
+                     {&m_sort, u"cmdLSort", [this] { onSortDrawOrder(); }},
+                     {&m_remove, u"cmdSkraap1", [this] { removeDrawEntrant(); }}});
     auto *single = new QGridLayout(m_singleFrame);
     single->addWidget(m_draw, 0, 0);
     single->addWidget(m_store, 0, 1);
@@ -114,25 +114,25 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     single->addWidget(m_reload, 2, 0, 1, 2);
     m_showCard = named<QPushButton>(u"cmdVertoon"_qs, m_singleFrame);
     single->addWidget(m_showCard, 3, 0, 1, 2);
-    connect(m_showCard, &QPushButton::clicked, this, [this] { ShowItemCards(false); });
+    connect(m_showCard, &QPushButton::clicked, this, [this] { showItemCards(false); });
     connect(m_reload, &QPushButton::clicked, this, [this] {
         m_currentLevelCaption = !m_currentLevelCaption;
         retranslate();
-        LoadItemEntrants();
+        showItemEntrants();
     });
 
     m_allFrame = named<QGroupBox>(u"FraTipe0"_qs, this);
     ui::addCommands(m_allFrame, this,
-                    {{&m_markField, u"cmdVeld", [this] { MarkFieldItems(); }},
-                     {&m_markTrack, u"cmdBaan", [this] { MarkTrackItems(); }},
-                     {&m_markAll, u"cmdMerk", [this] { MarkAllItems(); }},
-                     {&m_drawAll, u"cmdAloot", [this] { DrawAndStoreMarkedItems(); }},
-                     {&m_summary, u"cmdOpsom", [this] { PrintDrawSummary(); }},
-                     {&m_excelCards, u"cmdExcelLoot", [this] { WriteExcelDrawCards(); }},
-                     {&m_edit, u"cmdEdit", [this] { EditDrawDocument(); }},
-                     {&m_wind, u"cmdWind", [this] { PrintWindGaugeSheet(); }}});
+                    {{&m_markField, u"cmdVeld", [this] { onMarkFieldItems(); }},
+                     {&m_markTrack, u"cmdBaan", [this] { onMarkTrackItems(); }},
+                     {&m_markAll, u"cmdMerk", [this] { onMarkAllItems(); }},
+                     {&m_drawAll, u"cmdAloot", [this] { onDrawAndStoreMarkedItems(); }},
+                     {&m_summary, u"cmdOpsom", [this] { printDrawSummary(); }},
+                     {&m_excelCards, u"cmdExcelLoot", [this] { writeExcelDrawCards(); }},
+                     {&m_edit, u"cmdEdit", [this] { editDrawDocument(); }},
+                     {&m_wind, u"cmdWind", [this] { printWindGaugeSheet(); }}});
     m_showCards = named<QPushButton>(u"cmdDruk"_qs, m_allFrame);
-    connect(m_showCards, &QPushButton::clicked, this, [this] { ShowItemCards(true); });
+    connect(m_showCards, &QPushButton::clicked, this, [this] { showItemCards(true); });
     m_blankCards = ui::namedCheck(u"chkBlkLeeg"_qs, true, m_allFrame);
     m_progress = named<QProgressBar>(u"pbarLoot"_qs, m_allFrame);
     m_progress->hide();
@@ -170,7 +170,7 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     options->addStretch(1);
 
     m_cardOptions = new DrawCardOptions(this);
-    connect(m_cardOptions, &DrawCardOptions::timekeeperSheetRequested, this, &DrawTab::PrintTimekeeperSheet);
+    connect(m_cardOptions, &DrawCardOptions::timekeeperSheetRequested, this, &DrawTab::printTimekeeperSheet);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_itemGrid, 3);
@@ -304,7 +304,7 @@ void DrawTab::load()
     fillItemGrid();
     m_currentItem = -1;
     if (!m_items.empty())
-        SelectDrawItem(1);
+        selectDrawItem(1);
 }
 
 namespace {
@@ -361,9 +361,9 @@ void DrawTab::refreshProgramme()
     m_currentItem = current;
     fillItemGrid();
     if (m_currentItem >= 0) {
-        LaneCountForItem();
+        updateItemLaneCount();
     } else if (!m_items.empty()) {
-        SelectDrawItem(1);
+        selectDrawItem(1);
     } else {
         m_entrants.clear();
         m_count->setText(u"0"_qs);
@@ -400,7 +400,7 @@ void DrawTab::highlight(int row, bool on)
         it->setBackground(QBrush());
 }
 
-void DrawTab::SelectDrawItem(int row)
+void DrawTab::selectDrawItem(int row)
 {
     if (m_busy || row < 1 || row > int(m_items.size()))
         return;
@@ -412,8 +412,8 @@ void DrawTab::SelectDrawItem(int row)
         Busy busy(m_busy);
         m_itemGrid->setCurrentDataRow(row, ItemNumber);
     }
-    LaneCountForItem();
-    LoadItemEntrants();
+    updateItemLaneCount();
+    showItemEntrants();
 }
 
 QString DrawTab::itemNumbers(const std::vector<int> &rows) const
@@ -424,7 +424,7 @@ QString DrawTab::itemNumbers(const std::vector<int> &rows) const
     return numbers.join(u", "_qs);
 }
 
-void DrawTab::LaneCountForItem()
+void DrawTab::updateItemLaneCount()
 {
     if (m_currentItem < 0)
         return;
@@ -432,7 +432,7 @@ void DrawTab::LaneCountForItem()
     m_itemLaneCount = meet::laneCount(m_laneCounts, item.kind(), item.text);
 }
 
-void DrawTab::LoadItemEntrants()
+void DrawTab::showItemEntrants()
 {
     if (m_currentItem < 0 || !m_data.hasMeeting())
         return;
@@ -516,7 +516,7 @@ QString DrawTab::clashText(const SlotClash &c, int itemType) const
         .arg(relay ? u"AtlD28"_qs : u"AtlD37"_qs, m_data.meetingFile());
 }
 
-void DrawTab::DrawItem()
+void DrawTab::onDrawItem()
 {
     if (m_entrants.empty() || m_currentItem < 0)
         return;
@@ -585,7 +585,7 @@ void DrawTab::DrawItem()
     fillDrawGrid();
 }
 
-void DrawTab::StoreItemDraw()
+void DrawTab::storeItemDraw()
 {
     if (m_entrants.empty() || m_currentItem < 0)
         return;
@@ -599,7 +599,7 @@ void DrawTab::StoreItemDraw()
         return;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
-        LoadItemEntrants();
+        showItemEntrants();
         return;
     }
     const QString file = QFileInfo(m_data.meetingFile()).fileName();
@@ -610,10 +610,10 @@ void DrawTab::StoreItemDraw()
         tell({u"Item %1: die loting is soos dit gestoor is; niks is verander nie."_qs.arg(item.number),
               u"Event %1: the draw is as it was saved; nothing was changed."_qs.arg(item.number)});
     tellKept(out.keptWithResult);
-    LoadItemEntrants();
+    showItemEntrants();
 }
 
-void DrawTab::SortDrawOrder()
+void DrawTab::onSortDrawOrder()
 {
     if (m_entrants.size() < 3)
         return;
@@ -628,7 +628,7 @@ void DrawTab::SortDrawOrder()
     fillDrawGrid();
 }
 
-void DrawTab::RemoveDrawEntrant()
+void DrawTab::removeDrawEntrant()
 {
     const int row = m_drawGrid->currentDataRow();
     if (row < 1 || row > int(m_entrants.size()) || m_currentItem < 0)
@@ -637,7 +637,7 @@ void DrawTab::RemoveDrawEntrant()
         return;
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
     try {
-        entries::RemoveDrawEntrant(m_data.meeting(), entryTableForKind(item.type), item.event,
+        entries::removeDrawEntrant(m_data.meeting(), entryTableForKind(item.type), item.event,
                                    m_entrants[size_t(row - 1)].rowId);
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -649,7 +649,7 @@ void DrawTab::RemoveDrawEntrant()
     fillDrawGrid();
 }
 
-void DrawTab::MarkAllItems()
+void DrawTab::onMarkAllItems()
 {
     m_itemsMarkedAll = !m_itemsMarkedAll;
     markAllItems(m_items, m_itemsMarkedAll);
@@ -657,13 +657,13 @@ void DrawTab::MarkAllItems()
     showMarks();
 }
 
-void DrawTab::MarkTrackItems()
+void DrawTab::onMarkTrackItems()
 {
     markTrackItems(m_items);
     showMarks();
 }
 
-void DrawTab::MarkFieldItems()
+void DrawTab::onMarkFieldItems()
 {
     markFieldItems(m_items);
     showMarks();
@@ -738,7 +738,7 @@ void DrawTab::showBatchDetails()
     ui::execBox(box, l);
 }
 
-void DrawTab::DrawAndStoreMarkedItems()
+void DrawTab::onDrawAndStoreMarkedItems()
 {
     if (m_items.empty() || !m_data.hasMeeting())
         return;
@@ -817,7 +817,7 @@ void DrawTab::DrawAndStoreMarkedItems()
             Busy busy(m_busy);
             m_itemGrid->setCurrentDataRow(lastRow + 1, ItemNumber);
         }
-        SelectDrawItem(lastRow + 1);
+        selectDrawItem(lastRow + 1);
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
-#include "formcontext.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -40,31 +40,31 @@ public:
     const BiText &batchDetails() const { return m_batchDetails; }
 
     ui::Grid *itemGrid() const { return m_itemGrid; }
-    /// The item list `flxILys` as loaded; the analysis tab walks it too.
+    /// The item list as loaded; the analysis tab walks it too.
     const std::vector<DrawProgrammeItem> &items() const { return m_items; }
     ui::Grid *drawGrid() const { return m_drawGrid; }
     const std::vector<DrawEntrant> &entrants() const { return m_entrants; }
     int currentItem() const { return m_currentItem; }
 
-    void SelectDrawItem(int row);
-    void DrawItem();
-    void StoreItemDraw();
-    void SortDrawOrder();
-    void RemoveDrawEntrant();
-    void MarkAllItems();
-    void MarkTrackItems();
-    void MarkFieldItems();
-    void DrawAndStoreMarkedItems();
-    void PrintDrawSummary();
-    void WriteExcelDrawCards();
-    void PrintWindGaugeSheet();
+    void selectDrawItem(int row);
+    void onDrawItem();
+    void storeItemDraw();
+    void onSortDrawOrder();
+    void removeDrawEntrant();
+    void onMarkAllItems();
+    void onMarkTrackItems();
+    void onMarkFieldItems();
+    void onDrawAndStoreMarkedItems();
+    void printDrawSummary();
+    void writeExcelDrawCards();
+    void printWindGaugeSheet();
     /// The officials' cards: of the current item as the draw list shows it (`allMarked` false), or
     /// of every marked item as stored, the current one as shown.
-    void ShowItemCards(bool allMarked);
+    void showItemCards(bool allMarked);
     /// The hand timekeepers' sheet of every item that is not a field item.
-    void PrintTimekeeperSheet();
+    void printTimekeeperSheet();
     /// Opens the last document of the tab in the word processor of Paths (the desktop's opener without one).
-    void EditDrawDocument();
+    void editDrawDocument();
     /// Shows the buttons of the marked items (0) or of the current item (1).
     void showItemFrame(int index);
     int itemFrame() const { return m_itemFrame; }
@@ -86,8 +86,8 @@ private:
     void showBatchDetails();
     /// The numbers of the items at `rows`, joined by commas.
     QString itemNumbers(const std::vector<int> &rows) const;
-    void LaneCountForItem();
-    void LoadItemEntrants();
+    void updateItemLaneCount();
+    void showItemEntrants();
     void fillItemGrid();
     void showMarks();
     void highlight(int row, bool on);
@@ -125,8 +125,8 @@ private:
     std::function<void(const BiText &)> m_showStatus;
     BiText m_batchCounts, m_batchDetails;
 
-    ui::Grid *m_itemGrid = nullptr; // flxILys
-    ui::Grid *m_drawGrid = nullptr; // flxAtlete
+    ui::Grid *m_itemGrid = nullptr; // object name "flxILys"
+    ui::Grid *m_drawGrid = nullptr;
     QCheckBox *m_allLevels = nullptr, *m_forceLanes = nullptr;
     QLineEdit *m_lanes = nullptr;
     QLabel *m_lanesLabel = nullptr, *m_countLabel = nullptr, *m_count = nullptr;

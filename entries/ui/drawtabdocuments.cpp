@@ -1,16 +1,16 @@
 // The draw tab's documents: the draw summary, the officials' cards, the wind gauge and timekeeper
 // sheets, the Excel draw cards, and opening the last of them in the word processor.
-#include "drawtab.h"
+#include "entries/ui/drawtab.h"
 
-#include "drawcardoptions.h"
-#include "workprogress.h"
-#include "core/numbers.h"
+#include "entries/ui/drawcardoptions.h"
+#include "entries/ui/workprogress.h"
+#include "common/core/numbers.h"
 #include "entries/domain/drawcards.h"
 #include "entries/domain/meetdata.h"
-#include "ui/busycursor.h"
-#include "ui/documentopener.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -60,7 +60,7 @@ bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &
     }
 }
 
-void DrawTab::PrintDrawSummary()
+void DrawTab::printDrawSummary()
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
@@ -90,13 +90,13 @@ void DrawTab::PrintDrawSummary()
         if (drawn.empty())
             return;
     }
-    entries::PrintDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
+    entries::printDrawSummary(m_preview->printControl(), drawn, m_data.programFolder(), drawDocumentPath(),
                               m_language(), QDateTime::currentDateTime(), m_cardOptions->fontSize(),
                               m_cardOptions->ownLogo());
     m_preview->showPreview();
 }
 
-void DrawTab::WriteExcelDrawCards()
+void DrawTab::writeExcelDrawCards()
 {
     if (m_items.empty() || !m_data.hasMeeting())
         return;
@@ -144,14 +144,14 @@ void DrawTab::WriteExcelDrawCards()
                        .arg(QDir::toNativeSeparators(m_data.folderPaths().drawCardFolder())));
 }
 
-void DrawTab::PrintWindGaugeSheet()
+void DrawTab::printWindGaugeSheet()
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     std::vector<DrawnItem> sprints;
     if (!loadStoredDraws(onWindGaugeSheet, {u"Windkaart"_qs, u"Wind sheet"_qs}, sprints))
         return;
-    entries::PrintWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
+    entries::printWindGaugeSheet(m_preview->printControl(), sprints, m_data.settings(), m_data.programFolder(),
                                  drawDocumentPath(), m_language(), QDateTime::currentDateTime(),
                                  m_cardOptions->fontSize(), m_cardOptions->ownLogo());
     m_preview->showPreview();
@@ -215,7 +215,7 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
     }
 }
 
-void DrawTab::ShowItemCards(bool allMarked)
+void DrawTab::showItemCards(bool allMarked)
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview || m_currentItem < 0)
         return;
@@ -261,13 +261,13 @@ void DrawTab::ShowItemCards(bool allMarked)
     // The document replaces the last one: once it is begun it is finished.
     progress.noLongerCancellable();
     const int shown = int(items.size());
-    PrintOfficialCards(m_preview->printControl(), items, meeting, options, drawDocumentPath(),
+    printOfficialCards(m_preview->printControl(), items, meeting, options, drawDocumentPath(),
                        [&](int i) { progress.step(count + (count * i) / std::max(1, shown)); });
     progress.step(2 * count);
     m_preview->showPreview();
 }
 
-void DrawTab::PrintTimekeeperSheet()
+void DrawTab::printTimekeeperSheet()
 {
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
@@ -278,7 +278,7 @@ void DrawTab::PrintTimekeeperSheet()
         || !cardItems([](const DrawProgrammeItem &item) { return !item.isField(); }, items, progress))
         return;
     progress.noLongerCancellable();
-    entries::PrintTimekeeperSheet(m_preview->printControl(), items, meeting,
+    entries::printTimekeeperSheet(m_preview->printControl(), items, meeting,
                                   m_cardOptions->timekeeperOptions(m_language(), m_data.programFolder()),
                                   drawDocumentPath(), QDateTime::currentDateTime());
     m_preview->showPreview();
@@ -290,7 +290,7 @@ QString DrawTab::drawDocumentPath() const
     return paths.documentPath(paths.Draw.trimmed().isEmpty() ? u"Draw"_qs : paths.Draw);
 }
 
-void DrawTab::EditDrawDocument()
+void DrawTab::editDrawDocument()
 {
     const meet::FolderPaths &paths = m_data.folderPaths();
     const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);

@@ -1,27 +1,27 @@
-#include "entriesform.h"
-#include "teamcolumns.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/teamcolumns.h"
 
 #include "entries/domain/eventtext.h"
 #include "entries/domain/workbookfile.h"
-#include "analysistab.h"
-#include "documentedit.h"
-#include "drawtab.h"
-#include "entrygrid.h"
-#include "importtab.h"
-#include "generalmailframe.h"
-#include "stickerstab.h"
-#include "teamlistframe.h"
-#include "ui/boldtext.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/guardedwrite.h"
-#include "ui/namedwidgets.h"
-#include "ui/messages.h"
-#include "ui/conflictquestion.h"
-#include "ui/preview/previewform.h"
-#include "ui/tabkeys.h"
-#include "ui/unsavedwork.h"
-#include "ui/windowfit.h"
+#include "entries/ui/analysistab.h"
+#include "entries/ui/documentedit.h"
+#include "entries/ui/drawtab.h"
+#include "entries/ui/entrygrid.h"
+#include "entries/ui/importtab.h"
+#include "entries/ui/generalmailframe.h"
+#include "entries/ui/stickerstab.h"
+#include "entries/ui/teamlistframe.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/messages.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/windowfit.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -95,7 +95,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
         return ChosenTeam{int(m_teamsTeams->rowKey(r)), m_teamsTeams->textMatrix(r, TeamName),
                           m_teamsTeams->textMatrix(r, TeamAbbreviation)};
     });
-    m_importTab->setAfterImport([this] { RefreshTeamAthleteItems(); });
+    m_importTab->setAfterImport([this] { refreshTeamAthleteItems(); });
     m_importTab->setOpener(readWorkbookFile);
     m_tabs->addTab(m_importTab, QString());
     m_tabs->addTab(m_analysis, QString());
@@ -119,38 +119,38 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     setUpUnsavedWork();
     retranslate();
     if (opening == ui::Opening::AtOnce) {
-        MainFormLoad();
-        MainFormActivate();
+        mainFormLoad();
+        mainFormActivate();
     } else {
         // Reading a large meeting takes a while: the window shows first, its pages off until then.
         m_tabs->setEnabled(false);
         ui::afterFirstPaint(this, [this] {
             m_tabs->setEnabled(true);
-            MainFormLoad();
-            MainFormActivate();
+            mainFormLoad();
+            mainFormActivate();
         });
     }
 }
 
 EntriesForm::~EntriesForm() = default;
 
-void EntriesForm::MainFormLoad()
+void EntriesForm::mainFormLoad()
 {
-    m_data.OpenMeetData(m_start.programFolder);
-    m_data.LoadActiveRecordSets();
+    m_data.openMeetData(m_start.programFolder);
+    m_data.loadActiveRecordSets();
     m_tabs->setCurrentIndex(0);
     m_teamMovePending = false;
     m_currentAthleteGender = u" "_qs;
     m_currentAthleteAge = 0;
     m_programmeItemsOnly = false;
-    m_data.LoadEventDefinitions();
-    m_data.LoadEventTypes();
-    m_data.LoadProgrammeItems();
+    m_data.loadEventDefinitions();
+    m_data.loadEventTypes();
+    m_data.loadProgrammeItems();
     m_multiEvent->setEnabled(m_data.hasCombinedEvents());
-    m_data.LoadMeetSettings();
+    m_data.loadMeetSettings();
     m_stickers->load();
     if (m_data.hasMeeting()) {
-        RefreshTeamAthleteItems();
+        refreshTeamAthleteItems();
         m_drawTab->load();
     }
     // Once, not at every activation: a message box closing must not move the user's browsing.
@@ -162,11 +162,11 @@ void EntriesForm::MainFormLoad()
     warnOfMissingOfficePrograms(this, language(), m_data.folderPaths());
 }
 
-void EntriesForm::RefreshTeamAthleteItems(int standOn)
+void EntriesForm::refreshTeamAthleteItems(int standOn)
 {
-    ShowTeamFields(standOn);
-    FillTeamAthletesGrid();
-    FillEntryGrid();
+    showTeamFields(standOn);
+    fillTeamAthletesGrid();
+    fillEntryGrid();
 }
 
 void EntriesForm::reportOpenProblems()
@@ -175,14 +175,14 @@ void EntriesForm::reportOpenProblems()
         ui::showError(this, language(), p.error);
 }
 
-void EntriesForm::MainFormActivate()
+void EntriesForm::mainFormActivate()
 {
     m_owner->setText(m_start.owner);
     m_items->setMarkColour(QColor(255, 180, 180));
     m_relays->setMarkColour(QColor(255, 180, 180));
     m_allTeamsMarked = false;
     m_markTeams->setText(markTeamsCaption());
-    m_data.LoadMeetSettings();
+    m_data.loadMeetSettings();
     m_meet->setText(m_data.hasMeeting() ? m_data.settings().meetingLine() : QString());
     updateCounter();
 }
@@ -198,7 +198,7 @@ void EntriesForm::changeEvent(QEvent *event)
 {
     ui::BilingualForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_data.hasMeeting())
-        MainFormActivate();
+        mainFormActivate();
 }
 
 void EntriesForm::retranslate()
@@ -250,7 +250,7 @@ void EntriesForm::setUpUnsavedWork()
     const auto language = [this] { return this->language(); };
     m_teamWork = new ui::UnsavedWork(this, language);
     m_teamWork->setDirtyCheck([this] { return teamDirty(); });
-    m_teamWork->setSave([this] { return SaveTeam(); });
+    m_teamWork->setSave([this] { return onSaveTeam(); });
     m_teamWork->setDiscard([this] { discardTeamEdits(); });
     m_teamWork->setSubject([this] {
         const int r = shownTeamRow();
@@ -258,7 +258,7 @@ void EntriesForm::setUpUnsavedWork()
     });
     m_athleteWork = new ui::UnsavedWork(this, language);
     m_athleteWork->setDirtyCheck([this] { return athleteDirty(); });
-    m_athleteWork->setSave([this] { return SaveAthlete(); });
+    m_athleteWork->setSave([this] { return onSaveAthlete(); });
     m_athleteWork->setDiscard([this] { discardAthleteEdits(); });
     m_athleteWork->setSubject([this] {
         const int r = shownAthleteRow();
@@ -268,7 +268,7 @@ void EntriesForm::setUpUnsavedWork()
 
     m_layoutWork = new ui::UnsavedWork(this, language);
     m_layoutWork->setDirtyCheck([this] { return m_stickers->layoutDirty(); });
-    m_layoutWork->setSave([this] { return m_stickers->SaveStickerLayout(); });
+    m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->discardLayoutEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker Structure"); });
 
@@ -326,7 +326,7 @@ bool EntriesForm::guarded(const std::function<void()> &write)
     return ui::guardedWrite(this, language(), write);
 }
 
-void EntriesForm::ToggleHelp(int index)
+void EntriesForm::toggleHelp(int index)
 {
     QFrame *frame = index == 0 ? m_helpFrame0 : m_helpFrame1;
     if (frame->isVisible()) {

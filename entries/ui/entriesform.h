@@ -3,10 +3,10 @@
 #include "entries/domain/athletes.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
-#include "ui/bilingualform.h"
-#include "ui/firstpaint.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,7 +27,7 @@ class GeneralMailFrame;
 class StickersTab;
 class TeamListFrame;
 
-/// The main form of the entries program (frmAfr3 / frmEng3): the teams with their relays and
+/// The main form of the entries program: the teams with their relays and
 /// handicap factors, and the athletes with their entries. Both languages' texts live here; the
 /// language button re-applies them without reloading data.
 class EntriesForm : public ui::BilingualForm {
@@ -61,12 +61,12 @@ protected:
 
 private:
     // Start and activation
-    void MainFormLoad();
-    void MainFormActivate();
+    void mainFormLoad();
+    void mainFormActivate();
     void reportOpenProblems();
     /// The team lists, the first team's athletes and the entry grids, read again.
     /// Reads the teams again and stands on team `standOn` where it is listed, else on the first.
-    void RefreshTeamAthleteItems(int standOn = 0);
+    void refreshTeamAthleteItems(int standOn = 0);
     void buildTeamsTab(QWidget *page);
     void buildAthletesTab(QWidget *page);
     void retranslateTeamsTab();
@@ -87,12 +87,12 @@ private:
     void discardAthleteEdits();
 
     // Teams (Spanne tab)
-    void ShowTeamFields(int standOn = 0);
-    void SelectTeam(int index);
-    void NewTeamRow();
-    bool SaveTeam();
-    void DeleteTeam();
-    void MarkAllTeams();
+    void showTeamFields(int standOn = 0);
+    void selectTeam(int index);
+    void newTeamRow();
+    bool onSaveTeam();
+    void onDeleteTeam();
+    void markAllTeams();
     QString markTeamsCaption() const;
     /// Only the mark column and "Merk" mark a team; picking it does not.
     void toggleTeamMark(ui::Grid *grid, int row);
@@ -100,25 +100,25 @@ private:
     void clearTeamBoxes();
     /// The team grid row whose details the boxes show, or -1.
     int shownTeamRow() const;
-    void RegisterAllRelays();
-    void SaveAllTeamRelays();
-    void ShowProgrammeItems();
-    void ShowAllItems();
-    void ResetHandicapFactors();
-    void SetHandicapByTeamSize();
+    void registerAllRelays();
+    void saveAllTeamRelays();
+    void showProgrammeItems();
+    void showAllItems();
+    void resetHandicapFactors();
+    void setHandicapByTeamSize();
     void refreshHandicapBox();
-    void PrintTeamAbbreviations();
-    void ShowTeamListOptions();
-    void ShowGeneralMail();
+    void printTeamAbbreviations();
+    void showTeamListOptions();
+    void showGeneralMail();
     ui::Grid *teamGrid(int index) const;
     void connectTeamGrid(ui::Grid *grid, int index);
 
     // Athletes (Atlete tab)
-    void FillTeamAthletesGrid();
-    void SelectAthleteRow(bool clicked);
-    void NewAthleteRow();
-    void SortAthletes();
-    bool SaveAthlete();
+    void fillTeamAthletesGrid();
+    void selectAthleteRow(bool clicked);
+    void newAthleteRow();
+    void sortAthletes();
+    bool onSaveAthlete();
     void afterAthleteSaved(int row, const AthleteRow &saved, const SavedAthlete &result);
     /// The row whose entries the entry grid shows (the row a save writes), or the current row.
     int shownAthleteRow() const;
@@ -129,13 +129,13 @@ private:
     bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
     /// A vest number that another athlete of the team wears: asks whether to save it all the same.
     bool confirmVestNumber(const AthleteRow &row, const Athlete *loaded);
-    void DeleteAthlete();
-    void MoveAthleteToOtherTeam();
+    void onDeleteAthlete();
+    void moveAthleteToOtherTeam();
     QString teamMoveCaption() const;
-    void StartAthleteCombine();
-    void CombineAthletes();
-    void UnlinkAthletes();
-    void EnterCombinedEvent();
+    void startAthleteCombine();
+    void onCombineAthletes();
+    void unlinkAthletes();
+    void enterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.
     void tellTeamFull();
     void tellAgeRefused(const AthleteRow &row);
@@ -144,14 +144,14 @@ private:
     int athleteRowOfNumber(long long number) const;
 
     // Entry grids
-    void FillEntryGrid();
+    void fillEntryGrid();
     void fillAthleteEntries();
     void fillRelayEntries(int team);
     /// The athlete and group the athlete grid is filled for.
     QString entriesKey() const;
     void updateCounter();
 
-    void ToggleHelp(int index);
+    void toggleHelp(int index);
     /// Says in the status line what a save stored; kept in both languages for a switch.
     void showStatus(const BiText &done);
 
@@ -195,7 +195,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
-    QLabel *m_status = nullptr; // lblStatus
+    QLabel *m_status = nullptr; // object name "lblStatus"
     BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
@@ -204,13 +204,13 @@ private:
     DrawTab *m_drawTab = nullptr; // Loting tab
     ImportTab *m_importTab = nullptr; // Invoer tab
     StickersTab *m_stickers = nullptr; // Plakkers tab
-    ui::Grid *m_stickerTeams = nullptr; // flxSpan(2)
-    TeamListFrame *m_teamListFrame = nullptr; // fraSLys
-    GeneralMailFrame *m_mailFrame = nullptr;  // fraEposA
+    ui::Grid *m_stickerTeams = nullptr; // object name "flxSpan2"
+    TeamListFrame *m_teamListFrame = nullptr; // object name "fraSLys"
+    GeneralMailFrame *m_mailFrame = nullptr;  // object name "fraEposA"
 
     // Spanne tab
-    ui::Grid *m_teamsTeams = nullptr; // flxSpan(1)
-    EntryGrid *m_relays = nullptr;    // flxItems(1)
+    ui::Grid *m_teamsTeams = nullptr; // object name "flxSpan1"
+    EntryGrid *m_relays = nullptr;    // object name "flxItems1"
     QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
@@ -228,11 +228,11 @@ private:
     QLabel *m_helpText0 = nullptr;
 
     // Atlete tab
-    ui::Grid *m_athleteTeams = nullptr; // flxSpan(0)
-    ui::Grid *m_athletes = nullptr;     // flxAtleet
-    EntryGrid *m_items = nullptr;       // flxItems(0)
-    QLabel *m_name = nullptr;           // lblNaam
-    QLabel *m_counter = nullptr;        // lblItm
+    ui::Grid *m_athleteTeams = nullptr; // object name "flxSpan0"
+    ui::Grid *m_athletes = nullptr;     // object name "flxAtleet"
+    EntryGrid *m_items = nullptr;       // object name "flxItems0"
+    QLabel *m_name = nullptr;           // object name "lblNaam"
+    QLabel *m_counter = nullptr;        // object name "lblItm"
     QPushButton *m_newAthlete = nullptr, *m_saveAthlete = nullptr, *m_deleteAthlete = nullptr, *m_sort = nullptr,
                 *m_teamMove = nullptr, *m_combine = nullptr, *m_unlink = nullptr, *m_multiEvent = nullptr,
                 *m_progItems = nullptr, *m_allItems = nullptr, *m_help1 = nullptr, *m_combineDone = nullptr,

@@ -1,4 +1,4 @@
-#include "entrygrid.h"
+#include "entries/ui/entrygrid.h"
 
 #include <QHeaderView>
 #include <QLinearGradient>

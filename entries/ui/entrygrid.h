@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/entrylines.h"
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
 #include <vector>
 
 namespace dovrin::entries {
 
-/// An entry grid (flxItems): one line per event the athlete or team may enter. A click ticks or
+/// An entry grid: one line per event the athlete or team may enter. A click ticks or
 /// unticks a line; a best performance is typed into column 0. The lines are the grid's working
 /// copy until a save writes them.
 class EntryGrid : public ui::Grid {

@@ -1,4 +1,4 @@
-#include "floatingframe.h"
+#include "entries/ui/floatingframe.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "genderletterdelegate.h"
+#include "entries/ui/genderletterdelegate.h"
 
-#include "core/genderletters.h"
+#include "common/core/genderletters.h"
 
 #include <QComboBox>
 

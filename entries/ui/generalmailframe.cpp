@@ -1,12 +1,12 @@
-#include "generalmailframe.h"
+#include "entries/ui/generalmailframe.h"
 
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teamlistdoc.h"
-#include "ui/captions.h"
-#include "ui/mailoutcome.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/panelkeys.h"
+#include "common/ui/captions.h"
+#include "common/ui/mailoutcome.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,8 +30,8 @@ GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> lan
     m_build = button(u"cmdSoek"_qs, this);
     m_send = button(u"cmdEStuur"_qs, this);
     m_cancel = button(u"cmdEKanseleer"_qs, this);
-    connect(m_build, &QPushButton::clicked, this, [this] { BuildEmailList(); });
-    connect(m_send, &QPushButton::clicked, this, [this] { SendGeneralEmail(); });
+    connect(m_build, &QPushButton::clicked, this, [this] { buildEmailList(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { sendGeneralEmail(); });
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
     ui::holdKeys(this, {.cancel = m_cancel, .first = m_to});
 
@@ -67,18 +67,18 @@ void GeneralMailFrame::retranslate()
                        {m_cancel, u"&Kanselleer", u"&Cancel"}});
 }
 
-void GeneralMailFrame::BuildEmailList()
+void GeneralMailFrame::buildEmailList()
 {
     if (!m_data.hasMeeting())
         return;
     try {
-        m_to->setPlainText(entries::BuildEmailList(loadTeams(m_data.meeting()), m_markedTeams()));
+        m_to->setPlainText(entries::buildEmailList(loadTeams(m_data.meeting()), m_markedTeams()));
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
     }
 }
 
-void GeneralMailFrame::SendGeneralEmail()
+void GeneralMailFrame::sendGeneralEmail()
 {
     const Language l = m_language();
     const QStringList addresses = office::splitAddresses(m_to->toPlainText());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "teamsdialog.h"
-#include "ui/formfwd.h"
+#include "entries/ui/teamsdialog.h"
+#include "common/ui/formfwd.h"
 
 namespace dovrin::entries {
 
-/// The general e-mail (fraEposA): one message to every address of a list, typed or built from the
+/// The general e-mail: one message to every address of a list, typed or built from the
 /// marked teams. Hiding it keeps its texts.
 class GeneralMailFrame : public TeamsDialog {
     Q_OBJECT
@@ -16,9 +16,9 @@ public:
     void retranslate();
 
     /// "Bou lys": the addresses of the marked teams.
-    void BuildEmailList();
+    void buildEmailList();
     /// "Stuur": one message to each address of the list, each outcome told.
-    void SendGeneralEmail();
+    void sendGeneralEmail();
 
 private:
     QLabel *m_toLabel;

@@ -1,16 +1,16 @@
-#include "importtab.h"
+#include "entries/ui/importtab.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
-#include "ui/captions.h"
-#include "ui/documentopener.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/workbooklists.h"
+#include "common/ui/captions.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/workbooklists.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -225,13 +225,13 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     // The current file drives the summary, whether it moved by mouse, keys or a screen reader.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
-            PreviewTeamWorkbook();
+            previewTeamWorkbook();
     });
-    connect(m_import, &QPushButton::clicked, this, &ImportTab::ImportTeamWorkbook);
-    connect(m_test, &QPushButton::clicked, this, &ImportTab::TestWorkbookEntries);
-    connect(m_testEnd, &QPushButton::clicked, this, &ImportTab::CloseEntryTest);
-    connect(m_edit, &QPushButton::clicked, this, &ImportTab::OpenWorkbookInExcel);
-    connect(m_export, &QPushButton::clicked, this, &ImportTab::ExportTeamWorkbook);
+    connect(m_import, &QPushButton::clicked, this, &ImportTab::importTeamWorkbook);
+    connect(m_test, &QPushButton::clicked, this, &ImportTab::testWorkbookEntries);
+    connect(m_testEnd, &QPushButton::clicked, this, &ImportTab::closeEntryTest);
+    connect(m_edit, &QPushButton::clicked, this, &ImportTab::openWorkbookInExcel);
+    connect(m_export, &QPushButton::clicked, this, &ImportTab::exportTeamWorkbook);
     m_stack = stack;
 }
 
@@ -353,7 +353,7 @@ void ImportTab::fillSummary()
     m_notRead->setVisible(!notRead.isEmpty());
 }
 
-void ImportTab::PreviewTeamWorkbook()
+void ImportTab::previewTeamWorkbook()
 {
     const QListWidgetItem *item = m_files->currentItem();
     if (!item)
@@ -402,7 +402,7 @@ std::optional<TeamWorkbook> ImportTab::readChosen()
     return book;
 }
 
-void ImportTab::ImportTeamWorkbook()
+void ImportTab::importTeamWorkbook()
 {
     if (m_previewed.isEmpty() || !m_data.hasMeeting())
         return;
@@ -430,7 +430,7 @@ void ImportTab::ImportTeamWorkbook()
         QElapsedTimer sinceAnswered;
         try {
             const WorkbookEvents events(m_data.definitions(), m_data.programme());
-            result = entries::ImportTeamWorkbook(m_data.meeting(), events, *book,
+            result = entries::importTeamWorkbook(m_data.meeting(), events, *book,
                                                  replace ? ImportMethod::Replace : ImportMethod::Add,
                                                  [&](int bar, int value, int maximum) {
                                                      m_bars[bar]->setRange(0, std::max(1, maximum));
@@ -483,14 +483,14 @@ void ImportTab::ImportTeamWorkbook()
     ui::inform(this, m_language(), text);
 }
 
-void ImportTab::TestWorkbookEntries()
+void ImportTab::testWorkbookEntries()
 {
     if (m_previewed.isEmpty())
         return;
     m_stack->setCurrentWidget(m_testFrame);
     repaint();
     const std::optional<TeamWorkbook> book = readChosen();
-    m_testRows = book ? entries::TestWorkbookEntries(*book, m_language()) : std::vector<EntryTestRow>{};
+    m_testRows = book ? entries::testWorkbookEntries(*book, m_language()) : std::vector<EntryTestRow>{};
     m_testNotReadCount = book ? std::pair{book->boysNotRead, book->girlsNotRead} : std::pair{0, 0};
     showTestNotRead();
     {
@@ -507,14 +507,14 @@ void ImportTab::TestWorkbookEntries()
     m_testGrid->setFocus();
 }
 
-void ImportTab::CloseEntryTest()
+void ImportTab::closeEntryTest()
 {
     m_testGrid->setRows(1);
     m_testRows.clear();
     m_stack->setCurrentIndex(0);
 }
 
-void ImportTab::OpenWorkbookInExcel()
+void ImportTab::openWorkbookInExcel()
 {
     const QString path = chosenPath();
     if (path.isEmpty()) {
@@ -536,7 +536,7 @@ void ImportTab::OpenWorkbookInExcel()
                      .arg(QDir::toNativeSeparators(path)));
 }
 
-void ImportTab::ExportTeamWorkbook()
+void ImportTab::exportTeamWorkbook()
 {
     const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
     if (!team || !m_data.hasMeeting())

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sheets/reader.h"
-#include "core/language.h"
+#include "common/sheets/reader.h"
+#include "common/core/language.h"
 #include "entries/domain/workbook.h"
-#include "formcontext.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -44,12 +44,12 @@ public:
     QString folder() const { return m_folder; }
 
     // Handlers, also driven by tests.
-    void PreviewTeamWorkbook();
-    void ImportTeamWorkbook();
-    void TestWorkbookEntries();
-    void CloseEntryTest();
-    void OpenWorkbookInExcel();
-    void ExportTeamWorkbook();
+    void previewTeamWorkbook();
+    void importTeamWorkbook();
+    void testWorkbookEntries();
+    void closeEntryTest();
+    void openWorkbookInExcel();
+    void exportTeamWorkbook();
 
 private:
     QString chosenPath() const;
@@ -75,30 +75,30 @@ private:
     std::pair<int, int> m_testNotReadCount; ///< boys, girls of the workbook tested
     void showTestNotRead();
 
-    QComboBox *m_drives = nullptr;     // drvGids
-    QListWidget *m_folders = nullptr;  // dirGids
-    QListWidget *m_files = nullptr;    // filGids
+    QComboBox *m_drives = nullptr;     // object name "drvGids"
+    QListWidget *m_folders = nullptr;  // object name "dirGids"
+    QListWidget *m_files = nullptr;    // object name "filGids"
     QLabel *m_driveLabel = nullptr, *m_folderLabel = nullptr, *m_filesLabel = nullptr, *m_path = nullptr;
-    QLineEdit *m_fileName = nullptr;   // txtFileIO
+    QLineEdit *m_fileName = nullptr;   // object name "txtFileIO"
     QLabel *m_fileNameLabel = nullptr;
-    ui::Grid *m_summaryGrid = nullptr; // flxSpnImp
-    QLabel *m_formatInfo = nullptr;    // lblSInfo
-    QRadioButton *m_replace = nullptr; // optImpOv(1)
-    QRadioButton *m_add = nullptr;     // optImpOv(0)
+    ui::Grid *m_summaryGrid = nullptr; // object name "flxSpnImp"
+    QLabel *m_formatInfo = nullptr;    // object name "lblSInfo"
+    QRadioButton *m_replace = nullptr; // object name "optImpOv1"
+    QRadioButton *m_add = nullptr;     // object name "optImpOv0"
     QPushButton *m_import = nullptr, *m_test = nullptr, *m_edit = nullptr, *m_export = nullptr;
 
     QStackedLayout *m_stack = nullptr; // the browser, or the entry test over it
-    QFrame *m_testFrame = nullptr;  // fraToets
+    QFrame *m_testFrame = nullptr;  // object name "fraToets"
     QLabel *m_testCaption = nullptr;
-    ui::Grid *m_testGrid = nullptr; // flxInToets
+    ui::Grid *m_testGrid = nullptr; // object name "flxInToets"
     QPushButton *m_testEnd = nullptr;
     std::vector<EntryTestRow> m_testRows;
 
-    QFrame *m_progressFrame = nullptr; // fraImport
+    QFrame *m_progressFrame = nullptr; // object name "fraImport"
     QLabel *m_inOut = nullptr, *m_workbookName = nullptr, *m_teamCaption = nullptr, *m_team_ = nullptr,
            *m_methodCaption = nullptr, *m_method = nullptr, *m_progressCaption = nullptr;
     QLabel *m_barCaptions[3] = {};
-    QProgressBar *m_bars[3] = {}; // pbarInv(0..2)
+    QProgressBar *m_bars[3] = {};
     QPushButton *m_stop = nullptr;
     bool m_stopAsked = false;
 };

@@ -1,19 +1,19 @@
-#include "stickerstab.h"
+#include "entries/ui/stickerstab.h"
 
-#include "core/numbers.h"
-#include "documentedit.h"
+#include "common/core/numbers.h"
+#include "entries/ui/documentedit.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/teams.h"
-#include "ui/bilingualform.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/conflictquestion.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/stickerlayoutpanel.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/stickerlayoutpanel.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -38,18 +38,18 @@ StickersTab::StickersTab(MeetData &data, std::function<Language()> language, QWi
     auto *teamLayout = new QVBoxLayout(m_teamPlace);
     teamLayout->setContentsMargins(0, 0, 0, 0);
 
-    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { ToggleStickerMark(row); });
+    m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { toggleStickerMark(row); });
 
     m_layout = new ui::StickerLayoutPanel(m_language, this);
 
     m_withId = ui::named<QCheckBox>(u"chkID"_qs, this);
     m_withTimes = ui::named<QCheckBox>(u"chkTyd"_qs, this);
     ui::addCommands(this, this,
-                    {{&m_save, u"cmdPsave", [this] { SaveStickerLayout(); }},
-                     {&m_mark, u"cmdPMerk", [this] { MarkAllStickerAthletes(); }},
-                     {&m_print, u"cmdPDruk", [this] { PrintStickers(); }},
-                     {&m_edit, u"cmdWord", [this] { OpenStickerDocument(); }},
-                     {&m_test, u"cmdPToets", [this] { PrintStickerTestPage(); }}});
+                    {{&m_save, u"cmdPsave", [this] { saveStickerLayout(); }},
+                     {&m_mark, u"cmdPMerk", [this] { markAllStickerAthletes(); }},
+                     {&m_print, u"cmdPDruk", [this] { printStickers(); }},
+                     {&m_edit, u"cmdWord", [this] { openStickerDocument(); }},
+                     {&m_test, u"cmdPToets", [this] { printStickerTestPage(); }}});
     m_progress = ui::named<QProgressBar>(u"pbarPlak"_qs, this);
     m_progress->hide();
 
@@ -120,13 +120,13 @@ meet::LayoutTexts StickersTab::layoutTexts() const { return m_layout->texts(); }
 
 void StickersTab::load() { m_layout->load(m_data.stickerLayoutFile()); }
 
-void StickersTab::DrawStickerPreview() { m_layout->layoutStickerGrid(); }
+void StickersTab::drawStickerPreview() { m_layout->layoutStickerGrid(); }
 
 bool StickersTab::layoutDirty() const { return m_layout->dirty(); }
 
 void StickersTab::discardLayoutEdits() { m_layout->discardEdits(); }
 
-bool StickersTab::SaveStickerLayout() { return m_layout->save(m_data.stickerLayoutFile()); }
+bool StickersTab::saveStickerLayout() { return m_layout->save(m_data.stickerLayoutFile()); }
 
 void StickersTab::showTeam(int team)
 {
@@ -151,7 +151,7 @@ void StickersTab::showTeam(int team)
     m_mark->setText(t(u"&Merk Atlete", u"&Mark Athletes"));
 }
 
-void StickersTab::MarkAllStickerAthletes()
+void StickersTab::markAllStickerAthletes()
 {
     if (m_athletes->rows() < 2)
         return;
@@ -160,9 +160,9 @@ void StickersTab::MarkAllStickerAthletes()
     retranslate();
 }
 
-void StickersTab::ToggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
+void StickersTab::toggleStickerMark(int row) { ui::toggleMark(m_athletes, row, Mark); }
 
-void StickersTab::PrintStickers()
+void StickersTab::printStickers()
 {
     if (m_athletes->rows() < 2 || !m_preview || !m_data.hasMeeting())
         return;
@@ -196,23 +196,23 @@ void StickersTab::PrintStickers()
         ui::showError(this, l, e);
         return;
     }
-    meet::PrintStickers(m_preview->printControl(), stickers, layout, stickerDocumentPath(m_data.folderPaths()));
+    meet::printStickers(m_preview->printControl(), stickers, layout, stickerDocumentPath(m_data.folderPaths()));
     m_progress->hide();
     m_preview->showPreview();
 }
 
-void StickersTab::OpenStickerDocument()
+void StickersTab::openStickerDocument()
 {
     editSavedDocument(this, m_language(), m_data.folderPaths(), stickerDocumentPath(m_data.folderPaths()),
                       t(u"U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel.",
                         u"Please set the path to your word/spreadsheet processor."));
 }
 
-void StickersTab::PrintStickerTestPage()
+void StickersTab::printStickerTestPage()
 {
     if (!m_preview)
         return;
-    entries::PrintStickerTestPage(m_preview->printControl(), m_layout->layout(), m_language());
+    entries::printStickerTestPage(m_preview->printControl(), m_layout->layout(), m_language());
     m_preview->showPreview();
 }
 

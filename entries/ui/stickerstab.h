@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "entries/domain/stickers.h"
-#include "formcontext.h"
-#include "meet/stickerlayout.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/meet/stickerlayout.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ public:
     StickersTab(MeetData &data, std::function<Language()> language, QWidget *parent = nullptr);
 
     void setPreview(ui::PreviewForm *preview) { m_preview = preview; }
-    /// The team grid flxSpan(2), made and kept in step by the form.
+    /// The team grid, made and kept in step by the form.
     void setTeamGrid(ui::Grid *grid);
     void retranslate();
     /// Fills the layout grid from the Measure record and draws the schematic.
@@ -39,18 +39,18 @@ public:
     meet::LayoutTexts layoutTexts() const;
 
     /// Corrects the layout grid's values and redraws the schematic.
-    void DrawStickerPreview();
+    void drawStickerPreview();
     /// Writes the corrected layout to Measure; a missing record is added. False when nothing was saved.
-    bool SaveStickerLayout();
+    bool saveStickerLayout();
     /// The layout grid holds values other than the stored ones (a missing record counts as changed).
     bool layoutDirty() const;
     /// Puts the stored layout back into the grid.
     void discardLayoutEdits();
-    void MarkAllStickerAthletes();
-    void ToggleStickerMark(int row);
-    void PrintStickers();
-    void OpenStickerDocument();
-    void PrintStickerTestPage();
+    void markAllStickerAthletes();
+    void toggleStickerMark(int row);
+    void printStickers();
+    void openStickerDocument();
+    void printStickerTestPage();
 
 private:
 
@@ -60,7 +60,7 @@ private:
     bool m_marking = false;                 ///< "Merk Atlete" has marked them all
 
     QWidget *m_teamPlace;
-    ui::Grid *m_teams = nullptr; // flxSpan(2)
+    ui::Grid *m_teams = nullptr; // object name "flxSpan"
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;
     QCheckBox *m_withId, *m_withTimes;

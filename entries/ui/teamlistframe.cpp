@@ -1,13 +1,13 @@
-#include "teamlistframe.h"
+#include "entries/ui/teamlistframe.h"
 
 #include "entries/domain/meetdata.h"
-#include "documentedit.h"
-#include "ui/captions.h"
-#include "ui/mailoutcome.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/panelkeys.h"
-#include "ui/preview/previewform.h"
+#include "entries/ui/documentedit.h"
+#include "common/ui/captions.h"
+#include "common/ui/mailoutcome.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -90,9 +90,9 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_edit = button(u"cmdSEdit"_qs, this);
     connect(m_cancel, &QPushButton::clicked, this, &QWidget::hide);
     ui::holdKeys(this, {.cancel = m_cancel});
-    connect(m_display, &QPushButton::clicked, this, [this] { PrintTeamList(); });
-    connect(m_edit, &QPushButton::clicked, this, [this] { OpenTeamListDocument(); });
-    connect(m_send, &QPushButton::clicked, this, [this] { EmailTeamList(); });
+    connect(m_display, &QPushButton::clicked, this, [this] { onPrintTeamList(); });
+    connect(m_edit, &QPushButton::clicked, this, [this] { openTeamListDocument(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { emailTeamList(); });
 
     auto *left = new QVBoxLayout;
     left->addWidget(m_orderBox);
@@ -179,7 +179,7 @@ TeamListOptions TeamListFrame::options() const
     return o;
 }
 
-void TeamListFrame::PrintTeamList()
+void TeamListFrame::onPrintTeamList()
 {
     if (!m_data.hasMeeting() || !m_preview)
         return;
@@ -212,14 +212,14 @@ void TeamListFrame::PrintTeamList()
                 m_extras[2]->setChecked(false);
         }
     };
-    if (!entries::PrintTeamList(m_preview->printControl(), data, marked, o, filter, m_data.programFolder(),
+    if (!entries::printTeamList(m_preview->printControl(), data, marked, o, filter, m_data.programFolder(),
                                 teamListDocumentPath(m_data.folderPaths(), l), l, prepareMail))
         return;
     m_genderFilter = filter;
     m_preview->showPreview();
 }
 
-void TeamListFrame::OpenTeamListDocument()
+void TeamListFrame::openTeamListDocument()
 {
     const Language l = m_language();
     editSavedDocument(this, l, m_data.folderPaths(), teamListDocumentPath(m_data.folderPaths(), l),
@@ -227,7 +227,7 @@ void TeamListFrame::OpenTeamListDocument()
                         u"MS Word canot be found.  Correct this with the 'Paths' option."));
 }
 
-void TeamListFrame::EmailTeamList()
+void TeamListFrame::emailTeamList()
 {
     const Language l = m_language();
     const QString address = m_recipient->text().trimmed();

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "entries/domain/teamlistdoc.h"
-#include "teamsdialog.h"
-#include "ui/formfwd.h"
+#include "entries/ui/teamsdialog.h"
+#include "common/ui/formfwd.h"
 
 #include <array>
 
 namespace dovrin::entries {
 
-/// The team list options (fraSLys): order, genders, what is listed, the document and the e-mail
+/// The team list options: order, genders, what is listed, the document and the e-mail
 /// of one team's list. It stays open after a run, so the user can change options and run again.
 class TeamListFrame : public TeamsDialog {
     Q_OBJECT
@@ -23,11 +23,11 @@ public:
     const QString &genderFilter() const { return m_genderFilter; }
 
     /// "Vertoon": the list of the chosen teams, previewed and saved.
-    void PrintTeamList();
+    void onPrintTeamList();
     /// "Redigeer": the saved list in the word processor.
-    void OpenTeamListDocument();
+    void openTeamListDocument();
     /// "Stuur": the saved list to the one reported team's address.
-    void EmailTeamList();
+    void emailTeamList();
 
 private:
     ui::PreviewForm *m_preview = nullptr;

@@ -1,4 +1,4 @@
-#include "teamsdialog.h"
+#include "entries/ui/teamsdialog.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "formcontext.h"
-#include "office/mail.h"
-#include "ui/formfwd.h"
+#include "entries/ui/formcontext.h"
+#include "common/office/mail.h"
+#include "common/ui/formfwd.h"
 
 #include <QDialog>
 

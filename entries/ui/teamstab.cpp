@@ -1,27 +1,27 @@
 // The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
 // the handicap factors and the participating-teams list.
-#include "entriesform.h"
-#include "teamcolumns.h"
+#include "entries/ui/entriesform.h"
+#include "entries/ui/teamcolumns.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
 #include "entries/domain/handicap.h"
 #include "entries/domain/relays.h"
 #include "entries/domain/teamlist.h"
-#include "entrygrid.h"
-#include "floatingframe.h"
-#include "generalmailframe.h"
-#include "stickerstab.h"
-#include "teamlistframe.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/unsavedwork.h"
+#include "entries/ui/entrygrid.h"
+#include "entries/ui/floatingframe.h"
+#include "entries/ui/generalmailframe.h"
+#include "entries/ui/stickerstab.h"
+#include "entries/ui/teamlistframe.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -83,7 +83,7 @@ void EntriesForm::connectTeamGrid(ui::Grid *grid, int index)
     grid->setSpaceTicks(true);
     connect(grid, &ui::Grid::currentRowChanged, this, [this, index](int row, int) {
         if (row > 0)
-            SelectTeam(index);
+            selectTeam(index);
     });
     connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int col) {
         if (col == TeamMark)
@@ -141,22 +141,22 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     m_help0 = ui::named<QPushButton>(u"cmdHelp0"_qs, page);
     m_teamList = ui::named<QPushButton>(u"cmdSpanlys"_qs, page);
     m_email = ui::named<QPushButton>(u"cmdEpos"_qs, page);
-    connect(m_teamList, &QPushButton::clicked, this, [this] { ShowTeamListOptions(); });
-    connect(m_email, &QPushButton::clicked, this, [this] { ShowGeneralMail(); });
+    connect(m_teamList, &QPushButton::clicked, this, [this] { showTeamListOptions(); });
+    connect(m_email, &QPushButton::clicked, this, [this] { showGeneralMail(); });
     m_help0->setText(u"&?"_qs);
     m_help0->setFixedWidth(32);
-    connect(m_newTeam, &QPushButton::clicked, this, [this] { NewTeamRow(); });
-    connect(m_saveTeam, &QPushButton::clicked, this, [this] { SaveTeam(); });
-    connect(m_deleteTeam, &QPushButton::clicked, this, [this] { DeleteTeam(); });
-    connect(m_markTeams, &QPushButton::clicked, this, [this] { MarkAllTeams(); });
-    connect(m_abbreviations, &QPushButton::clicked, this, [this] { PrintTeamAbbreviations(); });
-    connect(m_progRelays, &QPushButton::clicked, this, [this] { ShowProgrammeItems(); });
-    connect(m_allRelays, &QPushButton::clicked, this, [this] { ShowAllItems(); });
-    connect(m_registerAll, &QPushButton::clicked, this, [this] { RegisterAllRelays(); });
-    connect(m_regAll, &QPushButton::clicked, this, [this] { SaveAllTeamRelays(); });
-    connect(m_ratioOne, &QPushButton::clicked, this, [this] { ResetHandicapFactors(); });
-    connect(m_setRatio, &QPushButton::clicked, this, [this] { SetHandicapByTeamSize(); });
-    connect(m_help0, &QPushButton::clicked, this, [this] { ToggleHelp(0); });
+    connect(m_newTeam, &QPushButton::clicked, this, [this] { newTeamRow(); });
+    connect(m_saveTeam, &QPushButton::clicked, this, [this] { onSaveTeam(); });
+    connect(m_deleteTeam, &QPushButton::clicked, this, [this] { onDeleteTeam(); });
+    connect(m_markTeams, &QPushButton::clicked, this, [this] { markAllTeams(); });
+    connect(m_abbreviations, &QPushButton::clicked, this, [this] { printTeamAbbreviations(); });
+    connect(m_progRelays, &QPushButton::clicked, this, [this] { showProgrammeItems(); });
+    connect(m_allRelays, &QPushButton::clicked, this, [this] { showAllItems(); });
+    connect(m_registerAll, &QPushButton::clicked, this, [this] { registerAllRelays(); });
+    connect(m_regAll, &QPushButton::clicked, this, [this] { saveAllTeamRelays(); });
+    connect(m_ratioOne, &QPushButton::clicked, this, [this] { resetHandicapFactors(); });
+    connect(m_setRatio, &QPushButton::clicked, this, [this] { setHandicapByTeamSize(); });
+    connect(m_help0, &QPushButton::clicked, this, [this] { toggleHelp(0); });
 
     m_teamListProgress = ui::named<QProgressBar>(u"pbarSpanlys"_qs, page);
     m_teamListProgress->hide();
@@ -380,7 +380,7 @@ void EntriesForm::discardTeamEdits()
     m_deleteTeam->show();
 }
 
-void EntriesForm::ShowTeamFields(int standOn)
+void EntriesForm::showTeamFields(int standOn)
 {
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         g->clearRows();
@@ -408,7 +408,7 @@ void EntriesForm::ShowTeamFields(int standOn)
     m_stickers->showTeam(m_currentTeam);
 }
 
-void EntriesForm::SelectTeam(int index)
+void EntriesForm::selectTeam(int index)
 {
     ui::Grid *clicked = teamGrid(index);
     const int r = clicked->currentDataRow();
@@ -444,11 +444,11 @@ void EntriesForm::SelectTeam(int index)
         clearTeamBoxes();
         m_shownTeam.Nommer = m_currentTeam;
     }
-    FillTeamAthletesGrid();
-    FillEntryGrid();
+    fillTeamAthletesGrid();
+    fillEntryGrid();
 }
 
-void EntriesForm::NewTeamRow()
+void EntriesForm::newTeamRow()
 {
     // The details and relays shown make way for the new team.
     if (!m_teamWork->resolve())
@@ -474,7 +474,7 @@ void EntriesForm::NewTeamRow()
     m_deleteTeam->hide();
 }
 
-bool EntriesForm::SaveTeam()
+bool EntriesForm::onSaveTeam()
 {
     // The team whose details are shown is saved, whatever row is highlighted.
     const int shown = shownTeamRow();
@@ -557,11 +557,11 @@ bool EntriesForm::SaveTeam()
         m_nextTeamNumber = std::max(m_nextTeamNumber, saved.Nommer + 1);
         return true;
     }
-    RefreshTeamAthleteItems(saved.Nommer);
+    refreshTeamAthleteItems(saved.Nommer);
     return true;
 }
 
-void EntriesForm::DeleteTeam()
+void EntriesForm::onDeleteTeam()
 {
     const int r = m_teamsTeams->currentDataRow();
     if (r < 1)
@@ -574,7 +574,7 @@ void EntriesForm::DeleteTeam()
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
     // Nothing may go on showing the deleted team, or a later save would bring its rows back.
-    RefreshTeamAthleteItems();
+    refreshTeamAthleteItems();
 }
 
 void EntriesForm::toggleTeamMark(ui::Grid *grid, int row) { ui::toggleMark(grid, row, TeamMark, u" "_qs); }
@@ -584,7 +584,7 @@ QString EntriesForm::markTeamsCaption() const
     return m_allTeamsMarked ? t(u"Ver&wyder", u"Re&move") : t(u"&Merk", u"&Mark");
 }
 
-void EntriesForm::MarkAllTeams()
+void EntriesForm::markAllTeams()
 {
     m_allTeamsMarked = !m_allTeamsMarked;
     for (int r = 1; r < m_teamsTeams->rows(); ++r)
@@ -592,7 +592,7 @@ void EntriesForm::MarkAllTeams()
     m_markTeams->setText(markTeamsCaption());
 }
 
-void EntriesForm::RegisterAllRelays()
+void EntriesForm::registerAllRelays()
 {
     if (!m_teamWork->resolve())
         return;
@@ -606,12 +606,12 @@ void EntriesForm::RegisterAllRelays()
     guarded([&] {
         for (const Team &team : loadTeams(m_data.meeting()))
             teams.push_back(team.Nommer);
-        entries::RegisterAllRelays(m_data.meeting(), teams, m_relays->lines());
+        entries::registerAllRelays(m_data.meeting(), teams, m_relays->lines());
     });
     fillRelayEntries(m_relayEntriesOf);
 }
 
-void EntriesForm::SaveAllTeamRelays()
+void EntriesForm::saveAllTeamRelays()
 {
     std::vector<int> marked;
     AllTeamRelaysPlan plan;
@@ -660,13 +660,13 @@ void EntriesForm::SaveAllTeamRelays()
             return;
         drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;
     }
-    guarded([&] { entries::SaveAllTeamRelays(m_data.meeting(), marked, m_relays->lines(), drawn); });
+    guarded([&] { entries::saveAllTeamRelays(m_data.meeting(), marked, m_relays->lines(), drawn); });
     // The grid shows what was written for the shown team; another team's ticks stay as they are.
     if (std::find(marked.begin(), marked.end(), m_relayEntriesOf) != marked.end())
         fillRelayEntries(m_relayEntriesOf);
 }
 
-void EntriesForm::ShowProgrammeItems()
+void EntriesForm::showProgrammeItems()
 {
     m_programmeItemsOnly = true;
     if (m_data.programme().empty())
@@ -675,24 +675,24 @@ void EntriesForm::ShowProgrammeItems()
     m_relays->removeLinesNotOnProgramme();
 }
 
-void EntriesForm::ShowAllItems()
+void EntriesForm::showAllItems()
 {
     // Both entry grids are filled again from the file.
     if (!resolveUnsavedWork())
         return;
     m_programmeItemsOnly = false;
-    FillEntryGrid();
+    fillEntryGrid();
 }
 
-void EntriesForm::ResetHandicapFactors()
+void EntriesForm::resetHandicapFactors()
 {
-    guarded([&] { entries::ResetHandicapFactors(m_data.meeting()); });
+    guarded([&] { entries::resetHandicapFactors(m_data.meeting()); });
     refreshHandicapBox();
 }
 
-void EntriesForm::SetHandicapByTeamSize()
+void EntriesForm::setHandicapByTeamSize()
 {
-    guarded([&] { entries::SetHandicapByTeamSize(m_data.meeting()); });
+    guarded([&] { entries::setHandicapByTeamSize(m_data.meeting()); });
     refreshHandicapBox();
 }
 
@@ -712,21 +712,21 @@ void EntriesForm::refreshHandicapBox()
     });
 }
 
-void EntriesForm::ShowTeamListOptions()
+void EntriesForm::showTeamListOptions()
 {
     m_teamListFrame->show();
     m_teamListFrame->raise();
     m_teamListFrame->activateWindow();
 }
 
-void EntriesForm::ShowGeneralMail()
+void EntriesForm::showGeneralMail()
 {
     m_mailFrame->show();
     m_mailFrame->raise();
     m_mailFrame->activateWindow();
 }
 
-void EntriesForm::PrintTeamAbbreviations()
+void EntriesForm::printTeamAbbreviations()
 {
     if (m_teamsTeams->rows() < 2)
         return;
@@ -737,7 +737,7 @@ void EntriesForm::PrintTeamAbbreviations()
     m_teamListProgress->setValue(0);
     m_teamListProgress->show();
     const QString file = joinPath(m_data.folderPaths().dataFolder(), teamAbbreviationsFileName(language()));
-    entries::PrintTeamAbbreviations(m_preview->printControl(), teams, m_data.programFolder(), file, language(),
+    entries::printTeamAbbreviations(m_preview->printControl(), teams, m_data.programFolder(), file, language(),
                                     QDateTime::currentDateTime(),
                                     [this](int done) { m_teamListProgress->setValue(done); });
     m_teamListProgress->hide();

@@ -1,4 +1,4 @@
-#include "workprogress.h"
+#include "entries/ui/workprogress.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "activedata.h"
+#include "launcher/domain/activedata.h"
 
-#include "core/paths.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
+#include "common/core/paths.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "backup.h"
+#include "launcher/domain/backup.h"
 
-#include "core/paths.h"
-#include "datasets.h"
-#include "db/meetingfile.h"
-#include "db/backuptarget.h"
-#include "db/filecopy.h"
+#include "common/core/paths.h"
+#include "launcher/domain/datasets.h"
+#include "common/db/meetingfile.h"
+#include "common/db/backuptarget.h"
+#include "common/db/filecopy.h"
 
 #include <QFileInfo>
 

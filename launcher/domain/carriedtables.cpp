@@ -1,7 +1,7 @@
-#include "carriedtables.h"
+#include "launcher/domain/carriedtables.h"
 
-#include "db/recordset.h"
-#include "db/stores/tablerows.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/tablerows.h"
 
 namespace dovrin::launcher {
 

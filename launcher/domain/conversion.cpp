@@ -1,12 +1,12 @@
-#include "conversion.h"
+#include "launcher/domain/conversion.h"
 
-#include "carriedtables.h"
-#include "core/dates.h"
-#include "core/paths.h"
-#include "datasets.h"
-#include "db/database.h"
-#include "db/schema/schema.h"
-#include "db/filecopy.h"
+#include "launcher/domain/carriedtables.h"
+#include "common/core/dates.h"
+#include "common/core/paths.h"
+#include "launcher/domain/datasets.h"
+#include "common/db/database.h"
+#include "common/db/schema/schema.h"
+#include "common/db/filecopy.h"
 
 namespace dovrin::launcher {
 

@@ -1,10 +1,10 @@
-#include "datasets.h"
+#include "launcher/domain/datasets.h"
 
-#include "core/paths.h"
-#include "db/database.h"
-#include "db/meetingfile.h"
-#include "db/stores/tablerows.h"
-#include "db/schema/schema.h"
+#include "common/core/paths.h"
+#include "common/db/database.h"
+#include "common/db/meetingfile.h"
+#include "common/db/stores/tablerows.h"
+#include "common/db/schema/schema.h"
 
 #include <QFileInfo>
 

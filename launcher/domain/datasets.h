@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/backuptarget.h"
+#include "common/db/backuptarget.h"
 
 #include <QString>
 

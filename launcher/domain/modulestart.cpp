@@ -1,6 +1,6 @@
-#include "modulestart.h"
+#include "launcher/domain/modulestart.h"
 
-#include "programlist.h"
+#include "launcher/domain/programlist.h"
 
 #include <QProcess>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/meetingfile.h"
+#include "common/core/language.h"
+#include "common/db/meetingfile.h"
 
 #include <QString>
 

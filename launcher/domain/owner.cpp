@@ -1,7 +1,7 @@
-#include "owner.h"
+#include "launcher/domain/owner.h"
 
-#include "db/meetingfile.h"
-#include "db/recordset.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
 
 namespace dovrin::launcher {
 

@@ -1,7 +1,7 @@
-#include "programlist.h"
+#include "launcher/domain/programlist.h"
 
-#include "core/paths.h"
-#include "db/recordset.h"
+#include "common/core/paths.h"
+#include "common/db/recordset.h"
 
 namespace dovrin::launcher {
 

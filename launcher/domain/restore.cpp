@@ -1,7 +1,7 @@
-#include "restore.h"
+#include "launcher/domain/restore.h"
 
-#include "core/paths.h"
-#include "db/meetingfile.h"
+#include "common/core/paths.h"
+#include "common/db/meetingfile.h"
 
 namespace dovrin::launcher {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "carriedtables.h"
+#include "launcher/domain/carriedtables.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "formsupport.h"
+#include "launcher/tests/formsupport.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 
 namespace dovrin::launcher::test {
 

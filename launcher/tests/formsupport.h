@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testing/messageanswers.h"
+#include "common/testing/messageanswers.h"
 
 #include <QApplication>
 

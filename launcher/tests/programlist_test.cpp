@@ -1,12 +1,12 @@
-#include "domain/activedata.h"
-#include "core/paths.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "domain/modulestart.h"
-#include "domain/owner.h"
-#include "domain/programlist.h"
-#include "support.h"
-#include "testing/fixtures.h"
+#include "launcher/domain/activedata.h"
+#include "common/core/paths.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "launcher/domain/modulestart.h"
+#include "launcher/domain/owner.h"
+#include "launcher/domain/programlist.h"
+#include "launcher/tests/support.h"
+#include "common/testing/fixtures.h"
 
 #include <QDir>
 #include <QElapsedTimer>

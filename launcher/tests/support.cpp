@@ -1,9 +1,9 @@
-#include "support.h"
+#include "launcher/tests/support.h"
 
-#include "domain/carriedtables.h"
-#include "db/initialiser.h"
-#include "db/schema/schema.h"
-#include "testing/fixtures.h"
+#include "launcher/domain/carriedtables.h"
+#include "common/db/initialiser.h"
+#include "common/db/schema/schema.h"
+#include "common/testing/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "testing/printto.h"
+#include "common/db/database.h"
+#include "common/testing/printto.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "browser.h"
+#include "launcher/ui/browser.h"
 
 #include <QDir>
 #include <QFileIconProvider>

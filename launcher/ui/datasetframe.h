@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "domain/activedata.h"
+#include "common/core/language.h"
+#include "launcher/domain/activedata.h"
 
 #include <QFrame>
 
@@ -17,7 +17,7 @@ class DriveList;
 class FileList;
 class FolderList;
 
-/// The data-set frame fraAktief: a folder and a file name, the check of the named file, backup of the
+/// The data-set frame: a folder and a file name, the check of the named file, backup of the
 /// base meeting file, restore into it, switching the active meeting file and back, and conversion of
 /// files of the old layout.
 class DataSetFrame : public QFrame {

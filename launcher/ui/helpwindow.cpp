@@ -1,7 +1,7 @@
-#include "helpwindow.h"
+#include "launcher/ui/helpwindow.h"
 
-#include "look.h"
-#include "pictures.h"
+#include "launcher/ui/look.h"
+#include "launcher/ui/pictures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "look.h"
+#include "launcher/ui/look.h"
 
 #include <QPalette>
 #include <QWidget>

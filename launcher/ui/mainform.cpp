@@ -1,18 +1,18 @@
-#include "mainform.h"
+#include "launcher/ui/mainform.h"
 
-#include "datasetframe.h"
-#include "db/meetingfile.h"
-#include "db/filecopy.h"
-#include "domain/owner.h"
-#include "helpwindow.h"
-#include "look.h"
-#include "meet/folderpaths.h"
-#include "owndataframe.h"
-#include "pictures.h"
-#include "texts.h"
-#include "ui/messages.h"
-#include "ui/formkeys.h"
-#include "ui/unsavedwork.h"
+#include "launcher/ui/datasetframe.h"
+#include "common/db/meetingfile.h"
+#include "common/db/filecopy.h"
+#include "launcher/domain/owner.h"
+#include "launcher/ui/helpwindow.h"
+#include "launcher/ui/look.h"
+#include "common/meet/folderpaths.h"
+#include "launcher/ui/owndataframe.h"
+#include "launcher/ui/pictures.h"
+#include "launcher/ui/texts.h"
+#include "common/ui/messages.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -64,13 +64,13 @@ const QRect kBody(9, 44, 1040, 540);
 struct Caption {
     const char16_t *af, *en;
 };
-// cmdTaal(0..7)
+// The module buttons, in order.
 const Caption kModuleCaptions[] = {
     {u"&Ander Sport", u"&Other Sport"}, {u"&Instel", u"&Settings"}, {u"&Program", u"&Program"},
     {u"&Spanne", u"&Teams"},           {u"&Byeenkoms", u"&Meeting"}, {u"&Verslae", u"&Reports"},
     {u"&Nuts", u"&Utilities"},          {u"&Tabel", u"Ta&ble"},
 };
-// cmdASport(0..11) as the form gives them; Prog rows replace them.
+// The other-sport buttons as the form gives them; Prog rows replace them.
 const Caption kSportCaptions[] = {
     {u"Padwedlope", u"Road Racing"}, {u"Swem", u"Swimming"}, {u"Krieket", u"Cricket"},   {u"Rugby", u"Rugby"},
     {u"Toekoms ", u"Soccer"},        {u"Toekoms ", u"Tennis"}, {u"Toekoms ", u"Hockey"}, {u"Toekoms ", u"Netball"},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "domain/activedata.h"
-#include "domain/modulestart.h"
-#include "domain/programlist.h"
-#include "ui/bilingualform.h"
+#include "launcher/domain/activedata.h"
+#include "launcher/domain/modulestart.h"
+#include "launcher/domain/programlist.h"
+#include "common/ui/bilingualform.h"
 
 #include <array>
 #include <optional>
@@ -19,7 +19,7 @@ class DataSetFrame;
 class HelpWindow;
 class OwnDataFrame;
 
-/// The launcher's main form (frmAfr0 / frmEng0): the module buttons, the other-sport buttons, the
+/// The launcher's main form: the module buttons, the other-sport buttons, the
 /// owner's name and logo, the summary of the active meeting data, and the own-data and data-set frames.
 class MainForm : public dovrin::ui::BilingualForm {
     Q_OBJECT
@@ -30,17 +30,17 @@ public:
     /// Replaces the process start (for tests).
     void setProcessStarter(ProcessStarter starter) { m_starter = std::move(starter); }
 
-    /// MainFormActivate: re-reads everything the form shows. Runs at the first showing, after a
+    /// mainFormActivate: re-reads everything the form shows. Runs at the first showing, after a
     /// language switch and on the return from the help window.
     void activate();
 
-    void startModule(int index);     ///< cmdTaal(index), 0..7
-    void startOtherSport(int index); ///< cmdASport(index), 0..11
-    void openOwnData();              ///< cmdHelp
+    void startModule(int index);
+    void startOtherSport(int index);
+    void openOwnData();              ///< answers "cmdHelp"
     void openDataSetFrame();
-    void hideMainPanelUnder(QWidget *frame);         ///< cmdAktiveer
-    void switchLanguageAndActivate(); ///< cmdAE
-    void showHelp();                 ///< cmdHlp
+    void hideMainPanelUnder(QWidget *frame);         ///< answers "cmdAktiveer"
+    void switchLanguageAndActivate(); ///< answers "cmdAE"
+    void showHelp();                 ///< answers "cmdHlp"
     void showLogoMessage();          ///< click on imgOwn
 
     const QString &ownerName() const { return m_ownerName; }
@@ -64,7 +64,7 @@ private:
     std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
     int m_staleRemoved = 0;             ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
-    QString m_temporaryShown; ///< lblInfo(4)
+    QString m_temporaryShown;
     bool m_temporaryWritten = false;
     bool m_returnFromHelp = false;
 

@@ -1,13 +1,13 @@
-#include "owndataframe.h"
+#include "launcher/ui/owndataframe.h"
 
-#include "db/error.h"
-#include "look.h"
-#include "pictures.h"
-#include "ui/bilingualform.h"
-#include "ui/captions.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/panelkeys.h"
+#include "common/db/error.h"
+#include "launcher/ui/look.h"
+#include "launcher/ui/pictures.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/captions.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/panelkeys.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ namespace dovrin::launcher::ui {
 
 namespace {
 
-// Box index (txtEie), its label index (lblEie, -1 for the address lines under "Adres") and width in twips.
+// Box index, its label index (-1 for the address lines under "Adres") and width in twips.
 struct BoxPlace {
     int box;
     int label;

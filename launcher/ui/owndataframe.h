@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "domain/owner.h"
+#include "common/core/language.h"
+#include "launcher/domain/owner.h"
 
 #include <QGroupBox>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace dovrin::launcher::ui {
 
-/// The own-data frame fraEie: the owner's display name and contact data.
+/// The own-data frame: the owner's display name and contact data.
 class OwnDataFrame : public QGroupBox {
     Q_OBJECT
 public:
@@ -37,9 +37,9 @@ private:
     static constexpr int kBoxes = 10;
     QString m_programFolder;
     Language m_language;
-    std::array<QLineEdit *, kBoxes> m_boxes{}; // txtEie(0..9)
+    std::array<QLineEdit *, kBoxes> m_boxes{};
     std::array<QString, kBoxes> m_loaded;
-    std::array<QLabel *, 8> m_labels{};       // lblEie(0..7)
+    std::array<QLabel *, 8> m_labels{};
     QLabel *m_heading;
     QPushButton *m_save, *m_cancel;
 

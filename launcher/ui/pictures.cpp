@@ -1,6 +1,6 @@
-#include "pictures.h"
+#include "launcher/ui/pictures.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,14 +1,14 @@
-#include "splashform.h"
+#include "launcher/ui/splashform.h"
 
-#include "db/error.h"
-#include "domain/owner.h"
-#include "look.h"
-#include "mainform.h"
-#include "pictures.h"
-#include "texts.h"
-#include "ui/bilingualform.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
+#include "common/db/error.h"
+#include "launcher/domain/owner.h"
+#include "launcher/ui/look.h"
+#include "launcher/ui/mainform.h"
+#include "launcher/ui/pictures.h"
+#include "launcher/ui/texts.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 
 #include <QWidget>
 
@@ -22,9 +22,9 @@ public:
     ~SplashForm() override;
 
     Language launcherLanguage() const { return m_language; }
-    void toggleStartLanguage(); ///< cmdAE
-    void continueToMainForm();  ///< cmdStart
-    void cancelStart();         ///< cmdEinde
+    void toggleStartLanguage(); ///< answers "cmdAE"
+    void continueToMainForm();  ///< answers "cmdStart"
+    void cancelStart();         ///< answers "cmdEinde"
 
     /// The main form, once "Gaan Voort" made it.
     MainForm *mainForm() const { return m_main.get(); }

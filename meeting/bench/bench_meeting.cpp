@@ -6,21 +6,21 @@
 // results: the team standings and the records improved at the meeting, each beside the bare read of its
 // rows; the Afrikaans result sheet with the attempt detail of a field item of 40 athletes, with six
 // stored attempts for every entry row of the meeting.
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 #include "meeting/domain/records.h"
 #include "meeting/domain/standings.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/meetdata.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/ui/meetingform.h"
-#include "points/coefficient.h"
-#include "points/tvwcalc.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
+#include "common/points/coefficient.h"
+#include "common/points/tvwcalc.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
 
 #include <QApplication>
 #include <QFile>
@@ -299,7 +299,7 @@ public:
         sqlite3_finalize(st);
         sqlite3_prepare_v2(catalogue, "SELECT Nommer, Tipe, Besk, Std, KA, KB, KC, KD, Reg FROM AtlD10 ORDER BY rowid", -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto coefficient = [&](int c) { return leadingNumber(points::DescrambleCoefficient(QString::fromStdString(text(st, c)))); };
+            const auto coefficient = [&](int c) { return leadingNumber(points::descrambleCoefficient(QString::fromStdString(text(st, c)))); };
             points::TvwCalc c;
             c.kind = sqlite3_column_int(st, 1);
             const auto type = handAdjustment.find(text(st, 2));
@@ -331,7 +331,7 @@ public:
         const auto curve = m_curves.find(event);
         if (curve == m_curves.end())
             return 0;
-        return int(std::clamp(points::PointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
+        return int(std::clamp(points::pointsForPerformance(curve->second, performance), 0.0, double(kMostTablePoints)));
     }
 
     double placePoints(long long place) const
@@ -497,12 +497,12 @@ void BM_ResultSheetWithDetail(benchmark::State &state)
     o.dataFolder = out.path();
     o.programFolder = folder().path();
     o.printed = QDateTime::currentDateTime();
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        if (PrintItemResult(vsp, s, attempts, o))
+        if (printItemResult(printer, s, attempts, o))
             state.SkipWithError("attempts not read");
     state.counters["athletes"] = int(s.entrants.size());
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
@@ -842,7 +842,7 @@ void BM_TeamStandings(benchmark::State &state)
         StandingsOptions o;
         o.topOnly = true;
         o.topCount = u"10"_qs;
-        teams = ComputeTeamStandings(meeting, o).size();
+        teams = computeTeamStandings(meeting, o).size();
     }
     state.counters["teams"] = double(teams);
 }
@@ -863,7 +863,7 @@ void BM_ImprovedRecordsListing(benchmark::State &state)
     CaptureSession &s = resultsSession();
     size_t listed = 0;
     for (auto _ : state)
-        listed = ListImprovedRecords(s, 1).size();
+        listed = listImprovedRecords(s, 1).size();
     state.counters["items"] = double(s.items.size());
     state.counters["listed"] = double(listed);
 }

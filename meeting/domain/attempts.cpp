@@ -1,10 +1,10 @@
-#include "attempts.h"
+#include "meeting/domain/attempts.h"
 
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
 
 namespace dovrin::meeting {
 
@@ -119,26 +119,26 @@ docs::Table attemptsTable(const QString &format, const QString &headings, const 
     return table;
 }
 
-void printFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+void printFullFieldResult(docs::PrintControl &printer, const std::vector<QStringList> &rows, const QString &itemHeading,
                           const QString &programFolder, Language l)
 {
-    vsp.setExportFile({});
-    vsp.setOrientation(docs::Orientation::Landscape);
-    vsp.startDocument();
-    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n"_qs);
-    vsp.text(u"KV Vizedevu\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"Volle uitslag vir item: ", u"Full results for event: ") + itemHeading + u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.addTable(attemptsTable(
+    printer.setExportFile({});
+    printer.setOrientation(docs::Orientation::Landscape);
+    printer.startDocument();
+    printer.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n"_qs);
+    printer.text(u"KV Vizedevu\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"Volle uitslag vir item: ", u"Full results for event: ") + itemHeading + u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.addTable(attemptsTable(
         u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs,
         l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
                                : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs,
         rows));
-    vsp.text(u"\n"_qs);
-    vsp.endDocument();
+    printer.text(u"\n"_qs);
+    printer.endDocument();
 }
 
 std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)

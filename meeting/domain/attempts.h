@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture.h"
+#include "meeting/domain/capture.h"
 
-#include "docs/table.h"
+#include "common/docs/table.h"
 
 #include <array>
 #include <optional>
@@ -85,7 +85,7 @@ private:
 docs::Table attemptsTable(const QString &format, const QString &headings, const std::vector<QStringList> &rows);
 
 /// The full field result in the print control (landscape, not saved as a file).
-void printFullFieldResult(docs::PrintControl &vsp, const std::vector<QStringList> &rows, const QString &itemHeading,
+void printFullFieldResult(docs::PrintControl &printer, const std::vector<QStringList> &rows, const QString &itemHeading,
                           const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

@@ -1,23 +1,23 @@
-#include "capture.h"
+#include "meeting/domain/capture.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/dataversion.h"
-#include "db/fields.h"
-#include "db/keys.h"
-#include "db/readtransaction.h"
-#include "db/recordset.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/programmestore.h"
-#include "db/stores/tablerows.h"
-#include "db/stores/teamstore.h"
-#include "db/writes.h"
-#include "performance.h"
-#include "points/performancetext.h"
-#include "points/tvwcalc.h"
-#include "meet/entryrow.h"
-#include "gridorder.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/dataversion.h"
+#include "common/db/fields.h"
+#include "common/db/keys.h"
+#include "common/db/readtransaction.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/programmestore.h"
+#include "common/db/stores/tablerows.h"
+#include "common/db/stores/teamstore.h"
+#include "common/db/writes.h"
+#include "meeting/domain/performance.h"
+#include "common/points/performancetext.h"
+#include "common/points/tvwcalc.h"
+#include "common/meet/entryrow.h"
+#include "meeting/domain/gridorder.h"
 
 #include <QHash>
 #include <QSet>
@@ -254,7 +254,7 @@ QString itemName(const ItemDefinition &d, Language l)
 
 bool CaptureSession::open(const QString &programFolder)
 {
-    data.OpenMeetData(programFolder);
+    data.openMeetData(programFolder);
     if (!data.hasMeeting())
         return false;
     buildItemList();
@@ -902,7 +902,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
     points::TvwCalc c = d->curve;
     c.kind = d->Tipe;
     c.handTimed = handTimed;
-    const double p = points::PointsForPerformance(c, performance);
+    const double p = points::pointsForPerformance(c, performance);
     return int(std::clamp(p, 0.0, double(kMostTablePoints)));
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/eventkinds.h"
-#include "core/language.h"
-#include "db/dataversion.h"
-#include "db/error.h"
-#include "db/storedvalue.h"
-#include "db/writes.h"
-#include "meetdata.h"
-#include "timingfile.h"
+#include "common/core/eventkinds.h"
+#include "common/core/language.h"
+#include "common/db/dataversion.h"
+#include "common/db/error.h"
+#include "common/db/storedvalue.h"
+#include "common/db/writes.h"
+#include "meeting/domain/meetdata.h"
+#include "meeting/domain/timingfile.h"
 
 #include <QHash>
 #include <QString>

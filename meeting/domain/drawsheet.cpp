@@ -1,15 +1,15 @@
-#include "drawsheet.h"
+#include "meeting/domain/drawsheet.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/units.h"
-#include "meet/groupcaption.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/units.h"
+#include "common/meet/groupcaption.h"
 
 #include <algorithm>
 
@@ -69,9 +69,9 @@ constexpr double kPrinterMinimumMargin = docs::cm(0.5);
 
 class SheetPrinter {
 public:
-    SheetPrinter(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+    SheetPrinter(docs::PrintControl &printer, const CaptureSession &session, const NextRound &next,
                  const DrawSheetOptions &options)
-        : m_vsp(vsp), m_s(session), m_next(next), m_o(options)
+        : m_printer(printer), m_s(session), m_next(next), m_o(options)
     {
         m_card.language = options.language;
         m_card.wording = cards::Wording::NextRound;
@@ -111,13 +111,13 @@ public:
     void results()
     {
         const ItemListRow *item = m_s.currentItem();
-        m_vsp.newPage();
+        m_printer.newPage();
         if (!m_o.ownLogo.isEmpty())
-            m_vsp.drawPicture(m_o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        m_vsp.drawPicture(docs::suiteLogo(m_o.language),
+            m_printer.drawPicture(m_o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        m_printer.drawPicture(docs::suiteLogo(m_o.language),
                           QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         const meet::MeetSettings &settings = m_s.data.settings;
-        m_vsp.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
+        m_printer.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
         if (item && item->Tabel >= 0 && item->Tabel < int(m_s.itemDefinitions.size())) {
             const ItemDefinition &d = m_s.itemDefinitions[size_t(item->Tabel)];
@@ -130,7 +130,7 @@ public:
             else
                 group = (female ? t(u"Vroue -", u"Women -") : t(u"Mans -", u"Men -")) + signedNumber(d.Oud);
         }
-        m_vsp.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group +
+        m_printer.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group +
                    u")   "_qs + itemText + u"\n\n"_qs);
 
         docs::Table table = docs::Table::fromFormat(
@@ -150,8 +150,8 @@ public:
             table.addRow({QString::number(row.heat), QString::number(row.place), row.athlete, row.team, row.performance,
                           numberText(row.tablePoints), mark});
         }
-        m_vsp.addTable(table);
-        m_vsp.text(u"\n"_qs + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
+        m_printer.addTable(table);
+        m_printer.text(u"\n"_qs + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
                                 u"  Q - Qualify by position;  q - Qualify on next best performance.") +
                    u'\n');
     }
@@ -190,7 +190,7 @@ private:
         if (m_s.activeRecordSets == 1)
             h.records.push_back({round.Naam, round.Jaar});
         h.ownLogo = m_o.ownLogo;
-        cards::printCardHeading(m_vsp, h, m_card);
+        cards::printCardHeading(m_printer, h, m_card);
     }
 
     QString drawnRoundText(int level) const
@@ -207,7 +207,7 @@ private:
     void startCard(int heat)
     {
         if (heat > 1)
-            m_vsp.newPage();
+            m_printer.newPage();
         heading(m_title, heat);
     }
 
@@ -229,11 +229,11 @@ private:
                                  : cards::drawnLanes(m_entrants, heat);
         table(cards::laneTable(layout, lines));
         if (m_o.resultArea) {
-            m_vsp.text(t(u"Uitslae", u"Results") + u"\n\n"_qs);
+            m_printer.text(t(u"Uitslae", u"Results") + u"\n\n"_qs);
             table(cards::laneResultArea(layout, relay ? 9 : 8));
         }
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
         if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
             lapCounter(heat);
     }
@@ -245,23 +245,23 @@ private:
         if (laps < 3)
             return;
         heading(u"Rondte teller"_qs, heat); // follows its lane card on the same page
-        m_vsp.addTable(cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
-        m_vsp.text(u"\n"_qs);
+        m_printer.addTable(cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
+        m_printer.text(u"\n"_qs);
     }
 
     void table(const docs::Table &table)
     {
-        m_vsp.setFontSize(m_o.fontSize);
-        m_vsp.addTable(table);
-        m_vsp.text(u"\n"_qs);
+        m_printer.setFontSize(m_o.fontSize);
+        m_printer.addTable(table);
+        m_printer.text(u"\n"_qs);
     }
 
     // The blank place table the official fills in below a field or vertical jump card.
     void placeResultArea(const QString &caption)
     {
-        m_vsp.text(caption);
-        m_vsp.addTable(cards::placeResultArea(resultColumns(), 7, 4));
-        m_vsp.text(u"\n"_qs);
+        m_printer.text(caption);
+        m_printer.addTable(cards::placeResultArea(resultColumns(), 7, 4));
+        m_printer.text(u"\n"_qs);
     }
 
     std::vector<cards::OrderColumn> resultColumns() const
@@ -276,42 +276,42 @@ private:
     void verticalJumpCard(int heat)
     {
         startCard(heat);
-        const double size = m_vsp.font().size;
-        m_vsp.setFontSize(10);
+        const double size = m_printer.font().size;
+        m_printer.setFontSize(10);
         std::vector<double> w{400, 800, 1500, 1600, 950};
         w.insert(w.end(), 27, 200);
         const auto columns = cards::orderColumns(
             w, {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team")},
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
-        m_vsp.addTable(cards::orderTable(columns, m_entrants, heat, m_next.laneCount, 6));
-        m_vsp.text(u"\n"_qs);
+        m_printer.addTable(cards::orderTable(columns, m_entrants, heat, m_next.laneCount, 6));
+        m_printer.text(u"\n"_qs);
         if (m_o.resultArea)
             placeResultArea(english() ? u"Result\n\n"_qs : u"\n\nUitslag\n\n"_qs);
-        m_vsp.setFontSize(size);
+        m_printer.setFontSize(size);
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
     }
 
     void fieldCard(int heat)
     {
         startCard(heat);
-        const double size = m_vsp.font().size;
-        m_vsp.setFontSize(10);
+        const double size = m_printer.font().size;
+        m_printer.setFontSize(10);
         const QString best = t(u"Beste", u"Best");
         const auto attempts = cards::orderColumns(
             {400, 700, 1500, 1600, 800, 600, 600, 600, 690, 600, 600, 600, 690, 600},
             {QString(), u"No."_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), u"1"_qs, u"2"_qs,
              u"3"_qs, best, u"4"_qs, u"5"_qs, u"6"_qs, best, t(u"Plk", u"Plc")},
             {OrderField::Position, OrderField::Number, OrderField::Name, OrderField::Surname, OrderField::Team});
-        m_vsp.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.laneCount));
-        m_vsp.text(u"\n"_qs);
+        m_printer.addTable(cards::orderTable(attempts, m_entrants, heat, m_next.laneCount));
+        m_printer.text(u"\n"_qs);
         if (m_o.resultArea)
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
-            cards::printCertification(m_vsp, m_card);
+            cards::printCertification(m_printer, m_card);
         if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
 
-            m_vsp.newPage();
+            m_printer.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
             const auto wind = cards::orderColumns(
                 {400, 800, 610, 610, 610, 610, 610, 610, 610, 610, 600, 1500, 1600, 800},
@@ -320,13 +320,13 @@ private:
                 {OrderField::Position, OrderField::Number, OrderField::None, OrderField::None, OrderField::None,
                  OrderField::None, OrderField::None, OrderField::None, OrderField::None, OrderField::None,
                  OrderField::None, OrderField::Name, OrderField::Surname, OrderField::Team});
-            m_vsp.addTable(cards::orderTable(wind, m_entrants, heat, m_next.laneCount));
-            m_vsp.text(u"\n"_qs);
+            m_printer.addTable(cards::orderTable(wind, m_entrants, heat, m_next.laneCount));
+            m_printer.text(u"\n"_qs);
         }
-        m_vsp.setFontSize(size);
+        m_printer.setFontSize(size);
     }
 
-    docs::PrintControl &m_vsp;
+    docs::PrintControl &m_printer;
     const CaptureSession &m_s;
     const NextRound &m_next;
     const DrawSheetOptions &m_o;
@@ -337,23 +337,23 @@ private:
 
 } // namespace
 
-void printDrawSheet(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+void printDrawSheet(docs::PrintControl &printer, const CaptureSession &session, const NextRound &next,
                     const DrawSheetOptions &options, const QString &exportFile)
 {
-    vsp.setExportFile(exportFile);
-    vsp.setLeftMargin(500);
+    printer.setExportFile(exportFile);
+    printer.setLeftMargin(500);
     // The right and bottom margins as small as printers allow; the top one keeps the cards' headings
     // clear of the logos, which stand 3 cm tall at the top of the page.
-    vsp.setRightMargin(kPrinterMinimumMargin);
-    vsp.setBottomMargin(kPrinterMinimumMargin);
-    vsp.setTopMargin(docs::cm(2.54));
-    vsp.startDocument();
-    SheetPrinter printer(vsp, session, next, options);
-    printer.cards();
+    printer.setRightMargin(kPrinterMinimumMargin);
+    printer.setBottomMargin(kPrinterMinimumMargin);
+    printer.setTopMargin(docs::cm(2.54));
+    printer.startDocument();
+    SheetPrinter sheet(printer, session, next, options);
+    sheet.cards();
     if (options.results)
-        printer.results();
-    vsp.endDocument();
-    vsp.setExportFile({});
+        sheet.results();
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace dovrin::meeting

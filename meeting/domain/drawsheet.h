@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cards/cardlayout.h"
-#include "nextround.h"
+#include "common/cards/cardlayout.h"
+#include "meeting/domain/nextround.h"
 
 namespace dovrin::docs {
 class PrintControl;
@@ -35,7 +35,7 @@ QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, La
 
 /// The next round's cards, one per heat by the item's kind, then (as asked) the round's results
 /// with the qualifiers marked. Saved as `exportFile` when one is given.
-void printDrawSheet(docs::PrintControl &vsp, const CaptureSession &session, const NextRound &next,
+void printDrawSheet(docs::PrintControl &printer, const CaptureSession &session, const NextRound &next,
                     const DrawSheetOptions &options, const QString &exportFile);
 
 } // namespace dovrin::meeting

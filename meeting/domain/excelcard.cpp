@@ -1,18 +1,18 @@
-#include "excelcard.h"
+#include "meeting/domain/excelcard.h"
 
-#include "core/athlete.h"
-#include "core/dates.h"
-#include "core/paths.h"
-#include "meet/folderpaths.h"
-#include "nextround.h"
-#include "sheets/drawcard.h"
+#include "common/core/athlete.h"
+#include "common/core/dates.h"
+#include "common/core/paths.h"
+#include "common/meet/folderpaths.h"
+#include "meeting/domain/nextround.h"
+#include "common/sheets/drawcard.h"
 
 #include <QFileInfo>
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/writes.h"
-#include "performance.h"
-#include "meet/entryrow.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/writes.h"
+#include "meeting/domain/performance.h"
+#include "common/meet/entryrow.h"
 
 namespace dovrin::meeting {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "capture.h"
-#include "nextround.h"
-#include "sheets/reader.h"
+#include "meeting/domain/capture.h"
+#include "meeting/domain/nextround.h"
+#include "common/sheets/reader.h"
 
 namespace dovrin::meeting {
 

@@ -1,4 +1,4 @@
-#include "gridorder.h"
+#include "meeting/domain/gridorder.h"
 
 #include <QStringView>
 

@@ -1,16 +1,16 @@
-#include "meetdata.h"
+#include "meeting/domain/meetdata.h"
 
-#include "core/ages.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "db/stores/tablerows.h"
-#include "meet/catalogue.h"
-#include "meet/events.h"
-#include "points/coefficient.h"
+#include "common/core/ages.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/events.h"
+#include "common/points/coefficient.h"
 
 #include <QHash>
 
@@ -37,7 +37,7 @@ QStringList requiredMeetingTables()
             u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs, u"AtlD95"_qs};
 }
 
-QString MeetData::OpenMeetData(const QString &programFolder)
+QString MeetData::openMeetData(const QString &programFolder)
 {
     m_programFolder = programFolder;
     m_problems.clear();
@@ -179,7 +179,7 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
             if (official) {
                 // The official catalogue keeps its curve scrambled; an older file has no curve fields.
                 const bool curve = d.hasField(u"KA"_qs);
-                const auto coef = [&](const QString &text) { return leadingNumber(points::DescrambleCoefficient(text)); };
+                const auto coef = [&](const QString &text) { return leadingNumber(points::descrambleCoefficient(text)); };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
                 r.curve.standard = coef(standard);
                 r.curve.crv = curveField(u"KA"_qs);

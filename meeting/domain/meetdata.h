@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/stores/entrystore.h"
-#include "meet/folderpaths.h"
-#include "meet/meetdata.h"
-#include "meet/meetsettings.h"
-#include "points/tvwcalc.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/stores/entrystore.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetdata.h"
+#include "common/meet/meetsettings.h"
+#include "common/points/tvwcalc.h"
 
 #include <QString>
 #include <QVariant>
@@ -77,11 +77,11 @@ public:
     /// Opens the meeting file named by the pointer (no other file stands in for it), the
     /// catalogues and Paths, reads the settings and place points. Problems are listed; capture
     /// is possible only when hasMeeting().
-    QString OpenMeetData(const QString &programFolder);
+    QString openMeetData(const QString &programFolder);
 
     bool hasMeeting() const { return m_meeting != nullptr; }
     db::Database &meeting() const { return *m_meeting; }
-    const QString &ActiveDataPath() const { return m_activeDataPath; }
+    const QString &activeDataPath() const { return m_activeDataPath; }
     const QString &programFolder() const { return m_programFolder; }
     const std::vector<OpenProblem> &problems() const { return m_problems; }
 

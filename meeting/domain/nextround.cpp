@@ -1,9 +1,9 @@
-#include "nextround.h"
+#include "meeting/domain/nextround.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "meet/meetsettings.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/meet/meetsettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +189,7 @@ void NextRound::chooseCardType()
     db::Recordset rs(m_session.data.meeting(), "AtlD95");
     if (rs.eof())
         return;
-    laneCount = meet::laneCount(meet::LoadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
+    laneCount = meet::laneCount(meet::loadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
 }
 
 void NextRound::countsChanged()

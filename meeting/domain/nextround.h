@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture.h"
+#include "meeting/domain/capture.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "performance.h"
+#include "meeting/domain/performance.h"
 
-#include "points/performancereader.h"
-#include "points/performancetext.h"
+#include "common/points/performancereader.h"
+#include "common/points/performancetext.h"
 
 #include <QStringList>
 

@@ -1,14 +1,14 @@
-#include "records.h"
+#include "meeting/domain/records.h"
 
-#include "capture.h"
-#include "core/dates.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/recordstore.h"
-#include "db/stores/teamstore.h"
-#include "performance.h"
-#include "points/performancetext.h"
+#include "meeting/domain/capture.h"
+#include "common/core/dates.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/recordstore.h"
+#include "common/db/stores/teamstore.h"
+#include "meeting/domain/performance.h"
+#include "common/points/performancetext.h"
 
 #include <QHash>
 
@@ -97,7 +97,7 @@ QStringList ImprovedRecord::cells() const
             QString::number(Tnom), QString::number(Verw), Datum, Span, Plek, Jaar};
 }
 
-std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, int setVerw)
+std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, int setVerw)
 {
     db::Database &meeting = session.data.meeting();
     QHash<int, double> records;
@@ -165,7 +165,7 @@ std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, i
     return rows;
 }
 
-int WriteMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows)
+int writeMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows)
 {
     db::Transaction tx(meeting);
     int written = 0;
@@ -221,7 +221,7 @@ QString recordDisplayText(double value, int tipe, Language l)
     return twoDecimals(value);
 }
 
-std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typed)
+std::vector<int> editItemRecords(CaptureSession &session, const QStringList &typed)
 {
     std::vector<int> refused;
     const ItemDefinition *def = session.currentDefinition();
@@ -260,7 +260,7 @@ std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typ
     return refused;
 }
 
-std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
+std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session)
 {
     const ItemDefinition *def = session.currentDefinition();
     if (!def || session.entrants.empty())
@@ -295,7 +295,7 @@ std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session)
     return panel;
 }
 
-int SaveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
+int saveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel)
 {
     db::Transaction tx(meeting);
     int written = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,11 +65,11 @@ struct ImprovedRecord {
 /// Lists, for the set `setVerw`, every item-list row whose best winner (place 1 of any round)
 /// equalled or bettered the set's record; a record of 0 or 0.01 is beaten by any winner. Ordered
 /// by gender caption, age group and new performance; all rows unmarked.
-std::vector<ImprovedRecord> ListImprovedRecords(const CaptureSession &session, int setVerw);
+std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, int setVerw);
 
 /// Writes the marked rows into AtlD60 in one transaction: an existing row of the item and set is
 /// overwritten (Opmerking and Aktief kept), else one is added. Throws db::Error; nothing is written then.
-int WriteMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows);
+int writeMarkedRecords(db::Database &meeting, const std::vector<ImprovedRecord> &rows);
 
 /// A record cell as typed: its value (to hundredths) and its written form. "Geen"/"None" and
 /// empty text are 0, "Nuwe Item"/"New Event" is 0.01; other text is read as a performance.
@@ -85,7 +85,7 @@ QString recordDisplayText(double value, int tipe, Language l);
 /// "Wysig": stores the typed records of the loaded item's sets (one per active set) in one
 /// transaction and uses them for the record marks from now on. Rows whose text cannot be read
 /// keep their old value; their indexes are returned. Throws db::Error; nothing changes then.
-std::vector<int> EditItemRecords(CaptureSession &session, const QStringList &typed);
+std::vector<int> editItemRecords(CaptureSession &session, const QStringList &typed);
 
 /// The record-holder frame: the sets of the loaded item that its winner may take over, and the winner's data.
 struct RecordHolderPanel {
@@ -103,9 +103,9 @@ struct RecordHolderPanel {
 /// "Opdateer": the winner of the loaded item (entry-grid row 1); none when the grid has no row.
 /// Offered are the item's records that the winner equalled or bettered, or that are 0 or 0.01;
 /// a record of a set missing in AtlD61 is not offered.
-std::optional<RecordHolderPanel> StoreNewRecords(const CaptureSession &session);
+std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session);
 /// Writes the winner into the marked sets of the panel's item, in one transaction. Returns the
 /// rows written. Throws db::Error; nothing is written then.
-int SaveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel);
+int saveRecordHolder(db::Database &meeting, const RecordHolderPanel &panel);
 
 } // namespace dovrin::meeting

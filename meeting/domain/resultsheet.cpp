@@ -1,15 +1,15 @@
-#include "resultsheet.h"
+#include "meeting/domain/resultsheet.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 namespace dovrin::meeting {
 
@@ -30,13 +30,13 @@ QString heatLine(const CaptureSession &session, Language l)
 }
 
 // The wind typed for the item, where one was, then a blank line.
-void printWindLine(docs::PrintControl &vsp, const CaptureSession &session)
+void printWindLine(docs::PrintControl &printer, const CaptureSession &session)
 {
     if (leadingNumber(session.windBox) != 0) {
-        vsp.text(u"\n"_qs);
-        vsp.text(u"Wind: "_qs + session.windBox + u'\n');
+        printer.text(u"\n"_qs);
+        printer.text(u"Wind: "_qs + session.windBox + u'\n');
     }
-    vsp.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
 }
 
 struct ColumnSpec {
@@ -62,13 +62,13 @@ const ColumnSpec Iaaf{u">1.5cm", u"IAAF", u"IAAF", EntrantText::CurvePoints};
 const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", EntrantText::RecordMarks};
 
 /// Lines of the heading shared by the sheet in both languages.
-void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const ItemListRow &item,
+void writeHeading(docs::PrintControl &printer, const CaptureSession &session, const ItemListRow &item,
                   const ItemDefinition &def, Language l)
 {
     const meet::MeetSettings &s = session.data.settings;
-    vsp.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
+    printer.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
     const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
-    vsp.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
+    printer.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
              resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
     if (const std::vector<ItemRecord> records = session.itemRecords(l); !records.empty()) {
         QString line = tr(l, u"Huidige rekord(s): ", u"Current record(s): ");
@@ -78,13 +78,13 @@ void writeHeading(docs::PrintControl &vsp, const CaptureSession &session, const 
                 line += u"  ;  "_qs;
             line += r.Naam + u" ("_qs + r.Simb + u") - "_qs + r.shown;
         }
-        vsp.text(line + u'\n');
+        printer.text(line + u'\n');
     }
     if (heatShown(session)) {
-        vsp.text(u"\n"_qs);
-        vsp.text(heatLine(session, l));
+        printer.text(u"\n"_qs);
+        printer.text(heatLine(session, l));
     }
-    printWindLine(vsp, session);
+    printWindLine(printer, session);
 }
 
 struct FormColumn {
@@ -235,7 +235,7 @@ std::vector<QStringList> resultFormRows(const CaptureSession &session)
     return rows;
 }
 
-std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession &session, const FieldAttempts &attempts,
+std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session, const FieldAttempts &attempts,
                                          const ResultPrintOptions &o)
 {
     const ItemListRow *item = session.currentItem();
@@ -253,17 +253,17 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     if (withDetail)
         failure = attempts.detailRows(detail);
 
-    vsp.setExportFile(resultSheetFile(o.dataFolder, o.itemCaption, l));
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.setFont({});
-    vsp.startDocument();
-    vsp.setLeftMargin(500);
+    printer.setExportFile(resultSheetFile(o.dataFolder, o.itemCaption, l));
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.setFont({});
+    printer.startDocument();
+    printer.setLeftMargin(500);
     if (o.ownLogo)
-        vsp.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    writeHeading(vsp, session, *item, *def, l);
+        printer.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
+    writeHeading(printer, session, *item, *def, l);
 
     const ResultTableLayout layout =
         resultTableLayout(session.itemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
@@ -273,32 +273,32 @@ std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession
     for (const QStringList &row : resultTableRows(session, layout))
         table.addRow(row);
     table.setFontSize({1, 0, table.rowCount() - 1, table.columnCount() - 1}, 9);
-    vsp.addTable(table);
+    printer.addTable(table);
 
     if (withDetail && !failure) {
-        vsp.text(u"\n"_qs);
-        vsp.text(u"\n"_qs);
-        vsp.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
-        vsp.text(u"\n"_qs);
-        vsp.addTable(attemptsTable(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs,
+        printer.text(u"\n"_qs);
+        printer.text(u"\n"_qs);
+        printer.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
+        printer.text(u"\n"_qs);
+        printer.addTable(attemptsTable(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs,
                                    l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
                                                           : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs,
                                    detail));
-        vsp.text(u"\n"_qs);
-        vsp.text(u"\n"_qs);
+        printer.text(u"\n"_qs);
+        printer.text(u"\n"_qs);
     }
 
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"    Gedruk: ", u"    Printed: ") + o.printed.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"    Aangekondig: _________________________  Tyd: _______\n",
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"    Gedruk: ", u"    Printed: ") + o.printed.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"    Aangekondig: _________________________  Tyd: _______\n",
                 u"    Announced: _________________________  Time: ______\n"));
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
     return failure;
 }
 
-void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const ResultPrintOptions &o)
+void printResultForm(docs::PrintControl &printer, CaptureSession &session, const ResultPrintOptions &o)
 {
     const ItemListRow *item = session.currentItem();
     const ItemDefinition *def = session.currentDefinition();
@@ -309,17 +309,17 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
     session.currentLevel = item->UVlak;
     session.itemType = def->Tipe;
 
-    vsp.setExportFile({});
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.setFont({});
-    vsp.startDocument();
-    vsp.setLeftMargin(1200);
-    vsp.setBold(true);
-    vsp.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    const auto at = [&vsp](double x, double y, const QString &text) {
-        vsp.setPosition({x, y});
-        vsp.text(text);
+    printer.setExportFile({});
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.setFont({});
+    printer.startDocument();
+    printer.setLeftMargin(1200);
+    printer.setBold(true);
+    printer.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    const auto at = [&printer](double x, double y, const QString &text) {
+        printer.setPosition({x, y});
+        printer.text(text);
     };
     at(4800, 1400, tr(l, u"UITSLAG VORM", u"RESULT FORM"));
     at(1000, 1800, resultFormRoundCaption(item->UVlak, l));
@@ -344,10 +344,10 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
         at(9500, 2950 + 300.0 * double(r), records[r].shown);
     }
 
-    vsp.setPosition({1200, 5600});
+    printer.setPosition({1200, 5600});
     if (heatShown(session))
-        vsp.text(heatLine(session, l));
-    printWindLine(vsp, session);
+        printer.text(heatLine(session, l));
+    printWindLine(printer, session);
 
     docs::Table table;
     table.setColumnCount(kFormColumns);
@@ -366,8 +366,8 @@ void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const Res
     table.setBold({0, 0, 0, kFormColumns - 1}, true);
     table.setAlign({0, 0, 0, kFormColumns - 1}, docs::alignmentForCode(7));
     table.setFontSize({0, 0, last, kFormColumns - 1}, 9);
-    vsp.addTable(table);
-    vsp.endDocument();
+    printer.addTable(table);
+    printer.endDocument();
 }
 
 } // namespace dovrin::meeting

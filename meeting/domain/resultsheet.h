@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attempts.h"
-#include "capture.h"
+#include "meeting/domain/attempts.h"
+#include "meeting/domain/capture.h"
 
 #include <QDateTime>
 
@@ -58,9 +58,9 @@ struct ResultPrintOptions {
 /// The result sheet of the loaded item, saved as a .doc while it is drawn. The attempt detail
 /// reads the stored attempts beside the attempts panel, which stays as it is; a read failure is
 /// returned and the sheet has no detail.
-std::optional<db::Error> PrintItemResult(docs::PrintControl &vsp, CaptureSession &session, const FieldAttempts &attempts,
+std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session, const FieldAttempts &attempts,
                                          const ResultPrintOptions &o);
 /// The official result form of the loaded item (shown and printed, not saved).
-void PrintResultForm(docs::PrintControl &vsp, CaptureSession &session, const ResultPrintOptions &o);
+void printResultForm(docs::PrintControl &printer, CaptureSession &session, const ResultPrintOptions &o);
 
 } // namespace dovrin::meeting

@@ -1,17 +1,17 @@
-#include "standings.h"
+#include "meeting/domain/standings.h"
 
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 #include <QHash>
 
@@ -46,7 +46,7 @@ QStringList StandingsRow::cells() const
             QString::number(bronze)};
 }
 
-std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsOptions &o)
+std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsOptions &o)
 {
     if (!o.placePoints)
         o.handicap = false;
@@ -126,7 +126,7 @@ QString standingsMoment(const QDateTime &at, Language l)
     return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
 }
 
-void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
                     const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l)
 {
     QString format = u"^1.0cm|<5.5cm"_qs;
@@ -146,18 +146,18 @@ void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, cons
     if (ticks.medals)
         add(u"|>2.0cm|>2.0cm|>2.0cm"_qs, {tr(l, u"Goud", u"Gold"), tr(l, u"Silwer", u"Silver"), tr(l, u"Brons", u"Bronze")});
 
-    vsp.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
-    vsp.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
-    vsp.startDocument();
-    vsp.setLeftMargin(500);
-    vsp.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
-    vsp.text(asAt + u"\n"_qs);
-    vsp.text(relaysLeftOutNote(l) + u"\n"_qs);
-    vsp.text(u"\n"_qs);
+    printer.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
+    printer.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
+    printer.startDocument();
+    printer.setLeftMargin(500);
+    printer.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"KV Vizedevu\n", u"ZAV Athletics\n"));
+    printer.text(asAt + u"\n"_qs);
+    printer.text(relaysLeftOutNote(l) + u"\n"_qs);
+    printer.text(u"\n"_qs);
     // Cell by cell: the heading and the shown cells may have a different number of columns when a
     // tick changed after the computation; team names print as typed.
     docs::Table table(docs::Table::parseFormat(format));
@@ -165,9 +165,9 @@ void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, cons
     table.setHeaderRows(1);
     for (size_t i = 0; i < shownRows.size(); ++i)
         table.addRow(QStringList{QString::number(i + 1)} + shownRows[i]);
-    vsp.addTable(table);
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(table);
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace dovrin::meeting

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 
 #include <QDateTime>
 #include <QString>
@@ -44,7 +44,7 @@ struct StandingsRow {
 /// The team standings on the results stored so far (finals with a place). Ordered by place points,
 /// else table points, else team text; ties by team text. Clearing the place points clears the
 /// handicap in `options`, as the page does.
-std::vector<StandingsRow> ComputeTeamStandings(db::Database &meeting, StandingsOptions &options);
+std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsOptions &options);
 
 /// What the standings leave out, said on the page and the printout: relay results are not counted.
 QString relaysLeftOutNote(Language l);
@@ -55,7 +55,7 @@ QString standingsMoment(const QDateTime &at, Language l);
 /// "Vertoon huidige stand": the standings as the grid shows them (`shownRows`: the cells of the
 /// columns not hidden), headed after the ticks in `ticks` at print time; written to Punte.doc
 /// (Points.doc) in the data folder.
-void PrintStandings(docs::PrintControl &vsp, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
+void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
                     const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l);
 
 } // namespace dovrin::meeting

@@ -1,6 +1,6 @@
-#include "timingfile.h"
+#include "meeting/domain/timingfile.h"
 
-#include "points/performancereader.h"
+#include "common/points/performancereader.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include "meeting/domain/attempts.h"
 

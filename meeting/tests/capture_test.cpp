@@ -1,9 +1,9 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
 #include "meeting/domain/gridorder.h"
-#include "db/meetingfile.h"
+#include "common/db/meetingfile.h"
 
 namespace dovrin::meeting::testing {
 namespace {

@@ -1,5 +1,5 @@
 #include "meeting/domain/meetdata.h"
-#include "testing/meetingfolder.h"
+#include "common/testing/meetingfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
               u"VALUES (901, '5', 13, 'M', 1, '25.5 s', 30, '9', '9', '9', '9')"_qs);
 
     MeetData data;
-    data.OpenMeetData(f.m_folder.path());
+    data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.problems().empty());
     ASSERT_EQ(data.definitions.size(), 3u); // the official catalogue first
     const ItemDefinition &sprint = data.definitions[0], &untyped = data.definitions[1], &ownSprint = data.definitions[2];
@@ -61,7 +61,7 @@ TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
                      u"Dae = '3 dae', Tabel = NULL, ResFmt = 0, Hoogte = 14, Datum = NULL, Opm = 'Interhoer', "
                      u"Plek = 'Stad'"_qs);
     MeetData data;
-    data.OpenMeetData(f.m_folder.path());
+    data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.hasMeeting());
     EXPECT_FALSE(data.ageLimits.lowest);
     EXPECT_EQ(data.ageLimits.highest, 35);

@@ -1,11 +1,11 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include <QRegularExpression>
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -53,9 +53,9 @@ protected:
     }
     QStringList print(const DrawSheetOptions &o = {})
     {
-        docs::PrintControl vsp;
-        printDrawSheet(vsp, m_session, m_next, o, {});
-        return flowLines(*vsp.document());
+        docs::PrintControl printer;
+        printDrawSheet(printer, m_session, m_next, o, {});
+        return flowLines(*printer.document());
     }
     static DrawSheetOptions bare()
     {

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include "meeting/domain/excelcard.h"
 #include "meeting/domain/nextround.h"
-#include "sheets/writer.h"
+#include "common/sheets/writer.h"
 
 #include <QDir>
 #include <QFileInfo>

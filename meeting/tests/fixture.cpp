@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 namespace dovrin::meeting::testing {
 

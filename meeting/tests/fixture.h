@@ -1,9 +1,9 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/printto.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/printto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include "meeting/ui/meetingform.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QSize>
 

@@ -1,13 +1,13 @@
 // The meeting form from the keyboard and a screen reader: where it starts, what each control is
 // called, and an Alt+letter or a shown shortcut for every button and page.
-#include "formfixture.h"
+#include "meeting/tests/formfixture.h"
 
 #include "meeting/ui/controls.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/windowfit.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/windowfit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,7 +2,7 @@
 #include "meeting/domain/performance.h"
 #include "meeting/domain/timingfile.h"
 
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include <QBuffer>
 

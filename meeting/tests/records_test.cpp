@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
 #include "meeting/domain/records.h"
 
@@ -19,7 +19,7 @@ protected:
         m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Opmerking, Aktief) VALUES (?, ?, ?, 'Old', 'kept', 1)"_qs,
                         {set, event, rek});
     }
-    std::vector<ImprovedRecord> list(int set) { return ListImprovedRecords(m_session, set); }
+    std::vector<ImprovedRecord> list(int set) { return listImprovedRecords(m_session, set); }
     QStringList records() const
     {
         return dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs, u"Datum"_qs,
@@ -98,12 +98,12 @@ TEST_F(RecordsTest, WritingOverwritesTheHolderAndKeepsRemarksInOneWrite)
     auto rows = list(1);
     ASSERT_EQ(rows.size(), 2u);
     rows[0].marked = rows[1].marked = true;
-    EXPECT_EQ(WriteMarkedRecords(*m_meeting, rows), 2);
+    EXPECT_EQ(writeMarkedRecords(*m_meeting, rows), 2);
     const QStringList once = records();
     EXPECT_TRUE(once.contains(u"1|%1|11.2|Anna|Smit|ALP|05/03/2024|2024|Noord|kept|1"_qs.arg(m_100m))) << once.join(u'\n').toStdString();
     EXPECT_TRUE(once.contains(u"1|%1|6.0|Ben|Botha|ALP|05/03/2024|2024|Noord|<null>|<null>"_qs.arg(m_longJump)));
     EXPECT_EQ(once.filter(u"2|%1|11.0|Older|"_qs.arg(m_100m)).size(), 1); // the other set untouched
-    WriteMarkedRecords(*m_meeting, rows);
+    writeMarkedRecords(*m_meeting, rows);
     EXPECT_EQ(records(), once);
 
     // A failure half-way writes nothing.
@@ -111,7 +111,7 @@ TEST_F(RecordsTest, WritingOverwritesTheHolderAndKeepsRemarksInOneWrite)
     m_meeting->exec(u"DELETE FROM AtlD60 WHERE Tnom = ?"_qs, {m_longJump});
     const QStringList before = records();
     rows[0].newRecord = 10.9;
-    EXPECT_THROW(WriteMarkedRecords(*m_meeting, rows), db::Error);
+    EXPECT_THROW(writeMarkedRecords(*m_meeting, rows), db::Error);
     EXPECT_EQ(records(), before);
 }
 
@@ -186,7 +186,7 @@ TEST_F(RecordsTest, EditingStoresEveryRowAndTheMarksUseIt)
     CaptureSession &s = open();
     ASSERT_EQ(s.recordSets.size(), 2u);
     // The first set has no row for the 100m: one is added; the second's row keeps its other fields.
-    EXPECT_TRUE(EditItemRecords(s, {u"11.2"_qs, u"1.2.3.4.5"_qs}) == std::vector<int>{1});
+    EXPECT_TRUE(editItemRecords(s, {u"11.2"_qs, u"1.2.3.4.5"_qs}) == std::vector<int>{1});
     EXPECT_EQ(s.recordSets[0].typed, u"11.20");
     EXPECT_EQ(*s.recordSets[1].record, 11.0);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Opmerking"_qs}),
@@ -198,7 +198,7 @@ TEST_F(RecordsTest, EditingStoresEveryRowAndTheMarksUseIt)
     s.evaluatePerformance(1);
     EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"M");
 
-    EXPECT_TRUE(EditItemRecords(s, {u"11.1"_qs, u"11.0"_qs}).empty());
+    EXPECT_TRUE(editItemRecords(s, {u"11.1"_qs, u"11.0"_qs}).empty());
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"2|11.0"_qs, u"1|11.1"_qs}));
 }
 
@@ -213,7 +213,7 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     result(1002, lj, 0, 1, 6.3);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    auto panel = StoreNewRecords(s);
+    auto panel = storeNewRecords(s);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->sets.size(), 2u);
     EXPECT_EQ(panel->sets[0].Naam + panel->sets[0].current, u"Meet6.10");
@@ -224,18 +224,18 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
 
     // Nothing marked writes nothing; the marked set gets the winner, its remark kept.
     const QStringList before = records();
-    EXPECT_EQ(SaveRecordHolder(*m_meeting, *panel), 0);
+    EXPECT_EQ(saveRecordHolder(*m_meeting, *panel), 0);
     EXPECT_EQ(records(), before);
     panel->sets[0].marked = true;
     s.loadItemForCapture(1); // the panel keeps its own item
-    EXPECT_EQ(SaveRecordHolder(*m_meeting, *panel), 1);
+    EXPECT_EQ(saveRecordHolder(*m_meeting, *panel), 1);
     EXPECT_TRUE(records().contains(u"1|%1|6.3|Ben|Botha|ALP|05/03/2024|2024|Noord|kept|1"_qs.arg(lj)));
 
     // A track winner is offered only records he equalled or bettered (or 0 / 0.01).
     record(3, m_100m, 0.01);
     result(2001, m_100m, 0, 1, 11.2);
     s.loadItemForCapture(1);
-    panel = StoreNewRecords(s);
+    panel = storeNewRecords(s);
     ASSERT_TRUE(panel);
     ASSERT_EQ(panel->sets.size(), 2u);
     EXPECT_EQ(panel->sets[0].Naam, u"Meet");
@@ -243,7 +243,7 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
 
     // No entry row: no panel.
     s.loadItemForCapture(4);
-    EXPECT_FALSE(StoreNewRecords(s));
+    EXPECT_FALSE(storeNewRecords(s));
 }
 
 // On a two-day meeting a record set on day 2 is dated day 2, in the listing's write and the
@@ -258,7 +258,7 @@ TEST_F(RecordsTest, ARecordSetOnTheSecondDayTakesThatDaysDate)
     auto rows = list(1);
     ASSERT_EQ(rows.size(), 2u);
     rows[0].marked = rows[1].marked = true;
-    WriteMarkedRecords(*m_meeting, rows);
+    writeMarkedRecords(*m_meeting, rows);
     const QStringList stored = records();
     EXPECT_TRUE(stored.contains(u"1|%1|11.2|Anna|Smit|ALP|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_100m)))
         << stored.join(u'\n').toStdString();
@@ -269,7 +269,7 @@ TEST_F(RecordsTest, ARecordSetOnTheSecondDayTakesThatDaysDate)
         const std::optional<int> row = s.findItemByNumber(QString::fromUtf16(item));
         ASSERT_TRUE(row);
         s.loadItemForCapture(*row);
-        const auto panel = StoreNewRecords(s);
+        const auto panel = storeNewRecords(s);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->data.value(4), QString::fromUtf16(date)) << *row;
         EXPECT_EQ(panel->data.value(5), u"2027"_qs);

@@ -1,9 +1,9 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/resultsheet.h"
-#include "testing/holdsall.h"
+#include "common/testing/holdsall.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -148,9 +148,9 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     ASSERT_FALSE(a.loadAttempts(1));
     a.attempts[0].mark = u"typed"_qs;
 
-    docs::PrintControl vsp;
-    ASSERT_FALSE(PrintItemResult(vsp, s, a, options(Language::Afrikaans)));
-    const QString text = vsp.document()->dump();
+    docs::PrintControl printer;
+    ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    const QString text = printer.document()->dump();
     EXPECT_TRUE(test::holdsAll(text, {u"Skole      Noord      05/03/2024", u"Item: 2    (Seuns - 14)   ", u"Lopie 1 van  2",
                                       u"Wind: -1.5", u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek",
                                       u"Volle uitslag.", u"Gedruk: 14/03/2026   09:05",
@@ -174,7 +174,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     EXPECT_TRUE(a.shown);
     // Saved under the item caption, the refused character replaced.
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"2-S14-VS_Finaal.doc"_qs)));
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
+    EXPECT_TRUE(printer.exportFile().isEmpty());
 }
 
 TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
@@ -184,11 +184,11 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     s.loadItemForCapture(1);
     s.windBox = u"0.0"_qs;
     FieldAttempts a(s);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     ResultPrintOptions o = options(Language::English);
     o.itemCaption.clear();
-    ASSERT_FALSE(PrintItemResult(vsp, s, a, o));
-    const QString text = vsp.document()->dump();
+    ASSERT_FALSE(printItemResult(printer, s, a, o));
+    const QString text = printer.document()->dump();
     EXPECT_TRUE(test::holdsAll(text, {u"Event: 1    (Boys - 14)   ", u"Current record(s): Meet (M) - ", u"  ;  Province (P) - "}));
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
     EXPECT_FALSE(text.contains(u"Heat "_qs));
@@ -218,12 +218,12 @@ TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
         s.chooseHeat(0);
         FieldAttempts a(s);
         docs::PrintControl sheet;
-        ASSERT_FALSE(PrintItemResult(sheet, s, a, options(c.l)));
+        ASSERT_FALSE(printItemResult(sheet, s, a, options(c.l)));
         const QString text = sheet.document()->dump();
         EXPECT_TRUE(text.contains(QString::fromUtf16(c.line))) << c.item << text.toStdString();
 
         docs::PrintControl form;
-        PrintResultForm(form, s, options(c.l));
+        printResultForm(form, s, options(c.l));
         QStringList written;
         for (const auto &item : form.document()->pages[0].items)
             if (const auto *ti = std::get_if<docs::TextItem>(&item); ti && ti->cell < 0 && ti->origin.x() == 9500)
@@ -286,9 +286,9 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
             EXPECT_EQ(heat2[0][3], entryText(s, r - 1, EntrantText::Wind)); // each row its own wind
         }
 
-    docs::PrintControl vsp;
-    PrintResultForm(vsp, s, options(Language::Afrikaans));
-    const auto doc = vsp.document();
+    docs::PrintControl printer;
+    printResultForm(printer, s, options(Language::Afrikaans));
+    const auto doc = printer.document();
     ASSERT_EQ(doc->pageCount(), 1);
     const auto textAt = [&](const QString &t) -> QPointF {
         for (const auto &item : doc->pages[0].items)
@@ -311,8 +311,8 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
 
     // The English form's title is English throughout.
-    PrintResultForm(vsp, s, options(Language::English));
-    const QString english = vsp.document()->dump();
+    printResultForm(printer, s, options(Language::English));
+    const QString english = printer.document()->dump();
     EXPECT_TRUE(english.contains(u"RESULT FORM"_qs)) << english.toStdString();
     EXPECT_FALSE(english.contains(u"VORM"_qs));
 }

@@ -1,8 +1,8 @@
-#include "fixture.h"
+#include "meeting/tests/fixture.h"
 
-#include "core/levels.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/core/levels.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "meeting/domain/standings.h"
 
 #include <QFileInfo>
@@ -31,7 +31,7 @@ protected:
         result(2001, 1, 1, 20, 500, 500);
         result(2000, 0, 2, 3, 100, 100); // team 2, not team 1
     }
-    std::vector<StandingsRow> compute() { return ComputeTeamStandings(*m_meeting, m_options); }
+    std::vector<StandingsRow> compute() { return computeTeamStandings(*m_meeting, m_options); }
     StandingsOptions m_options;
 };
 
@@ -138,10 +138,10 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     shown[1][0] = u"Alpha | A;B (ALP)"_qs;
     m_options.medals = true;
     m_options.iaaf = true;
-    docs::PrintControl vsp;
-    PrintStandings(vsp, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+    docs::PrintControl printer;
+    printStandings(printer, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
                    m_folder.path(), Language::English);
-    const QString page = vsp.document()->pageText(0);
+    const QString page = printer.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"
                               "Relays are not counted in these standings: only placed individual finals are.\n"_qs))
         << page.toStdString();
@@ -149,16 +149,16 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
                               "1 | Beta (BET) | 23 | 600 | 2 | 2 | 2 | 300.0 |  |  | \n"
                               "2 | Alpha | A;B (ALP) | 15 | 3850 | 2 | 7 | 5 | 770.0 |  |  | "_qs))
         << page.toStdString();
-    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Landscape);
+    EXPECT_EQ(printer.document()->orientation, docs::Orientation::Landscape);
     EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Points.doc"_qs));
 
     m_options = {};
     m_options.tablePoints = false;
-    PrintStandings(vsp, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
+    printStandings(printer, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
                    m_folder.path(), Language::Afrikaans);
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"KV Vizedevu\n"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));
-    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Portrait);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"KV Vizedevu\n"_qs));
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));
+    EXPECT_EQ(printer.document()->orientation, docs::Orientation::Portrait);
     EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Punte.doc"_qs));
 }
 

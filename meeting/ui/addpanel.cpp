@@ -1,15 +1,15 @@
 // The panel of the capture page that adds new athletes of a team and enters them for the item.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "controls.h"
-#include "roundpages.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/roundpages.h"
 
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -145,7 +145,7 @@ void MeetingForm::storeNewAthletes()
             storedEn << (name.isEmpty() ? u"(no name)"_qs : name);
         }
     if (!storedAf.isEmpty()) {
-        const QString file = QDir::toNativeSeparators(m_session.data.ActiveDataPath());
+        const QString file = QDir::toNativeSeparators(m_session.data.activeDataPath());
         const auto count = storedAf.size();
         showStatus({count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
                                : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
@@ -167,7 +167,7 @@ void MeetingForm::storeNewAthletes()
         QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
                         t(u"Hierdie atlete is nie in %1 (AtlD30) gestoor nie:\n%2",
                           u"These athletes were not stored in %1 (AtlD30):\n%2")
-                            .arg(m_session.data.ActiveDataPath(), lines.join(u'\n')),
+                            .arg(m_session.data.activeDataPath(), lines.join(u'\n')),
                         QMessageBox::Ok, this);
         box.setDetailedText(details.join(u'\n'));
         box.exec();

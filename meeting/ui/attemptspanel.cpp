@@ -1,13 +1,13 @@
-#include "attemptspanel.h"
+#include "meeting/ui/attemptspanel.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
-#include "ui/boldtext.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/unsavedwork.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

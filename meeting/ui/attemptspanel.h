@@ -1,7 +1,7 @@
 #pragma once
 
 #include "meeting/domain/attempts.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QGroupBox>
 

@@ -1,24 +1,24 @@
 // The "Invoer" page: an item's entries captured, placed and saved.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "attemptspanel.h"
-#include "controls.h"
-#include "excelpanel.h"
-#include "recordspage.h"
-#include "roundpages.h"
+#include "meeting/ui/attemptspanel.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/excelpanel.h"
+#include "meeting/ui/recordspage.h"
+#include "meeting/ui/roundpages.h"
 
 #include "meeting/domain/records.h"
 #include "meeting/domain/resultsheet.h"
-#include "points/performancereader.h"
-#include "ui/boldtext.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/conflictquestion.h"
-#include "ui/grid.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
-#include "ui/windowfit.h"
+#include "common/points/performancereader.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/windowfit.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -470,7 +470,7 @@ void MeetingForm::editRecords()
         typed << m_records->textMatrix(r, 2);
     std::vector<int> refused;
     try {
-        refused = EditItemRecords(m_session, typed);
+        refused = editItemRecords(m_session, typed);
     } catch (const db::Error &e) {
         ui::showError(this, language(), e, t(u"Die rekords is nie gestoor nie.", u"The records were not saved."));
         return;
@@ -500,10 +500,10 @@ void MeetingForm::showItemResult()
     {
         const ui::BusyCursor busy;
         if (m_session.data.settings.ResFmt == 1) {
-            if (const auto error = PrintItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+            if (const auto error = printItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
                 ui::showError(this, language(), *error);
         } else {
-            PrintResultForm(m_preview->printControl(), m_session, o);
+            printResultForm(m_preview->printControl(), m_session, o);
         }
     }
     m_preview->showPreview();
@@ -599,7 +599,7 @@ void MeetingForm::save()
                       u"theirs\" stores only the rows that were not moved:")
                   : QString();
         const ui::ConflictAnswer answer =
-            ui::askConflicts(this, language(), m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+            ui::askConflicts(this, language(), m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
                              conflicts, caption, rows, intro);
         if (answer == ui::ConflictAnswer::Cancel)
             return;
@@ -620,7 +620,7 @@ void MeetingForm::save()
                              u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
                              u"Another program moved these athletes to another heat or lane; what was typed for them was not "
                              u"stored in %1 (table %2):\n\n%3")
-                               .arg(m_session.data.ActiveDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                               .arg(m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
                                     unsaved.join(u'\n')));
         }
     }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QAbstractButton>
 #include <QColor>

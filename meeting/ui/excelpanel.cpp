@@ -1,14 +1,14 @@
-#include "excelpanel.h"
+#include "meeting/ui/excelpanel.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
-#include "ui/boldtext.h"
-#include "ui/busycursor.h"
-#include "ui/filedialogs.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/workbooklists.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/workbooklists.h"
 
 #include <QDir>
 #include <QGridLayout>

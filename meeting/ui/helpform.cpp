@@ -1,6 +1,6 @@
-#include "helpform.h"
+#include "meeting/ui/helpform.h"
 
-#include "ui/helpwindow.h"
+#include "common/ui/helpwindow.h"
 
 #include <QGroupBox>
 #include <QLabel>

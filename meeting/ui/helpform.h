@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ public:
 
     explicit HelpForm(QWidget *parent = nullptr);
 
-    /// `HelpTopic`: the page shown the next time the window comes up.
+    /// `helpTopic`: the page shown the next time the window comes up.
     int topic() const { return m_topic; }
     void setTopic(int topic);
     /// The page and the capture sub-page in front.

@@ -1,12 +1,12 @@
 // The "Itemlys" page: the meeting's items and the result of the one loaded.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "controls.h"
-#include "roundpages.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/roundpages.h"
 
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
 
 #include <QFrame>
 #include <QGridLayout>

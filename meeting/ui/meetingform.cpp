@@ -1,19 +1,19 @@
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "attemptspanel.h"
-#include "controls.h"
-#include "helpform.h"
-#include "recordspage.h"
-#include "roundpages.h"
+#include "meeting/ui/attemptspanel.h"
+#include "meeting/ui/controls.h"
+#include "meeting/ui/helpform.h"
+#include "meeting/ui/recordspage.h"
+#include "meeting/ui/roundpages.h"
 
-#include "ui/grid.h"
-#include "ui/formkeys.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
-#include "ui/tabkeys.h"
-#include "ui/unsavedwork.h"
-#include "ui/windowfit.h"
+#include "common/ui/grid.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/unsavedwork.h"
+#include "common/ui/windowfit.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
-#include "ui/bilingualform.h"
-#include "ui/firstpaint.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 #include <QPointer>
 
@@ -67,7 +67,7 @@ private:
     void markCurrentItem();
     /// The item list and its copy load the item of their current row, after asking about unsaved results.
     void followItemRow(ui::Grid *list);
-    /// `ToggleHelp`: a help button closes the help when it is open, else opens it at its page.
+    /// A help button closes the help when it is open, else opens it at its page.
     void toggleHelp(int topic);
 
     void showItemList();
@@ -112,7 +112,7 @@ private:
     bool m_filling = false;
 
     QLabel *m_meet = nullptr, *m_owner = nullptr;
-    QLabel *m_status = nullptr; ///< lblStatus
+    QLabel *m_status = nullptr; ///< object name "lblStatus"
     BiText m_statusText;
     QPushButton *m_language = nullptr, *m_exit = nullptr;
     QTabWidget *m_tabs = nullptr;
@@ -122,7 +122,7 @@ private:
     RecordHolderFrame *m_recordHolder = nullptr;
     QPushButton *m_editRecords = nullptr;
     HelpForm *m_help = nullptr;
-    std::array<QPushButton *, 4> m_helpButtons{}; ///< cmdHelp 0, 1, 2 and 5
+    std::array<QPushButton *, 4> m_helpButtons{};
 
     // Item list page
     ui::Grid *m_items = nullptr, *m_results = nullptr;
@@ -135,20 +135,20 @@ private:
 
     // Capture page
     QLabel *m_itemHeading0 = nullptr, *m_athlete = nullptr;
-    ui::Grid *m_itemNumbers = nullptr; ///< flxLys2, the item list's copy
+    ui::Grid *m_itemNumbers = nullptr; ///< object name "flxLys2"; the item list's copy
     std::array<QRadioButton *, 2> m_itemOptions{}; ///< OptItems
-    QLineEdit *m_documentName = nullptr; ///< txtItm
+    QLineEdit *m_documentName = nullptr; ///< object name "txtItm"
     ui::Grid *m_available = nullptr, *m_entries = nullptr, *m_records = nullptr;
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
-    QCheckBox *m_detail = nullptr;     ///< chkDet
-    QCheckBox *m_logo = nullptr;       ///< chkULogo
-    QPushButton *m_showResult = nullptr; ///< cmdUitslag
-    QPushButton *m_fullData = nullptr; ///< cmdDet
+    QCheckBox *m_detail = nullptr;     ///< object name "chkDet"
+    QCheckBox *m_logo = nullptr;       ///< object name "chkULogo"
+    QPushButton *m_showResult = nullptr; ///< object name "cmdUitslag"
+    QPushButton *m_fullData = nullptr; ///< object name "cmdDet"
     AttemptsPanel *m_attemptsPanel = nullptr;
-    ExcelImportPanel *m_excelPanel = nullptr; ///< fraExcelIn
-    QPushButton *m_excelImport = nullptr;     ///< cmdExcelInvoer
+    ExcelImportPanel *m_excelPanel = nullptr; ///< object name "fraExcelIn"
+    QPushButton *m_excelImport = nullptr;     ///< object name "cmdExcelInvoer"
     ui::PreviewForm *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,

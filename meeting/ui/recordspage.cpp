@@ -1,14 +1,14 @@
-#include "recordspage.h"
+#include "meeting/ui/recordspage.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
 #include "meeting/domain/capture.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -147,7 +147,7 @@ void RecordsPage::list()
     }
     const ui::BusyCursor busy;
     try {
-        m_rows = ListImprovedRecords(m_session, set->Verw);
+        m_rows = listImprovedRecords(m_session, set->Verw);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e);
         return;
@@ -179,7 +179,7 @@ void RecordsPage::write()
         return;
     }
     try {
-        WriteMarkedRecords(m_session.data.meeting(), m_rows);
+        writeMarkedRecords(m_session.data.meeting(), m_rows);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e, t(u"Die rekords is nie opgedateer nie.", u"The records were not updated."));
         return;
@@ -265,7 +265,7 @@ void RecordHolderFrame::toggle(int row)
 void RecordHolderFrame::open(const CaptureSession &session)
 {
     try {
-        m_panel = StoreNewRecords(session);
+        m_panel = storeNewRecords(session);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e);
         return;
@@ -294,7 +294,7 @@ bool RecordHolderFrame::save(db::Database &meeting)
 {
     if (m_panel) {
         try {
-            SaveRecordHolder(meeting, *m_panel);
+            saveRecordHolder(meeting, *m_panel);
         } catch (const db::Error &e) {
             ui::showError(this, m_language, e, t(u"Die rekord is nie opgedateer nie.", u"The record was not updated."));
             return false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "meeting/domain/records.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -46,7 +46,7 @@ private:
     QPushButton *m_read = nullptr, *m_mark = nullptr, *m_writeButton = nullptr;
 };
 
-/// fraRekOp of the capture page: the winner of the loaded item written into the sets marked.
+/// answers "fraRekOp"; of the capture page: the winner of the loaded item written into the sets marked.
 class RecordHolderFrame : public QGroupBox {
 public:
     RecordHolderFrame(QWidget *parent = nullptr);

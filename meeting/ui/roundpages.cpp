@@ -1,27 +1,27 @@
-#include "roundpages.h"
+#include "meeting/ui/roundpages.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
-#include "core/filewrite.h"
-#include "core/paths.h"
-#include "db/backuptarget.h"
-#include "db/filecopy.h"
-#include "cards/cardlayout.h"
-#include "docs/logo.h"
+#include "common/core/filewrite.h"
+#include "common/core/paths.h"
+#include "common/db/backuptarget.h"
+#include "common/db/filecopy.h"
+#include "common/cards/cardlayout.h"
+#include "common/docs/logo.h"
 #include "meeting/domain/drawsheet.h"
 #include "meeting/domain/excelcard.h"
-#include "ui/backuprefusal.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/filedialogs.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/lineup.h"
-#include "ui/messagebox.h"
-#include "ui/messages.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/backuprefusal.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/messages.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -698,7 +698,7 @@ void StandingsPage::backup()
         return;
     const QString folder = QDir::fromNativeSeparators(m_folder->text());
     const db::BackupTarget target = db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(),
-                                                          m_session.data.ActiveDataPath());
+                                                          m_session.data.activeDataPath());
     if (ui::refuseBackupTarget(this, m_language, target, folder,
                                BiText(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
                                       u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n")))
@@ -737,7 +737,7 @@ void StandingsPage::print()
                 cells << m_grid->textMatrix(r, c);
         rows.push_back(cells);
     }
-    PrintStandings(preview->printControl(), ticks, rows, m_asAt->text() + u' ' + m_moment->text(),
+    printStandings(preview->printControl(), ticks, rows, m_asAt->text() + u' ' + m_moment->text(),
                    m_session.data.FolderPaths.dataFolder(), m_session.data.programFolder(), m_language);
     preview->showPreview();
 }
@@ -766,7 +766,7 @@ void StandingsPage::compute()
     StandingsOptions o = options();
     std::vector<StandingsRow> rows;
     try {
-        rows = ComputeTeamStandings(m_session.data.meeting(), o);
+        rows = computeTeamStandings(m_session.data.meeting(), o);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e);
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "meeting/domain/nextround.h"
 #include "meeting/domain/standings.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -91,7 +91,7 @@ public:
     void compute();
     void print();
     ui::Grid *grid() { return m_grid; }
-    /// The folder the backup goes to (dirRug).
+    /// The folder the backup goes to.
     void setBackupFolder(const QString &folder);
     void backup();
 

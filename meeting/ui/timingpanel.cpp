@@ -1,14 +1,14 @@
 // The timing panel of the capture page: a file of the timing equipment read and its times placed.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "controls.h"
+#include "meeting/ui/controls.h"
 
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/filedialogs.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QFileInfo>
 #include <QGridLayout>

@@ -1,13 +1,13 @@
 // Where the focus goes on the capture page: it stays in the grid the official works in, whatever
 // button or panel was used, so that a Space or a typed mark never lands on another control.
-#include "meetingform.h"
+#include "meeting/ui/meetingform.h"
 
-#include "attemptspanel.h"
-#include "excelpanel.h"
-#include "recordspage.h"
+#include "meeting/ui/attemptspanel.h"
+#include "meeting/ui/excelpanel.h"
+#include "meeting/ui/recordspage.h"
 
-#include "ui/grid.h"
-#include "ui/panelkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/panelkeys.h"
 
 #include <QApplication>
 #include <QGroupBox>

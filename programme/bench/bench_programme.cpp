@@ -9,15 +9,15 @@
 #include "programme/domain/programmesave.h"
 #include "programme/domain/standardprogramme.h"
 #include "programme/ui/programmeform.h"
-#include "db/database.h"
-#include "db/meetingfile.h"
-#include "docs/printcontrol.h"
-#include "testing/bareread.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/widgetapp.h"
+#include "common/db/database.h"
+#include "common/db/meetingfile.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/bareread.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +35,8 @@ ProgrammeData &data()
 {
     static ProgrammeData *d = [] {
         auto *p = new ProgrammeData;
-        p->OpenMeetData(test::largeMeetingFolder().path());
-        p->LoadMeetSettings();
+        p->openMeetData(test::largeMeetingFolder().path());
+        p->loadMeetSettings();
         return p;
     }();
     return *d;
@@ -176,10 +176,10 @@ void BM_AnalysisReport(benchmark::State &state)
 {
     const Analysis a = readAnalysis(loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English));
     test::TempProgramFolder out(false);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        printAnalysisReport(vsp, a, out.path(), 12, {}, Language::English);
-    state.counters["pages"] = vsp.pageCount();
+        printAnalysisReport(printer, a, out.path(), 12, {}, Language::English);
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_RecordsReport(benchmark::State &state)
@@ -187,10 +187,10 @@ void BM_RecordsReport(benchmark::State &state)
     RecordsReportFields all;
     std::fill(std::begin(all.ticked), std::end(all.ticked), true);
     test::TempProgramFolder out(false);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state)
-        printRecordsReport(vsp, firstSetRecords(), all, u"Set"_qs, u"S"_qs, out.path(), 12, Language::English);
-    state.counters["pages"] = vsp.pageCount();
+        printRecordsReport(printer, firstSetRecords(), all, u"Set"_qs, u"S"_qs, out.path(), 12, Language::English);
+    state.counters["pages"] = printer.pageCount();
 }
 
 /// The records of three active sets: the large meeting's set and two copies of it.
@@ -223,24 +223,24 @@ void BM_StandardProgrammeAllDataThreeSets(benchmark::State &state)
     const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     threeSets();
     test::TempProgramFolder out(false);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         const ProgrammeRecords records = threeSets(); // the reads belong to the document
         StandardProgrammeOptions o;
         o.records = RecordsOption::AllData;
         o.recordDate = RecordDate::Full;
-        printStandardProgramme(vsp, rows, data().settings(), out.path() + u"Program.doc"_qs, o, records,
+        printStandardProgramme(printer, rows, data().settings(), out.path() + u"Program.doc"_qs, o, records,
                                Language::English);
     }
     state.counters["sets"] = double(threeSets().sets.size());
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
 {
     const ProgrammeRows rows = loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English);
     test::TempProgramFolder out(false);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         const GateData gate = readGateData(data().meeting());
         ProgrammeRecords records;
@@ -248,9 +248,9 @@ void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
         records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
         GateProgrammeOptions o;
         o.drawOrder = true;
-        printGateProgramme(vsp, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);
+        printGateProgramme(printer, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);
     }
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_ProgrammeDocuments_BareRead(benchmark::State &state)

@@ -1,14 +1,14 @@
-#include "analysis.h"
+#include "programme/domain/analysis.h"
 
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/tablerows.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/tablerows.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 #include <algorithm>
 
@@ -115,10 +115,10 @@ void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order)
 
 namespace {
 
-void analysisPageHead(docs::PrintControl &vsp, const QImage &ownLogo, const QImage &suiteLogo)
+void analysisPageHead(docs::PrintControl &printer, const QImage &ownLogo, const QImage &suiteLogo)
 {
-    vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(suiteLogo, QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
 }
 
 docs::Table headedTable(const QString &format, const QStringList &heading)
@@ -131,7 +131,7 @@ docs::Table headedTable(const QString &format, const QStringList &heading)
 
 } // namespace
 
-docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &printer, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l)
 {
     if (analysis.rows.empty())
@@ -141,23 +141,23 @@ docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &
         tr(l, u"Nommer|Item|U/F|Tyd|G - O|Atleet|Rekord|Houer|Jaar", u"Number|Event|H/F|Time|G - A|Athlete|Record|Holder|Year")
             .split(u'|');
 
-    vsp.setExportFile(joinPath(dataFolder, u"Analyze.doc"_qs));
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.startDocument();
+    printer.setExportFile(joinPath(dataFolder, u"Analyze.doc"_qs));
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.startDocument();
     // Each picture read once, so the saved file holds it once.
     const QImage own = ownLogo.isEmpty() ? QImage() : QImage(ownLogo);
     const QImage suiteLogo = docs::suiteLogo(l);
-    analysisPageHead(vsp, own, suiteLogo);
-    vsp.setFontSize(fontSize);
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.itemCount + u"\n"_qs);
-    vsp.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.athleteCount + u"\n"_qs);
-    vsp.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.participantCount + u"    "_qs + analysis.perAthlete +
+    analysisPageHead(printer, own, suiteLogo);
+    printer.setFontSize(fontSize);
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.itemCount + u"\n"_qs);
+    printer.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.athleteCount + u"\n"_qs);
+    printer.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.participantCount + u"    "_qs + analysis.perAthlete +
              u"\n"_qs);
-    vsp.text(u"Available Records: "_qs + analysis.recordCount + u"    "_qs + analysis.recordSetTitle + u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.setFontSize(8);
+    printer.text(u"Available Records: "_qs + analysis.recordCount + u"    "_qs + analysis.recordSetTitle + u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.setFontSize(8);
 
     // Cells go in one by one: a "|" or ";" typed in a name must not shift the columns.
     docs::Table body = headedTable(format, heading);
@@ -166,16 +166,16 @@ docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &
         body.addRow(analysisCells(analysis.rows[i - 1]));
         if (i == limit) {
             limit += 60;
-            vsp.addTable(body);
-            vsp.newPage();
-            analysisPageHead(vsp, own, suiteLogo);
-            vsp.text(u"\n\n\n"_qs);
+            printer.addTable(body);
+            printer.newPage();
+            analysisPageHead(printer, own, suiteLogo);
+            printer.text(u"\n\n\n"_qs);
             body = headedTable(format, heading);
         }
     }
-    vsp.addTable(body);
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(body);
+    const docs::ExportResult result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 
@@ -203,7 +203,7 @@ RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Langu
     return out;
 }
 
-docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &printer, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l)
 {
@@ -225,19 +225,19 @@ docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector
         table.addRow(cells);
     }
 
-    vsp.setExportFile(joinPath(dataFolder, u"Rekords.doc"_qs));
+    printer.setExportFile(joinPath(dataFolder, u"Rekords.doc"_qs));
     // Widths in cm are kept to one decimal so 14.0 is not missed by rounding.
-    vsp.setOrientation(qRound(layout.width * 10) < 140 ? docs::Orientation::Portrait : docs::Orientation::Landscape);
-    vsp.startDocument();
-    vsp.setFontSize(fontSize);
-    vsp.text(u"\n"_qs);
-    vsp.text(u"Record set: "_qs + setName + u" ("_qs + setSymbol + u")\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.setFontSize(8);
-    vsp.addTable(table);
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    printer.setOrientation(qRound(layout.width * 10) < 140 ? docs::Orientation::Portrait : docs::Orientation::Landscape);
+    printer.startDocument();
+    printer.setFontSize(fontSize);
+    printer.text(u"\n"_qs);
+    printer.text(u"Record set: "_qs + setName + u" ("_qs + setSymbol + u")\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.setFontSize(8);
+    printer.addTable(table);
+    const docs::ExportResult result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 

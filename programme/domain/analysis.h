@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "programmegrid.h"
-#include "records.h"
+#include "common/core/language.h"
+#include "programme/domain/programmegrid.h"
+#include "programme/domain/records.h"
 
 #include <QHash>
 #include <QString>
@@ -63,9 +63,9 @@ enum class AnalysisOrder { Events, Number };
 /// Orders the rows; rows equal on every key keep their order.
 void fillAnalysisGrid(std::vector<AnalysisRow> &rows, AnalysisOrder order);
 
-/// Builds the analysis report into `vsp` and saves it as "Analyze.doc" in `dataFolder`; nothing is
+/// Builds the analysis report into `printer` and saves it as "Analyze.doc" in `dataFolder`; nothing is
 /// built when the analysis has no rows (the result then has no path).
-docs::ExportResult printAnalysisReport(docs::PrintControl &vsp, const Analysis &analysis, const QString &dataFolder,
+docs::ExportResult printAnalysisReport(docs::PrintControl &printer, const Analysis &analysis, const QString &dataFolder,
                                        double fontSize, const QString &ownLogo, Language l);
 
 /// The ten field boxes of the records report, in their order.
@@ -81,9 +81,9 @@ struct RecordsReportLayout {
 };
 RecordsReportLayout recordsReportLayout(const RecordsReportFields &fields, Language l);
 
-/// Builds the records report of the displayed set into `vsp` and saves it as "Rekords.doc";
+/// Builds the records report of the displayed set into `printer` and saves it as "Rekords.doc";
 /// nothing is built when the records grid is empty.
-docs::ExportResult printRecordsReport(docs::PrintControl &vsp, const std::vector<RecordGridRow> &records,
+docs::ExportResult printRecordsReport(docs::PrintControl &printer, const std::vector<RecordGridRow> &records,
                                       const RecordsReportFields &fields, const QString &setName,
                                       const QString &setSymbol, const QString &dataFolder, double fontSize, Language l);
 

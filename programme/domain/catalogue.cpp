@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "programme/domain/catalogue.h"
 
 namespace dovrin::programme {
 

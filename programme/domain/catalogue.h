@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/meetdata.h"
+#include "common/core/language.h"
+#include "common/meet/meetdata.h"
 
 #include <QHash>
 

@@ -1,8 +1,8 @@
-#include "documentdata.h"
+#include "programme/domain/documentdata.h"
 
-#include "catalogue.h"
-#include "db/database.h"
-#include "db/recordset.h"
+#include "programme/domain/catalogue.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
 
 namespace dovrin::programme {
 

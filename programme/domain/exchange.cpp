@@ -1,13 +1,13 @@
-#include "exchange.h"
+#include "programme/domain/exchange.h"
 
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "points/performancereader.h"
-#include "points/performancetext.h"
-#include "sheets/writer.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/points/performancereader.h"
+#include "common/points/performancetext.h"
+#include "common/sheets/writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue.h"
-#include "programmegrid.h"
-#include "sheets/reader.h"
+#include "programme/domain/catalogue.h"
+#include "programme/domain/programmegrid.h"
+#include "common/sheets/reader.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
-#include "gateprogramme.h"
+#include "programme/domain/gateprogramme.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "meet/recordtext.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/meet/recordtext.h"
 
 #include <algorithm>
 
@@ -219,21 +219,21 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
     return cells;
 }
 
-docs::ExportResult printGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
+docs::ExportResult printGateProgramme(docs::PrintControl &printer, const ProgrammeRows &rows, const GateData &data,
                                       const ProgrammeRecords &records, const GateProgrammeOptions &options,
                                       const QString &documentPath, Language l)
 {
     docs::Table table(docs::Table::parseFormat(u"<18cm"_qs));
     for (const QString &cell : gateProgrammeCells(rows, data, records, options, l))
         table.addRow({cell});
-    vsp.setExportFile(documentPath);
-    vsp.setFontSize(options.fontSize);
-    vsp.setLeftMargin(800);
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.startDocument();
-    vsp.addTable(table);
-    const docs::ExportResult result = vsp.endDocument();
-    vsp.setExportFile({});
+    printer.setExportFile(documentPath);
+    printer.setFontSize(options.fontSize);
+    printer.setLeftMargin(800);
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.startDocument();
+    printer.addTable(table);
+    const docs::ExportResult result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 

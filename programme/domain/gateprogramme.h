@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "documentdata.h"
-#include "programmegrid.h"
-#include "standardprogramme.h"
+#include "common/core/language.h"
+#include "programme/domain/documentdata.h"
+#include "programme/domain/programmegrid.h"
+#include "programme/domain/standardprogramme.h"
 
 namespace dovrin::docs {
 class PrintControl;
@@ -50,7 +50,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
                                const GateProgrammeOptions &options, Language l);
 
 /// The gate programme: one table of one 18 cm column with a cell per event; saved as `documentPath`.
-docs::ExportResult printGateProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows, const GateData &data,
+docs::ExportResult printGateProgramme(docs::PrintControl &printer, const ProgrammeRows &rows, const GateData &data,
                                       const ProgrammeRecords &records, const GateProgrammeOptions &options,
                                       const QString &documentPath, Language l);
 

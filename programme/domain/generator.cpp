@@ -1,10 +1,10 @@
-#include "generator.h"
+#include "programme/domain/generator.h"
 
-#include "core/numbers.h"
-#include "core/textorder.h"
-#include "db/database.h"
-#include "db/recordset.h"
-#include "programmesave.h"
+#include "common/core/numbers.h"
+#include "common/core/textorder.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "programme/domain/programmesave.h"
 
 #include <QHash>
 #include <QTime>

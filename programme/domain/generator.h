@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue.h"
-#include "core/eventkinds.h"
+#include "programme/domain/catalogue.h"
+#include "common/core/eventkinds.h"
 
 #include <QString>
 #include <QStringList>

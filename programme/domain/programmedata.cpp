@@ -1,25 +1,25 @@
-#include "programmedata.h"
+#include "programme/domain/programmedata.h"
 
-#include "db/error.h"
+#include "common/db/error.h"
 
 namespace dovrin::programme {
 
-void ProgrammeData::OpenMeetData(const QString &programFolder)
+void ProgrammeData::openMeetData(const QString &programFolder)
 {
-    m_meet.OpenMeetData(programFolder);
-    m_meet.LoadEventDefinitions();
-    m_meet.LoadEventTypes();
+    m_meet.openMeetData(programFolder);
+    m_meet.loadEventDefinitions();
+    m_meet.loadEventTypes();
     m_catalogue = Catalogue(m_meet.definitions(), m_meet.types());
 }
 
-void ProgrammeData::LoadMeetSettings(const QDate &today)
+void ProgrammeData::loadMeetSettings(const QDate &today)
 {
     if (!m_meet.hasMeeting()) {
         m_settings = {};
         return;
     }
     try {
-        m_settings = meet::LoadMeetSettings(m_meet.meeting(), today).settings;
+        m_settings = meet::loadMeetSettings(m_meet.meeting(), today).settings;
     } catch (const db::Error &) {
         m_settings = {};
     }

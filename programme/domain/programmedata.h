@@ -1,8 +1,8 @@
 #pragma once
 
-#include "catalogue.h"
-#include "meet/meetdata.h"
-#include "meet/meetsettings.h"
+#include "programme/domain/catalogue.h"
+#include "common/meet/meetdata.h"
+#include "common/meet/meetsettings.h"
 
 #include <QDate>
 
@@ -13,9 +13,9 @@ class ProgrammeData {
 public:
     /// Opens the meeting file of the pointer and the catalogue, own-catalogue and paths files, and
     /// reads the catalogue. Problems are listed, the rest goes on.
-    void OpenMeetData(const QString &programFolder);
+    void openMeetData(const QString &programFolder);
     /// Reads AtlD00: lowest age 5, highest 25 and one day when empty; dates default from `today`.
-    void LoadMeetSettings(const QDate &today = QDate::currentDate());
+    void loadMeetSettings(const QDate &today = QDate::currentDate());
 
     bool hasMeeting() const { return m_meet.hasMeeting(); }
     db::Database &meeting() const { return m_meet.meeting(); }

@@ -1,11 +1,11 @@
-#include "programmegrid.h"
+#include "programme/domain/programmegrid.h"
 
-#include "core/ages.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/textorder.h"
-#include "db/fields.h"
-#include "db/recordset.h"
+#include "common/core/ages.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/textorder.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalogue.h"
-#include "core/language.h"
+#include "programme/domain/catalogue.h"
+#include "common/core/language.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
-#include "programmesave.h"
+#include "programme/domain/programmesave.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/fields.h"
-#include "db/recordset.h"
-#include "db/stores/tablerows.h"
-#include "db/tablerewrite.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/tablerows.h"
+#include "common/db/tablerewrite.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programmegrid.h"
+#include "programme/domain/programmegrid.h"
 
 #include <optional>
 #include <vector>

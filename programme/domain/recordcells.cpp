@@ -1,7 +1,7 @@
-#include "recordcells.h"
+#include "programme/domain/recordcells.h"
 
-#include "core/dates.h"
-#include "meet/recordtext.h"
+#include "common/core/dates.h"
+#include "common/meet/recordtext.h"
 
 namespace dovrin::programme {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "documentdata.h"
+#include "common/core/language.h"
+#include "programme/domain/documentdata.h"
 
 #include <QStringList>
 

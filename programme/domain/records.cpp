@@ -1,14 +1,14 @@
-#include "records.h"
+#include "programme/domain/records.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/recordset.h"
-#include "meet/catalogue.h"
-#include "meet/recordtext.h"
-#include "points/performancetext.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/recordset.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/recordtext.h"
+#include "common/points/performancetext.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/writes.h"
+#include "common/core/language.h"
+#include "common/db/writes.h"
 
 #include <QString>
 

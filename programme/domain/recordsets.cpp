@@ -1,9 +1,9 @@
-#include "recordsets.h"
+#include "programme/domain/recordsets.h"
 
-#include "db/database.h"
-#include "db/recordset.h"
-#include "db/tablerewrite.h"
-#include "db/writes.h"
+#include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/tablerewrite.h"
+#include "common/db/writes.h"
 
 #include <algorithm>
 

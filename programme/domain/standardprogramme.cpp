@@ -1,14 +1,14 @@
-#include "standardprogramme.h"
+#include "programme/domain/standardprogramme.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "docs/logo.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
-#include "meet/meetsettings.h"
-#include "recordcells.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
+#include "common/meet/meetsettings.h"
+#include "programme/domain/recordcells.h"
 
 namespace dovrin::programme {
 
@@ -45,9 +45,9 @@ namespace {
 
 class StandardProgramme {
 public:
-    StandardProgramme(docs::PrintControl &vsp, const meet::MeetSettings &meet, const StandardProgrammeOptions &o,
+    StandardProgramme(docs::PrintControl &printer, const meet::MeetSettings &meet, const StandardProgrammeOptions &o,
                       const ProgrammeRecords &recs, Language l)
-        : vsp(vsp), meet(meet), o(o), recs(recs), l(l)
+        : printer(printer), meet(meet), o(o), recs(recs), l(l)
     {
     }
 
@@ -83,11 +83,11 @@ public:
         int budget = budgets.first;
         logo = docs::cm(logoLeft);
 
-        vsp.setExportFile(path);
-        vsp.setOrientation(orientation);
-        vsp.setLeftMargin(columns == 11 ? 300 : 800);
-        vsp.setFontSize(o.fontSize);
-        vsp.startDocument();
+        printer.setExportFile(path);
+        printer.setOrientation(orientation);
+        printer.setLeftMargin(columns == 11 ? 300 : 800);
+        printer.setFontSize(o.fontSize);
+        printer.startDocument();
         pageHeading(Page::First);
         resetBody();
         int lines = 0;
@@ -95,7 +95,7 @@ public:
         // printed under the heading of the day before.
         bool pageFull = false;
         const auto turnFullPage = [&](int rowDay) {
-            vsp.newPage();
+            printer.newPage();
             lines = 0;
             resetBody();
             budget = budgets.later;
@@ -112,8 +112,8 @@ public:
             if (pageFull) {
                 turnFullPage(rowDay);
             } else if (hasRow && rowDay != day) {
-                vsp.addTable(body);
-                vsp.newPage();
+                printer.addTable(body);
+                printer.newPage();
                 day = rowDay;
                 pageHeading(Page::NewDay);
                 lines = 0;
@@ -139,15 +139,15 @@ public:
             }
             body.addRow(cells);
             if (++lines > budget) {
-                vsp.addTable(body);
+                printer.addTable(body);
                 pageFull = true;
             }
         }
         if (pageFull)
             turnFullPage(day);
-        vsp.addTable(body);
-        const docs::ExportResult result = vsp.endDocument();
-        vsp.setExportFile({});
+        printer.addTable(body);
+        const docs::ExportResult result = printer.endDocument();
+        printer.setExportFile({});
         return result;
     }
 
@@ -167,30 +167,30 @@ private:
         const QString *dates[] = {&meet.Datum, &meet.Datum2, &meet.Datum3};
         if (day < 1 || day > 3)
             return;
-        vsp.text(tr(l, u"Dag: ", u"Day: ") + u" "_qs + QString::number(day) + u" - "_qs +
+        printer.text(tr(l, u"Dag: ", u"Day: ") + u" "_qs + QString::number(day) + u" - "_qs +
                  parseStoredDate(*dates[day - 1]).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
     }
 
     void pageHeading(Page page)
     {
-        vsp.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        vsp.drawPicture(suiteLogo, QRectF(logo, docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-        vsp.text(u"\n"_qs);
-        vsp.text(tr(l, u"Byeenkoms: ", u"Meeting: ") + meet.Opm + u"  ("_qs + meet.Plek + u")\n"_qs);
-        vsp.text(u"\n"_qs);
+        printer.drawPicture(ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        printer.drawPicture(suiteLogo, QRectF(logo, docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        printer.text(u"\n"_qs);
+        printer.text(tr(l, u"Byeenkoms: ", u"Meeting: ") + meet.Opm + u"  ("_qs + meet.Plek + u")\n"_qs);
+        printer.text(u"\n"_qs);
         if (page == Page::NewDay || meet.Dae > 1 || o.onlyDay)
             dayLine();
         else
-            vsp.text(tr(l, u"Datum: ", u"Date: ") + parseStoredDate(meet.Datum).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
+            printer.text(tr(l, u"Datum: ", u"Date: ") + parseStoredDate(meet.Datum).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
         if (page != Page::Full && columns > 6) {
-            vsp.text(tr(l, u"Rekord simbole in gebruik:", u"Record symbols in use:") + u"\n"_qs);
+            printer.text(tr(l, u"Rekord simbole in gebruik:", u"Record symbols in use:") + u"\n"_qs);
             for (const ActiveRecordSet &s : recs.sets)
-                vsp.text(s.symbol + u" - "_qs + s.name + u"\n"_qs);
-            vsp.text(u"\n"_qs);
+                printer.text(s.symbol + u" - "_qs + s.name + u"\n"_qs);
+            printer.text(u"\n"_qs);
         }
     }
 
-    docs::PrintControl &vsp;
+    docs::PrintControl &printer;
     const meet::MeetSettings &meet;
     const StandardProgrammeOptions &o;
     const ProgrammeRecords &recs;
@@ -208,14 +208,14 @@ private:
 
 } // namespace
 
-docs::ExportResult printStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
+docs::ExportResult printStandardProgramme(docs::PrintControl &printer, const ProgrammeRows &rows,
                                           const meet::MeetSettings &meet, const QString &documentPath,
                                           StandardProgrammeOptions &options, const ProgrammeRecords &records,
                                           Language l)
 {
     if (records.sets.empty())
         options.records = RecordsOption::None;
-    return StandardProgramme(vsp, meet, options, records, l).run(rows, documentPath);
+    return StandardProgramme(printer, meet, options, records, l).run(rows, documentPath);
 }
 
 } // namespace dovrin::programme

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "documentdata.h"
-#include "programmegrid.h"
+#include "common/core/language.h"
+#include "programme/domain/documentdata.h"
+#include "programme/domain/programmegrid.h"
 
 #include <functional>
 #include <optional>
@@ -47,7 +47,7 @@ PageBudgets standardPageBudgets(RecordsOption records, int sets);
 /// of day and when the page's lines pass its budget, with the records of the active sets when asked.
 /// Records cannot be shown without an active set: `options.records` then becomes None. Saved as
 /// `documentPath`.
-docs::ExportResult printStandardProgramme(docs::PrintControl &vsp, const ProgrammeRows &rows,
+docs::ExportResult printStandardProgramme(docs::PrintControl &printer, const ProgrammeRows &rows,
                                           const meet::MeetSettings &meet, const QString &documentPath,
                                           StandardProgrammeOptions &options, const ProgrammeRecords &records,
                                           Language l);

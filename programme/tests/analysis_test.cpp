@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 #include "programme/domain/analysis.h"
 
 #include <QFile>
@@ -145,11 +145,11 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
         }
         a.itemCount = QString::number(c.rows);
         a.recordSetTitle = u"Rekord stel: Skool (S)"_qs;
-        docs::PrintControl vsp;
-        const auto result = printAnalysisReport(vsp, a, m_folder.path(), 12, {}, Language::Afrikaans);
+        docs::PrintControl printer;
+        const auto result = printAnalysisReport(printer, a, m_folder.path(), 12, {}, Language::Afrikaans);
         EXPECT_TRUE(result.ok());
         EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
-        const auto doc = vsp.document();
+        const auto doc = printer.document();
         ASSERT_EQ(doc->pageCount(), c.perPage.size()) << c.rows;
         int first = 0;
         for (int p = 0; p < doc->pageCount(); ++p) {
@@ -170,10 +170,10 @@ TEST_F(ProgrammeTest, AnalysisReportPagesAndSummary)
 
 TEST_F(ProgrammeTest, EmptyAnalysisBuildsNothing)
 {
-    docs::PrintControl vsp;
-    const auto result = printAnalysisReport(vsp, {}, m_folder.path(), 12, {}, Language::English);
+    docs::PrintControl printer;
+    const auto result = printAnalysisReport(printer, {}, m_folder.path(), 12, {}, Language::English);
     EXPECT_TRUE(result.path.isEmpty());
-    EXPECT_EQ(vsp.pageCount(), 0);
+    EXPECT_EQ(printer.pageCount(), 0);
     EXPECT_FALSE(QFile::exists(m_folder.path() + u"/Analyze.doc"_qs));
 }
 
@@ -210,11 +210,11 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     open.item = u"100m open"_qs;
     const std::vector<RecordGridRow> recs = {recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs), recRow(2, u""_qs), open};
     RecordsReportFields f; // Name, Surname, Gender, Age
-    docs::PrintControl vsp;
-    ASSERT_TRUE(printRecordsReport(vsp, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
+    docs::PrintControl printer;
+    ASSERT_TRUE(printRecordsReport(printer, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Rekords.doc"_qs));
-    const QString text = vsp.document()->pageText(0);
+    const QString text = printer.document()->pageText(0);
     EXPECT_TRUE(text.contains(u"Record set: Skool (S)"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Item"_qs));
     EXPECT_EQ(text.count(u"Bok"_qs), 1);

@@ -1,14 +1,14 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/error.h"
-#include "points/performancereader.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/error.h"
+#include "common/points/performancereader.h"
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmesave.h"
-#include "sheets/reader.h"
-#include "sheets/writer.h"
-#include "testing/filesizelimit.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
+#include "common/testing/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

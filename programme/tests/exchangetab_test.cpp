@@ -1,17 +1,17 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "core/levels.h"
+#include "common/core/levels.h"
 #include "programme/ui/exchangetab.h"
 #include "programme/ui/programmeform.h"
-#include "sheets/reader.h"
-#include "sheets/writer.h"
-#include "testing/gridtexts.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -132,11 +132,11 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     {
         MessageAnswers ok({QMessageBox::Ok});
         tab->readSpreadsheet(u"missing.xlsx"_qs);
-        form->MainFormActivate();
+        form->mainFormActivate();
         EXPECT_TRUE(tab->currentFolder().endsWith(u"/Werk"_qs)) << tab->currentFolder().toStdString();
     }
     QApplication::processEvents();
-    form->MainFormActivate();
+    form->mainFormActivate();
     EXPECT_EQ(tab->currentFolder(), browsed);
     clickFile(u"Meet.xlsx"_qs);
     ASSERT_EQ(tab->rows().size(), 2u);
@@ -179,7 +179,7 @@ TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenS
     click("cmdInvoer");
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_TRUE(form->programmeChanged());
-    form->MainFormActivate(); // the return from the preview keeps the written rows
+    form->mainFormActivate(); // the return from the preview keeps the written rows
     auto *prog = find<ui::Grid>("flxProg");
     ASSERT_EQ(prog->rows(), 3);
     EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs) << "the items keep their timing";
@@ -242,7 +242,7 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
 
     // A row the workbook added matches no item: it takes the defaults, and the user is told so.
     QApplication::processEvents();
-    form->MainFormActivate();
+    form->mainFormActivate();
     tabs->setCurrentIndex(4);
     click("cmdProgLees");
     ExchangeRows added = tab->rows();

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 namespace dovrin::programme::testing {
 
@@ -36,8 +36,8 @@ ProgrammeTest::ProgrammeTest()
 
 ProgrammeData &ProgrammeTest::load()
 {
-    m_data.OpenMeetData(m_folder.path());
-    m_data.LoadMeetSettings(QDate(2024, 3, 15));
+    m_data.openMeetData(m_folder.path());
+    m_data.loadMeetSettings(QDate(2024, 3, 15));
     return m_data;
 }
 

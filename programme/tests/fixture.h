@@ -2,9 +2,9 @@
 
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
-#include "testing/meetingbuilder.h"
-#include "testing/meetingfolder.h"
-#include "testing/printto.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/meetingfolder.h"
+#include "common/testing/printto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 #include "programme/ui/analysistab.h"
 #include "programme/ui/pageparts.h"
 #include "programme/ui/programmeform.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
-#include "docs/document.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
+#include "common/docs/document.h"
 
-#include "testing/accessiblenames.h"
-#include "testing/gridkeys.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -84,7 +84,7 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
 
     grid->item(0, ColTime)->setText(u"07:45"_qs); // typing marks the grid changed
     EXPECT_TRUE(form->programmeChanged());
-    form->MainFormActivate();
+    form->mainFormActivate();
     EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
     find<QPushButton>(*form, "cmdAE")->click();
     EXPECT_EQ(form->language(), Language::English);
@@ -395,7 +395,7 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     // Remove the first set and save: its records go with it.
     sets->setCurrentDataRow(1);
     click(*form, "cmdSSkraap");
-    form->MainFormActivate(); // an activation keeps the removal
+    form->mainFormActivate(); // an activation keeps the removal
     EXPECT_EQ(sets->rows(), 2);
     {
         MessageAnswers ok;
@@ -623,7 +623,7 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
 
     // Every activation begins again at the programme, all days ticked.
     choose("optDPR1");
-    form->MainFormActivate();
+    form->mainFormActivate();
     EXPECT_TRUE(find<QRadioButton>(*form, "optDPR0")->isChecked());
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
 }

@@ -1,12 +1,12 @@
 // The programme form driven with the keys an official uses, the file read back with plain SQL.
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 #include "programme/ui/programmeform.h"
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
-#include "testing/messageanswers.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QGroupBox>

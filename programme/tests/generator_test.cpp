@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 #include "programme/domain/generator.h"
 #include "programme/domain/programmesave.h"

@@ -1,9 +1,9 @@
 // The programme documents with records and the gate programmes.
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "meet/meetsettings.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "common/meet/meetsettings.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/recordcells.h"
 #include "programme/domain/standardprogramme.h"
@@ -131,14 +131,14 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
 
     // Values only, one set: 35 lines on the first page, 40 on the next; a new day lists the symbols
     // again, and the day-2 event after a full page opens a day-2 page.
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     StandardProgrammeOptions o;
     o.records = RecordsOption::ValuesOnly;
     int lastRow = 0;
     o.progress = [&lastRow](int row) { lastRow = row; };
-    ASSERT_TRUE(printStandardProgramme(vsp, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
+    ASSERT_TRUE(printStandardProgramme(printer, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
     EXPECT_EQ(lastRow, 80);
-    auto doc = vsp.document();
+    auto doc = printer.document();
     ASSERT_EQ(doc->pageCount(), 3);
     const int perPage[] = {36, 41, 3};
     const bool symbols[] = {true, false, true};
@@ -149,22 +149,22 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
         EXPECT_TRUE(text.contains(u"It No | Time | Gender | Event | Place | Level | Record"_qs));
     }
     EXPECT_TRUE(doc->pageText(0).contains(u"Boys - 12 | Event1x |  |  | S - 12.50"_qs));
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Portrait);
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
 
     // All data with the full date: eleven columns on a landscape page.
     o.records = RecordsOption::AllData;
     o.recordDate = RecordDate::Full;
-    printStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(
+    printStandardProgramme(printer, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(
         u"It No | Tyd | Geslag | Item | Plek | vlak | Rekord | Atleet | Span | Baan | Datum"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"S - 12.50 | Jan Bok | Noord | Pta | 14/03/2019"_qs));
-    EXPECT_EQ(vsp.orientation(), docs::Orientation::Landscape);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"S - 12.50 | Jan Bok | Noord | Pta | 14/03/2019"_qs));
+    EXPECT_EQ(printer.orientation(), docs::Orientation::Landscape);
 
     // No active set: no records, whatever was asked.
     records.sets.clear();
-    printStandardProgramme(vsp, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
+    printStandardProgramme(printer, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_EQ(o.records, RecordsOption::None);
-    EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Rekord"_qs));
+    EXPECT_FALSE(printer.document()->pageText(0).contains(u"Rekord"_qs));
 }
 
 namespace {
@@ -391,13 +391,13 @@ TEST_F(ProgrammeTest, GateProgrammeReadsEntriesByEventAndLevelAndPrints)
     EXPECT_EQ(d.entrants(true, 2, 0).size(), 1u);
     EXPECT_EQ(d.athletes.value({1, 2}).Van, u"Pot"_qs);
 
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     const QString path = m_folder.path() + u"Program.doc"_qs;
     GateProgrammeOptions o;
     o.includeNames = true;
-    ASSERT_TRUE(printGateProgramme(vsp, {gateRow(1)}, d, {}, o, path, Language::English).ok());
+    ASSERT_TRUE(printGateProgramme(printer, {gateRow(1)}, d, {}, o, path, Language::English).ok());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Jan Bok (NRD)"_qs));
-    ASSERT_TRUE(printGateProgramme(vsp, {}, d, {}, o, path, Language::English).ok());
-    EXPECT_EQ(vsp.pageCount(), 1);
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Jan Bok (NRD)"_qs));
+    ASSERT_TRUE(printGateProgramme(printer, {}, d, {}, o, path, Language::English).ok());
+    EXPECT_EQ(printer.pageCount(), 1);
 }

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
 #include "programme/domain/recordsets.h"
 #include "programme/domain/records.h"

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "core/levels.h"
+#include "common/core/levels.h"
 #include "programme/domain/programmesave.h"
 
 namespace dovrin::programme::testing {

@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "programme/tests/fixture.h"
 
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "meet/meetsettings.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "common/meet/meetsettings.h"
 #include "programme/domain/standardprogramme.h"
-#include "testing/holdsall.h"
+#include "common/testing/holdsall.h"
 
 #include <QFile>
 
@@ -63,13 +63,13 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
         {{}, 1, {}, {0}, {u"Datum: 14/03/2026"_qs}},
     };
     for (const Case &c : cases) {
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         const QString path = m_folder.path() + u"Program.doc"_qs;
         StandardProgrammeOptions o;
         o.onlyDay = c.onlyDay;
-        ASSERT_TRUE(printStandardProgramme(vsp, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
+        ASSERT_TRUE(printStandardProgramme(printer, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
         EXPECT_TRUE(QFile::exists(path));
-        const auto doc = vsp.document();
+        const auto doc = printer.document();
         ASSERT_EQ(doc->pageCount(), c.perPage.size()) << c.days.size();
         for (int p = 0; p < doc->pageCount(); ++p) {
             const QString text = doc->pageText(p);

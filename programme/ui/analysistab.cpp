@@ -1,11 +1,11 @@
-#include "analysistab.h"
-#include "compiletab.h"
-#include "pageparts.h"
-#include "recordstab.h"
+#include "programme/ui/analysistab.h"
+#include "programme/ui/compiletab.h"
+#include "programme/ui/pageparts.h"
+#include "programme/ui/recordstab.h"
 
-#include "db/database.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
+#include "common/db/database.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
 
 #include <QApplication>
 #include <QGridLayout>

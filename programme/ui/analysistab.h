@@ -3,7 +3,7 @@
 #include "programme/domain/analysis.h"
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <vector>
@@ -26,7 +26,7 @@ public:
     void retranslate();
     const Analysis &analysis() const { return m_analysis; }
 
-    /// The button cmdLees.
+    /// The read button.
     void readAnalysisData();
 
 private:
@@ -37,9 +37,9 @@ private:
     RecordsTab &m_records;
     Analysis m_analysis;
 
-    ui::Grid *m_anal = nullptr;               // flxAnal
-    QPushButton *m_read = nullptr;            // cmdLees
-    std::vector<QRadioButton *> m_analOrders; // optAOrde
+    ui::Grid *m_anal = nullptr;               // object name "flxAnal"
+    QPushButton *m_read = nullptr;            // object name "cmdLees"
+    std::vector<QRadioButton *> m_analOrders;
     std::vector<QLabel *> m_analCaptions, m_analValues;
 };
 

@@ -1,19 +1,19 @@
 // The button column of the Compile tab, one frame at a time (actions, new events, modify, move,
 // renumber), and the display order beside it.
-#include "compiletab.h"
-#include "pageparts.h"
-#include "recordbox.h"
+#include "programme/ui/compiletab.h"
+#include "programme/ui/pageparts.h"
+#include "programme/ui/recordbox.h"
 
-#include "core/ages.h"
-#include "core/numbers.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/panelkeys.h"
-#include "ui/numberbox.h"
-#include "ui/savefocus.h"
+#include "common/core/ages.h"
+#include "common/core/numbers.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/savefocus.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,20 +1,20 @@
-#include "compiletab.h"
-#include "pageparts.h"
-#include "recordbox.h"
+#include "programme/ui/compiletab.h"
+#include "programme/ui/pageparts.h"
+#include "programme/ui/recordbox.h"
 
-#include "core/ages.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/schema/schema.h"
-#include "meet/meetdata.h"
+#include "common/core/ages.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/schema/schema.h"
+#include "common/meet/meetdata.h"
 #include "programme/domain/programmesave.h"
-#include "ui/numberbox.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -81,7 +81,7 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int) { moveClick(row + 1); });
     connect(m_grid, &ui::Grid::tickRequested, this, [this](int row, int) { moveClick(row); });
 
-    // Editor fraData
+    // Editor
     m_editor = named<QGroupBox>("fraData");
     m_number = lineEdit("txtNumber");
     m_sub = lineEdit("txtSub");

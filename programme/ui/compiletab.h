@@ -3,7 +3,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
 #include "programme/domain/programmegrid.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <optional>
@@ -20,7 +20,7 @@ class RecordBox;
 /// The highest item number AtlD40.Nommer takes.
 inline constexpr int kMostItemNumber = 32767;
 
-/// The "Saamstel" / "Compile" tab: the programme grid flxProg with its event editor fraData, the
+/// The "Saamstel" / "Compile" tab: the programme grid with its event editor, the
 /// record box, the button frames (new events, modify, move, renumber) and the display order. The grid
 /// is a working copy that reaches AtlD40 only through "Stoor".
 class CompileTab : public ProgrammePage {
@@ -98,17 +98,17 @@ private:
     int m_selectedAge = 0;
     bool m_male = true; // SelectedGender
     bool m_filling = false;
-    std::vector<int> m_itemNumbers; // cmbTV
+    std::vector<int> m_itemNumbers;
 
-    ui::Grid *m_grid = nullptr;    // flxProg
-    QGroupBox *m_editor = nullptr; // fraData
+    ui::Grid *m_grid = nullptr;    // object name "flxProg"
+    QGroupBox *m_editor = nullptr;
     QLabel *m_numberLabel = nullptr, *m_subLabel = nullptr, *m_timeLabel = nullptr, *m_dayLabel = nullptr,
            *m_genderLabel = nullptr, *m_ageLabel = nullptr, *m_itemLabel = nullptr, *m_levelLabel = nullptr,
            *m_pointLabel = nullptr, *m_pointNote = nullptr, *m_ampLabel = nullptr;
     QLineEdit *m_number = nullptr, *m_sub = nullptr, *m_time = nullptr, *m_point = nullptr;
     QComboBox *m_day = nullptr, *m_age = nullptr, *m_item = nullptr, *m_level = nullptr;
     QRadioButton *m_genderMale = nullptr, *m_genderFemale = nullptr, *m_ampAll = nullptr, *m_ampOfficial = nullptr;
-    RecordBox *m_recordBox = nullptr; // fraPRek
+    RecordBox *m_recordBox = nullptr;
     QStackedWidget *m_frames = nullptr;
     QWidget *m_action = nullptr, *m_new = nullptr, *m_modify = nullptr, *m_moveEnd = nullptr, *m_renumber = nullptr;
     QPushButton *m_clear = nullptr, *m_add = nullptr, *m_move = nullptr, *m_delete = nullptr, *m_renum = nullptr,
@@ -122,7 +122,7 @@ private:
     QLineEdit *m_begin = nullptr, *m_end = nullptr, *m_newBegin = nullptr;
     QCheckBox *m_keepSubs = nullptr;
     QPushButton *m_renumGo = nullptr, *m_renumExit = nullptr;
-    QGroupBox *m_display = nullptr; // fraDisp
+    QGroupBox *m_display = nullptr;
     std::vector<QRadioButton *> m_orders;
     QPushButton *m_closeDisplay = nullptr;
 };

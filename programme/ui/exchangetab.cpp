@@ -1,16 +1,16 @@
-#include "exchangetab.h"
-#include "pageparts.h"
+#include "programme/ui/exchangetab.h"
+#include "programme/ui/pageparts.h"
 
-#include "core/filewrite.h"
-#include "db/error.h"
+#include "common/core/filewrite.h"
+#include "common/db/error.h"
 #include "programme/domain/recordsets.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/documentopener.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
-#include "ui/workbooklists.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
+#include "common/ui/workbooklists.h"
 
 #include <QApplication>
 #include <QComboBox>

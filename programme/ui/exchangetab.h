@@ -2,7 +2,7 @@
 
 #include "programme/domain/exchange.h"
 #include "programme/domain/programmedata.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -11,7 +11,7 @@
 
 namespace dovrin::programme {
 
-/// The page "Invoer/Uitvoer" of the programme program: the exchange grid flxBeide filled from a
+/// The page "Invoer/Uitvoer" of the programme program: the exchange grid filled from a
 /// workbook, the programme or a record set, and written to the programme, a record set or a workbook.
 class ExchangeTab : public QWidget {
     Q_OBJECT
@@ -68,20 +68,20 @@ private:
     Host m_host;
     ExchangeRows m_rows;
     QString m_folder; // SpreadsheetFolder while browsing: the file list's folder
-    std::vector<int> m_setNumbers; // cmbIRekR
+    std::vector<int> m_setNumbers;
 
-    QGroupBox *m_frame = nullptr; // Frame3
-    QComboBox *m_drives = nullptr; // drvRug
+    QGroupBox *m_frame = nullptr;
+    QComboBox *m_drives = nullptr;
     QLabel *m_folderLabel = nullptr;
-    QListWidget *m_folders = nullptr; // dirRug
-    QListWidget *m_files = nullptr;   // filRug
-    ui::Grid *m_grid = nullptr;       // flxBeide
-    QProgressBar *m_bar = nullptr;    // pbarRead
+    QListWidget *m_folders = nullptr;
+    QListWidget *m_files = nullptr;   // object name "filRug"
+    ui::Grid *m_grid = nullptr;       // object name "flxBeide"
+    QProgressBar *m_bar = nullptr;
     QPushButton *m_edit = nullptr, *m_progRead = nullptr, *m_progWrite = nullptr, *m_recRead = nullptr,
                 *m_recWrite = nullptr, *m_export = nullptr;
     QLabel *m_setLabel = nullptr, *m_exportLabel = nullptr;
-    QComboBox *m_sets = nullptr; // cmbIRek
-    QLineEdit *m_exportName = nullptr; // txtUit
+    QComboBox *m_sets = nullptr; // object name "cmbIRek"
+    QLineEdit *m_exportName = nullptr; // object name "txtUit"
 };
 
 } // namespace dovrin::programme

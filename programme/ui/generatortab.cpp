@@ -1,13 +1,13 @@
-#include "generatortab.h"
-#include "pageparts.h"
+#include "programme/ui/generatortab.h"
+#include "programme/ui/pageparts.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "programme/domain/programmesave.h"
-#include "ui/numberbox.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/gridrows.h"
-#include "ui/messages.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/messages.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

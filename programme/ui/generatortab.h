@@ -3,7 +3,7 @@
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QStringList>
 
@@ -23,7 +23,7 @@ public:
     void retranslate();
     const ItemList &itemList() const { return m_itemList; }
 
-    /// The buttons cmdNProg(0..4): Lees Items, Skraap Item, Skep Program, Dra oor, Begin skoon.
+    /// The generator buttons: Lees Items, Skraap Item, Skep Program, Dra oor, Begin skoon.
     void createProgramme(int index);
 
 private:
@@ -38,11 +38,11 @@ private:
     std::vector<QPushButton *> m_genButtons;
     QLabel *m_startLabel = nullptr;
     QLabel *m_relayNote = nullptr; ///< the generator leaves relays out, and says so
-    QLineEdit *m_startTime = nullptr; // txtBeg
+    QLineEdit *m_startTime = nullptr;
     std::vector<QRadioButton *> m_bands;
-    ui::Grid *m_template = nullptr;  // flxNitems
-    ui::Grid *m_items = nullptr;     // flxItemList
-    ui::Grid *m_heatSizes = nullptr; // flxNBane
+    ui::Grid *m_template = nullptr;  // object name "flxNitems"
+    ui::Grid *m_items = nullptr;
+    ui::Grid *m_heatSizes = nullptr; // object name "flxNBane"
     ui::Grid *m_order0 = nullptr, *m_order1 = nullptr, *m_fieldPoints = nullptr;
     QLabel *m_order0Label = nullptr, *m_order1Label = nullptr;
     std::vector<QCheckBox *> m_genOptions;

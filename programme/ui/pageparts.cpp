@@ -1,6 +1,6 @@
-#include "pageparts.h"
+#include "programme/ui/pageparts.h"
 
-#include "ui/messages.h"
+#include "common/ui/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>

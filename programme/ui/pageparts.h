@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "programme/domain/programmedata.h"
-#include "ui/formfwd.h"
-#include "ui/guardedwrite.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <vector>
@@ -41,32 +41,32 @@ private:
     RecordsTab &m_records;
     AnalysisTab &m_analysis;
 
-    std::vector<QRadioButton *> m_documents; // optDPR
-    QWidget *m_recordFields = nullptr;       // fraRAction
+    std::vector<QRadioButton *> m_documents;
+    QWidget *m_recordFields = nullptr;       // object name "fraRAction"
     QLabel *m_recordFieldsNote = nullptr;
-    std::vector<QCheckBox *> m_fieldBoxes;   // Check1
-    QLabel *m_analysisSteps = nullptr;       // fraAnal
-    QGroupBox *m_programmeOptions = nullptr; // fraPAction
-    std::vector<QRadioButton *> m_printKinds;   // optPrt
-    QGroupBox *m_gate = nullptr;                // fraGate
-    QCheckBox *m_alternativeLanguage = nullptr; // chkTaal
-    std::vector<QCheckBox *> m_nameBoxes;       // chkPopt
-    QGroupBox *m_nameForm = nullptr;            // fraVoor
-    std::vector<QRadioButton *> m_nameForms;    // optVol
+    std::vector<QCheckBox *> m_fieldBoxes;
+    QLabel *m_analysisSteps = nullptr;       // object name "fraAnal"
+    QGroupBox *m_programmeOptions = nullptr; // object name "fraPAction"
+    std::vector<QRadioButton *> m_printKinds;
+    QGroupBox *m_gate = nullptr;                // object name "fraGate"
+    QCheckBox *m_alternativeLanguage = nullptr;
+    std::vector<QCheckBox *> m_nameBoxes;
+    QGroupBox *m_nameForm = nullptr;            // object name "fraVoor"
+    std::vector<QRadioButton *> m_nameForms;
     QLabel *m_placesLabel = nullptr;
-    std::vector<QRadioButton *> m_places;       // optPlace
+    std::vector<QRadioButton *> m_places;
     QLabel *m_recordsLabel = nullptr;
-    std::vector<QRadioButton *> m_recordOptions; // optRec
-    QGroupBox *m_recordDateFrame = nullptr;      // fraRDat
-    std::vector<QRadioButton *> m_recordDates;   // optRDat
-    QGroupBox *m_days = nullptr;                 // fraDae
-    QCheckBox *m_allDays = nullptr;              // chkDDae
-    QComboBox *m_dayChoice = nullptr;            // cmbDDae
-    QLabel *m_dayChoiceLabel = nullptr;          // lblDDag
-    QGroupBox *m_printOrder = nullptr;           // Frame2
-    std::vector<QRadioButton *> m_printOrders;   // optDisp1
+    std::vector<QRadioButton *> m_recordOptions;
+    QGroupBox *m_recordDateFrame = nullptr;      // object name "fraRDat"
+    std::vector<QRadioButton *> m_recordDates;
+    QGroupBox *m_days = nullptr;                 // object name "fraDae"
+    QCheckBox *m_allDays = nullptr;              // object name "chkDDae"
+    QComboBox *m_dayChoice = nullptr;            // object name "cmbDDae"
+    QLabel *m_dayChoiceLabel = nullptr;          // object name "lblDDag"
+    QGroupBox *m_printOrder = nullptr;
+    std::vector<QRadioButton *> m_printOrders;
     QLabel *m_fontLabel = nullptr;
-    QComboBox *m_font = nullptr; // cmbFont
+    QComboBox *m_font = nullptr;
     QPushButton *m_view = nullptr, *m_edit = nullptr;
     QProgressBar *m_printBar = nullptr; // proBar
 };

@@ -1,19 +1,19 @@
-#include "programmeform.h"
-#include "analysistab.h"
-#include "compiletab.h"
-#include "exchangetab.h"
-#include "generatortab.h"
-#include "pageparts.h"
-#include "printtab.h"
-#include "recordbox.h"
-#include "recordstab.h"
+#include "programme/ui/programmeform.h"
+#include "programme/ui/analysistab.h"
+#include "programme/ui/compiletab.h"
+#include "programme/ui/exchangetab.h"
+#include "programme/ui/generatortab.h"
+#include "programme/ui/pageparts.h"
+#include "programme/ui/printtab.h"
+#include "programme/ui/recordbox.h"
+#include "programme/ui/recordstab.h"
 
-#include "ui/messages.h"
-#include "ui/tabkeys.h"
-#include "ui/formkeys.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/unsavedwork.h"
+#include "common/ui/messages.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -94,14 +94,14 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     addSaveShortcut(m_compile, m_compile->saveButton());
 
     retranslate();
-    // MainFormLoad
-    m_data.OpenMeetData(m_start.programFolder);
+    // mainFormLoad
+    m_data.openMeetData(m_start.programFolder);
     m_tabs->setCurrentIndex(0);
     for (const meet::OpenProblem &p : m_data.meet().problems())
         ui::showError(this, this->language(), p.error);
     for (int i : {0, 1, 2, 3, 4, 5})
         m_tabs->widget(i)->setEnabled(m_data.hasMeeting());
-    MainFormActivate();
+    mainFormActivate();
 }
 
 ProgrammeForm::~ProgrammeForm() = default;
@@ -121,7 +121,7 @@ void ProgrammeForm::changeEvent(QEvent *event)
 {
     ui::BilingualForm::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        MainFormActivate();
+        mainFormActivate();
 }
 
 bool ProgrammeForm::mayEnd()
@@ -138,11 +138,11 @@ bool ProgrammeForm::saveAll()
     return !m_records->recordsChanged() || m_records->saveSetRecords();
 }
 
-void ProgrammeForm::MainFormActivate()
+void ProgrammeForm::mainFormActivate()
 {
     m_owner->setText(m_start.owner);
     if (m_data.hasMeeting())
-        m_data.LoadMeetSettings();
+        m_data.loadMeetSettings();
     m_print->reset();
     if (!m_data.hasMeeting())
         return;

@@ -4,9 +4,9 @@
 #include "programme/domain/generator.h"
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
-#include "ui/bilingualform.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 namespace dovrin::programme {
 
@@ -17,7 +17,7 @@ class GeneratorTab;
 class PrintTab;
 class RecordsTab;
 
-/// The main form of the programme program (frmAfr2 / frmEng2): it composes the tabs (Compile, Print,
+/// The main form of the programme program: it composes the tabs (Compile, Print,
 /// Analyze, Records, Import/Export, Create Program) and holds what they share: the open files, the
 /// status line and the question before unsaved edits are left.
 class ProgrammeForm : public ui::BilingualForm {
@@ -35,7 +35,7 @@ public:
     // Commands, as the buttons run them (public for the form tests).
     bool saveProgramme();
     void reloadProgramme();
-    void MainFormActivate();
+    void mainFormActivate();
     /// The question before unsaved edits are left; true when the program may end.
     bool mayEnd();
     void displaySelectedDocument();
@@ -63,18 +63,18 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
-    QLabel *m_status = nullptr; // lblStatus
+    QLabel *m_status = nullptr; // object name "lblStatus"
     BiText m_statusText;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::PreviewForm *m_preview = nullptr;
 
-    CompileTab *m_compile = nullptr;     // tabSaamstel
-    PrintTab *m_print = nullptr;         // tabVertoon
-    AnalysisTab *m_analysis = nullptr;   // tabAnaliseer
-    RecordsTab *m_records = nullptr;     // tabRekords
+    CompileTab *m_compile = nullptr;
+    PrintTab *m_print = nullptr;
+    AnalysisTab *m_analysis = nullptr;
+    RecordsTab *m_records = nullptr;     // object name "tabRekords"
     ExchangeTab *m_exchange = nullptr;   // the Import/Export page
-    GeneratorTab *m_generator = nullptr; // tabSkep
+    GeneratorTab *m_generator = nullptr;
 };
 
 } // namespace dovrin::programme

@@ -1,9 +1,9 @@
-#include "recordbox.h"
-#include "pageparts.h"
+#include "programme/ui/recordbox.h"
+#include "programme/ui/pageparts.h"
 
-#include "meet/recordtext.h"
-#include "ui/captions.h"
-#include "ui/messages.h"
+#include "common/meet/recordtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/messages.h"
 
 #include <QComboBox>
 #include <QGridLayout>

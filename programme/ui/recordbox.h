@@ -3,7 +3,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <QGroupBox>
 
@@ -13,7 +13,7 @@
 
 namespace dovrin::programme {
 
-/// The record box fraPRek beside the event editor: the record of the edited event in an active set,
+/// The record box beside the event editor: the record of the edited event in an active set,
 /// read and stored on its own.
 class RecordBox : public QGroupBox {
     Q_OBJECT
@@ -41,13 +41,13 @@ private:
     ProgrammeData &m_data;
     std::function<Language()> m_language;
     std::function<std::optional<int>()> m_event;
-    std::vector<int> m_sets; // cmbPrekR
+    std::vector<int> m_sets;
     std::optional<EventRecord> m_found;
 
     QLabel *m_setLabel = nullptr;
-    QComboBox *m_set = nullptr; // cmbPRek
+    QComboBox *m_set = nullptr; // object name "cmbPRek"
     std::vector<QLabel *> m_labels;
-    std::vector<QLineEdit *> m_texts; // txtPRek
+    std::vector<QLineEdit *> m_texts;
     QPushButton *m_read = nullptr, *m_store = nullptr;
 };
 

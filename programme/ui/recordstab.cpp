@@ -1,14 +1,14 @@
-#include "recordstab.h"
-#include "pageparts.h"
+#include "programme/ui/recordstab.h"
+#include "programme/ui/pageparts.h"
 
-#include "core/numbers.h"
-#include "db/meetingfile.h"
-#include "meet/recordtext.h"
-#include "ui/captions.h"
-#include "ui/commands.h"
-#include "ui/grid.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
+#include "common/core/numbers.h"
+#include "common/db/meetingfile.h"
+#include "common/meet/recordtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/commands.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
 
 #include <QDir>
 #include <QGroupBox>

@@ -4,15 +4,15 @@
 #include "programme/ui/pageparts.h"
 #include "programme/domain/records.h"
 #include "programme/domain/recordsets.h"
-#include "ui/formfwd.h"
+#include "common/ui/formfwd.h"
 
 #include <functional>
 #include <vector>
 
 namespace dovrin::programme {
 
-/// The "Rekords" / "Records" tab: the record-set list flxRekords (new, delete, active mark) and the
-/// records grid flxRek of the set shown.
+/// The "Rekords" / "Records" tab: the record-set list (new, delete, active mark) and the
+/// records grid of the set shown.
 class RecordsTab : public ProgrammePage {
     Q_OBJECT
 public:
@@ -63,10 +63,10 @@ private:
     QString m_shownSetName, m_shownSetSymbol; // the set the records grid shows
 
     QStackedWidget *m_recordPages = nullptr;
-    QGroupBox *m_setFrame = nullptr;    // fraStel
-    QGroupBox *m_recordFrame = nullptr; // fraRek
-    ui::Grid *m_sets = nullptr;         // flxRekords
-    ui::Grid *m_records = nullptr;      // flxRek
+    QGroupBox *m_setFrame = nullptr;
+    QGroupBox *m_recordFrame = nullptr;
+    ui::Grid *m_sets = nullptr;         // object name "flxRekords"
+    ui::Grid *m_records = nullptr;      // object name "flxRek"
     QPushButton *m_setNew = nullptr, *m_setDelete = nullptr, *m_setSave = nullptr, *m_setShow = nullptr,
                 *m_setExport = nullptr, *m_setImport = nullptr;
     QLineEdit *m_setFile = nullptr;

@@ -1,7 +1,7 @@
 // The ranking reports and the Mega generation on the generated meeting (5,000 athletes, 20,000
 // entry rows), each with its document, beside a bare SQLite read of AtlD37, AtlD30 and AtlD20.
 // Goal: each report under 300 ms.
-#include "testing/bareread.h"
+#include "common/testing/bareread.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/megaeditor.h"
@@ -11,10 +11,10 @@
 #include "reports/domain/programmelist.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
-#include "db/meetingfile.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/db/meetingfile.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 
 #include <benchmark/benchmark.h>
@@ -49,20 +49,20 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
 {
     ReportOptions options = startOptions(Language::Afrikaans);
     applyActivationValues(options, data().settings(), data().rsTeams()->recordCount(), data().programmeCount());
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         RunState s;
         s.FilterBase = filterBase;
-        vsp.startDocument();
-        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        printer.startDocument();
+        ReportContext ctx{data(), options, s, printer, Language::Afrikaans, QImage(), {}};
         ctx.applyFilter(filterBase);
         report(ctx);
-        vsp.endDocument();
-        benchmark::DoNotOptimize(vsp.document());
-        if (vsp.pageCount() == 0)
+        printer.endDocument();
+        benchmark::DoNotOptimize(printer.document());
+        if (printer.pageCount() == 0)
             state.SkipWithError("the report wrote nothing");
     }
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
 }
 
 void BM_VictorAllAges(benchmark::State &state)
@@ -100,16 +100,16 @@ void BM_MegaGenerationAndFullReport(benchmark::State &state)
     };
     std::vector<MegaScoreRow> rows;
     const ReportOptions options = startOptions(Language::Afrikaans);
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         loadMegaPage(page, data(), teams); // every team marked again
         setGroups();
         generateMegaScores(page, data(), Language::Afrikaans, rows);
         RunState s;
         s.MegaReportMode = 2;
-        ReportContext ctx{data(), options, s, vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{data(), options, s, printer, Language::Afrikaans, QImage(), {}};
         printMegaResults(ctx, {&page, &rows}, true);
-        benchmark::DoNotOptimize(vsp.document());
+        benchmark::DoNotOptimize(printer.document());
         if (rows.empty())
             state.SkipWithError("no Mega score");
     }

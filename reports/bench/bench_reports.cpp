@@ -2,9 +2,9 @@
 // 400 programme items: the main form opening (goal under 0.3 s), one activation's data side
 // (every table reloaded, the 60-team and 400-item lists, the repairs) beside a bare SQLite read of
 // the same rows (goal within 3x), and the participation analysis.
-#include "testing/bareread.h"
-#include "db/fields.h"
-#include "docs/logo.h"
+#include "common/testing/bareread.h"
+#include "common/db/fields.h"
+#include "common/docs/logo.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/participation.h"
@@ -14,10 +14,10 @@
 #include "reports/domain/reprints.h"
 #include "reports/domain/catalogue.h"
 #include "reports/ui/reportsform.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/widgetapp.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/widgetapp.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,15 +164,15 @@ void runSlot(benchmark::State &state, int slot, void (*generator)(ReportContext 
     applyActivationValues(options, data.settings(), data.rsTeams()->recordCount(), data.programmeCount());
     options.reprints.rounds = 2;
     options.statistics.ages[0] = true;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     for (auto _ : state) {
         RunState run;
         run.Slot = slot;
-        vsp.startDocument();
-        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, QImage(), {}};
+        printer.startDocument();
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, QImage(), {}};
         generator(ctx);
-        vsp.endDocument();
-        state.counters["pages"] = vsp.pageCount();
+        printer.endDocument();
+        state.counters["pages"] = printer.pageCount();
     }
 }
 
@@ -242,11 +242,11 @@ void BM_WholeReportRun(benchmark::State &state)
     for (int slot = 1; slot <= 85; ++slot)
         catalogue.mark(slot);
     const GeneratorTable generators = GeneratorTable::builtIn();
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     RunResult result;
     for (auto _ : state) {
         RunState run;
-        ReportContext ctx{data, options, run, vsp, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         result = runSelectedReports(ctx, catalogue, generators);
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
@@ -259,9 +259,9 @@ void BM_WholeReportRun(benchmark::State &state)
     const QString text = QString::fromLatin1(rtf);
     const auto unnamed = std::find_if(shown.teams.begin(), shown.teams.end(), [&](const QString &t) { return !text.contains(t); });
     if (shown.resultRows == 0 || performances < shown.resultRows || rows < shown.resultRows ||
-        vsp.pageCount() < shown.resultRows / kMostRowsAPage)
+        printer.pageCount() < shown.resultRows / kMostRowsAPage)
         state.SkipWithError(("the document shows " + std::to_string(performances) + " performances in " + std::to_string(rows) +
-                             " table rows on " + std::to_string(vsp.pageCount()) + " pages for " +
+                             " table rows on " + std::to_string(printer.pageCount()) + " pages for " +
                              std::to_string(shown.resultRows) + " results").c_str());
     else if (unnamed != shown.teams.end())
         state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
@@ -269,7 +269,7 @@ void BM_WholeReportRun(benchmark::State &state)
     state.counters["performances"] = performances;
     state.counters["results"] = shown.resultRows;
     state.counters["slots"] = double(result.ran.size());
-    state.counters["pages"] = vsp.pageCount();
+    state.counters["pages"] = printer.pageCount();
     state.counters["doc_MB"] = double(QFileInfo(result.exported.path).size()) / (1024.0 * 1024.0);
     // The run's folder goes when the bench ends; DOVRIN_KEEP_REPORT_DOC names where to keep the
     // document, for bench/report_doc_floor.py.

@@ -2,14 +2,14 @@
 // every final placed and given points: the team points standings of both sexes for all ages
 // without analysis (goal under 0.5 s) and the team report of all 60 teams (goal under 1 s), each
 // beside a bare SQLite read of the rows it needs.
-#include "testing/bareread.h"
-#include "docs/printcontrol.h"
+#include "common/testing/bareread.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
 #include "reports/domain/teamstandings.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 
 #include <benchmark/benchmark.h>
@@ -48,13 +48,13 @@ struct Run {
     }
     int print(void (*generator)(ReportContext &))
     {
-        docs::PrintControl vsp;
-        vsp.startDocument();
+        docs::PrintControl printer;
+        printer.startDocument();
         state.DocumentStarted = 0;
-        ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{data, options, state, printer, Language::Afrikaans, QImage(), {}};
         generator(ctx);
-        vsp.endDocument();
-        return vsp.pageCount();
+        printer.endDocument();
+        return printer.pageCount();
     }
 };
 

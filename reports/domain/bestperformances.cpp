@@ -1,12 +1,12 @@
-#include "bestperformances.h"
+#include "reports/domain/bestperformances.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 #include <QSet>
@@ -157,63 +157,63 @@ namespace {
 void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, const BestOptions &o)
 {
     const Language l = ctx.language;
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     const QChar sex = ctx.state.ReportSex;
-    vsp.setLeftMargin(400);
+    printer.setLeftMargin(400);
     if (ctx.state.AgeGroupIndex == 1) {
         startReportSection(ctx);
-        vsp.setFontSize(14);
-        vsp.setBold(true);
-        vsp.text((sex == u'S'   ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
+        printer.setFontSize(14);
+        printer.setBold(true);
+        printer.text((sex == u'S'   ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
                   : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
                                 : tr(l, u"Beste prestasies Totaal", u"Best performances Total")) +
                  u'\n');
-        vsp.setFontSize(11);
-        vsp.setBold(false);
+        printer.setFontSize(11);
+        printer.setBold(false);
         if (o.threshold)
-            vsp.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText +
+            printer.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText +
                      (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points")) + u'\n');
         else
-            vsp.text(o.limitText + tr(l, u" Beste prestasies", u" Best performances") + u'\n');
-        vsp.text((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
+            printer.text(o.limitText + tr(l, u" Beste prestasies", u" Best performances") + u'\n');
+        printer.text((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
                   : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
                                 : tr(l, u"Alle atlete", u"All athletes")) +
                  u'\n');
-        vsp.text(tr(l, u"Alle Ouderdomme", u"All ages") + u'\n');
+        printer.text(tr(l, u"Alle Ouderdomme", u"All ages") + u'\n');
         if (o.allEvents) {
-            vsp.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
+            printer.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
         } else {
-            vsp.text(tr(l, u"Items in ag geneem:", u"Events used:") + u'\n');
+            printer.text(tr(l, u"Items in ag geneem:", u"Events used:") + u'\n');
             for (int i = 0; i <= ctx.state.filter.EventGroupLineLast; ++i)
-                vsp.text(ctx.state.filter.EventGroupLines[size_t(i)] + u'\n');
+                printer.text(ctx.state.filter.EventGroupLines[size_t(i)] + u'\n');
         }
     }
     const int from = ctx.state.AgeFrom, to = ctx.state.AgeTo;
     if (o.groupAgeLine)
-        vsp.text((from != to ? tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") + signedText(to)
+        printer.text((from != to ? tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") + signedText(to)
                              : tr(l, u"Ouderdom ", u"Age ") + signedText(from)) +
                  u'\n');
     else
-        vsp.text(tr(l, u"Alle ouderdomme gebruik", u"All ages used") + u'\n');
+        printer.text(tr(l, u"Alle ouderdomme gebruik", u"All ages used") + u'\n');
     if (o.bestOnly)
-        vsp.text(tr(l, u"Slegs die beste item van elke atleet word gebruik.", u"Only one event (best) per athlete was used.") + u'\n');
+        printer.text(tr(l, u"Slegs die beste item van elke atleet word gebruik.", u"Only one event (best) per athlete was used.") + u'\n');
     if (o.allTeams) {
-        vsp.text(tr(l, u"Alle spanne ingesluit", u"All teams included") + u'\n');
+        printer.text(tr(l, u"Alle spanne ingesluit", u"All teams included") + u'\n');
     } else {
-        vsp.text(tr(l, u"Spanne ingesluit:", u"Teams included:") + u'\n');
+        printer.text(tr(l, u"Spanne ingesluit:", u"Teams included:") + u'\n');
         QString line;
         const std::vector<TeamRow> teams = readTeams(ctx.data);
         for (size_t j = 0; j < teams.size(); ++j) {
             if (j >= o.teams.size() || !o.teams[j])
                 continue;
             if (line.size() + teams[j].Naam.size() > 60) {
-                vsp.text(line + u'\n');
+                printer.text(line + u'\n');
                 line.clear();
             }
             line += teams[j].Naam + u" ; "_qs;
         }
         if (line.size() > 1)
-            vsp.text(line + u'\n');
+            printer.text(line + u'\n');
     }
 
     // The filter of this page's own block, whatever the run left.
@@ -231,7 +231,7 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     t.setBold({0, 0, 0, 7}, true);
     if (!rows.empty())
         t.setFontSize({1, 0, int(rows.size()), 7}, 10);
-    vsp.addTable(t);
+    printer.addTable(t);
 }
 
 } // namespace

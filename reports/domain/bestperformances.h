@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
-#include "eventgroups.h"
-#include "pageoptions.h"
-#include "ranking.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/eventgroups.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/ranking.h"
+#include "reports/domain/reportdata.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "catalogue.h"
+#include "reports/domain/catalogue.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "eventgroups.h"
+#include "reports/domain/eventgroups.h"
 
 namespace dovrin::reports {
 

@@ -1,17 +1,17 @@
-#include "eventstatistics.h"
+#include "reports/domain/eventstatistics.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -198,9 +198,9 @@ void writeSection(ReportContext &ctx, Statistic statistic, const SectionScope &s
     if (statistic == Statistic::Averages && lines.empty())
         return;
     sortEventLines(lines, statistic);
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     if (statistic == Statistic::TeamsPerEvent) {
-        vsp.newPage();
+        printer.newPage();
         drawDocumentHeader(ctx);
         ctx.state.DocumentStarted = 1;
     }
@@ -212,8 +212,8 @@ void writeSection(ReportContext &ctx, Statistic statistic, const SectionScope &s
     t.setBold({0, 0, 0, 3}, true);
     if (t.rowCount() > 1)
         t.setFontSize({1, 0, t.rowCount() - 1, 3}, 10);
-    vsp.addTable(t);
-    vsp.paragraph(u"\n"_qs);
+    printer.addTable(t);
+    printer.paragraph(u"\n"_qs);
 }
 
 void printStatistic(ReportContext &ctx, Statistic statistic)
@@ -234,38 +234,38 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
         scope.programmeChoice = &o.programmeSelection[3];
 
     startReportSection(ctx);
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     const Titles titles = titlesOf(statistic);
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.paragraph(u'\n' + (ageGroups ? tr(l, u"Itemstatistiek (ouderdomsgroepe)", titles.groupsEn)
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.paragraph(u'\n' + (ageGroups ? tr(l, u"Itemstatistiek (ouderdomsgroepe)", titles.groupsEn)
                                      : tr(l, u"Itemstatistiek (alle ouderdomme)", titles.allAgesEn)));
-    vsp.setFontSize(12);
-    vsp.setBold(false);
-    vsp.paragraph(tr(l, titles.titleAf, titles.titleEn) + u'\n');
+    printer.setFontSize(12);
+    printer.setBold(false);
+    printer.paragraph(tr(l, titles.titleAf, titles.titleEn) + u'\n');
     if (o.statistics.allPlaces)
-        vsp.paragraph(tr(l, u"Alle uitslae is gebruik", titles.allPlacesEn) + u'\n');
+        printer.paragraph(tr(l, u"Alle uitslae is gebruik", titles.allPlacesEn) + u'\n');
     else
-        vsp.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.statistics.placeFrom)) +
+        printer.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.statistics.placeFrom)) +
                       tr(l, u" tot ", u" to ") + plainText(leadingNumber(o.statistics.placeTo)) +
                       tr(l, u" is gebruik", u" used") + u'\n');
     if (o.statistics.allTeams) {
-        vsp.paragraph(tr(l, u"Alle spanne", u"All teams") + u'\n');
+        printer.paragraph(tr(l, u"Alle spanne", u"All teams") + u'\n');
     } else {
-        vsp.paragraph(tr(l, u"Die volgende spanne is gebruik:", u"Teams used:") + u'\n');
+        printer.paragraph(tr(l, u"Die volgende spanne is gebruik:", u"Teams used:") + u'\n');
         QStringList names;
         const std::vector<TeamRow> teams = readTeams(data);
         for (size_t i = 0; i < teams.size(); ++i)
             if (i < o.teamSelection[6].size() && o.teamSelection[6][i])
                 names << teams[i].Naam;
-        vsp.paragraph(names.join(u", "_qs) + u'\n');
+        printer.paragraph(names.join(u", "_qs) + u'\n');
     }
     const QChar sex = scope.sex;
-    vsp.paragraph((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
+    printer.paragraph((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
                    : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
                                  : tr(l, u"Alle atlete", u"All athletes")) +
                   u'\n');
-    vsp.paragraph(u"\n"_qs);
+    printer.paragraph(u"\n"_qs);
 
     if (!ageGroups) {
         ctx.state.AgeFrom = data.settings().MinGrens;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "pageoptions.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
 
 #include <QChar>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "medalstandings.h"
+#include "reports/domain/medalstandings.h"
 
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "docs/table.h"
-#include "eventgroups.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/docs/table.h"
+#include "reports/domain/eventgroups.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -194,16 +194,16 @@ void printMedalStandings(ReportContext &ctx)
         return sum;
     };
 
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');
-    vsp.setFontSize(12);
-    vsp.setBold(false);
-    vsp.text(u"\n"_qs);
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');
+    printer.setFontSize(12);
+    printer.setBold(false);
+    printer.text(u"\n"_qs);
     const int mode = o.medals.events;
-    vsp.text((mode == 1   ? tr(l, u"Spesifieke items.", u"Specific events.")
+    printer.text((mode == 1   ? tr(l, u"Spesifieke items.", u"Specific events.")
               : mode == 2 ? tr(l, u"Groepe items.", u"Group events.")
                           : tr(l, u"Alle items.", u"All events.")) +
              u'\n');
@@ -244,7 +244,7 @@ void printMedalStandings(ReportContext &ctx)
     }
     table.setFontSize({1, 0, table.rowCount() - 1, 1}, 10);
     table.setBold({0, 0, 0, table.columnCount() - 1}, true);
-    vsp.addTable(table);
+    printer.addTable(table);
 }
 
 } // namespace dovrin::reports

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pageoptions.h"
-#include "reportdata.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
 
 #include <QString>
 

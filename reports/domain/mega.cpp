@@ -1,6 +1,6 @@
-#include "mega.h"
+#include "reports/domain/mega.h"
 
-#include "db/fields.h"
+#include "common/db/fields.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "megaeditor.h"
+#include "reports/domain/megaeditor.h"
 
-#include "core/numbers.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/meetingfile.h"
-#include "db/stores/megastore.h"
-#include "numbertext.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/meetingfile.h"
+#include "common/db/stores/megastore.h"
+#include "reports/domain/numbertext.h"
 
 #include <algorithm>
 

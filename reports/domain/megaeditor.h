@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "mega.h"
+#include "common/core/language.h"
+#include "reports/domain/mega.h"
 
 #include <QString>
 

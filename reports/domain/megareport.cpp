@@ -1,9 +1,9 @@
-#include "megareport.h"
+#include "reports/domain/megareport.h"
 
-#include "docs/table.h"
-#include "numbertext.h"
-#include "ranking.h"
-#include "reportrun.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/ranking.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -12,28 +12,28 @@ namespace dovrin::reports {
 void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
 {
     const Language l = ctx.language;
-    docs::PrintControl &vsp = ctx.vsp;
-    const docs::TableBorders borders = vsp.tableBorders();
-    const QString exportFile = vsp.exportFile();
+    docs::PrintControl &printer = ctx.printer;
+    const docs::TableBorders borders = printer.tableBorders();
+    const QString exportFile = printer.exportFile();
     if (ownDocument) {
-        vsp.setExportFile({});
-        vsp.startDocument();
-        vsp.setTableBorders(docs::TableBorders::None);
+        printer.setExportFile({});
+        printer.startDocument();
+        printer.setTableBorders(docs::TableBorders::None);
         drawDocumentHeader(ctx);
     } else {
         startReportSection(ctx);
-        vsp.setTableBorders(docs::TableBorders::None);
+        printer.setTableBorders(docs::TableBorders::None);
     }
     static const MegaPage noPage;
     static const std::vector<MegaScoreRow> noRows;
     const MegaPage &page = mega.page ? *mega.page : noPage;
     const std::vector<MegaScoreRow> &rows = mega.rows ? *mega.rows : noRows;
 
-    vsp.setBold(true);
-    vsp.setFontSize(12);
-    vsp.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
-    vsp.text(tr(l, u"Puntestand opsomming", u"Score summary") + u'\n');
-    vsp.text(u"\n"_qs);
+    printer.setBold(true);
+    printer.setFontSize(12);
+    printer.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
+    printer.text(tr(l, u"Puntestand opsomming", u"Score summary") + u'\n');
+    printer.text(u"\n"_qs);
     docs::Table summary(docs::Table::parseFormat(u"^2.0cm|<7.0cm|<3.0cm|>2.0cm"_qs));
     summary.addRow(tr(l, u"Plek|Span|Afkort|Punt", u"Place|Team|Abr|Point").split(u'|'));
     summary.setHeaderRows(1);
@@ -44,8 +44,8 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
     summary.setBold({0, 0, 0, 3}, true);
     if (place > 0)
         summary.setFontSize({1, 0, place, 3}, 10);
-    vsp.addTable(summary);
-    vsp.text(u"\n"_qs);
+    printer.addTable(summary);
+    printer.text(u"\n"_qs);
 
     if (ctx.state.MegaReportMode == 2) {
         // The athlete of a counted result, by the entry row's key kept at the generation.
@@ -62,11 +62,11 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
             if (!t.counted)
                 continue;
             const int team = t.number;
-            vsp.newPage();
+            printer.newPage();
             drawDocumentHeader(ctx);
-            vsp.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
-            vsp.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.name + u'\n');
-            vsp.text(u"\n"_qs);
+            printer.text(tr(l, u"Megacup Uitslae", u"Megacup results") + u'\n');
+            printer.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.name + u'\n');
+            printer.text(u"\n"_qs);
             docs::Table results(docs::Table::parseFormat(u"<7.0cm|<3.0cm|^1.8cm|>3.0cm|>2.0cm"_qs));
             results.addRow(tr(l, u"Atleet|Item|Groep|Prestasie|Punt", u"Athlete|Event|Group|Result|Point").split(u'|'));
             results.setHeaderRows(1);
@@ -87,15 +87,15 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                 }
                 results.addRow({athlete, r.typeName, QString::number(r.group), r.performance, plainText(r.points)});
             }
-            vsp.addTable(results);
-            vsp.text(u"\n"_qs);
-            vsp.text(tr(l, u"Totale punte = ", u"Total score = ") + plainText(t.total) + u'\n');
+            printer.addTable(results);
+            printer.text(u"\n"_qs);
+            printer.text(tr(l, u"Totale punte = ", u"Total score = ") + plainText(t.total) + u'\n');
         }
     }
-    vsp.setTableBorders(borders);
+    printer.setTableBorders(borders);
     if (ownDocument) {
-        vsp.endDocument();
-        vsp.setExportFile(exportFile);
+        printer.endDocument();
+        printer.setExportFile(exportFile);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mega.h"
-#include "megascores.h"
+#include "reports/domain/mega.h"
+#include "reports/domain/megascores.h"
 
 #include <vector>
 

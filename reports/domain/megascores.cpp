@@ -1,12 +1,12 @@
-#include "megascores.h"
+#include "reports/domain/megascores.h"
 
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
 
-#include "db/fields.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
+#include "common/db/fields.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
 
 #include <QHash>
 

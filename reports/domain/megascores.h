@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "mega.h"
-#include "ranking.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/mega.h"
+#include "reports/domain/ranking.h"
+#include "reports/domain/reportdata.h"
 
 #include <QString>
 

@@ -1,14 +1,14 @@
-#include "multievent.h"
+#include "reports/domain/multievent.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
 
-#include "docs/table.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -115,10 +115,10 @@ void printMultiEventStandings(ReportContext &ctx)
     const int choice = ctx.options.multiEvents.sexes;
     const std::vector<QStringList> body = multiEventBody(ctx.data, rows, choice, l);
 
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    vsp.text(tr(l, u"Veelkamp puntestand.", u"Multi event scores.") + u"\n\n"_qs);
-    vsp.text((choice == 0   ? tr(l, u"Slegs Manlike atlete.", u"Male athletes.")
+    printer.text(tr(l, u"Veelkamp puntestand.", u"Multi event scores.") + u"\n\n"_qs);
+    printer.text((choice == 0   ? tr(l, u"Slegs Manlike atlete.", u"Male athletes.")
               : choice == 1 ? tr(l, u"Slegs Vroulike atlete.", u"Female athletes.")
                             : tr(l, u"Alle atlete.", u"All athletes.")) +
              u"\n\n"_qs);
@@ -129,8 +129,8 @@ void printMultiEventStandings(ReportContext &ctx)
         t.addRow(line);
     t.setBold({0, 0, 0, 7}, true);
     t.setFontSize({1, 0, int(body.size()), 3}, 10);
-    vsp.addTable(t);
-    vsp.text(u"\n"_qs);
+    printer.addTable(t);
+    printer.text(u"\n"_qs);
 }
 
 } // namespace dovrin::reports

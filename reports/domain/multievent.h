@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "ranking.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/ranking.h"
+#include "reports/domain/reportdata.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "numbertext.h"
+#include "reports/domain/numbertext.h"
 
 namespace dovrin::reports {
 

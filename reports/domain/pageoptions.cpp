@@ -1,7 +1,7 @@
-#include "pageoptions.h"
+#include "reports/domain/pageoptions.h"
 
-#include "core/numbers.h"
-#include "numbertext.h"
+#include "common/core/numbers.h"
+#include "reports/domain/numbertext.h"
 
 namespace dovrin::reports {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "eventgroups.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/eventgroups.h"
+#include "reports/domain/reportdata.h"
 
 #include <QString>
 

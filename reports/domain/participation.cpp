@@ -1,13 +1,13 @@
-#include "participation.h"
+#include "reports/domain/participation.h"
 
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -191,22 +191,22 @@ void printParticipationAnalysis(ReportContext &ctx)
     if (db::Recordset *entries = ctx.data.rsEntries())
         ctx.setProgress(entries->recordCount(), entries->recordCount());
 
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
-    vsp.setFontSize(12);
-    vsp.setBold(false);
-    vsp.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams") : tr(l, u"Geselekteerde spanne", u"Selected teams")) +
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
+    printer.setFontSize(12);
+    printer.setBold(false);
+    printer.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams") : tr(l, u"Geselekteerde spanne", u"Selected teams")) +
              u'\n');
-    vsp.text((o.participation.allAges ? tr(l, u"Alle ouderdomme", u"All ages")
+    printer.text((o.participation.allAges ? tr(l, u"Alle ouderdomme", u"All ages")
                                        : tr(l, u"Ouderdomme vanaf ", u"Ages from ") + o.participation.ageFrom +
                                              tr(l, u" tot ", u" to ") + o.participation.ageTo) +
              u'\n');
-    vsp.text(u"\n"_qs);
+    printer.text(u"\n"_qs);
 
-    vsp.setFontSize(10);
+    printer.setFontSize(10);
     docs::Table t(docs::Table::parseFormat(
         u"<2.0cm|^1.8cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs));
     // Cells are set one by one, so a "|" or ";" in an abbreviation prints as typed.
@@ -216,16 +216,16 @@ void printParticipationAnalysis(ReportContext &ctx)
     t.setHeaderRows(1);
     for (const QStringList &cells : participationCells(table, l))
         t.addRow(cells);
-    vsp.addTable(t);
+    printer.addTable(t);
 
-    vsp.setFontSize(12);
-    vsp.text(u"\n"_qs);
+    printer.setFontSize(12);
+    printer.text(u"\n"_qs);
     // Both forms print the notes in Afrikaans.
-    vsp.text(u"Geen plek: (a)Atlete wat ingeskryf was maar nie deelgeneem het nie.\n"_qs);
-    vsp.text(u"                  (b)Ongeplaasde atlete.\n\n"_qs);
-    vsp.text(u"Uitdun atlete wat in semi-finaal geloot is word in albei getel.\n\n"_qs);
-    vsp.text(u"Semi-finaal atlete wat in finaal geloot is word in albei getel.\n\n"_qs);
-    vsp.text(u"Eerste 6 sluit medalje wenners in.\n"_qs);
+    printer.text(u"Geen plek: (a)Atlete wat ingeskryf was maar nie deelgeneem het nie.\n"_qs);
+    printer.text(u"                  (b)Ongeplaasde atlete.\n\n"_qs);
+    printer.text(u"Uitdun atlete wat in semi-finaal geloot is word in albei getel.\n\n"_qs);
+    printer.text(u"Semi-finaal atlete wat in finaal geloot is word in albei getel.\n\n"_qs);
+    printer.text(u"Eerste 6 sluit medalje wenners in.\n"_qs);
 }
 
 } // namespace dovrin::reports

@@ -1,11 +1,11 @@
-#include "programmelist.h"
+#include "reports/domain/programmelist.h"
 
-#include "core/ages.h"
-#include "core/levels.h"
+#include "common/core/ages.h"
+#include "common/core/levels.h"
 
-#include "db/fields.h"
-#include "db/recordrows.h"
-#include "numbertext.h"
+#include "common/db/fields.h"
+#include "common/db/recordrows.h"
+#include "reports/domain/numbertext.h"
 
 namespace dovrin::reports {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/reportdata.h"
 
 #include <QStringList>
 

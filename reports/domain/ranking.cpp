@@ -1,10 +1,10 @@
-#include "ranking.h"
+#include "reports/domain/ranking.h"
 
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "db/recordrows.h"
-#include "points/performancetext.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/db/recordrows.h"
+#include "common/points/performancetext.h"
 
 #include <cmath>
 

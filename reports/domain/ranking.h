@@ -1,8 +1,8 @@
 #pragma once
 
-#include "reportdata.h"
+#include "reports/domain/reportdata.h"
 
-#include "core/athlete.h"
+#include "common/core/athlete.h"
 
 #include <QHash>
 #include <QString>

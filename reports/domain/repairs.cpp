@@ -1,6 +1,6 @@
-#include "repairs.h"
+#include "reports/domain/repairs.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 namespace dovrin::reports {
 

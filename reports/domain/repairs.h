@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reportdata.h"
+#include "reports/domain/reportdata.h"
 
 namespace dovrin::reports {
 

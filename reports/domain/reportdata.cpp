@@ -1,16 +1,16 @@
-#include "reportdata.h"
+#include "reports/domain/reportdata.h"
 
-#include "core/dates.h"
-#include "core/paths.h"
-#include "db/fields.h"
-#include "db/meetingfile.h"
-#include "db/recordrows.h"
-#include "db/requiredtables.h"
-#include "meet/athleteorder.h"
-#include "meet/catalogue.h"
-#include "meet/events.h"
-#include "meet/meetsettings.h"
-#include "numbertext.h"
+#include "common/core/dates.h"
+#include "common/core/paths.h"
+#include "common/db/fields.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordrows.h"
+#include "common/db/requiredtables.h"
+#include "common/meet/athleteorder.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/events.h"
+#include "common/meet/meetsettings.h"
+#include "reports/domain/numbertext.h"
 
 #include <QFileInfo>
 
@@ -170,7 +170,7 @@ void ReportData::loadMeetSettings(const QDate &today)
     defaults.empty.MinGrens = 6;
     defaults.reset.MinGrens = 6;
     defaults.clampRanges = false;
-    const meet::MeetSettings s = meet::LoadMeetSettings(*m_rsMeetSettings, today, defaults).settings;
+    const meet::MeetSettings s = meet::loadMeetSettings(*m_rsMeetSettings, today, defaults).settings;
     ReportSettings r;
     r.Plek = s.Plek;
     r.Opm = s.Opm;

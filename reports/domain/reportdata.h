@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/eventkinds.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "db/recordset.h"
+#include "common/core/eventkinds.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/db/recordset.h"
 
 #include <QDate>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "reportrun.h"
+#include "reports/domain/reportrun.h"
 
-#include "docs/logo.h"
-#include "docs/units.h"
-#include "bestperformances.h"
-#include "eventstatistics.h"
-#include "medalstandings.h"
-#include "multievent.h"
-#include "participation.h"
-#include "reprints.h"
-#include "teamreport.h"
-#include "teamstandings.h"
-#include "victor.h"
+#include "common/docs/logo.h"
+#include "common/docs/units.h"
+#include "reports/domain/bestperformances.h"
+#include "reports/domain/eventstatistics.h"
+#include "reports/domain/medalstandings.h"
+#include "reports/domain/multievent.h"
+#include "reports/domain/participation.h"
+#include "reports/domain/reprints.h"
+#include "reports/domain/teamreport.h"
+#include "reports/domain/teamstandings.h"
+#include "reports/domain/victor.h"
 
 #include <algorithm>
 
@@ -30,16 +30,16 @@ void drawDocumentHeader(ReportContext &ctx, int emptyLines)
     using docs::cm;
     const QString own = docs::ownLogoFile(ctx.data.programFolder());
     if (!own.isEmpty())
-        ctx.vsp.drawPicture(own, QRectF(cm(4.0), cm(0.1), cm(3.0), cm(3.0)));
-    ctx.vsp.drawPicture(ctx.builtInLogo, QRectF(cm(12.0), cm(0.1), cm(3.0), cm(3.0)));
+        ctx.printer.drawPicture(own, QRectF(cm(4.0), cm(0.1), cm(3.0), cm(3.0)));
+    ctx.printer.drawPicture(ctx.builtInLogo, QRectF(cm(12.0), cm(0.1), cm(3.0), cm(3.0)));
     for (int i = 0; i < emptyLines; ++i)
-        ctx.vsp.paragraph(u"\n"_qs);
+        ctx.printer.paragraph(u"\n"_qs);
 }
 
 void startReportSection(ReportContext &ctx)
 {
     if (ctx.state.DocumentStarted > 0) {
-        ctx.vsp.newPage();
+        ctx.printer.newPage();
         drawDocumentHeader(ctx);
     }
     ctx.state.DocumentStarted = 1;
@@ -100,8 +100,8 @@ RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogu
 
     const ReportPaths &paths = ctx.data.folderPaths();
     result.badDocumentName = !paths.documentNameSafe();
-    ctx.vsp.setExportFile(paths.documentFile());
-    ctx.vsp.startDocument();
+    ctx.printer.setExportFile(paths.documentFile());
+    ctx.printer.startDocument();
     drawDocumentHeader(ctx);
     ctx.state.DocumentStarted = 0;
 
@@ -157,8 +157,8 @@ RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogu
         ++position;
     }
 
-    result.exported = ctx.vsp.endDocument();
-    ctx.vsp.setExportFile({});
+    result.exported = ctx.printer.endDocument();
+    ctx.printer.setExportFile({});
     return result;
 }
 

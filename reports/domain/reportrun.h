@@ -1,11 +1,11 @@
 #pragma once
 
-#include "catalogue.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
-#include "eventgroups.h"
-#include "pageoptions.h"
-#include "reportdata.h"
+#include "reports/domain/catalogue.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
+#include "reports/domain/eventgroups.h"
+#include "reports/domain/pageoptions.h"
+#include "reports/domain/reportdata.h"
 
 #include <QImage>
 
@@ -37,10 +37,10 @@ struct ReportContext {
     ReportData &data;
     const ReportOptions &options;
     RunState &state;
-    docs::PrintControl &vsp;
+    docs::PrintControl &printer;
     Language language = Language::Afrikaans;
-    QImage builtInLogo; ///< `imgLogo1`, the suite's logo
-    std::function<void(int value, int maximum)> progress; ///< `pbNou`; may be empty
+    QImage builtInLogo; ///< the suite's logo
+    std::function<void(int value, int maximum)> progress; ///< the current report's progress; may be empty
 
     void setProgress(int value, int maximum) const
     {
@@ -58,7 +58,7 @@ void drawDocumentHeader(ReportContext &ctx, int emptyLines = 2);
 /// first; then `DocumentStarted` = 1.
 void startReportSection(ReportContext &ctx);
 
-/// A report generator: writes its report into ctx.vsp, reads ctx.options and ctx.state. It does
+/// A report generator: writes its report into ctx.printer, reads ctx.options and ctx.state. It does
 /// not start or end the document nor touch the export file. It may throw db::Error: the run
 /// names the slot and goes on with the next.
 using GeneratorFn = std::function<void(ReportContext &)>;

@@ -1,18 +1,18 @@
-#include "reprints.h"
+#include "reports/domain/reprints.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "db/recordrows.h"
-#include "docs/printcontrol.h"
-#include "docs/table.h"
-#include "docs/units.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/db/recordrows.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/reportrun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -439,7 +439,7 @@ struct Reprint {
     {
         const auto wind = numberOf(item.Wind);
         if (wind && *wind != 0)
-            ctx.vsp.paragraph(u"Wind: "_qs + cellText(item.Wind) + u'\n');
+            ctx.printer.paragraph(u"Wind: "_qs + cellText(item.Wind) + u'\n');
     }
 
     QString heatLine(int h, bool english) const
@@ -483,40 +483,40 @@ struct Reprint {
 
     void printTable(const ProgrammeItem &item)
     {
-        docs::PrintControl &vsp = ctx.vsp;
+        docs::PrintControl &printer = ctx.printer;
         const int n = int(rows.size());
         PageLineCount += n + 4;
         if (PageLineCount > 50) {
-            vsp.newPage();
+            printer.newPage();
             drawDocumentHeader(ctx, 1);
             PageLineCount = n;
         }
-        vsp.setBold(true);
-        vsp.paragraph(eventHeading);
+        printer.setBold(true);
+        printer.paragraph(eventHeading);
         windLine(item);
-        vsp.setBold(false);
+        printer.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
         TableChoice choice{isRelayKind(eventKind(CurEventType)), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
                            o().reprints.iaafPoints, mayHaveWind(eventKind(CurEventType)), HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
-            vsp.addTable(table(layout.format, layout.header, layout.columns, body(0)));
+            printer.addTable(table(layout.format, layout.header, layout.columns, body(0)));
         } else {
             for (int h = 1; h <= HeatCount; ++h) {
                 if (!hasHeat(h))
                     continue;
-                vsp.paragraph(heatLine(h, lang() != Af));
-                vsp.addTable(table(layout.format, layout.header, layout.columns, body(h)));
-                vsp.paragraph(u"\n"_qs);
+                printer.paragraph(heatLine(h, lang() != Af));
+                printer.addTable(table(layout.format, layout.header, layout.columns, body(h)));
+                printer.paragraph(u"\n"_qs);
             }
         }
-        vsp.paragraph(u"\n"_qs);
+        printer.paragraph(u"\n"_qs);
     }
 
     void printForm(const ProgrammeItem &item)
     {
-        docs::PrintControl &vsp = ctx.vsp;
+        docs::PrintControl &printer = ctx.printer;
         const Language l = lang();
         using docs::cm;
         const auto block = recordsBlock(ctx.data, item, definition->Tipe,
@@ -530,8 +530,8 @@ struct Reprint {
             records.addRow(QStringList(row.begin(), row.end()));
         records.setSpan(0, 3, 1, 2);
         records.setBorders(docs::TableBorders::None);
-        vsp.addTable(records);
-        vsp.paragraph(u"\n"_qs);
+        printer.addTable(records);
+        printer.paragraph(u"\n"_qs);
 
         const bool relay = isRelayKind(eventKind(CurEventType));
         const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
@@ -541,19 +541,19 @@ struct Reprint {
                                        .split(u'|');
         const std::vector<int> columns{10, 2, 3, 5, 1, 7, 8, 9, 0};
         if (HeatCount <= 1) {
-            vsp.addTable(table(format, header, columns, body(0)));
+            printer.addTable(table(format, header, columns, body(0)));
         } else {
             for (int h = 1; h <= HeatCount; ++h) {
                 // Both forms print this line with "of".
-                vsp.paragraph(u"Lopie "_qs + signedText(h) + u" of "_qs + signedText(HeatCount) + u'\n');
-                vsp.paragraph(u"\n"_qs);
+                printer.paragraph(u"Lopie "_qs + signedText(h) + u" of "_qs + signedText(HeatCount) + u'\n');
+                printer.paragraph(u"\n"_qs);
                 if (!hasHeat(h))
                     continue;
-                vsp.addTable(table(format, header, columns, body(h)));
-                vsp.paragraph(u"\n"_qs);
+                printer.addTable(table(format, header, columns, body(h)));
+                printer.paragraph(u"\n"_qs);
             }
         }
-        vsp.newPage();
+        printer.newPage();
         drawDocumentHeader(ctx);
     }
 
@@ -575,34 +575,34 @@ struct Reprint {
 
     void printFirstPlace(const ProgrammeItem &item)
     {
-        docs::PrintControl &vsp = ctx.vsp;
+        docs::PrintControl &printer = ctx.printer;
         PageLineCount += 3;
         if (PageLineCount > 50) {
-            vsp.newPage();
+            printer.newPage();
             drawDocumentHeader(ctx, 1);
             PageLineCount = 2;
         }
-        vsp.setBold(true);
+        printer.setBold(true);
         windLine(item);
-        vsp.setBold(false);
+        printer.setBold(false);
         if (HeatCount <= 1) {
             const auto best = std::find_if(rows.begin(), rows.end(), [&](const ResultRow &r) { return inPlaceRange(r, o()); });
             // The heading ends with a line feed, so the line follows on its own line.
-            vsp.paragraph(best == rows.end() ? eventHeading : eventHeading + firstPlaceLine(*best));
-            vsp.paragraph(u"\n"_qs);
+            printer.paragraph(best == rows.end() ? eventHeading : eventHeading + firstPlaceLine(*best));
+            printer.paragraph(u"\n"_qs);
         } else {
             bool first = true;
             for (int h = 1; h <= HeatCount; ++h) {
                 const auto best = std::find_if(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
                 if (best == rows.end())
                     continue;
-                vsp.paragraph((first ? eventHeading : QString()) + heatLine(h, lang() != Af));
+                printer.paragraph((first ? eventHeading : QString()) + heatLine(h, lang() != Af));
                 first = false;
-                vsp.paragraph(firstPlaceLine(*best));
-                vsp.paragraph(u"\n"_qs);
+                printer.paragraph(firstPlaceLine(*best));
+                printer.paragraph(u"\n"_qs);
             }
         }
-        vsp.paragraph(u"\n"_qs);
+        printer.paragraph(u"\n"_qs);
     }
 
     /// Steps 1 to 3 of a reprint's run; false when the programme is empty.

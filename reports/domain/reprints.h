@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "pageoptions.h"
-#include "points/valuetext.h"
-#include "reportdata.h"
+#include "common/core/language.h"
+#include "reports/domain/pageoptions.h"
+#include "common/points/valuetext.h"
+#include "reports/domain/reportdata.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +25,7 @@ struct ProgrammeItem {
 /// `rsProgramme` in stored order; empty when it is not open.
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data);
 
-/// One row of `fgRep` as the result sheets use it: cells 0 to 12 and the sort keys.
+/// One row of the reprint grid as the result sheets use it: cells 0 to 12 and the sort keys.
 struct ResultRow {
     std::array<QString, 13> cells;
     double points = 0; ///< tPnt, 0 when empty
@@ -94,7 +94,7 @@ int heatCount(const std::vector<ResultRow> &rows);
 /// With "Alle plekke" clear, only rows whose stored place lies in "Van" to "tot".
 bool inPlaceRange(const ResultRow &row, const ReportOptions &o);
 
-/// The columns of a result table: format, header words and the `fgRep` column of each.
+/// The columns of a result table: format, header words and the reprint grid column of each.
 struct TableLayout {
     QString format;
     QStringList header;

@@ -1,4 +1,4 @@
-#include "slotrules.h"
+#include "reports/domain/slotrules.h"
 
 #include <algorithm>
 

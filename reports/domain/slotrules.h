@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pageoptions.h"
+#include "reports/domain/pageoptions.h"
 
 #include <vector>
 

@@ -1,16 +1,16 @@
-#include "teamreport.h"
+#include "reports/domain/teamreport.h"
 
-#include "core/ages.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "db/recordrows.h"
-#include "docs/table.h"
-#include "meet/teamlineorder.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/db/recordrows.h"
+#include "common/docs/table.h"
+#include "common/meet/teamlineorder.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/reportrun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,12 +234,12 @@ namespace {
 
 void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort, int page)
 {
-    ctx.vsp.setFontSize(14);
-    ctx.vsp.setBold(true);
-    ctx.vsp.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')' +
+    ctx.printer.setFontSize(14);
+    ctx.printer.setBold(true);
+    ctx.printer.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')' +
                  (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString()) + u'\n');
-    ctx.vsp.setFontSize(11);
-    ctx.vsp.setBold(false);
+    ctx.printer.setFontSize(11);
+    ctx.printer.setBold(false);
 }
 
 } // namespace
@@ -251,8 +251,8 @@ void printTeamReport(ReportContext &ctx)
     db::Recordset *teams = ctx.data.rsTeams();
     if (!teams || teams->recordCount() < 1)
         return;
-    docs::PrintControl &vsp = ctx.vsp;
-    vsp.setLeftMargin(400);
+    docs::PrintControl &printer = ctx.printer;
+    printer.setLeftMargin(400);
     const int teamCount = teams->recordCount();
     const bool allTeams = o.teamDetails.allTeams;
     const std::vector<bool> &ticked = o.teamSelection[0];
@@ -297,19 +297,19 @@ void printTeamReport(ReportContext &ctx)
         teamHeading(ctx, naam, afkort, 1);
         const TeamReportLines lines = collectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
         if (!o.teamDetails.allPlaces)
-            vsp.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.teamDetails.lastPlace +
+            printer.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.teamDetails.lastPlace +
                      tr(l, u" ingesluit", u" used.") + u'\n');
         if (o.teamDetails.heats)
-            vsp.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
+            printer.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
         if (!o.teamDetails.unplaced)
-            vsp.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were omitted.") + u'\n');
+            printer.text(tr(l, u"Items sonder uitslae is weggelaat.", u"Events with no results were omitted.") + u'\n');
 
         docs::Table table = newTable();
         int page = 1;
         for (size_t i = 0; i < lines.lines.size(); ++i) {
             if (i > 0 && i % kLinesPerPage == 0) {
-                vsp.addTable(table);
-                vsp.newPage();
+                printer.addTable(table);
+                printer.newPage();
                 drawDocumentHeader(ctx);
                 teamHeading(ctx, naam, afkort, ++page);
                 table = newTable();
@@ -322,9 +322,9 @@ void printTeamReport(ReportContext &ctx)
                 cells << line[11];
             table.addRow(cells);
         }
-        vsp.addTable(table);
-        vsp.text(u"\n"_qs);
-        vsp.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (excluding relays) - Gold: ") +
+        printer.addTable(table);
+        printer.text(u"\n"_qs);
+        printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (excluding relays) - Gold: ") +
                  QString::number(lines.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + QString::number(lines.silver) +
                  tr(l, u"    Brons: ", u"    Bronze: ") + QString::number(lines.bronze) + u'\n');
     }

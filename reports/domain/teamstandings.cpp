@@ -1,16 +1,16 @@
-#include "teamstandings.h"
+#include "reports/domain/teamstandings.h"
 
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "db/fields.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "points/performancetext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/db/fields.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "common/points/performancetext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 #include <QSet>
@@ -310,12 +310,12 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
-    docs::PrintControl &vsp = ctx.vsp;
+    docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    vsp.setBold(true);
-    vsp.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort + u")\n"_qs);
-    vsp.text(u"\n"_qs);
-    vsp.setBold(false);
+    printer.setBold(true);
+    printer.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort + u")\n"_qs);
+    printer.text(u"\n"_qs);
+    printer.setBold(false);
 
     const ChosenBases bases(o);
     QString format = u"<6.0cm|<5.5cm|>2.8cm"_qs;
@@ -344,7 +344,7 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     QStringList totals{{}, {}, tr(l, u"   Totaal", u"   Total")};
     bases.addValues(totals, {t.TpntSum, t.TvwSum, t.PntSum});
     table.addRow(totals);
-    vsp.addTable(table);
+    printer.addTable(table);
 }
 
 void printOptionLines(ReportContext &ctx, bool allAges)
@@ -352,8 +352,8 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
     const QChar sex = ctx.state.ReportSex;
-    docs::PrintControl &vsp = ctx.vsp;
-    const auto line = [&](const QString &s) { vsp.text(s + u'\n'); };
+    docs::PrintControl &printer = ctx.printer;
+    const auto line = [&](const QString &s) { printer.text(s + u'\n'); };
 
     line(sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
          : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
@@ -409,8 +409,8 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
 {
     const Language l = ctx.language;
     const ReportOptions &o = ctx.options;
-    docs::PrintControl &vsp = ctx.vsp;
-    vsp.setLeftMargin(400);
+    docs::PrintControl &printer = ctx.printer;
+    printer.setLeftMargin(400);
     ctx.applyFilter(80);
     const int teamCount = ctx.data.rsTeams() ? ctx.data.rsTeams()->recordCount() : 0;
     ctx.setProgress(0, teamCount);
@@ -424,16 +424,16 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     const std::vector<PlacedTeam> placed = placeTeams(totals);
     startReportSection(ctx);
     const QChar sex = ctx.state.ReportSex;
-    vsp.setFontSize(14);
-    vsp.setBold(true);
-    vsp.text((sex == u'S'   ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text((sex == u'S'   ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
               : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
                             : tr(l, u"Puntestand Totaal", u"Total Scores")) +
              (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
                                             : tr(l, u" - Puntestelsel", u" - Point system")) +
              u"\n\n"_qs);
-    vsp.setFontSize(12);
-    vsp.setBold(false);
+    printer.setFontSize(12);
+    printer.setBold(false);
     printOptionLines(ctx, allAges);
     if (placed.empty())
         return;
@@ -458,7 +458,7 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
         bases.addValues(cells, {t.TpntSum, t.TvwSum, t.PntSum});
         table.addRow(cells);
     }
-    vsp.addTable(table);
+    printer.addTable(table);
 }
 
 void printSeries(ReportContext &ctx, SeriesRounds rounds)
@@ -501,7 +501,7 @@ void printTeamStandingsByAgeGroup(ReportContext &ctx)
     printSeries(ctx, separate ? SeriesRounds::WithoutB : SeriesRounds::Together);
     if (separate)
         printSeries(ctx, SeriesRounds::OnlyB);
-    ctx.vsp.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 scores omitted.") + u'\n');
+    ctx.printer.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 scores omitted.") + u'\n');
 }
 
 } // namespace dovrin::reports

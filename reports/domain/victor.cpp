@@ -1,11 +1,11 @@
-#include "victor.h"
+#include "reports/domain/victor.h"
 
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "docs/table.h"
-#include "numbertext.h"
-#include "programmelist.h"
-#include "reportrun.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/docs/table.h"
+#include "reports/domain/numbertext.h"
+#include "reports/domain/programmelist.h"
+#include "reports/domain/reportrun.h"
 
 #include <QHash>
 
@@ -180,44 +180,44 @@ struct VictorPrinter {
 
     void headings(bool withBComp)
     {
-        docs::PrintControl &vsp = ctx.vsp;
-        vsp.setFontSize(14);
-        vsp.setBold(true);
-        vsp.text((ctx.state.AgeMode == 2 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
+        docs::PrintControl &printer = ctx.printer;
+        printer.setFontSize(14);
+        printer.setBold(true);
+        printer.text((ctx.state.AgeMode == 2 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
                                          : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)")) +
                  u'\n');
-        vsp.setFontSize(11);
-        vsp.setBold(false);
+        printer.setFontSize(11);
+        printer.setBold(false);
         if (o.basis == 0) {
-            vsp.text(tr(l, u"TVW Tabel punte gebruik", u"TVW Table used") + u'\n');
+            printer.text(tr(l, u"TVW Tabel punte gebruik", u"TVW Table used") + u'\n');
         } else if (o.basis == 2) {
-            vsp.text(tr(l, u"IAAF Tabel punte gebruik", u"IAAF Table used") + u'\n');
+            printer.text(tr(l, u"IAAF Tabel punte gebruik", u"IAAF Table used") + u'\n');
         } else {
-            vsp.text(tr(l, u"Puntestelsel gebruik", u"Point system used") + u'\n');
+            printer.text(tr(l, u"Puntestelsel gebruik", u"Point system used") + u'\n');
             if (leadingNumber(o.bonusText) > 0)
-                vsp.text(tr(l, u"Bonuspunte vir rekords = ", u"Bonus points for records = ") + o.bonusText + u'\n');
+                printer.text(tr(l, u"Bonuspunte vir rekords = ", u"Bonus points for records = ") + o.bonusText + u'\n');
         }
-        vsp.text(tr(l, u"Aantal prestasies in ag geneem ", u"Number of performances used ") + o.countText + u'\n');
+        printer.text(tr(l, u"Aantal prestasies in ag geneem ", u"Number of performances used ") + o.countText + u'\n');
         if (withBComp && o.bCompetition)
-            vsp.text(tr(l, u"B Kompetisie items word in ag geneem.", u"B Competition events are considered.") + u'\n');
+            printer.text(tr(l, u"B Kompetisie items word in ag geneem.", u"B Competition events are considered.") + u'\n');
         if (o.allEvents) {
-            vsp.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
+            printer.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
         } else {
-            vsp.text(tr(l, u"Items in ag geneem:", u"Events used:") + u'\n');
+            printer.text(tr(l, u"Items in ag geneem:", u"Events used:") + u'\n');
             const EventGroupFilter &f = ctx.state.filter;
             for (int i = 0; i <= f.EventGroupLineLast; ++i)
-                vsp.text(f.EventGroupLines[size_t(i)] + u'\n');
+                printer.text(f.EventGroupLines[size_t(i)] + u'\n');
         }
         if (o.allTeams) {
-            vsp.text(tr(l, u"Alle spanne gebruik", u"All teams used") + u'\n');
+            printer.text(tr(l, u"Alle spanne gebruik", u"All teams used") + u'\n');
         } else {
-            vsp.text(tr(l, u"Die volgende spanne is gebruik:", u"Teams used:") + u'\n');
+            printer.text(tr(l, u"Die volgende spanne is gebruik:", u"Teams used:") + u'\n');
             QStringList names;
             const std::vector<TeamRow> teams = readTeams(ctx.data);
             for (size_t j = 0; j < teams.size(); ++j)
                 if (j < o.teams.size() && o.teams[j])
                     names << teams[j].Naam;
-            vsp.text(names.join(u", "_qs) + u'\n');
+            printer.text(names.join(u", "_qs) + u'\n');
         }
     }
 
@@ -227,10 +227,10 @@ struct VictorPrinter {
             return;
         const int from = ctx.state.AgeFrom, to = ctx.state.AgeTo;
         if (from != to)
-            ctx.vsp.text(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") +
+            ctx.printer.text(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") +
                          signedText(to) + u'\n');
         else
-            ctx.vsp.text(tr(l, u"Ouderdom ", u"Age ") + signedText(from) + u'\n');
+            ctx.printer.text(tr(l, u"Ouderdom ", u"Age ") + signedText(from) + u'\n');
     }
 
     void table(const std::vector<QStringList> &lines)
@@ -257,7 +257,7 @@ struct VictorPrinter {
             t.addRow(row);
         }
         t.setBold({0, 0, 0, int(format.count(u'|'))}, true);
-        ctx.vsp.addTable(t);
+        ctx.printer.addTable(t);
     }
 };
 
@@ -276,7 +276,7 @@ void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
 {
     if (entries.empty())
         return;
-    ctx.vsp.setLeftMargin(400);
+    ctx.printer.setLeftMargin(400);
     startReportSection(ctx);
     VictorPrinter p{ctx, o, ctx.language};
     p.headings(true);
@@ -289,17 +289,17 @@ void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
     const VictorSelection chosen = selectVictors(ranking, leadingNumber(o.listedText));
 
     const std::vector<QStringList> victor = linesOf(ctx, athletes, chosen.victor, o);
-    ctx.vsp.text(u"Victor Ludorum\n"_qs);
+    ctx.printer.text(u"Victor Ludorum\n"_qs);
     p.ageLine();
     p.table(victor);
 
     const std::vector<QStringList> victrix = linesOf(ctx, athletes, chosen.victrix, o);
     if (victrix.size() + victor.size() + 15 > 50) {
-        ctx.vsp.newPage();
+        ctx.printer.newPage();
         drawDocumentHeader(ctx);
         p.headings(false);
     }
-    ctx.vsp.text(u"Victrix Ludorum\n"_qs);
+    ctx.printer.text(u"Victrix Ludorum\n"_qs);
     p.ageLine();
     p.table(victrix);
 }

@@ -1,8 +1,8 @@
 // Best performances: both selection methods with ties and the cut-off, one row per athlete, the
 // filters, the cells and the heading lines per sex and age option.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/bestperformances.h"
 #include "reports/domain/reportrun.h"
 

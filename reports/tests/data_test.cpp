@@ -1,9 +1,9 @@
 // What an activation reads: the meeting file named by the pointer, the settings and paths with
 // the reports' defaults, the catalogue and programme tables, the repairs and the Mega page.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "core/paths.h"
-#include "db/meetingfile.h"
+#include "common/core/paths.h"
+#include "common/db/meetingfile.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/repairs.h"

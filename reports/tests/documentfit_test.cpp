@@ -1,11 +1,11 @@
 // Every report with every option of its page ticked, on the large generated meeting: no table is
 // wider than its page and no number or time is wrapped.
-#include "docs/render.h"
-#include "docs/tablefit.h"
+#include "common/docs/render.h"
+#include "common/docs/tablefit.h"
 #include "reports/domain/reportrun.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/shotpaths.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/shotpaths.h"
 
 #include <QFile>
 
@@ -42,17 +42,17 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
         for (int slot = 1; slot < kSlotCount; ++slot)
             catalogue.mark(slot);
         RunState state;
-        docs::PrintControl vsp;
-        ReportContext ctx {data, options, state, vsp, l, QImage(), {}};
+        docs::PrintControl printer;
+        ReportContext ctx {data, options, state, printer, l, QImage(), {}};
         const RunResult run = runSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty()) << (run.failures.empty() ? std::string() : run.failures[0].detail.toStdString());
-        EXPECT_GT(vsp.pageCount(), 10);
-        const QStringList problems = docs::tableFitProblems(*vsp.document());
+        EXPECT_GT(printer.pageCount(), 10);
+        const QStringList problems = docs::tableFitProblems(*printer.document());
         EXPECT_TRUE(problems.isEmpty()) << problems.size() << " faults, the first: " << problems.value(0).toStdString();
         // DOVRIN_SHOTS=folder keeps the reports as PDF and as the saved .doc, to look at.
         if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
             const QString name = shots + u"/reports-"_qs + (l == Language::English ? u"en"_qs : u"af"_qs);
-            docs::writePdf(*vsp.document(), name + u".pdf"_qs);
+            docs::writePdf(*printer.document(), name + u".pdf"_qs);
             QFile::remove(name + u".doc"_qs);
             QFile::copy(run.exported.path, name + u".doc"_qs);
         }

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <variant>
 
@@ -9,12 +9,12 @@ namespace dovrin::reports::testing {
 std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data, const ReportOptions &options,
                                               RunState &state, Language l)
 {
-    docs::PrintControl vsp;
-    vsp.startDocument();
-    ReportContext ctx{data, options, state, vsp, l, QImage(), {}};
+    docs::PrintControl printer;
+    printer.startDocument();
+    ReportContext ctx{data, options, state, printer, l, QImage(), {}};
     report(ctx);
-    vsp.endDocument();
-    return vsp.document();
+    printer.endDocument();
+    return printer.document();
 }
 
 ReportsTest::ReportsTest() : m_own(m_folder.open(u"Kvd06.mdb"_qs))

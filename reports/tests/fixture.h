@@ -1,11 +1,11 @@
 #pragma once
 
-#include "db/database.h"
-#include "docs/document.h"
+#include "common/db/database.h"
+#include "common/docs/document.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
-#include "testing/meetingbuilder.h"
-#include "testing/meetingfolder.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/meetingfolder.h"
 
 #include <gtest/gtest.h>
 

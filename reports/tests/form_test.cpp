@@ -1,16 +1,16 @@
 // The main report form on the offscreen platform: start values in both languages, activation,
 // the option handlers, the page buttons and a run of the participation analysis into the preview.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "testing/accessiblenames.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/waits.h"
-#include "testing/widgetapp.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
+#include "common/testing/widgetapp.h"
 #include "reports/ui/optionfields.h"
 #include "reports/ui/reportsform.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

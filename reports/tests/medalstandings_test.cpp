@@ -1,8 +1,8 @@
 // The medal standings: places counted per team, the event choices, weights and the table.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "core/levels.h"
-#include "docs/printcontrol.h"
+#include "common/core/levels.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/medalstandings.h"
 #include "reports/domain/reportrun.h"
 

@@ -1,6 +1,6 @@
 // The Mega group editor: the group count, deleting a group, the two checks and which wins, the
 // rows a save stores, and a failed write that leaves Kvd04.mdb as it was.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
 #include "reports/domain/megaeditor.h"
 

@@ -1,9 +1,9 @@
 // The Mega score generation step by step: what enters, group maxima, minima with empty places and
 // protection, the results that count per team, totals, team order and the mark toggle.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
 #include "reports/domain/megaeditor.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/megareport.h"
 #include "reports/domain/megascores.h"
 #include "reports/domain/reportrun.h"
@@ -206,16 +206,16 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     ReportOptions options = startOptions(Language::Afrikaans);
     RunState state;
     state.MegaReportMode = 2;
-    docs::PrintControl vsp;
-    vsp.setExportFile(u"keep.doc"_qs);
-    ReportContext ctx{data, options, state, vsp, Language::Afrikaans, QImage(), {}};
+    docs::PrintControl printer;
+    printer.setExportFile(u"keep.doc"_qs);
+    ReportContext ctx{data, options, state, printer, Language::Afrikaans, QImage(), {}};
     printMegaResults(ctx, {&m_page, &rows}, true);
-    EXPECT_EQ(vsp.exportFile(), u"keep.doc"_qs);
-    EXPECT_EQ(vsp.tableBorders(), docs::TableBorders::Grid); // set back
-    const QString text = vsp.document()->dump();
+    EXPECT_EQ(printer.exportFile(), u"keep.doc"_qs);
+    EXPECT_EQ(printer.tableBorders(), docs::TableBorders::Grid); // set back
+    const QString text = printer.document()->dump();
     EXPECT_TRUE(text.contains(u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 30\n2 | Bravo | BRA | 17\n"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Charlie"_qs));
-    EXPECT_EQ(vsp.document()->pageCount(), 3);
+    EXPECT_EQ(printer.document()->pageCount(), 3);
     // The athlete is found by the entry row's key, an empty place and a relay by their own words.
     EXPECT_TRUE(text.contains(u"Puntestand vir Alfa\nAtleet | Item | Groep | Prestasie | Punt\nSmit, Jan | 100m | 1 | 12.30 | 30\n"
                               u"(Geen) |  | 2 | 0 | 0\nTotale punte = 30"_qs));
@@ -224,9 +224,9 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
 
     // As a run's section, the summary alone.
     state.MegaReportMode = 1;
-    vsp.startDocument();
+    printer.startDocument();
     printMegaResults(ctx, {&m_page, &rows}, false);
-    vsp.endDocument();
-    EXPECT_EQ(vsp.document()->pageCount(), 1);
+    printer.endDocument();
+    EXPECT_EQ(printer.document()->pageCount(), 1);
     EXPECT_EQ(state.DocumentStarted, 1);
 }

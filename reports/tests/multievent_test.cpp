@@ -1,8 +1,8 @@
 // Multi-event standings: which rows are listed, the result texts, the blocks with their totals
 // under each gender choice, and the printed section.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/multievent.h"
 #include "reports/domain/reportrun.h"
 

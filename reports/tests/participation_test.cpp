@@ -1,8 +1,8 @@
 // The participation analysis: counts per team and sex choice, the age range, chosen teams, and
 // the printed table.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/participation.h"
 #include "reports/domain/reportrun.h"
 

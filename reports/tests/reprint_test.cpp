@@ -1,11 +1,11 @@
 // The result reprints: texts, item choice, collection and order, the result table's layouts, both
 // result sheets, the group order and the improved records.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/reprints.h"
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 
 #include <set>
 
@@ -203,17 +203,17 @@ protected:
         RunState state;
         state.Slot = slot;
         state.DocumentStarted = 1;
-        m_vsp.startDocument();
-        ReportContext ctx{m_data, m_options, state, m_vsp, l, QImage(), {}};
+        m_printer.startDocument();
+        ReportContext ctx{m_data, m_options, state, m_printer, l, QImage(), {}};
         generator(ctx);
-        m_vsp.endDocument();
-        return written(*m_vsp.document());
+        m_printer.endDocument();
+        return written(*m_printer.document());
     }
 
     long long m_a = 0, m_b = 0, m_c = 0;
     ReportData m_data;
     ReportOptions m_options;
-    docs::PrintControl m_vsp;
+    docs::PrintControl m_printer;
 };
 
 TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)

@@ -1,8 +1,8 @@
 // The report run: list order against run order, the state each slot sets, the document's first
 // page, failures that name their slot, and the exported document.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "db/error.h"
+#include "common/db/error.h"
 #include "reports/domain/reportrun.h"
 
 #include <QFile>
@@ -33,7 +33,7 @@ protected:
     }
     RunResult run(const GeneratorTable &table, const RunObserver &observer = {})
     {
-        ReportContext ctx{m_data, m_options, m_state, m_vsp, Language::Afrikaans, QImage(), {}};
+        ReportContext ctx{m_data, m_options, m_state, m_printer, Language::Afrikaans, QImage(), {}};
         return runSelectedReports(ctx, m_catalogue, table, observer);
     }
     /// A table whose every generator records the state it sees and writes one line.
@@ -45,7 +45,7 @@ protected:
                 m_seen.push_back({ctx.state.DocumentStarted, ctx.state.ReportSex, ctx.state.AgeMode, ctx.state.FilterBase,
                                   ctx.state.VictorBasis, ctx.state.MegaReportMode});
                 startReportSection(ctx);
-                ctx.vsp.text(u"Report %1\n"_qs.arg(m_seen.size()));
+                ctx.printer.text(u"Report %1\n"_qs.arg(m_seen.size()));
             });
         return t;
     }
@@ -54,7 +54,7 @@ protected:
     ReportCatalogue m_catalogue;
     ReportOptions m_options = startOptions(Language::Afrikaans);
     RunState m_state;
-    docs::PrintControl m_vsp;
+    docs::PrintControl m_printer;
     std::vector<Seen> m_seen;
 };
 
@@ -81,7 +81,7 @@ TEST_F(RunTest, ListsByFamilyButRunsBySlot)
     // The first report starts under the run's header, the others on new pages.
     EXPECT_EQ(m_seen[0].slotState, 0);
     EXPECT_EQ(m_seen[1].slotState, 1);
-    EXPECT_EQ(m_vsp.pageCount(), 3);
+    EXPECT_EQ(m_printer.pageCount(), 3);
     EXPECT_EQ(steps.back(), std::make_pair(2, 3));
     EXPECT_EQ(m_state.FilterBase, 60);
     EXPECT_EQ(countLabel(0, 1, Language::Afrikaans), u"1 van 1"_qs);
@@ -107,7 +107,7 @@ TEST_F(RunTest, AnEmptyListStartsNoDocument)
     m_catalogue.mark(16); // flagged, but its family is unticked
     const RunResult r = run(recording());
     EXPECT_FALSE(r.started());
-    EXPECT_EQ(m_vsp.document(), nullptr);
+    EXPECT_EQ(m_printer.document(), nullptr);
     EXPECT_FALSE(QFile::exists(m_data.folderPaths().documentFile()));
 }
 
@@ -139,15 +139,15 @@ TEST_F(RunTest, ASlotWithoutGeneratorPrintsNothingAndTheDocumentIsSaved)
     GeneratorTable t;
     t.set(Generator::Participation, [](ReportContext &ctx) {
         startReportSection(ctx);
-        ctx.vsp.text(u"only this\n"_qs);
+        ctx.printer.text(u"only this\n"_qs);
     });
     const RunResult r = run(t);
     EXPECT_EQ(r.ran, std::vector<int>{16});
-    EXPECT_EQ(m_vsp.pageCount(), 1);
+    EXPECT_EQ(m_printer.pageCount(), 1);
     const QString file = m_folder.path() + u"Report.doc"_qs;
     EXPECT_EQ(r.exported.path, file);
     EXPECT_TRUE(QFile::exists(file));
-    EXPECT_TRUE(m_vsp.exportFile().isEmpty());
+    EXPECT_TRUE(m_printer.exportFile().isEmpty());
 }
 
 TEST_F(RunTest, AReportNameThatIsAPathSavesNothing)

@@ -1,8 +1,8 @@
 // The event statistics: the slot formula, the averages cut to two decimals, the counts and orders
 // of the three statistics, and the printed heading block and sections.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/reportrun.h"
 

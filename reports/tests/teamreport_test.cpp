@@ -1,12 +1,12 @@
 // The team report: the lines of a team, their orders, the team choice and the pages.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "core/levels.h"
-#include "docs/printcontrol.h"
+#include "common/core/levels.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamreport.h"
-#include "testing/doclines.h"
-#include "testing/holdsall.h"
+#include "common/testing/doclines.h"
+#include "common/testing/holdsall.h"
 
 using namespace dovrin;
 using namespace dovrin::reports;

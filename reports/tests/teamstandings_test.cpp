@@ -1,10 +1,10 @@
 // The team points standings: which rows count, the totals, places, sections and the printout.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/teamstandings.h"
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 
 using namespace dovrin;
 using namespace dovrin::reports;

@@ -1,9 +1,9 @@
 // Victor and Victrix Ludorum: points per basis, the rows that count, ranking, choice of the
 // listed athletes and the printed section.
-#include "fixture.h"
+#include "reports/tests/fixture.h"
 
-#include "docs/printcontrol.h"
-#include "docs/tablefit.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/tablefit.h"
 #include "reports/domain/reportrun.h"
 #include "reports/domain/victor.h"
 

@@ -1,14 +1,14 @@
 // The Mega group editor of the Mega page: the grid is typed into, the count box and the delete
 // button reshape it, and the save writes Kvd04.mdb.
-#include "reportsform.h"
+#include "reports/ui/reportsform.h"
 
-#include "megagrids.h"
-#include "docs/logo.h"
+#include "reports/ui/megagrids.h"
+#include "common/docs/logo.h"
 #include "reports/domain/megaeditor.h"
 #include "reports/domain/megareport.h"
-#include "ui/preview/previewform.h"
-#include "ui/busycursor.h"
-#include "ui/grid.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/grid.h"
 
 #include <QLabel>
 #include <QLineEdit>

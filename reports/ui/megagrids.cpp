@@ -1,6 +1,6 @@
-#include "megagrids.h"
+#include "reports/ui/megagrids.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 #include "reports/domain/numbertext.h"
 
 namespace dovrin::reports {

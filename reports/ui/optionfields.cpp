@@ -1,4 +1,4 @@
-#include "optionfields.h"
+#include "reports/ui/optionfields.h"
 
 namespace dovrin::reports {
 

@@ -1,17 +1,17 @@
-#include "reportsform.h"
-#include "optionfields.h"
+#include "reports/ui/reportsform.h"
+#include "reports/ui/optionfields.h"
 
-#include "docs/logo.h"
+#include "common/docs/logo.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/repairs.h"
 #include "reports/domain/slotrules.h"
-#include "ui/documentopener.h"
-#include "ui/formkeys.h"
-#include "ui/firstpaint.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/tabkeys.h"
+#include "common/ui/documentopener.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/tabkeys.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -119,8 +119,8 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     bottom->addWidget(m_meet, 1);
     bottom->addWidget(m_owner);
     v->addLayout(bottom);
-    m_lstItNo = ui::named<QListWidget>(u"lstItNo"_qs, this);
-    m_lstItNo->hide();
+    m_itemNumberList = ui::named<QListWidget>(u"lstItNo"_qs, this);
+    m_itemNumberList->hide();
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [] { endProgram(); });
 
@@ -253,7 +253,7 @@ void ReportsForm::groupChoiceToggled(bool ticked)
     if (ticked)
         return;
     for (int k = 80; k < 100; ++k)
-        m_chkitm[size_t(k)]->setChecked(true);
+        m_eventGroupBoxes[size_t(k)]->setChecked(true);
 }
 
 void ReportsForm::eventChoiceToggled(bool ticked)
@@ -261,11 +261,11 @@ void ReportsForm::eventChoiceToggled(bool ticked)
     toggleScoresChoice(ticked, u"fraPProg"_qs, u"fraPGroep"_qs, u"chkGroep"_qs, 4300);
     if (ticked)
         return;
-    selectAll(m_lstProg[1], true);
-    selectAll(m_lstProg[4], true);
-    if (m_lstProg[1]->count() > 0) {
-        m_lstProg[1]->setCurrentRow(m_lstProg[1]->count() - 1);
-        m_lstProg[4]->setCurrentRow(m_lstProg[4]->count() - 1);
+    selectAll(m_programmeLists[1], true);
+    selectAll(m_programmeLists[4], true);
+    if (m_programmeLists[1]->count() > 0) {
+        m_programmeLists[1]->setCurrentRow(m_programmeLists[1]->count() - 1);
+        m_programmeLists[4]->setCurrentRow(m_programmeLists[4]->count() - 1);
     }
 }
 
@@ -295,15 +295,15 @@ ReportOptions ReportsForm::readOptions() const
         if (const QLineEdit *e = m_texts.value(name))
             *field = e->text();
     for (int k = 0; k < kEventGroupBoxes; ++k)
-        o.eventGroups[size_t(k)] = m_chkitm[size_t(k)]->isChecked();
+        o.eventGroups[size_t(k)] = m_eventGroupBoxes[size_t(k)]->isChecked();
     for (int i = 0; i < 10; ++i)
         o.families[size_t(i)] = m_reportFamilyBoxes[size_t(i)]->isChecked();
     for (int l = 0; l < kTeamLists; ++l)
-        for (int r = 0; r < m_lstTeams[size_t(l)]->count(); ++r)
-            o.teamSelection[size_t(l)].push_back(isSelected(m_lstTeams[size_t(l)], r));
+        for (int r = 0; r < m_teamLists[size_t(l)]->count(); ++r)
+            o.teamSelection[size_t(l)].push_back(isSelected(m_teamLists[size_t(l)], r));
     for (int l = 0; l < kProgrammeLists; ++l)
-        for (int r = 0; r < m_lstProg[size_t(l)]->count(); ++r)
-            o.programmeSelection[size_t(l)].push_back(isSelected(m_lstProg[size_t(l)], r));
+        for (int r = 0; r < m_programmeLists[size_t(l)]->count(); ++r)
+            o.programmeSelection[size_t(l)].push_back(isSelected(m_programmeLists[size_t(l)], r));
     return o;
 }
 
@@ -311,7 +311,7 @@ void ReportsForm::writeOptions(ReportOptions o)
 {
     // The boxes first: a handler that ticks a whole block must have the last word.
     for (int k = 0; k < kEventGroupBoxes; ++k)
-        m_chkitm[size_t(k)]->setChecked(o.eventGroups[size_t(k)]);
+        m_eventGroupBoxes[size_t(k)]->setChecked(o.eventGroups[size_t(k)]);
     const OptionFields fields = optionFields(o);
     for (const auto &[name, field] : fields.texts)
         if (QLineEdit *e = m_texts.value(name))
@@ -345,15 +345,15 @@ void ReportsForm::markAllClick(const QString &name)
         {u"cmdMerkHL"_qs, 0}, {u"cmdMerkPL"_qs, 1}, {u"cmdMerkML"_qs, 2}, {u"cmdMerkStL"_qs, 3}};
     static const QHash<QString, int> blocks = {{u"cmdMerkGr"_qs, 20}, {u"cmdMerkPP"_qs, 80}, {u"cmdMerkIG"_qs, 60}};
     if (teamLists.contains(name))
-        selectAll(m_lstTeams[size_t(teamLists[name])], select);
+        selectAll(m_teamLists[size_t(teamLists[name])], select);
     if (progLists.contains(name)) {
-        selectAll(m_lstProg[size_t(progLists[name])], select);
+        selectAll(m_programmeLists[size_t(progLists[name])], select);
         if (name == u"cmdMerkPL"_qs)
-            selectAll(m_lstProg[4], select);
+            selectAll(m_programmeLists[4], select);
     }
     if (blocks.contains(name))
         for (int k = 0; k < kEventGroups; ++k)
-            m_chkitm[size_t(blocks[name] + k)]->setChecked(select);
+            m_eventGroupBoxes[size_t(blocks[name] + k)]->setChecked(select);
     b->setText(select ? none : t(u"Merk almal", u"Mark all"));
 }
 
@@ -363,15 +363,15 @@ void ReportsForm::fillLists()
     QStringList names;
     for (const TeamRow &team : teams)
         names << team.Naam;
-    for (QListWidget *list : m_lstTeams)
+    for (QListWidget *list : m_teamLists)
         fillList(list, names);
     TeamListLast = int(teams.size()) - 1;
 
     const ProgrammeLists lists = buildProgrammeLists(m_program->data, language());
     for (int i = 0; i < 4; ++i)
-        fillList(m_lstProg[size_t(i)], lists.entries);
-    fillList(m_lstProg[4], lists.tabverw);
-    fillList(m_lstItNo, lists.itemNumbers);
+        fillList(m_programmeLists[size_t(i)], lists.entries);
+    fillList(m_programmeLists[4], lists.tabverw);
+    fillList(m_itemNumberList, lists.itemNumbers);
 }
 
 void ReportsForm::fillMegaGrids()
@@ -530,32 +530,32 @@ void ReportsForm::runReports()
         sayNothingToPrint();
         return;
     }
-    m_lstVer->clear();
+    m_reportList->clear();
     for (int slot : list) {
-        auto *item = new QListWidgetItem(p.catalogue.name[size_t(slot)], m_lstVer);
+        auto *item = new QListWidgetItem(p.catalogue.name[size_t(slot)], m_reportList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     m_tabs->setCurrentIndex(0);
     m_frames[u"fraVerslag"_qs]->show();
     m_frames[u"fraHoof"_qs]->hide();
-    m_pbReports->setRange(0, int(list.size()));
+    m_allReportsProgress->setRange(0, int(list.size()));
     repaint();
 
     ui::PreviewForm &preview = p.framePreview();
     ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()),
                       [this](int value, int maximum) {
-                          m_pbNou->setRange(0, std::max(0, maximum));
-                          m_pbNou->setValue(value);
+                          m_reportProgress->setRange(0, std::max(0, maximum));
+                          m_reportProgress->setValue(value);
                       }};
     RunObserver observer;
     observer.step = [this](int position, int count) {
         m_countLabel->setText(countLabel(position, count, language()));
-        m_pbReports->setValue(position);
-        m_lstVer->setCurrentRow(position);
+        m_allReportsProgress->setValue(position);
+        m_reportList->setCurrentRow(position);
     };
     observer.done = [this](int position) {
-        if (QListWidgetItem *item = m_lstVer->item(position))
+        if (QListWidgetItem *item = m_reportList->item(position))
             item->setCheckState(Qt::Checked);
         repaint();
     };
@@ -644,8 +644,8 @@ bool ReportsForm::preparePageButton()
     if (!holdsRecord(d.rsEntries()) || !holdsRecord(d.rsAthletes()) || !holdsRecord(d.rsTeams()))
         return false;
     // The points standings read the programme choice of page 2 from the hidden list.
-    for (int e = 0; e < m_lstProg[1]->count() && e < m_lstProg[4]->count(); ++e)
-        m_lstProg[4]->item(e)->setCheckState(m_lstProg[1]->item(e)->checkState());
+    for (int e = 0; e < m_programmeLists[1]->count() && e < m_programmeLists[4]->count(); ++e)
+        m_programmeLists[4]->item(e)->setCheckState(m_programmeLists[1]->item(e)->checkState());
     return true;
 }
 

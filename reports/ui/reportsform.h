@@ -6,8 +6,8 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
-#include "ui/bilingualform.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/moduleapp.h"
 
 #include <QHash>
 #include <QPointer>
@@ -57,7 +57,7 @@ struct ReportsProgram {
     ui::PreviewForm &framePreview();
 };
 
-/// The main report form `frmAfr5` / `frmEng5`: one instance per language, each with its own
+/// The main report form: one instance per language, each with its own
 /// option values; the language button hides it and shows its twin.
 class ReportsForm : public ui::BilingualForm {
     Q_OBJECT
@@ -144,7 +144,7 @@ private:
     void updateEnabled();
     void runReports();
     void markPageReports(int pressedPage, bool display);
-    /// Both page buttons first: nothing without teams, athletes and entries; then lstProg(4) follows lstProg(1).
+    /// Both page buttons first: nothing without teams, athletes and entries; then the hidden programme list follows the shown one.
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();
@@ -179,18 +179,18 @@ private:
     QHash<QString, QLineEdit *> m_texts;
     QHash<QString, QWidget *> m_frames;
     QHash<QString, QPushButton *> m_markButtons;
-    std::array<QCheckBox *, kEventGroupBoxes> m_chkitm{};
+    std::array<QCheckBox *, kEventGroupBoxes> m_eventGroupBoxes{};
     std::array<QCheckBox *, 10> m_reportFamilyBoxes{};
-    std::array<QListWidget *, kTeamLists> m_lstTeams{};
-    std::array<QListWidget *, kProgrammeLists> m_lstProg{};
+    std::array<QListWidget *, kTeamLists> m_teamLists{};
+    std::array<QListWidget *, kProgrammeLists> m_programmeLists{};
     std::array<QPushButton *, 9> m_acceptButtons{};
     std::array<QPushButton *, 9> m_pageDisplayButtons{};
-    QListWidget *m_lstItNo = nullptr;
+    QListWidget *m_itemNumberList = nullptr;
     QPushButton *m_displayButton = nullptr;
     QPushButton *m_wordButton = nullptr;
-    QListWidget *m_lstVer = nullptr;
-    QProgressBar *m_pbNou = nullptr;
-    QProgressBar *m_pbReports = nullptr;
+    QListWidget *m_reportList = nullptr;
+    QProgressBar *m_reportProgress = nullptr;
+    QProgressBar *m_allReportsProgress = nullptr;
     QLabel *m_countLabel = nullptr;
     QLabel *m_megaMessage = nullptr;
     QLabel *m_methodLabel = nullptr;

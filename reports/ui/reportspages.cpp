@@ -1,12 +1,12 @@
 // The eleven pages of the main report form and their controls, each named as the reports and
 // tests find it ("chkGes(0)", "lstTeams(2)", "fraOSpan").
-#include "reportsform.h"
-#include "pagepart.h"
+#include "reports/ui/reportsform.h"
+#include "reports/ui/pagepart.h"
 
 #include "reports/domain/eventgroups.h"
-#include "megagrids.h"
-#include "ui/grid.h"
-#include "ui/namedwidgets.h"
+#include "reports/ui/megagrids.h"
+#include "common/ui/grid.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -294,7 +294,7 @@ void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const c
         auto *box = new QCheckBox(eventGroupCaption(base, k, language()));
         box->setObjectName(indexed("chkitm", base + k));
         grid->addWidget(box, k % perColumn, k / perColumn);
-        m_chkitm[size_t(base + k)] = box;
+        m_eventGroupBoxes[size_t(base + k)] = box;
     }
     addTo(parent, holder);
     if (markButton)
@@ -303,13 +303,13 @@ void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const c
 
 void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton)
 {
-    m_lstTeams[size_t(index)] = choiceList(parent, indexed("lstTeams", index), t(u"Spanne", u"Teams"));
+    m_teamLists[size_t(index)] = choiceList(parent, indexed("lstTeams", index), t(u"Spanne", u"Teams"));
     addMarkButton(parent, markButton, tip(u"Merk/Verwyder alle Spanne", language()));
 }
 
 void ReportsForm::addProgrammeList(int index, QWidget *parent, const char *markButton)
 {
-    m_lstProg[size_t(index)] = choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
+    m_programmeLists[size_t(index)] = choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
     if (markButton)
         addMarkButton(parent, markButton, tip(u"Merk/Verwyder alle items", language()));
 }
@@ -413,15 +413,15 @@ QWidget *ReportsForm::buildOverviewPage()
 
     QGroupBox *verslag = groupBox(page, t(u" Verslae aangevra ", u" Requested Reports "), u"fraVerslag"_qs);
     m_frames.insert(u"fraVerslag"_qs, verslag);
-    m_lstVer = ui::named<QListWidget>(u"lstVer"_qs);
-    m_lstVer->setAccessibleName(t(u"Verslae aangevra", u"Requested Reports"));
-    addTo(verslag, m_lstVer);
+    m_reportList = ui::named<QListWidget>(u"lstVer"_qs);
+    m_reportList->setAccessibleName(t(u"Verslae aangevra", u"Requested Reports"));
+    addTo(verslag, m_reportList);
     addTo(verslag, new QLabel(t(u"Huidige verslag", u"Current report")));
-    m_pbNou = ui::named<QProgressBar>(u"pbNou"_qs);
-    addTo(verslag, m_pbNou);
+    m_reportProgress = ui::named<QProgressBar>(u"pbNou"_qs);
+    addTo(verslag, m_reportProgress);
     addTo(verslag, new QLabel(t(u"Alle verslae", u"All Reports")));
-    m_pbReports = ui::named<QProgressBar>(u"pbReports"_qs);
-    addTo(verslag, m_pbReports);
+    m_allReportsProgress = ui::named<QProgressBar>(u"pbReports"_qs);
+    addTo(verslag, m_allReportsProgress);
     m_countLabel = ui::named<QLabel>(u"lblAntV"_qs);
     addTo(verslag, m_countLabel);
     auto *label24 = new QLabel(t(u"Verslae word geskep.... Waar groepe betrokke is kan daar meer as 1 deurloop van die "
@@ -518,7 +518,7 @@ QWidget *ReportsForm::buildScoresPage()
     auto *hidden = new QListWidget(page);
     hidden->setObjectName(u"lstProg(4)"_qs);
     hidden->hide();
-    m_lstProg[4] = hidden;
+    m_programmeLists[4] = hidden;
     for (QWidget *w : {static_cast<QWidget *>(pGroep), static_cast<QWidget *>(pSpan), static_cast<QWidget *>(pProg)}) {
         m_frames.insert(w->objectName(), w);
         w->hide();

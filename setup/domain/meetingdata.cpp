@@ -1,9 +1,9 @@
-#include "meetingdata.h"
+#include "setup/domain/meetingdata.h"
 
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "db/writes.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/db/writes.h"
 
 namespace dovrin::setup {
 
@@ -22,11 +22,11 @@ std::unique_ptr<db::Database> openPathsFile(const QString &programFolder)
 StoredSettings loadStoredSettings(db::Database &meeting, const QDate &today)
 {
     StoredSettings s;
-    s.meet = meet::LoadMeetSettings(meeting, today);
+    s.meet = meet::loadMeetSettings(meeting, today);
     db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
-    s.lanes = meet::LoadLaneCounts(lanes);
-    s.groups = meet::LoadReportGroups(meeting);
-    s.points = meet::LoadPlacePoints(meeting);
+    s.lanes = meet::loadLaneCounts(lanes);
+    s.groups = meet::loadReportGroups(meeting);
+    s.points = meet::loadPlacePoints(meeting);
     s.records = loadRecords(meeting);
     return s;
 }
@@ -44,8 +44,8 @@ LoadedRecords loadRecords(db::Database &meeting)
         r.lanesRowId = lanes.rowId();
         r.lanes = db::rowValues(lanes);
     }
-    r.groups = meet::LoadReportGroups(meeting);
-    r.points = meet::LoadPlacePoints(meeting);
+    r.groups = meet::loadReportGroups(meeting);
+    r.points = meet::loadPlacePoints(meeting);
     return r;
 }
 

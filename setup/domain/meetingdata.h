@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meet/meetlists.h"
-#include "meet/meetsettings.h"
+#include "common/meet/meetlists.h"
+#include "common/meet/meetsettings.h"
 
 #include <QDate>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "officesearch.h"
+#include "setup/domain/officesearch.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "pathoptions.h"
+#include "setup/domain/pathoptions.h"
 
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meet/folderpaths.h"
+#include "common/meet/folderpaths.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "settingspage.h"
+#include "setup/domain/settingspage.h"
 
-#include "db/fields.h"
+#include "common/db/fields.h"
 
-#include "core/dates.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
+#include "common/core/dates.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -234,10 +234,10 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
     }
     outcome.groupsWritten = values.groups != loaded.groups;
     if (outcome.groupsWritten)
-        meet::WriteReportGroups(meeting, values.groups);
+        meet::writeReportGroups(meeting, values.groups);
     outcome.pointsWritten = values.points != loaded.points;
     if (outcome.pointsWritten)
-        meet::WritePlacePoints(meeting, values.points);
+        meet::writePlacePoints(meeting, values.points);
     tx.commit();
     return outcome;
 }

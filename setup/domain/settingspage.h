@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/writes.h"
-#include "meetingdata.h"
+#include "common/db/writes.h"
+#include "setup/domain/meetingdata.h"
 
 #include <QDate>
 #include <QList>
@@ -37,7 +37,7 @@ struct DateRow {
 /// What the settings page holds, as its controls give it: list entries as their positions, boxes as typed.
 struct SettingsPageValues {
     QString plek, opm;
-    int daysEntry = 0; ///< cmbDae: days - 1
+    int daysEntry = 0; ///< index in the day-count box: days - 1
     std::array<DateRow, kDateRows> dates;
     bool asaFormat = false; ///< the result first, then the names
     int minEntry = 0;       ///< age code - 5

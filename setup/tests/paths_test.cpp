@@ -1,9 +1,9 @@
-#include "core/paths.h"
-#include "db/database.h"
+#include "common/core/paths.h"
+#include "common/db/database.h"
 #include "setup/domain/officesearch.h"
 #include "setup/domain/pathoptions.h"
-#include "testing/fixtures.h"
-#include "testing/printto.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/printto.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "core/dates.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
+#include "common/core/dates.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
-#include "testing/fixtures.h"
-#include "testing/printto.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/printto.h"
 
 #include <QDir>
 

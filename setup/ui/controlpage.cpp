@@ -1,12 +1,12 @@
-#include "controlpage.h"
+#include "setup/ui/controlpage.h"
 
-#include "widgets.h"
+#include "setup/ui/widgets.h"
 
-#include "db/schema/schema.h"
-#include "ui/bilingualform.h"
-#include "ui/boldtext.h"
-#include "ui/numberbox.h"
-#include "ui/tabkeys.h"
+#include "common/db/schema/schema.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/numberbox.h"
+#include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -114,11 +114,11 @@ ControlPage::ControlPage(QWidget *parent) : QWidget(parent)
 void ControlPage::build()
 {
     auto *layout = new QVBoxLayout(this);
-    m_tabIns = named(new QTabWidget(this), u"tabIns"_qs);
-    m_tabIns->addTab(buildDatePage(), QString());
-    m_tabIns->addTab(buildMeetingPage(), QString());
-    layout->addWidget(m_tabIns);
-    ui::reachTabsByNumber(m_tabIns, Qt::AltModifier);
+    m_innerTabs = named(new QTabWidget(this), u"tabIns"_qs);
+    m_innerTabs->addTab(buildDatePage(), QString());
+    m_innerTabs->addTab(buildMeetingPage(), QString());
+    layout->addWidget(m_innerTabs);
+    ui::reachTabsByNumber(m_innerTabs, Qt::AltModifier);
 
     auto *row = new QHBoxLayout;
     row->addStretch();
@@ -136,57 +136,57 @@ QWidget *ControlPage::buildDatePage()
     auto *layout = new QHBoxLayout(page);
 
     // Date and place
-    auto *place = framedGrid(m_fraPlace, page);
-    m_trackBox = named(new QLineEdit(m_fraPlace), u"txtPlek"_qs);
-    m_meetingNameBox = named(new QLineEdit(m_fraPlace), u"txtOpm"_qs);
+    auto *place = framedGrid(m_placeFrame, page);
+    m_trackBox = named(new QLineEdit(m_placeFrame), u"txtPlek"_qs);
+    m_meetingNameBox = named(new QLineEdit(m_placeFrame), u"txtOpm"_qs);
     // A box takes no more than its field keeps, so what is typed is what is stored and shown after.
     m_trackBox->setMaxLength(storedWidth("AtlD00", "Plek"));
     m_meetingNameBox->setMaxLength(storedWidth("AtlD00", "Opm"));
-    m_cmbDae = named(new QComboBox(m_fraPlace), u"cmbDae"_qs);
-    m_cmbDae->addItems(numbers(1, 4));
-    m_trackLabel = captionFor(m_fraPlace, m_trackBox, u"lblPlek"_qs);
-    m_meetingNameLabel = captionFor(m_fraPlace, m_meetingNameBox, u"lblOpm"_qs);
-    m_dayCountLabel = captionFor(m_fraPlace, m_cmbDae, u"lblDae"_qs);
+    m_daysBox = named(new QComboBox(m_placeFrame), u"cmbDae"_qs);
+    m_daysBox->addItems(numbers(1, 4));
+    m_trackLabel = captionFor(m_placeFrame, m_trackBox, u"lblPlek"_qs);
+    m_meetingNameLabel = captionFor(m_placeFrame, m_meetingNameBox, u"lblOpm"_qs);
+    m_dayCountLabel = captionFor(m_placeFrame, m_daysBox, u"lblDae"_qs);
     place->addWidget(m_trackLabel, 0, 0);
     place->addWidget(m_trackBox, 0, 1, 1, 3);
     place->addWidget(m_meetingNameLabel, 1, 0);
     place->addWidget(m_meetingNameBox, 1, 1, 1, 3);
     place->addWidget(m_dayCountLabel, 2, 0);
-    place->addWidget(m_cmbDae, 2, 1);
-    m_datesLabel = named(new QLabel(m_fraPlace), u"lblDatum"_qs);
+    place->addWidget(m_daysBox, 2, 1);
+    m_datesLabel = named(new QLabel(m_placeFrame), u"lblDatum"_qs);
     place->addWidget(m_datesLabel, 3, 1, 1, 3);
     for (int k = 0; k < kDateRows; ++k) {
-        m_fraDag[k] = named(new QWidget(m_fraPlace), u"fraDag"_qs, k);
-        auto *row = new QHBoxLayout(m_fraDag[k]);
+        m_dateRows[k] = named(new QWidget(m_placeFrame), u"fraDag"_qs, k);
+        auto *row = new QHBoxLayout(m_dateRows[k]);
         row->setContentsMargins(0, 0, 0, 0);
-        m_cmbDag[k] = named(new QComboBox(m_fraDag[k]), u"cmbDag"_qs, k);
-        m_cmbDag[k]->addItems(numbers(1, 31));
-        m_cmbMaand[k] = named(new QComboBox(m_fraDag[k]), u"cmbMaand"_qs, k);
-        m_cmbJaar[k] = named(new QComboBox(m_fraDag[k]), u"cmbJaar"_qs, k);
-        m_dayLabels[k] = captionFor(m_fraDag[k], m_cmbDag[k], u"lblDag(%1)"_qs.arg(k));
+        m_dayBoxes[k] = named(new QComboBox(m_dateRows[k]), u"cmbDag"_qs, k);
+        m_dayBoxes[k]->addItems(numbers(1, 31));
+        m_monthBoxes[k] = named(new QComboBox(m_dateRows[k]), u"cmbMaand"_qs, k);
+        m_yearBoxes[k] = named(new QComboBox(m_dateRows[k]), u"cmbJaar"_qs, k);
+        m_dayLabels[k] = captionFor(m_dateRows[k], m_dayBoxes[k], u"lblDag(%1)"_qs.arg(k));
         m_dayLabels[k]->setMinimumWidth(50);
         row->addWidget(m_dayLabels[k]);
-        row->addWidget(m_cmbDag[k]);
-        row->addWidget(m_cmbMaand[k], 1);
-        row->addWidget(m_cmbJaar[k]);
-        place->addWidget(m_fraDag[k], 4 + k, 0, 1, 4);
+        row->addWidget(m_dayBoxes[k]);
+        row->addWidget(m_monthBoxes[k], 1);
+        row->addWidget(m_yearBoxes[k]);
+        place->addWidget(m_dateRows[k], 4 + k, 0, 1, 4);
     }
     place->setRowStretch(8, 1);
     place->setColumnStretch(3, 1);
-    connect(m_cmbDae, &QComboBox::activated, this, &ControlPage::showDateRows);
+    connect(m_daysBox, &QComboBox::activated, this, &ControlPage::showDateRows);
 
     // Control information
-    auto *control = framedGrid(m_fraControl, page);
+    auto *control = framedGrid(m_controlFrame, page);
     int r = 0;
     auto addRow = [&](QLabel *&label, QWidget *input, const QString &labelName) {
-        label = captionFor(m_fraControl, input, labelName);
+        label = captionFor(m_controlFrame, input, labelName);
         label->setWordWrap(true);
         control->addWidget(label, r, 0);
         control->addWidget(input, r, 1, 1, 2);
         ++r;
     };
     auto pair = [&](QLabel *&label, std::array<QRadioButton *, 2> &options, const QString &name, const QString &labelName) {
-        auto *box = new QWidget(m_fraControl);
+        auto *box = new QWidget(m_controlFrame);
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
         auto *group = new QButtonGroup(box);
@@ -202,32 +202,32 @@ QWidget *ControlPage::buildDatePage()
     pair(m_resultFormatLabel, m_resultFormatOptions, u"optResult"_qs, u"lblResult"_qs);
     // A list and its caption are named after one field: cmbPlaas and lblPlaas.
     auto list = [&](QLabel *&label, QComboBox *&combo, const QString &field) {
-        combo = named(new QComboBox(m_fraControl), u"cmb"_qs + field);
+        combo = named(new QComboBox(m_controlFrame), u"cmb"_qs + field);
         addRow(label, combo, u"lbl"_qs + field);
     };
-    list(m_minAgeLabel, m_cmbMinGrens, u"MinGrens"_qs);
-    list(m_maxAgeLabel, m_cmbMaxGrens, u"MaxGrens"_qs);
-    list(m_placementLabel, m_cmbPlaas, u"Plaas"_qs);
-    list(m_altitudeLabel, m_cmbHoogte, u"Hoogte"_qs);
-    list(m_scoringLabel, m_cmbTabPnt, u"TabPnt"_qs);
-    list(m_athleteNumbersLabel, m_cmbNommers, u"Nommers"_qs);
-    list(m_bestPerformanceLabel, m_cmbBP, u"BP"_qs);
-    m_eventsPerAthleteBox = numberBox(m_fraControl, u"txtAtItems"_qs);
+    list(m_minAgeLabel, m_minAgeBox, u"MinGrens"_qs);
+    list(m_maxAgeLabel, m_maxAgeBox, u"MaxGrens"_qs);
+    list(m_placementLabel, m_placementBox, u"Plaas"_qs);
+    list(m_altitudeLabel, m_altitudeBox, u"Hoogte"_qs);
+    list(m_scoringLabel, m_scoringBox, u"TabPnt"_qs);
+    list(m_athleteNumbersLabel, m_athleteNumbersBox, u"Nommers"_qs);
+    list(m_bestPerformanceLabel, m_bestPerformanceBox, u"BP"_qs);
+    m_eventsPerAthleteBox = numberBox(m_controlFrame, u"txtAtItems"_qs);
     ui::acceptNumbers(m_eventsPerAthleteBox, 0, kMostEventsPerAthlete, 2); // AtlD00.AtItems holds a fraction too
-    m_eventsPerAthleteLabel = captionFor(m_fraControl, m_eventsPerAthleteBox, u"lblAtItems"_qs);
-    m_eventsPerAthleteNote = named(new QLabel(m_fraControl), u"lblAtNote"_qs);
+    m_eventsPerAthleteLabel = captionFor(m_controlFrame, m_eventsPerAthleteBox, u"lblAtItems"_qs);
+    m_eventsPerAthleteNote = named(new QLabel(m_controlFrame), u"lblAtNote"_qs);
     control->addWidget(m_eventsPerAthleteLabel, r, 0);
     control->addWidget(m_eventsPerAthleteBox, r, 1);
     control->addWidget(m_eventsPerAthleteNote, r, 2);
     ++r;
     pair(m_timingLabel, m_timingOptions, u"OptHE"_qs, u"lblHE"_qs);
-    m_updateRecordsBox = named(new QCheckBox(m_fraControl), u"chkRUpdate"_qs);
+    m_updateRecordsBox = named(new QCheckBox(m_controlFrame), u"chkRUpdate"_qs);
     control->addWidget(m_updateRecordsBox, r++, 0, 1, 3);
     control->setRowStretch(r, 1);
     control->setColumnStretch(2, 1);
 
-    layout->addLayout(withHelpBelow(this, page, m_fraPlace, m_help[0], 1), 4);
-    layout->addWidget(m_fraControl, 5);
+    layout->addLayout(withHelpBelow(this, page, m_placeFrame, m_help[0], 1), 4);
+    layout->addWidget(m_controlFrame, 5);
     return page;
 }
 
@@ -237,11 +237,11 @@ QWidget *ControlPage::buildMeetingPage()
     auto *layout = new QHBoxLayout(page);
 
     // Place points: two columns of eight places.
-    auto *points = framedGrid(m_fraPoints, page);
-    m_placesLabel = named(new QLabel(m_fraPoints), u"lblPlekke"_qs);
-    m_pointValuesLabel = named(new QLabel(m_fraPoints), u"lblPunte"_qs);
-    m_placesLabel2 = new QLabel(m_fraPoints);
-    m_pointValuesLabel2 = new QLabel(m_fraPoints);
+    auto *points = framedGrid(m_pointsFrame, page);
+    m_placesLabel = named(new QLabel(m_pointsFrame), u"lblPlekke"_qs);
+    m_pointValuesLabel = named(new QLabel(m_pointsFrame), u"lblPunte"_qs);
+    m_placesLabel2 = new QLabel(m_pointsFrame);
+    m_pointValuesLabel2 = new QLabel(m_pointsFrame);
     for (QLabel *l : {m_placesLabel, m_pointValuesLabel, m_placesLabel2, m_pointValuesLabel2})
         l->setWordWrap(true);
     points->addWidget(m_placesLabel, 0, 0, 1, 2);
@@ -250,10 +250,10 @@ QWidget *ControlPage::buildMeetingPage()
     points->addWidget(m_pointValuesLabel2, 0, 6);
     m_places = new QButtonGroup(this);
     for (int k = 0; k < kPointRows; ++k) {
-        m_placeCountOptions[k] = named(new QRadioButton(m_fraPoints), u"optPlek"_qs, k);
-        m_placePointBoxes[k] = numberBox(m_fraPoints, u"txtPunt"_qs, k);
+        m_placeCountOptions[k] = named(new QRadioButton(m_pointsFrame), u"optPlek"_qs, k);
+        m_placePointBoxes[k] = numberBox(m_pointsFrame, u"txtPunt"_qs, k);
         ui::acceptNumbers(m_placePointBoxes[k], 0, 9999, 2); // AtlD15.Punt: points, halves and the like
-        m_placeLabels[k] = captionFor(m_fraPoints, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
+        m_placeLabels[k] = captionFor(m_pointsFrame, m_placePointBoxes[k], u"lblScrPos(%1)"_qs.arg(k));
         m_placeLabels[k]->setText(QString::number(k + 1));
         m_places->addButton(m_placeCountOptions[k], k);
         const int column = k < 8 ? 0 : 4, row = 1 + k % 8;
@@ -272,16 +272,16 @@ QWidget *ControlPage::buildMeetingPage()
     });
 
     // Lanes
-    auto *lanes = framedGrid(m_fraLanes, page);
-    m_trackEventsLabel = named(new QLabel(m_fraLanes), u"lblBaanItems"_qs);
-    m_hurdlesLabel = named(new QLabel(m_fraLanes), u"lblHekkies"_qs);
+    auto *lanes = framedGrid(m_lanesFrame, page);
+    m_trackEventsLabel = named(new QLabel(m_lanesFrame), u"lblBaanItems"_qs);
+    m_hurdlesLabel = named(new QLabel(m_lanesFrame), u"lblHekkies"_qs);
     ui::setBold({m_trackEventsLabel, m_hurdlesLabel});
     lanes->addWidget(m_trackEventsLabel, 0, 0, 1, 2);
     lanes->addWidget(m_hurdlesLabel, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
-        m_laneBoxes[i] = numberBox(m_fraLanes, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        m_laneBoxes[i] = numberBox(m_lanesFrame, u"txt"_qs + QLatin1String(kLaneFields[i]));
         ui::acceptNumbers(m_laneBoxes[i], 0, 99); // AtlD95: athletes per heat, a whole number
-        m_laneLabels[i] = captionFor(m_fraLanes, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
+        m_laneLabels[i] = captionFor(m_lanesFrame, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
         if (i < 8) {
             const int column = i < 4 ? 0 : 2;
             lanes->addWidget(m_laneLabels[i], 1 + i % 4, column);
@@ -291,17 +291,17 @@ QWidget *ControlPage::buildMeetingPage()
             lanes->addWidget(m_laneBoxes[i], 5 + (i - 8), 3);
         }
     }
-    m_laneNote = named(new QLabel(m_fraLanes), u"lblBaanNota"_qs);
+    m_laneNote = named(new QLabel(m_lanesFrame), u"lblBaanNota"_qs);
     m_laneNote->setWordWrap(true);
     lanes->addWidget(m_laneNote, 7, 0, 1, 4);
     lanes->setColumnStretch(0, 1);
     lanes->setColumnStretch(2, 1);
 
     // Report groups
-    auto *groups = framedGrid(m_fraGroups, page);
-    m_groupCountLabel = named(new QLabel(m_fraGroups), u"lblGroepe"_qs);
-    m_groupMinLabel = named(new QLabel(m_fraGroups), u"lblGrpMin"_qs);
-    m_groupMaxLabel = named(new QLabel(m_fraGroups), u"lblGrpMax"_qs);
+    auto *groups = framedGrid(m_groupsFrame, page);
+    m_groupCountLabel = named(new QLabel(m_groupsFrame), u"lblGroepe"_qs);
+    m_groupMinLabel = named(new QLabel(m_groupsFrame), u"lblGrpMin"_qs);
+    m_groupMaxLabel = named(new QLabel(m_groupsFrame), u"lblGrpMax"_qs);
     for (QLabel *l : {m_groupCountLabel, m_groupMinLabel, m_groupMaxLabel})
         l->setWordWrap(true);
     groups->addWidget(m_groupCountLabel, 0, 0);
@@ -309,9 +309,9 @@ QWidget *ControlPage::buildMeetingPage()
     groups->addWidget(m_groupMaxLabel, 0, 2);
     m_groups = new QButtonGroup(this);
     for (int k = 0; k < kGroupRows; ++k) {
-        m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_fraGroups), u"optGroep"_qs, k);
-        m_groupMinBoxes[k] = numberBox(m_fraGroups, u"txtGrpMin"_qs, k);
-        m_groupMaxBoxes[k] = numberBox(m_fraGroups, u"txtGrpMax"_qs, k);
+        m_groupCountOptions[k] = named(new QRadioButton(QString::number(k + 1), m_groupsFrame), u"optGroep"_qs, k);
+        m_groupMinBoxes[k] = numberBox(m_groupsFrame, u"txtGrpMin"_qs, k);
+        m_groupMaxBoxes[k] = numberBox(m_groupsFrame, u"txtGrpMax"_qs, k);
         for (QLineEdit *box : {m_groupMinBoxes[k], m_groupMaxBoxes[k]})
             ui::acceptNumbers(box, 0, 99); // AtlD14: ages in years
         m_groups->addButton(m_groupCountOptions[k], k);
@@ -327,9 +327,9 @@ QWidget *ControlPage::buildMeetingPage()
     });
 
     // Lanes and groups side by side, so the page fits a laptop's height.
-    layout->addLayout(withHelpBelow(this, page, m_fraPoints, m_help[1], 2), 1);
-    layout->addWidget(m_fraLanes, 1, Qt::AlignTop);
-    layout->addWidget(m_fraGroups, 1);
+    layout->addLayout(withHelpBelow(this, page, m_pointsFrame, m_help[1], 2), 1);
+    layout->addWidget(m_lanesFrame, 1, Qt::AlignTop);
+    layout->addWidget(m_groupsFrame, 1);
     return page;
 }
 
@@ -351,9 +351,9 @@ void ControlPage::retranslate(Language l)
     m_language = l;
     auto t = [l](const char16_t *af, const char16_t *en) { return pick(l, af, en); };
     const bool af = l == Language::Afrikaans;
-    m_tabIns->setTabText(0, t(u"Datum en Beheer", u"Date and Control"));
-    m_tabIns->setTabText(1, t(u"Byeenkoms Inligting", u"Meeting information"));
-    ui::showTabKeys(m_tabIns);
+    m_innerTabs->setTabText(0, t(u"Datum en Beheer", u"Date and Control"));
+    m_innerTabs->setTabText(1, t(u"Byeenkoms Inligting", u"Meeting information"));
+    ui::showTabKeys(m_innerTabs);
     m_save->setText(t(u"&Stoor", u"&Save"));
     m_save->setToolTip(t(u"Stoor alle instelling wysigings", u"Save all changes"));
     for (QAbstractButton *b : m_help) {
@@ -361,7 +361,7 @@ void ControlPage::retranslate(Language l)
         b->setToolTip(b->accessibleName() + u" ("_qs + b->shortcut().toString(QKeySequence::NativeText) + u')');
     }
 
-    m_fraPlace->setTitle(t(u" Datum en Plek ", u" Date and Track "));
+    m_placeFrame->setTitle(t(u" Datum en Plek ", u" Date and Track "));
     m_trackLabel->setText(t(u"Baan", u"Track"));
     m_trackBox->setToolTip(t(u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"));
     m_meetingNameLabel->setText(t(u"Byeenkoms", u"Meeting"));
@@ -375,41 +375,41 @@ void ControlPage::retranslate(Language l)
         months << t(kMonthsAf[m], kMonthsEn[m]);
     for (int k = 0; k < kDateRows; ++k) {
         m_dayLabels[k]->setText(t(dayAf[k], dayEn[k]));
-        setEntries(m_cmbMaand[k], months);
-        m_cmbMaand[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
-        m_cmbJaar[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        setEntries(m_monthBoxes[k], months);
+        m_monthBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
+        m_yearBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
     }
 
-    m_fraControl->setTitle(t(u" Beheer inligting ", u" Control Information "));
+    m_controlFrame->setTitle(t(u" Beheer inligting ", u" Control Information "));
     m_resultFormatLabel->setText(t(u"Uitslag formaat", u"Result format"));
     m_resultFormatOptions[0]->setText(u"ASA"_qs);
     m_resultFormatOptions[1]->setText(t(u"Standaard", u"Standard"));
     m_resultFormatOptions[0]->setToolTip(af ? u"Eers uitslag dan name"_qs : QString());
     m_resultFormatOptions[1]->setToolTip(af ? u"Eers name dan uitslag"_qs : QString());
     m_minAgeLabel->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
-    m_cmbMinGrens->setToolTip(t(u"Laagste ouderdom van atlete in die byeenkoms", u"Minimum age of athletes"));
-    setEntries(m_cmbMinGrens, ageEntries(l));
+    m_minAgeBox->setToolTip(t(u"Laagste ouderdom van atlete in die byeenkoms", u"Minimum age of athletes"));
+    setEntries(m_minAgeBox, ageEntries(l));
     m_maxAgeLabel->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
-    m_cmbMaxGrens->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
-    setEntries(m_cmbMaxGrens, ageEntries(l));
+    m_maxAgeBox->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
+    setEntries(m_maxAgeBox, ageEntries(l));
     m_placementLabel->setText(t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
-    m_cmbPlaas->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be changed during the meeting"));
-    setEntries(m_cmbPlaas, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
+    m_placementBox->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be changed during the meeting"));
+    setEntries(m_placementBox, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
                             t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
     m_altitudeLabel->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
-    m_cmbHoogte->setToolTip(t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
-    setEntries(m_cmbHoogte, altitudeEntries(l));
+    m_altitudeBox->setToolTip(t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
+    setEntries(m_altitudeBox, altitudeEntries(l));
     m_scoringLabel->setText(t(u"Puntehouding", u"Scoring method"));
-    m_cmbTabPnt->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
+    m_scoringBox->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
                               u"If in doubt, use POINTS as Tables are always available"));
-    setEntries(m_cmbTabPnt, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
+    setEntries(m_scoringBox, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
                              t(u"Geen punte nie", u"No points")});
     m_athleteNumbersLabel->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
-    m_cmbNommers->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
-    setEntries(m_cmbNommers, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
+    m_athleteNumbersBox->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
+    setEntries(m_athleteNumbersBox, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
     m_bestPerformanceLabel->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
-    m_cmbBP->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
-    setEntries(m_cmbBP, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
+    m_bestPerformanceBox->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
+    setEntries(m_bestPerformanceBox, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     m_eventsPerAthleteLabel->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
     m_eventsPerAthleteNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
     m_eventsPerAthleteBox->setToolTip(t(u"Slegs vir toets doeleindes", u"Only a warning during athlete registration"));
@@ -420,7 +420,7 @@ void ControlPage::retranslate(Language l)
     m_updateRecordsBox->setToolTip(t(u"Normaalweg slegs na afloop van die byeenkoms",
                                u"Normally only marked after the meeting for record updating"));
 
-    m_fraPoints->setTitle(t(u" Punte toekenning ", u" Point system values "));
+    m_pointsFrame->setTitle(t(u" Punte toekenning ", u" Point system values "));
     for (QLabel *label : {m_placesLabel, m_placesLabel2})
         label->setText(t(u"Aantal puntplekke", u"Number of scoring positions"));
     for (QLabel *label : {m_pointValuesLabel, m_pointValuesLabel2})
@@ -428,7 +428,7 @@ void ControlPage::retranslate(Language l)
     for (int k = 0; k < kPointRows; ++k)
         m_placeCountOptions[k]->setAccessibleName(m_placesLabel->text() + u' ' + QString::number(k + 1));
 
-    m_fraLanes->setTitle(t(u" Aantal Bane vir Loting ", u" Tracks used for Draw sheets "));
+    m_lanesFrame->setTitle(t(u" Aantal Bane vir Loting ", u" Tracks used for Draw sheets "));
     m_trackEventsLabel->setText(t(u"Baan Items", u"Track events"));
     m_hurdlesLabel->setText(t(u"Hekkies", u"Hurdles"));
     const QString laneCaptions[] = {t(u"Tot op 100m", u"Up to 100m"),
@@ -446,7 +446,7 @@ void ControlPage::retranslate(Language l)
     m_laneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
                              u"If these values are set above 16, the maximum number of names per sheet will be 24.  "));
 
-    m_fraGroups->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
+    m_groupsFrame->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
     m_groupCountLabel->setText(t(u"Aantal groepe", u"Number of Groups"));
     m_groupMinLabel->setText(t(u"Minimum Ouderdom", u"Minimum Age"));
     m_groupMaxLabel->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
@@ -461,29 +461,29 @@ void ControlPage::retranslate(Language l)
 void ControlPage::fillDateLists(const QDate &today, const std::array<DateRow, 4> &rows)
 {
     for (int k = 0; k < kDateRows; ++k) {
-        m_cmbDag[k]->setCurrentIndex(rows[k].day - 1);
-        m_cmbMaand[k]->setCurrentIndex(rows[k].month - 1);
-        m_cmbJaar[k]->clear();
+        m_dayBoxes[k]->setCurrentIndex(rows[k].day - 1);
+        m_monthBoxes[k]->setCurrentIndex(rows[k].month - 1);
+        m_yearBoxes[k]->clear();
         for (int year : yearList(today.year(), rows[k].year))
-            m_cmbJaar[k]->addItem(QString::number(year), year);
-        m_cmbJaar[k]->setCurrentIndex(m_cmbJaar[k]->findData(rows[k].year));
+            m_yearBoxes[k]->addItem(QString::number(year), year);
+        m_yearBoxes[k]->setCurrentIndex(m_yearBoxes[k]->findData(rows[k].year));
     }
 }
 
 void ControlPage::fill(const SettingsPageValues &v, const QDate &today)
 {
-    m_cmbDae->setCurrentIndex(v.daysEntry);
+    m_daysBox->setCurrentIndex(v.daysEntry);
     fillDateLists(today, v.dates);
     showDateRows(v.daysEntry);
     m_trackBox->setText(v.plek);
     m_meetingNameBox->setText(v.opm);
-    m_cmbMinGrens->setCurrentIndex(v.minEntry);
-    m_cmbMaxGrens->setCurrentIndex(v.maxEntry);
-    m_cmbPlaas->setCurrentIndex(v.plaasEntry);
-    m_cmbHoogte->setCurrentIndex(v.hoogteEntry);
-    m_cmbTabPnt->setCurrentIndex(v.tabPntEntry);
-    m_cmbNommers->setCurrentIndex(v.nommersEntry);
-    m_cmbBP->setCurrentIndex(v.bpEntry);
+    m_minAgeBox->setCurrentIndex(v.minEntry);
+    m_maxAgeBox->setCurrentIndex(v.maxEntry);
+    m_placementBox->setCurrentIndex(v.plaasEntry);
+    m_altitudeBox->setCurrentIndex(v.hoogteEntry);
+    m_scoringBox->setCurrentIndex(v.tabPntEntry);
+    m_athleteNumbersBox->setCurrentIndex(v.nommersEntry);
+    m_bestPerformanceBox->setCurrentIndex(v.bpEntry);
     m_updateRecordsBox->setChecked(v.recordsUpdate);
     m_timingOptions[v.handTiming ? 1 : 0]->setChecked(true);
     for (int i = 0; i < kLaneBoxes; ++i)
@@ -510,17 +510,17 @@ SettingsPageValues ControlPage::values() const
     SettingsPageValues v;
     v.plek = m_trackBox->text();
     v.opm = m_meetingNameBox->text();
-    v.daysEntry = m_cmbDae->currentIndex();
+    v.daysEntry = m_daysBox->currentIndex();
     for (int k = 0; k < kDateRows; ++k)
-        v.dates[k] = {m_cmbDag[k]->currentIndex() + 1, m_cmbMaand[k]->currentIndex() + 1, m_cmbJaar[k]->currentText().toInt()};
+        v.dates[k] = {m_dayBoxes[k]->currentIndex() + 1, m_monthBoxes[k]->currentIndex() + 1, m_yearBoxes[k]->currentText().toInt()};
     v.asaFormat = m_resultFormatOptions[0]->isChecked();
-    v.minEntry = m_cmbMinGrens->currentIndex();
-    v.maxEntry = m_cmbMaxGrens->currentIndex();
-    v.plaasEntry = m_cmbPlaas->currentIndex();
-    v.hoogteEntry = m_cmbHoogte->currentIndex();
-    v.tabPntEntry = m_cmbTabPnt->currentIndex();
-    v.nommersEntry = m_cmbNommers->currentIndex();
-    v.bpEntry = m_cmbBP->currentIndex();
+    v.minEntry = m_minAgeBox->currentIndex();
+    v.maxEntry = m_maxAgeBox->currentIndex();
+    v.plaasEntry = m_placementBox->currentIndex();
+    v.hoogteEntry = m_altitudeBox->currentIndex();
+    v.tabPntEntry = m_scoringBox->currentIndex();
+    v.nommersEntry = m_athleteNumbersBox->currentIndex();
+    v.bpEntry = m_bestPerformanceBox->currentIndex();
     v.atItems = number(m_eventsPerAthleteBox);
     v.handTiming = m_timingOptions[1]->isChecked();
     v.recordsUpdate = m_updateRecordsBox->isChecked();
@@ -542,7 +542,7 @@ void ControlPage::setSavable(bool savable) { m_save->setEnabled(savable); }
 void ControlPage::showDateRows(int daysEntry)
 {
     for (int k = 1; k < kDateRows; ++k)
-        m_fraDag[k]->setVisible(daysEntry >= k);
+        m_dateRows[k]->setVisible(daysEntry >= k);
 }
 
 void ControlPage::choosePlaces(int index)

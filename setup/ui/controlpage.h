@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "setup/domain/settingspage.h"
 
 #include <QWidget>
@@ -39,7 +39,7 @@ public:
 
     /// Without a readable meeting file nothing can be saved.
     void setSavable(bool savable);
-    QTabWidget *innerTabs() const { return m_tabIns; }
+    QTabWidget *innerTabs() const { return m_innerTabs; }
     QPushButton *saveButton() const { return m_save; }
 
 signals:
@@ -61,32 +61,32 @@ private:
     int m_reportGroupCount = 1;
     int m_scoringPlaceCount = 3;
 
-    QTabWidget *m_tabIns = nullptr;
+    QTabWidget *m_innerTabs = nullptr;
     QPushButton *m_save = nullptr;
     std::array<QAbstractButton *, 2> m_help{};
 
     // Date and place
-    QGroupBox *m_fraPlace = nullptr;
+    QGroupBox *m_placeFrame = nullptr;
     QLabel *m_trackLabel = nullptr, *m_meetingNameLabel = nullptr, *m_dayCountLabel = nullptr, *m_datesLabel = nullptr;
     QLineEdit *m_trackBox = nullptr, *m_meetingNameBox = nullptr;
-    QComboBox *m_cmbDae = nullptr;
-    std::array<QWidget *, 4> m_fraDag{};
+    QComboBox *m_daysBox = nullptr;
+    std::array<QWidget *, 4> m_dateRows{};
     std::array<QLabel *, 4> m_dayLabels{};
-    std::array<QComboBox *, 4> m_cmbDag{}, m_cmbMaand{}, m_cmbJaar{};
+    std::array<QComboBox *, 4> m_dayBoxes{}, m_monthBoxes{}, m_yearBoxes{};
 
     // Control information
-    QGroupBox *m_fraControl = nullptr;
+    QGroupBox *m_controlFrame = nullptr;
     QLabel *m_resultFormatLabel = nullptr, *m_minAgeLabel = nullptr, *m_maxAgeLabel = nullptr, *m_placementLabel = nullptr, *m_altitudeLabel = nullptr,
            *m_scoringLabel = nullptr, *m_athleteNumbersLabel = nullptr, *m_bestPerformanceLabel = nullptr, *m_eventsPerAthleteLabel = nullptr,
            *m_eventsPerAthleteNote = nullptr, *m_timingLabel = nullptr;
     std::array<QRadioButton *, 2> m_resultFormatOptions{}, m_timingOptions{};
-    QComboBox *m_cmbMinGrens = nullptr, *m_cmbMaxGrens = nullptr, *m_cmbPlaas = nullptr, *m_cmbHoogte = nullptr,
-              *m_cmbTabPnt = nullptr, *m_cmbNommers = nullptr, *m_cmbBP = nullptr;
+    QComboBox *m_minAgeBox = nullptr, *m_maxAgeBox = nullptr, *m_placementBox = nullptr, *m_altitudeBox = nullptr,
+              *m_scoringBox = nullptr, *m_athleteNumbersBox = nullptr, *m_bestPerformanceBox = nullptr;
     QLineEdit *m_eventsPerAthleteBox = nullptr;
     QCheckBox *m_updateRecordsBox = nullptr;
 
     // Place points
-    QGroupBox *m_fraPoints = nullptr;
+    QGroupBox *m_pointsFrame = nullptr;
     QLabel *m_placesLabel = nullptr, *m_pointValuesLabel = nullptr, *m_placesLabel2 = nullptr, *m_pointValuesLabel2 = nullptr;
     QButtonGroup *m_places = nullptr;
     std::array<QLabel *, 16> m_placeLabels{};
@@ -94,13 +94,13 @@ private:
     std::array<QLineEdit *, 16> m_placePointBoxes{};
 
     // Lanes
-    QGroupBox *m_fraLanes = nullptr;
+    QGroupBox *m_lanesFrame = nullptr;
     QLabel *m_trackEventsLabel = nullptr, *m_hurdlesLabel = nullptr, *m_laneNote = nullptr;
     std::array<QLabel *, 10> m_laneLabels{};
     std::array<QLineEdit *, 10> m_laneBoxes{};
 
     // Report groups
-    QGroupBox *m_fraGroups = nullptr;
+    QGroupBox *m_groupsFrame = nullptr;
     QLabel *m_groupCountLabel = nullptr, *m_groupMinLabel = nullptr, *m_groupMaxLabel = nullptr;
     QButtonGroup *m_groups = nullptr;
     std::array<QRadioButton *, 8> m_groupCountOptions{};

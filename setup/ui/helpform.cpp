@@ -1,7 +1,7 @@
-#include "helpform.h"
+#include "setup/ui/helpform.h"
 
-#include "widgets.h"
-#include "ui/helpwindow.h"
+#include "setup/ui/widgets.h"
+#include "common/ui/helpwindow.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "pathspage.h"
+#include "setup/ui/pathspage.h"
 
 #include "setup/domain/officesearch.h"
-#include "ui/savefocus.h"
-#include "ui/captions.h"
-#include "ui/conflictquestion.h"
-#include "ui/messages.h"
-#include "widgets.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/captions.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/messages.h"
+#include "setup/ui/widgets.h"
 
-#include "core/paths.h"
-#include "db/error.h"
+#include "common/core/paths.h"
+#include "common/db/error.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,13 +140,13 @@ void PathsPage::build()
 
 QGroupBox *PathsPage::buildPathFrame()
 {
-    m_frame2 = named(new QGroupBox(this), u"Frame2"_qs);
-    auto *layout = new QHBoxLayout(m_frame2);
+    m_pathFrame = named(new QGroupBox(this), u"Frame2"_qs);
+    auto *layout = new QHBoxLayout(m_pathFrame);
 
     auto *optionsColumn = new QVBoxLayout;
     m_options = new QButtonGroup(this);
     for (int i = 0; i < kPathOptions; ++i) {
-        m_pathOptions[i] = named(new QRadioButton(m_frame2), u"optGids"_qs, i);
+        m_pathOptions[i] = named(new QRadioButton(m_pathFrame), u"optGids"_qs, i);
         m_options->addButton(m_pathOptions[i], i);
         optionsColumn->addWidget(m_pathOptions[i]);
         if (i == kProgramOptions - 1)
@@ -161,23 +161,23 @@ QGroupBox *PathsPage::buildPathFrame()
 
     auto *work = new QVBoxLayout;
     auto *boxes = new QGridLayout;
-    m_programBox = named(new QLineEdit(m_frame2), u"txtProg"_qs);
-    m_folderBox = named(new QLineEdit(m_frame2), u"txtGids"_qs);
-    m_programLabel = named(new QLabel(m_frame2), u"lblProg"_qs);
-    m_label1 = named(new QLabel(m_frame2), u"Label1"_qs);
+    m_programBox = named(new QLineEdit(m_pathFrame), u"txtProg"_qs);
+    m_folderBox = named(new QLineEdit(m_pathFrame), u"txtGids"_qs);
+    m_programLabel = named(new QLabel(m_pathFrame), u"lblProg"_qs);
+    m_folderBoxLabel = named(new QLabel(m_pathFrame), u"Label1"_qs);
     m_programLabel->setBuddy(m_programBox);
-    m_label1->setBuddy(m_folderBox);
+    m_folderBoxLabel->setBuddy(m_folderBox);
     keepPlaceWhenHidden(m_programLabel); // the program row comes and goes with the option
     keepPlaceWhenHidden(m_programBox);
     boxes->addWidget(m_programLabel, 0, 0);
     boxes->addWidget(m_programBox, 0, 1);
-    boxes->addWidget(m_label1, 1, 0);
+    boxes->addWidget(m_folderBoxLabel, 1, 0);
     boxes->addWidget(m_folderBox, 1, 1);
     work->addLayout(boxes);
     for (QLineEdit *box : {m_programBox, m_folderBox})
         connect(box, &QLineEdit::textEdited, this, [this] { m_boxesEdited = true; });
 
-    m_folderLabel = named(new QLabel(m_frame2), u"lblGids"_qs);
+    m_folderLabel = named(new QLabel(m_pathFrame), u"lblGids"_qs);
     m_folderLabel->setWordWrap(true);
     m_folderLabel->setMinimumHeight(64);
     m_folderLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -185,10 +185,10 @@ QGroupBox *PathsPage::buildPathFrame()
     work->addWidget(m_folderLabel);
 
     auto *buttons = new QGridLayout;
-    m_testButton = named(new QPushButton(m_frame2), u"cmdToets"_qs);
-    m_searchButton = named(new QPushButton(m_frame2), u"cmdAanvaar"_qs);
-    m_saveButton = named(new QPushButton(m_frame2), u"cmdStoor"_qs);
-    m_allInOneButton = named(new QPushButton(m_frame2), u"cmdAlles"_qs);
+    m_testButton = named(new QPushButton(m_pathFrame), u"cmdToets"_qs);
+    m_searchButton = named(new QPushButton(m_pathFrame), u"cmdAanvaar"_qs);
+    m_saveButton = named(new QPushButton(m_pathFrame), u"cmdStoor"_qs);
+    m_allInOneButton = named(new QPushButton(m_pathFrame), u"cmdAlles"_qs);
     buttons->addWidget(m_testButton, 0, 0);
     buttons->addWidget(m_searchButton, 0, 1);
     buttons->addWidget(m_saveButton, 1, 0);
@@ -221,22 +221,22 @@ QGroupBox *PathsPage::buildPathFrame()
     ui::returnFocusAfter(m_saveButton);
     connect(m_allInOneButton, &QPushButton::clicked, this, &PathsPage::createAllFolders);
 
-    work->addWidget(buildLevelFrame(m_frame2));
+    work->addWidget(buildLevelFrame(m_pathFrame));
     work->addStretch();
     layout->addLayout(work, 1);
-    return m_frame2;
+    return m_pathFrame;
 }
 
 QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
 {
-    m_frame1 = named(new QGroupBox(parent), u"Frame1"_qs);
-    auto *layout = new QGridLayout(m_frame1);
+    m_levelFrame = named(new QGroupBox(parent), u"Frame1"_qs);
+    auto *layout = new QGridLayout(m_levelFrame);
     for (int i = 0; i < 3; ++i) {
-        m_levelBoxes[i] = named(new QLineEdit(m_frame1), u"txtVlak%1"_qs.arg(i + 1));
+        m_levelBoxes[i] = named(new QLineEdit(m_levelFrame), u"txtVlak%1"_qs.arg(i + 1));
         connect(m_levelBoxes[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_levels.names[i] = text; });
     }
-    m_lines[0] = named(new LevelLine(m_frame1), u"Line1"_qs);
-    m_lines[1] = named(new LevelLine(m_frame1), u"Line4"_qs);
+    m_lines[0] = named(new LevelLine(m_levelFrame), u"Line1"_qs);
+    m_lines[1] = named(new LevelLine(m_levelFrame), u"Line4"_qs);
     layout->addWidget(m_levelBoxes[0], 0, 0, 1, 3);
     layout->addWidget(m_lines[0], 1, 0);
     layout->addWidget(m_levelBoxes[1], 1, 1, 1, 2);
@@ -247,19 +247,19 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
     layout->setColumnStretch(2, 1);
 
     auto *side = new QVBoxLayout;
-    m_label77 = named(new QLabel(m_frame1), u"Label77"_qs);
-    side->addWidget(m_label77);
+    m_levelCountLabel = named(new QLabel(m_levelFrame), u"Label77"_qs);
+    side->addWidget(m_levelCountLabel);
     auto *levelCount = new QHBoxLayout;
-    auto *group = new QButtonGroup(m_frame1);
+    auto *group = new QButtonGroup(m_levelFrame);
     for (int i = 0; i < 2; ++i) {
-        m_levelCountOptions[i] = named(new QRadioButton(QString::number(i + 2), m_frame1), u"optVlak"_qs, i);
+        m_levelCountOptions[i] = named(new QRadioButton(QString::number(i + 2), m_levelFrame), u"optVlak"_qs, i);
         group->addButton(m_levelCountOptions[i], i);
         levelCount->addWidget(m_levelCountOptions[i]);
     }
-    m_label77->setBuddy(m_levelCountOptions[0]);
+    m_levelCountLabel->setBuddy(m_levelCountOptions[0]);
     m_levelCountOptions[0]->setChecked(true);
     side->addLayout(levelCount);
-    m_createButton = named(new QPushButton(m_frame1), u"cmdGids"_qs);
+    m_createButton = named(new QPushButton(m_levelFrame), u"cmdGids"_qs);
     side->addWidget(m_createButton);
     side->addStretch();
     layout->addLayout(side, 0, 3, 3, 1);
@@ -268,52 +268,52 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
             setFolderLevels(id == 1);
     });
     connect(m_createButton, &QPushButton::clicked, this, [this] { createStorageFolder(); });
-    m_frame1->hide();
+    m_levelFrame->hide();
     showLevels();
-    return m_frame1;
+    return m_levelFrame;
 }
 
 QGroupBox *PathsPage::buildBrowser()
 {
-    m_frame3 = named(new QGroupBox(this), u"Frame3"_qs);
-    auto *layout = new QVBoxLayout(m_frame3);
-    m_drvGids = named(new QComboBox(m_frame3), u"drvGids"_qs);
-    m_drvGids->addItems(driveRoots());
-    m_driveLabel = new QLabel(m_frame3);
-    m_driveLabel->setBuddy(m_drvGids);
+    m_browserFrame = named(new QGroupBox(this), u"Frame3"_qs);
+    auto *layout = new QVBoxLayout(m_browserFrame);
+    m_driveBox = named(new QComboBox(m_browserFrame), u"drvGids"_qs);
+    m_driveBox->addItems(driveRoots());
+    m_driveLabel = new QLabel(m_browserFrame);
+    m_driveLabel->setBuddy(m_driveBox);
     layout->addWidget(m_driveLabel);
-    layout->addWidget(m_drvGids);
+    layout->addWidget(m_driveBox);
 
     // The folder tree is made when the page is first shown (buildFolderTree): a file-system model
     // watches and reads the disk from the moment it has a root, which costs a start of the program
     // whose official never opens this page.
-    m_dirGids = named(new QTreeView(m_frame3), u"dirGids"_qs);
-    m_dirGids->setHeaderHidden(true);
-    layout->addWidget(m_dirGids, 3);
-    m_filGids = named(new QListWidget(m_frame3), u"filGids"_qs);
-    layout->addWidget(m_filGids, 2);
-    connect(m_filGids, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
-    connect(m_drvGids, &QComboBox::activated, this, &PathsPage::driveChanged);
-    return m_frame3;
+    m_folderTree = named(new QTreeView(m_browserFrame), u"dirGids"_qs);
+    m_folderTree->setHeaderHidden(true);
+    layout->addWidget(m_folderTree, 3);
+    m_fileList = named(new QListWidget(m_browserFrame), u"filGids"_qs);
+    layout->addWidget(m_fileList, 2);
+    connect(m_fileList, &QListWidget::itemClicked, this, &PathsPage::fileClicked);
+    connect(m_driveBox, &QComboBox::activated, this, &PathsPage::driveChanged);
+    return m_browserFrame;
 }
 
 QGroupBox *PathsPage::buildNamesFrame()
 {
-    m_frame4 = named(new QGroupBox(this), u"Frame4"_qs);
-    auto *layout = new QGridLayout(m_frame4);
+    m_namesFrame = named(new QGroupBox(this), u"Frame4"_qs);
+    auto *layout = new QGridLayout(m_namesFrame);
     for (int i = 0; i < 8; ++i) {
-        m_reportNameBoxes[i] = named(new QLineEdit(m_frame4), u"txtNaam"_qs, i);
-        m_reportNameLabels[i] = named(new QLabel(m_frame4), u"lblNaam"_qs, i);
+        m_reportNameBoxes[i] = named(new QLineEdit(m_namesFrame), u"txtNaam"_qs, i);
+        m_reportNameLabels[i] = named(new QLabel(m_namesFrame), u"lblNaam"_qs, i);
         m_reportNameLabels[i]->setBuddy(m_reportNameBoxes[i]);
-        m_extensionLabels[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_frame4), u"lblExt"_qs, i);
+        m_extensionLabels[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_namesFrame), u"lblExt"_qs, i);
         layout->addWidget(m_reportNameLabels[i], i, 0);
         layout->addWidget(m_reportNameBoxes[i], i, 1);
         layout->addWidget(m_extensionLabels[i], i, 2);
         connect(m_reportNameBoxes[i], &QLineEdit::textEdited, this, [this] { m_namesEdited = true; });
     }
-    m_saveNamesButton = named(new QPushButton(m_frame4), u"cmdDStoor"_qs);
+    m_saveNamesButton = named(new QPushButton(m_namesFrame), u"cmdDStoor"_qs);
     layout->addWidget(m_saveNamesButton, 8, 1);
-    m_namesNote = new QLabel(m_frame4);
+    m_namesNote = new QLabel(m_namesFrame);
     m_namesNote->setWordWrap(true);
     layout->addWidget(m_namesNote, 9, 0, 1, 3);
     layout->setRowStretch(10, 1);
@@ -330,7 +330,7 @@ QGroupBox *PathsPage::buildNamesFrame()
                           .arg(QDir::toNativeSeparators(m_paths->path())));
     });
     ui::returnFocusAfter(m_saveNamesButton);
-    return m_frame4;
+    return m_namesFrame;
 }
 
 void PathsPage::retranslate(Language l)
@@ -348,7 +348,7 @@ void PathsPage::retranslate(Language l)
         setInfo(m_folderLabel, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
     ui::setCaptions(l, {
                            {m_programLabel, u"Program:"},
-                           {m_label1, u"Gids:", u"Directory:"},
+                           {m_folderBoxLabel, u"Gids:", u"Directory:"},
                            {m_testButton, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
                             u"Test all paths and report invalid paths"},
                            {m_searchButton, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
@@ -362,13 +362,13 @@ void PathsPage::retranslate(Language l)
         m_levelsNamed = true;
         showLevels();
     }
-    m_label77->setText(t(u"Aantal vlakke", u"No of levels"));
+    m_levelCountLabel->setText(t(u"Aantal vlakke", u"No of levels"));
     m_createButton->setText(t(u"S&kep", u"&Create"));
     for (int i = 0; i < 3; ++i)
         m_levelBoxes[i]->setAccessibleName(t(u"Vlak", u"Level") + u' ' + QString::number(i + 1));
     m_driveLabel->setText(t(u"Skyf:", u"Drive:"));
-    m_dirGids->setAccessibleName(t(u"Gidse", u"Folders"));
-    m_filGids->setAccessibleName(t(u"Programlêers", u"Program files"));
+    m_folderTree->setAccessibleName(t(u"Gidse", u"Folders"));
+    m_fileList->setAccessibleName(t(u"Programlêers", u"Program files"));
 
     for (int i = 0; i < 8; ++i) {
         m_reportNameLabels[i]->setText(t(kNames[i].af, kNames[i].en));
@@ -388,8 +388,8 @@ void PathsPage::retranslate(Language l)
 void PathsPage::setPathsFile(db::Database *paths)
 {
     m_paths = paths;
-    m_frame2->setEnabled(paths != nullptr);
-    m_frame4->setEnabled(paths != nullptr);
+    m_pathFrame->setEnabled(paths != nullptr);
+    m_namesFrame->setEnabled(paths != nullptr);
 }
 
 void PathsPage::load(db::Database *paths, const meet::FolderPaths &stored)
@@ -421,7 +421,7 @@ void PathsPage::choosePath(int option)
     m_option = option;
     m_pathOptions[option]->setChecked(true);
     const bool program = isProgramOption(option);
-    m_frame1->setVisible(!program);
+    m_levelFrame->setVisible(!program);
     m_searchButton->setEnabled(program);
     m_saveButton->setEnabled(program);
     setInfo(m_folderLabel, pick(m_language, kOptions[option].helpAf, kOptions[option].helpEn), false);
@@ -452,7 +452,7 @@ void PathsPage::showLevels()
     m_lines[1]->setVisible(m_levels.three);
 }
 
-QString PathsPage::driveRoot() const { return m_drvGids->currentText(); }
+QString PathsPage::driveRoot() const { return m_driveBox->currentText(); }
 
 bool PathsPage::searchOfficeProgram()
 {
@@ -569,7 +569,7 @@ void PathsPage::createAllFolders()
 
 void PathsPage::testPaths()
 {
-    m_frame1->hide();
+    m_levelFrame->hide();
     for (int option = 0; option < kPathOptions; ++option)
         setRed(m_pathOptions[option], !pathPresent(m_copies, option));
     choosePath(0);
@@ -634,10 +634,10 @@ void PathsPage::buildFolderTree()
 #else
     m_folders->setRootPath(QDir::rootPath());
 #endif
-    m_dirGids->setModel(m_folders);
+    m_folderTree->setModel(m_folders);
     for (int c = 1; c < m_folders->columnCount(); ++c)
-        m_dirGids->hideColumn(c);
-    connect(m_dirGids->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
+        m_folderTree->hideColumn(c);
+    connect(m_folderTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &PathsPage::folderListChanged);
     if (!m_folderToShow.isEmpty())
         moveFolderList(std::exchange(m_folderToShow, QString()));
 }
@@ -655,8 +655,8 @@ void PathsPage::moveFolderList(const QString &folder)
     if (!index.isValid())
         return;
     m_movingList = true;
-    m_dirGids->setCurrentIndex(index);
-    m_dirGids->scrollTo(index);
+    m_folderTree->setCurrentIndex(index);
+    m_folderTree->scrollTo(index);
     m_movingList = false;
 }
 
@@ -664,14 +664,14 @@ void PathsPage::folderListChanged()
 {
     if (!m_folders)
         return;
-    const QString folder = m_folders->filePath(m_dirGids->currentIndex());
-    m_filGids->clear();
+    const QString folder = m_folders->filePath(m_folderTree->currentIndex());
+    m_fileList->clear();
 #ifdef Q_OS_WIN
     const QStringList files = QDir(folder).entryList({u"*.exe"_qs}, QDir::Files, QDir::Name | QDir::IgnoreCase);
 #else
     const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
 #endif
-    m_filGids->addItems(files);
+    m_fileList->addItems(files);
     if (m_option >= 3 && m_option <= 5) {
         m_folderBox->setText(QDir::toNativeSeparators(folder));
         if (!m_movingList)
@@ -684,7 +684,7 @@ void PathsPage::fileClicked(QListWidgetItem *item)
     if (!item || !m_folders)
         return;
     m_programBox->setText(item->text());
-    m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_dirGids->currentIndex())));
+    m_folderBox->setText(QDir::toNativeSeparators(m_folders->filePath(m_folderTree->currentIndex())));
     m_boxesEdited = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/folderpaths.h"
+#include "common/core/language.h"
+#include "common/meet/folderpaths.h"
 #include "setup/domain/pathoptions.h"
 
 #include <QWidget>
@@ -98,23 +98,23 @@ private:
     bool m_movingList = false;
     QString m_folderToShow; ///< where the tree goes once it is made
 
-    QGroupBox *m_frame2 = nullptr, *m_frame1 = nullptr, *m_frame3 = nullptr, *m_frame4 = nullptr;
+    QGroupBox *m_pathFrame = nullptr, *m_levelFrame = nullptr, *m_browserFrame = nullptr, *m_namesFrame = nullptr;
     QButtonGroup *m_options = nullptr;
     std::array<QRadioButton *, kPathOptions> m_pathOptions{};
-    QLabel *m_programLabel = nullptr, *m_label1 = nullptr, *m_folderLabel = nullptr;
+    QLabel *m_programLabel = nullptr, *m_folderBoxLabel = nullptr, *m_folderLabel = nullptr;
     QLineEdit *m_programBox = nullptr, *m_folderBox = nullptr;
     QPushButton *m_testButton = nullptr, *m_searchButton = nullptr, *m_saveButton = nullptr, *m_allInOneButton = nullptr;
 
     std::array<QLineEdit *, 3> m_levelBoxes{};
-    QLabel *m_label77 = nullptr;
+    QLabel *m_levelCountLabel = nullptr;
     std::array<QRadioButton *, 2> m_levelCountOptions{};
     QPushButton *m_createButton = nullptr;
     std::array<QWidget *, 2> m_lines{};
 
-    QComboBox *m_drvGids = nullptr;
-    QTreeView *m_dirGids = nullptr;
+    QComboBox *m_driveBox = nullptr;
+    QTreeView *m_folderTree = nullptr;
     QFileSystemModel *m_folders = nullptr;
-    QListWidget *m_filGids = nullptr;
+    QListWidget *m_fileList = nullptr;
     QLabel *m_driveLabel = nullptr;
 
     std::array<QLabel *, 8> m_reportNameLabels{}, m_extensionLabels{};

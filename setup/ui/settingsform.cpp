@@ -1,21 +1,21 @@
-#include "settingsform.h"
+#include "setup/ui/settingsform.h"
 
-#include "controlpage.h"
-#include "helpform.h"
-#include "pathspage.h"
-#include "widgets.h"
+#include "setup/ui/controlpage.h"
+#include "setup/ui/helpform.h"
+#include "setup/ui/pathspage.h"
+#include "setup/ui/widgets.h"
 
-#include "db/database.h"
+#include "common/db/database.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
-#include "ui/boldtext.h"
-#include "ui/conflictquestion.h"
-#include "ui/formkeys.h"
-#include "ui/tabkeys.h"
-#include "ui/busycursor.h"
-#include "ui/messages.h"
-#include "ui/savefocus.h"
-#include "ui/unsavedwork.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/messages.h"
+#include "common/ui/savefocus.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QDir>
 #include <QEvent>
@@ -33,13 +33,13 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
 {
     setObjectName(u"frmInstel"_qs);
     auto *layout = new QVBoxLayout(this);
-    m_tabInstel = named(new QTabWidget(this), u"tabInstel"_qs);
-    m_pathsPage = named(new PathsPage(m_programFolder, start.language, m_tabInstel), u"Gidse"_qs);
-    m_control = named(new ControlPage(m_tabInstel), u"Programbeheer"_qs);
-    m_tabInstel->addTab(m_pathsPage, QString());
-    m_tabInstel->addTab(m_control, QString());
-    layout->addWidget(m_tabInstel, 1);
-    ui::switchTabsByKeys(m_tabInstel);
+    m_tabs = named(new QTabWidget(this), u"tabInstel"_qs);
+    m_pathsPage = named(new PathsPage(m_programFolder, start.language, m_tabs), u"Gidse"_qs);
+    m_control = named(new ControlPage(m_tabs), u"Programbeheer"_qs);
+    m_tabs->addTab(m_pathsPage, QString());
+    m_tabs->addTab(m_control, QString());
+    layout->addWidget(m_tabs, 1);
+    ui::switchTabsByKeys(m_tabs);
 
     auto *bottom = new QHBoxLayout;
     m_meetingLabel = named(new QLabel(this), u"lblMeet"_qs);
@@ -73,7 +73,7 @@ SettingsForm::SettingsForm(const ui::ModuleStart &start, QWidget *parent)
         return m_pathsPage->saveEdits();
     });
     setUnsavedWork(unsaved);
-    m_tabInstel->setCurrentIndex(1);
+    m_tabs->setCurrentIndex(1);
     resize(1100, 640);
     retranslate();
 }
@@ -84,9 +84,9 @@ void SettingsForm::retranslate()
 {
     const Language l = language();
     setWindowTitle(t(u"Dovrin Sport - Instellings", u"Dovrin Sport - Settings"));
-    m_tabInstel->setTabText(0, t(u"Gidse", u"Paths"));
-    m_tabInstel->setTabText(1, t(u"Programbeheer", u"Program Control"));
-    ui::showTabKeys(m_tabInstel);
+    m_tabs->setTabText(0, t(u"Gidse", u"Paths"));
+    m_tabs->setTabText(1, t(u"Programbeheer", u"Program Control"));
+    ui::showTabKeys(m_tabs);
     m_languageButton->setText(t(u"En&gels", u"&Afrikaans"));
     m_languageButton->setToolTip(l == Language::Afrikaans ? u"Skakel oor na die Engelse weergawe"_qs : QString());
     m_exitButton->setText(t(u"E&inde", u"E&xit"));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "meet/meetsettings.h"
+#include "common/meet/meetsettings.h"
 #include "setup/domain/meetingdata.h"
 #include "setup/domain/settingspage.h"
-#include "ui/bilingualform.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/moduleapp.h"
 
 #include <QDate>
 
@@ -74,7 +74,7 @@ private:
     QString m_lastPathsError;
     QString m_lastMeetingError;
 
-    QTabWidget *m_tabInstel = nullptr;
+    QTabWidget *m_tabs = nullptr;
     PathsPage *m_pathsPage = nullptr;
     ControlPage *m_control = nullptr;
     HelpForm *m_help = nullptr;

@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "setup/ui/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>

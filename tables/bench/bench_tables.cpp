@@ -1,13 +1,13 @@
 // The points-table form with a screen reader's accessibility layer on: opening on the shipped
 // catalogue, "Merk Groep" over every row, and refilling the grid. Goals: opening under 0.3 s,
 // marking and refilling under 0.5 s each.
-#include "mainform.h"
-#include "tablepage.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
-#include "cataloguegrid.h"
+#include "tables/ui/mainform.h"
+#include "tables/ui/tablepage.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
+#include "tables/ui/cataloguegrid.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "calculator.h"
+#include "tables/domain/calculator.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
 
 #include <cmath>
 

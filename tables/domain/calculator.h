@@ -1,8 +1,8 @@
 #pragma once
 
-#include "points/performancereader.h"
-#include "points/tvwcalc.h"
-#include "tablerows.h"
+#include "common/points/performancereader.h"
+#include "common/points/tvwcalc.h"
+#include "tables/domain/tablerows.h"
 
 #include <QString>
 

@@ -1,15 +1,15 @@
-#include "meetdata.h"
+#include "tables/domain/meetdata.h"
 
-#include "core/ages.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "db/fields.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
+#include "common/core/ages.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/db/fields.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ MeetLimits loadMeetLimits(db::Database &meeting)
     return limits;
 }
 
-std::vector<EventTypeRow> LoadEventTypes(db::Database &events)
+std::vector<EventTypeRow> loadEventTypes(db::Database &events)
 {
     const QStringList heights = altitudeFieldNames();
     std::vector<EventTypeRow> types;
@@ -44,7 +44,7 @@ std::vector<EventTypeRow> LoadEventTypes(db::Database &events)
     return types;
 }
 
-TablesData OpenMeetData(const QString &programFolder)
+TablesData openMeetData(const QString &programFolder)
 {
     TablesData data;
     data.programFolder = programFolder;
@@ -56,7 +56,7 @@ TablesData OpenMeetData(const QString &programFolder)
     auto events = db::openChecked(findInFolder(programFolder, u"Kvd11.mdb"_qs), schema::catalogueFile());
     auto ownEvents = db::openChecked(findInFolder(programFolder, u"Kvd06.mdb"_qs), schema::ownCatalogueFile());
     data.table = loadTableRows(*events, *ownEvents);
-    data.eventTypes = LoadEventTypes(*events);
+    data.eventTypes = loadEventTypes(*events);
     return data;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meet/folderpaths.h"
-#include "pointstable.h"
+#include "common/meet/folderpaths.h"
+#include "tables/domain/pointstable.h"
 
 #include <QString>
 #include <QVariant>
@@ -41,9 +41,9 @@ MeetLimits loadMeetLimits(db::Database &meeting);
 
 /// Opens the paths, the meeting file (through the meeting-file pointer) and both catalogues of the
 /// program folder and loads what the program shows. Throws db::Error naming what failed.
-TablesData OpenMeetData(const QString &programFolder);
+TablesData openMeetData(const QString &programFolder);
 
 /// The event types of AtlD11 in stored order.
-std::vector<EventTypeRow> LoadEventTypes(db::Database &events);
+std::vector<EventTypeRow> loadEventTypes(db::Database &events);
 
 } // namespace dovrin::tables

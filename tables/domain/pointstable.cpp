@@ -1,9 +1,9 @@
-#include "pointstable.h"
+#include "tables/domain/pointstable.h"
 
-#include "db/rowreader.h"
-#include "db/stores/tablerows.h"
-#include "meet/catalogue.h"
-#include "points/coefficient.h"
+#include "common/db/rowreader.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/catalogue.h"
+#include "common/points/coefficient.h"
 
 #include <QHash>
 
@@ -11,7 +11,7 @@
 
 namespace dovrin::tables {
 
-using points::DescrambleCoefficient;
+using points::descrambleCoefficient;
 
 QStringList altitudeFieldNames()
 {
@@ -62,11 +62,11 @@ PointsTableRow definitionRow(const db::RowReader &row)
     out.col[PtBesk] = cell(row, DfBesk);
     out.col[PtNota] = cell(row, DfNota);
     out.col[PtAmp] = cell(row, DfAmp);
-    out.col[PtStd] = DescrambleCoefficient(row.text(DfStd));
+    out.col[PtStd] = descrambleCoefficient(row.text(DfStd));
     // A stored shape of fewer than two characters means the definition has no points table.
     const bool hasTable = row.text(DfKA).size() > 1;
     for (int i = 0; i < 4; ++i)
-        out.col[size_t(PtCrv + i)] = hasTable ? DescrambleCoefficient(row.text(DfKA + i)) : QVariant(0);
+        out.col[size_t(PtCrv + i)] = hasTable ? descrambleCoefficient(row.text(DfKA + i)) : QVariant(0);
     return out;
 }
 

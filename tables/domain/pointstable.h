@@ -1,7 +1,7 @@
 #pragma once
 
-#include "db/database.h"
-#include "points/valuetext.h"
+#include "common/db/database.h"
+#include "common/points/valuetext.h"
 
 #include <QString>
 #include <QVariant>

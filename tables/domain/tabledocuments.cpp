@@ -1,12 +1,12 @@
-#include "tabledocuments.h"
+#include "tables/domain/tabledocuments.h"
 
-#include "calculator.h"
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "core/paths.h"
-#include "docs/fonts.h"
-#include "docs/logo.h"
-#include "points/performancetext.h"
+#include "tables/domain/calculator.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/core/paths.h"
+#include "common/docs/fonts.h"
+#include "common/docs/logo.h"
+#include "common/points/performancetext.h"
 
 #include <cmath>
 
@@ -39,17 +39,17 @@ PerformanceFormat plainFormat()
 /// The age as the tables print it: one blank for the sign, then the number.
 QString ageText(double age) { return u' ' + points::plainNumberText(age); }
 
-void startDocument(docs::PrintControl &vsp, const QString &file, docs::Orientation orientation)
+void startDocument(docs::PrintControl &printer, const QString &file, docs::Orientation orientation)
 {
-    vsp.setExportFile(file);
-    vsp.setOrientation(orientation);
-    vsp.startDocument();
+    printer.setExportFile(file);
+    printer.setOrientation(orientation);
+    printer.startDocument();
 }
 
-void endDocument(docs::PrintControl &vsp)
+void endDocument(docs::PrintControl &printer)
 {
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace
@@ -67,7 +67,7 @@ TableLists computeTableLists(const TableRowValues &row, int topPoints)
     const EventKind kind = kindOf(row);
     const double offset = handTimeOffset(row.shortName);
     for (int n = 0; n < kTableEntries; ++n) {
-        const double e = points::PerformanceForPoints(calc, topPoints - 5 * n);
+        const double e = points::performanceForPoints(calc, topPoints - 5 * n);
         lists.performances[size_t(n)] = e;
         lists.handTimes[size_t(n)] = hasHandTimeColumn(kind) ? handTime(e, offset) : e;
     }
@@ -161,34 +161,34 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
     return table;
 }
 
-void printPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
+void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
 {
     const TableLists lists = computeTableLists(row, topPoints);
-    vsp.setBold(true);
+    printer.setBold(true);
     // A heading too long for its line takes a smaller font, down to 10 points, or else breaks
     // before the altitude, never inside it. The word processor is given a little room to spare.
     const QString heading = tableHeading(row, l, levelText);
-    const double room = vsp.lineWidth() * 0.97;
-    docs::FontSpec font = vsp.font();
+    const double room = printer.lineWidth() * 0.97;
+    docs::FontSpec font = printer.font();
     for (font.size = 12; font.size > 10 && docs::textWidth(font, heading) > room; font.size -= 0.5) {
     }
     const auto [main, altitude] = tableHeadingParts(row, l, levelText);
     if (docs::textWidth(font, heading) <= room) {
-        vsp.setFontSize(font.size);
-        vsp.text(heading + u"\n"_qs);
+        printer.setFontSize(font.size);
+        printer.text(heading + u"\n"_qs);
     } else {
-        vsp.setFontSize(12);
-        vsp.text(altitude.isEmpty() ? heading + u"\n"_qs : main + u"\n"_qs + altitude + u"\n"_qs);
+        printer.setFontSize(12);
+        printer.text(altitude.isEmpty() ? heading + u"\n"_qs : main + u"\n"_qs + altitude + u"\n"_qs);
     }
-    vsp.setFontSize(9);
-    vsp.setBold(false);
-    vsp.addTable(pointsTableLayout(row, lists, topPoints, l));
+    printer.setFontSize(9);
+    printer.setBold(false);
+    printer.addTable(pointsTableLayout(row, lists, topPoints, l));
 }
 
 namespace {
 
 /// One table a page, every table from 1000 points down.
-void printTables(docs::PrintControl &vsp, const std::vector<TableRowValues> &rows, const QString &levelText, Language l)
+void printTables(docs::PrintControl &printer, const std::vector<TableRowValues> &rows, const QString &levelText, Language l)
 {
     constexpr int top = 1000;
     bool first = true;
@@ -196,36 +196,36 @@ void printTables(docs::PrintControl &vsp, const std::vector<TableRowValues> &row
         if (!hasPointsTable(row))
             continue;
         if (!first)
-            vsp.newPage();
+            printer.newPage();
         first = false;
-        printPointsTable(vsp, row, top, levelText, l);
+        printPointsTable(printer, row, top, levelText, l);
     }
 }
 
 } // namespace
 
-void printMarkedTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void printMarkedTables(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                        const QString &levelText)
 {
     // The print list leaves its numbered header on the control; these tables carry none.
-    vsp.setPageHeader({});
-    startDocument(vsp, file, docs::Orientation::Portrait);
-    printTables(vsp, marked, levelText, l);
-    endDocument(vsp);
+    printer.setPageHeader({});
+    startDocument(printer, file, docs::Orientation::Portrait);
+    printTables(printer, marked, levelText, l);
+    endDocument(printer);
 }
 
-void printTableList(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void printTableList(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                     const QString &levelText)
 {
-    startDocument(vsp, file, docs::Orientation::Portrait);
-    vsp.setFontSize(10);
-    docs::FontSpec headerFont = vsp.font();
+    startDocument(printer, file, docs::Orientation::Portrait);
+    printer.setFontSize(10);
+    docs::FontSpec headerFont = printer.font();
     headerFont.size = 16;
     headerFont.bold = true;
-    vsp.setHeaderFont(headerFont);
-    vsp.setPageHeader(u"| - %d -\n"_qs + tr(l, u"2020 - 2023 TVW Tabel", u"2020 - 2023 TVW Table"));
-    printTables(vsp, marked, levelText, l);
-    endDocument(vsp);
+    printer.setHeaderFont(headerFont);
+    printer.setPageHeader(u"| - %d -\n"_qs + tr(l, u"2020 - 2023 TVW Tabel", u"2020 - 2023 TVW Table"));
+    printTables(printer, marked, levelText, l);
+    endDocument(printer);
 }
 
 QString comparisonItemText(const TableRowValues &row, Language l)
@@ -239,16 +239,16 @@ QString comparisonItemText(const TableRowValues &row, Language l)
     return text;
 }
 
-void compareTables(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<TableRowValues> &marked,
+void compareTables(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
                    const QString &levelText, bool handTimed)
 {
-    vsp.setPageHeader({});
-    startDocument(vsp, file, docs::Orientation::Landscape);
-    vsp.setFontSize(10);
+    printer.setPageHeader({});
+    startDocument(printer, file, docs::Orientation::Landscape);
+    printer.setFontSize(10);
     // The program's logo, the same picture from both forms.
-    vsp.drawPicture(docs::suiteLogo(Language::Afrikaans), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    vsp.text(u"\n"_qs);
-    vsp.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ", u"RA Varodudir:  TVW Table comparisons - Height used: ") +
+    printer.drawPicture(docs::suiteLogo(Language::Afrikaans), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.text(u"\n"_qs);
+    printer.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ", u"RA Varodudir:  TVW Table comparisons - Height used: ") +
              levelText + u"\n"_qs);
 
     // Widths in twips: the item column and eight points levels.
@@ -264,14 +264,14 @@ void compareTables(docs::PrintControl &vsp, const QString &file, Language l, con
         const bool plain = kind == EventKind::RelaySeconds || isFieldKind(kind);
         QStringList cells{comparisonItemText(row, l)};
         for (int k = 0; k < 8; ++k) {
-            const double p = points::PerformanceForPoints(calc, 300 + 100 * k);
+            const double p = points::performanceForPoints(calc, 300 + 100 * k);
             // A level the curve does not reach stays blank.
             cells << (p > 0 ? formatPerformance(p, plain ? plainFormat() : PerformanceFormat{}) + u' ' : QString());
         }
         table.addRow(cells);
     }
-    vsp.addTable(table);
-    endDocument(vsp);
+    printer.addTable(table);
+    endDocument(printer);
 }
 
 bool listsAltitude(const EventTypeRow &type)
@@ -282,19 +282,19 @@ bool listsAltitude(const EventTypeRow &type)
     return !kind10 && adjusted;
 }
 
-void printAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language l, const std::vector<EventTypeRow> &types)
+void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l, const std::vector<EventTypeRow> &types)
 {
     // The orientation stays as the last document left it.
-    vsp.setPageHeader({});
-    vsp.setExportFile(file);
-    vsp.startDocument();
-    vsp.setFontSize(12);
-    vsp.setBold(true);
-    vsp.text(u"Aanpassing vir baanitems.\n"_qs);
-    vsp.text(tr(l, u"Hoogte bo seevlak in meter.        Aanpassing in sekondes.\n",
+    printer.setPageHeader({});
+    printer.setExportFile(file);
+    printer.startDocument();
+    printer.setFontSize(12);
+    printer.setBold(true);
+    printer.text(u"Aanpassing vir baanitems.\n"_qs);
+    printer.text(tr(l, u"Hoogte bo seevlak in meter.        Aanpassing in sekondes.\n",
                 u"Height above sea level in meter.        Adjustment in seconds.\n"));
-    vsp.setFontSize(9);
-    vsp.setBold(false);
+    printer.setFontSize(9);
+    printer.setBold(false);
 
     docs::Table table(docs::Table::parseFormat(
         u"<4.0cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm|>1.2cm"_qs));
@@ -310,8 +310,8 @@ void printAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Lang
             cells << cellText(h);
         table.addRow(cells);
     }
-    vsp.addTable(table);
-    endDocument(vsp);
+    printer.addTable(table);
+    endDocument(printer);
 }
 
 } // namespace dovrin::tables

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
-#include "tablerows.h"
+#include "common/core/language.h"
+#include "tables/domain/meetdata.h"
+#include "tables/domain/tablerows.h"
 
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 
 #include <array>
 #include <vector>
@@ -56,16 +56,16 @@ std::pair<QString, QString> tableHeadingParts(const TableRowValues &row, Languag
 docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language language);
 
 /// Appends the heading and table of one row to the open document.
-void printPointsTable(docs::PrintControl &vsp, const TableRowValues &row, int topPoints, const QString &levelText,
+void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, int topPoints, const QString &levelText,
                       Language language);
 
 /// "Vertoon": the marked rows' tables, one a page, saved as Tabel.doc / Table.doc. Rows without
 /// a points table are passed over.
-void printMarkedTables(docs::PrintControl &vsp, const QString &file, Language language,
+void printMarkedTables(docs::PrintControl &printer, const QString &file, Language language,
                        const std::vector<TableRowValues> &marked, const QString &levelText);
 
 /// The print-list page's "Vertoon": numbered pages under the list's title, one table a page.
-void printTableList(docs::PrintControl &vsp, const QString &file, Language language,
+void printTableList(docs::PrintControl &printer, const QString &file, Language language,
                     const std::vector<TableRowValues> &marked, const QString &levelText);
 
 /// The text of one line's first cell in the comparison.
@@ -73,14 +73,14 @@ QString comparisonItemText(const TableRowValues &row, Language language);
 
 /// "Vergelyk": the performance for 300 .. 1000 points of every marked table, in landscape; rows
 /// without a points table get no line.
-void compareTables(docs::PrintControl &vsp, const QString &file, Language language,
+void compareTables(docs::PrintControl &printer, const QString &file, Language language,
                    const std::vector<TableRowValues> &marked, const QString &levelText, bool handTimed);
 
 /// Whether the altitude document lists an event type: not kind 10, and an adjustment at 2000 m.
 bool listsAltitude(const EventTypeRow &type);
 
 /// "Aanpas": the altitude adjustments of the event types.
-void printAltitudeAdjustments(docs::PrintControl &vsp, const QString &file, Language language,
+void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language language,
                               const std::vector<EventTypeRow> &types);
 
 } // namespace dovrin::tables

@@ -1,6 +1,6 @@
-#include "tablerows.h"
+#include "tables/domain/tablerows.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 namespace dovrin::tables {
 

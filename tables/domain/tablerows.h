@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "pointstable.h"
+#include "common/core/language.h"
+#include "tables/domain/pointstable.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The calculator's entry forms, its reading of the boxes and the boxes it shows.
-#include "calculator.h"
+#include "tables/domain/calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +99,6 @@ TEST(Calculator, RecordFilledFromTheRow)
     EXPECT_FALSE(tvwFromRow(row, false).handTimed);
 
     // Both ways on the row: the reference scores 900, hand-timed 0.24 s earlier.
-    EXPECT_EQ(points::PointsForPerformance(hand, 13.96), 900);
-    EXPECT_NEAR(points::PerformanceForPoints(hand, 900), 13.96, 1e-9);
+    EXPECT_EQ(points::pointsForPerformance(hand, 13.96), 900);
+    EXPECT_NEAR(points::performanceForPoints(hand, 900), 13.96, 1e-9);
 }

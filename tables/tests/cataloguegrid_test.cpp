@@ -1,6 +1,6 @@
 // The cells both catalogue grids show of a stored row.
-#include "cataloguegrid.h"
-#include "tablerowfixture.h"
+#include "tables/ui/cataloguegrid.h"
+#include "tables/tests/tablerowfixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,24 +1,24 @@
 // The main form driven as a user drives it, on the shipped catalogue of a fresh program folder.
-#include "cataloguegrid.h"
-#include "mainform.h"
-#include "printlistpage.h"
-#include "tablepage.h"
+#include "tables/ui/cataloguegrid.h"
+#include "tables/ui/mainform.h"
+#include "tables/ui/printlistpage.h"
+#include "tables/ui/tablepage.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "testing/fixtures.h"
-#include "ui/grid.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "common/testing/fixtures.h"
+#include "common/ui/grid.h"
+#include "common/ui/preview/previewform.h"
 
 #include <gtest/gtest.h>
 
-#include "testing/accessiblenames.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/screenreader.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/accessiblenames.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/screenreader.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -107,7 +107,7 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
     EXPECT_EQ(find<QLabel>(u"lblOwner"_qs)->text(), u"Hoërskool Toets"_qs);
     EXPECT_EQ(form->tabs()->currentIndex(), 0);
     // Every official and own definition, the official ones first (own rows have no short name).
-    EXPECT_EQ(size_t(grid->rows() - 1), OpenMeetData(folder.path()).table.size());
+    EXPECT_EQ(size_t(grid->rows() - 1), openMeetData(folder.path()).table.size());
     EXPECT_EQ(grid->textMatrix(1, IcAge), u"6"_qs);
     EXPECT_EQ(grid->textMatrix(1, IcMark), u" "_qs);
     EXPECT_EQ(grid->textMatrix(grid->rows() - 1, IcOfficial), u"N"_qs);
@@ -322,7 +322,7 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     auto *points = find<QLineEdit>(u"txtTab"_qs);
     const auto expectPoints = [&](int row, double performance) {
         const points::TvwCalc c = tvwFromRow(page->rowValues(row), false);
-        EXPECT_EQ(points->text(), points::plainNumberText(points::PointsForPerformance(c, performance)));
+        EXPECT_EQ(points->text(), points::plainNumberText(points::pointsForPerformance(c, performance)));
     };
     int field = -1;
     for (int r = 1; r < grid->rows() && field < 0; ++r)

@@ -1,9 +1,9 @@
 // Loading the catalogue into the points table, and the start-up data.
-#include "meetdata.h"
-#include "pointstable.h"
+#include "tables/domain/meetdata.h"
+#include "tables/domain/pointstable.h"
 
-#include "db/recordset.h"
-#include "testing/fixtures.h"
+#include "common/db/recordset.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +172,7 @@ TEST(MeetData, OpensTheShippedFilesOfAFreshFolder)
         auto paths = folder.open(u"Kvd07.mdb"_qs);
         paths->exec(u"DELETE FROM Paths"_qs);
     }
-    const TablesData data = OpenMeetData(folder.path());
+    const TablesData data = openMeetData(folder.path());
     EXPECT_GT(data.table.size(), 1000u);
     EXPECT_EQ(data.eventTypes.size(), 64u);
     EXPECT_EQ(cellText(data.table.back().col[PtAmp]), u"N"_qs); // own rows last
@@ -184,5 +184,5 @@ TEST(MeetData, MissingCatalogueIsAnError)
 {
     test::TempProgramFolder folder;
     QFile::remove(folder.file(u"Kvd11.mdb"_qs));
-    EXPECT_THROW(OpenMeetData(folder.path()), db::Error);
+    EXPECT_THROW(openMeetData(folder.path()), db::Error);
 }

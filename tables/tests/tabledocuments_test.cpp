@@ -1,9 +1,9 @@
 // The documents of the tables program, read back from the document model.
-#include "tabledocuments.h"
+#include "tables/domain/tabledocuments.h"
 
-#include "calculator.h"
-#include "docs/printcontrol.h"
-#include "testing/doclines.h"
+#include "tables/domain/calculator.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/doclines.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST(PointsTableDocument, RepeatedValuesStandOnceAndHandTimesTakeTheirTenths)
     const points::TvwCalc calc = tvwFromRow(sprint, false);
     std::array<double, kTableEntries> raw{}, hand{};
     for (int n = 0; n < kTableEntries; ++n) {
-        raw[size_t(n)] = points::PerformanceForPoints(calc, 1000 - 5 * n);
+        raw[size_t(n)] = points::performanceForPoints(calc, 1000 - 5 * n);
         hand[size_t(n)] = handTime(raw[size_t(n)], 0.24);
     }
     int blanksE = 0, blanksH = 0;
@@ -207,10 +207,10 @@ TEST(PointsTableDocument, HeadingsPerGenderAndAge)
 TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
 {
     QTemporaryDir dir;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     // A list document before leaves its numbered header on the control; the tables set their own (none).
-    printTableList(vsp, dir.filePath(u"ATabel.doc"_qs), Language::Afrikaans, {event(1, 12)}, u"Seevlak"_qs);
-    EXPECT_EQ(vsp.document()->header.text, u"| - %d -\n2020 - 2023 TVW Tabel"_qs);
+    printTableList(printer, dir.filePath(u"ATabel.doc"_qs), Language::Afrikaans, {event(1, 12)}, u"Seevlak"_qs);
+    EXPECT_EQ(printer.document()->header.text, u"| - %d -\n2020 - 2023 TVW Tabel"_qs);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"ATabel.doc"_qs)));
 
     TableRowValues second = event(7, 6.5, u"VS"_qs);
@@ -220,16 +220,16 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     TableRowValues demonstration = event(1, 12);
     demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no table
     demonstration.fullName = u"Demo"_qs;
-    printMarkedTables(vsp, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
+    printMarkedTables(printer, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
                       u"1500m"_qs);
-    const auto doc = vsp.document();
+    const auto doc = printer.document();
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_EQ(doc->orientation, docs::Orientation::Portrait);
     EXPECT_EQ(tablesOf(*doc).size(), 2u);
     EXPECT_EQ(pageBreaks(*doc), 1);
     EXPECT_TRUE(doc->exported.ok());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Tabel.doc"_qs)));
-    EXPECT_TRUE(vsp.exportFile().isEmpty());
+    EXPECT_TRUE(printer.exportFile().isEmpty());
     const QString text = doc->dump();
     EXPECT_TRUE(text.contains(u"Seuns  12 Jaar - 100m      Hoogte gebruik: 1500m"_qs)) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains(u"Dogters  14 Jaar - Verspring"_qs));
@@ -237,8 +237,8 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     EXPECT_FALSE(text.contains(u"Demo"_qs));
 
     // No marked row: an empty document, ended and saved all the same.
-    printMarkedTables(vsp, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
-    EXPECT_TRUE(tablesOf(*vsp.document()).empty());
+    printMarkedTables(printer, dir.filePath(u"Table.doc"_qs), Language::English, {}, u"Sea level"_qs);
+    EXPECT_TRUE(tablesOf(*printer.document()).empty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Table.doc"_qs)));
 }
 
@@ -259,7 +259,7 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
                 text += t->text;
         return text.trimmed();
     };
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     const struct {
         const char16_t *fullName;
         const char16_t *note;
@@ -273,17 +273,17 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
         TableRowValues row = event(1, 12);
         row.fullName = QString::fromUtf16(c.fullName);
         row.note = QString::fromUtf16(c.note);
-        vsp.startDocument();
-        printPointsTable(vsp, row, 1000, u"1400m"_qs, Language::Afrikaans);
-        vsp.endDocument();
-        const auto texts = headingTexts(*vsp.document());
+        printer.startDocument();
+        printPointsTable(printer, row, 1000, u"1400m"_qs, Language::Afrikaans);
+        printer.endDocument();
+        const auto texts = headingTexts(*printer.document());
         ASSERT_FALSE(texts.empty());
         const QString heading = tableHeading(row, Language::Afrikaans, u"1400m"_qs);
         if (c.size > 0) {
             EXPECT_EQ(lineOf(texts, texts.front()->line), heading);
             EXPECT_LE(texts.front()->font.size, c.size) << heading.toStdString();
             EXPECT_GE(texts.front()->font.size, 10);
-            EXPECT_LE(texts.front()->width, vsp.lineWidth());
+            EXPECT_LE(texts.front()->width, printer.lineWidth());
         } else {
             EXPECT_EQ(lineOf(texts, texts.front()->line), tableHeadingParts(row, Language::Afrikaans, u"1400m"_qs).first);
             EXPECT_EQ(lineOf(texts, texts.front()->line + 1), u"Hoogte gebruik: 1400m"_qs);
@@ -295,9 +295,9 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
 TEST(PointsTableDocument, PrintListHeadsItsPagesWithNumbersAndTitle)
 {
     QTemporaryDir dir;
-    docs::PrintControl vsp;
-    printTableList(vsp, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)}, u"Sea level"_qs);
-    const auto doc = vsp.document();
+    docs::PrintControl printer;
+    printTableList(printer, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)}, u"Sea level"_qs);
+    const auto doc = printer.document();
     EXPECT_EQ(doc->header.text, u"| - %d -\n2020 - 2023 TVW Table"_qs);
     EXPECT_EQ(doc->header.font.size, 16);
     EXPECT_TRUE(doc->header.font.bold);
@@ -309,7 +309,7 @@ TEST(PointsTableDocument, PrintListHeadsItsPagesWithNumbersAndTitle)
 TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
 {
     QTemporaryDir dir;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     TableRowValues relay = event(3, 75.5, u"4x200m"_qs);
     relay.fullName = u"4x200m Aflos"_qs;
     TableRowValues jump = event(7, 6.5, u"VS"_qs);
@@ -319,9 +319,9 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     broken.crv = 1; // no curve: every level blank
     TableRowValues demonstration = event(1, 12);
     demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no line
-    compareTables(vsp, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans,
+    compareTables(printer, dir.filePath(u"Vergelyk.doc"_qs), Language::Afrikaans,
                   {event(2, 75.5), demonstration, relay, jump, broken}, u"1500m"_qs, false);
-    const auto doc = vsp.document();
+    const auto doc = printer.document();
     EXPECT_EQ(doc->orientation, docs::Orientation::Landscape);
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_TRUE(QFileInfo::exists(dir.filePath(u"Vergelyk.doc"_qs)));
@@ -343,9 +343,9 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     for (int c = 1; c < 9; ++c)
         EXPECT_TRUE(t.text(4, c).isEmpty()) << c; // blank, never the text before it
     // Hand timing: the electronic performance less the adjustment.
-    compareTables(vsp, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
-    EXPECT_EQ(tablesOf(*vsp.document())[0].text(1, 7), u"11.76 "_qs);
-    EXPECT_TRUE(vsp.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
+    compareTables(printer, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
+    EXPECT_EQ(tablesOf(*printer.document())[0].text(1, 7), u"11.76 "_qs);
+    EXPECT_TRUE(printer.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
 }
 
 TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)
@@ -362,10 +362,10 @@ TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)
     const std::vector<EventTypeRow> types{type("1500m", 2, 6.0), type("20000m Stap", 10, 9.0), type("100m", 1, 0.0),
                                           type("Sonder", 2, QVariant()), type("800m", 2, 1.25)};
     QTemporaryDir dir;
-    docs::PrintControl vsp;
-    vsp.setOrientation(docs::Orientation::Landscape);
-    printAltitudeAdjustments(vsp, dir.filePath(u"Adjust.doc"_qs), Language::English, types);
-    const auto doc = vsp.document();
+    docs::PrintControl printer;
+    printer.setOrientation(docs::Orientation::Landscape);
+    printAltitudeAdjustments(printer, dir.filePath(u"Adjust.doc"_qs), Language::English, types);
+    const auto doc = printer.document();
     EXPECT_EQ(doc->orientation, docs::Orientation::Landscape); // not set by this document
     const QString text = doc->dump();
     EXPECT_TRUE(text.contains(u"Aanpassing vir baanitems."_qs));

@@ -1,7 +1,7 @@
 // A stored points-table row whose fields all differ, for the tests of its values and its cells.
 #pragma once
 
-#include "pointstable.h"
+#include "tables/domain/pointstable.h"
 
 namespace dovrin::tables {
 

@@ -1,6 +1,6 @@
 // The grid filters, the print-list choice, a stored row's values and the group marking.
-#include "tablerowfixture.h"
-#include "tablerows.h"
+#include "tables/tests/tablerowfixture.h"
+#include "tables/domain/tablerows.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "cataloguegrid.h"
+#include "tables/ui/cataloguegrid.h"
 
-#include "ui/namedwidgets.h"
-#include "ui/grid.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/grid.h"
 
 #include <QGridLayout>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "pointstable.h"
-#include "ui/formfwd.h"
+#include "common/core/language.h"
+#include "tables/domain/pointstable.h"
+#include "common/ui/formfwd.h"
 
 #include <QHash>
 #include <QStringList>

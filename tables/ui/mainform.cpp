@@ -1,13 +1,13 @@
-#include "mainform.h"
+#include "tables/ui/mainform.h"
 
-#include "printlistpage.h"
-#include "tablepage.h"
-#include "ui/formkeys.h"
-#include "ui/lineup.h"
-#include "ui/tabkeys.h"
-#include "ui/messages.h"
-#include "ui/windowfit.h"
-#include "ui/preview/previewform.h"
+#include "tables/ui/printlistpage.h"
+#include "tables/ui/tablepage.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/lineup.h"
+#include "common/ui/tabkeys.h"
+#include "common/ui/messages.h"
+#include "common/ui/windowfit.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,7 +20,7 @@ namespace dovrin::tables {
 TablesForm *TablesForm::create(const ui::ModuleStart &start)
 {
     try {
-        return new TablesForm(start, OpenMeetData(start.programFolder));
+        return new TablesForm(start, openMeetData(start.programFolder));
     } catch (const db::Error &e) {
         ui::showError(nullptr, start.language, e);
         return nullptr;

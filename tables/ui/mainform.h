@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tablesstate.h"
-#include "ui/bilingualform.h"
-#include "ui/formfwd.h"
-#include "ui/moduleapp.h"
+#include "tables/ui/tablesstate.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/formfwd.h"
+#include "common/ui/moduleapp.h"
 
 namespace dovrin::tables {
 

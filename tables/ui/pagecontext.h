@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tablesstate.h"
-#include "ui/formfwd.h"
+#include "tables/ui/tablesstate.h"
+#include "common/ui/formfwd.h"
 
 namespace dovrin::tables {
 

@@ -1,16 +1,16 @@
-#include "printlistpage.h"
+#include "tables/ui/printlistpage.h"
 
-#include "cataloguegrid.h"
+#include "tables/ui/cataloguegrid.h"
 
-#include "docs/logo.h"
-#include "tabledocuments.h"
-#include "ui/captions.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/logo.h"
+#include "tables/domain/tabledocuments.h"
+#include "common/ui/captions.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

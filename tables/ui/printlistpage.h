@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pagecontext.h"
-#include "ui/formfwd.h"
+#include "tables/ui/pagecontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 

@@ -1,18 +1,18 @@
-#include "tablepage.h"
+#include "tables/ui/tablepage.h"
 
-#include "cataloguegrid.h"
+#include "tables/ui/cataloguegrid.h"
 
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "tabledocuments.h"
-#include "ui/captions.h"
-#include "ui/formkeys.h"
-#include "ui/grid.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "tables/domain/tabledocuments.h"
+#include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -81,7 +81,7 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
 
     auto *altitude = new QHBoxLayout;
     altitude->setContentsMargins(8, 0, 0, 0);
-    ui::lineUp(altitude, {m_altitudeLabel, m_cmbLevel, ui::kStretch});
+    ui::lineUp(altitude, {m_altitudeLabel, m_levelBox, ui::kStretch});
     auto *buttons = new QGridLayout;
     int place = 0;
     for (QPushButton *b : {m_selectButton, m_displayButton, m_compareButton, m_filterButton, m_markGroupButton,
@@ -106,8 +106,8 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     m_genderOptions[0]->setChecked(true);
     m_timingOptions[0]->setChecked(true);
     retranslate();
-    m_cmbItems->setCurrentIndex(0);
-    m_cmbLevel->setCurrentIndex(m_state.data.limits.altitude);
+    m_itemsBox->setCurrentIndex(0);
+    m_levelBox->setCurrentIndex(m_state.data.limits.altitude);
     m_state.altitudeLevel = m_state.data.limits.altitude;
     showPerformanceForm(PerformanceForm::Single);
     fillTableGrid();
@@ -144,28 +144,28 @@ void TablePage::buildGroupFrame()
     };
     m_ageFromBox = box(m_groupFrame, "txtVan", 34);
     m_ageToBox = box(m_groupFrame, "txtTot", 34);
-    m_cmbItems = ui::named<QComboBox>(u"cmbItems"_qs, m_groupFrame);
-    m_cmbItems->setEditable(true);
-    m_cmbItems->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbItems->setMinimumWidth(148);
+    m_itemsBox = ui::named<QComboBox>(u"cmbItems"_qs, m_groupFrame);
+    m_itemsBox->setEditable(true);
+    m_itemsBox->setInsertPolicy(QComboBox::NoInsert);
+    m_itemsBox->setMinimumWidth(148);
     m_ageFromLabel = label("Label8", m_ageFromBox);
     m_ageToLabel = label("Label9", m_ageToBox);
-    m_eventLabel = label("Label10", m_cmbItems);
+    m_eventLabel = label("Label10", m_itemsBox);
     for (int i = 0; i < 3; ++i)
         m_genderOptions[size_t(i)] = ui::named<QRadioButton>(arrayName("optGes", i), m_groupFrame);
     auto *rows = new QGridLayout(m_groupFrame);
     rows->addLayout(ui::lineUp(new QHBoxLayout, {m_ageFromLabel, m_ageFromBox, m_ageToLabel, m_ageToBox, m_eventLabel}),
                     0, 0, 1, 2);
-    rows->addWidget(m_cmbItems, 0, 2);
+    rows->addWidget(m_itemsBox, 0, 2);
     for (int i = 0; i < 3; ++i)
         rows->addWidget(m_genderOptions[size_t(i)], 1, i);
     const QString lowest = u"Laagste ouderdom wat gemerk word"_qs;
     m_ageFromBox->setToolTip(lowest);
     m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
-    m_cmbItems->setToolTip(u"Kies die item wat benodig word"_qs);
+    m_itemsBox->setToolTip(u"Kies die item wat benodig word"_qs);
     for (const EventTypeRow &type : m_state.data.eventTypes)
-        m_cmbItems->addItem(cellText(type.ita));
-    m_cmbItems->insertItem(0, QString());
+        m_itemsBox->addItem(cellText(type.ita));
+    m_itemsBox->insertItem(0, QString());
 }
 
 void TablePage::buildCalculator()
@@ -228,17 +228,17 @@ void TablePage::buildCalculator()
     rows->addWidget(m_pointsButton, 3, 0);
     rows->addWidget(m_performanceButton, 3, 1, Qt::AlignLeft);
 
-    m_cmbLevel = ui::named<QComboBox>(u"cmbLevel"_qs, this);
-    m_cmbLevel->setEditable(true);
-    m_cmbLevel->setInsertPolicy(QComboBox::NoInsert);
-    m_cmbLevel->setMinimumWidth(100);
-    m_cmbLevel->setToolTip(u"Kies die hoogte bo seevlak"_qs);
-    m_cmbLevel->addItem(QString());
+    m_levelBox = ui::named<QComboBox>(u"cmbLevel"_qs, this);
+    m_levelBox->setEditable(true);
+    m_levelBox->setInsertPolicy(QComboBox::NoInsert);
+    m_levelBox->setMinimumWidth(100);
+    m_levelBox->setToolTip(u"Kies die hoogte bo seevlak"_qs);
+    m_levelBox->addItem(QString());
     for (int h = 1000; h <= 2000; h += 100)
-        m_cmbLevel->addItem(QString::number(h) + u'm');
+        m_levelBox->addItem(QString::number(h) + u'm');
     m_altitudeLabel = ui::named<QLabel>(u"Label14"_qs, this);
-    m_altitudeLabel->setBuddy(m_cmbLevel);
-    connect(m_cmbLevel, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
+    m_altitudeLabel->setBuddy(m_levelBox);
+    connect(m_levelBox, &QComboBox::currentTextChanged, this, &TablePage::readAltitudeLevel);
 }
 
 void TablePage::retranslate()
@@ -295,7 +295,7 @@ void TablePage::retranslate()
         if (chosen)
             combo->setEditText(now);
     };
-    renameFirst(m_cmbItems, u"Alle items"_qs, u"All events"_qs, allItemsText());
+    renameFirst(m_itemsBox, u"Alle items"_qs, u"All events"_qs, allItemsText());
 
     m_performanceBox->setAccessibleName(t(u"Prestasie", u"Performance"));
     m_hoursBox->setAccessibleName(t(u"Ure", u"Hours"));
@@ -303,9 +303,9 @@ void TablePage::retranslate()
         e->setAccessibleName(t(u"Minute", u"Minutes"));
     for (QLineEdit *e : {m_secondsBox, m_longSecondsBox})
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
-    renameFirst(m_cmbLevel, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
-    ui::nameTextField(m_cmbItems, t(u"Items", u"Events"));
-    ui::nameTextField(m_cmbLevel, t(u"Hoogte bo seevlak", u"Height above sea level"));
+    renameFirst(m_levelBox, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
+    ui::nameTextField(m_itemsBox, t(u"Items", u"Events"));
+    ui::nameTextField(m_levelBox, t(u"Hoogte bo seevlak", u"Height above sea level"));
 }
 
 void TablePage::fillTableGrid()
@@ -357,7 +357,7 @@ void TablePage::markGroup()
     const double from = leadingNumber(m_ageFromBox->text());
     const double to = leadingNumber(m_ageToBox->text());
     const int gender = m_genderOptions[0]->isChecked() ? 0 : m_genderOptions[1]->isChecked() ? 1 : 2;
-    const QString item = m_cmbItems->currentText();
+    const QString item = m_itemsBox->currentText();
     const QString all = allItemsText();
     ui::setMarks(m_grid, IcMark, [&](int r) {
         return groupMatches(rowValues(r), gender, from, to, item, all);
@@ -399,9 +399,9 @@ std::array<QLineEdit *, 3> TablePage::performanceBoxes() const
     return {m_performanceBox, nullptr, nullptr};
 }
 
-QString TablePage::levelText() const { return m_cmbLevel->currentText(); }
+QString TablePage::levelText() const { return m_levelBox->currentText(); }
 
-void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_cmbLevel->findText(m_cmbLevel->currentText(), Qt::MatchExactly); }
+void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_levelBox->findText(m_levelBox->currentText(), Qt::MatchExactly); }
 
 TableRowValues TablePage::rowValues(int row) const
 {
@@ -431,7 +431,7 @@ void TablePage::computeTablePoints()
         box->selectAll();
         return;
     }
-    m_pointsBox->setText(points::plainNumberText(points::PointsForPerformance(calc, read.reading.value)));
+    m_pointsBox->setText(points::plainNumberText(points::pointsForPerformance(calc, read.reading.value)));
     showResult(m_pointsBox);
 }
 
@@ -453,7 +453,7 @@ void TablePage::computePerformance()
     const QString bounded = boundedPointsText(m_pointsBox->text());
     if (bounded != m_pointsBox->text())
         m_pointsBox->setText(bounded);
-    const double performance = points::PerformanceForPoints(calc, leadingNumber(m_pointsBox->text()));
+    const double performance = points::performanceForPoints(calc, leadingNumber(m_pointsBox->text()));
     const std::array<QString, 3> shown = tables::performanceBoxes(m_form, performance);
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)

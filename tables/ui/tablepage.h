@@ -1,8 +1,8 @@
 #pragma once
 
-#include "calculator.h"
-#include "pagecontext.h"
-#include "ui/formfwd.h"
+#include "tables/domain/calculator.h"
+#include "tables/ui/pagecontext.h"
+#include "common/ui/formfwd.h"
 
 #include <QWidget>
 
@@ -73,7 +73,7 @@ private:
     QGroupBox *m_groupFrame = nullptr;
     QLabel *m_ageFromLabel = nullptr, *m_ageToLabel = nullptr, *m_eventLabel = nullptr;
     QLineEdit *m_ageFromBox = nullptr, *m_ageToBox = nullptr;
-    QComboBox *m_cmbItems = nullptr;
+    QComboBox *m_itemsBox = nullptr;
     std::array<QRadioButton *, 3> m_genderOptions{};
     QPushButton *m_markGroupButton = nullptr;
     // Calculator
@@ -85,7 +85,7 @@ private:
     QLineEdit *m_pointsBox = nullptr;
     std::array<QRadioButton *, 2> m_timingOptions{};
     QPushButton *m_pointsButton = nullptr, *m_performanceButton = nullptr;
-    QComboBox *m_cmbLevel = nullptr;
+    QComboBox *m_levelBox = nullptr;
     // Documents
     QPushButton *m_displayButton = nullptr, *m_compareButton = nullptr, *m_altitudeButton = nullptr;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meetdata.h"
+#include "common/core/language.h"
+#include "tables/domain/meetdata.h"
 
 namespace dovrin::tables {
 

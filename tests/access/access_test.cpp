@@ -4,11 +4,11 @@
 #include "tests/access/wordlists.h"
 #include "tests/layout/programforms.h"
 
-#include "testing/captions.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
+#include "common/testing/captions.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

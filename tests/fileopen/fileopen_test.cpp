@@ -2,14 +2,14 @@
 // before it writes anything in it.
 
 #include "crosscountry/domain/racefile.h"
-#include "db/error.h"
+#include "common/db/error.h"
 #include "entries/domain/meetdata.h"
 #include "meeting/domain/meetdata.h"
 #include "programme/domain/programmedata.h"
 #include "reports/domain/reportdata.h"
 #include "setup/domain/meetingdata.h"
 #include "tables/domain/meetdata.h"
-#include "testing/fixtures.h"
+#include "common/testing/fixtures.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QCryptographicHash>
@@ -61,17 +61,17 @@ const Opener openSettings = [](const QString &folder) {
 };
 const Opener openProgramme = [](const QString &folder) {
     programme::ProgrammeData d;
-    d.OpenMeetData(folder);
+    d.openMeetData(folder);
     return firstOf(d.meet().problems());
 };
 const Opener openEntries = [](const QString &folder) {
     entries::MeetData d;
-    d.OpenMeetData(folder);
+    d.openMeetData(folder);
     return firstOf(d.problems());
 };
 const Opener openCapture = [](const QString &folder) {
     meeting::MeetData d;
-    d.OpenMeetData(folder);
+    d.openMeetData(folder);
     return firstOf(d.problems());
 };
 const Opener openReports = [](const QString &folder) {
@@ -81,10 +81,10 @@ const Opener openReports = [](const QString &folder) {
 };
 const Opener openUtilities = [](const QString &folder) {
     utilities::UtilityData d;
-    d.OpenMeetData(folder);
+    d.openMeetData(folder);
     return d.problem();
 };
-const Opener openTables = [](const QString &folder) { return thrownBy([&] { tables::OpenMeetData(folder); }); };
+const Opener openTables = [](const QString &folder) { return thrownBy([&] { tables::openMeetData(folder); }); };
 const Opener openRace = [](const QString &folder) { return thrownBy([&] { crosscountry::RaceFile::open(folder); }); };
 
 } // namespace

@@ -3,12 +3,12 @@
 
 #include "tests/layout/programforms.h"
 
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/tabkeys.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

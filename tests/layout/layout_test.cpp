@@ -5,13 +5,13 @@
 
 #include "tests/layout/programforms.h"
 
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/bilingualform.h"
-#include "ui/columnfit.h"
-#include "ui/windowfit.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/windowfit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>

@@ -14,7 +14,7 @@
 #include "tables/ui/mainform.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include "ui/bilingualform.h"
+#include "common/ui/bilingualform.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -11,11 +11,11 @@
 #include "setup/ui/settingsform.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include "db/meetingfile.h"
-#include "testing/fixtures.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/db/meetingfile.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "launcherday.h"
+#include "tests/meetingday/launcherday.h"
 
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
@@ -22,18 +22,18 @@
 #include "setup/ui/settingsform.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include "testing/fixtures.h"
-#include "testing/gridkeys.h"
-#include "testing/messageanswers.h"
-#include "testing/namedchild.h"
-#include "testing/printto.h"
-#include "testing/widgetapp.h"
-#include "core/paths.h"
-#include "db/meetingfile.h"
-#include "meet/teamworkbook.h"
-#include "docs/document.h"
-#include "ui/preview/previewform.h"
-#include "ui/grid.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/printto.h"
+#include "common/testing/widgetapp.h"
+#include "common/core/paths.h"
+#include "common/db/meetingfile.h"
+#include "common/meet/teamworkbook.h"
+#include "common/docs/document.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/grid.h"
 
 #include <QCheckBox>
 #include <QComboBox>

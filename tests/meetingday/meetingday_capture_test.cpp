@@ -9,15 +9,15 @@
 #include "meeting/ui/meetingform.h"
 #include "meeting/ui/roundpages.h"
 
-#include "db/database.h"
-#include "launcherday.h"
-#include "testing/fixtures.h"
-#include "testing/gridkeys.h"
-#include "testing/meetingbuilder.h"
-#include "testing/messageanswers.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "common/db/database.h"
+#include "tests/meetingday/launcherday.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -3,13 +3,13 @@
 // teams: drawn by the entries program's batch, then captured in the meeting program. After each step
 // the file is read with plain SQL.
 
-#include "launcherday.h"
+#include "tests/meetingday/launcherday.h"
 
 #include "entries/ui/drawtab.h"
 #include "meeting/ui/controls.h"
-#include "testing/messageanswers.h"
-#include "testing/meetingbuilder.h"
-#include "testing/gridkeys.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/gridkeys.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -2,9 +2,9 @@
 // typed into an athlete's events and saved, and the team list before the draw, each checked with
 // plain SQL or against the document shown.
 
-#include "meetingday.h"
+#include "tests/meetingday/meetingday.h"
 
-#include "testing/gridkeys.h"
+#include "common/testing/gridkeys.h"
 
 namespace dovrin::meetingday {
 

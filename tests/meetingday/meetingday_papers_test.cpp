@@ -1,6 +1,6 @@
 // Papers of a meeting day printed through the programs' forms: the Mega summary after its preview was
 // closed and the window activated again, and the officials' cards of a two-day meeting's second day.
-#include "meetingday.h"
+#include "tests/meetingday/meetingday.h"
 
 #include <QTableWidget>
 

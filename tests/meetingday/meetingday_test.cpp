@@ -3,7 +3,7 @@
 // generator with heats, a semi-final and a relay added after it, the batch draw, capture, the next
 // rounds, and so on. After each step the file is read with plain SQL and checked against what was typed.
 
-#include "meetingday.h"
+#include "tests/meetingday/meetingday.h"
 
 using namespace dovrin;
 

@@ -1,15 +1,15 @@
 // The meeting program's papers with an athlete whose surname and team are typed 3,000 letters long:
 // every table still fits its page, every number stands whole in its column, and the word-processor
 // file places no column outside the margins.
-#include "db/database.h"
-#include "docs/printcontrol.h"
-#include "docs/rtf.h"
-#include "docs/tablefit.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 #include "meeting/domain/attempts.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/resultsheet.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -68,12 +68,12 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
             o.itemCaption = s.itemDocumentName(l);
             o.programFolder = folder.path();
             o.dataFolder = folder.path() + u"/Data"_qs;
-            const auto paper = [&](const char *what, const docs::PrintControl &vsp) {
-                const QStringList problems = docs::tableFitProblems(*vsp.document());
+            const auto paper = [&](const char *what, const docs::PrintControl &printer) {
+                const QStringList problems = docs::tableFitProblems(*printer.document());
                 EXPECT_TRUE(problems.isEmpty()) << what << " of item " << row << ": " << problems.value(0).toStdString();
                 // Every row of the word-processor file: its columns lie on the paper, within what a
                 // printer prints, in order, none narrower than its padding.
-                const docs::Document &doc = *vsp.document();
+                const docs::Document &doc = *printer.document();
                 const QString rtf = QString::fromLatin1(docs::toRtf(doc));
                 static const QRegularExpression left(u"\\\\trleft(-?\\d+)"_qs), cellx(u"\\\\cellx(-?\\d+)"_qs);
                 const QStringList rows = rtf.split(u"\\trowd"_qs).mid(1);
@@ -90,15 +90,15 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
                 EXPECT_FALSE(rows.isEmpty());
             };
             {
-                docs::PrintControl vsp;
+                docs::PrintControl printer;
                 meeting::FieldAttempts attempts(s);
-                EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
-                paper("the result sheet", vsp);
+                EXPECT_FALSE(meeting::printItemResult(printer, s, attempts, o));
+                paper("the result sheet", printer);
             }
             {
-                docs::PrintControl vsp;
-                meeting::PrintResultForm(vsp, s, o);
-                paper("the result form", vsp);
+                docs::PrintControl printer;
+                meeting::printResultForm(printer, s, o);
+                paper("the result form", printer);
             }
         }
     }

@@ -7,7 +7,7 @@
 #include "crosscountry/domain/results.h"
 #include "crosscountry/domain/stickers.h"
 #include "crosscountry/domain/timeslist.h"
-#include "docs/printcontrol.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
@@ -23,7 +23,7 @@
 #include "meeting/domain/nextround.h"
 #include "meeting/domain/resultsheet.h"
 #include "meeting/domain/standings.h"
-#include "meet/stickersheet.h"
+#include "common/meet/stickersheet.h"
 #include "programme/domain/analysis.h"
 #include "programme/domain/documentdata.h"
 #include "programme/domain/gateprogramme.h"
@@ -39,9 +39,9 @@
 #include "tables/domain/meetdata.h"
 #include "tables/domain/tabledocuments.h"
 #include "tables/domain/tablerows.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/stickerpages.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/stickerpages.h"
 #include "tests/access/wordlists.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/historyreport.h"
@@ -123,7 +123,7 @@ protected:
         }
         EXPECT_TRUE(any) << where.toStdString() << " printed no word";
     }
-    void check(const char *paper, Language l, const docs::PrintControl &vsp) { check(paper, l, vsp.document().get()); }
+    void check(const char *paper, Language l, const docs::PrintControl &printer) { check(paper, l, printer.document().get()); }
 
     void TearDown() override
     {
@@ -165,11 +165,11 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         for (int slot = 1; slot < reports::kSlotCount; ++slot)
             catalogue.mark(slot);
         reports::RunState state;
-        docs::PrintControl vsp;
-        reports::ReportContext ctx{data, options, state, vsp, l, QImage(), {}};
+        docs::PrintControl printer;
+        reports::ReportContext ctx{data, options, state, printer, l, QImage(), {}};
         const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
-        check("the reports", l, vsp);
+        check("the reports", l, printer);
 
         // The Mega results on their own, a page per team.
         reports::MegaPage mega;
@@ -178,19 +178,19 @@ TEST_F(PaperSpelling, ReportsOfEveryFamily)
         reports::generateMegaScores(mega, data, l, megaRows);
         state.MegaReportMode = 2;
         reports::printMegaResults(ctx, {&mega, &megaRows}, true);
-        check("the Mega results", l, vsp);
+        check("the Mega results", l, printer);
     }
 }
 
 TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
 {
     entries::MeetData data;
-    data.OpenMeetData(m_folder.path());
-    data.LoadMeetSettings(kPrinted.date());
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadActiveRecordSets();
+    data.openMeetData(m_folder.path());
+    data.loadMeetSettings(kPrinted.date());
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadActiveRecordSets();
     const entries::EntrantNames names = entries::loadEntrantNames(data.meeting());
     const entries::CardMeeting meeting{data.settings(), data.activeRecordSets(), entries::loadRecordTable(data.meeting())};
     const entries::StickerData stickerData = entries::readStickerData(data.meeting());
@@ -199,53 +199,53 @@ TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
         auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
         const std::vector<entries::DrawProgrammeItem> programme = entries::loadDrawItems(data, l);
         ASSERT_FALSE(items.empty());
-        docs::PrintControl vsp;
-        entries::PrintDrawSummary(vsp, drawn, m_folder.path(), {}, l, kPrinted);
-        check("the draw summary", l, vsp);
-        entries::PrintWindGaugeSheet(vsp, drawn, meeting.settings, m_folder.path(), {}, l, kPrinted);
-        check("the wind gauge sheet", l, vsp);
+        docs::PrintControl printer;
+        entries::printDrawSummary(printer, drawn, m_folder.path(), {}, l, kPrinted);
+        check("the draw summary", l, printer);
+        entries::printWindGaugeSheet(printer, drawn, meeting.settings, m_folder.path(), {}, l, kPrinted);
+        check("the wind gauge sheet", l, printer);
         for (bool alternative : {false, true}) {
             entries::OfficialCardOptions o;
             o.language = l;
             o.namesFirst = alternative;
             o.lapCounter = o.wind = true;
-            entries::PrintOfficialCards(vsp, items, meeting, o, {});
-            check("the officials' cards", l, vsp);
+            entries::printOfficialCards(printer, items, meeting, o, {});
+            check("the officials' cards", l, printer);
         }
         entries::TimekeeperOptions timekeeper;
         timekeeper.language = l;
-        entries::PrintTimekeeperSheet(vsp, items, meeting, timekeeper, {}, kPrinted);
-        check("the timekeeper sheet", l, vsp);
+        entries::printTimekeeperSheet(printer, items, meeting, timekeeper, {}, kPrinted);
+        check("the timekeeper sheet", l, printer);
 
-        entries::PrintTeamAbbreviations(vsp, entries::loadTeams(data.meeting()), m_folder.path(), {}, l, kPrinted);
-        check("the participating teams", l, vsp);
+        entries::printTeamAbbreviations(printer, entries::loadTeams(data.meeting()), m_folder.path(), {}, l, kPrinted);
+        check("the participating teams", l, printer);
         const entries::TeamListData teamList = entries::readTeamListData(data);
         entries::TeamListOptions listOptions;
         listOptions.allTeams = true;
         listOptions.tableScores = listOptions.drawInfo = listOptions.includeHeats = true;
-        ASSERT_TRUE(entries::PrintTeamList(vsp, teamList, {}, listOptions, u" "_qs, m_folder.path(), {}, l));
-        check("the team list", l, vsp);
+        ASSERT_TRUE(entries::printTeamList(printer, teamList, {}, listOptions, u" "_qs, m_folder.path(), {}, l));
+        check("the team list", l, printer);
 
-        const entries::AnalysisData analysis = entries::ReadAnalysisData(data.meeting());
+        const entries::AnalysisData analysis = entries::readAnalysisData(data.meeting());
         const entries::ListPrint list{m_folder.path(), l, kPrinted};
-        entries::PrintEntryDistribution(vsp, entries::CountEntriesPerItem(programme, analysis, {}), 3, u"3"_qs, false, list);
-        check("the entry distribution", l, vsp);
-        entries::PrintEntryDistribution(vsp, entries::CountEntriesPerItem(programme, analysis, {}), 30, u"30"_qs, true, list);
-        check("the thin items", l, vsp);
-        entries::PrintShortRestList(vsp, entries::FindShortRestPeriods(programme, analysis, 600), list);
-        check("the short rest list", l, vsp);
+        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 3, u"3"_qs, false, list);
+        check("the entry distribution", l, printer);
+        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 30, u"30"_qs, true, list);
+        check("the thin items", l, printer);
+        entries::printShortRestList(printer, entries::findShortRestPeriods(programme, analysis, 600), list);
+        check("the short rest list", l, printer);
         const QString athlete = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' ' || Van FROM AtlD30 LIMIT 1"_qs).value(0);
-        entries::PrintUnavailableEntries(vsp, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
-        check("the unavailable entries", l, vsp);
+        entries::printUnavailableEntries(printer, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
+        check("the unavailable entries", l, printer);
 
         std::vector<QStringList> stickers;
         for (const entries::Athlete &a : entries::readStickerAthletes(data.meeting(), 1))
             stickers.push_back(entries::stickerLines(a, team, stickerData, data, true, true, l));
         ASSERT_FALSE(stickers.empty());
-        meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 8, 1, 6), {});
-        check("the stickers", l, vsp);
-        entries::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), l);
-        check("the sticker test page", l, vsp);
+        meet::printStickers(printer, stickers, test::stickerLayout(3, 8, 1, 6), {});
+        check("the stickers", l, printer);
+        entries::printStickerTestPage(printer, test::stickerLayout(3, 5, 1, 6), l);
+        check("the sticker test page", l, printer);
     }
 }
 
@@ -268,14 +268,14 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             o.programFolder = m_folder.path();
             o.dataFolder = dataFolder();
             o.printed = kPrinted;
-            docs::PrintControl vsp;
+            docs::PrintControl printer;
             meeting::FieldAttempts attempts(s);
-            EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
-            check("the result sheet", l, vsp);
-            meeting::PrintResultForm(vsp, s, o);
-            check("the result form", l, vsp);
-            meeting::printFullFieldResult(vsp, {}, o.itemCaption, m_folder.path(), l);
-            check("the full field result", l, vsp);
+            EXPECT_FALSE(meeting::printItemResult(printer, s, attempts, o));
+            check("the result sheet", l, printer);
+            meeting::printResultForm(printer, s, o);
+            check("the result form", l, printer);
+            meeting::printFullFieldResult(printer, {}, o.itemCaption, m_folder.path(), l);
+            check("the full field result", l, printer);
 
             meeting::NextRound next(s);
             next.cardItemType = s.itemType;
@@ -284,25 +284,25 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
             meeting::DrawSheetOptions d;
             d.language = l;
             d.lapCounter = d.wind = true;
-            meeting::printDrawSheet(vsp, s, next, d, {});
-            check("the draw sheet", l, vsp);
+            meeting::printDrawSheet(printer, s, next, d, {});
+            check("the draw sheet", l, printer);
         }
 
         auto db = m_folder.open(u"Kvd00.mdb"_qs);
         meeting::StandingsOptions o;
         o.medals = o.handicap = true;
         std::vector<QStringList> shown;
-        for (const meeting::StandingsRow &r : meeting::ComputeTeamStandings(*db, o))
+        for (const meeting::StandingsRow &r : meeting::computeTeamStandings(*db, o))
             shown.push_back(r.cells());
-        docs::PrintControl vsp;
-        meeting::PrintStandings(vsp, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(), l);
-        check("the standings", l, vsp);
+        docs::PrintControl printer;
+        meeting::printStandings(printer, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(), l);
+        check("the standings", l, printer);
     }
 }
 
 TEST_F(PaperSpelling, TablesDocuments)
 {
-    const tables::TablesData data = tables::OpenMeetData(m_folder.path());
+    const tables::TablesData data = tables::openMeetData(m_folder.path());
     for (Language l : kBoth) {
         // One table of each kind, as the print list reads them.
         std::vector<tables::TableRowValues> marked;
@@ -314,23 +314,23 @@ TEST_F(PaperSpelling, TablesDocuments)
         }
         ASSERT_GT(marked.size(), 3u);
         const QString level = l == Language::Afrikaans ? u"Seevlak"_qs : u"Sea level"_qs;
-        docs::PrintControl vsp;
-        tables::printMarkedTables(vsp, {}, l, marked, level);
-        check("the points tables", l, vsp);
-        tables::printTableList(vsp, {}, l, marked, level);
-        check("the print list", l, vsp);
-        tables::compareTables(vsp, {}, l, marked, level, true);
-        check("the comparison", l, vsp);
-        tables::printAltitudeAdjustments(vsp, {}, l, data.eventTypes);
-        check("the altitude adjustments", l, vsp);
+        docs::PrintControl printer;
+        tables::printMarkedTables(printer, {}, l, marked, level);
+        check("the points tables", l, printer);
+        tables::printTableList(printer, {}, l, marked, level);
+        check("the print list", l, printer);
+        tables::compareTables(printer, {}, l, marked, level, true);
+        check("the comparison", l, printer);
+        tables::printAltitudeAdjustments(printer, {}, l, data.eventTypes);
+        check("the altitude adjustments", l, printer);
     }
 }
 
 TEST_F(PaperSpelling, ProgrammeDocuments)
 {
     programme::ProgrammeData data;
-    data.OpenMeetData(m_folder.path());
-    data.LoadMeetSettings(kPrinted.date());
+    data.openMeetData(m_folder.path());
+    data.loadMeetSettings(kPrinted.date());
     auto catalogue = m_folder.open(u"Kvd11.mdb"_qs);
     programme::ProgrammeRecords records;
     programme::loadRecordSetSymbols(data.meeting(), records.sets);
@@ -339,28 +339,28 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
     for (Language l : kBoth) {
         const programme::ProgrammeRows rows = programme::loadProgrammeGrid(data.meeting(), data.catalogue(), l);
         ASSERT_FALSE(rows.empty());
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         programme::StandardProgrammeOptions o;
         o.records = programme::RecordsOption::AllData;
         o.recordDate = programme::RecordDate::Full;
-        programme::printStandardProgramme(vsp, rows, data.settings(), {}, o, records, l);
-        check("the programme", l, vsp);
+        programme::printStandardProgramme(printer, rows, data.settings(), {}, o, records, l);
+        check("the programme", l, printer);
         programme::GateProgrammeOptions g;
         g.records = programme::RecordsOption::AllData;
         g.recordDate = programme::RecordDate::Full;
         g.includeNames = true;
-        programme::printGateProgramme(vsp, rows, gate, records, g, {}, l);
-        check("the gate programme", l, vsp);
+        programme::printGateProgramme(printer, rows, gate, records, g, {}, l);
+        check("the gate programme", l, printer);
         const std::vector<programme::RecordGridRow> recordRows =
             programme::showRecordSet(data.meeting(), *catalogue, 1, 0, 99, u"14/03/2026"_qs);
         programme::RecordsReportFields fields;
         std::fill(std::begin(fields.ticked), std::end(fields.ticked), true);
-        programme::printRecordsReport(vsp, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);
-        check("the records report", l, vsp);
+        programme::printRecordsReport(printer, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);
+        check("the records report", l, printer);
         const programme::Analysis analysis = programme::readAnalysisData(
             rows, recordRows, programme::readEntryCounts(data.meeting()), 40, programme::analysisSetTitle(u"Skoolrekords"_qs, u"S"_qs, l));
-        programme::printAnalysisReport(vsp, analysis, dataFolder(), 10, {}, l);
-        check("the analysis", l, vsp);
+        programme::printAnalysisReport(printer, analysis, dataFolder(), 10, {}, l);
+        check("the analysis", l, printer);
     }
 }
 
@@ -380,16 +380,16 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         const utilities::TeamSelection team = utilities::selectNewTeam(rows, data.events(), criteria);
         ASSERT_FALSE(team.team.empty());
         const utilities::TeamDocContext context{l, dataFolder(), u"NuweSpan"_qs, {}, u"Distrik"_qs, u"DIST"_qs, kPrinted};
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         for (int order : {1, 2}) {
-            utilities::printTeamList(vsp, context, team, order);
-            check("the new team's list", l, vsp);
+            utilities::printTeamList(printer, context, team, order);
+            check("the new team's list", l, printer);
         }
-        utilities::printTeamNotices(vsp, context, team, rows);
-        check("the notices to the teams", l, vsp);
+        utilities::printTeamNotices(printer, context, team, rows);
+        check("the notices to the teams", l, printer);
         const QString abbreviation = utilities::sourceTeamGroups(team).front().first;
-        utilities::printTeamMailList(vsp, context, dataFolder() + u"/mail.doc"_qs, rows.teams.front().Naam, abbreviation, team);
-        check("the team's mailed list", l, vsp);
+        utilities::printTeamMailList(printer, context, dataFolder() + u"/mail.doc"_qs, rows.teams.front().Naam, abbreviation, team);
+        check("the team's mailed list", l, printer);
 
         // The template's posts, each given a name.
         std::vector<utilities::StoredOfficial> officials = utilities::readOfficials(data.officials(), u"AtlD81"_qs);
@@ -402,8 +402,8 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
                 if (const QString word = it.next().captured().toLower(); known(Language::Afrikaans).contains(word))
                     m_data.insert(word);
         }
-        utilities::printOfficials(vsp, officials, dataFolder(), m_folder.path(), l);
-        check("the officials", l, vsp);
+        utilities::printOfficials(printer, officials, dataFolder(), m_folder.path(), l);
+        check("the officials", l, printer);
 
         const utilities::TeamRow &athlete = team.team.front();
         const std::vector<utilities::ReportLine> history{
@@ -411,8 +411,8 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
              rows.teams.front().Naam, abbreviation}};
         utilities::ReportFields fields = utilities::defaultReportFields(l);
         for (bool separatePages : {false, true}) {
-            ASSERT_TRUE(utilities::printAthleteHistory(vsp, history, fields, separatePages, l, m_folder.path(), kPrinted));
-            check("the athlete history", l, vsp);
+            ASSERT_TRUE(utilities::printAthleteHistory(printer, history, fields, separatePages, l, m_folder.path(), kPrinted));
+            check("the athlete history", l, printer);
         }
 
         // The listing of every check of the data test, as its details panel prints it.
@@ -446,7 +446,7 @@ TEST_F(PaperSpelling, CrossCountryPapers)
     const crosscountry::Team race{1, team[0].section(u'|', 0, 0), team[0].section(u'|', 1), 1};
     const crosscountry::RaceTitle title{u"2026/05/04"_qs, team[0].section(u'|', 0, 0), {}};
     for (Language l : kBoth) {
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         crosscountry::RaceReportContext context;
         context.title = title;
         context.groupLabels = {u"M 10-12"_qs, u"V 10-12"_qs};
@@ -460,28 +460,28 @@ TEST_F(PaperSpelling, CrossCountryPapers)
             crosscountry::FinisherData finishers =
                 crosscountry::readFinishers(athletes, groups, crosscountry::GroupStarts({u"00:00:00"_qs}), 0, l);
             crosscountry::rankFinishers(finishers, ranking, groups);
-            crosscountry::printRaceReport(vsp, finishers, ranking, ranking == crosscountry::Ranking::Group, context);
-            check("the race report", l, vsp);
+            crosscountry::printRaceReport(printer, finishers, ranking, ranking == crosscountry::Ranking::Group, context);
+            check("the race report", l, printer);
         }
         QVector<crosscountry::LinkPlaceRow> places;
         for (int i = 1; i <= 3; ++i)
             places.append({QString::number(i), u"00:%1:00"_qs.arg(10 + i), {}, {}, {}});
-        crosscountry::printTimesList(vsp, places, {1, 3}, title, dataFolder(), kPrinted.date(), l);
-        check("the times list", l, vsp);
+        crosscountry::printTimesList(printer, places, {1, 3}, title, dataFolder(), kPrinted.date(), l);
+        check("the times list", l, printer);
         QVector<crosscountry::AthleteListRow> list;
         for (const crosscountry::Athlete &a : athletes)
             list.append({a.ges, u"11"_qs, a.van, a.naam, race.afkort});
         // Only the English form prints the athlete list; the sticker test page's sample words are
         // Afrikaans on both forms.
-        crosscountry::printAthleteList(vsp, list, dataFolder(), kPrinted.date());
-        check("the athlete list", Language::English, vsp);
+        crosscountry::printAthleteList(printer, list, dataFolder(), kPrinted.date());
+        check("the athlete list", Language::English, printer);
         std::vector<QStringList> stickers;
         for (const crosscountry::Athlete &a : athletes)
             stickers.push_back(crosscountry::raceStickerLines(a, race));
-        meet::PrintStickers(vsp, stickers, test::stickerLayout(3, 5, 1, 6), {});
-        check("the race stickers", l, vsp);
-        meet::PrintStickerTestPage(vsp, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
-        check("the race sticker test page", Language::Afrikaans, vsp);
+        meet::printStickers(printer, stickers, test::stickerLayout(3, 5, 1, 6), {});
+        check("the race stickers", l, printer);
+        meet::printStickerTestPage(printer, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
+        check("the race sticker test page", Language::Afrikaans, printer);
     }
 }
 

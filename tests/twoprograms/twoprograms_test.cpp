@@ -2,12 +2,12 @@
 // program's batch draw while the meeting program saves results, two capture screens saving one item,
 // and a process killed at random points of a batch draw and of a whole meeting saved in one write.
 // After each, the file is whole and every write is there whole or not at all.
-#include "db/database.h"
+#include "common/db/database.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/meetdata.h"
 #include "meeting/domain/capture.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -69,11 +69,11 @@ struct DrawRun {
 DrawRun drawEveryItem(const QString &folder, const QStringList &skip = {})
 {
     entries::MeetData data;
-    data.OpenMeetData(folder);
-    data.LoadEventDefinitions();
-    data.LoadEventTypes();
-    data.LoadProgrammeItems();
-    data.LoadMeetSettings(QDate(2025, 3, 14));
+    data.openMeetData(folder);
+    data.loadEventDefinitions();
+    data.loadEventTypes();
+    data.loadProgrammeItems();
+    data.loadMeetSettings(QDate(2025, 3, 14));
     auto items = entries::loadDrawItems(data, Af);
     entries::markAllItems(items, true);
     for (auto &item : items)

@@ -1,10 +1,10 @@
 // One small meeting run through the programs' domain layers in the order of a meeting day. Every
 // step opens the meeting file afresh and reads only what the steps before it wrote there, so a value
 // one program writes in a form another does not expect shows here.
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 #include "entries/domain/athletes.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/entrylines.h"
@@ -13,7 +13,7 @@
 #include "entries/domain/teams.h"
 #include "entries/domain/workbook.h"
 #include "entries/domain/workbookimport.h"
-#include "meet/sheetevents.h"
+#include "common/meet/sheetevents.h"
 #include "meeting/domain/attempts.h"
 #include "meeting/domain/capture.h"
 #include "meeting/domain/drawsheet.h"
@@ -31,10 +31,10 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 #include "reports/domain/reportrun.h"
-#include "testing/doclines.h"
-#include "testing/fixtures.h"
-#include "testing/meetingbuilder.h"
-#include "testing/printto.h"
+#include "common/testing/doclines.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/printto.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -236,10 +236,10 @@ protected:
                 }
             return 0;
         };
-        const int boys100 = column(meet::SheetEventsBoys(), 14, 3, false);
-        const int girls100 = column(meet::SheetEventsGirls(), 16, 3, false);
-        const int longJump = column(meet::SheetEventsBoys(), 14, 42, false);
-        const int relay = column(meet::SheetEventsBoys(), 14, 20, true);
+        const int boys100 = column(meet::sheetEventsBoys(), 14, 3, false);
+        const int girls100 = column(meet::sheetEventsGirls(), 16, 3, false);
+        const int longJump = column(meet::sheetEventsBoys(), 14, 42, false);
+        const int relay = column(meet::sheetEventsBoys(), 14, 20, true);
         ASSERT_GT(boys100 * girls100 * longJump * relay, 0);
 
         entries::MemoryWorkbook w;
@@ -271,7 +271,7 @@ protected:
         const auto book = entries::readTeamWorkbook(w);
         ASSERT_TRUE(book);
         const entries::WorkbookEvents events(data.definitions(), data.programme());
-        const entries::ImportResult r = entries::ImportTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
+        const entries::ImportResult r = entries::importTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
         ASSERT_EQ(r.status, entries::ImportResult::Status::Done);
         EXPECT_TRUE(r.teamAdded);
         EXPECT_EQ(r.athletes, 6);
@@ -286,8 +286,8 @@ protected:
     void programme()
     {
         programme::ProgrammeData pd;
-        pd.OpenMeetData(m_folder.path());
-        pd.LoadMeetSettings(QDate(2025, 3, 14));
+        pd.openMeetData(m_folder.path());
+        pd.loadMeetSettings(QDate(2025, 3, 14));
         programme::ItemList list = programme::readEntryItems(programme::readEntryEvents(pd.meeting()), pd.catalogue());
         ASSERT_EQ(list.items.size(), 3u) << "the relay is not in the generator's list";
         programme::scheduleItems(list, u"09:00"_qs);
@@ -390,11 +390,11 @@ protected:
 
     void load(entries::MeetData &data) const
     {
-        data.OpenMeetData(m_folder.path());
-        data.LoadEventDefinitions();
-        data.LoadEventTypes();
-        data.LoadProgrammeItems();
-        data.LoadMeetSettings(QDate(2025, 3, 14));
+        data.openMeetData(m_folder.path());
+        data.loadEventDefinitions();
+        data.loadEventTypes();
+        data.loadProgrammeItems();
+        data.loadMeetSettings(QDate(2025, 3, 14));
         ASSERT_TRUE(data.problems().empty());
     }
 
@@ -453,11 +453,11 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         next.qualifyAndDraw();
         ASSERT_TRUE(next.saveNextRound().ok());
 
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         meeting::DrawSheetOptions o;
         o.results = o.resultArea = o.certify = false;
-        meeting::printDrawSheet(vsp, s, next, o, {});
-        const QStringList sheet = test::flowLines(*vsp.document());
+        meeting::printDrawSheet(printer, s, next, o, {});
+        const QStringList sheet = test::flowLines(*printer.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
         EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6) << sheet.join(u"\n").toStdString();
@@ -508,14 +508,14 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(finalTimes)));
         EXPECT_EQ(s.entrants.at(0).recordMarks, u"SP");
 
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         meeting::FieldAttempts attempts(s);
         meeting::ResultPrintOptions o;
         o.ownLogo = false;
         o.itemCaption = s.itemDocumentName(Af);
         o.programFolder = m_folder.path();
-        EXPECT_FALSE(meeting::PrintItemResult(vsp, s, attempts, o));
-        const QString sheet = test::flowLines(*vsp.document()).join(u'\n');
+        EXPECT_FALSE(meeting::printItemResult(printer, s, attempts, o));
+        const QString sheet = test::flowLines(*printer.document()).join(u'\n');
         EXPECT_TRUE(sheet.contains(u"11.60"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Skool"_qs)) << sheet.toStdString();
         EXPECT_TRUE(sheet.contains(u"Provinsie"_qs)) << sheet.toStdString();
@@ -614,7 +614,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         auto db = meeting();
         meeting::StandingsOptions o;
         o.tablePoints = false;
-        const auto standings = meeting::ComputeTeamStandings(*db, o);
+        const auto standings = meeting::computeTeamStandings(*db, o);
         rankBy(&TeamTotal::points);
         QStringList expected, got, expectedPaper;
         std::vector<QStringList> shown;
@@ -642,9 +642,9 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
             shown.push_back({cells[0], cells[1], cells[3], cells[4], cells[5]}); // table points hidden
         }
         EXPECT_EQ(got, expected);
-        docs::PrintControl vsp;
-        meeting::PrintStandings(vsp, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
-        const QStringList paper = test::flowLines(*vsp.document());
+        docs::PrintControl printer;
+        meeting::printStandings(printer, o, shown, u"12:00 op 14/03/2025"_qs, m_folder.path(), m_folder.path(), Af);
+        const QStringList paper = test::flowLines(*printer.document());
         EXPECT_EQ(paper.filter(QRegularExpression(u"^\\d+\\|"_qs)), expectedPaper) << paper.join(u'\n').toStdString();
     }
 
@@ -652,10 +652,10 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     {
         meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
         for (int verw : m_sets) {
-            auto improved = meeting::ListImprovedRecords(s, verw);
+            auto improved = meeting::listImprovedRecords(s, verw);
             for (meeting::ImprovedRecord &r : improved)
                 r.marked = r.Tnom == m_boys100;
-            EXPECT_GT(meeting::WriteMarkedRecords(s.data.meeting(), improved), 0);
+            EXPECT_GT(meeting::writeMarkedRecords(s.data.meeting(), improved), 0);
         }
         QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs}).filter(u"|%1|"_qs.arg(m_boys100));
         EXPECT_EQ(records, (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100), u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));
@@ -674,12 +674,12 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         options.scores.sortKey = 1;
         options.scores.bases[0] = false;
         reports::RunState state;
-        docs::PrintControl vsp;
-        reports::ReportContext ctx{data, options, state, vsp, Af, QImage(), {}};
+        docs::PrintControl printer;
+        reports::ReportContext ctx{data, options, state, printer, Af, QImage(), {}};
         const reports::RunResult run = reports::runSelectedReports(ctx, catalogue, reports::GeneratorTable::builtIn());
         EXPECT_TRUE(run.failures.empty());
         EXPECT_EQ(run.ran, std::vector<int>{4});
-        const QStringList report = test::flowLines(*vsp.document());
+        const QStringList report = test::flowLines(*printer.document());
         rankBy(&TeamTotal::boysPoints);
         QStringList expected;
         int place = 0;

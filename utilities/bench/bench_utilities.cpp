@@ -5,13 +5,13 @@
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
 // empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
-#include "testing/bareread.h"
-#include "testing/benchmain.h"
-#include "testing/fixtures.h"
-#include "testing/floorratio.h"
-#include "testing/meetingbuilder.h"
-#include "testing/scaledmeeting.h"
-#include "testing/widgetapp.h"
+#include "common/testing/bareread.h"
+#include "common/testing/benchmain.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/scaledmeeting.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/combine.h"
 #include "utilities/domain/split.h"
@@ -63,7 +63,7 @@ void BM_Activation(benchmark::State &state)
 /// Every row and field of `tables` read with the bare engine: the floor under the program's own reads.
 class BareRead {
 public:
-    explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().ActiveDataPath(), tables) {}
+    explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().activeDataPath(), tables) {}
     BareRead(const QString &file, std::initializer_list<const char *> tables) : m_tables(tables)
     {
         sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -262,8 +262,8 @@ void checkCounts(benchmark::State &state, int ran, const std::map<int, int> &cou
 // Beside the bare read of the tables the checks walk, in the same iterations.
 void BM_TestAllChecks(benchmark::State &state)
 {
-    const BareChecks bare(data().ActiveDataPath());
-    const std::map<int, int> expected = countedWithSql(data().ActiveDataPath());
+    const BareChecks bare(data().activeDataPath());
+    const std::map<int, int> expected = countedWithSql(data().activeDataPath());
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         int ran = 0;
@@ -300,8 +300,8 @@ struct SizedMeeting {
                      "WHERE rowid % 40 = 13"_qs);
         }
         data.activate(folder.path());
-        expected = countedWithSql(data.ActiveDataPath());
-        bare = std::make_unique<BareChecks>(data.ActiveDataPath());
+        expected = countedWithSql(data.activeDataPath());
+        bare = std::make_unique<BareChecks>(data.activeDataPath());
     }
 };
 
@@ -391,7 +391,7 @@ void BM_AgeAdjustmentOfEveryAthlete(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(copy);
-        QFile::copy(data().ActiveDataPath(), copy);
+        QFile::copy(data().activeDataPath(), copy);
         auto db = db::Database::open(copy);
         state.ResumeTiming();
         try {
@@ -437,7 +437,7 @@ void combineInto(benchmark::State &state, const QString &into, long long (*expec
         QFile::remove(main);
         QFile::copy(into, main);
         auto target = db::Database::open(main);
-        auto second = db::Database::open(data().ActiveDataPath());
+        auto second = db::Database::open(data().activeDataPath());
         const long long want = expected(athletesIn(*target), athletesIn(*second));
         state.ResumeTiming();
         try {
@@ -463,7 +463,7 @@ void BM_CombineIntoAnEmptyMeeting(benchmark::State &state)
 void BM_CombineIntoACopyOfItself(benchmark::State &state)
 {
     // The same athletes are matched, not added again.
-    combineInto(state, data().ActiveDataPath(), [](long long main, long long) { return main; });
+    combineInto(state, data().activeDataPath(), [](long long main, long long) { return main; });
 }
 
 void BM_SplitByTeams(benchmark::State &state)
@@ -479,7 +479,7 @@ void BM_SplitByTeams(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(chosen);
-        QFile::copy(data().ActiveDataPath(), chosen);
+        QFile::copy(data().activeDataPath(), chosen);
         state.ResumeTiming();
         try {
             const SplitSummary done = splitMeeting(r, data().events());

@@ -1,10 +1,10 @@
-#include "ageadjust.h"
+#include "utilities/domain/ageadjust.h"
 
-#include "core/athlete.h"
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "meet/athleteorder.h"
-#include "utilitydata.h"
+#include "common/core/athlete.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/meet/athleteorder.h"
+#include "utilities/domain/utilitydata.h"
 
 #include <QHash>
 

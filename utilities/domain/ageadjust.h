@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datatest.h"
-#include "utilitydata.h"
+#include "utilities/domain/datatest.h"
+#include "utilities/domain/utilitydata.h"
 
 #include <QString>
 

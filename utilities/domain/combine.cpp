@@ -1,11 +1,11 @@
-#include "combine.h"
+#include "utilities/domain/combine.h"
 
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "db/recordset.h"
-#include "db/stores/tablerows.h"
-#include "meet/entryrow.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/entryrow.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "datatest.h"
-#include "db/database.h"
-#include "db/error.h"
-#include "utilitydata.h"
+#include "utilities/domain/datatest.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "utilities/domain/utilitydata.h"
 
 #include <QString>
 

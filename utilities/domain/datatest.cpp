@@ -1,11 +1,11 @@
-#include "datatest.h"
+#include "utilities/domain/datatest.h"
 
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "db/recordset.h"
-#include "db/rowreader.h"
-#include "db/stores/tablerows.h"
-#include "meet/athleteorder.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/db/recordset.h"
+#include "common/db/rowreader.h"
+#include "common/db/stores/tablerows.h"
+#include "common/meet/athleteorder.h"
 
 #include <QHash>
 #include <QScopeGuard>

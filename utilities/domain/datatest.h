@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/recordset.h"
-#include "utilitydata.h"
+#include "common/core/language.h"
+#include "common/db/recordset.h"
+#include "utilities/domain/utilitydata.h"
 
 #include <QStringList>
 

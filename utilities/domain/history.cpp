@@ -1,10 +1,10 @@
-#include "history.h"
+#include "utilities/domain/history.h"
 
-#include "core/ages.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "db/stores/historystore.h"
-#include "points/performancetext.h"
+#include "common/core/ages.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/db/stores/historystore.h"
+#include "common/points/performancetext.h"
 
 namespace dovrin::utilities {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
-#include "historyimport.h"
+#include "utilities/domain/historyimport.h"
 
-#include "core/athlete.h"
-#include "core/levels.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
+#include "common/core/athlete.h"
+#include "common/core/levels.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
 
 namespace dovrin::utilities {
 

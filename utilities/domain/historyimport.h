@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
+#include "common/db/database.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
 #include "utilities/domain/history.h"
 
 #include <QVariant>

@@ -1,10 +1,10 @@
-#include "historyreport.h"
+#include "utilities/domain/historyreport.h"
 
-#include "core/textorder.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
-#include "points/performancetext.h"
+#include "common/core/textorder.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
+#include "common/points/performancetext.h"
 
 #include <algorithm>
 
@@ -206,25 +206,25 @@ ReportLayout reportLayout(const ReportFields &fields, Language l)
 }
 
 namespace {
-void pageHeading(docs::PrintControl &vsp, const QString &programFolder, Language l, const QDateTime &now, const QString &title)
+void pageHeading(docs::PrintControl &printer, const QString &programFolder, Language l, const QDateTime &now, const QString &title)
 {
     const auto box = [](double leftCm) { return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)); };
-    vsp.drawPicture(docs::ownLogoFile(programFolder), box(4.0));
-    vsp.drawPicture(docs::suiteLogo(l), box(12.0));
-    vsp.setBold(true);
-    vsp.setFontSize(12);
-    vsp.paragraph(u"\n"_qs);
-    vsp.paragraph(u"\n"_qs);
-    vsp.paragraph(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
+    printer.drawPicture(docs::ownLogoFile(programFolder), box(4.0));
+    printer.drawPicture(docs::suiteLogo(l), box(12.0));
+    printer.setBold(true);
+    printer.setFontSize(12);
+    printer.paragraph(u"\n"_qs);
+    printer.paragraph(u"\n"_qs);
+    printer.paragraph(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
                   now.toString(u"dd/MM/yyyy   HH:mm"_qs));
-    vsp.paragraph(u"\n"_qs);
-    vsp.paragraph(title);
-    vsp.paragraph(u"\n"_qs);
-    vsp.setFontSize(9);
-    vsp.setBold(false);
+    printer.paragraph(u"\n"_qs);
+    printer.paragraph(title);
+    printer.paragraph(u"\n"_qs);
+    printer.setFontSize(9);
+    printer.setBold(false);
 }
 
-void outputTable(docs::PrintControl &vsp, const ReportLayout &layout, const std::vector<ReportLine> &lines, size_t from, size_t to,
+void outputTable(docs::PrintControl &printer, const ReportLayout &layout, const std::vector<ReportLine> &lines, size_t from, size_t to,
                  bool largerNames)
 {
     docs::Table t(docs::Table::parseFormat(layout.format));
@@ -240,22 +240,22 @@ void outputTable(docs::PrintControl &vsp, const ReportLayout &layout, const std:
     t.setBold({0, 0, 0, last}, true);
     if (largerNames && to > from)
         t.setFontSize({1, 0, int(to - from), std::min(3, last)}, 10);
-    vsp.addTable(t);
+    printer.addTable(t);
 }
 } // namespace
 
-bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
+bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
                          Language l, const QString &programFolder, const QDateTime &now)
 {
     const ReportLayout layout = reportLayout(fields, l);
     if (layout.columns.empty())
         return false;
-    vsp.setExportFile({});
-    vsp.setOrientation(layout.totalCm > 17.0 + 1e-9 ? docs::Orientation::Landscape : docs::Orientation::Portrait);
-    vsp.startDocument();
+    printer.setExportFile({});
+    printer.setOrientation(layout.totalCm > 17.0 + 1e-9 ? docs::Orientation::Landscape : docs::Orientation::Portrait);
+    printer.startDocument();
     if (!separatePages) {
-        pageHeading(vsp, programFolder, l, now, tr(l, u"Atleet geskiedenis", u"Athlete history") + u"\n"_qs);
-        outputTable(vsp, layout, lines, 0, lines.size(), false);
+        pageHeading(printer, programFolder, l, now, tr(l, u"Atleet geskiedenis", u"Athlete history") + u"\n"_qs);
+        outputTable(printer, layout, lines, 0, lines.size(), false);
     } else {
         // The birth date joins the title when its field is in use (the third row of the list by position).
         const bool birth = fields[2].use == tr(l, u"Ja", u"Yes");
@@ -267,20 +267,20 @@ bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> 
             if (line[kVan].isEmpty() || (line[kVan] == van && line[kNaam] == naam))
                 continue;
             if (started) {
-                outputTable(vsp, layout, lines, start, i, true);
-                vsp.newPage();
+                outputTable(printer, layout, lines, start, i, true);
+                printer.newPage();
             }
             van = line[kVan];
             naam = line[kNaam];
-            pageHeading(vsp, programFolder, l, now,
+            pageHeading(printer, programFolder, l, now,
                         tr(l, u"Atleet geskiedenis vir: ", u"Athlete history for: ") + van + u", "_qs + naam +
                             (birth ? u" ("_qs + line[5] + u')' : QString()) + u"\n"_qs);
             start = i;
             started = true;
         }
-        outputTable(vsp, layout, lines, started ? start : 0, lines.size(), true);
+        outputTable(printer, layout, lines, started ? start : 0, lines.size(), true);
     }
-    vsp.endDocument();
+    printer.endDocument();
     return true;
 }
 

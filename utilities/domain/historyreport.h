@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/docs/printcontrol.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -89,7 +89,7 @@ ReportLayout reportLayout(const ReportFields &fields, Language l);
 
 /// The report in the preview only (no file): one table, or one page per athlete. False when no
 /// field is shown (nothing is built then).
-bool printAthleteHistory(docs::PrintControl &vsp, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
+bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
                          Language l, const QString &programFolder, const QDateTime &now);
 
 } // namespace dovrin::utilities

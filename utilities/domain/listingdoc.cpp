@@ -1,14 +1,14 @@
-#include "listingdoc.h"
+#include "utilities/domain/listingdoc.h"
 
-#include "docs/printcontrol.h"
-#include "docs/table.h"
+#include "common/docs/printcontrol.h"
+#include "common/docs/table.h"
 
 namespace dovrin::utilities {
 
 std::shared_ptr<const docs::Document> listingDocument(const Listing &listing)
 {
-    docs::PrintControl vsp;
-    vsp.startDocument();
+    docs::PrintControl printer;
+    printer.startDocument();
     QList<docs::Column> columns;
     for (size_t c = 0; c < size_t(listing.headings.size()); ++c)
         columns.push_back({double(c < listing.widths.size() ? listing.widths[c] : 1000)});
@@ -23,9 +23,9 @@ std::shared_ptr<const docs::Document> listingDocument(const Listing &listing)
             table.setText(r, c, row[c]);
     }
     table.setBorders(docs::TableBorders::Grid);
-    vsp.addTable(table);
-    vsp.endDocument();
-    return vsp.document();
+    printer.addTable(table);
+    printer.endDocument();
+    return printer.document();
 }
 
 } // namespace dovrin::utilities

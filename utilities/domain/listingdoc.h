@@ -1,7 +1,7 @@
 #pragma once
 
-#include "datatest.h"
-#include "docs/document.h"
+#include "utilities/domain/datatest.h"
+#include "common/docs/document.h"
 
 #include <memory>
 

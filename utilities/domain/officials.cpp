@@ -1,10 +1,10 @@
-#include "officials.h"
+#include "utilities/domain/officials.h"
 
-#include "core/paths.h"
-#include "db/stores/officialsstore.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/paths.h"
+#include "common/db/stores/officialsstore.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 namespace dovrin::utilities {
 
@@ -35,23 +35,23 @@ void saveOfficials(db::Database &file, const OfficialPages &pages)
     tx.commit();
 }
 
-void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm)
+void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm)
 {
     const auto box = [](double leftCm) { return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)); };
-    vsp.drawPicture(docs::ownLogoFile(programFolder), box(ownLeftCm));
-    vsp.drawPicture(docs::suiteLogo(l), box(suiteLeftCm));
-    vsp.paragraph(u"\n"_qs);
-    vsp.paragraph(u"\n"_qs);
+    printer.drawPicture(docs::ownLogoFile(programFolder), box(ownLeftCm));
+    printer.drawPicture(docs::suiteLogo(l), box(suiteLeftCm));
+    printer.paragraph(u"\n"_qs);
+    printer.paragraph(u"\n"_qs);
 }
 
-void printOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+void printOfficials(docs::PrintControl &printer, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
                     const QString &programFolder, Language l)
 {
     constexpr int kRowsPerPage = 35;
-    vsp.setExportFile(joinPath(dataFolder, tr(l, u"Beamptes.doc", u"Oficials.doc")));
-    vsp.setOrientation(docs::Orientation::Portrait);
-    vsp.startDocument();
-    printLogoHeader(vsp, programFolder, l, 2.0, 12.0);
+    printer.setExportFile(joinPath(dataFolder, tr(l, u"Beamptes.doc", u"Oficials.doc")));
+    printer.setOrientation(docs::Orientation::Portrait);
+    printer.startDocument();
+    printLogoHeader(printer, programFolder, l, 2.0, 12.0);
 
     const auto columns = docs::Table::parseFormat(u"<4.0cm|<4.0cm|<4.0cm"_qs);
     docs::Table gathered(columns);
@@ -63,15 +63,15 @@ void printOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &
             continue;
         gathered.addRow({s.row.Pos, s.row.Posisie, s.row.Naam});
         if (++count % kRowsPerPage == 0) {
-            vsp.addTable(gathered);
+            printer.addTable(gathered);
             gathered = docs::Table(columns);
-            vsp.newPage();
-            printLogoHeader(vsp, programFolder, l, 4.0, 12.0);
+            printer.newPage();
+            printLogoHeader(printer, programFolder, l, 4.0, 12.0);
         }
     }
-    vsp.addTable(gathered);
-    vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(gathered);
+    printer.endDocument();
+    printer.setExportFile({});
 }
 
 } // namespace dovrin::utilities

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/docs/printcontrol.h"
 
 #include <QString>
 
@@ -42,11 +42,11 @@ void saveOfficials(db::Database &file, const OfficialPages &pages);
 
 /// The two logos of a printout's header side by side, the own logo (left out when there is none)
 /// and the suite's, then two empty lines.
-void printLogoHeader(docs::PrintControl &vsp, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
+void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
 
 /// The stored list as "Beamptes.doc" ("Oficials.doc") in the data folder: the rows whose name
 /// column of their page is filled, 35 to a page, without title or heading row.
-void printOfficials(docs::PrintControl &vsp, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+void printOfficials(docs::PrintControl &printer, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
                     const QString &programFolder, Language l);
 
 } // namespace dovrin::utilities

@@ -1,11 +1,11 @@
-#include "split.h"
+#include "utilities/domain/split.h"
 
-#include "core/athlete.h"
-#include "combine.h"
-#include "db/backuptarget.h"
-#include "db/filecopy.h"
-#include "db/recordset.h"
-#include "db/stores/tablerows.h"
+#include "common/core/athlete.h"
+#include "utilities/domain/combine.h"
+#include "common/db/backuptarget.h"
+#include "common/db/filecopy.h"
+#include "common/db/recordset.h"
+#include "common/db/stores/tablerows.h"
 
 #include <QDir>
 #include <QFile>

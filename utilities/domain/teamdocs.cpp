@@ -1,9 +1,9 @@
-#include "teamdocs.h"
+#include "utilities/domain/teamdocs.h"
 
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 #include "utilities/domain/teamworkbook.h"
 
 namespace dovrin::utilities {
@@ -21,13 +21,13 @@ docs::Table table(const QString &format, const QStringList &header)
 
 QStringList captions(Language l, const char16_t *af, const char16_t *en) { return tr(l, af, en).split(u'|'); }
 
-void noticeTable(docs::PrintControl &vsp, Language l, const std::vector<QStringList> &rows)
+void noticeTable(docs::PrintControl &printer, Language l, const std::vector<QStringList> &rows)
 {
     auto t = table(u"<1.7cm|<1.5cm|<4.5cm|<4.5cm|<3.5cm|<1.5cm|<3.0cm"_qs,
                    captions(l, u"Geslag|Oud|Van|Naam|Item|Plek|Prest.", u"Gender|Age|Surname|Name|Event|Plce|Perfm."));
     for (const auto &r : rows)
         t.addRow(r);
-    vsp.addTable(t);
+    printer.addTable(t);
 }
 } // namespace
 
@@ -61,74 +61,74 @@ QString teamListFileBase(const QString &typedAbbreviation, const QString &newTea
     return safeFileBase(newTeamAbbrDefault, fallback);
 }
 
-void printLogoHeader(docs::PrintControl &vsp, const TeamDocContext &c, double leftCm)
+void printLogoHeader(docs::PrintControl &printer, const TeamDocContext &c, double leftCm)
 {
     const double top = docs::cm(0.1), side = docs::cm(3.0);
     if (!c.logoFile.isEmpty())
-        vsp.drawPicture(c.logoFile, QRectF(docs::cm(leftCm), top, side, side));
-    vsp.drawPicture(docs::suiteLogo(c.language), QRectF(docs::cm(18.0), top, side, side));
-    vsp.paragraph(u"\n"_qs);
-    vsp.paragraph(u"\n"_qs);
+        printer.drawPicture(c.logoFile, QRectF(docs::cm(leftCm), top, side, side));
+    printer.drawPicture(docs::suiteLogo(c.language), QRectF(docs::cm(18.0), top, side, side));
+    printer.paragraph(u"\n"_qs);
+    printer.paragraph(u"\n"_qs);
 }
 
-void printDateLine(docs::PrintControl &vsp, const TeamDocContext &c)
+void printDateLine(docs::PrintControl &printer, const TeamDocContext &c)
 {
     const QString lead = tr(c.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ");
-    vsp.paragraph(lead + c.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
-    vsp.paragraph(u"\n"_qs);
+    printer.paragraph(lead + c.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    printer.paragraph(u"\n"_qs);
 }
 
-void printSourceTeamNotice(docs::PrintControl &vsp, const TeamDocContext &c, const QString &teamName,
+void printSourceTeamNotice(docs::PrintControl &printer, const TeamDocContext &c, const QString &teamName,
                            const QString &abbreviation, const std::vector<TeamRow> &rows)
 {
     const Language l = c.language;
     const QString heading = tr(l, u"Lys vir span: ", u"Team list for: ") + teamName + u" ("_qs + abbreviation;
-    vsp.setBold(true);
-    vsp.paragraph(heading + u")\n\n"_qs);
+    printer.setBold(true);
+    printer.paragraph(heading + u")\n\n"_qs);
     const NewTeamName named = newTeamName(c.newName, c.newAbbreviation, l);
-    vsp.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + named.Naam + u" ("_qs +
+    printer.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + named.Naam + u" ("_qs +
                   named.Afkort + tr(l, u") span", u") team") + u'\n');
-    vsp.setBold(false);
-    vsp.paragraph(u"\n"_qs);
+    printer.setBold(false);
+    printer.paragraph(u"\n"_qs);
     std::vector<QStringList> gathered;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto cells = rows[i].spanCells();
         gathered.push_back({cells[1], cells[2], cells[3], cells[4], cells[5], cells[6], u' ' + cells[7]});
         if ((i + 1) % kRowsPerNoticePage == 0) {
-            noticeTable(vsp, l, gathered);
+            noticeTable(printer, l, gathered);
             gathered.clear();
-            vsp.newPage();
-            printLogoHeader(vsp, c, 4.0);
-            vsp.setBold(true);
-            vsp.paragraph(heading + tr(l, u") vervolg", u") continued") + u"\n\n"_qs);
-            vsp.setBold(false);
+            printer.newPage();
+            printLogoHeader(printer, c, 4.0);
+            printer.setBold(true);
+            printer.paragraph(heading + tr(l, u") vervolg", u") continued") + u"\n\n"_qs);
+            printer.setBold(false);
         }
     }
-    noticeTable(vsp, l, gathered);
+    noticeTable(printer, l, gathered);
 }
 
-docs::ExportResult printTeamList(docs::PrintControl &vsp, const TeamDocContext &c, const TeamSelection &team, int order)
+docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team, int order)
 {
     const Language l = c.language;
-    vsp.setExportFile(joinPath(c.dataFolder, teamListFileBase(c.newAbbreviation, c.newTeamAbbrDefault) + u".Doc"_qs));
-    vsp.setOrientation(docs::Orientation::Landscape);
-    vsp.setLeftMargin(200);
-    vsp.startDocument();
-    printLogoHeader(vsp, c, 4.0);
-    printDateLine(vsp, c);
-    vsp.setBold(true);
+    printer.setExportFile(joinPath(c.dataFolder, teamListFileBase(c.newAbbreviation, c.newTeamAbbrDefault) + u".Doc"_qs));
+    printer.setOrientation(docs::Orientation::Landscape);
+    printer.setLeftMargin(200);
+    printer.startDocument();
+    printLogoHeader(printer, c, 4.0);
+    printDateLine(printer, c);
+    printer.setBold(true);
     const NewTeamName named = newTeamName(c.newName, c.newAbbreviation, l);
-    vsp.paragraph(tr(l, u"Lys vir span: ", u"List for team: ") + named.Naam + u" ("_qs + named.Afkort + u")\n"_qs);
-    vsp.setBold(false);
-    vsp.paragraph(u"\n"_qs);
+    printer.paragraph(tr(l, u"Lys vir span: ", u"List for team: ") + named.Naam + u" ("_qs + named.Afkort + u")\n"_qs);
+    printer.setBold(false);
+    printer.paragraph(u"\n"_qs);
     auto t = table(u"<3.5cm|<1.7cm|<1.6cm|<1.6cm|<3.5cm|<4.5cm|<4.5cm|<2.5cm"_qs,
                    captions(l, u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span", u"Event|Gender|Age|Place|Perfm.|Name|Surname|Team"));
     for (const auto &r : order == 1 ? team.team : team.names)
         t.addRow({r.caption, r.gender, QString::number(r.age), QString::number(r.place), r.performance, r.Naam, r.Van,
                   r.abbreviation});
-    vsp.addTable(t);
-    const auto result = vsp.endDocument();
-    vsp.setExportFile({});
+    printer.addTable(t);
+    const auto result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 
@@ -143,20 +143,20 @@ std::vector<std::pair<QString, std::vector<TeamRow>>> sourceTeamGroups(const Tea
     return groups;
 }
 
-docs::ExportResult printTeamNotices(docs::PrintControl &vsp, const TeamDocContext &c, const TeamSelection &team,
+docs::ExportResult printTeamNotices(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team,
                                     const MeetRows &rows)
 {
-    vsp.setExportFile(joinPath(c.dataFolder, tr(c.language, u"Spanlys.doc", u"TeamList.doc")));
-    vsp.setOrientation(docs::Orientation::Landscape);
-    vsp.startDocument();
-    printLogoHeader(vsp, c, 2.0);
-    printDateLine(vsp, c);
+    printer.setExportFile(joinPath(c.dataFolder, tr(c.language, u"Spanlys.doc", u"TeamList.doc")));
+    printer.setOrientation(docs::Orientation::Landscape);
+    printer.startDocument();
+    printLogoHeader(printer, c, 2.0);
+    printDateLine(printer, c);
     bool first = true;
     for (const auto &[abbreviation, group] : sourceTeamGroups(team)) {
         if (!first) {
-            vsp.newPage();
-            printLogoHeader(vsp, c, 4.0);
-            printDateLine(vsp, c);
+            printer.newPage();
+            printLogoHeader(printer, c, 4.0);
+            printDateLine(printer, c);
         }
         first = false;
         QString name;
@@ -165,10 +165,10 @@ docs::ExportResult printTeamNotices(docs::PrintControl &vsp, const TeamDocContex
                 name = t.Naam;
                 break;
             }
-        printSourceTeamNotice(vsp, c, name, abbreviation, group);
+        printSourceTeamNotice(printer, c, name, abbreviation, group);
     }
-    const auto result = vsp.endDocument();
-    vsp.setExportFile({});
+    const auto result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/docs/printcontrol.h"
 #include "utilities/domain/teamselect.h"
 
 #include <QDateTime>
@@ -28,17 +28,17 @@ struct TeamDocContext {
 };
 
 /// The logo header of a page: the own logo at `left`, the suite's at 18 cm, then two empty lines.
-void printLogoHeader(docs::PrintControl &vsp, const TeamDocContext &c, double leftCm);
+void printLogoHeader(docs::PrintControl &printer, const TeamDocContext &c, double leftCm);
 /// The date line and an empty line.
-void printDateLine(docs::PrintControl &vsp, const TeamDocContext &c);
+void printDateLine(docs::PrintControl &printer, const TeamDocContext &c);
 /// One source team's notice from its rows of the source-team order, with continuation pages.
-void printSourceTeamNotice(docs::PrintControl &vsp, const TeamDocContext &c, const QString &teamName,
+void printSourceTeamNotice(docs::PrintControl &printer, const TeamDocContext &c, const QString &teamName,
                            const QString &abbreviation, const std::vector<TeamRow> &rows);
 
 /// The new team as one list, in event order (order 1) or name order; saved as the list's .doc.
-docs::ExportResult printTeamList(docs::PrintControl &vsp, const TeamDocContext &c, const TeamSelection &team, int order);
+docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team, int order);
 /// A notice for every source team, each on pages of its own; saved as "Spanlys.doc"/"TeamList.doc".
-docs::ExportResult printTeamNotices(docs::PrintControl &vsp, const TeamDocContext &c, const TeamSelection &team,
+docs::ExportResult printTeamNotices(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team,
                                     const MeetRows &rows);
 
 /// The source teams of the new team: each abbreviation with its rows, in source-team order.

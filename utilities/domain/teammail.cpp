@@ -1,7 +1,7 @@
-#include "teammail.h"
+#include "utilities/domain/teammail.h"
 
-#include "core/paths.h"
-#include "db/recordset.h"
+#include "common/core/paths.h"
+#include "common/db/recordset.h"
 
 #include <QDir>
 
@@ -63,7 +63,7 @@ int TeamMailRun::handedOver() const
     return n;
 }
 
-docs::ExportResult printTeamMailList(docs::PrintControl &vsp, const TeamDocContext &c, const QString &path,
+docs::ExportResult printTeamMailList(docs::PrintControl &printer, const TeamDocContext &c, const QString &path,
                                      const QString &teamName, const QString &abbreviation, const TeamSelection &team)
 {
     std::vector<TeamRow> rows;
@@ -72,14 +72,14 @@ docs::ExportResult printTeamMailList(docs::PrintControl &vsp, const TeamDocConte
             rows = std::move(groupRows);
             break;
         }
-    vsp.setExportFile(path);
-    vsp.setOrientation(docs::Orientation::Landscape);
-    vsp.startDocument();
-    printLogoHeader(vsp, c, 4.0);
-    printDateLine(vsp, c);
-    printSourceTeamNotice(vsp, c, teamName, abbreviation, rows);
-    const auto result = vsp.endDocument();
-    vsp.setExportFile({});
+    printer.setExportFile(path);
+    printer.setOrientation(docs::Orientation::Landscape);
+    printer.startDocument();
+    printLogoHeader(printer, c, 4.0);
+    printDateLine(printer, c);
+    printSourceTeamNotice(printer, c, teamName, abbreviation, rows);
+    const auto result = printer.endDocument();
+    printer.setExportFile({});
     return result;
 }
 
@@ -89,7 +89,7 @@ TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSele
                           const QString &message, const QString &folder, const office::MailHandOff &mail)
 {
     TeamMailRun run;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     const QString fileName = tr(c.language, u"Spanlys.doc", u"TeamList.doc");
     int n = 0;
     for (const TeamMailRow &row : marked) {
@@ -106,7 +106,7 @@ TeamMailRun mailTeamLists(const std::vector<TeamMailRow> &marked, const TeamSele
         // Each team's list in a folder of its own: the mail program reads it later, and no list
         // written earlier, nor the saved notices, is overwritten.
         const QString path = joinPath(joinPath(folder, QString::number(++n)), fileName);
-        out.document = printTeamMailList(vsp, c, path, row.Naam, row.Afkort, team);
+        out.document = printTeamMailList(printer, c, path, row.Naam, row.Afkort, team);
         if (!out.document.ok()) {
             out.kind = TeamMailOutcome::Kind::DocumentFailed;
             run.teams.push_back(out);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/writes.h"
-#include "meet/teamrow.h"
-#include "office/mail.h"
+#include "common/db/writes.h"
+#include "common/meet/teamrow.h"
+#include "common/office/mail.h"
 #include "utilities/domain/teamdocs.h"
 
 #include <QVariantHash>
@@ -62,7 +62,7 @@ struct TeamMailRun {
 
 /// The list of one source team as its mail carries it: the notice of that team alone, in a file
 /// of its own.
-docs::ExportResult printTeamMailList(docs::PrintControl &vsp, const TeamDocContext &c, const QString &path,
+docs::ExportResult printTeamMailList(docs::PrintControl &printer, const TeamDocContext &c, const QString &path,
                                      const QString &teamName, const QString &abbreviation, const TeamSelection &team);
 
 /// The subject of every mail, in the form's language.

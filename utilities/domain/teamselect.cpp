@@ -1,13 +1,13 @@
-#include "teamselect.h"
+#include "utilities/domain/teamselect.h"
 
-#include "core/athlete.h"
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "core/textorder.h"
-#include "db/stores/entrystore.h"
-#include "db/stores/teamstore.h"
-#include "points/performancetext.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/core/textorder.h"
+#include "common/db/stores/entrystore.h"
+#include "common/db/stores/teamstore.h"
+#include "common/points/performancetext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "teamworkbook.h"
+#include "utilities/domain/teamworkbook.h"
 
-#include "meet/sheetevents.h"
-#include "teamdocs.h"
+#include "common/meet/sheetevents.h"
+#include "utilities/domain/teamdocs.h"
 
 #include <map>
 
@@ -77,7 +77,7 @@ NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamB
             sheet.push_back(std::move(a));
         }
         meet::ExportAthlete &athlete = sheet[at->second];
-        const int c = sheetTableColumn(boy ? meet::SheetEventsBoys() : meet::SheetEventsGirls(), r.age, r.besk);
+        const int c = sheetTableColumn(boy ? meet::sheetEventsBoys() : meet::sheetEventsGirls(), r.age, r.besk);
         if (meet::athleteSheetColumn(c) == 0) {
             ++out.marksLeftOut;
             continue;

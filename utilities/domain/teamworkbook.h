@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/teamworkbook.h"
-#include "teamselect.h"
+#include "common/core/language.h"
+#include "common/meet/teamworkbook.h"
+#include "utilities/domain/teamselect.h"
 
 #include <QString>
 

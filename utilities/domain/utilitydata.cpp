@@ -1,14 +1,14 @@
-#include "utilitydata.h"
+#include "utilities/domain/utilitydata.h"
 
-#include "core/dates.h"
-#include "core/paths.h"
-#include "db/fields.h"
-#include "db/requiredtables.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "meet/catalogue.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
+#include "common/core/dates.h"
+#include "common/core/paths.h"
+#include "common/db/fields.h"
+#include "common/db/requiredtables.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/meet/catalogue.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
 
 namespace dovrin::utilities {
 
@@ -97,7 +97,7 @@ void UtilityData::readFolders(db::Database &paths)
     m_newTeamAbbrDefault = p.xNTeam;
 }
 
-bool UtilityData::OpenMeetData(const QString &programFolder)
+bool UtilityData::openMeetData(const QString &programFolder)
 {
     m_problem.reset();
     m_meeting.reset();
@@ -141,7 +141,7 @@ bool UtilityData::OpenMeetData(const QString &programFolder)
     return true;
 }
 
-void UtilityData::LoadMeetSettings(const QDate &today)
+void UtilityData::loadMeetSettings(const QDate &today)
 {
     UtilitySettings s;
     s.Datum = today;
@@ -153,7 +153,7 @@ void UtilityData::LoadMeetSettings(const QDate &today)
             defaults.empty.MaxGrens = 25;
             defaults.reset.MinGrens = 6;
             defaults.reset.MaxGrens = 25;
-            const meet::MeetSettings m = meet::LoadMeetSettings(rs, today, defaults).settings;
+            const meet::MeetSettings m = meet::loadMeetSettings(rs, today, defaults).settings;
             s.Plek = m.Plek;
             s.Opm = m.Opm;
             s.MinGrens = m.MinGrens;
@@ -167,7 +167,7 @@ void UtilityData::LoadMeetSettings(const QDate &today)
     m_settings = s;
 }
 
-void UtilityData::LoadEventDefinitions()
+void UtilityData::loadEventDefinitions()
 {
     std::vector<EventDefinition> defs;
     const auto read = [&](db::Database *file, db::Query q) {
@@ -182,7 +182,7 @@ void UtilityData::LoadEventDefinitions()
     m_events.setDefinitions(std::move(defs));
 }
 
-void UtilityData::LoadEventTypes()
+void UtilityData::loadEventTypes()
 {
     std::vector<EventType> types;
     const auto read = [&](db::Database *file, const QString &table) {
@@ -209,12 +209,12 @@ void UtilityData::loadRecordSets()
 
 bool UtilityData::activate(const QString &programFolder, const QDate &today)
 {
-    if (!OpenMeetData(programFolder))
+    if (!openMeetData(programFolder))
         return false;
     try {
-        LoadMeetSettings(today);
-        LoadEventDefinitions();
-        LoadEventTypes();
+        loadMeetSettings(today);
+        loadEventDefinitions();
+        loadEventTypes();
         loadRecordSets();
         // The own catalogue is closed once loaded, as every activation does.
         m_events19.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "db/database.h"
-#include "db/error.h"
-#include "meet/events.h"
+#include "common/db/database.h"
+#include "common/db/error.h"
+#include "common/meet/events.h"
 
 #include <QDate>
 #include <QHash>
@@ -68,10 +68,10 @@ class UtilityData {
 public:
     /// Opens every file and proves the tables the pages read. On the first file, table or pointer
     /// row that is missing it stops and keeps the failure in problem(); nothing is ever created.
-    bool OpenMeetData(const QString &programFolder);
-    void LoadMeetSettings(const QDate &today = QDate::currentDate());
-    void LoadEventDefinitions();
-    void LoadEventTypes();
+    bool openMeetData(const QString &programFolder);
+    void loadMeetSettings(const QDate &today = QDate::currentDate());
+    void loadEventDefinitions();
+    void loadEventTypes();
     void loadRecordSets();
     /// All of the above, as the main form's activation runs them.
     bool activate(const QString &programFolder, const QDate &today = QDate::currentDate());
@@ -83,7 +83,7 @@ public:
     db::Database &officials() const { return *m_officials; }
     db::Database &history() const { return *m_history; }
     const QString &programFolder() const { return m_programFolder; }
-    const QString &ActiveDataPath() const { return m_activeDataPath; }
+    const QString &activeDataPath() const { return m_activeDataPath; }
     /// Import and Data of Paths, each ending in a separator; the suite's folders when empty.
     const QString &importFolder() const { return m_importFolder; }
     const QString &dataFolder() const { return m_dataFolder; }

@@ -1,9 +1,9 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/ui/combinepage.h"
 
 #include <QDir>
@@ -342,12 +342,12 @@ TEST_F(CombinePageTest, Screenshots)
         form.grab().save(folder + u"/combine-choose-"_qs + tag + u".png"_qs);
         option(page, "optSoek_0")->setChecked(true);
         chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
-        page->StartCombine();
+        page->startCombine();
         form.grab().save(folder + u"/combine-mapping-"_qs + tag + u".png"_qs);
         {
             test::MessageAnswers answers({QMessageBox::No});
             answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/combine-confirm-"_qs + tag + u".png"_qs); };
-            page->CombineDataSets();
+            page->combineDataSets();
         }
         page->cancelMapping();
         tabs->setCurrentWidget(form.transferPage());

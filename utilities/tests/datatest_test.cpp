@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
 using namespace dovrin;
 using namespace dovrin::utilities;

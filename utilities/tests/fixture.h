@@ -1,8 +1,8 @@
 #pragma once
 
-#include "testing/meetingbuilder.h"
-#include "testing/meetingfolder.h"
-#include "testing/printto.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/meetingfolder.h"
+#include "common/testing/printto.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/utilitydata.h"

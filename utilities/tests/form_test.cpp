@@ -1,9 +1,9 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/widgetapp.h"
-#include "ui/preview/previewform.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     EXPECT_EQ(checks->textMatrix(13, 4), QString()); // no preset mark on the Afrikaans form
     EXPECT_FALSE(button(form.get(), "cmdWys")->isEnabled());
 
-    form->RunDataTests();
+    form->runDataTests();
     EXPECT_EQ(checks->textMatrix(1, 1), u"1"_qs);
     EXPECT_EQ(checks->textMatrix(2, 1), u"0"_qs);
     EXPECT_EQ(checks->textMatrix(2, 4), QString());
@@ -52,7 +52,7 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     EXPECT_TRUE(button(form.get(), "cmdHerstel")->isEnabled());
 
     checks->setCurrentDataRow(1, 0);
-    form->ShowTestErrors();
+    form->showTestErrors();
     EXPECT_TRUE(form->findChild<QWidget *>(u"fraWys"_qs)->isVisible() || !form->isVisible());
     EXPECT_EQ(grid(form.get(), "flxWys")->textMatrix(1, 0), u"Bravo"_qs);
 
@@ -64,7 +64,7 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     emit checks->cellClicked(4, 4);
     EXPECT_EQ(checks->textMatrix(5, 4), QString());
 
-    form->RepairMarkedErrors();
+    form->repairMarkedErrors();
     EXPECT_EQ(checks->textMatrix(1, 1), u"0"_qs);
     EXPECT_EQ(checks->textMatrix(1, 4), QString());
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
@@ -93,7 +93,7 @@ TEST_F(Form, KeysOnTheAgePanelReachNothingItCovers)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    form->RunDataTests();
+    form->runDataTests();
     ui::Grid *checks = grid(form.get(), "flxFout");
     ASSERT_EQ(checks->textMatrix(1, 1), u"1"_qs) << "the team without athletes";
     if (!checks->textMatrix(1, 4).isEmpty())
@@ -223,13 +223,13 @@ TEST_F(Form, AgeAdjustmentRunsFromTheFrameMap)
     build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     build().entry(1001, 1210, 0, 1.5, 1);
     auto form = open(Language::English);
-    form->ShowAgeAdjustment();
+    form->showAgeAdjustment();
     // Cancel changes nothing, whatever was typed.
     grid(form.get(), "flxOm")->setTextMatrix(7, 1, u"0"_qs);
     button(form.get(), "Command4")->click();
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"12"_qs});
     grid(form.get(), "flxOm")->setTextMatrix(7, 1, u"13"_qs);
-    form->ShowAgeAdjustment();
+    form->showAgeAdjustment();
     button(form.get(), "cmdOudOp")->click();
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Pres"_qs}), QStringList{u"1310|0.0"_qs});
@@ -242,9 +242,9 @@ TEST_F(Form, AFailedRepairKeepsItsMarkAndSaysSo)
     exec(u"CREATE TRIGGER forced BEFORE DELETE ON AtlD20 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
     auto form = open(Language::English);
     ui::Grid *checks = grid(form.get(), "flxFout");
-    form->RunDataTests();
+    form->runDataTests();
     MessageAnswer answer(QMessageBox::Ok);
-    form->RepairMarkedErrors();
+    form->repairMarkedErrors();
     EXPECT_EQ(checks->textMatrix(1, 1), u"2"_qs);
     EXPECT_EQ(checks->textMatrix(1, 4), u"x"_qs);
     EXPECT_EQ(checks->textMatrix(2, 1), u"NA"_qs); // its own repair worked: no athlete is left
@@ -259,13 +259,13 @@ TEST_F(Form, ResultsGoOnlyAfterYes)
     auto form = open();
     {
         MessageAnswer no(QMessageBox::No);
-        form->RemoveAllResults();
+        form->onRemoveAllResults();
         EXPECT_EQ(no.texts, QStringList{u"Maak seker van rugsteun! Moet die uitslae verwyder word?"_qs});
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"1"_qs});
     EXPECT_FALSE(form->findChild<QLabel *>(u"lblInfo2_0"_qs)->isVisible());
     MessageAnswer yes(QMessageBox::Yes);
-    form->RemoveAllResults();
+    form->onRemoveAllResults();
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Plek"_qs}), QStringList{u"0"_qs});
 }
 
@@ -334,13 +334,13 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     build().item(3, event(13, false), 0, u"09:00"_qs).item(7, event(14, false), 4, u"10:00"_qs);
     auto form = open(Language::English);
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
-    form->RunDataTests();
+    form->runDataTests();
     // The test's findings stand in the grid: the status line says it is done and their total.
     EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file))) << form->statusText().toStdString();
     EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
     EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
-    form->RepairMarkedErrors(); // the team without athletes goes; the heats get their final
+    form->repairMarkedErrors(); // the team without athletes goes; the heats get their final
     EXPECT_EQ(form->statusText(),
               u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final event added (8 100m o14)."_qs.arg(file));
     form->setLanguage(Language::Afrikaans);
@@ -349,12 +349,12 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     form->setLanguage(Language::English);
     {
         MessageAnswer yes(QMessageBox::Yes);
-        form->RemoveAllResults();
+        form->onRemoveAllResults();
     }
     EXPECT_TRUE(form->statusText().startsWith(u"All results removed: "_qs)) << form->statusText().toStdString();
     form->setLanguage(Language::Afrikaans);
     EXPECT_TRUE(form->statusText().startsWith(u"Alle uitslae verwyder: "_qs)) << form->statusText().toStdString();
-    form->ShowAgeAdjustment();
+    form->showAgeAdjustment();
     button(form.get(), "cmdOudOp")->click();
     EXPECT_TRUE(form->statusText().startsWith(u"Ouderdomme aangepas: "_qs)) << form->statusText().toStdString();
 }
@@ -372,13 +372,13 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
     build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
     exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (99001, %1, NULL, 0, 0), (99001, %1, NULL, 0, 0)"_qs.arg(e));
     auto form = open();
-    form->RunDataTests();
+    form->runDataTests();
     ui::Grid *checks = grid(form.get(), "flxFout");
     for (int check : {1, 2, 8})
         EXPECT_EQ(checks->textMatrix(check, 1), u"1"_qs) << check;
     emit checks->cellClicked(2, 4); // the duplicates marked too, which find none: rows with an empty level never repeat
     EXPECT_EQ(checks->textMatrix(3, 4), u"x"_qs);
-    form->RepairMarkedErrors();
+    form->repairMarkedErrors();
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
     // The final without a place before it goes; both rows of the empty level stay.

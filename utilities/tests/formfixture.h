@@ -1,10 +1,10 @@
 #pragma once
 
-#include "fixture.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/widgetapp.h"
-#include "ui/grid.h"
+#include "utilities/tests/fixture.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/grid.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QPushButton>

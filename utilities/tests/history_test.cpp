@@ -1,7 +1,7 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "docs/document.h"
-#include "points/performancereader.h"
+#include "common/docs/document.h"
+#include "common/points/performancereader.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
 #include "utilities/domain/officials.h"
@@ -227,16 +227,16 @@ TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
     rows.push_back({{u"Tydhouer"_qs, u"Hoof"_qs, u""_qs}, 1}); // no name: left out
     for (int i = 1; i < 35; ++i)
         rows.push_back({{u"Beampte"_qs, u"Baan"_qs, u"Naam "_qs + QString::number(i)}, 3});
-    docs::PrintControl vsp;
-    printOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::Afrikaans);
-    ASSERT_EQ(vsp.document()->pages.size(), 2u); // exactly 35: a second page with only its header
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
-    EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Sekretaris"_qs));
-    EXPECT_FALSE(vsp.document()->pageText(0).contains(u"Tydhouer"_qs));
-    EXPECT_FALSE(vsp.document()->pageText(1).contains(u"Naam"_qs));
+    docs::PrintControl printer;
+    printOfficials(printer, rows, m_folder.path(), m_folder.path(), Language::Afrikaans);
+    ASSERT_EQ(printer.document()->pages.size(), 2u); // exactly 35: a second page with only its header
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
+    EXPECT_FALSE(printer.document()->pageText(0).contains(u"Sekretaris"_qs));
+    EXPECT_FALSE(printer.document()->pageText(0).contains(u"Tydhouer"_qs));
+    EXPECT_FALSE(printer.document()->pageText(1).contains(u"Naam"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Beamptes.doc"_qs));
     rows.push_back({{u"Laaste"_qs, u"x"_qs, u"Naam 36"_qs}, 2});
-    printOfficials(vsp, rows, m_folder.path(), m_folder.path(), Language::English);
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Laaste | x | Naam 36"_qs));
+    printOfficials(printer, rows, m_folder.path(), m_folder.path(), Language::English);
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Laaste | x | Naam 36"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs));
 }

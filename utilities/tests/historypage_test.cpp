@@ -1,10 +1,10 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "docs/render.h"
-#include "testing/messageanswers.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/render.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "docs/document.h"
+#include "common/docs/document.h"
 #include "utilities/domain/historyreport.h"
 
 #include <gtest/gtest.h>
@@ -103,12 +103,12 @@ TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
     std::vector<ReportLine> lines = {line(u"Botha"_qs, u"A"_qs, u"100m"_qs, u"2023/01/01"_qs), line(u""_qs, u""_qs, u"Verspring"_qs, u"2023/01/01"_qs),
                                      line(u"Cele"_qs, u"B"_qs, u"100m"_qs, u"2023/01/01"_qs)};
     const QDateTime now(QDate(2024, 3, 15), QTime(9, 5));
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     ReportFields f = defaultReportFields(Language::Afrikaans);
-    ASSERT_TRUE(printAthleteHistory(vsp, lines, f, false, Language::Afrikaans, QString(), now));
-    EXPECT_EQ(vsp.document()->pageCount(), 1);
-    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Landscape);
-    const QString page = vsp.document()->pageText(0);
+    ASSERT_TRUE(printAthleteHistory(printer, lines, f, false, Language::Afrikaans, QString(), now));
+    EXPECT_EQ(printer.document()->pageCount(), 1);
+    EXPECT_EQ(printer.document()->orientation, docs::Orientation::Landscape);
+    const QString page = printer.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs));
     EXPECT_TRUE(page.contains(u"Atleet geskiedenis"_qs));
     EXPECT_TRUE(page.contains(u"Van | Naam | G Datum"_qs));
@@ -116,14 +116,14 @@ TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
     f = defaultReportFields(Language::English);
     for (int i = 0; i < 3; ++i)
         f[size_t(i)].visible = false; // separate pages: the names go into the titles
-    ASSERT_TRUE(printAthleteHistory(vsp, lines, f, true, Language::English, QString(), now));
-    ASSERT_EQ(vsp.document()->pageCount(), 2);
-    EXPECT_EQ(vsp.document()->orientation, docs::Orientation::Portrait); // 15.9 cm
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Athlete history for: Botha, A (01/01/2010)"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(0).contains(u"Verspring"_qs));
-    EXPECT_TRUE(vsp.document()->pageText(1).contains(u"Athlete history for: Cele, B"_qs));
+    ASSERT_TRUE(printAthleteHistory(printer, lines, f, true, Language::English, QString(), now));
+    ASSERT_EQ(printer.document()->pageCount(), 2);
+    EXPECT_EQ(printer.document()->orientation, docs::Orientation::Portrait); // 15.9 cm
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Athlete history for: Botha, A (01/01/2010)"_qs));
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"Verspring"_qs));
+    EXPECT_TRUE(printer.document()->pageText(1).contains(u"Athlete history for: Cele, B"_qs));
 
     for (ReportField &x : f)
         x.visible = false;
-    EXPECT_FALSE(printAthleteHistory(vsp, lines, f, false, Language::English, QString(), now));
+    EXPECT_FALSE(printAthleteHistory(printer, lines, f, false, Language::English, QString(), now));
 }

@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/ui/meetingchooser.h"
 
 #include <QComboBox>

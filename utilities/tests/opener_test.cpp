@@ -1,6 +1,6 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "db/meetingfile.h"
+#include "common/db/meetingfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ TEST_F(Opener, ResolvesThePointerRow)
     for (const Case &c : cases) {
         m_folder.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET AfrT = ?, Afr = ? WHERE Orde = 13"_qs, {c.folder, c.name});
         EXPECT_TRUE(load().isOpen());
-        EXPECT_EQ(QDir::cleanPath(m_data.ActiveDataPath()), QDir::cleanPath(c.expected));
+        EXPECT_EQ(QDir::cleanPath(m_data.activeDataPath()), QDir::cleanPath(c.expected));
     }
 }
 

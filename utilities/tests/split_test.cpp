@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
 #include "utilities/domain/split.h"
 

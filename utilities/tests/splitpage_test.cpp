@@ -1,10 +1,10 @@
-#include "fixture.h"
+#include "utilities/tests/fixture.h"
 
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/ui/meetingchooser.h"
 #include "utilities/ui/utilitiesform.h"
 

@@ -1,7 +1,7 @@
-#include "fixture.h"
-#include "teamfixture.h"
+#include "utilities/tests/fixture.h"
+#include "utilities/tests/teamfixture.h"
 
-#include "testing/doclines.h"
+#include "common/testing/doclines.h"
 #include "utilities/domain/teamdocs.h"
 
 #include <QFile>
@@ -42,7 +42,7 @@ protected:
     TeamDocContext c;
     MeetRows rows;
     TeamSelection sel;
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
 };
 
 TEST_F(TeamDocsTest, TeamListInEitherOrder)
@@ -50,27 +50,27 @@ TEST_F(TeamDocsTest, TeamListInEitherOrder)
     add(u"BRA"_qs, u"Botha"_qs, u"100m S-13"_qs);
     add(u"ALF"_qs, u"Smit"_qs, u"verspring S-13"_qs);
     std::swap(sel.names[0], sel.names[1]);
-    EXPECT_TRUE(printTeamList(vsp, c, sel, 1).ok());
+    EXPECT_TRUE(printTeamList(printer, c, sel, 1).ok());
     EXPECT_TRUE(QFile::exists(dir.filePath(u"DIST.Doc"_qs)));
-    const QStringList lines = test::flowLines(*vsp.document());
+    const QStringList lines = test::flowLines(*printer.document());
     EXPECT_EQ(lines, (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Distrik (DIST)"_qs,
                                   u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs,
                                   u"100m S-13|M|13|1|1:05.30|Jan|Botha|BRA"_qs,
                                   u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs}));
     c.language = Language::English;
     c.newAbbreviation = u"DI"_qs;
-    printTeamList(vsp, c, sel, 2);
+    printTeamList(printer, c, sel, 2);
     EXPECT_TRUE(QFile::exists(dir.filePath(u"NuweSpan.Doc"_qs)));
-    const QStringList en = test::flowLines(*vsp.document());
+    const QStringList en = test::flowLines(*printer.document());
     EXPECT_EQ(en[1], u"List for team: Distrik (DI)"_qs);
     EXPECT_EQ(en[3], u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs);
     // Boxes left as they start name the team as its workbook does, in both languages.
     c.newName = c.newAbbreviation = u" "_qs;
-    printTeamList(vsp, c, sel, 1);
-    EXPECT_EQ(test::flowLines(*vsp.document())[1], u"List for team: New Team (New)"_qs);
+    printTeamList(printer, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*printer.document())[1], u"List for team: New Team (New)"_qs);
     c.language = Language::Afrikaans;
-    printTeamList(vsp, c, sel, 1);
-    EXPECT_EQ(test::flowLines(*vsp.document())[1], u"Lys vir span: Nuwe Span (Nuut)"_qs);
+    printTeamList(printer, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*printer.document())[1], u"Lys vir span: Nuwe Span (Nuut)"_qs);
 }
 
 TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)
@@ -78,9 +78,9 @@ TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)
     for (int i = 0; i < 27; ++i)
         add(u"ALF"_qs, u"Van"_qs + QString::number(i + 10), u"100m S-13"_qs);
     add(u"XX"_qs, u"Weg"_qs, u"100m S-13"_qs);
-    EXPECT_TRUE(printTeamNotices(vsp, c, sel, rows).ok());
+    EXPECT_TRUE(printTeamNotices(printer, c, sel, rows).ok());
     EXPECT_TRUE(QFile::exists(dir.filePath(u"Spanlys.doc"_qs)));
-    const QStringList lines = test::flowLines(*vsp.document());
+    const QStringList lines = test::flowLines(*printer.document());
     const QString caption = u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs;
     // First team: heading with the first name in name order, 26 rows, then a continuation with the 27th.
     EXPECT_EQ(lines[1], u"Lys vir span: Alfa Hoër (ALF)"_qs);
@@ -99,17 +99,17 @@ TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)
     sel = {};
     for (int i = 0; i < 26; ++i)
         add(u"BRA"_qs, u"V"_qs, u"100m S-13"_qs);
-    printTeamNotices(vsp, c, sel, rows);
-    const QStringList full = test::flowLines(*vsp.document());
+    printTeamNotices(printer, c, sel, rows);
+    const QStringList full = test::flowLines(*printer.document());
     EXPECT_EQ(full.mid(full.size() - 3), (QStringList{u"<page>"_qs, u"Lys vir span: Bravo (BRA) vervolg"_qs, caption}));
 }
 
 TEST_F(TeamDocsTest, NoChosenAthletes)
 {
-    printTeamNotices(vsp, c, sel, rows);
-    EXPECT_EQ(test::flowLines(*vsp.document()), QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs});
-    printTeamList(vsp, c, sel, 1);
-    EXPECT_EQ(test::flowLines(*vsp.document()).last(), u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs);
+    printTeamNotices(printer, c, sel, rows);
+    EXPECT_EQ(test::flowLines(*printer.document()), QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs});
+    printTeamList(printer, c, sel, 1);
+    EXPECT_EQ(test::flowLines(*printer.document()).last(), u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "fixture.h"
-#include "teamfixture.h"
+#include "utilities/tests/fixture.h"
+#include "utilities/tests/teamfixture.h"
 
-#include "testing/doclines.h"
-#include "testing/filesizelimit.h"
+#include "common/testing/doclines.h"
+#include "common/testing/filesizelimit.h"
 #include "utilities/domain/teammail.h"
 
 #include <QDir>
@@ -123,17 +123,17 @@ protected:
 
 TEST_F(TeamMailTest, ListOfOneTeamHoldsOnlyItsOwnBlock)
 {
-    docs::PrintControl vsp;
+    docs::PrintControl printer;
     const QString path = QDir(temp.path()).filePath(u"x/Spanlys.doc"_qs);
-    EXPECT_TRUE(printTeamMailList(vsp, c, path, u"Bravo"_qs, u"BRA"_qs, sel).ok());
+    EXPECT_TRUE(printTeamMailList(printer, c, path, u"Bravo"_qs, u"BRA"_qs, sel).ok());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(test::flowLines(*vsp.document()),
+    EXPECT_EQ(test::flowLines(*printer.document()),
               (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Bravo (BRA)"_qs,
                            u"Atlete wat gekies is vir die Distrik (DIST) span"_qs, u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs,
                            u"M|13|Botha|Jan|100m S-13|1| 12.30"_qs, u"M|13|Bosman|Jan|100m S-13|1| 12.30"_qs}));
     // A team no athlete came from: its title lines and the header row alone.
-    printTeamMailList(vsp, c, path, u"Delta"_qs, u"DEL"_qs, sel);
-    EXPECT_EQ(test::flowLines(*vsp.document()).mid(3), QStringList{u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs});
+    printTeamMailList(printer, c, path, u"Delta"_qs, u"DEL"_qs, sel);
+    EXPECT_EQ(test::flowLines(*printer.document()).mid(3), QStringList{u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs});
 }
 
 TEST_F(TeamMailTest, EachMarkedTeamGetsItsOwnListInOneMailToAllItsAddresses)

@@ -1,13 +1,13 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/gridkeys.h"
-#include "testing/gridtexts.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
-#include "docs/render.h"
+#include "common/testing/gridkeys.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
+#include "common/docs/render.h"
 #include "utilities/ui/utilitiesform.h"
 
 #include <QLineEdit>
@@ -184,14 +184,14 @@ TEST_F(MailPanel, Screenshots)
         find<QPushButton>(form.get(), "cmdEMteams")->click();
         form->grab().save(folder + u"/mail-frame-"_qs + tag + u".png"_qs);
         auto *page = form->teamSelectPage();
-        docs::PrintControl vsp;
+        docs::PrintControl printer;
         TeamDocContext c;
         c.language = l;
         c.newName = u"Distrik"_qs;
         c.newAbbreviation = u"DIST"_qs;
         c.now = QDateTime::currentDateTime();
-        printTeamMailList(vsp, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
-        docs::writePdf(*vsp.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
+        printTeamMailList(printer, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
+        docs::writePdf(*printer.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
         page->mailPanel()->setListFolder(folder + u"/lists-"_qs + tag);
         page->mailPanel()->setMailHandOff(office::MailHandOff([](const QString &, const QStringList &) { return true; }));
         test::MessageAnswers answers;

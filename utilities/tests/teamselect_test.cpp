@@ -1,6 +1,6 @@
 #include "utilities/domain/teamselect.h"
 
-#include "testing/printto.h"
+#include "common/testing/printto.h"
 
 #include <gtest/gtest.h>
 

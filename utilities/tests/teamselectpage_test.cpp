@@ -1,17 +1,17 @@
-#include "formfixture.h"
+#include "utilities/tests/formfixture.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 #include "utilities/ui/helpform.h"
 #include "utilities/ui/utilitiesform.h"
 
-#include "docs/render.h"
-#include "sheets/reader.h"
-#include "testing/messageanswers.h"
-#include "testing/gridtexts.h"
-#include "testing/mnemonics.h"
-#include "testing/namedchild.h"
-#include "testing/shots.h"
-#include "ui/preview/previewform.h"
+#include "common/docs/render.h"
+#include "common/sheets/reader.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/namedchild.h"
+#include "common/testing/shots.h"
+#include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -88,11 +88,11 @@ TEST_F(Page, CombinationsAndAgeMarks)
     EXPECT_EQ(comb->rows(), 1) << "the activation empties the combinations";
 
     auto *page = form->teamSelectPage();
-    page->ToggleAgeInclusion(0); // header: nothing
-    page->ToggleAgeInclusion(12 - min + 1);
-    page->ToggleAgeInclusion(13 - min + 1);
-    page->ToggleAgeInclusion(14 - min + 1);
-    page->ToggleAgeInclusion(14 - min + 1); // twice: marked again
+    page->toggleAgeInclusion(0); // header: nothing
+    page->toggleAgeInclusion(12 - min + 1);
+    page->toggleAgeInclusion(13 - min + 1);
+    page->toggleAgeInclusion(14 - min + 1);
+    page->toggleAgeInclusion(14 - min + 1); // twice: marked again
     EXPECT_EQ(ages->textMatrix(12 - min + 1, 1), u" "_qs);
     EXPECT_EQ(ages->textMatrix(14 - min + 1, 1), u"x"_qs);
     button(f, "cmbKombi0")->click();
@@ -172,7 +172,7 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(page->preview()->document()->pageCount(), 2) << "one page per source team";
     page->preview()->hide();
     button(f, "Command2")->click();
-    EXPECT_EQ(page->TeamGridOrder(), 2);
+    EXPECT_EQ(page->teamGridOrder(), 2);
     EXPECT_TRUE(team->isHidden());
     EXPECT_FALSE(grid(f, "fgNames")->isHidden());
 }
@@ -295,7 +295,7 @@ TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
     EXPECT_EQ(lines.mid(0, 3), (QStringList{QString(), QString(), QString()}));
     EXPECT_TRUE(lines[3].startsWith(u"Eers word die minimum Seuns/Dogters gekies"_qs));
     EXPECT_TRUE(lines[7].startsWith(u"As minimum tabelpunte gebruik word"_qs));
-    EXPECT_EQ(window->HelpTopic(), 5);
+    EXPECT_EQ(window->helpTopic(), 5);
 
     window->findChild<QPushButton *>(u"cmdEnd"_qs)->click();
     EXPECT_FALSE(window->isVisible());
@@ -345,15 +345,15 @@ TEST_F(Page, Screenshots)
         grid(form.get(), "flxItms")->setCurrentCell(0, 0);
         form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);
         auto *page = form->teamSelectPage();
-        page->PrintTeamList();
+        page->onPrintTeamList();
         page->preview()->resize(900, 700);
         page->preview()->grab().save(folder + u"/select-list-"_qs + tag + u".png"_qs);
         docs::writePdf(*page->preview()->document(), folder + u"/select-list-"_qs + tag + u".pdf"_qs);
-        page->PrintTeamNotices();
+        page->onPrintTeamNotices();
         docs::writePdf(*page->preview()->document(), folder + u"/select-notices-"_qs + tag + u".pdf"_qs);
         page->preview()->hide();
         if (l == Language::Afrikaans) {
-            page->ToggleHelp();
+            page->toggleHelp();
             page->help()->grab().save(folder + u"/select-help-af.png"_qs);
             page->help()->hide();
         }

@@ -1,10 +1,10 @@
-#include "combinepage.h"
+#include "utilities/ui/combinepage.h"
 
-#include "ui/busycursor.h"
-#include "ui/gridrows.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>
@@ -57,33 +57,33 @@ void CombinePage::build()
     auto *choose = new QGridLayout(m_choose);
     choose->setContentsMargins(0, 0, 0, 0);
 
-    m_frame1 = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
-    auto *f1 = new QVBoxLayout(m_frame1);
-    m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_frame1);
-    m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_frame1);
+    m_mainDataFrame = ui::named<QGroupBox>(u"Frame1"_qs, m_choose);
+    auto *f1 = new QVBoxLayout(m_mainDataFrame);
+    m_current = ui::named<QRadioButton>(u"optSoek_0"_qs, m_mainDataFrame);
+    m_onDisk = ui::named<QRadioButton>(u"optSoek_1"_qs, m_mainDataFrame);
     f1->addLayout(ui::lineUp(new QHBoxLayout, {m_current, m_onDisk, ui::kStretch}));
-    m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_frame1);
+    m_currentPanel = ui::named<QWidget>(u"fraSoek_1"_qs, m_mainDataFrame);
     m_currentLabel = ui::named<QLabel>(u"Label18"_qs, m_currentPanel);
     m_currentPath = ui::named<QLabel>(u"lblCurrentPath"_qs, m_currentPanel);
     m_currentPath->setWordWrap(true);
     m_currentPath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ui::lineUp(new QVBoxLayout(m_currentPanel), {m_currentLabel, m_currentPath, ui::kStretch});
     f1->addWidget(m_currentPanel, 1);
-    m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame1);
+    m_main = new MeetingChooser(m_language, m_data.programFolder(), {}, m_mainDataFrame);
     m_main->setObjectName(u"fraSoek_0"_qs);
     m_main->info()->setObjectName(u"flxP"_qs);
     m_main->setSpokenTitle({u"Hoofbyeenkoms", u"Main meeting"});
     f1->addWidget(m_main, 1);
     m_main->lists()->setVisible(false);
-    choose->addWidget(m_frame1, 0, 0);
+    choose->addWidget(m_mainDataFrame, 0, 0);
 
-    m_frame5 = ui::named<QGroupBox>(u"Frame5"_qs, m_choose);
-    auto *f5 = new QVBoxLayout(m_frame5);
-    m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_frame5);
+    m_secondDataFrame = ui::named<QGroupBox>(u"Frame5"_qs, m_choose);
+    auto *f5 = new QVBoxLayout(m_secondDataFrame);
+    m_second = new MeetingChooser(m_language, m_data.programFolder(), {}, m_secondDataFrame);
     m_second->info()->setObjectName(u"flxS"_qs);
     m_second->setSpokenTitle({u"Tweede byeenkoms", u"Second meeting"});
     f5->addWidget(m_second);
-    choose->addWidget(m_frame5, 0, 1);
+    choose->addWidget(m_secondDataFrame, 0, 1);
     choose->setColumnStretch(0, 1);
     choose->setColumnStretch(1, 1);
 
@@ -100,9 +100,9 @@ void CombinePage::build()
     choose->addLayout(ui::lineUp(new QHBoxLayout, {existsGroup, ui::kStretch, m_kombineer}), 1, 0, 1, 2);
     page->addWidget(m_choose, 1, 0);
 
-    m_fraKombi = ui::named<QGroupBox>(u"fraKombi"_qs, this);
-    auto *fk = new QGridLayout(m_fraKombi);
-    m_mapGrid = ui::named<ui::Grid>(u"flxH1"_qs, m_fraKombi);
+    m_combineFrame = ui::named<QGroupBox>(u"fraKombi"_qs, this);
+    auto *fk = new QGridLayout(m_combineFrame);
+    m_mapGrid = ui::named<ui::Grid>(u"flxH1"_qs, m_combineFrame);
     m_mapGrid->setCols(8);
     const int widths[] = {1425, 795, 540, 1485, 810, 645, 540, 480};
     for (int c = 0; c < 8; ++c)
@@ -111,46 +111,46 @@ void CombinePage::build()
         m_mapGrid->setColHidden(c, true);
     m_mapGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     fk->addWidget(m_mapGrid, 0, 0, 1, 3);
-    m_teamLabel = ui::named<QLabel>(u"lblSpn"_qs, m_fraKombi);
-    m_athleteLabel = ui::named<QLabel>(u"lblAtl"_qs, m_fraKombi);
-    m_bar = ui::named<QProgressBar>(u"pbarKombi"_qs, m_fraKombi);
+    m_teamLabel = ui::named<QLabel>(u"lblSpn"_qs, m_combineFrame);
+    m_athleteLabel = ui::named<QLabel>(u"lblAtl"_qs, m_combineFrame);
+    m_bar = ui::named<QProgressBar>(u"pbarKombi"_qs, m_combineFrame);
     m_bar->setVisible(false);
     fk->addWidget(m_teamLabel, 1, 0, 1, 3);
     fk->addWidget(m_athleteLabel, 2, 0, 1, 3);
     fk->addWidget(m_bar, 3, 0, 1, 3);
-    m_go = ui::named<QPushButton>(u"cmdKombi"_qs, m_fraKombi);
-    m_cancel = ui::named<QPushButton>(u"cmdKans"_qs, m_fraKombi);
+    m_go = ui::named<QPushButton>(u"cmdKombi"_qs, m_combineFrame);
+    m_cancel = ui::named<QPushButton>(u"cmdKans"_qs, m_combineFrame);
     fk->setColumnStretch(0, 1);
     fk->addWidget(m_go, 4, 1);
     fk->addWidget(m_cancel, 4, 2);
-    page->addWidget(m_fraKombi, 1, 0);
-    m_fraKombi->setVisible(false);
+    page->addWidget(m_combineFrame, 1, 0);
+    m_combineFrame->setVisible(false);
 
     // The options stay in view beside the mapping, so they can be set before and after "Kombineer".
     auto *right = new QVBoxLayout;
-    m_fraOpsies = ui::named<QGroupBox>(u"fraOpsies"_qs, this);
-    auto *fo = new QVBoxLayout(m_fraOpsies);
-    m_allData = ui::named<QRadioButton>(u"optAtlete_0"_qs, m_fraOpsies);
-    m_byTable = ui::named<QRadioButton>(u"optAtlete_1"_qs, m_fraOpsies);
+    m_optionsFrame = ui::named<QGroupBox>(u"fraOpsies"_qs, this);
+    auto *fo = new QVBoxLayout(m_optionsFrame);
+    m_allData = ui::named<QRadioButton>(u"optAtlete_0"_qs, m_optionsFrame);
+    m_byTable = ui::named<QRadioButton>(u"optAtlete_1"_qs, m_optionsFrame);
     m_allData->setChecked(true);
-    m_items = ui::named<QCheckBox>(u"chkItems"_qs, m_fraOpsies);
+    m_items = ui::named<QCheckBox>(u"chkItems"_qs, m_optionsFrame);
     m_items->setChecked(true);
-    m_removeResults = ui::named<QCheckBox>(u"ckkVerwyder"_qs, m_fraOpsies);
-    m_dropAthletes = ui::named<QCheckBox>(u"chkBehou"_qs, m_fraOpsies);
-    m_keepPB = ui::named<QCheckBox>(u"chkBP"_qs, m_fraOpsies);
+    m_removeResults = ui::named<QCheckBox>(u"ckkVerwyder"_qs, m_optionsFrame);
+    m_dropAthletes = ui::named<QCheckBox>(u"chkBehou"_qs, m_optionsFrame);
+    m_keepPB = ui::named<QCheckBox>(u"chkBP"_qs, m_optionsFrame);
     for (QWidget *w : std::initializer_list<QWidget *>{m_allData, m_byTable, m_items, m_removeResults, m_dropAthletes, m_keepPB})
         fo->addWidget(w);
-    right->addWidget(m_fraOpsies);
+    right->addWidget(m_optionsFrame);
 
-    m_fraItems = ui::named<QGroupBox>(u"fraItems"_qs, this);
-    auto *fi = new QGridLayout(m_fraItems);
-    m_countHeading = new QLabel(u"Item tipe      behou aantal"_qs, m_fraItems);
+    m_itemsFrame = ui::named<QGroupBox>(u"fraItems"_qs, this);
+    auto *fi = new QGridLayout(m_itemsFrame);
+    m_countHeading = new QLabel(u"Item tipe      behou aantal"_qs, m_itemsFrame);
     m_countHeading->setObjectName(u"Label6"_qs);
     fi->addWidget(m_countHeading, 0, 0, 1, 2);
     const char16_t *kinds[6] = {u"Baan tot 400m", u"Verder as 400m", u"Hekkies", u"Hindernis", u"Veld items", u"Stap"};
     for (int i = 0; i < 6; ++i) {
-        m_countLabels[size_t(i)] = new QLabel(QString::fromUtf16(kinds[i]), m_fraItems);
-        m_counts[size_t(i)] = new QLineEdit(u"3"_qs, m_fraItems);
+        m_countLabels[size_t(i)] = new QLabel(QString::fromUtf16(kinds[i]), m_itemsFrame);
+        m_counts[size_t(i)] = new QLineEdit(u"3"_qs, m_itemsFrame);
         m_counts[size_t(i)]->setObjectName(u"txtAantal_"_qs + QString::number(i));
         m_counts[size_t(i)]->setMaximumWidth(48);
         m_counts[size_t(i)]->setAccessibleName(QString::fromUtf16(kinds[i]));
@@ -158,8 +158,8 @@ void CombinePage::build()
         fi->addWidget(m_countLabels[size_t(i)], i + 1, 0);
         fi->addWidget(m_counts[size_t(i)], i + 1, 1);
     }
-    m_fraItems->setVisible(false);
-    right->addWidget(m_fraItems);
+    m_itemsFrame->setVisible(false);
+    right->addWidget(m_itemsFrame);
     right->addStretch();
     page->addLayout(right, 1, 1);
     page->setColumnStretch(0, 1);
@@ -179,8 +179,8 @@ void CombinePage::build()
         m_mainPath = valid ? path : QString();
     });
     connect(m_byTable, &QRadioButton::toggled, this, [this] { showItemsFrame(); });
-    connect(m_kombineer, &QPushButton::clicked, this, &CombinePage::StartCombine);
-    connect(m_go, &QPushButton::clicked, this, &CombinePage::CombineDataSets);
+    connect(m_kombineer, &QPushButton::clicked, this, &CombinePage::startCombine);
+    connect(m_go, &QPushButton::clicked, this, &CombinePage::combineDataSets);
     connect(m_cancel, &QPushButton::clicked, this, &CombinePage::cancelMapping);
 }
 
@@ -188,23 +188,23 @@ void CombinePage::retranslate()
 {
     m_heading->setText(t(u"Hierdie opsie word gebruik om die uitslae/data van twee byeenkomste te kombineer.",
                          u"This option is used to combine the results/data of two meetings as a new single meeting"));
-    m_frame1->setTitle(t(u" Hoof datastel ", u" Main Data set "));
+    m_mainDataFrame->setTitle(t(u" Hoof datastel ", u" Main Data set "));
     m_current->setText(t(u"&Huidige data", u"&Current data"));
     m_currentLabel->setText(t(u"Huidige data:", u"Current Data:"));
     m_onDisk->setText(t(u"Data in &stoor", u"Data on &disk"));
-    m_frame5->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
+    m_secondDataFrame->setTitle(t(u" Tweede datastel ", u" Second Data Set "));
     m_existsLabel->setText(t(u"Indien data reeds bestaan:", u"If the data exists in both, use:"));
     m_replace->setText(t(u"&Oorskryf dit met die tweede stel data", u"Replace by &second set"));
     m_keep->setText(t(u"&Behou die data in die oorspronklike stel", u"&Keep the main data"));
     m_kombineer->setText(t(u"Kombinee&r", u"Com&bine"));
-    m_fraOpsies->setTitle(t(u" Item/Atleet Opsies ", u" Event/Athlete data "));
+    m_optionsFrame->setTitle(t(u" Item/Atleet Opsies ", u" Event/Athlete data "));
     m_allData->setText(t(u"Gebruik &alle data beskikbaar", u"&Use all available data"));
     m_byTable->setText(t(u"Se&lekteer volgens tabel", u"Select according to &table"));
     m_items->setText(t(u"&Indien nuwe items bestaan, voeg dit by.", u"&Add existing new events"));
     m_removeResults->setText(t(u"&Verwyder uitslae na kombinasie", u"Re&move results on completion"));
     m_dropAthletes->setText(t(u"S&kraap atleet name sonder items", u"De&lete athletes with no events"));
     m_keepPB->setText(t(u"Hou &prestasies as PB vir loting", u"Keep results as &PB"));
-    m_fraKombi->setTitle(t(u" Kombinasie aksies ", u" Combination Actions "));
+    m_combineFrame->setTitle(t(u" Kombinasie aksies ", u" Combination Actions "));
     m_mapGrid->setHeadings({t(u"Hoof data", u"Main Data"), t(u"Afkort", u""), QString(), t(u"Inkomende data", u"Secondary Data"),
                             t(u"Afkort", u""), QString(), QString(), QString()});
     m_mapGrid->setAccessibleName(t(u"Spanne", u"Teams"));
@@ -217,8 +217,8 @@ void CombinePage::retranslate()
 
 void CombinePage::activate()
 {
-    m_currentPath->setText(native(m_data.ActiveDataPath()));
-    setMainDataSet(m_data.ActiveDataPath());
+    m_currentPath->setText(native(m_data.activeDataPath()));
+    setMainDataSet(m_data.activeDataPath());
 }
 
 bool CombinePage::setMainDataSet(const QString &path)
@@ -243,13 +243,13 @@ void CombinePage::sourceChosen(bool current)
     // "Huidige data" means the active meeting file: the combination must not write a file the
     // user has stopped looking at.
     if (current && m_data.isOpen())
-        setMainDataSet(m_data.ActiveDataPath());
+        setMainDataSet(m_data.activeDataPath());
 }
 
 void CombinePage::showItemsFrame()
 {
     // The count table belongs to the Afrikaans page only; no pass reads its counts.
-    m_fraItems->setVisible(m_byTable->isChecked() && language() == Language::Afrikaans);
+    m_itemsFrame->setVisible(m_byTable->isChecked() && language() == Language::Afrikaans);
 }
 
 CombineOptions CombinePage::options() const
@@ -264,7 +264,7 @@ CombineOptions CombinePage::options() const
     return o;
 }
 
-void CombinePage::StartCombine()
+void CombinePage::startCombine()
 {
     const QString second = m_second->chosenPath();
     const Language l = m_language();
@@ -304,12 +304,12 @@ void CombinePage::StartCombine()
     m_athleteLabel->clear();
     m_bar->setVisible(false);
     m_choose->setVisible(false);
-    m_fraKombi->setVisible(true);
+    m_combineFrame->setVisible(true);
     m_kombineer->setEnabled(false);
     m_go->setFocus();
 }
 
-void CombinePage::CombineDataSets()
+void CombinePage::combineDataSets()
 {
     if (!m_mainDb || !m_secondDb)
         return;
@@ -332,7 +332,7 @@ void CombinePage::CombineDataSets()
         m_bar->setMaximum(std::max(total, 1));
         m_bar->setValue(std::min(done, std::max(total, 1)));
         if (painted.elapsed() >= 100) {
-            m_fraKombi->repaint();
+            m_combineFrame->repaint();
             painted.restart();
         }
     };
@@ -349,7 +349,7 @@ void CombinePage::CombineDataSets()
             m_athleteLabel->setText(u" "_qs);
         if (pass == CombineStep::Items && itemsAdded == 0)
             m_bar->setValue(0);
-        m_fraKombi->repaint();
+        m_combineFrame->repaint();
     };
     std::optional<CombineSummary> summary;
     try {
@@ -394,7 +394,7 @@ void CombinePage::closeMapping()
     m_secondDb.reset();
     m_mainDb.reset();
     m_bar->setVisible(false);
-    m_fraKombi->setVisible(false);
+    m_combineFrame->setVisible(false);
     m_choose->setVisible(true);
     m_kombineer->setEnabled(true);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "db/database.h"
-#include "ui/grid.h"
+#include "common/core/language.h"
+#include "common/db/database.h"
+#include "common/ui/grid.h"
 #include "utilities/domain/combine.h"
 #include "utilities/ui/meetingchooser.h"
 
@@ -42,9 +42,9 @@ public:
     const QString &mainDataSet() const { return m_mainPath; }
 
     /// "Kombineer": checks the two choices, opens both files and shows the team mapping.
-    void StartCombine();
+    void startCombine();
     /// "Gaan Voort": asks, then combines along the mapping and reports the outcome.
-    void CombineDataSets();
+    void combineDataSets();
     /// "Kanselleer": leaves the mapping without combining.
     void cancelMapping();
 
@@ -52,7 +52,7 @@ public:
     MeetingChooser *mainChooser() const { return m_main; }
     MeetingChooser *secondChooser() const { return m_second; }
     ui::Grid *mapping() const { return m_mapGrid; }
-    QGroupBox *mappingFrame() const { return m_fraKombi; }
+    QGroupBox *mappingFrame() const { return m_combineFrame; }
 
 signals:
     /// The main file was written (the active meeting may have changed under the other pages).
@@ -75,33 +75,33 @@ private:
 
     QLabel *m_heading = nullptr;
     QWidget *m_choose = nullptr; ///< what the mapping frame covers
-    QGroupBox *m_frame1 = nullptr;
+    QGroupBox *m_mainDataFrame = nullptr;
     QRadioButton *m_current = nullptr;
     QRadioButton *m_onDisk = nullptr;
     QWidget *m_currentPanel = nullptr;
     QLabel *m_currentLabel = nullptr;
     QLabel *m_currentPath = nullptr; ///< the active meeting file, which "Huidige data" writes
     MeetingChooser *m_main = nullptr;
-    QGroupBox *m_frame5 = nullptr;
+    QGroupBox *m_secondDataFrame = nullptr;
     MeetingChooser *m_second = nullptr;
     QLabel *m_existsLabel = nullptr;
     QRadioButton *m_replace = nullptr;
     QRadioButton *m_keep = nullptr;
     QPushButton *m_kombineer = nullptr;
 
-    QGroupBox *m_fraOpsies = nullptr;
+    QGroupBox *m_optionsFrame = nullptr;
     QRadioButton *m_allData = nullptr;
     QRadioButton *m_byTable = nullptr;
     QCheckBox *m_items = nullptr;
     QCheckBox *m_removeResults = nullptr;
     QCheckBox *m_dropAthletes = nullptr;
     QCheckBox *m_keepPB = nullptr;
-    QGroupBox *m_fraItems = nullptr;
+    QGroupBox *m_itemsFrame = nullptr;
     QLabel *m_countHeading = nullptr;
     std::array<QLabel *, 6> m_countLabels{};
     std::array<QLineEdit *, 6> m_counts{};
 
-    QGroupBox *m_fraKombi = nullptr;
+    QGroupBox *m_combineFrame = nullptr;
     ui::Grid *m_mapGrid = nullptr;
     QProgressBar *m_bar = nullptr;
     QLabel *m_teamLabel = nullptr;

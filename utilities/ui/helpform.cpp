@@ -1,4 +1,4 @@
-#include "helpform.h"
+#include "utilities/ui/helpform.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -18,9 +18,9 @@ HelpForm::HelpForm(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(u"frmHelpA"_qs);
     setWindowTitle(u"Dovrin Sport - Help"_qs);
     auto *layout = new QVBoxLayout(this);
-    m_fra5 = new QGroupBox(u" Spankies "_qs, this);
-    m_fra5->setObjectName(u"fra5"_qs);
-    auto *lines = new QVBoxLayout(m_fra5);
+    m_teamsFrame = new QGroupBox(u" Spankies "_qs, this);
+    m_teamsFrame->setObjectName(u"fra5"_qs);
+    auto *lines = new QVBoxLayout(m_teamsFrame);
     const char16_t *texts[] = {
         u"",
         u"",
@@ -32,14 +32,14 @@ HelpForm::HelpForm(QWidget *parent) : QWidget(parent, Qt::Window)
         u"As minimum tabelpunte gebruik word mag die span kleiner wees as wat aangevra is.",
     };
     for (int i = 0; i < int(std::size(texts)); ++i) {
-        auto *text = new QLabel(QString::fromUtf16(texts[i]), m_fra5);
+        auto *text = new QLabel(QString::fromUtf16(texts[i]), m_teamsFrame);
         text->setObjectName(u"txtHelp"_qs + QString::number(i));
         text->setWordWrap(true);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         lines->addWidget(text);
     }
     lines->addStretch();
-    layout->addWidget(m_fra5, 1);
+    layout->addWidget(m_teamsFrame, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     m_end = new QPushButton(u"&Einde"_qs, this);
@@ -50,7 +50,7 @@ HelpForm::HelpForm(QWidget *parent) : QWidget(parent, Qt::Window)
     resize(520, 360);
 }
 
-void HelpForm::ToggleHelp(int topic)
+void HelpForm::toggleHelp(int topic)
 {
     show();
     raise();
@@ -61,7 +61,7 @@ void HelpForm::ToggleHelp(int topic)
 void HelpForm::End()
 {
     if (m_topic == kTeamSelectTopic)
-        m_fra5->hide();
+        m_teamsFrame->hide();
     hide();
 }
 
@@ -69,8 +69,8 @@ bool HelpForm::event(QEvent *e)
 {
     // Its page comes back whenever the window is shown or made active again.
     if ((e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) && m_topic == kTeamSelectTopic) {
-        m_fra5->show();
-        m_fra5->raise();
+        m_teamsFrame->show();
+        m_teamsFrame->raise();
     }
     return QWidget::event(e);
 }

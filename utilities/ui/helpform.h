@@ -14,18 +14,18 @@ public:
     explicit HelpForm(QWidget *parent = nullptr);
 
     /// Shows the window, then asks for `topic` at its next activation.
-    void ToggleHelp(int topic);
+    void toggleHelp(int topic);
     void End();
 
-    int HelpTopic() const { return m_topic; }
-    QGroupBox *page() const { return m_fra5; }
+    int helpTopic() const { return m_topic; }
+    QGroupBox *page() const { return m_teamsFrame; }
 
 protected:
     bool event(QEvent *e) override;
 
 private:
     int m_topic = 0;
-    QGroupBox *m_fra5 = nullptr;
+    QGroupBox *m_teamsFrame = nullptr;
     QPushButton *m_end = nullptr;
 };
 

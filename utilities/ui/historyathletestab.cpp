@@ -1,19 +1,19 @@
 // The Atlete (Athletes) tab of the history page: the register's athletes, their results, and
 // adding, joining and storing them.
-#include "historypage.h"
-#include "historycells.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/historycells.h"
 
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "points/performancereader.h"
-#include "points/performancetext.h"
-#include "ui/boldtext.h"
-#include "ui/captions.h"
-#include "ui/gridmarks.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/windowfit.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/points/performancereader.h"
+#include "common/points/performancetext.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/captions.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>
@@ -89,7 +89,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     m_unsaved->guard(m_athletes);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling)
-            ShowHistoryResults(row);
+            showHistoryResults(row);
     });
     ui::tickOnClick(m_athletes, [this](int row, int) { ui::toggleMark(m_athletes, row, kAthleteMark); }, kAthleteMark);
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
@@ -116,11 +116,11 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     });
     connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
-            FillHistoryEventList();
+            fillHistoryEventList();
     });
     connect(m_age, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
-            FillHistoryEventList();
+            fillHistoryEventList();
     });
     // A choice by the user (mouse or keys) writes the event; refilling the list does not.
     connect(m_item, &QComboBox::activated, this, [this](int index) { chooseEvent(index); });
@@ -189,7 +189,7 @@ void HistoryPage::showAthleteCaption(int row)
                        (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, kAthleteBorn)) + u")"_qs);
 }
 
-void HistoryPage::ShowHistoryResults(int row)
+void HistoryPage::showHistoryResults(int row)
 {
     if (row < 1 || row >= m_athletes->rows())
         return;
@@ -223,7 +223,7 @@ void HistoryPage::ShowHistoryResults(int row)
     m_unsaved->clear();
 }
 
-void HistoryPage::FillHistoryEventList()
+void HistoryPage::fillHistoryEventList()
 {
     const QString sm = m_gender->currentIndex() <= 0 ? u"S"_qs : u"M"_qs;
     const int age = std::max(0, m_age->currentIndex()) + 6;
@@ -309,7 +309,7 @@ void HistoryPage::joinHistoryNames()
     --m_filling;
     // The duplicate's results now belong to the keeper: show them there.
     if (m_shown == duplicate || m_shown == keeper)
-        ShowHistoryResults(m_athletes->findRowByKey(keeper));
+        showHistoryResults(m_athletes->findRowByKey(keeper));
 }
 
 void HistoryPage::markAll()
@@ -353,7 +353,7 @@ void HistoryPage::addResult()
     }
     --m_filling;
     m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
-    FillHistoryEventList();
+    fillHistoryEventList();
     ++m_filling;
     m_items->setCurrentDataRow(row, 1);
     --m_filling;

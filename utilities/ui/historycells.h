@@ -1,7 +1,7 @@
 #pragma once
 
 // What the history page's three tabs share: the grids' mark and key columns and how they are laid out.
-#include "ui/grid.h"
+#include "common/ui/grid.h"
 
 #include <QGridLayout>
 #include <QPushButton>

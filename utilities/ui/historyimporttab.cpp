@@ -1,18 +1,18 @@
 // The Invoer van Data (Import Data) tab of the history page: the meeting's teams, athletes and
 // results, linked to or registered in the register.
-#include "historypage.h"
-#include "historycells.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/historycells.h"
 
-#include "core/eventkinds.h"
-#include "core/levels.h"
-#include "core/numbers.h"
-#include "points/performancetext.h"
-#include "ui/captions.h"
-#include "ui/gridmarks.h"
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/windowfit.h"
+#include "common/core/eventkinds.h"
+#include "common/core/levels.h"
+#include "common/core/numbers.h"
+#include "common/points/performancetext.h"
+#include "common/ui/captions.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>
@@ -44,21 +44,21 @@ void HistoryPage::buildImportPage(QWidget *page)
     grid->addWidget(m_meetAthletes, 1, 1);
     grid->addWidget(m_meetItems, 1, 2);
     auto *buttons = buttonGrid(this, page,
-                               {{&m_link, "cmdKoppel", 0, 0, [this] { LinkToHistoryAthlete(); }},
-                                {&m_register, "cmdRegistreer", 0, 1, [this] { RegisterHistoryAthletes(); }},
+                               {{&m_link, "cmdKoppel", 0, 0, [this] { linkToHistoryAthlete(); }},
+                                {&m_register, "cmdRegistreer", 0, 1, [this] { registerHistoryAthletes(); }},
                                 {&m_markFinals, "cmdMerk", 1, 0, [this] { markImportable(); }},
                                 {&m_unmark, "cmdOnMerk", 1, 1, [this] { clearImportMarks(); }},
-                                {&m_search, "cmdSoek", 2, 0, [this] { FindHistoryName(); }}});
+                                {&m_search, "cmdSoek", 2, 0, [this] { findHistoryName(); }}});
     grid->addLayout(buttons, 2, 1, 1, 2);
     grid->setColumnStretch(2, 1);
 
     connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling)
-            ShowTeamAthletesForHistory(row);
+            showTeamAthletesForHistory(row);
     });
     connect(m_meetAthletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling)
-            ShowMeetingAthleteResults(row);
+            showMeetingAthleteResults(row);
     });
     ui::tickOnClick(m_meetAthletes, [this](int row, int) { ui::toggleMark(m_meetAthletes, row, kImportMark); }, kImportMark);
 }
@@ -99,7 +99,7 @@ void HistoryPage::listImportAthletes(long long team)
     m_athleteLabel->clear();
 }
 
-void HistoryPage::ShowTeamAthletesForHistory(int row)
+void HistoryPage::showTeamAthletesForHistory(int row)
 {
     if (row < 1 || row >= m_teams->rows())
         return;
@@ -109,11 +109,11 @@ void HistoryPage::ShowTeamAthletesForHistory(int row)
         ++m_filling;
         m_meetAthletes->setCurrentDataRow(1);
         --m_filling;
-        ShowMeetingAthleteResults(1);
+        showMeetingAthleteResults(1);
     }
 }
 
-void HistoryPage::ShowMeetingAthleteResults(int row)
+void HistoryPage::showMeetingAthleteResults(int row)
 {
     if (row < 1 || row >= m_meetAthletes->rows())
         return;
@@ -138,7 +138,7 @@ void HistoryPage::ShowMeetingAthleteResults(int row)
     --m_filling;
 }
 
-void HistoryPage::FindHistoryName()
+void HistoryPage::findHistoryName()
 {
     const int row = m_athletes->currentDataRow();
     if (row < 1)
@@ -172,10 +172,10 @@ void HistoryPage::FindHistoryName()
     m_meetAthletes->setCurrentDataRow(hit);
     --m_filling;
     m_meetAthletes->scrollToItem(m_meetAthletes->item(hit - 1, kImportSurname));
-    ShowMeetingAthleteResults(hit);
+    showMeetingAthleteResults(hit);
 }
 
-void HistoryPage::LinkToHistoryAthlete()
+void HistoryPage::linkToHistoryAthlete()
 {
     const int row = m_meetAthletes->currentDataRow();
     if (row < 1)
@@ -206,10 +206,10 @@ void HistoryPage::LinkToHistoryAthlete()
     emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name),
                  u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name)});
     if (m_shown == marked.front() && !m_unsaved->isDirty())
-        ShowHistoryResults(m_athletes->findRowByKey(marked.front()));
+        showHistoryResults(m_athletes->findRowByKey(marked.front()));
 }
 
-void HistoryPage::RegisterHistoryAthletes()
+void HistoryPage::registerHistoryAthletes()
 {
     int registered = 0;
     size_t stored = 0;

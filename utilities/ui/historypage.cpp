@@ -1,7 +1,7 @@
-#include "historypage.h"
+#include "utilities/ui/historypage.h"
 
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QVBoxLayout>
@@ -72,7 +72,7 @@ void HistoryPage::activate()
     m_unsaved->clear();
     if (m_athletes->rows() > 1) {
         m_athletes->setCurrentDataRow(1);
-        ShowHistoryResults(1);
+        showHistoryResults(1);
     }
     m_meetAthletes->clearRows();
     m_meetItems->clearRows();
@@ -82,7 +82,7 @@ void HistoryPage::activate()
     m_athleteLabel->clear();
     if (m_teams->rows() > 1) {
         m_teams->setCurrentDataRow(1);
-        ShowTeamAthletesForHistory(1);
+        showTeamAthletesForHistory(1);
     }
 }
 

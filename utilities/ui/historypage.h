@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/history.h"
 #include "utilities/domain/historyimport.h"
 #include "utilities/domain/historyreport.h"
@@ -42,8 +42,8 @@ public:
     void retranslate();
 
     // The athletes page.
-    void ShowHistoryResults(int row);
-    void FillHistoryEventList();
+    void showHistoryResults(int row);
+    void fillHistoryEventList();
     void newAthlete();
     void deleteAthlete();
     void joinHistoryNames();
@@ -61,11 +61,11 @@ signals:
 public:
 
     // The import page.
-    void ShowTeamAthletesForHistory(int row);
-    void ShowMeetingAthleteResults(int row);
-    void FindHistoryName();
-    void LinkToHistoryAthlete();
-    void RegisterHistoryAthletes();
+    void showTeamAthletesForHistory(int row);
+    void showMeetingAthleteResults(int row);
+    void findHistoryName();
+    void linkToHistoryAthlete();
+    void registerHistoryAthletes();
     void markImportable();
     void clearImportMarks();
 
@@ -84,7 +84,7 @@ public:
     const HistoryReport &report() const { return m_report; }
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
-    /// The reference whose results flxItems shows.
+    /// The reference whose results the items grid shows.
     std::optional<long long> shownAthlete() const { return m_shown; }
 
 private:

@@ -1,13 +1,13 @@
 // The Vertoon/Druk (Display) tab of the history page: the report of the marked athletes, its
 // fields, order and dates, and printing it.
-#include "historypage.h"
-#include "historycells.h"
+#include "utilities/ui/historypage.h"
+#include "utilities/ui/historycells.h"
 
-#include "core/numbers.h"
-#include "ui/captions.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/ui/captions.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QGridLayout>
@@ -179,7 +179,7 @@ void HistoryPage::buildHistoryReport()
     for (int r = 1; r < m_athletes->rows(); ++r) {
         if (m_athletes->textMatrix(r, kAthleteMark) != kX)
             continue;
-        ShowHistoryResults(r);
+        showHistoryResults(r);
         ReportAthlete a{m_athletes->textMatrix(r, kAthleteSurname), m_athletes->textMatrix(r, kAthleteName),
                         m_athletes->textMatrix(r, kAthleteBorn), {}};
         // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.

@@ -1,7 +1,7 @@
-#include "meetingchooser.h"
+#include "utilities/ui/meetingchooser.h"
 
-#include "core/dates.h"
-#include "ui/workbooklists.h"
+#include "common/core/dates.h"
+#include "common/ui/workbooklists.h"
 
 #include <QComboBox>
 #include <QDir>

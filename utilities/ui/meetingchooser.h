@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "meet/meetingsummary.h"
+#include "common/core/language.h"
+#include "common/meet/meetingsummary.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "officialspage.h"
+#include "utilities/ui/officialspage.h"
 
-#include "ui/guardedwrite.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/ui/guardedwrite.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QHBoxLayout>
@@ -56,8 +56,8 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
         return b;
     };
     m_print = button("cmdBDruk", [this] { printOfficials(); });
-    m_clear = button("cmdBSkoon", [this] { LoadOfficialsTemplate(); });
-    m_reload = button("cmdBHerlees", [this] { ReloadOfficials(); });
+    m_clear = button("cmdBSkoon", [this] { loadOfficialsTemplate(); });
+    m_reload = button("cmdBHerlees", [this] { reloadOfficials(); });
     m_new = button("cmdBNuut", [this] { newRow(); });
     m_delete = button("cmdBSkraap", [this] { deleteRow(); });
     m_save = button("cmdBStoor", [this] { saveOfficials(); });
@@ -108,7 +108,7 @@ void OfficialsPage::fill(const std::vector<StoredOfficial> &rows)
 
 void OfficialsPage::activate()
 {
-    ReloadOfficials();
+    reloadOfficials();
 }
 
 bool OfficialsPage::fillFrom(const QString &table)
@@ -124,13 +124,13 @@ bool OfficialsPage::fillFrom(const QString &table)
     }
 }
 
-void OfficialsPage::ReloadOfficials()
+void OfficialsPage::reloadOfficials()
 {
     if (fillFrom(u"AtlD80"_qs))
         m_unsaved->clear();
 }
 
-void OfficialsPage::LoadOfficialsTemplate()
+void OfficialsPage::loadOfficialsTemplate()
 {
     // The template replaces the list only in the grids: the stored list changes with Stoor.
     if (fillFrom(u"AtlD81"_qs))

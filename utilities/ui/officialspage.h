@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/officials.h"
 
 #include <QPushButton>
@@ -32,8 +32,8 @@ public:
     void retranslate();
 
     void printOfficials();
-    void LoadOfficialsTemplate();
-    void ReloadOfficials();
+    void loadOfficialsTemplate();
+    void reloadOfficials();
     void newRow();
     void deleteRow();
     /// Stores the four grids; false (after saying so) when the write failed.

@@ -1,11 +1,11 @@
-#include "splitpage.h"
+#include "utilities/ui/splitpage.h"
 
-#include "core/numbers.h"
-#include "ui/busycursor.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/core/numbers.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/combine.h"
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/meetingchooser.h"
@@ -125,7 +125,7 @@ void SplitPage::build()
     m_chooser = new MeetingChooser(m_language, m_programFolder, every, m_fileFrame);
     m_chooser->nameControls(u"drvV"_qs, u"dirV"_qs, u"filV"_qs, u"flxV"_qs);
     m_chooser->setSpokenTitle({u"Data wat verdeel moet word", u"Data to be split"});
-    connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::ChooseSplitDataSet);
+    connect(m_chooser, &MeetingChooser::chosen, this, &SplitPage::chooseSplitDataSet);
     fileLayout->addWidget(m_chooser, 1);
     columns->addWidget(m_fileFrame, 3);
 
@@ -174,7 +174,7 @@ void SplitPage::build()
     opts->addStretch();
     m_split = ui::named<QPushButton>(u"cmdDeel"_qs, m_options);
     m_split->setEnabled(false);
-    connect(m_split, &QPushButton::clicked, this, &SplitPage::SplitDataSet);
+    connect(m_split, &QPushButton::clicked, this, &SplitPage::splitDataSet);
     opts->addWidget(m_split);
     m_bar = ui::named<QProgressBar>(u"pbarDeel"_qs, m_options);
     m_bar->setVisible(false);
@@ -247,7 +247,7 @@ SplitMethod SplitPage::method() const
     return SplitMethod::FullCopy;
 }
 
-void SplitPage::ChooseSplitDataSet(const QString &path, bool valid)
+void SplitPage::chooseSplitDataSet(const QString &path, bool valid)
 {
     m_source.clear();
     m_split->setEnabled(false);
@@ -304,7 +304,7 @@ void SplitPage::clearChoice()
     showTeamList(false);
 }
 
-void SplitPage::SplitDataSet()
+void SplitPage::splitDataSet()
 {
     if (m_source.isEmpty())
         return;
@@ -312,7 +312,7 @@ void SplitPage::SplitDataSet()
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     const QString name = m_saveAs->text();
     QString target;
-    const SplitNameProblem problem = splitTargetPath(m_source, name, m_data.isOpen() ? m_data.ActiveDataPath() : QString(),
+    const SplitNameProblem problem = splitTargetPath(m_source, name, m_data.isOpen() ? m_data.activeDataPath() : QString(),
                                                      m_programFolder, target);
     if (problem != SplitNameProblem::None) {
         ui::warn(this, l, refusal(l, problem, name.trimmed(), target));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
 #include "utilities/domain/split.h"
 
 #include <QWidget>
@@ -37,12 +37,12 @@ public:
     void retranslate();
 
     /// A file was chosen in the lists: lists its teams without marks, or shows "Ongeldig".
-    void ChooseSplitDataSet(const QString &path, bool valid);
+    void chooseSplitDataSet(const QString &path, bool valid);
     void toggleMark(int row);
     /// The method whose option is checked.
     SplitMethod method() const;
     /// "Verdeel": checks the name, asks, splits, and reports what it did.
-    void SplitDataSet();
+    void splitDataSet();
 
     MeetingChooser *chooser() const { return m_chooser; }
     ui::Grid *teams() const { return m_teams; }

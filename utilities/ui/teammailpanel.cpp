@@ -1,13 +1,13 @@
-#include "teammailpanel.h"
+#include "utilities/ui/teammailpanel.h"
 
-#include "db/error.h"
-#include "ui/bilingualform.h"
-#include "ui/busycursor.h"
-#include "ui/conflictquestion.h"
-#include "ui/gridmarks.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
+#include "common/db/error.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/conflictquestion.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QDir>
@@ -67,7 +67,7 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     layout->setColumnStretch(1, 1);
 
     // A mark is a click in its own column or Space anywhere on the row; the other cells are typed in.
-    ui::tickOnClick(m_grid, [this](int row, int) { ToggleMark(row); }, Mark);
+    ui::tickOnClick(m_grid, [this](int row, int) { onToggleMark(row); }, Mark);
     m_unsaved->setDirtyCheck([this] {
         const auto now = edited();
         for (size_t i = 0; i < now.size(); ++i)
@@ -75,10 +75,10 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
                 return true;
         return false;
     });
-    m_unsaved->setSave([this] { return SaveTeamContacts(); });
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveTeamContacts(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { CancelEmail(); });
-    connect(m_send, &QPushButton::clicked, this, [this] { EmailTeamLists(); });
+    m_unsaved->setSave([this] { return onSaveTeamContacts(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { onSaveTeamContacts(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelEmail(); });
+    connect(m_send, &QPushButton::clicked, this, [this] { emailTeamLists(); });
     ui::BilingualForm::addSaveShortcut(this, m_save);
     setVisible(false);
     retranslate();
@@ -114,7 +114,7 @@ void TeamMailPanel::fill(const std::vector<TeamContact> &teams, const QHash<long
     }
 }
 
-void TeamMailPanel::ShowEmailTeams(const UtilityData &data)
+void TeamMailPanel::showEmailTeams(const UtilityData &data)
 {
     if (isVisible() && !m_unsaved->resolve())
         return;
@@ -131,7 +131,7 @@ void TeamMailPanel::ShowEmailTeams(const UtilityData &data)
     m_grid->setFocus();
 }
 
-void TeamMailPanel::ToggleMark(int row) { ui::toggleMark(m_grid, row, Mark); }
+void TeamMailPanel::onToggleMark(int row) { ui::toggleMark(m_grid, row, Mark); }
 
 std::vector<TeamContact> TeamMailPanel::edited() const
 {
@@ -145,7 +145,7 @@ std::vector<TeamContact> TeamMailPanel::edited() const
     return out;
 }
 
-bool TeamMailPanel::SaveTeamContacts()
+bool TeamMailPanel::onSaveTeamContacts()
 {
     if (!m_data || !m_data->isOpen())
         return false;
@@ -197,14 +197,14 @@ bool TeamMailPanel::SaveTeamContacts()
     }
 }
 
-void TeamMailPanel::CancelEmail()
+void TeamMailPanel::cancelEmail()
 {
     if (!m_unsaved->resolve())
         return;
     setVisible(false);
 }
 
-void TeamMailPanel::EmailTeamLists()
+void TeamMailPanel::emailTeamLists()
 {
     const Language l = m_language();
     std::vector<TeamMailRow> marked;

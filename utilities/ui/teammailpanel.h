@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/language.h"
-#include "office/mail.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/office/mail.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/teammail.h"
 
 #include <QGroupBox>
@@ -31,13 +31,13 @@ public:
     void retranslate();
 
     /// Shows the frame with every team afresh; the teams with an address start marked.
-    void ShowEmailTeams(const UtilityData &data);
-    void ToggleMark(int row);
+    void showEmailTeams(const UtilityData &data);
+    void onToggleMark(int row);
     /// Writes the changed contact fields; false when nothing was written.
-    bool SaveTeamContacts();
+    bool onSaveTeamContacts();
     /// Hides the frame, asking first about contact edits not saved.
-    void CancelEmail();
-    void EmailTeamLists();
+    void cancelEmail();
+    void emailTeamLists();
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
     /// For tests: where the messages are handed, and the folder the lists go into.

@@ -1,17 +1,17 @@
-#include "teamselectpage.h"
+#include "utilities/ui/teamselectpage.h"
 
-#include "core/numbers.h"
-#include "docs/logo.h"
-#include "helpform.h"
-#include "meet/folderpaths.h"
-#include "ui/busycursor.h"
-#include "ui/captions.h"
-#include "ui/gridmarks.h"
-#include "ui/gridrows.h"
-#include "ui/lineup.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
+#include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "utilities/ui/helpform.h"
+#include "common/meet/folderpaths.h"
+#include "common/ui/busycursor.h"
+#include "common/ui/captions.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/gridrows.h"
+#include "common/ui/lineup.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamworkbook.h"
 
@@ -99,7 +99,7 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
         return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) { return r.mark != 0; });
     });
     m_unsaved->setSave([this] {
-        SaveEventChoice();
+        saveEventChoice();
         return true;
     });
     m_unsaved->setSubject([this] {
@@ -115,24 +115,24 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_criteria = ui::named<QGroupBox>(u"Frame15"_qs, page);
     auto *crit = new QGridLayout(m_criteria);
     for (int i = 0; i < 10; ++i)
-        m_chk[size_t(i)] = ui::named<QCheckBox>(u"chkSel"_qs + QString::number(i), m_criteria);
-    m_chk[3]->setChecked(true);
-    m_chk[6]->setChecked(true);
-    m_chk[7]->setChecked(true);
-    m_chk[8]->setVisible(false);
-    m_chk[9]->setVisible(false);
+        m_criteriaBoxes[size_t(i)] = ui::named<QCheckBox>(u"chkSel"_qs + QString::number(i), m_criteria);
+    m_criteriaBoxes[3]->setChecked(true);
+    m_criteriaBoxes[6]->setChecked(true);
+    m_criteriaBoxes[7]->setChecked(true);
+    m_criteriaBoxes[8]->setVisible(false);
+    m_criteriaBoxes[9]->setVisible(false);
     int row = 0;
     for (int i : {0, 1}) {
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     }
     m_recSetLabel = new QLabel(m_criteria);
     m_recSet = ui::named<QComboBox>(u"cmbRecSet"_qs, m_criteria);
     m_recSetLabel->setBuddy(m_recSet);
     crit->addWidget(m_recSetLabel, row, 0);
     crit->addWidget(m_recSet, row++, 1, 1, 2);
-    crit->addWidget(m_chk[9], row++, 0, 1, 3);
+    crit->addWidget(m_criteriaBoxes[9], row++, 0, 1, 3);
     for (int i : {2, 3}) {
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     }
     m_table = labelledEdit(crit, row++, m_tableLabel, u"0"_qs, u"txtTable"_qs);
     m_perEvent = grid(m_criteria, u"flxAtl", 2);
@@ -144,7 +144,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_perEvent->setMaximumHeight(150);
     crit->addWidget(m_perEvent, row++, 0, 1, 3);
     for (int i : {8, 4, 5, 6, 7})
-        crit->addWidget(m_chk[size_t(i)], row++, 0, 1, 3);
+        crit->addWidget(m_criteriaBoxes[size_t(i)], row++, 0, 1, 3);
     m_maxI = labelledEdit(crit, row++, m_maxILabel, u"3"_qs, u"txtMaxI"_qs);
     m_table->setVisible(false);
     m_tableLabel->setVisible(false);
@@ -155,7 +155,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     auto *middle = new QVBoxLayout;
     m_ages = grid(page, u"flxOud", 2);
     m_ages->setMaximumWidth(140);
-    ui::tickOnClick(m_ages, [this](int r, int) { ToggleAgeInclusion(r); });
+    ui::tickOnClick(m_ages, [this](int r, int) { toggleAgeInclusion(r); });
     middle->addWidget(m_ages, 1);
     grid_->addLayout(middle, 0, 1, 3, 1);
 
@@ -168,7 +168,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
         m_combineButtons[size_t(i)] = new QPushButton(m_combine);
         m_combineButtons[size_t(i)]->setObjectName(u"cmbKombi"_qs + QString::number(i));
         combButtons->addWidget(m_combineButtons[size_t(i)]);
-        connect(m_combineButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { EditAgeCombination(i); });
+        connect(m_combineButtons[size_t(i)], &QPushButton::clicked, this, [this, i] { editAgeCombination(i); });
     }
     comb->addLayout(combButtons);
     m_combine->setVisible(false);
@@ -214,29 +214,29 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_helpButton = ui::named<QPushButton>(u"cmdHelp5"_qs, page);
     m_helpButton->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     bottom->addWidget(m_helpButton);
-    connect(m_helpButton, &QPushButton::clicked, this, [this] { ToggleHelp(); });
+    connect(m_helpButton, &QPushButton::clicked, this, [this] { toggleHelp(); });
     m_criteriaButtons = bottom;
     grid_->setColumnStretch(0, 2);
     grid_->setColumnStretch(2, 1);
 
     for (int i = 0; i < 10; ++i)
-        connect(m_chk[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { ToggleCriteriaFrames(i, on); });
-    connect(m_select, &QPushButton::clicked, this, [this] { SelectNewTeam(); });
+        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { toggleCriteriaFrames(i, on); });
+    connect(m_select, &QPushButton::clicked, this, [this] { onSelectNewTeam(); });
 }
 
 void TeamSelectPage::buildNewTeam(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
     auto *stack = new QHBoxLayout;
-    m_fgTeam = grid(page, u"fgTeam", 15);
-    m_fgNames = grid(page, u"fgNames", 15);
+    m_teamsGrid = grid(page, u"fgTeam", 15);
+    m_namesGrid = grid(page, u"fgNames", 15);
     for (int c : kTeamHidden)
-        m_fgTeam->setColHidden(c, true);
+        m_teamsGrid->setColHidden(c, true);
     for (int c : kNamesHidden)
-        m_fgNames->setColHidden(c, true);
-    m_fgNames->setVisible(false);
-    stack->addWidget(m_fgTeam);
-    stack->addWidget(m_fgNames);
+        m_namesGrid->setColHidden(c, true);
+    m_namesGrid->setVisible(false);
+    stack->addWidget(m_teamsGrid);
+    stack->addWidget(m_namesGrid);
     layout->addLayout(stack, 1);
     m_byEvent = ui::named<QPushButton>(u"Command1"_qs, page);
     m_byName = ui::named<QPushButton>(u"Command2"_qs, page);
@@ -247,14 +247,14 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
     layout->addLayout(
         ui::lineUp(new QHBoxLayout, {m_byEvent, m_byName, ui::kStretch, m_print, m_notify, m_usePB, m_export, m_emailTeams}));
-    connect(m_export, &QPushButton::clicked, this, [this] { ExportTeamSheet(); });
-    connect(m_print, &QPushButton::clicked, this, [this] { PrintTeamList(); });
-    connect(m_notify, &QPushButton::clicked, this, [this] { PrintTeamNotices(); });
+    connect(m_export, &QPushButton::clicked, this, [this] { exportTeamSheet(); });
+    connect(m_print, &QPushButton::clicked, this, [this] { onPrintTeamList(); });
+    connect(m_notify, &QPushButton::clicked, this, [this] { onPrintTeamNotices(); });
     m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
     layout->addWidget(m_mail, 1);
     connect(m_emailTeams, &QPushButton::clicked, this, [this] {
         if (m_data)
-            m_mail->ShowEmailTeams(*m_data);
+            m_mail->showEmailTeams(*m_data);
     });
     connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
     connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
@@ -284,12 +284,12 @@ void TeamSelectPage::buildModify(QWidget *page)
     m_save = ui::named<QPushButton>(u"cmdSStoor"_qs, page);
     right->addLayout(ui::lineUp(new QHBoxLayout, {m_remove, m_add, ui::kStretch, m_save}));
     layout->addLayout(right, 1);
-    connect(m_items, &ui::Grid::currentRowChanged, this, [this] { ShowEventChoice(); });
-    connect(m_add, &QPushButton::clicked, this, [this] { AddAthlete(); });
-    connect(m_remove, &QPushButton::clicked, this, [this] { RemoveAthlete(); });
-    connect(m_save, &QPushButton::clicked, this, [this] { SaveEventChoice(); });
+    connect(m_items, &ui::Grid::currentRowChanged, this, [this] { showEventChoice(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { addAthlete(); });
+    connect(m_remove, &QPushButton::clicked, this, [this] { removeAthlete(); });
+    connect(m_save, &QPushButton::clicked, this, [this] { saveEventChoice(); });
     auto *ctrlS = new QShortcut(QKeySequence::Save, page);
-    connect(ctrlS, &QShortcut::activated, this, [this] { SaveEventChoice(); });
+    connect(ctrlS, &QShortcut::activated, this, [this] { saveEventChoice(); });
 }
 
 void TeamSelectPage::retranslate()
@@ -300,22 +300,22 @@ void TeamSelectPage::retranslate()
     m_tabs->setTabText(2, t(u"Wysig Data", u"Modify Data"));
     m_criteria->setTitle(u" Kriteria "_qs);
     // The tips exist in Afrikaans only.
-    ui::setCaptions(lang(), {{m_chk[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
+    ui::setCaptions(lang(), {{m_criteriaBoxes[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
                               u"Kombineer ouderdomme in die nuwe span"},
-                             {m_chk[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
+                             {m_criteriaBoxes[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
                               u"Use a record set to apply minimum requirements."},
-                             {m_chk[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
+                             {m_criteriaBoxes[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
                               u"Use performance (table scores) as criteria."},
-                             {m_chk[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
+                             {m_criteriaBoxes[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
                               u"Use a number of athletes per event as criteria."},
-                             {m_chk[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
+                             {m_criteriaBoxes[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
                               u"Number of athletes in the team as criteria"},
-                             {m_chk[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
-                             {m_chk[6], u"Manlik", u"Male"},
-                             {m_chk[7], u"Vroulik", u"Female"},
-                             {m_chk[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
+                             {m_criteriaBoxes[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
+                             {m_criteriaBoxes[6], u"Manlik", u"Male"},
+                             {m_criteriaBoxes[7], u"Vroulik", u"Female"},
+                             {m_criteriaBoxes[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
                               u"Sal 1 ekstra atleet per item kies en merk as reserwe"},
-                             {m_chk[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
+                             {m_criteriaBoxes[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
                               u"Indien geen atleet kwalifiseer nie, kies net 1"}});
     m_recSet->setToolTip(u"Kies die rekordstel (indien nodig) wat gebruik moet word"_qs);
     m_recSetLabel->setText(t(u"Stel se naam", u"Set name"));
@@ -386,10 +386,10 @@ void TeamSelectPage::retranslate()
     m_helpButton->setText(u"&Hulp"_qs);
     m_helpButton->setVisible(!en);
 
-    m_fgTeam->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
+    m_teamsGrid->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
                            t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
                            u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(), t(u"Span", u"Team"), u"ID"_qs});
-    m_fgNames->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
+    m_namesGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
                             t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
                             t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
                             t(u"Span", u"Team"), u"ID"_qs});
@@ -407,8 +407,8 @@ void TeamSelectPage::retranslate()
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
     m_chosenFrame->setTitle(t(u" Atlete gekies ", u" Athletes selected "));
     m_availableFrame->setTitle(t(u" Beskikbare Atlete ", u" Available athletes "));
-    m_fgTeam->setAccessibleName(t(u"Span in item orde", u"Team in event order"));
-    m_fgNames->setAccessibleName(t(u"Span in naam orde", u"Team in name order"));
+    m_teamsGrid->setAccessibleName(t(u"Span in item orde", u"Team in event order"));
+    m_namesGrid->setAccessibleName(t(u"Span in naam orde", u"Team in name order"));
     m_items->setAccessibleName(t(u"Items", u"Events"));
     m_chosen->setAccessibleName(t(u"Atlete gekies", u"Athletes selected"));
     m_available->setAccessibleName(t(u"Beskikbare atlete", u"Available athletes"));
@@ -442,38 +442,38 @@ void TeamSelectPage::activate(const UtilityData &data)
     m_recSet->setCurrentIndex(-1);
 }
 
-void TeamSelectPage::ToggleCriteriaFrames(int index, bool on)
+void TeamSelectPage::toggleCriteriaFrames(int index, bool on)
 {
     switch (index) {
     case 0: m_combine->setVisible(on); break;
     case 1:
         m_recSet->setVisible(on);
         m_recSetLabel->setVisible(on);
-        m_chk[9]->setVisible(on);
-        m_chk[9]->setChecked(on);
+        m_criteriaBoxes[9]->setVisible(on);
+        m_criteriaBoxes[9]->setChecked(on);
         break;
     case 2:
         m_table->setVisible(on);
         m_tableLabel->setVisible(on);
-        m_chk[3]->setChecked(!on);
+        m_criteriaBoxes[3]->setChecked(!on);
         m_perEvent->setVisible(!on);
-        m_chk[8]->setVisible(!on);
+        m_criteriaBoxes[8]->setVisible(!on);
         break;
     case 3:
         m_perEvent->setVisible(on);
         m_table->setVisible(!on);
         m_tableLabel->setVisible(!on);
-        m_chk[2]->setChecked(!on);
-        m_chk[8]->setVisible(on);
+        m_criteriaBoxes[2]->setChecked(!on);
+        m_criteriaBoxes[8]->setVisible(on);
         if (!on)
-            m_chk[8]->setChecked(false);
+            m_criteriaBoxes[8]->setChecked(false);
         break;
     case 4: m_size->setVisible(on); break;
     default: break;
     }
 }
 
-void TeamSelectPage::EditAgeCombination(int button)
+void TeamSelectPage::editAgeCombination(int button)
 {
     ui::Grid *g = m_combinations;
     if (button == 0) {
@@ -500,7 +500,7 @@ void TeamSelectPage::EditAgeCombination(int button)
     }
 }
 
-void TeamSelectPage::ToggleAgeInclusion(int row)
+void TeamSelectPage::toggleAgeInclusion(int row)
 {
     ui::toggleMark(m_ages, row, 1, u" "_qs);
 }
@@ -512,7 +512,7 @@ SelectionCriteria TeamSelectPage::criteria() const
     bool *flags[] = {&c.combineAges, &c.recordSet, &c.byPoints, &c.byPlace, &c.teamSize,
                      &c.relays,      &c.male,      &c.female,   &c.reserve, &c.winnerPasses};
     for (int i = 0; i < 10; ++i)
-        *flags[i] = m_chk[size_t(i)]->isChecked();
+        *flags[i] = m_criteriaBoxes[size_t(i)]->isChecked();
     const int set = m_recSet->currentIndex();
     if (m_data && set >= 0 && set < int(m_data->recordSets().size()))
         c.recordSymbol = m_data->recordSets()[size_t(set)].Simb;
@@ -540,7 +540,7 @@ SelectionCriteria TeamSelectPage::criteria() const
     return c;
 }
 
-void TeamSelectPage::SelectNewTeam()
+void TeamSelectPage::onSelectNewTeam()
 {
     if (!m_data || !m_data->isOpen() || !m_unsaved->resolve())
         return;
@@ -578,21 +578,21 @@ void TeamSelectPage::showTeam()
         if (!rows.empty())
             g->setCurrentDataRow(1);
     };
-    fill(m_fgTeam, m_team.team, &TeamRow::teamCells);
-    fill(m_fgNames, m_team.names, &TeamRow::nameCells);
-    m_fgTeam->resizeColumnsToContents();
-    m_fgNames->resizeColumnsToContents();
+    fill(m_teamsGrid, m_team.team, &TeamRow::teamCells);
+    fill(m_namesGrid, m_team.names, &TeamRow::nameCells);
+    m_teamsGrid->resizeColumnsToContents();
+    m_namesGrid->resizeColumnsToContents();
 }
 
 void TeamSelectPage::setTeamGridOrder(int order)
 {
     m_order = order;
-    m_fgTeam->setVisible(order == 1);
-    m_fgNames->setVisible(order == 2);
-    (order == 1 ? m_fgTeam : m_fgNames)->setFocus();
+    m_teamsGrid->setVisible(order == 1);
+    m_namesGrid->setVisible(order == 2);
+    (order == 1 ? m_teamsGrid : m_namesGrid)->setFocus();
 }
 
-void TeamSelectPage::ShowEventChoice()
+void TeamSelectPage::showEventChoice()
 {
     if (!m_choice)
         return;
@@ -627,9 +627,9 @@ void TeamSelectPage::showChoice()
     }
 }
 
-void TeamSelectPage::AddAthlete() { moveChoice(m_available, m_chosen, &EventChoice::add); }
+void TeamSelectPage::addAthlete() { moveChoice(m_available, m_chosen, &EventChoice::add); }
 
-void TeamSelectPage::RemoveAthlete() { moveChoice(m_chosen, m_available, &EventChoice::remove); }
+void TeamSelectPage::removeAthlete() { moveChoice(m_chosen, m_available, &EventChoice::remove); }
 
 void TeamSelectPage::moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice::*change)(int))
 {
@@ -644,7 +644,7 @@ void TeamSelectPage::moveChoice(ui::Grid *from, ui::Grid *to, bool (EventChoice:
     to->setCurrentDataRow(r);
 }
 
-void TeamSelectPage::SaveEventChoice()
+void TeamSelectPage::saveEventChoice()
 {
     if (!m_choice || !m_choice->event())
         return;
@@ -680,26 +680,26 @@ ui::PreviewForm &TeamSelectPage::previewForm()
     return *m_preview;
 }
 
-void TeamSelectPage::PrintTeamList()
+void TeamSelectPage::onPrintTeamList()
 {
     printTeamList(previewForm().printControl(), docContext(), m_team, m_order);
     m_preview->showPreview();
 }
 
-void TeamSelectPage::PrintTeamNotices()
+void TeamSelectPage::onPrintTeamNotices()
 {
     printTeamNotices(previewForm().printControl(), docContext(), m_team, m_rows);
     m_preview->showPreview();
 }
 
-void TeamSelectPage::ToggleHelp()
+void TeamSelectPage::toggleHelp()
 {
     if (!m_help)
         m_help = new HelpForm(window());
-    m_help->ToggleHelp(5);
+    m_help->toggleHelp(5);
 }
 
-void TeamSelectPage::ExportTeamSheet()
+void TeamSelectPage::exportTeamSheet()
 {
     // Without open data the import folder is not known.
     if (!m_data || !m_data->isOpen() || m_data->importFolder().isEmpty())

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "ui/grid.h"
-#include "ui/unsavedwork.h"
+#include "common/core/language.h"
+#include "common/ui/grid.h"
+#include "common/ui/unsavedwork.h"
 #include "utilities/domain/teamdocs.h"
 #include "utilities/domain/teamselect.h"
 #include "utilities/domain/utilitydata.h"
@@ -40,25 +40,25 @@ public:
     void activate(const UtilityData &data);
     void retranslate();
 
-    void SelectNewTeam();
-    void EditAgeCombination(int button);
-    void ToggleAgeInclusion(int row);
-    void ShowEventChoice();
-    void AddAthlete();
-    void RemoveAthlete();
-    void SaveEventChoice();
+    void onSelectNewTeam();
+    void editAgeCombination(int button);
+    void toggleAgeInclusion(int row);
+    void showEventChoice();
+    void addAthlete();
+    void removeAthlete();
+    void saveEventChoice();
     void setTeamGridOrder(int order);
-    void PrintTeamList();
-    void PrintTeamNotices();
+    void onPrintTeamList();
+    void onPrintTeamNotices();
     /// The help button of the criteria (Afrikaans form only): the help window on its one page.
-    void ToggleHelp();
+    void toggleHelp();
     HelpForm *help() const { return m_help; }
     /// Writes the new team as a team workbook into the import folder and says where, or why not.
-    void ExportTeamSheet();
+    void exportTeamSheet();
     ui::PreviewForm *preview() const { return m_preview; }
     TeamMailPanel *mailPanel() const { return m_mail; }
 
-    int TeamGridOrder() const { return m_order; }
+    int teamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
     SelectionCriteria criteria() const;
     ui::UnsavedWork &unsaved() { return *m_unsaved; }
@@ -67,7 +67,7 @@ private:
     void buildCriteria(QWidget *page);
     void buildNewTeam(QWidget *page);
     void buildModify(QWidget *page);
-    void ToggleCriteriaFrames(int index, bool ticked);
+    void toggleCriteriaFrames(int index, bool ticked);
     void showTeam();
     void showChoice();
     /// Moves the current entrant of one choice grid to the other, as the choice allows.
@@ -87,7 +87,7 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QGroupBox *m_criteria = nullptr;
-    std::array<QCheckBox *, 10> m_chk{};
+    std::array<QCheckBox *, 10> m_criteriaBoxes{};
     QComboBox *m_recSet = nullptr;
     QLabel *m_recSetLabel = nullptr;
     QLineEdit *m_table = nullptr;
@@ -115,8 +115,8 @@ private:
     HelpForm *m_help = nullptr;
     QProgressBar *m_bar = nullptr;
 
-    ui::Grid *m_fgTeam = nullptr;
-    ui::Grid *m_fgNames = nullptr;
+    ui::Grid *m_teamsGrid = nullptr;
+    ui::Grid *m_namesGrid = nullptr;
     QPushButton *m_byEvent = nullptr;
     QPushButton *m_byName = nullptr;
     QPushButton *m_print = nullptr;

@@ -1,7 +1,7 @@
-#include "transferpage.h"
+#include "utilities/ui/transferpage.h"
 
 #include "utilities/ui/combinepage.h"
-#include "ui/namedwidgets.h"
+#include "common/ui/namedwidgets.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,26 +17,26 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
 {
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
-    m_frame13 = ui::named<QGroupBox>(u"Frame13"_qs, this);
-    auto *f13 = new QVBoxLayout(m_frame13);
-    m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_frame13);
+    m_sourceFrame = ui::named<QGroupBox>(u"Frame13"_qs, this);
+    auto *f13 = new QVBoxLayout(m_sourceFrame);
+    m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_sourceFrame);
     m_chooser->nameControls(u"Drive1"_qs, u"Dir1"_qs, u"File1"_qs, u"flxInlig"_qs);
     m_chooser->setSpokenTitle({u"Data wat bygevoeg moet word", u"Data to be added"});
     f13->addWidget(m_chooser, 1);
-    m_status = ui::named<QLabel>(u"lblOordrag"_qs, m_frame13);
+    m_status = ui::named<QLabel>(u"lblOordrag"_qs, m_sourceFrame);
     m_status->setWordWrap(true);
     f13->addWidget(m_status);
-    row->addWidget(m_frame13, 2);
+    row->addWidget(m_sourceFrame, 2);
 
-    m_frame4 = ui::named<QGroupBox>(u"Frame4"_qs, this);
-    auto *f4 = new QVBoxLayout(m_frame4);
+    m_methodFrame = ui::named<QGroupBox>(u"Frame4"_qs, this);
+    auto *f4 = new QVBoxLayout(m_methodFrame);
     for (int i = 0; i < 4; ++i) {
-        m_methods[size_t(i)] = new QRadioButton(m_frame4);
+        m_methods[size_t(i)] = new QRadioButton(m_methodFrame);
         m_methods[size_t(i)]->setObjectName(u"optMetode_"_qs + QString::number(i));
         f4->addWidget(m_methods[size_t(i)]);
     }
     f4->addStretch();
-    row->addWidget(m_frame4, 1);
+    row->addWidget(m_methodFrame, 1);
     layout->addLayout(row, 1);
 
     m_dataLabel = ui::named<QLabel>(u"lblData"_qs, this);
@@ -51,10 +51,10 @@ TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::fun
 void TransferPage::retranslate()
 {
     const bool afrikaans = language() == Language::Afrikaans;
-    m_frame13->setVisible(afrikaans);
-    m_frame4->setVisible(afrikaans);
-    m_frame13->setTitle(u"Data wat bygevoeg moet word se inligting."_qs);
-    m_frame4->setTitle(u"Oordrag metode"_qs);
+    m_sourceFrame->setVisible(afrikaans);
+    m_methodFrame->setVisible(afrikaans);
+    m_sourceFrame->setTitle(u"Data wat bygevoeg moet word se inligting."_qs);
+    m_methodFrame->setTitle(u"Oordrag metode"_qs);
     const char16_t *methods[4] = {u"&Vervang bestaande en skraap alle vorige data", u"Voeg nuwe inligting &by en behou al die bestaande",
                                   u"Be&hou die bestaande en voeg net nuwe data by",
                                   u"&Dateer bestaande data op met die nuwe data sonder enige byvoegings,."};

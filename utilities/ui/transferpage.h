@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language.h"
+#include "common/core/language.h"
 #include "utilities/ui/meetingchooser.h"
 
 #include <QGroupBox>
@@ -34,10 +34,10 @@ private:
 
     CombinePage *m_combine;
     std::function<Language()> m_language;
-    QGroupBox *m_frame13 = nullptr;
+    QGroupBox *m_sourceFrame = nullptr;
     MeetingChooser *m_chooser = nullptr;
     QLabel *m_status = nullptr;
-    QGroupBox *m_frame4 = nullptr;
+    QGroupBox *m_methodFrame = nullptr;
     std::array<QRadioButton *, 4> m_methods{};
     QLabel *m_dataLabel = nullptr;
     QLabel *m_actionLabel = nullptr;

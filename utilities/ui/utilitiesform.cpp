@@ -1,15 +1,15 @@
-#include "utilitiesform.h"
+#include "utilities/ui/utilitiesform.h"
 
-#include "core/numbers.h"
-#include "docs/render.h"
-#include "ui/boldtext.h"
-#include "ui/formkeys.h"
-#include "ui/panelkeys.h"
-#include "ui/gridmarks.h"
-#include "ui/messages.h"
-#include "ui/namedwidgets.h"
-#include "ui/preview/previewform.h"
-#include "ui/tabkeys.h"
+#include "common/core/numbers.h"
+#include "common/docs/render.h"
+#include "common/ui/boldtext.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/panelkeys.h"
+#include "common/ui/gridmarks.h"
+#include "common/ui/messages.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/preview/previewform.h"
+#include "common/ui/tabkeys.h"
 #include "utilities/domain/ageadjust.h"
 #include "utilities/domain/listingdoc.h"
 #include "utilities/ui/helpform.h"
@@ -121,10 +121,10 @@ void UtilitiesForm::build()
     });
     m_unsaved->setSave([this] {
         if (m_teamSelect->unsaved().isDirty())
-            m_teamSelect->SaveEventChoice();
+            m_teamSelect->saveEventChoice();
         return (!m_officials->unsaved().isDirty() || m_officials->saveOfficials()) &&
                (!m_history->unsaved().isDirty() || m_history->saveHistoryAthlete()) &&
-               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->SaveTeamContacts());
+               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->onSaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
     m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
@@ -200,11 +200,11 @@ void UtilitiesForm::buildTestPage(QWidget *page)
         grid->addWidget(b, 3, col);
         return b;
     };
-    m_test = button("cmdToets", 0, &UtilitiesForm::RunDataTests);
-    m_show = button("cmdWys", 1, &UtilitiesForm::ShowTestErrors);
-    m_repair = button("cmdHerstel", 2, &UtilitiesForm::RepairMarkedErrors);
-    m_results_ = button("cmdUitslae", 3, &UtilitiesForm::RemoveAllResults);
-    m_ages = button("cmdVerhoog", 4, &UtilitiesForm::ShowAgeAdjustment);
+    m_test = button("cmdToets", 0, &UtilitiesForm::runDataTests);
+    m_show = button("cmdWys", 1, &UtilitiesForm::showTestErrors);
+    m_repair = button("cmdHerstel", 2, &UtilitiesForm::repairMarkedErrors);
+    m_results_ = button("cmdUitslae", 3, &UtilitiesForm::onRemoveAllResults);
+    m_ages = button("cmdVerhoog", 4, &UtilitiesForm::showAgeAdjustment);
     m_show->setEnabled(false);
     m_repair->setEnabled(false);
 
@@ -226,7 +226,7 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     dl->addWidget(m_detailsCancel, 3, 3);
     connect(m_detailsCancel, &QPushButton::clicked, m_details, &QWidget::hide);
     ui::holdKeys(m_details, {.cancel = m_detailsCancel, .covered = {m_checks}});
-    connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::PrintDetails);
+    connect(m_print, &QPushButton::clicked, this, &UtilitiesForm::printDetails);
 
     auto *al = overlayFrame(m_ageFrame, u"fraOud"_qs, page, grid, 4);
     m_ageMap = ui::named<ui::Grid>(u"flxOm"_qs, m_ageFrame);
@@ -279,7 +279,7 @@ void UtilitiesForm::retranslate()
     m_split->retranslate();
     m_transfer->retranslate();
     if (m_data.isOpen())
-        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.activeDataPath());
     ui::showStatus(m_status, m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
@@ -378,7 +378,7 @@ bool UtilitiesForm::activate()
         m_teamSelect->activate(m_data);
         m_combine->activate();
         m_split->activate();
-        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.ActiveDataPath());
+        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.activeDataPath());
     } else {
         m_meet->clear();
         m_data_->clear();
@@ -472,7 +472,7 @@ void UtilitiesForm::writeTotal()
     m_checks->setTextMatrix(kTotalRow, 1, QString::number(total));
 }
 
-void UtilitiesForm::RunDataTests()
+void UtilitiesForm::runDataTests()
 {
     if (!m_data.isOpen())
         return;
@@ -490,12 +490,12 @@ void UtilitiesForm::RunDataTests()
     m_show->setEnabled(*m_total > 0);
     m_repair->setEnabled(*m_total > 0);
     // The results stand in the grid only: the status line says the test is done and what it found.
-    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
     showStatus({u"Toets van %1 voltooi: %2 foute altesaam."_qs.arg(file).arg(*m_total),
                 u"Test of %1 finished: %2 errors in all."_qs.arg(file).arg(*m_total)});
 }
 
-void UtilitiesForm::ShowTestErrors()
+void UtilitiesForm::showTestErrors()
 {
     const int r = m_checks->currentDataRow();
     if (r < 1)
@@ -526,7 +526,7 @@ void UtilitiesForm::ShowTestErrors()
     m_details->raise();
 }
 
-void UtilitiesForm::RepairMarkedErrors()
+void UtilitiesForm::repairMarkedErrors()
 {
     if (!m_data.isOpen())
         return;
@@ -559,7 +559,7 @@ void UtilitiesForm::RepairMarkedErrors()
     }
     writeTotal();
     endPass();
-    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
     if (doneAf.isEmpty())
         showStatus({u"Herstel: geen toets is gemerk nie."_qs, u"Repair: no check is marked."_qs});
     else
@@ -576,11 +576,11 @@ void UtilitiesForm::RepairMarkedErrors()
     if (!failed.isEmpty())
         ui::warnAbout(this, language(),
                       t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
-                          m_data.ActiveDataPath() + u"):"_qs,
+                          m_data.activeDataPath() + u"):"_qs,
                       failed);
 }
 
-void UtilitiesForm::RemoveAllResults()
+void UtilitiesForm::onRemoveAllResults()
 {
     if (!m_data.isOpen())
         return;
@@ -599,14 +599,14 @@ void UtilitiesForm::RemoveAllResults()
             return;
         }
         endPass();
-        const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+        const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
         showStatus({u"Alle uitslae verwyder: %1 inskrywings skoongemaak in %2."_qs.arg(rows).arg(file),
                     u"All results removed: %1 entries cleared in %2."_qs.arg(rows).arg(file)});
     }
     m_warning->setVisible(false);
 }
 
-void UtilitiesForm::ShowAgeAdjustment()
+void UtilitiesForm::showAgeAdjustment()
 {
     m_ageFrame->setVisible(true);
     m_ageFrame->raise();
@@ -636,7 +636,7 @@ void UtilitiesForm::applyAgeAdjustment()
     QApplication::restoreOverrideCursor();
     m_ageBar->setVisible(false);
     m_ageFrame->setVisible(false);
-    const QString file = QDir::toNativeSeparators(m_data.ActiveDataPath());
+    const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
     showStatus({u"Ouderdomme aangepas: %1 atlete verskuif en %2 geskrap, %3 inskrywings verskuif en %4 geskrap in %5."_qs
                     .arg(sum.athletesMoved)
                     .arg(sum.athletesDeleted)
@@ -651,7 +651,7 @@ void UtilitiesForm::applyAgeAdjustment()
                     .arg(file)});
 }
 
-void UtilitiesForm::PrintDetails()
+void UtilitiesForm::printDetails()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {

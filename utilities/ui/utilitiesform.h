@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
-#include "ui/moduleapp.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
+#include "common/ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
 #include "utilities/domain/utilitydata.h"
 #include "utilities/ui/combinepage.h"
@@ -35,13 +35,13 @@ public:
     const UtilityData &data() const { return m_data; }
     TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
-    void RunDataTests();
-    void ShowTestErrors();
-    void RepairMarkedErrors();
-    void RemoveAllResults();
-    void ShowAgeAdjustment();
+    void runDataTests();
+    void showTestErrors();
+    void repairMarkedErrors();
+    void onRemoveAllResults();
+    void showAgeAdjustment();
     void applyAgeAdjustment();
-    void PrintDetails();
+    void printDetails();
 
     OfficialsPage *officialsPage() const { return m_officials; }
     HistoryPage *historyPage() const { return m_history; }
@@ -85,7 +85,7 @@ private:
 
     QLabel *m_owner = nullptr;
     QLabel *m_meet = nullptr;
-    QLabel *m_status = nullptr; // lblStatus
+    QLabel *m_status = nullptr; // object name "lblStatus"
     BiText m_statusText;
     QLabel *m_data_ = nullptr;
     QTabWidget *m_tabs = nullptr;

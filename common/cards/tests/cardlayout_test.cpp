@@ -1,6 +1,6 @@
-#include "cards/cardlayout.h"
-#include "docs/printcontrol.h"
-#include "testing/holdsall.h"
+#include "common/cards/cardlayout.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/holdsall.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,12 @@ QString lines(const std::vector<LaneLine> &ls)
 /// The text of a page holding only the heading and the certification.
 QString headingPage(const CardHeading &h, const CardOptions &o)
 {
-    docs::PrintControl vsp;
-    vsp.startDocument();
-    printCardHeading(vsp, h, o);
-    printCertification(vsp, o);
-    vsp.endDocument();
-    return vsp.document()->pageText(0);
+    docs::PrintControl printer;
+    printer.startDocument();
+    printCardHeading(printer, h, o);
+    printCertification(printer, o);
+    printer.endDocument();
+    return printer.document()->pageText(0);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "core/ages.h"
-#include "core/athlete.h"
-#include "core/dates.h"
-#include "core/eventkinds.h"
-#include "core/language.h"
-#include "core/levels.h"
+#include "common/core/ages.h"
+#include "common/core/athlete.h"
+#include "common/core/dates.h"
+#include "common/core/eventkinds.h"
+#include "common/core/language.h"
+#include "common/core/levels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/filewrite.h"
+#include "common/core/filewrite.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "core/paths.h"
+#include "common/core/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/textorder.h"
+#include "common/core/textorder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Kvd11.mdb: the official event catalogue. Its rows are made by fillEventCatalogue (cataloguecontent.cpp).
-#include "eventtables.h"
+#include "common/db/schema/eventtables.h"
 
 namespace dovrin::schema {
 

@@ -2,11 +2,11 @@
 // Kvd11.mdb (official events) and Kvd06.mdb (own events). The type numbers are fixed by the
 // workbooks, report groups and rules that name them (catalogue-numbers.md); the reference
 // performances and curves are demonstration data of our own.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
-#include "core/eventkinds.h"
-#include "core/numbers.h"
-#include "db/database.h"
+#include "common/core/eventkinds.h"
+#include "common/core/numbers.h"
+#include "common/db/database.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // Layouts shared by the official catalogue (Kvd11.mdb) and the own catalogue (Kvd06.mdb).
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

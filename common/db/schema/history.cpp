@@ -1,5 +1,5 @@
 // Kvd02.mdb: the athlete history register kept across meetings.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,6 +1,6 @@
 // Kvd00.mdb: all data of one meeting. KvdNew.mdb, the empty meeting template, is made from the
 // same definition.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,6 +1,6 @@
 // Kvd04.mdb: the Mega rules of the reports program. With no AtlD44 row the page works with one
 // group and ten items, and its first save adds the row.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,5 +1,5 @@
 // Kvd01.mdb: the meeting's officials in four groups, and the blank template of that list.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,5 +1,5 @@
 // Kvd05.mdb: the options handed from the launcher to every module.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

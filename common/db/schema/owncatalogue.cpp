@@ -1,5 +1,5 @@
 // Kvd06.mdb: the own event catalogue beside the official one; rows by fillOwnEventCatalogue.
-#include "eventtables.h"
+#include "common/db/schema/eventtables.h"
 
 namespace dovrin::schema {
 

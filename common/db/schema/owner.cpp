@@ -1,5 +1,5 @@
 // Kvd13.mdb: the owner of the installation and the launcher's own language.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,6 +1,6 @@
 // Kvd07.mdb: office programs, storage folders and document base names, addressed by position:
 // the first record holds all of them, the second only the folders of timing files and draw cards.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,5 +1,5 @@
 // Kvd03.mdb: the launcher's list of programs and the pointer to the current meeting file.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

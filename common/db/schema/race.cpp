@@ -1,5 +1,5 @@
 // Kvd14.mdb: the data of one cross-country or road race, used by the race program alone.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

@@ -1,4 +1,4 @@
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 
 namespace dovrin::schema {

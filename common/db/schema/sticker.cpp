@@ -1,5 +1,5 @@
 // Kvd10.mdb: the layout of the athlete sticker sheet, shared by the entries and race programs.
-#include "schema.h"
+#include "common/db/schema/schema.h"
 
 namespace dovrin::schema {
 

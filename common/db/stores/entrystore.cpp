@@ -1,8 +1,8 @@
-#include "entrystore.h"
+#include "common/db/stores/entrystore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
-#include "core/numbers.h"
+#include "common/core/numbers.h"
 
 #include <sqlite3.h>
 

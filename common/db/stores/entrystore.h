@@ -3,8 +3,8 @@
 // The entries of a meeting file: AtlD37 (athletes' entries) and AtlD28 (relay entries), by Tnom (the
 // event), Uvlak (the level) and Nommer (the athlete, team * 1000 + running number, or the team).
 
-#include "db/database.h"
-#include "db/storedvalue.h"
+#include "common/db/database.h"
+#include "common/db/storedvalue.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "historystore.h"
+#include "common/db/stores/historystore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::history {
 

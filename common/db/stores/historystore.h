@@ -3,7 +3,7 @@
 // The athlete history of Kvd02.mdb: AtlD65 (athletes by Verw) and AtlD66 (their results by aVerw).
 // Every write is a step of the caller's write.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "megastore.h"
+#include "common/db/stores/megastore.h"
 
 namespace dovrin::db::mega {
 

@@ -3,7 +3,7 @@
 // The Mega rules of Kvd04.mdb: AtlD44 (the group count and results counted per team), AtlD45 (the
 // event groups of each group) and AtlD46 (each group's limits).
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "officialsstore.h"
+#include "common/db/stores/officialsstore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::officials {
 

@@ -3,7 +3,7 @@
 // The officials of Kvd01.mdb: AtlD80 (the meeting's officials) and AtlD81 (the blank template), both
 // Pos, Posisie, Naam and TB (the page).
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <vector>
 

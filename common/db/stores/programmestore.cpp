@@ -1,6 +1,6 @@
-#include "programmestore.h"
+#include "common/db/stores/programmestore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::programme {
 

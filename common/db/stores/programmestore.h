@@ -2,7 +2,7 @@
 
 // The programme of a meeting file (AtlD40), read in programme order: by item Nommer, then Sub.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <functional>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "racestore.h"
+#include "common/db/stores/racestore.h"
 
 namespace dovrin::db::race {
 

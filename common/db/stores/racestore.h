@@ -4,7 +4,7 @@
 // their finish), ZAV04 (finishing places) and ZAV05 (clock starts). Every write is a step of the
 // caller's write.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <QString>
 #include <QVector>

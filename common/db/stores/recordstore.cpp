@@ -1,6 +1,6 @@
-#include "recordstore.h"
+#include "common/db/stores/recordstore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::records {
 

@@ -3,7 +3,7 @@
 // The records of a meeting file: AtlD61 (record sets by Verw) and AtlD60 (a set's record of an event,
 // by Verw and Tnom). Every write is a step of the caller's write.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <optional>
 #include <vector>

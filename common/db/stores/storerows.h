@@ -2,7 +2,7 @@
 
 // Inside the stores only: a statement's rows as typed rows.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tablerows.h"
+#include "common/db/stores/tablerows.h"
 
 namespace dovrin::db {
 

@@ -1,6 +1,6 @@
-#include "teamstore.h"
+#include "common/db/stores/teamstore.h"
 
-#include "storerows.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::teams {
 

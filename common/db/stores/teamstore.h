@@ -2,7 +2,7 @@
 
 // The teams (AtlD20) and athletes (AtlD30) of a meeting file, read in the orders their lists use.
 
-#include "db/database.h"
+#include "common/db/database.h"
 
 #include <functional>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "db/backuptarget.h"
-#include "db/database.h"
-#include "db/filecopy.h"
-#include "testing/filesizelimit.h"
-#include "testing/fixtures.h"
+#include "common/db/backuptarget.h"
+#include "common/db/database.h"
+#include "common/db/filecopy.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/fixtures.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "db/fields.h"
-#include "db/initialiser.h"
-#include "db/readtransaction.h"
-#include "db/writes.h"
-#include "testing/fixtures.h"
+#include "common/db/fields.h"
+#include "common/db/initialiser.h"
+#include "common/db/readtransaction.h"
+#include "common/db/writes.h"
+#include "common/testing/fixtures.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

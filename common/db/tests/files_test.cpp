@@ -1,10 +1,10 @@
-#include "core/paths.h"
-#include "db/initialiser.h"
-#include "db/meetingfile.h"
-#include "db/recordset.h"
-#include "db/requiredtables.h"
-#include "testing/filesizelimit.h"
-#include "testing/fixtures.h"
+#include "common/core/paths.h"
+#include "common/db/initialiser.h"
+#include "common/db/meetingfile.h"
+#include "common/db/recordset.h"
+#include "common/db/requiredtables.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/fixtures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "db/fields.h"
-#include "db/recordset.h"
-#include "db/rowreader.h"
-#include "testing/fixtures.h"
+#include "common/db/fields.h"
+#include "common/db/recordset.h"
+#include "common/db/rowreader.h"
+#include "common/testing/fixtures.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "db/stores/tablerows.h"
-#include "testing/fixtures.h"
+#include "common/db/stores/tablerows.h"
+#include "common/testing/fixtures.h"
 
 #include <QTemporaryDir>
 

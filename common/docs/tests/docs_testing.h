@@ -1,7 +1,7 @@
 #pragma once
 
-#include "docs/printcontrol.h"
-#include "testing/printto.h"
+#include "common/docs/printcontrol.h"
+#include "common/testing/printto.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,10 +1,10 @@
-#include "docs_testing.h"
+#include "common/docs/tests/docs_testing.h"
 
-#include "docs/logo.h"
-#include "docs/render.h"
-#include "docs/rtf.h"
-#include "testing/filesizelimit.h"
-#include "testing/holdsall.h"
+#include "common/docs/logo.h"
+#include "common/docs/render.h"
+#include "common/docs/rtf.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/holdsall.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "docs_testing.h"
+#include "common/docs/tests/docs_testing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "docs_testing.h"
-#include "docs/table.h"
-#include "docs/units.h"
+#include "common/docs/tests/docs_testing.h"
+#include "common/docs/table.h"
+#include "common/docs/units.h"
 
 #include <gtest/gtest.h>
 

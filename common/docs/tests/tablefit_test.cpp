@@ -1,6 +1,6 @@
-#include "docs_testing.h"
-#include "docs/rtf.h"
-#include "docs/tablefit.h"
+#include "common/docs/tests/docs_testing.h"
+#include "common/docs/rtf.h"
+#include "common/docs/tablefit.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "db/recordset.h"
-#include "meet/folderpaths.h"
-#include "meet/meetlists.h"
-#include "testing/fixtures.h"
+#include "common/db/recordset.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetlists.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -105,17 +105,17 @@ TEST(MeetLists, ReadInTableOrderAndRewrittenWhole)
 {
     test::TempProgramFolder folder;
     auto db = folder.open(u"Kvd00.mdb"_qs);
-    EXPECT_EQ(LoadPlacePoints(*db), (PlacePoints{7, 4, 3, 2, 1}));
-    EXPECT_EQ(LoadReportGroups(*db), (ReportGroups{{5, 25}}));
+    EXPECT_EQ(loadPlacePoints(*db), (PlacePoints{7, 4, 3, 2, 1}));
+    EXPECT_EQ(loadReportGroups(*db), (ReportGroups{{5, 25}}));
 
-    WriteReportGroups(*db, {{5, 13}, {14, 19}, {12.5, 25}});
-    WritePlacePoints(*db, {10, 8, 6});
+    writeReportGroups(*db, {{5, 13}, {14, 19}, {12.5, 25}});
+    writePlacePoints(*db, {10, 8, 6});
     EXPECT_EQ(test::dumpTable(db->path(), u"AtlD14"_qs, {u"Onder"_qs, u"bo"_qs}),
               (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs, u"12.5|25.0"_qs}));
-    EXPECT_EQ(LoadPlacePoints(*db), (PlacePoints{10, 8, 6}));
+    EXPECT_EQ(loadPlacePoints(*db), (PlacePoints{10, 8, 6}));
 
     db->exec(u"UPDATE AtlD15 SET Punt = NULL WHERE rowid = (SELECT max(rowid) FROM AtlD15)"_qs);
-    EXPECT_EQ(LoadPlacePoints(*db), (PlacePoints{10, 8, 0}));
-    WritePlacePoints(*db, {});
-    EXPECT_TRUE(LoadPlacePoints(*db).isEmpty());
+    EXPECT_EQ(loadPlacePoints(*db), (PlacePoints{10, 8, 0}));
+    writePlacePoints(*db, {});
+    EXPECT_TRUE(loadPlacePoints(*db).isEmpty());
 }

@@ -1,8 +1,8 @@
-#include "core/dates.h"
-#include "db/recordset.h"
-#include "meet/folderpaths.h"
-#include "meet/meetsettings.h"
-#include "testing/fixtures.h"
+#include "common/core/dates.h"
+#include "common/db/recordset.h"
+#include "common/meet/folderpaths.h"
+#include "common/meet/meetsettings.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ protected:
     test::TempProgramFolder folder;
     std::unique_ptr<db::Database> db = folder.open(u"Kvd00.mdb"_qs);
     void set(const QString &field, const QVariant &v) { db->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(field) + u" = ?"_qs, {v}); }
-    LoadedSettings load() { return LoadMeetSettings(*db, kToday); }
+    LoadedSettings load() { return loadMeetSettings(*db, kToday); }
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST_F(MeetSettingsTest, ClampsAndDefaults)
         test::TempProgramFolder f;
         auto meeting = f.open(u"Kvd00.mdb"_qs);
         meeting->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(QLatin1String(c.field)) + u" = ?"_qs, {c.stored});
-        EXPECT_EQ(LoadMeetSettings(*meeting, kToday).settings.*c.member, c.expected) << c.field;
+        EXPECT_EQ(loadMeetSettings(*meeting, kToday).settings.*c.member, c.expected) << c.field;
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(MeetSettingsTest, AFailedFieldResetsItAndEveryLaterOne)
         meeting->exec(u"ALTER TABLE AtlD00 DROP COLUMN "_qs + column);
         meeting->exec(update);
         meeting->forgetLayout();
-        return LoadMeetSettings(*meeting, kToday);
+        return loadMeetSettings(*meeting, kToday);
     };
 
     // A meeting file without Metode reads every other field.
@@ -122,7 +122,7 @@ TEST_F(MeetSettingsTest, WriteStoresMembersUnchanged)
     s.Aantplk = 20; // not clamped on write
     s.Opm = u"Interhoër"_qs;
     db::Recordset rs(*db, db::Query(u"AtlD00"_qs));
-    WriteMeetSettings(rs, s);
+    writeMeetSettings(rs, s);
     EXPECT_EQ(test::dumpTable(db->path(), u"AtlD00"_qs, {u"Aantplk"_qs, u"Opm"_qs}).first(), u"20|Interhoër"_qs);
     EXPECT_EQ(load().settings.Aantplk, 15);
 }

@@ -1,4 +1,4 @@
-#include "meet/recordtext.h"
+#include "common/meet/recordtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "db/database.h"
-#include "meet/stickerlayout.h"
-#include "testing/fixtures.h"
+#include "common/db/database.h"
+#include "common/meet/stickerlayout.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "meet/stickersheet.h"
+#include "common/meet/stickersheet.h"
 
-#include "docs/units.h"
+#include "common/docs/units.h"
 
-#include "testing/stickerpages.h"
+#include "common/testing/stickerpages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "office/mail.h"
+#include "common/office/mail.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The shipped catalogue: every definition's curve, and the type numbers other programs rely on.
-#include "core/numbers.h"
-#include "db/recordset.h"
-#include "points/coefficient.h"
-#include "points/tvwcalc.h"
-#include "testing/fixtures.h"
+#include "common/core/numbers.h"
+#include "common/db/recordset.h"
+#include "common/points/coefficient.h"
+#include "common/points/tvwcalc.h"
+#include "common/testing/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ protected:
 
 TvwCalc calcOf(const db::Recordset &rs)
 {
-    const auto coefficient = [&](const char16_t *field) { return leadingNumber(DescrambleCoefficient(rs.text(QString::fromUtf16(field)))); };
+    const auto coefficient = [&](const char16_t *field) { return leadingNumber(descrambleCoefficient(rs.text(QString::fromUtf16(field)))); };
     TvwCalc c;
     c.kind = int(rs.integer(u"Tipe"_qs));
     c.standard = coefficient(u"Std");
@@ -75,19 +75,19 @@ TEST_F(ShippedCatalogue, EveryDefinitionScoresNineHundredAtItsReferenceAndRisesW
 
         const TvwCalc c = calcOf(rs);
         const bool field = isFieldKind(eventKind(c.kind));
-        EXPECT_EQ(PointsForPerformance(c, c.standard), 900);
-        EXPECT_DOUBLE_EQ(PerformanceForPoints(c, 900), c.standard);
+        EXPECT_EQ(pointsForPerformance(c, c.standard), 900);
+        EXPECT_DOUBLE_EQ(performanceForPoints(c, 900), c.standard);
 
         // From 0 to 1200 points the performances exist and get better; scoring them back gives
         // points that never fall as the performance improves.
         double lastPerformance = 0, lastPoints = -1e9;
         for (int n = 0; n <= 1200; n += 5) {
-            const double p = PerformanceForPoints(c, n);
+            const double p = performanceForPoints(c, n);
             ASSERT_TRUE(std::isfinite(p) && p > 0) << n;
             if (n > 0) {
                 EXPECT_TRUE(field ? p >= lastPerformance : p <= lastPerformance) << n;
             }
-            const auto score = [&](double performance) { return PointsForPerformance(c, performance); };
+            const auto score = [&](double performance) { return pointsForPerformance(c, performance); };
             const double back = score(p);
             ASSERT_TRUE(std::isfinite(back));
             EXPECT_GE(back, lastPoints) << n;
@@ -160,6 +160,6 @@ TEST_F(ShippedCatalogue, OwnCatalogueHasOwnEventsWithoutPointsTables)
         EXPECT_LT(own.text(u"KA"_qs).size(), 2);
         EXPECT_TRUE(noms.contains(own.text(u"Besk"_qs)));
         EXPECT_FALSE(types.contains(own.text(u"Besk"_qs).toInt()));
-        EXPECT_EQ(PointsForPerformance(calcOf(own), 10), 0);
+        EXPECT_EQ(pointsForPerformance(calcOf(own), 10), 0);
     }
 }

@@ -1,4 +1,4 @@
-#include "points/tvwcalc.h"
+#include "common/points/tvwcalc.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +22,9 @@ TvwCalc curve(int kind, double standard)
     return c;
 }
 
-double points(const TvwCalc &c, double performance) { return PointsForPerformance(c, performance); }
+double points(const TvwCalc &c, double performance) { return pointsForPerformance(c, performance); }
 
-double performance(const TvwCalc &c, double pts) { return PerformanceForPoints(c, pts); }
+double performance(const TvwCalc &c, double pts) { return performanceForPoints(c, pts); }
 
 } // namespace
 

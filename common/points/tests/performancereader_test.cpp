@@ -1,5 +1,5 @@
 // Typed performances: read exactly or refused, never cut to their leading digits or taken as 0.
-#include "points/performancereader.h"
+#include "common/points/performancereader.h"
 
 #include <gtest/gtest.h>
 

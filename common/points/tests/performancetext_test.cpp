@@ -1,4 +1,4 @@
-#include "points/performancetext.h"
+#include "common/points/performancetext.h"
 
 #include <gtest/gtest.h>
 

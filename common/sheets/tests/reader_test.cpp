@@ -1,5 +1,5 @@
-#include "sheets/reader.h"
-#include "sheets/writer.h"
+#include "common/sheets/reader.h"
+#include "common/sheets/writer.h"
 
 #include <QFile>
 #include <QFileInfo>

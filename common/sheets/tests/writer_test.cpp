@@ -1,6 +1,6 @@
-#include "sheets/writer.h"
-#include "testing/filesizelimit.h"
-#include "testing/xlsxreadback.h"
+#include "common/sheets/writer.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/xlsxreadback.h"
 
 #include <QDir>
 

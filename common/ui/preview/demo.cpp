@@ -1,8 +1,8 @@
 // Shows the print preview with a two-page document, as a program shows its printouts.
 // --shot FILE.png grabs the window, --pdf FILE.pdf writes the pages, --doc FILE.doc saves the document.
-#include "previewform.h"
+#include "common/ui/preview/previewform.h"
 
-#include "docs/logo.h"
+#include "common/docs/logo.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

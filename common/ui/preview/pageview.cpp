@@ -1,6 +1,6 @@
-#include "pageview.h"
+#include "common/ui/preview/pageview.h"
 
-#include "docs/render.h"
+#include "common/docs/render.h"
 
 #include <QPainter>
 

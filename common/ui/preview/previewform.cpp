@@ -1,15 +1,15 @@
-#include "previewform.h"
+#include "common/ui/preview/previewform.h"
 
-#include "pageview.h"
-#include "printdialogtexts.h"
+#include "common/ui/preview/pageview.h"
+#include "common/ui/preview/printdialogtexts.h"
 
-#include "core/paths.h"
-#include "docs/logo.h"
-#include "docs/render.h"
-#include "ui/filedialogs.h"
-#include "ui/formkeys.h"
-#include "ui/namedwidgets.h"
-#include "ui/windowfit.h"
+#include "common/core/paths.h"
+#include "common/docs/logo.h"
+#include "common/docs/render.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/namedwidgets.h"
+#include "common/ui/windowfit.h"
 
 #include <QComboBox>
 #include <QDir>

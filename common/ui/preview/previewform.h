@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/language.h"
-#include "docs/document.h"
-#include "docs/printcontrol.h"
+#include "common/core/language.h"
+#include "common/docs/document.h"
+#include "common/docs/printcontrol.h"
 
 #include <QWidget>
 
@@ -22,14 +22,14 @@ class PageView;
 /// The programs that print, each with its own caption and cancel button on the preview.
 enum class PreviewProgram { ZAV2 = 2, ZAV3, ZAV4, ZAV5, ZAV6, ZAV7, ZAV8 };
 
-/// The print-preview form `frmPP`: holds the program's print control (`Vsp`), on which every
+/// The print-preview form: holds the program's print control, on which every
 /// document is built, and shows the last document, not modal, until the next one starts. The
 /// user pages through it, zooms, prints it (printer dialog) and saves it as PDF; the cancel
 /// button hides the form and keeps the document. Its caption and the cancel button's name
 /// depend on the program, its texts on the program's language at every activation.
 ///
-///     auto &vsp = preview->printControl();
-///     vsp.setExportFile(...); vsp.startDocument(); ...; vsp.endDocument(); vsp.setExportFile({});
+///     auto &printer = preview->printControl();
+///     printer.setExportFile(...); printer.startDocument(); ...; printer.endDocument(); printer.setExportFile({});
 ///     preview->showPreview();
 class PreviewForm : public QWidget {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "printdialogtexts.h"
+#include "common/ui/preview/printdialogtexts.h"
 
 #include <QCoreApplication>
 #include <QHash>

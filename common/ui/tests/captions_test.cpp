@@ -1,6 +1,6 @@
-#include "ui/captions.h"
+#include "common/ui/captions.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "testing/fixtures.h"
-#include "testing/widgetapp.h"
-#include "ui/conflictquestion.h"
+#include "common/testing/fixtures.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/conflictquestion.h"
 
 #include <QApplication>
 #include <QMessageBox>

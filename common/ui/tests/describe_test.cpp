@@ -1,10 +1,10 @@
-#include "db/error.h"
-#include "db/requiredtables.h"
-#include "testing/messageanswers.h"
-#include "testing/widgetapp.h"
-#include "ui/messagebox.h"
-#include "ui/messages.h"
-#include "ui/workbooklists.h"
+#include "common/db/error.h"
+#include "common/db/requiredtables.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/widgetapp.h"
+#include "common/ui/messagebox.h"
+#include "common/ui/messages.h"
+#include "common/ui/workbooklists.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
-#include "ui/formkeys.h"
-#include "ui/grid.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QGroupBox>

@@ -1,14 +1,14 @@
-#include "db/error.h"
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
-#include "ui/messages.h"
-#include "ui/unsavedwork.h"
+#include "common/db/error.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
+#include "common/ui/messages.h"
+#include "common/ui/unsavedwork.h"
 
-#include "testing/holdsall.h"
-#include "testing/messageanswers.h"
-#include "testing/mnemonics.h"
-#include "testing/shots.h"
-#include "testing/widgetapp.h"
+#include "common/testing/holdsall.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/shots.h"
+#include "common/testing/widgetapp.h"
 
 #include <QCheckBox>
 #include <QItemSelectionModel>

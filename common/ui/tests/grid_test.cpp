@@ -1,9 +1,9 @@
-#include "ui/bilingualform.h"
-#include "ui/grid.h"
+#include "common/ui/bilingualform.h"
+#include "common/ui/grid.h"
 
-#include "testing/gridtexts.h"
-#include "testing/screenreader.h"
-#include "testing/widgetapp.h"
+#include "common/testing/gridtexts.h"
+#include "common/testing/screenreader.h"
+#include "common/testing/widgetapp.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,11 +1,11 @@
-#include "ui/columnfit.h"
-#include "ui/filedialogs.h"
-#include "ui/firstpaint.h"
-#include "ui/windowfit.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/filedialogs.h"
+#include "common/ui/firstpaint.h"
+#include "common/ui/windowfit.h"
 
-#include "testing/holdsall.h"
-#include "testing/waits.h"
-#include "testing/widgetapp.h"
+#include "common/testing/holdsall.h"
+#include "common/testing/waits.h"
+#include "common/testing/widgetapp.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "ui/mailoutcome.h"
+#include "common/ui/mailoutcome.h"
 
-#include "testing/printto.h"
+#include "common/testing/printto.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ui/grid.h"
-#include "ui/panelkeys.h"
+#include "common/ui/grid.h"
+#include "common/ui/panelkeys.h"
 
-#include "testing/widgetapp.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,10 +1,10 @@
-#include "ui/preview/previewform.h"
+#include "common/ui/preview/previewform.h"
 
-#include "testing/filesizelimit.h"
-#include "testing/mnemonics.h"
-#include "testing/printto.h"
-#include "testing/waits.h"
-#include "testing/widgetapp.h"
+#include "common/testing/filesizelimit.h"
+#include "common/testing/mnemonics.h"
+#include "common/testing/printto.h"
+#include "common/testing/waits.h"
+#include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,16 +52,16 @@ struct Fixture : ::testing::Test, WithApp {
 
     void build(const QString &title, int pages, const QString &exportFile = {})
     {
-        docs::PrintControl &vsp = form.printControl();
-        vsp.setExportFile(exportFile);
-        vsp.startDocument();
+        docs::PrintControl &printer = form.printControl();
+        printer.setExportFile(exportFile);
+        printer.startDocument();
         for (int p = 1; p <= pages; ++p) {
             if (p > 1)
-                vsp.newPage();
-            vsp.paragraph(QStringLiteral("%1 %2").arg(title).arg(p));
+                printer.newPage();
+            printer.paragraph(QStringLiteral("%1 %2").arg(title).arg(p));
         }
-        vsp.endDocument();
-        vsp.setExportFile({});
+        printer.endDocument();
+        printer.setExportFile({});
     }
 };
 
