@@ -88,7 +88,8 @@ Read expected(sqlite3 *db)
     Read read;
     for (const Opening &o : openings()) {
         sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db, (std::string("SELECT count(*), total(Nommer) FROM ") + o.table).c_str(), -1, &st, nullptr);
+        sqlite3_prepare_v2(db, (std::string("SELECT count(*), total(Nommer) FROM ") + o.table).c_str(), -1, &st,
+                           nullptr);
         if (sqlite3_step(st) == SQLITE_ROW) {
             read.rows += sqlite3_column_int64(st, 0);
             read.sum += sqlite3_column_double(st, 1);
@@ -103,7 +104,8 @@ void BM_Recordset(benchmark::State &state)
 {
     auto db = test::largeMeetingFolder().open(u"Kvd00.mdb"_qs);
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const Read want = expected(bare);
     if (want.rows == 0)
         state.SkipWithError("the generated meeting is empty");

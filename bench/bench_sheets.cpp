@@ -25,7 +25,7 @@ namespace {
 
 long peakKilobytes()
 {
-    rusage u {};
+    rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_maxrss;
 }
@@ -65,7 +65,7 @@ const Runaway Runaways[] = {
          xml.reserve(90'000'000);
          for (int r = 1; r <= rows; ++r)
              xml += "<row r=\"" + QByteArray::number(r) + "\"><c><v>" + QByteArray::number(r)
-                    + "</v></c><c t=\"inlineStr\"><is><t>Atleet</t></is></c><c><v>0.0007</v></c></row>";
+                 + "</v></c><c t=\"inlineStr\"><is><t>Atleet</t></is></c><c><v>0.0007</v></c></row>";
      }},
     {"one_cell_of_250MB",
      [](QByteArray &xml) {
@@ -85,7 +85,8 @@ const Runaway Runaways[] = {
      [](QByteArray &xml) {
          const QByteArray text = QByteArray("Hoërskool Sentraal ").repeated(50);
          for (int r = 1; r <= 200'000; ++r)
-             xml += "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
+             xml +=
+                 "<row r=\"" + QByteArray::number(r) + "\"><c t=\"inlineStr\"><is><t>" + text + "</t></is></c></row>";
      }},
 };
 
@@ -174,5 +175,9 @@ void BM_RefuseRunawayWorkbook(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_RefuseRunawayWorkbook)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_RefuseRunawayWorkbook)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(dovrin::test::turns(3));
 DOVRIN_BENCHMARK_MAIN()

@@ -40,7 +40,8 @@ void BM_EveryTableDocument(benchmark::State &state)
 {
     const std::vector<tables::TableRowValues> rows = everyShippedTable();
     // A row with its curve set has a table, one to a page.
-    const auto withTable = std::count_if(rows.begin(), rows.end(), [](const tables::TableRowValues &r) { return r.crv != 0; });
+    const auto withTable =
+        std::count_if(rows.begin(), rows.end(), [](const tables::TableRowValues &r) { return r.crv != 0; });
     QTemporaryDir dir;
     const QString file = dir.filePath(u"Tabel.doc"_qs);
     docs::PrintControl printer;

@@ -35,7 +35,8 @@ bool saveAthlete(db::Database &db, int program, int i)
     const entries::AthleteRow row{{u"Program %1"_qs.arg(program), u"Atleet %1"_qs.arg(i), u"S"_qs, u"12"_qs, QString(),
                                    QString::number(kTeam), QString(), u"-1"_qs, QString()}};
     try {
-        return entries::saveAthlete(db, row, nullptr, Language::Afrikaans).status == entries::SavedAthlete::Status::Saved;
+        return entries::saveAthlete(db, row, nullptr, Language::Afrikaans).status
+            == entries::SavedAthlete::Status::Saved;
     } catch (const db::Error &) {
         return false;
     }
@@ -143,7 +144,8 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
                 bareFailed = runTogether(
                     [&]() -> Save {
                         sqlite3 *opened = nullptr;
-                        sqlite3_open_v2(QFile::encodeName(barePath).constData(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+                        sqlite3_open_v2(QFile::encodeName(barePath).constData(), &opened,
+                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
                         // SQLite's own wait naps longer than the suite's; a longer limit keeps its saves.
                         sqlite3_busy_timeout(opened, 5 * db::kWriteWaitMs);
                         std::shared_ptr<sqlite3> own(opened, sqlite3_close);
@@ -155,10 +157,11 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
         const auto [bareRows, bareNumbers] = athletesOnFile(barePath);
         state.counters["athletes_on_file"] = rows;
         state.counters["distinct_numbers"] = numbers;
-        if (failed || bareFailed || rows != 2 * kPerProgram || numbers != rows || bareRows != rows || bareNumbers != rows) {
-            const std::string why = "saves failed " + std::to_string(failed) + " (floor " + std::to_string(bareFailed) +
-                                    "), athletes " + std::to_string(rows) + " with " + std::to_string(numbers) +
-                                    " numbers (floor " + std::to_string(bareRows) + " with " + std::to_string(bareNumbers) + ")";
+        if (failed || bareFailed || rows != 2 * kPerProgram || numbers != rows || bareRows != rows
+            || bareNumbers != rows) {
+            const std::string why = "saves failed " + std::to_string(failed) + " (floor " + std::to_string(bareFailed)
+                + "), athletes " + std::to_string(rows) + " with " + std::to_string(numbers) + " numbers (floor "
+                + std::to_string(bareRows) + " with " + std::to_string(bareNumbers) + ")";
             state.SkipWithError(why.c_str());
         }
     }
@@ -168,6 +171,9 @@ void BM_TwoProgramsSavingAthletes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_TwoProgramsSavingAthletes)->Iterations(dovrin::test::turns(3))->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_TwoProgramsSavingAthletes)
+    ->Iterations(dovrin::test::turns(3))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 DOVRIN_BENCHMARK_MAIN()

@@ -2,7 +2,7 @@
 # Installs what the suite needs to build, test and run on Debian 12. Safe to run again.
 set -euo pipefail
 packages=(
-    cmake ninja-build g++ lld pkg-config
+    cmake ninja-build g++ lld pkg-config clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -80,7 +80,8 @@ void printCardHeading(docs::PrintControl &printer, const CardHeading &h, const C
 {
     if (!h.ownLogo.isEmpty())
         printer.drawPicture(h.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    printer.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(o.language),
+                        QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
 
     docs::Table title(tableOfWidths({10400}, 1));
     title.setBorders(docs::TableBorders::None);
@@ -131,29 +132,33 @@ void printCertification(docs::PrintControl &printer, const CardOptions &o)
 {
     const bool d = draw(o);
     const QString yes = t(o, u"J", u"Y");
-    const QStringList statements =
-        d ? QStringList{t(o, u"Die item het plaasgevind volgens IAAF/ASA reëls", u"The event was completed under IAAF/ASA rules"),
-                        t(o, u"Die wen prestasie is geverifieer teenoor bostaande rekords",
-                          u"The winning performance was verified against the above records"),
-                        t(o, u"Die windmeter lesings is aangeteken", u"The windmeter reading was recorded"),
-                        t(o, u"Die eerste 8 plasings is korrek aangeteken", u"The first 8 placings were placed correctly"),
-                        t(o, u"Die tyd aangeteken is elektronies", u"The time recorded was electronic"),
-                        t(o, u"Die eerste 8 prestasies is korrek aangeteken",
-                          u"The first 8 performances were correctly recorded")}
-          : QStringList{t(o, u"Die item het plaasgevind volgens IAAF/ASA reëls",
-                          u"The event was completed according to IAAF/ASA rules"),
-                        t(o, u"Die wen prestasie is geverifieer teenoor bostaande rekords",
-                          u"The winning performance was checked against the above records"),
-                        t(o, u"Die windmeter lesings is aangeteken", u"The wind meter readings were recorded"),
-                        t(o, u"Die eerste 8 plasings is korrek aangeteken", u"The first 8 placings were correctly recorded"),
-                        t(o, u"Die tyd aangeteken is elektronies", u"The recorded time was electronic"),
-                        t(o, u"Die eerste 8 prestasies is korrek aangeteken",
-                          u"The first 8 placings were correctly transferred")};
-    const QString question =
-        d ? t(o, u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
-              u"If any of the above is marked as No, the athletes & LOC were informed that this event is not official.")
-          : t(o, u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
-              u"If any of the above is marked as No, the athletes & LOC were informed that the event was non-official.");
+    const QStringList statements = d
+        ? QStringList{t(o, u"Die item het plaasgevind volgens IAAF/ASA reëls",
+                        u"The event was completed under IAAF/ASA rules"),
+                      t(o, u"Die wen prestasie is geverifieer teenoor bostaande rekords",
+                        u"The winning performance was verified against the above records"),
+                      t(o, u"Die windmeter lesings is aangeteken", u"The windmeter reading was recorded"),
+                      t(o, u"Die eerste 8 plasings is korrek aangeteken",
+                        u"The first 8 placings were placed correctly"),
+                      t(o, u"Die tyd aangeteken is elektronies", u"The time recorded was electronic"),
+                      t(o, u"Die eerste 8 prestasies is korrek aangeteken",
+                        u"The first 8 performances were correctly recorded")}
+        : QStringList{
+            t(o, u"Die item het plaasgevind volgens IAAF/ASA reëls",
+              u"The event was completed according to IAAF/ASA rules"),
+            t(o, u"Die wen prestasie is geverifieer teenoor bostaande rekords",
+              u"The winning performance was checked against the above records"),
+            t(o, u"Die windmeter lesings is aangeteken", u"The wind meter readings were recorded"),
+            t(o, u"Die eerste 8 plasings is korrek aangeteken", u"The first 8 placings were correctly recorded"),
+            t(o, u"Die tyd aangeteken is elektronies", u"The recorded time was electronic"),
+            t(o, u"Die eerste 8 prestasies is korrek aangeteken", u"The first 8 placings were correctly transferred")};
+    const QString question = d
+        ? t(o,
+            u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
+            u"If any of the above is marked as No, the athletes & LOC were informed that this event is not official.")
+        : t(o,
+            u"Indien enige van bostaande 'N'ee is, is die atlete en LOC in kennis gestel dat die item nie-amptelik is?",
+            u"If any of the above is marked as No, the athletes & LOC were informed that the event was non-official.");
     // The draw tab prints the block in the card font, the next-round page always in 8 points.
     const double size = d ? o.fontSize : 8;
 
@@ -172,12 +177,14 @@ void printCertification(docs::PrintControl &printer, const CardOptions &o)
     printer.text(u"\n"_qs);
 
     docs::Table first(tableOfWidths({2590, 2590, 2590, 2590}, 1));
-    fillRow(first, 0, {t(o, u"Baanbeoordelaar", u"Track Judge"), QString(),
-                       d ? t(o, u"Tydhouer", u"Timekeeper") : t(o, u"Tydhouer", u"Time Keeper"), QString()});
+    fillRow(first, 0,
+            {t(o, u"Baanbeoordelaar", u"Track Judge"), QString(),
+             d ? t(o, u"Tydhouer", u"Timekeeper") : t(o, u"Tydhouer", u"Time Keeper"), QString()});
     printer.addTable(first);
     docs::Table second(tableOfWidths({1727, 1727, 1727, 1727, 1727, 1727}, 1));
-    fillRow(second, 0, {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Referee"), QString(),
-                        t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Announced"), QString()});
+    fillRow(second, 0,
+            {d ? t(o, u"Skeidsregter", u"Referee") : t(o, u"Skeidsregter", u"Referee"), QString(),
+             t(o, u"Nuwe rekord", u"New record"), QString(), t(o, u"Aangekondig", u"Announced"), QString()});
     printer.addTable(second);
 }
 

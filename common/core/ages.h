@@ -17,5 +17,4 @@ constexpr int ageBand(int age) { return age > kOpenAgeCode ? 5 * (age / 5) : age
 /// From this age athletes are men and women, below it boys and girls.
 constexpr int kSeniorAge = 19;
 
-
 } // namespace dovrin

@@ -17,14 +17,16 @@ inline int teamOfAthlete(long long nommer)
     return static_cast<int>((nommer % kAthletesPerTeam != 0 && nommer < 0) ? q - 1 : q);
 }
 inline int teamOfAthlete(int nommer) { return teamOfAthlete(static_cast<long long>(nommer)); }
-inline int runningOfAthlete(long long nommer) { return static_cast<int>(nommer - athleteNumber(teamOfAthlete(nommer), 0)); }
+inline int runningOfAthlete(long long nommer)
+{
+    return static_cast<int>(nommer - athleteNumber(teamOfAthlete(nommer), 0));
+}
 inline int runningOfAthlete(int nommer) { return runningOfAthlete(static_cast<long long>(nommer)); }
 
 /// A Nommer read as a stored number, fraction and all: its team toward minus infinity as above,
 /// and what is left of it after the team's thousands.
 inline double teamOfAthlete(double nommer) { return std::floor(nommer / kAthletesPerTeam); }
 inline double runningOfAthlete(double nommer) { return nommer - kAthletesPerTeam * teamOfAthlete(nommer); }
-
 
 /// Gender letters as stored: "S" boys and men, "M" girls and women.
 enum class Gender { Male, Female };

@@ -4,10 +4,7 @@
 
 namespace dovrin {
 
-QString storedDate(const QDate &date)
-{
-    return date.isValid() ? date.toString(u"dd/MM/yyyy"_qs) : QString();
-}
+QString storedDate(const QDate &date) { return date.isValid() ? date.toString(u"dd/MM/yyyy"_qs) : QString(); }
 
 QDate parseStoredDate(const QString &text)
 {
@@ -31,14 +28,10 @@ QString itemDayDate(int days, int day, const QString &datum, const QString &datu
     if (days <= 1)
         return datum;
     switch (day) {
-    case 1:
-        return datum;
-    case 2:
-        return datum2;
-    case 3:
-        return datum3;
-    default:
-        return {};
+    case 1: return datum;
+    case 2: return datum2;
+    case 3: return datum3;
+    default: return {};
     }
 }
 

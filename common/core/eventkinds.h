@@ -8,16 +8,16 @@ namespace dovrin {
 
 /// The kind of an event: Tipe of the catalogue (AtlD10, AtlD19) and of the programme (AtlD90).
 enum class EventKind : int {
-    Sprint = 1,         ///< sprints, with a hand-time column
-    Distance = 2,       ///< middle and long distances
-    RelaySeconds = 3,   ///< relays timed in seconds
-    RelayMinutes = 4,   ///< relays timed in minutes
-    Hurdles = 5,        ///< hurdles, with a hand-time column
+    Sprint = 1, ///< sprints, with a hand-time column
+    Distance = 2, ///< middle and long distances
+    RelaySeconds = 3, ///< relays timed in seconds
+    RelayMinutes = 4, ///< relays timed in minutes
+    Hurdles = 5, ///< hurdles, with a hand-time column
     Steeplechase = 6,
-    Jumps = 7,          ///< long, triple and high jump
+    Jumps = 7, ///< long, triple and high jump
     VaultAndThrows = 8, ///< pole vault and the throws
     Walk = 9,
-    WalkHours = 10,     ///< walks timed in hours
+    WalkHours = 10, ///< walks timed in hours
 };
 
 /// The kind of a stored Tipe; a number outside the list stays what it is and answers no predicate.
@@ -26,14 +26,17 @@ constexpr int storedKind(EventKind kind) { return static_cast<int>(kind); }
 
 /// Field events are measured in metres, higher is better.
 constexpr bool isFieldKind(EventKind kind) { return kind == EventKind::Jumps || kind == EventKind::VaultAndThrows; }
-constexpr bool isRelayKind(EventKind kind) { return kind == EventKind::RelaySeconds || kind == EventKind::RelayMinutes; }
+constexpr bool isRelayKind(EventKind kind)
+{
+    return kind == EventKind::RelaySeconds || kind == EventKind::RelayMinutes;
+}
 /// Every kind but the field events is run against the clock.
 constexpr bool isTimedKind(EventKind kind) { return !isFieldKind(kind); }
 /// Kinds whose times are written with minutes (m:ss.hh) and hours.
 constexpr bool isTimedInMinutes(EventKind kind)
 {
-    return kind == EventKind::Distance || kind == EventKind::RelayMinutes || kind == EventKind::Steeplechase ||
-           kind == EventKind::Walk || kind == EventKind::WalkHours;
+    return kind == EventKind::Distance || kind == EventKind::RelayMinutes || kind == EventKind::Steeplechase
+        || kind == EventKind::Walk || kind == EventKind::WalkHours;
 }
 /// Sprints, relays in seconds and hurdles: the kinds timed by hand or electronically.
 constexpr bool hasHandTimeColumn(EventKind kind)

@@ -17,17 +17,14 @@ namespace dovrin {
 
 QString diskFullText(Language l) { return tr(l, u"Die skyf is vol.", u"The disk is full."); }
 
-QString WriteFailure::reason(Language l) const
-{
-    return diskFull ? diskFullText(l) : system;
-}
+QString WriteFailure::reason(Language l) const { return diskFull ? diskFullText(l) : system; }
 
 WriteFailure writeFailureOf(int error, const QString &system)
 {
     WriteFailure f;
     f.diskFull = error == ENOSPC || error == EFBIG
 #ifdef EDQUOT
-                 || error == EDQUOT
+        || error == EDQUOT
 #endif
         ;
     f.system = error != 0 ? QString::fromLocal8Bit(std::strerror(error)) : system;
@@ -61,8 +58,8 @@ QString temporaryBeside(const QString &target)
 {
     const QFileInfo info(target);
     for (;;) {
-        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.' +
-                                  QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
+        const QString candidate = info.absolutePath() + u"/."_qs + info.fileName() + u'.'
+            + QString::number(QRandomGenerator::global()->generate64(), 16) + u".tmp"_qs;
         if (!QFileInfo::exists(candidate))
             return candidate;
     }

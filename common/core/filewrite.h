@@ -10,7 +10,7 @@ namespace dovrin {
 /// Why a file could not be written, for a form to say in its language.
 struct WriteFailure {
     bool diskFull = false; ///< no room left: the disk, a quota or a file-size limit
-    QString system;        ///< the system's own words, for the details
+    QString system; ///< the system's own words, for the details
     bool failed() const { return diskFull || !system.isEmpty(); }
     /// "The disk is full.", or the system's words.
     QString reason(Language l) const;

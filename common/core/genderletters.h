@@ -17,7 +17,7 @@ struct GenderLetter {
     QString letter;
     Gender gender = Gender::Male;
     bool adult = false; ///< for ages from kAdultAge
-    QString meaning;    ///< "Seun", "Dogter", "Man", "Vrou" / "Boy", "Girl", "Man", "Woman"
+    QString meaning; ///< "Seun", "Dogter", "Man", "Vrou" / "Boy", "Girl", "Man", "Woman"
 };
 
 /// The age from which the adult letters apply.

@@ -17,8 +17,8 @@ struct BiText {
     QString af;
     QString en;
     BiText() = default;
-    BiText(const char16_t *a, const char16_t *e) : af(QString::fromUtf16(a)), en(QString::fromUtf16(e)) {}
-    BiText(QString a, QString e) : af(std::move(a)), en(std::move(e)) {}
+    BiText(const char16_t *a, const char16_t *e) : af(QString::fromUtf16(a)), en(QString::fromUtf16(e)) { }
+    BiText(QString a, QString e) : af(std::move(a)), en(std::move(e)) { }
     const QString &in(Language l) const { return l == Language::Afrikaans ? af : en; }
 };
 

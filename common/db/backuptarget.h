@@ -13,16 +13,16 @@ bool isSuiteFile(const QString &path, const QString &programFolder);
 
 enum class BackupRefusal {
     None,
-    BadName,       ///< empty, or holding a separator, "..", a wildcard or a character file systems refuse
-    LiveFile,      ///< the meeting file being backed up, under whatever spelling
-    SuiteFile,     ///< another of the suite's own files in the program folder
+    BadName, ///< empty, or holding a separator, "..", a wildcard or a character file systems refuse
+    LiveFile, ///< the meeting file being backed up, under whatever spelling
+    SuiteFile, ///< another of the suite's own files in the program folder
     FolderMissing, ///< the chosen folder does not exist
 };
 
 /// Where a backup under a typed name would go, and whether it may go there.
 struct BackupTarget {
     BackupRefusal refusal = BackupRefusal::None;
-    QString path;        ///< the chosen folder and the name, an existing file found without regard to case
+    QString path; ///< the chosen folder and the name, an existing file found without regard to case
     bool exists = false; ///< a file of that name is there already (the user is asked first)
 };
 

@@ -38,16 +38,13 @@ int systemErrorOf(sqlite3 *db)
     if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &e) == SQLITE_OK && e)
         return e;
     sqlite3_file *journal = nullptr;
-    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal &&
-        journal->pMethods && journal->pMethods->xFileControl)
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &journal) == SQLITE_OK && journal
+        && journal->pMethods && journal->pMethods->xFileControl)
         journal->pMethods->xFileControl(journal, SQLITE_FCNTL_LAST_ERRNO, &e);
     return e;
 }
 
-ErrorKind kindOf(sqlite3 *db, int rc)
-{
-    return errorKindOf(rc, systemErrorOf(db));
-}
+ErrorKind kindOf(sqlite3 *db, int rc) { return errorKindOf(rc, systemErrorOf(db)); }
 
 } // namespace
 
@@ -57,28 +54,22 @@ ErrorKind errorKindOf(int rc, int systemErrno)
     // engine keeps the system's error only for I/O and open failures: other codes leave an old one.
     const bool noRoom = systemErrno == ENOSPC || systemErrno == EFBIG
 #ifdef EDQUOT
-                        || systemErrno == EDQUOT
+        || systemErrno == EDQUOT
 #endif
         ;
     if (noRoom && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
         return ErrorKind::DiskFull;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return ErrorKind::Locked;
+    case SQLITE_LOCKED: return ErrorKind::Locked;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return ErrorKind::NotMeetingData;
-    case SQLITE_CANTOPEN:
-        return ErrorKind::FileMissing;
-    case SQLITE_FULL:
-        return ErrorKind::DiskFull;
+    case SQLITE_CORRUPT: return ErrorKind::NotMeetingData;
+    case SQLITE_CANTOPEN: return ErrorKind::FileMissing;
+    case SQLITE_FULL: return ErrorKind::DiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH:
-        return ErrorKind::NoPermission;
-    default:
-        return ErrorKind::Failed;
+    case SQLITE_AUTH: return ErrorKind::NoPermission;
+    default: return ErrorKind::Failed;
     }
 }
 
@@ -106,7 +97,7 @@ QString quoteName(const QString &name)
     return u'"' + n + u'"';
 }
 
-Database::Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) {}
+Database::Database(sqlite3 *db, QString path) : m_db(db), m_path(std::move(path)) { }
 
 Database::~Database()
 {
@@ -139,7 +130,8 @@ std::unique_ptr<Database> Database::open(const QString &path)
         db->exec(u"PRAGMA foreign_keys = OFF"_qs);
     } catch (const Error &e) {
         // A file held by another program stays "locked"; anything else that fails here is no database.
-        throw Error(e.kind() == ErrorKind::Locked ? ErrorKind::Locked : ErrorKind::NotMeetingData, path, {}, e.detail());
+        throw Error(e.kind() == ErrorKind::Locked ? ErrorKind::Locked : ErrorKind::NotMeetingData, path, {},
+                    e.detail());
     }
     return db;
 }
@@ -279,8 +271,7 @@ void Database::exec(const QString &sql, const QVariantList &values)
 {
     Statement st(*this, sql);
     st.bindAll(values);
-    while (st.step()) {
-    }
+    while (st.step()) { }
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &values)
@@ -396,14 +387,11 @@ int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
     case QMetaType::UShort:
     case QMetaType::Char:
     case QMetaType::SChar:
-    case QMetaType::UChar:
-        return sqlite3_bind_int64(stmt, index, value.toLongLong());
+    case QMetaType::UChar: return sqlite3_bind_int64(stmt, index, value.toLongLong());
     case QMetaType::ULongLong:
-    case QMetaType::ULong:
-        return sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
+    case QMetaType::ULong: return sqlite3_bind_int64(stmt, index, static_cast<sqlite3_int64>(value.toULongLong()));
     case QMetaType::Double:
-    case QMetaType::Float:
-        return sqlite3_bind_double(stmt, index, value.toDouble());
+    case QMetaType::Float: return sqlite3_bind_double(stmt, index, value.toDouble());
     case QMetaType::QByteArray: {
         const QByteArray b = value.toByteArray();
         return sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
@@ -485,10 +473,8 @@ long long Statement::int64(int column) const { return sqlite3_column_int64(m_stm
 QVariant Statement::value(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, column)));
-    case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, column));
+    case SQLITE_INTEGER: return QVariant(static_cast<qlonglong>(sqlite3_column_int64(m_stmt, column)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, column));
     case SQLITE_TEXT: {
         const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)));
@@ -497,8 +483,7 @@ QVariant Statement::value(int column) const
         const auto *blob = static_cast<const char *>(sqlite3_column_blob(m_stmt, column));
         return QVariant(QByteArray(blob, sqlite3_column_bytes(m_stmt, column)));
     }
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 
@@ -534,8 +519,7 @@ StoredValue Statement::stored(int column) const
         v.text = QString::fromLatin1(blob, sqlite3_column_bytes(m_stmt, column));
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return v;
 }
@@ -582,9 +566,7 @@ StoredValue StoredValue::of(const QVariant &v)
         s.kind = Kind::Blob;
         s.text = QString::fromLatin1(v.toByteArray());
         break;
-    default:
-        s.kind = Kind::Text;
-        s.text = v.toString();
+    default: s.kind = Kind::Text; s.text = v.toString();
     }
     return s;
 }

@@ -8,16 +8,16 @@ namespace dovrin::db {
 
 /// What went wrong, so that a form can pick its two texts.
 enum class ErrorKind {
-    FileMissing,    ///< no file at the path
+    FileMissing, ///< no file at the path
     NotMeetingData, ///< not a SQLite file, or not of the expected layout
     TableMissing,
     FieldMissing,
     NoCurrentRecord,
-    RowGone,        ///< the row a write means is no longer there
-    Locked,         ///< another program holds the file
-    DiskFull,       ///< the disk has no room for the write
-    NoPermission,   ///< the file or its folder may not be written
-    Failed,         ///< any other engine failure
+    RowGone, ///< the row a write means is no longer there
+    Locked, ///< another program holds the file
+    DiskFull, ///< the disk has no room for the write
+    NoPermission, ///< the file or its folder may not be written
+    Failed, ///< any other engine failure
 };
 
 /// A failure of the data layer. It names the file and, where known, the table and field.
@@ -26,8 +26,7 @@ public:
     Error(ErrorKind kind, QString file, QString table, QString detail)
         : std::runtime_error(detail.toStdString()), m_kind(kind), m_file(std::move(file)), m_table(std::move(table)),
           m_detail(std::move(detail))
-    {
-    }
+    { }
     ErrorKind kind() const { return m_kind; }
     const QString &file() const { return m_file; }
     const QString &table() const { return m_table; }

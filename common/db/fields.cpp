@@ -58,10 +58,8 @@ bool isNumberType(const QVariant &v)
     case QMetaType::Short:
     case QMetaType::UShort:
     case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+    case QMetaType::Float: return true;
+    default: return false;
     }
 }
 
@@ -69,17 +67,10 @@ bool isNumberType(const QVariant &v)
 bool plainNumber(const QVariant &v, double &out)
 {
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-        out = double(*static_cast<const qlonglong *>(v.constData()));
-        return true;
-    case QMetaType::Int:
-        out = *static_cast<const int *>(v.constData());
-        return true;
-    case QMetaType::Double:
-        out = *static_cast<const double *>(v.constData());
-        return true;
-    default:
-        return false;
+    case QMetaType::LongLong: out = double(*static_cast<const qlonglong *>(v.constData())); return true;
+    case QMetaType::Int: out = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::Double: out = *static_cast<const double *>(v.constData()); return true;
+    default: return false;
     }
 }
 

@@ -113,7 +113,8 @@ QStringList removeStaleTemporaries(const QString &folder, const QDateTime &befor
         return removed;
     const QFileInfoList entries = dir.entryInfoList({u".*.tmp"_qs, u".*.tmp-journal"_qs}, QDir::Files | QDir::Hidden);
     for (const QFileInfo &f : entries)
-        if (temporaryName().match(f.fileName()).hasMatch() && f.lastModified() < before && QFile::remove(f.absoluteFilePath()))
+        if (temporaryName().match(f.fileName()).hasMatch() && f.lastModified() < before
+            && QFile::remove(f.absoluteFilePath()))
             removed << f.fileName();
     return removed;
 }

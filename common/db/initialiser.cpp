@@ -30,8 +30,8 @@ QString keyIndexSql(const schema::Table &t)
     QStringList key;
     for (const char *f : t.key)
         key << quoteName(QLatin1String(f));
-    return u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(keyIndexName(t)) + u" ON "_qs + quoteName(QLatin1String(t.name)) +
-           u" ("_qs + key.join(u", ") + u')';
+    return u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(keyIndexName(t)) + u" ON "_qs
+        + quoteName(QLatin1String(t.name)) + u" ("_qs + key.join(u", ") + u')';
 }
 
 void createTables(Database &db, const schema::FileDef &def)
@@ -53,8 +53,8 @@ void createTables(Database &db, const schema::FileDef &def)
             marks << u"?"_qs;
             values << value;
         }
-        db.exec(u"INSERT INTO "_qs + quoteName(QLatin1String(row.table)) + u" ("_qs + names.join(u", ") +
-                    u") VALUES ("_qs + marks.join(u", ") + u')',
+        db.exec(u"INSERT INTO "_qs + quoteName(QLatin1String(row.table)) + u" ("_qs + names.join(u", ")
+                    + u") VALUES ("_qs + marks.join(u", ") + u')',
                 values);
     }
     if (const schema::Filler fill = schema::filler(QLatin1String(def.fileName)))
@@ -105,8 +105,8 @@ QStringList ensureDataFiles(const QString &programFolder)
             openChecked(templ, schema::meetingFile());
         } catch (const Error &e) {
             throw Error(e.kind() == ErrorKind::Locked ? ErrorKind::Locked : ErrorKind::NotMeetingData, templ, {},
-                        u"The empty meeting template cannot make "_qs + QLatin1String(schema::kMeetingFileName) + u": "_qs +
-                            e.detail());
+                        u"The empty meeting template cannot make "_qs + QLatin1String(schema::kMeetingFileName)
+                            + u": "_qs + e.detail());
         }
         if (!QFile::copy(templ, base))
             throw Error(ErrorKind::Failed, base, {}, u"Cannot create "_qs + base);
@@ -153,8 +153,8 @@ bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs, std:
     std::vector<QStringList> writes{missing};
     for (const LookupIndex &x : extra)
         if (db.hasTable(QLatin1String(x.table)) && !has(QLatin1String(x.name)))
-            writes.push_back({u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs +
-                              quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')'});
+            writes.push_back({u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs
+                              + quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')'});
     bool made = true;
     db.setBusyTimeout(waitMs);
     for (const QStringList &statements : writes) {
@@ -201,8 +201,8 @@ void requireLayout(const Database &db, const schema::FileDef &def, const QString
         for (const schema::Table &t : def.tables)
             names << QLatin1String(t.name);
     requireTables(db, names);
-    QStringList lacking;     // tables that lack fields
-    QStringList fields;      // "Field" of each
+    QStringList lacking; // tables that lack fields
+    QStringList fields; // "Field" of each
     for (const QString &name : names) {
         const schema::Table *t = def.table(name);
         if (!t)

@@ -10,8 +10,8 @@ QHash<long long, long long> firstRowByKey(Database &db, const QString &table, co
     const QString stored = storedTable(db, table);
     const QStringList fields = db.columns(stored);
     QVariantList values;
-    const QString sql = u"SELECT rowid, "_qs + quoteName(fieldName(db, stored, fields, keyField)) + u" FROM "_qs +
-                        quoteName(stored) + whereSql(db, stored, fields, where, values) + u" ORDER BY rowid"_qs;
+    const QString sql = u"SELECT rowid, "_qs + quoteName(fieldName(db, stored, fields, keyField)) + u" FROM "_qs
+        + quoteName(stored) + whereSql(db, stored, fields, where, values) + u" ORDER BY rowid"_qs;
     Statement st(db, sql, stored);
     st.bindAll(values);
     QHash<long long, long long> first;

@@ -7,8 +7,7 @@
 namespace dovrin::db {
 
 /// Every row of `rs` as `read` makes it, in the recordset's order; none when the table is not open.
-template <class Row, class Read>
-std::vector<Row> recordRows(Recordset *rs, Read read)
+template <class Row, class Read> std::vector<Row> recordRows(Recordset *rs, Read read)
 {
     std::vector<Row> rows;
     if (!rs)

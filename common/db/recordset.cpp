@@ -42,17 +42,18 @@ QString fieldName(const Database &db, const QString &table, const QStringList &f
     for (const QString &f : fields)
         if (f.compare(field, Qt::CaseInsensitive) == 0)
             return f;
-    throw Error(ErrorKind::FieldMissing, db.path(), table, u"The field is missing: "_qs + table + u'.' + field).withField(field);
+    throw Error(ErrorKind::FieldMissing, db.path(), table, u"The field is missing: "_qs + table + u'.' + field)
+        .withField(field);
 }
 
-QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
-                 QVariantList &values)
+QString whereSql(const Database &db, const QString &table, const QStringList &fields,
+                 const std::vector<Condition> &where, QVariantList &values)
 {
     QString sql;
     for (size_t i = 0; i < where.size(); ++i) {
         const Condition &c = where[i];
-        sql += (i == 0 ? u" WHERE "_qs : u" AND "_qs) + quoteName(fieldName(db, table, fields, c.field)) +
-               QLatin1String(opText(c.op)) + u'?';
+        sql += (i == 0 ? u" WHERE "_qs : u" AND "_qs) + quoteName(fieldName(db, table, fields, c.field))
+            + QLatin1String(opText(c.op)) + u'?';
         values << c.value;
     }
     return sql;
@@ -82,7 +83,9 @@ int Recordset::column(const QString &field) const
     }
     const auto it = m_index.constFind(field.toLower());
     if (it == m_index.constEnd())
-        throw Error(ErrorKind::FieldMissing, m_db->path(), m_table, u"The field is missing: "_qs + m_table + u'.' + field).withField(field);
+        throw Error(ErrorKind::FieldMissing, m_db->path(), m_table,
+                    u"The field is missing: "_qs + m_table + u'.' + field)
+            .withField(field);
     return *it;
 }
 
@@ -121,21 +124,14 @@ void Recordset::load()
         std::vector<QVariant> &cells = m_blocks.back();
         for (int c = 1; c <= n; ++c) {
             switch (sqlite3_column_type(raw, c)) {
-            case SQLITE_INTEGER:
-                cells.emplace_back(qlonglong(sqlite3_column_int64(raw, c)));
-                break;
-            case SQLITE_FLOAT:
-                cells.emplace_back(sqlite3_column_double(raw, c));
-                break;
+            case SQLITE_INTEGER: cells.emplace_back(qlonglong(sqlite3_column_int64(raw, c))); break;
+            case SQLITE_FLOAT: cells.emplace_back(sqlite3_column_double(raw, c)); break;
             case SQLITE_TEXT:
-                cells.emplace_back(texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, c)), sqlite3_column_bytes(raw, c)));
+                cells.emplace_back(texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, c)),
+                                              sqlite3_column_bytes(raw, c)));
                 break;
-            case SQLITE_NULL:
-                cells.emplace_back();
-                break;
-            default:
-                cells.push_back(st.value(c));
-                break;
+            case SQLITE_NULL: cells.emplace_back(); break;
+            default: cells.push_back(st.value(c)); break;
             }
         }
     }
@@ -228,14 +224,12 @@ double Recordset::number(const QString &field) const
     const QVariant &v = cell(column(field));
     // Numbers as stored are taken as they are; only text is read.
     switch (v.typeId()) {
-    case QMetaType::LongLong:
-        return double(*static_cast<const qlonglong *>(v.constData()));
+    case QMetaType::LongLong: return double(*static_cast<const qlonglong *>(v.constData()));
     case QMetaType::Double: {
         const double d = *static_cast<const double *>(v.constData());
         return std::isfinite(d) ? d : 0;
     }
-    case QMetaType::UnknownType:
-        return 0;
+    case QMetaType::UnknownType: return 0;
     default: {
         bool ok = false;
         const double d = v.toDouble(&ok);
@@ -291,8 +285,8 @@ void Recordset::update()
             QStringList marks;
             for (int i = 0; i < names.size(); ++i)
                 marks << u"?"_qs;
-            sql = u"INSERT INTO "_qs + quoteName(m_table) + u" ("_qs + names.join(u", ") + u") VALUES ("_qs +
-                  marks.join(u", ") + u')';
+            sql = u"INSERT INTO "_qs + quoteName(m_table) + u" ("_qs + names.join(u", ") + u") VALUES ("_qs
+                + marks.join(u", ") + u')';
         }
         Statement st(*m_db, sql, m_table);
         st.bindAll(values);
@@ -312,7 +306,8 @@ void Recordset::update()
             QStringList sets;
             for (const QString &n : names)
                 sets << n + u" = ?"_qs;
-            Statement st(*m_db, u"UPDATE "_qs + quoteName(m_table) + u" SET "_qs + sets.join(u", ") + u" WHERE rowid = ?"_qs,
+            Statement st(*m_db,
+                         u"UPDATE "_qs + quoteName(m_table) + u" SET "_qs + sets.join(u", ") + u" WHERE rowid = ?"_qs,
                          m_table);
             values << m_rowIds[size_t(m_pos)];
             st.bindAll(values);

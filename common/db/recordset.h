@@ -31,8 +31,8 @@ struct Query {
     std::vector<Condition> where; ///< joined with "and"
     std::vector<OrderKey> orderBy;
 
-    Query(QString t) : table(std::move(t)) {}
-    Query(const char *t) : table(QString::fromLatin1(t)) {}
+    Query(QString t) : table(std::move(t)) { }
+    Query(const char *t) : table(QString::fromLatin1(t)) { }
     Query &whereEq(const QString &field, const QVariant &v)
     {
         where.push_back({field, v, Condition::Op::Eq});
@@ -51,8 +51,8 @@ QString storedTable(const Database &db, const QString &table);
 /// Error(FieldMissing) when the table has no such field.
 QString fieldName(const Database &db, const QString &table, const QStringList &fields, const QString &field);
 /// " WHERE a = ? AND b >= ?" for the conditions (empty for none), their values appended to `values`.
-QString whereSql(const Database &db, const QString &table, const QStringList &fields, const std::vector<Condition> &where,
-                 QVariantList &values);
+QString whereSql(const Database &db, const QString &table, const QStringList &fields,
+                 const std::vector<Condition> &where, QVariantList &values);
 
 /// The record-by-record view of one table that every program works through. The rows are read when it is
 /// opened (stored order is rowid order); writes go straight to the file, each aimed at the row's rowid

@@ -11,18 +11,20 @@ QString selectSql(const Database &db, const QString &table, const QStringList &f
                   const QString &columns, QVariantList &values)
 {
     // Names come from the table's own layout; values are bound.
-    QString sql = u"SELECT rowid"_qs + (columns.isEmpty() ? QString() : u", "_qs + columns) + u" FROM "_qs + quoteName(table) + whereSql(db, table, fields, query.where, values);
+    QString sql = u"SELECT rowid"_qs + (columns.isEmpty() ? QString() : u", "_qs + columns) + u" FROM "_qs
+        + quoteName(table) + whereSql(db, table, fields, query.where, values);
     for (size_t i = 0; i < query.orderBy.size(); ++i) {
         const OrderKey &k = query.orderBy[i];
-        sql += (i == 0 ? u" ORDER BY "_qs : u", "_qs) + quoteName(fieldName(db, table, fields, k.field)) + u" COLLATE NOCASE"_qs +
-               (k.descending ? u" DESC"_qs : QString());
+        sql += (i == 0 ? u" ORDER BY "_qs : u", "_qs) + quoteName(fieldName(db, table, fields, k.field))
+            + u" COLLATE NOCASE"_qs + (k.descending ? u" DESC"_qs : QString());
     }
     return sql + (query.orderBy.empty() ? u" ORDER BY rowid"_qs : u", rowid"_qs);
 }
 
 namespace {
 
-QString selectFields(const Database &db, const QString &table, const Query &query, const QStringList &fields, QVariantList &values)
+QString selectFields(const Database &db, const QString &table, const Query &query, const QStringList &fields,
+                     QVariantList &values)
 {
     const QStringList stored = db.columns(table);
     QStringList columns;
@@ -36,8 +38,7 @@ QString selectFields(const Database &db, const QString &table, const Query &quer
 struct RowReader::Open {
     Open(const Database &db, const QString &table, const QString &sql)
         : raw(detail::keptStatement(db.handle(), sql)), statement(db, sql, table)
-    {
-    }
+    { }
     // Stepped through the Statement; the cells are read from the same engine statement directly.
     sqlite3_stmt *raw;
     Statement statement;
@@ -62,16 +63,11 @@ long long RowReader::rowId() const { return sqlite3_column_int64(m_open->raw, 0)
 RowReader::Kind RowReader::kind(int field) const
 {
     switch (sqlite3_column_type(m_open->raw, field + 1)) {
-    case SQLITE_NULL:
-        return Kind::Null;
-    case SQLITE_INTEGER:
-        return Kind::Integer;
-    case SQLITE_FLOAT:
-        return Kind::Real;
-    case SQLITE_TEXT:
-        return Kind::Text;
-    default:
-        return Kind::Other;
+    case SQLITE_NULL: return Kind::Null;
+    case SQLITE_INTEGER: return Kind::Integer;
+    case SQLITE_FLOAT: return Kind::Real;
+    case SQLITE_TEXT: return Kind::Text;
+    default: return Kind::Other;
     }
 }
 
@@ -83,13 +79,11 @@ QString RowReader::text(int field) const
 {
     sqlite3_stmt *raw = m_open->raw;
     switch (sqlite3_column_type(raw, field + 1)) {
-    case SQLITE_NULL:
-        return {};
+    case SQLITE_NULL: return {};
     case SQLITE_TEXT:
         return m_open->texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, field + 1)),
                                   sqlite3_column_bytes(raw, field + 1));
-    default:
-        return value(field).toString();
+    default: return value(field).toString();
     }
 }
 

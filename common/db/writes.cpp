@@ -16,8 +16,8 @@ long long nextNumber(Database &db, const QString &table, const QString &field, c
     const QStringList fields = db.columns(stored);
     QVariantList values;
     // Text such as "12" in an old file counts as its number.
-    const QString sql = u"SELECT MAX(CAST("_qs + quoteName(fieldName(db, stored, fields, field)) + u" AS INTEGER)) FROM "_qs +
-                        quoteName(stored) + whereSql(db, stored, fields, where, values);
+    const QString sql = u"SELECT MAX(CAST("_qs + quoteName(fieldName(db, stored, fields, field))
+        + u" AS INTEGER)) FROM "_qs + quoteName(stored) + whereSql(db, stored, fields, where, values);
     const QVariant largest = db.scalar(sql, values);
     if (!largest.isValid())
         return first;
@@ -176,8 +176,9 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
     for (int c = 0; c < fields.size(); ++c)
         if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
             changed.push_back(c);
-    return saveColumns(db, stored, fields, rowId, changed, was, now, [&] { return checkedUpdate(stored, fields, changed); },
-                       onConflict);
+    return saveColumns(
+        db, stored, fields, rowId, changed, was, now, [&] { return checkedUpdate(stored, fields, changed); },
+        onConflict);
 }
 
 RowSaver::RowSaver(Database &db, const QString &table, const QStringList &fields)

@@ -18,28 +18,28 @@ long long nextNumber(Database &db, const QString &table, const QString &field, c
 
 /// A field that we changed and that another program changed too since the row was loaded.
 struct FieldConflict {
-    QString field;   ///< as stored
+    QString field; ///< as stored
     QVariant loaded; ///< what the form read
     QVariant onFile; ///< what the other program wrote
-    QVariant ours;   ///< what the user typed
+    QVariant ours; ///< what the user typed
 };
 
 /// What to do with fields that another program changed meanwhile.
 enum class OnConflict {
-    Report,     ///< write nothing and hand the conflicts back, so that the user can choose
+    Report, ///< write nothing and hand the conflicts back, so that the user can choose
     KeepTheirs, ///< write our other changes and leave their values
-    Overwrite,  ///< write all our changes
+    Overwrite, ///< write all our changes
 };
 
 struct RowSave {
     enum class Status {
-        Saved,     ///< our changed fields are on file (none may have changed)
+        Saved, ///< our changed fields are on file (none may have changed)
         Conflicts, ///< nothing was written; see conflicts
-        RowGone,   ///< the row is no longer there; nothing was written
+        RowGone, ///< the row is no longer there; nothing was written
     };
     Status status = Status::Saved;
     std::vector<FieldConflict> conflicts; ///< in the table's field order
-    QStringList written;                  ///< stored names of the fields written
+    QStringList written; ///< stored names of the fields written
 };
 
 /// Saves one row (by rowid) writing only the fields whose value in `ours` differs from `loaded`, after

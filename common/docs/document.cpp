@@ -54,7 +54,8 @@ QString Document::pageText(int page) const
         size_t j = i + 1;
         while (j < lines.size() && std::abs(lines[j].top - lines[i].top) <= SameLine)
             ++j;
-        std::stable_sort(lines.begin() + i, lines.begin() + j, [](const Line &a, const Line &b) { return a.left < b.left; });
+        std::stable_sort(lines.begin() + i, lines.begin() + j,
+                         [](const Line &a, const Line &b) { return a.left < b.left; });
         QStringList parts;
         for (size_t k = i; k < j; ++k)
             parts.append(lines[k].cells.join(u" | "));

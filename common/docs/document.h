@@ -71,13 +71,13 @@ struct FlowRun {
 /// One paragraph: the text up to a line end. Positions are relative to the first left margin.
 struct FlowParagraph {
     std::vector<FlowRun> runs;
-    FontSpec endFont;      ///< gives an empty paragraph its height
-    double indent = 0;     ///< left edge from the document's left margin
+    FontSpec endFont; ///< gives an empty paragraph its height
+    double indent = 0; ///< left edge from the document's left margin
     double rightIndent = 0;
     double spaceBefore = 0;
     bool positioned = false; ///< written at `position` on its page, out of the flow
     QPointF position;
-    double width = 0;        ///< of a positioned paragraph
+    double width = 0; ///< of a positioned paragraph
 };
 struct FlowTable {
     Table table;
@@ -86,7 +86,7 @@ struct FlowTable {
     double indent = 0;
     double spaceBefore = 0;
 };
-struct FlowPageBreak {};
+struct FlowPageBreak { };
 /// A picture, line or box at a place on the page it was drawn on.
 struct FlowShape {
     PageItem item;
@@ -101,9 +101,9 @@ struct PageHeader {
 
 /// What became of the word-processor file when the document ended.
 enum class ExportError {
-    None,             ///< written, or no file was asked for
+    None, ///< written, or no file was asked for
     FolderNotCreated, ///< its folder was missing and could not be made
-    FileNotWritten,   ///< the folder is there but the file could not be written (locked, read-only, disk full)
+    FileNotWritten, ///< the folder is there but the file could not be written (locked, read-only, disk full)
 };
 struct ExportResult {
     ExportError error = ExportError::None;
@@ -116,9 +116,9 @@ struct ExportResult {
 /// for the word-processor file. Made by PrintControl.
 struct Document {
     Orientation orientation = Orientation::Portrait;
-    QSizeF pageSize;       ///< twips
-    Margins margins;       ///< as the document started
-    PageHeader header;     ///< the last one in force; empty text: none
+    QSizeF pageSize; ///< twips
+    Margins margins; ///< as the document started
+    PageHeader header; ///< the last one in force; empty text: none
     std::vector<Page> pages;
     std::vector<FlowBlock> flow;
     ExportResult exported; ///< set when the document ends

@@ -66,7 +66,8 @@ QImage suiteLogo(Language language)
         // same, and every page that shows it in a .doc carries a few KB instead of tens.
         const QList<QRgb> colours{qRgb(255, 255, 255), qRgb(0, 0, 160),     qRgb(192, 0, 0),     qRgb(60, 150, 60),
                                   qRgb(128, 128, 208), qRgb(224, 128, 128), qRgb(158, 203, 158), qRgb(0, 0, 0)};
-        logo = drawSuiteLogo(language).convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
+        logo = drawSuiteLogo(language).convertToFormat(QImage::Format_Indexed8, colours,
+                                                       Qt::ThresholdDither | Qt::AvoidDither);
     }
     return logo;
 }

@@ -123,15 +123,9 @@ bool PrintControl::acceptsOutput() const
     return m_open;
 }
 
-double PrintControl::rightLimit() const
-{
-    return m_doc->pageSize.width() - m_margins.right;
-}
+double PrintControl::rightLimit() const { return m_doc->pageSize.width() - m_margins.right; }
 
-double PrintControl::bottomLimit() const
-{
-    return m_pageBottom;
-}
+double PrintControl::bottomLimit() const { return m_pageBottom; }
 
 void PrintControl::startDocument()
 {
@@ -144,7 +138,7 @@ void PrintControl::startDocument()
     m_page = -1;
     m_nextLine = 0;
     m_pending.clear();
-    m_para = FlowParagraph {};
+    m_para = FlowParagraph{};
     m_paraOpen = false;
     addPage(false);
 }
@@ -152,7 +146,7 @@ void PrintControl::startDocument()
 ExportResult PrintControl::endDocument()
 {
     if (!m_open)
-        return m_doc ? m_doc->exported : ExportResult {};
+        return m_doc ? m_doc->exported : ExportResult{};
     if (!m_pending.empty())
         endLine();
     closeParagraph();
@@ -162,7 +156,8 @@ ExportResult PrintControl::endDocument()
 
     ExportResult result;
     if (!m_exportFile.trimmed().isEmpty()) {
-        const QString path = QFileInfo(m_exportFile).isRelative() ? joinPath(programFolder(), m_exportFile) : m_exportFile;
+        const QString path =
+            QFileInfo(m_exportFile).isRelative() ? joinPath(programFolder(), m_exportFile) : m_exportFile;
         result.path = path;
         const QDir folder = QFileInfo(path).absoluteDir();
         if (!folder.exists() && !QDir().mkpath(folder.absolutePath()))
@@ -219,7 +214,7 @@ void PrintControl::drawHeader()
                 continue;
             const double w = textWidth(m_header.font, parts[i]);
             const double x = i == 0 ? left : i == 1 ? (left + right - w) / 2 : right - w;
-            items.push_back(TextItem {{x, y + m.ascent}, parts[i], m_header.font, w, m_nextLine, i});
+            items.push_back(TextItem{{x, y + m.ascent}, parts[i], m_header.font, w, m_nextLine, i});
         }
         ++m_nextLine;
         y += m.lineSpacing;
@@ -267,7 +262,7 @@ void PrintControl::beginParagraph()
     if (m_paraOpen)
         return;
     m_paraOpen = true;
-    m_para = FlowParagraph {};
+    m_para = FlowParagraph{};
     m_paraStart = {m_x, m_y};
     m_paraPage = m_page;
 }
@@ -297,7 +292,7 @@ void PrintControl::closeParagraph()
     // An empty line at a place is only room, which the places of what follows keep.
     if (!m_para.positioned || !m_para.runs.empty())
         m_doc->flow.push_back(std::move(m_para));
-    m_para = FlowParagraph {};
+    m_para = FlowParagraph{};
 }
 
 void PrintControl::placeRun(const QString &run)
@@ -326,7 +321,7 @@ void PrintControl::emitRun(const QString &text)
 {
     const LineMetrics m = lineMetrics(m_font);
     const double w = textWidth(m_font, text);
-    m_pending.push_back({TextItem {{m_x, 0}, text, m_font, w, 0, -1}, m.ascent, m.lineSpacing});
+    m_pending.push_back({TextItem{{m_x, 0}, text, m_font, w, 0, -1}, m.ascent, m.lineSpacing});
     m_x += w;
 }
 
@@ -386,7 +381,8 @@ void PrintControl::addTable(const Table &given)
     closeParagraph();
 
     // The page, the printout and the word-processor file all take the table as it fits the page.
-    const FittedTable fitted = fitTable(given, m_font, tableRoom(m_doc->pageSize.width(), leftLimit(), m_margins.right));
+    const FittedTable fitted =
+        fitTable(given, m_font, tableRoom(m_doc->pageSize.width(), leftLimit(), m_margins.right));
     const Table &table = fitted.table;
     const FontSpec base = fitted.font;
     const TableBorders borders = table.borders().value_or(m_tableBorders);
@@ -394,7 +390,7 @@ void PrintControl::addTable(const Table &given)
     const int cols = table.columnCount();
     const double docLeft = m_doc->margins.left;
     const double spaceBefore = m_page == m_flowPage ? std::max(0.0, m_y - m_flowY) : 0;
-    m_doc->flow.push_back(FlowTable {table, base, borders, leftLimit() - docLeft});
+    m_doc->flow.push_back(FlowTable{table, base, borders, leftLimit() - docLeft});
     if (spaceBefore > 1)
         std::get<FlowTable>(m_doc->flow.back()).spaceBefore = spaceBefore;
     if (rows == 0 || cols == 0)
@@ -430,7 +426,8 @@ void PrintControl::addTable(const Table &given)
             l.lineSpacing = m.lineSpacing;
             l.ascent = m.ascent;
             const double width = colX[std::min(cols, c + cell.colSpan)] - colX[c] - 2 * CellPadX;
-            l.lines = wrapCell(l.font, cell.text, width, std::max(1, int((bodyHeight - 2 * CellPadY) / l.lineSpacing) - 2));
+            l.lines =
+                wrapCell(l.font, cell.text, width, std::max(1, int((bodyHeight - 2 * CellPadY) / l.lineSpacing) - 2));
             if (cell.rowSpan == 1)
                 rowH[r] = std::max(rowH[r], l.lines.size() * l.lineSpacing + 2 * CellPadY);
         }
@@ -473,7 +470,7 @@ void PrintControl::addTable(const Table &given)
         for (int r = from; r <= to; ++r)
             for (int c = 0; c < cols; ++c)
                 if (!cover[r][c] && table.cell(r, c).background.isValid())
-                    page().items.push_back(BoxItem {cellRect(r, c), 0, table.cell(r, c).background});
+                    page().items.push_back(BoxItem{cellRect(r, c), 0, table.cell(r, c).background});
         for (int r = from; r <= to; ++r) {
             for (int c = 0; c < cols; ++c) {
                 if (cover[r][c])
@@ -484,10 +481,10 @@ void PrintControl::addTable(const Table &given)
                 double y = rect.top() + (rect.height() - l.lines.size() * l.lineSpacing) / 2;
                 for (const QString &line : l.lines) {
                     const double w = textWidth(l.font, line);
-                    const double x = align == Align::Left     ? rect.left() + CellPadX
-                                     : align == Align::Right  ? rect.right() - CellPadX - w
-                                                              : rect.center().x() - w / 2;
-                    page().items.push_back(TextItem {{x, y + l.ascent}, line, l.font, w, m_nextLine, c});
+                    const double x = align == Align::Left ? rect.left() + CellPadX
+                        : align == Align::Right           ? rect.right() - CellPadX - w
+                                                          : rect.center().x() - w / 2;
+                    page().items.push_back(TextItem{{x, y + l.ascent}, line, l.font, w, m_nextLine, c});
                     y += l.lineSpacing;
                 }
             }
@@ -497,7 +494,7 @@ void PrintControl::addTable(const Table &given)
             for (int r = from; r <= to; ++r)
                 for (int c = 0; c < cols; ++c)
                     if (!cover[r][c])
-                        page().items.push_back(BoxItem {cellRect(r, c), 10, {}});
+                        page().items.push_back(BoxItem{cellRect(r, c), 10, {}});
         m_y = rowY.back();
     };
 
@@ -539,7 +536,7 @@ void PrintControl::addTable(const Table &given)
 
 void PrintControl::addShape(PageItem item)
 {
-    m_doc->flow.push_back(FlowShape {item});
+    m_doc->flow.push_back(FlowShape{item});
     page().items.push_back(std::move(item));
 }
 
@@ -547,7 +544,7 @@ void PrintControl::drawPicture(const QImage &picture, const QRectF &box)
 {
     if (!acceptsOutput() || picture.isNull())
         return;
-    addShape(PictureItem {fitted(picture.size(), box), picture});
+    addShape(PictureItem{fitted(picture.size(), box), picture});
 }
 
 namespace {
@@ -581,13 +578,13 @@ void PrintControl::drawPicture(const QString &file, const QRectF &box)
 void PrintControl::drawLine(const QLineF &line, double penWidth)
 {
     if (acceptsOutput())
-        addShape(LineItem {line, penWidth});
+        addShape(LineItem{line, penWidth});
 }
 
 void PrintControl::drawBox(const QRectF &box, double penWidth, const QColor &fill)
 {
     if (acceptsOutput())
-        addShape(BoxItem {box, penWidth, fill});
+        addShape(BoxItem{box, penWidth, fill});
 }
 
 } // namespace dovrin::docs

@@ -63,7 +63,8 @@ public:
     void setUnderline(bool on) { m_font.underline = on; }
     const FontSpec &font() const { return m_font; }
 
-    /// A header on every page, drawn when a page is done (so also on the page being written): lines split by "\n", each "left|centre|right"
+    /// A header on every page, drawn when a page is done (so also on the page being written): lines split by "\n", each
+    /// "left|centre|right"
     /// ("| - %d -" puts the page number in the centre); "%d" is the page number. Empty: none.
     void setPageHeader(const QString &text) { m_header.text = text; }
     void setHeaderFont(const FontSpec &font) { m_header.font = font; }
@@ -166,7 +167,7 @@ private:
     double m_y = 0;
     double m_bodyTop = 0;
     double m_pageBottom = 0; ///< the bottom limit of the current page, fixed when it was made
-    int m_nextLine = 0;      ///< numbers printed lines for the text dump
+    int m_nextLine = 0; ///< numbers printed lines for the text dump
     std::vector<Pending> m_pending;
 
     FlowParagraph m_para;

@@ -24,7 +24,7 @@ void renderPage(QPainter &painter, const Page &page)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const PageItem &item : page.items) {
-        std::visit(Overloaded {
+        std::visit(Overloaded{
                        [&](const TextItem &t) {
                            if (t.text.isEmpty())
                                return;
@@ -37,8 +37,9 @@ void renderPage(QPainter &painter, const Page &page)
                            painter.drawLine(l.line);
                        },
                        [&](const BoxItem &b) {
-                           painter.setPen(b.penWidth > 0 ? QPen(Qt::black, b.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
-                                                         : QPen(Qt::NoPen));
+                           painter.setPen(b.penWidth > 0
+                                              ? QPen(Qt::black, b.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
+                                              : QPen(Qt::NoPen));
                            painter.setBrush(b.fill.isValid() ? QBrush(b.fill) : QBrush(Qt::NoBrush));
                            painter.drawRect(b.rect);
                            painter.setBrush(Qt::NoBrush);
@@ -54,9 +55,10 @@ bool paintDocument(const Document &document, QPagedPaintDevice &device, int from
 {
     const int last = to <= 0 ? document.pageCount() : std::min(to, document.pageCount());
     const int first = std::max(1, from);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     document.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4),
+                    document.orientation == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                    QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&device))
         return false;

@@ -21,6 +21,7 @@ bool paintDocument(const Document &document, QPagedPaintDevice &device, int from
 
 /// Writes the whole document as a PDF file, replacing a file of that name only once the new one
 /// is complete; on a failure the earlier file stays as it was and `failure`, when given, says why.
-bool writePdf(const Document &document, const QString &path, const QString &title = {}, WriteFailure *failure = nullptr);
+bool writePdf(const Document &document, const QString &path, const QString &title = {},
+              WriteFailure *failure = nullptr);
 
 } // namespace dovrin::docs

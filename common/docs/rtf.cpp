@@ -106,7 +106,7 @@ const char *alignment(Align a) { return a == Align::Right ? "\\qr" : a == Align:
 
 class RtfWriter {
 public:
-    explicit RtfWriter(const Document &doc) : m_doc(doc) {}
+    explicit RtfWriter(const Document &doc) : m_doc(doc) { }
     QByteArray write();
 
 private:
@@ -166,7 +166,8 @@ int RtfWriter::colourIndex(const QColor &colour)
 
 QByteArray RtfWriter::charFormat(const FontSpec &f)
 {
-    QByteArray out = "\\f" + QByteArray::number(fontIndex(f.name)) + "\\fs" + QByteArray::number(std::max(2L, std::lround(f.size * 2)));
+    QByteArray out = "\\f" + QByteArray::number(fontIndex(f.name)) + "\\fs"
+        + QByteArray::number(std::max(2L, std::lround(f.size * 2)));
     if (f.bold)
         out += "\\b";
     if (f.italic)
@@ -243,8 +244,8 @@ void RtfWriter::header()
     QString text = h.text;
     text.remove(u'\r');
     for (const QString &line : text.split(u'\n')) {
-        m_out += "\\pard\\plain\\tqc\\tx" + QByteArray::number(tw(width / 2)) + "\\tqr\\tx" + QByteArray::number(tw(width)) + ' '
-            + charFormat(h.font);
+        m_out += "\\pard\\plain\\tqc\\tx" + QByteArray::number(tw(width / 2)) + "\\tqr\\tx"
+            + QByteArray::number(tw(width)) + ' ' + charFormat(h.font);
         const QStringList parts = line.split(u'|');
         for (int i = 0; i < std::min<int>(3, parts.size()); ++i) {
             if (i > 0)
@@ -266,8 +267,9 @@ void RtfWriter::paragraph(const FlowParagraph &p)
     anchor(false);
     QByteArray out = paragraphStart();
     if (p.positioned) {
-        out += "\\phpg\\pvpg\\posx" + QByteArray::number(tw(p.position.x())) + "\\posy" + QByteArray::number(tw(p.position.y()))
-            + "\\absw" + QByteArray::number(tw(std::max(p.width, 200.0))) + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
+        out += "\\phpg\\pvpg\\posx" + QByteArray::number(tw(p.position.x())) + "\\posy"
+            + QByteArray::number(tw(p.position.y())) + "\\absw" + QByteArray::number(tw(std::max(p.width, 200.0)))
+            + "\\dxfrtext0\\dfrmtxtx0\\dfrmtxty0";
     } else {
         // The first line starts where it was written; lines that wrap start at the margin.
         const double margin = p.indent < 0 ? p.indent : 0;
@@ -316,7 +318,8 @@ void RtfWriter::table(const FlowTable &ft)
                         anchorOf[rr][cc] = {r, c};
         }
     const QByteArray border = ft.borders == TableBorders::Grid
-        ? QByteArray("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
+        ? QByteArray(
+            "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10")
         : QByteArray();
     const auto cellFont = [&](const Table::Cell &cell) {
         FontSpec f = ft.font;
@@ -350,7 +353,8 @@ void RtfWriter::table(const FlowTable &ft)
             else
                 ++known->second;
         }
-        const auto most = std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto &a, const auto &b) { return a.second < b.second; });
         return most == counts.end() ? base : most->first;
     };
     // A control word ("\cell", "\qr") needs the blank that ends it only before text.
@@ -438,7 +442,8 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
     // a report of a thousand pages took a tenth of the memory of opening it at 300).
     constexpr double dotsPerTwip = 200.0 / 1440.0;
     // Of the box as written, in whole twips, for that is what the word processor measures.
-    const QSize most(std::max(1, int(tw(size.width()) * dotsPerTwip)), std::max(1, int(tw(size.height()) * dotsPerTwip)));
+    const QSize most(std::max(1, int(tw(size.width()) * dotsPerTwip)),
+                     std::max(1, int(tw(size.height()) * dotsPerTwip)));
     const QSize pixels = image.width() <= most.width() && image.height() <= most.height()
         ? image.size()
         : image.size().scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
@@ -455,7 +460,7 @@ const RtfWriter::Picture &RtfWriter::picture(const QImage &image, const QSizeF &
         : image.scaled(pixels, Qt::IgnoreAspectRatio, fewColours ? Qt::FastTransformation : Qt::SmoothTransformation);
     const auto [blip, data] = compactPicture(scaled);
     // As bytes, not hex digits: half the size for every copy.
-    Picture pic {scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};
+    Picture pic{scaled.size(), blip, "\\bin" + QByteArray::number(data.size()) + ' ' + data};
     if (known.size() >= 32)
         known.clear();
     return *known.insert(key, pic);
@@ -473,9 +478,10 @@ void RtfWriter::shape(const PageItem &item)
         box = p->rect;
         const Picture &pic = picture(p->image, box.size());
         props += prop("shapeType", "75") + prop("fLine", "0");
-        props += prop("pib", "{\\pict\\" + pic.blip + "\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
-                                 + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
-                                 + "\\pichgoal" + QByteArray::number(tw(box.height())) + pic.data + '}');
+        props += prop("pib",
+                      "{\\pict\\" + pic.blip + "\\picw" + QByteArray::number(pic.pixels.width()) + "\\pich"
+                          + QByteArray::number(pic.pixels.height()) + "\\picwgoal" + QByteArray::number(tw(box.width()))
+                          + "\\pichgoal" + QByteArray::number(tw(box.height())) + pic.data + '}');
     } else if (const auto *l = std::get_if<LineItem>(&item)) {
         box = QRectF(l->line.p1(), l->line.p2()).normalized();
         props += prop("shapeType", "20") + prop("lineWidth", QByteArray::number(tw(l->penWidth * 635)));
@@ -487,7 +493,8 @@ void RtfWriter::shape(const PageItem &item)
         props += b->penWidth > 0 ? prop("lineWidth", QByteArray::number(tw(b->penWidth * 635))) : prop("fLine", "0");
         if (b->fill.isValid()) {
             const QColor c = b->fill.toRgb();
-            props += prop("fFilled", "1") + prop("fillColor", QByteArray::number(c.red() + c.green() * 256 + c.blue() * 65536));
+            props += prop("fFilled", "1")
+                + prop("fillColor", QByteArray::number(c.red() + c.green() * 256 + c.blue() * 65536));
         } else {
             props += prop("fFilled", "0");
         }
@@ -498,10 +505,11 @@ void RtfWriter::shape(const PageItem &item)
     if (behindText)
         props += prop("fBehindDocument", "1");
     props += prop("posrelh", "1") + prop("posrelv", "1") + prop("fLayoutInCell", "1");
-    m_shapes += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(tw(box.left())) + "\\shptop" + QByteArray::number(tw(box.top()))
-        + "\\shpright" + QByteArray::number(tw(box.right())) + "\\shpbottom" + QByteArray::number(tw(box.bottom()))
-        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt" + (behindText ? "1" : "0")
-        + "\\shpz" + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
+    m_shapes += "{\\shp{\\*\\shpinst\\shpleft" + QByteArray::number(tw(box.left())) + "\\shptop"
+        + QByteArray::number(tw(box.top())) + "\\shpright" + QByteArray::number(tw(box.right())) + "\\shpbottom"
+        + QByteArray::number(tw(box.bottom()))
+        + "\\shpfhdr0\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt"
+        + (behindText ? "1" : "0") + "\\shpz" + QByteArray::number(m_shapeId++) + '\n' + props + "}}\n";
 }
 
 QByteArray RtfWriter::write()
@@ -531,31 +539,26 @@ QByteArray RtfWriter::write()
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl";
     for (int i = 0; i < m_fonts.size(); ++i) {
         const QString &name = m_fonts[i];
-        const char *family = name.contains(u"Times"_qs, Qt::CaseInsensitive)    ? "\\froman"
-                             : name.contains(u"Courier"_qs, Qt::CaseInsensitive) ? "\\fmodern"
-                                                                                  : "\\fswiss";
+        const char *family = name.contains(u"Times"_qs, Qt::CaseInsensitive) ? "\\froman"
+            : name.contains(u"Courier"_qs, Qt::CaseInsensitive)              ? "\\fmodern"
+                                                                             : "\\fswiss";
         out += "{\\f" + QByteArray::number(i) + family + "\\fcharset0 " + escaped(name) + ";}";
     }
     out += "}\n{\\colortbl;";
     for (const QColor &c : m_colours)
-        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" + QByteArray::number(c.blue()) + ';';
-    out += "}\n\\paperw" + w + "\\paperh" + h + "\\margl" + QByteArray::number(tw(m.left)) + "\\margr" + QByteArray::number(tw(m.right))
-        + "\\margt" + QByteArray::number(tw(m.top)) + "\\margb" + QByteArray::number(tw(m.bottom)) + (landscape ? "\\landscape" : "")
-        + "\\viewkind1\n\\sectd\\pgwsxn" + w + "\\pghsxn" + h + (landscape ? "\\lndscpsxn" : "") + "\\headery"
-        + QByteArray::number(400) + '\n';
+        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+            + QByteArray::number(c.blue()) + ';';
+    out += "}\n\\paperw" + w + "\\paperh" + h + "\\margl" + QByteArray::number(tw(m.left)) + "\\margr"
+        + QByteArray::number(tw(m.right)) + "\\margt" + QByteArray::number(tw(m.top)) + "\\margb"
+        + QByteArray::number(tw(m.bottom)) + (landscape ? "\\landscape" : "") + "\\viewkind1\n\\sectd\\pgwsxn" + w
+        + "\\pghsxn" + h + (landscape ? "\\lndscpsxn" : "") + "\\headery" + QByteArray::number(400) + '\n';
     return out + m_out + "}\n";
 }
 
 } // namespace
 
-QByteArray toRtf(const Document &document)
-{
-    return RtfWriter(document).write();
-}
+QByteArray toRtf(const Document &document) { return RtfWriter(document).write(); }
 
-WriteFailure writeRtf(const Document &document, const QString &path)
-{
-    return writeWholeFile(path, toRtf(document));
-}
+WriteFailure writeRtf(const Document &document, const QString &path) { return writeWholeFile(path, toRtf(document)); }
 
 } // namespace dovrin::docs

@@ -21,10 +21,7 @@ Align alignFromSign(QChar c)
 
 } // namespace
 
-Table::Table(QList<Column> columns, int rows) : m_columns(std::move(columns))
-{
-    setRowCount(rows);
-}
+Table::Table(QList<Column> columns, int rows) : m_columns(std::move(columns)) { setRowCount(rows); }
 
 QList<Column> Table::parseFormat(const QString &format)
 {
@@ -37,7 +34,7 @@ QList<Column> Table::parseFormat(const QString &format)
             current.width = measure(width);
             columns.append(current);
         }
-        current = Column {};
+        current = Column{};
         width.clear();
         open = false;
     };
@@ -109,15 +106,9 @@ int Table::addRow(const QStringList &cells)
     return rowCount() - 1;
 }
 
-void Table::setRowCount(int rows)
-{
-    m_cells.resize(std::max(0, rows), std::vector<Cell>(m_columns.size()));
-}
+void Table::setRowCount(int rows) { m_cells.resize(std::max(0, rows), std::vector<Cell>(m_columns.size())); }
 
-Table::Cell &Table::at(int row, int col)
-{
-    return m_cells[row][col];
-}
+Table::Cell &Table::at(int row, int col) { return m_cells[row][col]; }
 
 void Table::setText(int row, int col, const QString &text)
 {

@@ -52,7 +52,7 @@ Needs measureNeeds(const Table &t, const FontSpec &base, const std::vector<doubl
 {
     const double overlong = room / 3;
     const int cols = t.columnCount();
-    Needs n {std::vector<double>(size_t(cols), 2 * PrintControl::CellPadX), std::vector<bool>(size_t(cols), false)};
+    Needs n{std::vector<double>(size_t(cols), 2 * PrintControl::CellPadX), std::vector<bool>(size_t(cols), false)};
     const auto cover = t.coverMap();
     for (int r = 0; r < t.rowCount(); ++r)
         for (int c = 0; c < cols; ++c) {
@@ -78,7 +78,8 @@ Needs measureNeeds(const Table &t, const FontSpec &base, const std::vector<doubl
 double total(const std::vector<double> &w) { return std::accumulate(w.begin(), w.end(), 0.0); }
 
 /// Takes `excess` twips from the widest of the chosen columns, never below their least widths.
-double narrowWidest(std::vector<double> &w, const std::vector<double> &least, const std::vector<bool> &chosen, double excess)
+double narrowWidest(std::vector<double> &w, const std::vector<double> &least, const std::vector<bool> &chosen,
+                    double excess)
 {
     while (excess > 0.5) {
         // The widest columns that can give, and how far they can go together before the next.
@@ -166,7 +167,7 @@ FittedTable fitTable(const Table &table, const FontSpec &base, double room)
         return excess <= 0.5;
     };
     const auto result = [&](const Table &t, const FontSpec &font, const std::vector<double> &w) {
-        FittedTable fitted {t, font};
+        FittedTable fitted{t, font};
         for (int c = 0; c < cols; ++c)
             fitted.table.setColumnWidth(c, w[size_t(c)]);
         return fitted;
@@ -203,12 +204,15 @@ QStringList tableFitProblems(const Document &document)
             continue;
         ++index;
         const Table &t = ft->table;
-        const QString name = u"table %1"_qs.arg(index) + (t.rowCount() > 0 ? u" (\""_qs + t.text(0, 0) + u"\")"_qs : QString());
+        const QString name =
+            u"table %1"_qs.arg(index) + (t.rowCount() > 0 ? u" (\""_qs + t.text(0, 0) + u"\")"_qs : QString());
         double right = document.margins.left + ft->indent;
         for (const Column &c : t.columns())
             right += c.width;
         if (right > limit + 1)
-            problems << u"%1 ends at %2 cm, beyond %3 cm"_qs.arg(name).arg(right / TwipsPerCm, 0, 'f', 2).arg(limit / TwipsPerCm, 0, 'f', 2);
+            problems << u"%1 ends at %2 cm, beyond %3 cm"_qs.arg(name)
+                            .arg(right / TwipsPerCm, 0, 'f', 2)
+                            .arg(limit / TwipsPerCm, 0, 'f', 2);
         const auto cover = t.coverMap();
         for (int r = 0; r < t.rowCount(); ++r)
             for (int c = 0; c < t.columnCount(); ++c) {

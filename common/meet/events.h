@@ -20,7 +20,6 @@ struct EventDefinition {
 
     EventKind kind() const { return eventKind(Tipe); }
     bool isRelay() const { return isRelayKind(kind()); }
-
 };
 
 /// One event type of AtlD11 or AtlD18.

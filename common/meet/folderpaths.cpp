@@ -13,8 +13,8 @@ QString defaultFolder(const QString &kind)
 {
     const QString home = qEnvironmentVariable("DOVRIN_HOME");
     const QString root = !home.trimmed().isEmpty()
-                             ? home.trimmed()
-                             : joinPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), u"dovrin"_qs);
+        ? home.trimmed()
+        : joinPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), u"dovrin"_qs);
     return joinPath(root, kind);
 }
 
@@ -108,10 +108,10 @@ FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, P
         return defaultSet(programFolder, defaults);
     FolderPaths p;
     rs.moveFirst();
-    QString *fields[] = {&p.WP, &p.Word, &p.SH, &p.Excel, &p.Outlook, &p.Help, &p.Import, &p.Backup, &p.Data,
-                         &p.System, &p.Prog, &p.Team, &p.Stick, &p.Draw, &p.Sum, &p.Rep, &p.xTeam, &p.xNTeam};
-    const char *names[] = {"WP", "Word", "SH", "Excel", "Outlook", "Help", "Import", "Backup", "Data",
-                           "System", "Prog", "Team", "Stick", "Draw", "Sum", "Rep", "xTeam", "xNTeam"};
+    QString *fields[] = {&p.WP,     &p.Word, &p.SH,   &p.Excel, &p.Outlook, &p.Help, &p.Import, &p.Backup, &p.Data,
+                         &p.System, &p.Prog, &p.Team, &p.Stick, &p.Draw,    &p.Sum,  &p.Rep,    &p.xTeam,  &p.xNTeam};
+    const char *names[] = {"WP",     "Word", "SH",   "Excel", "Outlook", "Help", "Import", "Backup", "Data",
+                           "System", "Prog", "Team", "Stick", "Draw",    "Sum",  "Rep",    "xTeam",  "xNTeam"};
     for (size_t i = 0; i < std::size(names); ++i)
         if (rs.hasField(QLatin1String(names[i])))
             *fields[i] = rs.text(QLatin1String(names[i]));
@@ -132,15 +132,9 @@ FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults)
 void writeOfficeProgram(db::Database &paths, OfficeProgram which, const QString &programFile, const QString &folder)
 {
     switch (which) {
-    case OfficeProgram::WordProcessor:
-        writeFields(paths, false, {{"WP", programFile}, {"Word", folder}});
-        break;
-    case OfficeProgram::Spreadsheet:
-        writeFields(paths, false, {{"SH", programFile}, {"Excel", folder}});
-        break;
-    case OfficeProgram::Mail:
-        writeFields(paths, false, {{"Outlook", programFile}, {"Help", folder}});
-        break;
+    case OfficeProgram::WordProcessor: writeFields(paths, false, {{"WP", programFile}, {"Word", folder}}); break;
+    case OfficeProgram::Spreadsheet: writeFields(paths, false, {{"SH", programFile}, {"Excel", folder}}); break;
+    case OfficeProgram::Mail: writeFields(paths, false, {{"Outlook", programFile}, {"Help", folder}}); break;
     }
 }
 
@@ -152,8 +146,8 @@ void writeStorageFolder(db::Database &paths, StorageFolder which, const QString 
         bool second;
         const char *field;
     } places[] = {
-        {StorageFolder::Import, false, "Import"}, {StorageFolder::Backup, false, "Backup"},
-        {StorageFolder::Data, false, "Data"},     {StorageFolder::Timing, true, "Word"},
+        {StorageFolder::Import, false, "Import"},  {StorageFolder::Backup, false, "Backup"},
+        {StorageFolder::Data, false, "Data"},      {StorageFolder::Timing, true, "Word"},
         {StorageFolder::DrawCards, true, "Excel"},
     };
     for (const auto &p : places)
@@ -161,7 +155,10 @@ void writeStorageFolder(db::Database &paths, StorageFolder which, const QString 
             writeFields(paths, p.second, {{p.field, folder}});
 }
 
-DocumentNames documentNames(const FolderPaths &p) { return {p.Prog, p.Team, p.Stick, p.Draw, p.Sum, p.Rep, p.xTeam, p.xNTeam}; }
+DocumentNames documentNames(const FolderPaths &p)
+{
+    return {p.Prog, p.Team, p.Stick, p.Draw, p.Sum, p.Rep, p.xTeam, p.xNTeam};
+}
 
 QVariantHash documentNameFields(const DocumentNames &names)
 {

@@ -12,7 +12,7 @@ namespace dovrin::meet {
 
 /// Which default set a reader takes when Paths holds no record.
 enum class PathDefaults {
-    None,    ///< the launcher, the settings and utilities programs: no default set
+    None, ///< the launcher, the settings and utilities programs: no default set
     Modules, ///< "Word", "Excel", "Data", ... names relative to the current folder
     Reports, ///< every folder the program folder
 };

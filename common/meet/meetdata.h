@@ -17,7 +17,6 @@
 
 namespace dovrin::meet {
 
-
 /// What the entries keep of a programme item.
 struct ProgrammeItem {
     int Tabverw = 0;

@@ -29,6 +29,9 @@ SummaryRead readMeetingSummaryOrFault(const QString &path)
     }
 }
 
-std::optional<MeetingSummary> readMeetingSummary(const QString &path) { return readMeetingSummaryOrFault(path).summary; }
+std::optional<MeetingSummary> readMeetingSummary(const QString &path)
+{
+    return readMeetingSummaryOrFault(path).summary;
+}
 
 } // namespace dovrin::meet

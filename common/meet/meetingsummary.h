@@ -16,12 +16,12 @@ struct MeetingSummary {
 /// Why the summary of a meeting file could not be read.
 enum class SummaryFault {
     None,
-    FolderMissing,  ///< the file's folder is not there
-    FileMissing,    ///< the folder is there, the file is not
-    NotReadable,    ///< the file is there but cannot be opened (a folder, no permission)
+    FolderMissing, ///< the file's folder is not there
+    FileMissing, ///< the folder is there, the file is not
+    NotReadable, ///< the file is there but cannot be opened (a folder, no permission)
     NotMeetingData, ///< not a SQLite database, or without AtlD00
-    Locked,         ///< another program holds it
-    NoSettings,     ///< AtlD00 holds no record
+    Locked, ///< another program holds it
+    NoSettings, ///< AtlD00 holds no record
 };
 struct SummaryRead {
     std::optional<MeetingSummary> summary;

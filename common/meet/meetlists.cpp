@@ -33,7 +33,8 @@ void writeReportGroups(db::Database &meeting, const ReportGroups &groups)
 
 void writePlacePoints(db::Database &meeting, const PlacePoints &points)
 {
-    db::rewriteTable(meeting, u"AtlD15"_qs, points.size(), [&](db::Recordset &rs, qsizetype i) { rs.setValue(u"Punt"_qs, points[i]); });
+    db::rewriteTable(meeting, u"AtlD15"_qs, points.size(),
+                     [&](db::Recordset &rs, qsizetype i) { rs.setValue(u"Punt"_qs, points[i]); });
 }
 
 } // namespace dovrin::meet

@@ -191,12 +191,14 @@ LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today, const
 QVariantHash meetSettingsFields(const MeetSettings &s)
 {
     return {
-        {u"Plek"_qs, s.Plek},       {u"Opm"_qs, s.Opm},         {u"HdElek"_qs, s.HdElek},     {u"TabPnt"_qs, s.TabPnt},
-        {u"Aflos"_qs, s.Aflos},     {u"Nommers"_qs, s.Nommers}, {u"MinGrens"_qs, s.MinGrens}, {u"MaxGrens"_qs, s.MaxGrens},
-        {u"Plaas"_qs, s.Plaas},     {u"Hoogte"_qs, s.Hoogte},   {u"Agp"_qs, s.Agp},           {u"Aantplk"_qs, s.Aantplk},
-        {u"Datum"_qs, s.Datum},     {u"Datum2"_qs, s.Datum2},   {u"Datum3"_qs, s.Datum3},     {u"AtItems"_qs, s.AtItems},
-        {u"SItems"_qs, s.SItems},   {u"MItems"_qs, s.MItems},   {u"GItems"_qs, s.GItems},     {u"ResFmt"_qs, s.ResFmt},
-        {u"Geslag"_qs, s.Geslag},   {u"Tabel"_qs, s.Tabel},     {u"Dae"_qs, s.Dae},           {u"Metode"_qs, s.Metode},
+        {u"Plek"_qs, s.Plek},         {u"Opm"_qs, s.Opm},           {u"HdElek"_qs, s.HdElek},
+        {u"TabPnt"_qs, s.TabPnt},     {u"Aflos"_qs, s.Aflos},       {u"Nommers"_qs, s.Nommers},
+        {u"MinGrens"_qs, s.MinGrens}, {u"MaxGrens"_qs, s.MaxGrens}, {u"Plaas"_qs, s.Plaas},
+        {u"Hoogte"_qs, s.Hoogte},     {u"Agp"_qs, s.Agp},           {u"Aantplk"_qs, s.Aantplk},
+        {u"Datum"_qs, s.Datum},       {u"Datum2"_qs, s.Datum2},     {u"Datum3"_qs, s.Datum3},
+        {u"AtItems"_qs, s.AtItems},   {u"SItems"_qs, s.SItems},     {u"MItems"_qs, s.MItems},
+        {u"GItems"_qs, s.GItems},     {u"ResFmt"_qs, s.ResFmt},     {u"Geslag"_qs, s.Geslag},
+        {u"Tabel"_qs, s.Tabel},       {u"Dae"_qs, s.Dae},           {u"Metode"_qs, s.Metode},
     };
 }
 
@@ -232,17 +234,21 @@ LaneCounts loadLaneCounts(const db::Recordset &rs)
 
 QVariantHash laneCountsFields(const LaneCounts &l)
 {
-    return {{u"B100"_qs, l.B100}, {u"B200"_qs, l.B200}, {u"B300"_qs, l.B300}, {u"B400"_qs, l.B400}, {u"Bmid"_qs, l.Bmid},
-            {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300}, {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
+    return {{u"B100"_qs, l.B100}, {u"B200"_qs, l.B200}, {u"B300"_qs, l.B300}, {u"B400"_qs, l.B400},
+            {u"Bmid"_qs, l.Bmid}, {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300},
+            {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
 }
 
 void writeLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }
 
 int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName)
 {
-    const auto whole = [](const QVariant &v) { return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0; };
+    const auto whole = [](const QVariant &v) {
+        return v.isValid() && !v.isNull() ? int(std::lround(v.toDouble())) : 0;
+    };
     const double d = leadingNumber(eventName);
-    const auto byDistance = [&](const QVariant &to100, const QVariant &to200, const QVariant &to300, const QVariant &longer) {
+    const auto byDistance = [&](const QVariant &to100, const QVariant &to200, const QVariant &to300,
+                                const QVariant &longer) {
         return whole(d <= 100 ? to100 : d <= 200 ? to200 : d <= 300 ? to300 : longer);
     };
     if (!hasLaneBand(kind))
@@ -257,6 +263,5 @@ int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName)
     default: return int(std::lround(lanes.Bmid)); // distances, steeplechase, walks
     }
 }
-
 
 } // namespace dovrin::meet

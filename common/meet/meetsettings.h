@@ -11,31 +11,31 @@ namespace dovrin::meet {
 
 /// The meeting settings record (AtlD00), one member per field with the field's name.
 struct MeetSettings {
-    QString Plek;      ///< venue
-    QString Opm;       ///< meeting name
-    QString HdElek;    ///< "H" hand or "E" electronic timing
-    QString TabPnt;    ///< "T" table points, "P" points system, "A", "N" no points
+    QString Plek; ///< venue
+    QString Opm; ///< meeting name
+    QString HdElek; ///< "H" hand or "E" electronic timing
+    QString TabPnt; ///< "T" table points, "P" points system, "A", "N" no points
     QString Aflos;
-    QString Nommers;   ///< "Y" athlete numbers used
-    int MinGrens = 5;  ///< age codes
+    QString Nommers; ///< "Y" athlete numbers used
+    int MinGrens = 5; ///< age codes
     int MaxGrens = 25;
-    int Plaas = 0;     ///< placing method into the next round
-    int Hoogte = 0;    ///< altitude band
-    int Agp = 1;       ///< report age groups
-    int Aantplk = 1;   ///< scoring places
-    QString Datum;     ///< stored text; when empty, today's date as stored text
+    int Plaas = 0; ///< placing method into the next round
+    int Hoogte = 0; ///< altitude band
+    int Agp = 1; ///< report age groups
+    int Aantplk = 1; ///< scoring places
+    QString Datum; ///< stored text; when empty, today's date as stored text
     QString Datum2;
     QString Datum3;
     double AtItems = 4;
-    QVariant SItems;   ///< may be without a value
+    QVariant SItems; ///< may be without a value
     QVariant MItems;
     double GItems = 0;
-    int ResFmt = 1;    ///< 0 "ASA", 1 "Standaard"
+    int ResFmt = 1; ///< 0 "ASA", 1 "Standaard"
     double Geslag = 1; ///< records updated during the meeting
-    int Dae = 1;       ///< days, 1..4
+    int Dae = 1; ///< days, 1..4
     int Tabel = 1;
-    int Metode = 0;    ///< 0: best performances used in draws
-    QDate Day4Date;    ///< not stored
+    int Metode = 0; ///< 0: best performances used in draws
+    QDate Day4Date; ///< not stored
 
     /// "Opm, Plek - Datum", the caption of the meeting label.
     QString caption() const { return Opm + u", "_qs + Plek + u" - "_qs + Datum; }
@@ -48,8 +48,8 @@ int altitudeBand(double stored);
 /// Values for empty fields and for the reset after a failed read. The settings program's are the
 /// defaults here; other programs pass their own where their rules differ.
 struct MeetSettingsDefaults {
-    MeetSettings empty;  ///< taken for an empty field
-    MeetSettings reset;  ///< taken from the failing field on
+    MeetSettings empty; ///< taken for an empty field
+    MeetSettings reset; ///< taken from the failing field on
     /// The settings program keeps ages, report groups and the result layout in range; the
     /// reports program takes them as stored.
     bool clampRanges = true;
@@ -95,6 +95,5 @@ constexpr int kLanesWithoutBand = 100;
 /// The lanes of a heat of an event: by its kind, and for sprints and hurdles by the distance its name
 /// begins with (up to 100, 200, 300 m, or longer); an empty count gives 0.
 int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName);
-
 
 } // namespace dovrin::meet

@@ -8,7 +8,6 @@
 
 namespace dovrin::meet {
 
-
 /// How a record of an event kind is typed: a time for the kinds timed in minutes, a plain decimal otherwise.
 
 points::Measure recordMeasure(int tipe);

@@ -9,7 +9,7 @@ namespace dovrin::meet {
 
 namespace {
 
-const char16_t *const kFields[LayoutRowCount] = {u"Aantal", u"Links", u"Wydte", u"Regs", u"Bo",
+const char16_t *const kFields[LayoutRowCount] = {u"Aantal", u"Links", u"Wydte",  u"Regs", u"Bo",
                                                  u"Hoog",   u"Onder", u"Bladsy", u"Font"};
 
 } // namespace

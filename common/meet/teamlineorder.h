@@ -16,8 +16,7 @@ namespace dovrin::meet {
 /// in 4, the age in 5, the event in 6 and the points in 9. Texts compare without case, ages and
 /// points from high to low; lines equal on every key keep their order, and an order outside 0..5
 /// leaves them as they are.
-template <size_t N>
-void orderTeamLines(std::vector<std::array<QString, N>> &lines, int order)
+template <size_t N> void orderTeamLines(std::vector<std::array<QString, N>> &lines, int order)
 {
     static_assert(N > 9);
     enum Kind { Text, HighToLow };

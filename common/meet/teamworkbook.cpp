@@ -109,11 +109,16 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
     w.setColumnWidth(2, 22);
     w.setColumnWidth(3, 40);
     w.setText(2, 2, t(u"Span se besonderhede", u"Team particulars"), bold);
-    const QString labels[] = {t(u"Spannaam", u"Team name"),   t(u"Afkorting (6)", u"Abbreviation (6)"),
-                              t(u"Bestuurder", u"Manager"),   t(u"Adres 1", u"Address 1"),
-                              t(u"Adres 2", u"Address 2"),    t(u"Dorp", u"Town"),
-                              t(u"Poskode", u"Postal code"),  t(u"Telefoon", u"Telephone"),
-                              t(u"Faks", u"Fax"),             t(u"Selfoon", u"Cell phone"),
+    const QString labels[] = {t(u"Spannaam", u"Team name"),
+                              t(u"Afkorting (6)", u"Abbreviation (6)"),
+                              t(u"Bestuurder", u"Manager"),
+                              t(u"Adres 1", u"Address 1"),
+                              t(u"Adres 2", u"Address 2"),
+                              t(u"Dorp", u"Town"),
+                              t(u"Poskode", u"Postal code"),
+                              t(u"Telefoon", u"Telephone"),
+                              t(u"Faks", u"Fax"),
+                              t(u"Selfoon", u"Cell phone"),
                               t(u"E-pos", u"E-mail")};
     for (int i = 0; i < 11; ++i)
         w.setText(5 + i, 2, labels[i], bold);

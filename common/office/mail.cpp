@@ -51,7 +51,7 @@ bool startXdgEmail(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-MailHandOff::MailHandOff(Launcher launch) : m_launch(launch ? std::move(launch) : Launcher(startXdgEmail)) {}
+MailHandOff::MailHandOff(Launcher launch) : m_launch(launch ? std::move(launch) : Launcher(startXdgEmail)) { }
 
 MailResult MailHandOff::send(const MailMessage &message) const
 {

@@ -32,10 +32,10 @@ using Launcher = std::function<bool(const QString &program, const QStringList &a
 
 struct MailResult {
     enum class Status {
-        HandedOver,        ///< the mail program was started on the message
-        Refused,           ///< the address was not handed on (see problem)
+        HandedOver, ///< the mail program was started on the message
+        Refused, ///< the address was not handed on (see problem)
         AttachmentMissing, ///< a file to attach is not there (see file)
-        NotStarted,        ///< xdg-email could not be started
+        NotStarted, ///< xdg-email could not be started
     };
     Status status = Status::HandedOver;
     AddressProblem problem = AddressProblem::None;

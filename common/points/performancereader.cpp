@@ -39,7 +39,8 @@ double decimal(QStringView whole, QStringView fraction)
 {
     char shortText[64];
     std::string longText;
-    const size_t length = size_t(std::max<qsizetype>(whole.size(), 1)) + (fraction.isEmpty() ? 0 : 1 + size_t(fraction.size()));
+    const size_t length =
+        size_t(std::max<qsizetype>(whole.size(), 1)) + (fraction.isEmpty() ? 0 : 1 + size_t(fraction.size()));
     char *text = shortText;
     if (length > sizeof shortText) {
         longText.resize(length);
@@ -59,8 +60,8 @@ double decimal(QStringView whole, QStringView fraction)
     if (std::from_chars(text, end, value).ec == std::errc::result_out_of_range)
         // Too large is infinite (and refused by the callers); too small is nothing.
         return std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; })
-                   ? std::numeric_limits<double>::infinity()
-                   : 0.0;
+            ? std::numeric_limits<double>::infinity()
+            : 0.0;
     return value;
 }
 
@@ -109,7 +110,6 @@ bool readSeconds(QStringView part, double &value)
 } // namespace
 
 Measure measureOfKind(EventKind kind) { return isFieldKind(kind) ? Measure::Distance : Measure::Time; }
-
 
 TypedPerformance readPerformance(const QString &text, Measure measure)
 {
@@ -256,15 +256,12 @@ double separatorsFraction(const QString &text)
         seps.pop_back();
     const auto part = [&](qsizetype from, qsizetype to) { return leadingNumber(s.mid(from, to - from)); };
     switch (seps.size()) {
-    case 0:
-        return leadingNumber(s);
-    case 1:
-        return part(0, seps[0]) + fractionAfter(s, seps[0] + 1);
-    case 2:
-        return 60 * part(0, seps[0]) + part(seps[0] + 1, seps[1]) + fractionAfter(s, seps[1] + 1);
+    case 0: return leadingNumber(s);
+    case 1: return part(0, seps[0]) + fractionAfter(s, seps[0] + 1);
+    case 2: return 60 * part(0, seps[0]) + part(seps[0] + 1, seps[1]) + fractionAfter(s, seps[1] + 1);
     default:
-        return 3600 * part(0, seps[0]) + 60 * part(seps[0] + 1, seps[1]) + part(seps[1] + 1, seps[2]) +
-               fractionAfter(s, seps[2] + 1);
+        return 3600 * part(0, seps[0]) + 60 * part(seps[0] + 1, seps[1]) + part(seps[1] + 1, seps[2])
+            + fractionAfter(s, seps[2] + 1);
     }
 }
 

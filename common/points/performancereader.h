@@ -8,28 +8,27 @@ namespace dovrin::points {
 
 /// What a typed performance measures.
 enum class Measure {
-    Time,     ///< seconds; "m:ss.hh" and "h:mm:ss.hh" are read
+    Time, ///< seconds; "m:ss.hh" and "h:mm:ss.hh" are read
     Distance, ///< metres (field events)
 };
 
 /// Field events are measured in metres, every other kind is timed.
 Measure measureOfKind(EventKind kind);
 
-
 /// Why a typed performance was refused. Forms map it to a message in their language.
 enum class ReadError {
     None,
-    Unreadable,   ///< a character that is no digit or separator, no digit at all, a misplaced decimal point
+    Unreadable, ///< a character that is no digit or separator, no digit at all, a misplaced decimal point
     TooManyParts, ///< more separators than the reading allows
-    TooLarge,     ///< more than the measure can hold: a time of a day or more, a distance of 1000 m or more
+    TooLarge, ///< more than the measure can hold: a time of a day or more, a distance of 1000 m or more
 };
 
 /// A typed performance read as a number. A refused text has value 0 and must not be used.
 struct TypedPerformance {
-    double value = 0;    ///< seconds or metres; 0 for an empty text
+    double value = 0; ///< seconds or metres; 0 for an empty text
     ReadError error = ReadError::None;
-    bool empty = false;  ///< nothing but blanks was typed
-    int separators = 0;  ///< readCapturedPerformance: the separators found, 0 to 3
+    bool empty = false; ///< nothing but blanks was typed
+    int separators = 0; ///< readCapturedPerformance: the separators found, 0 to 3
     bool ok() const { return error == ReadError::None; }
 };
 

@@ -7,15 +7,15 @@ namespace dovrin::points {
 /// The inputs of the points formula: an event's curve and how the performance was timed. The
 /// performance or the points go in as the routine's argument and the other comes out as its value.
 struct TvwCalc {
-    int kind = 0;              ///< Tipe, the event kind: field kinds score higher for more
-    bool handTimed = false;    ///< scored as the performance plus `handAdjustment`
+    int kind = 0; ///< Tipe, the event kind: field kinds score higher for more
+    bool handTimed = false; ///< scored as the performance plus `handAdjustment`
     double handAdjustment = 0; ///< seconds added to a hand-timed performance (event type's Reg)
-    double standard = 0;       ///< Std, the performance worth 900 points
-    double crv = 0;            ///< KA, the shape of the curve
-    double top = 0;            ///< KB, constant at or better than the reference
-    double t = 0;              ///< the definition's Reg, divisor at or better than the reference
-    double bot = 0;            ///< KC, constant worse than the reference
-    double b = 0;              ///< KD, divisor worse than the reference
+    double standard = 0; ///< Std, the performance worth 900 points
+    double crv = 0; ///< KA, the shape of the curve
+    double top = 0; ///< KB, constant at or better than the reference
+    double t = 0; ///< the definition's Reg, divisor at or better than the reference
+    double bot = 0; ///< KC, constant worse than the reference
+    double b = 0; ///< KD, divisor worse than the reference
 };
 
 /// Table points of `performance` (seconds or metres). A performance of 0 gives 0; so do inputs

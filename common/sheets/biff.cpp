@@ -7,15 +7,12 @@ namespace dovrin::sheets::biff {
 
 namespace {
 
-quint16 u16(const QByteArray &b, qsizetype at)
-{
-    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
-}
+quint16 u16(const QByteArray &b, qsizetype at) { return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8); }
 
 quint32 u32(const QByteArray &b, qsizetype at)
 {
-    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16 |
-           quint32(uchar(b[at + 3])) << 24;
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16
+        | quint32(uchar(b[at + 3])) << 24;
 }
 
 double f64(const QByteArray &b, qsizetype at)
@@ -127,7 +124,8 @@ public:
             const int length = u16(m_directory, at + 0x40);
             if (m_directory[at + 0x42] != 2 || length < 2 || length > 64)
                 continue;
-            const QString entry = QString::fromUtf16(reinterpret_cast<const char16_t *>(m_directory.constData() + at), length / 2 - 1);
+            const QString entry =
+                QString::fromUtf16(reinterpret_cast<const char16_t *>(m_directory.constData() + at), length / 2 - 1);
             if (entry.compare(name, Qt::CaseInsensitive) == 0)
                 return at;
         }
@@ -190,7 +188,7 @@ private:
 
 /// The records of a workbook stream, one at a time.
 struct Records {
-    Records(const QByteArray &stream, qsizetype from = 0) : s(stream), at(from) {}
+    Records(const QByteArray &stream, qsizetype from = 0) : s(stream), at(from) { }
     const QByteArray &s;
     qsizetype at = 0;
     quint16 type = 0;
@@ -218,7 +216,7 @@ constexpr quint16 Continue = 0x003C;
 /// characters may go on with a new flags byte.
 class StringReader {
 public:
-    StringReader(Records &records, QByteArray first) : m_records(records), m_data(std::move(first)) {}
+    StringReader(Records &records, QByteArray first) : m_records(records), m_data(std::move(first)) { }
 
     bool skip(qsizetype n)
     {
@@ -339,8 +337,7 @@ Status Workbook::open(const QByteArray &file)
     while (r.next() && r.type != Eof) {
         const QByteArray &d = r.data;
         switch (r.type) {
-        case FilePass:
-            return fail(Status::Encrypted, QStringLiteral("the workbook is protected by a password"));
+        case FilePass: return fail(Status::Encrypted, QStringLiteral("the workbook is protected by a password"));
         case DateMode:
             if (d.size() >= 2)
                 m_date1904 = u16(d, 0) == 1;
@@ -392,8 +389,7 @@ Status Workbook::open(const QByteArray &file)
             }
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (r.type != Eof)
@@ -509,8 +505,7 @@ Status Workbook::readSheet(int index, qint64 maxCells, const std::function<bool(
                     cell.kind = Cell::Kind::Text;
                     cell.text.clear();
                     // Shared, array and table formulas may stand between.
-                    while ((r.peek() == SharedFormula || r.peek() == Array || r.peek() == Table) && r.next()) {
-                    }
+                    while ((r.peek() == SharedFormula || r.peek() == Array || r.peek() == Table) && r.next()) { }
                     if (r.peek() == String && r.next()) {
                         StringReader s(r, r.data);
                         if (const auto text = s.string(2))
@@ -540,8 +535,7 @@ Status Workbook::readSheet(int index, qint64 maxCells, const std::function<bool(
                 return tooLarge();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     }
     if (r.type != Eof)

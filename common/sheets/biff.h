@@ -17,13 +17,13 @@ struct Cell {
     int col = 0; ///< from 0
     Kind kind = Kind::Number;
     double number = 0;
-    QString text;   ///< Text, or the error's name ("#DIV/0!")
+    QString text; ///< Text, or the error's name ("#DIV/0!")
     int format = 0; ///< number format id of the cell's style, built-in (below 164) or one of formats()
 };
 
 enum class Status {
     Ok,
-    NotBiff8,  ///< an older workbook version, or no workbook stream
+    NotBiff8, ///< an older workbook version, or no workbook stream
     Damaged,
     Encrypted,
     TooLarge,
@@ -51,8 +51,8 @@ private:
     QByteArray m_stream; // the workbook stream
     QStringList m_names;
     QList<quint32> m_offsets; // of each worksheet's substream
-    QStringList m_strings;    // shared strings
-    QList<int> m_xfFormats;   // number format id by style index
+    QStringList m_strings; // shared strings
+    QList<int> m_xfFormats; // number format id by style index
     QHash<int, QString> m_formats;
     bool m_date1904 = false;
     mutable QString m_error;

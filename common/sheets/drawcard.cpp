@@ -17,7 +17,6 @@ DrawCardKind drawCardKind(int besk, int tipe)
         return {1, u"Veld1"_qs};
     const EventKind kind = eventKind(tipe);
     return {4, kind == EventKind::Sprint || kind == EventKind::Hurdles ? u"Baan1"_qs : u"Baan2"_qs};
-
 }
 
 QString cardGenderCaption(const QString &gender, int age)
@@ -39,8 +38,8 @@ struct Layout {
 Layout layoutOf(int kind)
 {
     switch (kind) {
-    case 2: return {19, 11, 17, 23, 11, 19, 31, 32};  // S, K, Q, W, K, S, AE, AF
-    case 3: return {30, 12, 26, 39, 12, 30, 48, 49};  // AD, L, Z, AM, L, AD, AV, AW
+    case 2: return {19, 11, 17, 23, 11, 19, 31, 32}; // S, K, Q, W, K, S, AE, AF
+    case 3: return {30, 12, 26, 39, 12, 30, 48, 49}; // AD, L, Z, AM, L, AD, AV, AW
     default: return {14, 10, 13, 17, 10, 14, 24, 25}; // N, J, M, Q, J, N, X, Y
     }
 }

@@ -11,7 +11,7 @@ namespace dovrin::sheets {
 /// The kind of an Excel draw card (cell A1), by which the card reader knows its cells, and the old
 /// template's base name it stands for.
 struct DrawCardKind {
-    int kind = 4;      ///< 1, 2, 3 field cards; 4 track
+    int kind = 4; ///< 1, 2, 3 field cards; 4 track
     QString template_; ///< "Veld1", "Veld2", "Veld3", "Baan1", "Baan2"
 };
 /// The card of an event-type number: 42, 44 Veld2; 43, 45 Veld3; 46 to 49, 60, 61 Veld1; any other a
@@ -49,6 +49,7 @@ struct DrawCardSheet {
 /// Writes a card with the cells the card reader takes: A1 the kind, the heading cells of the kind,
 /// the entrants from row 13, "Voeg onder by/Add new below" below them and A2 the row after it.
 /// False with a reason in `error` and `failure` when the file could not be written.
-bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error = nullptr, WriteFailure *failure = nullptr);
+bool writeDrawCardSheet(const QString &path, const DrawCardSheet &card, QString *error = nullptr,
+                        WriteFailure *failure = nullptr);
 
 } // namespace dovrin::sheets

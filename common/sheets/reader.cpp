@@ -364,7 +364,8 @@ bool Reader::selectSheet(int position)
     m_error = Error::None;
     m_errorText.clear();
     if (position < 1 || position > m_sheets.size())
-        return fail(Error::NoSuchSheet, QStringLiteral("The workbook %1 has no worksheet %2").arg(m->path).arg(position));
+        return fail(Error::NoSuchSheet,
+                    QStringLiteral("The workbook %1 has no worksheet %2").arg(m->path).arg(position));
     const bool ok = m->xlsx ? loadXlsxSheet(position) : loadXlsSheet(position);
     if (!ok) {
         m_cells.clear();
@@ -452,7 +453,8 @@ bool Reader::openXlsx()
             const pugi::xml_node sheet = child(st, "styleSheet");
             QHash<int, Shown> custom;
             for (pugi::xml_node f : child(sheet, "numFmts").children())
-                custom.insert(f.attribute("numFmtId").as_int(), shownBy(QString::fromUtf8(f.attribute("formatCode").value())));
+                custom.insert(f.attribute("numFmtId").as_int(),
+                              shownBy(QString::fromUtf8(f.attribute("formatCode").value())));
             for (pugi::xml_node xf : child(sheet, "cellXfs").children()) {
                 const int id = xf.attribute("numFmtId").as_int();
                 m->styles << custom.value(id, builtInShown(id));
@@ -501,17 +503,22 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError && !ended) {
             const zip_int64_t n = zip_fread(f, buffer, sizeof buffer);
             if (n < 0)
-                return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged").arg(entry, m->path)));
+                return closeWith(
+                    fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged").arg(entry, m->path)));
             // The stated size can lie; stop at the limit whatever it says.
             bytes += n;
             withoutToken += n;
             if (bytes > MaxPartBytes)
-                return closeWith(fail(Error::FileTooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
+                return closeWith(
+                    fail(Error::FileTooLarge, QStringLiteral("The part %1 of %2 is too large").arg(entry, m->path)));
             // The XML reader holds a text or tag whole until it ends: a runaway one is refused
             // before it takes the memory.
             if (withoutToken > MaxBytesWithoutToken)
-                return closeWith(inTag ? fail(Error::TagTooLarge, QStringLiteral("The part %1 of %2 holds too large a tag").arg(entry, m->path))
-                                       : fail(Error::TextTooLong, QStringLiteral("The part %1 of %2 holds too long a text").arg(entry, m->path)));
+                return closeWith(
+                    inTag ? fail(Error::TagTooLarge,
+                                 QStringLiteral("The part %1 of %2 holds too large a tag").arg(entry, m->path))
+                          : fail(Error::TextTooLong,
+                                 QStringLiteral("The part %1 of %2 holds too long a text").arg(entry, m->path)));
             if (n == 0)
                 ended = true;
             else {
@@ -521,16 +528,20 @@ bool Reader::streamPart(const QString &name, const std::function<bool(QXmlStream
             continue;
         }
         if (xml.hasError())
-            return closeWith(fail(Error::Damaged, QStringLiteral("The part %1 of %2 is damaged (%3)").arg(entry, m->path, xml.errorString())));
+            return closeWith(
+                fail(Error::Damaged,
+                     QStringLiteral("The part %1 of %2 is damaged (%3)").arg(entry, m->path, xml.errorString())));
         if (type == QXmlStreamReader::EndDocument)
             return closeWith(true);
         withoutToken = 0;
         if (type == QXmlStreamReader::StartElement && ++depth > MaxNesting)
-            return closeWith(fail(Error::TooDeep, QStringLiteral("The part %1 of %2 nests its elements too deep").arg(entry, m->path)));
+            return closeWith(fail(Error::TooDeep,
+                                  QStringLiteral("The part %1 of %2 nests its elements too deep").arg(entry, m->path)));
         if (type == QXmlStreamReader::EndElement)
             --depth;
         if ((type == QXmlStreamReader::StartElement || type == QXmlStreamReader::EndElement
-             || type == QXmlStreamReader::Characters) && !token(xml))
+             || type == QXmlStreamReader::Characters)
+            && !token(xml))
             return closeWith(false);
     }
 }
@@ -547,7 +558,8 @@ bool Reader::readSharedStrings(const QString &part)
                 text += xml.text();
                 characters += xml.text().size();
                 if (characters > MaxStringCharacters)
-                    return fail(Error::TextTooLong, QStringLiteral("The shared strings of %1 are too large").arg(m->path));
+                    return fail(Error::TextTooLong,
+                                QStringLiteral("The shared strings of %1 are too large").arg(m->path));
                 if (text.size() > MaxCellCharacters)
                     return fail(Error::TextTooLong, QStringLiteral("A shared string of %1 is too long").arg(m->path));
             }
@@ -696,13 +708,13 @@ bool Reader::openXls()
     case biff::Status::NotBiff8:
         // Excel 95 and before. Their only reader was a library that a crafted file could lead to
         // read out of bounds; such files are asked for again as .xlsx rather than trusted to it.
-        return fail(Error::OlderFormat, QStringLiteral("The workbook %1 is of a version older than Excel 97").arg(m->path));
+        return fail(Error::OlderFormat,
+                    QStringLiteral("The workbook %1 is of a version older than Excel 97").arg(m->path));
     case biff::Status::TooLarge:
         return fail(Error::TooLarge, QStringLiteral("The workbook %1: %2").arg(m->path, m->biff.error()));
     case biff::Status::Encrypted:
         return fail(Error::Encrypted, QStringLiteral("The workbook %1 is protected by a password").arg(m->path));
-    case biff::Status::Damaged:
-        break;
+    case biff::Status::Damaged: break;
     }
     return fail(Error::Damaged, QStringLiteral("The workbook %1 cannot be read: %2").arg(m->path, m->biff.error()));
 }
@@ -733,13 +745,9 @@ bool Reader::loadXlsSheet(int position)
             text = shown == Shown::Plain ? numberText(c.number) : dateTimeText(c.number, shown, m->biff.date1904());
             break;
         }
-        case biff::Cell::Kind::Bool:
-            text = c.number != 0 ? u"TRUE"_qs : u"FALSE"_qs;
-            break;
+        case biff::Cell::Kind::Bool: text = c.number != 0 ? u"TRUE"_qs : u"FALSE"_qs; break;
         case biff::Cell::Kind::Text:
-        case biff::Cell::Kind::Error:
-            text = c.text;
-            break;
+        case biff::Cell::Kind::Error: text = c.text; break;
         }
         if (text.size() > MaxCellCharacters || (characters += text.size()) > MaxStringCharacters) {
             tooLong = true;
@@ -749,13 +757,11 @@ bool Reader::loadXlsSheet(int position)
         return true;
     };
     switch (m->biff.readSheet(position - 1, MaxCells, cell)) {
-    case biff::Status::Ok:
-        return true;
+    case biff::Status::Ok: return true;
     case biff::Status::TooLarge:
         return tooLong ? fail(Error::TextTooLong, where + u" has a cell of too long a text, or too much text"_qs)
                        : fail(Error::TooLarge, where + u" has too many rows or cells"_qs);
-    default:
-        return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
+    default: return fail(Error::Damaged, where + u" cannot be read: "_qs + m->biff.error());
     }
 }
 

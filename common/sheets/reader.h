@@ -21,17 +21,17 @@ class Reader {
 public:
     enum class Error {
         None,
-        CannotOpen,   ///< missing, unreadable
+        CannotOpen, ///< missing, unreadable
         NotAWorkbook, ///< neither kind of workbook, or a zip without a workbook in it
-        Damaged,      ///< a workbook whose parts cannot be read
-        TooLarge,     ///< more rows or cells than a card or team workbook can hold
+        Damaged, ///< a workbook whose parts cannot be read
+        TooLarge, ///< more rows or cells than a card or team workbook can hold
         NoSuchSheet,
-        OlderFormat,  ///< an .xls older than Excel 97 (BIFF2 to BIFF5), not read: it is to be saved as .xlsx
+        OlderFormat, ///< an .xls older than Excel 97 (BIFF2 to BIFF5), not read: it is to be saved as .xlsx
         FileTooLarge, ///< the file, or a part of an .xlsx unpacked, has more bytes than a workbook may
-        TextTooLong,  ///< a cell longer than MaxCellCharacters, or more text than MaxStringCharacters
-        TagTooLarge,  ///< an element whose tag (its attributes) is too large to read
-        TooDeep,      ///< elements inside one another deeper than MaxNesting
-        Encrypted,    ///< protected by a password
+        TextTooLong, ///< a cell longer than MaxCellCharacters, or more text than MaxStringCharacters
+        TagTooLarge, ///< an element whose tag (its attributes) is too large to read
+        TooDeep, ///< elements inside one another deeper than MaxNesting
+        Encrypted, ///< protected by a password
     };
 
     /// Opens the workbook and reads its first worksheet. False with error() set when it fails; the
@@ -54,8 +54,8 @@ public:
     /// True for the refusals of a file that passes one of the limits below, whichever it passed.
     static bool isOverLimit(Error e)
     {
-        return e == Error::TooLarge || e == Error::FileTooLarge || e == Error::TextTooLong || e == Error::TagTooLarge ||
-               e == Error::TooDeep;
+        return e == Error::TooLarge || e == Error::FileTooLarge || e == Error::TextTooLong || e == Error::TagTooLarge
+            || e == Error::TooDeep;
     }
     /// What failed, in English, for a message's details.
     QString error() const { return m_errorText; }
@@ -65,7 +65,7 @@ public:
     /// as soon as it passes one, before the cells beyond it are held.
     static constexpr qint64 MaxFileBytes = 64LL * 1024 * 1024;
     static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024; ///< unpacked bytes of one part of an .xlsx
-    static constexpr int MaxRows = 65'536;                      ///< as many as a legacy .xls can hold
+    static constexpr int MaxRows = 65'536; ///< as many as a legacy .xls can hold
     static constexpr qint64 MaxCells = 250'000;
     /// Characters of all the shared strings, and of all the cells of a sheet.
     static constexpr qint64 MaxStringCharacters = 4LL * 1024 * 1024;

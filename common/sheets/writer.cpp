@@ -85,8 +85,8 @@ struct Writer::Impl {
     static lxw_color_t paletteColour(int index)
     {
         // The first entries of the 56-colour palette that colour indexes name.
-        static const lxw_color_t palette[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF,
-                                              0xFFFF00, 0xFF00FF, 0x00FFFF};
+        static const lxw_color_t palette[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00,
+                                              0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF};
         return index >= 1 && index <= 8 ? palette[index - 1] : 0x000000;
     }
 
@@ -115,10 +115,7 @@ struct Writer::Impl {
     }
 };
 
-Writer::Writer(const QString &path) : m(std::make_unique<Impl>())
-{
-    m->target = path;
-}
+Writer::Writer(const QString &path) : m(std::make_unique<Impl>()) { m->target = path; }
 
 Writer::~Writer()
 {

@@ -21,15 +21,17 @@ inline QStringList unnamedInputs(const QWidget *form)
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(form))
             continue;
-        const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w) ||
-                           qobject_cast<QAbstractItemView *>(w) || qobject_cast<QTextEdit *>(w) ||
-                           qobject_cast<QPlainTextEdit *>(w);
+        const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QAbstractItemView *>(w)
+            || qobject_cast<QTextEdit *>(w) || qobject_cast<QPlainTextEdit *>(w);
         if (!input)
             continue;
         // The line edit inside a combo or spin box and a cell's editor are parts of another input.
         const QWidget *parent = w->parentWidget();
-        if (parent && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent) ||
-                       qobject_cast<const QAbstractItemView *>(parent) || qobject_cast<const QAbstractItemView *>(parent->parentWidget())))
+        if (parent
+            && (qobject_cast<const QComboBox *>(parent) || qobject_cast<const QAbstractSpinBox *>(parent)
+                || qobject_cast<const QAbstractItemView *>(parent)
+                || qobject_cast<const QAbstractItemView *>(parent->parentWidget())))
             continue;
         QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
         if (!a || a->text(QAccessible::Name).trimmed().isEmpty())

@@ -18,7 +18,7 @@ namespace dovrin::test {
 /// failed its check (the library reports a failed check as a skipped run and exits 0).
 class CheckedReporter : public benchmark::BenchmarkReporter {
 public:
-    explicit CheckedReporter(std::unique_ptr<benchmark::BenchmarkReporter> shown) : m_shown(std::move(shown)) {}
+    explicit CheckedReporter(std::unique_ptr<benchmark::BenchmarkReporter> shown) : m_shown(std::move(shown)) { }
 
     bool ReportContext(const Context &context) override { return m_shown->ReportContext(context); }
     void ReportRuns(const std::vector<Run> &runs) override
@@ -46,8 +46,8 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> reporterAskedFor(int argc, 
             format = argv[i] + 19;
     if (format == "json")
         return std::make_unique<benchmark::JSONReporter>();
-    return std::make_unique<benchmark::ConsoleReporter>(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                                              : benchmark::ConsoleReporter::OO_Tabular);
+    return std::make_unique<benchmark::ConsoleReporter>(
+        isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular);
 }
 
 /// Runs the benchmarks the command line selects. Returns 1 when one failed its check or none ran, so

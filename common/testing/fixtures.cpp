@@ -30,7 +30,10 @@ QString TempProgramFolder::path() const { return withClosingSeparator(m_dir.path
 
 QString TempProgramFolder::file(const QString &name) const { return findInFolder(path(), name); }
 
-std::unique_ptr<db::Database> TempProgramFolder::open(const QString &name) const { return db::Database::open(file(name)); }
+std::unique_ptr<db::Database> TempProgramFolder::open(const QString &name) const
+{
+    return db::Database::open(file(name));
+}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -11,7 +11,7 @@ namespace dovrin::test {
 /// the work's (register it with UseManualTime()); the counters give the floor and the ratio.
 class FloorRatio {
 public:
-    explicit FloorRatio(benchmark::State &state) : m_state(state) {}
+    explicit FloorRatio(benchmark::State &state) : m_state(state) { }
     ~FloorRatio()
     {
         if (m_floor <= 0 || m_state.iterations() == 0)
@@ -22,8 +22,7 @@ public:
     FloorRatio(const FloorRatio &) = delete;
     FloorRatio &operator=(const FloorRatio &) = delete;
 
-    template <class Work, class Floor>
-    void run(Work &&work, Floor &&floor)
+    template <class Work, class Floor> void run(Work &&work, Floor &&floor)
     {
         const double w = seconds(work);
         m_floor += seconds(floor);
@@ -31,8 +30,7 @@ public:
         m_state.SetIterationTime(w);
     }
 
-    template <class F>
-    static double seconds(F &&f)
+    template <class F> static double seconds(F &&f)
     {
         const auto start = std::chrono::steady_clock::now();
         f();

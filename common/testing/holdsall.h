@@ -14,8 +14,7 @@ namespace dovrin::test {
 /// Whether `text` (a QString, or a QStringList of whole lines) holds each of `parts`. Used as
 /// `EXPECT_TRUE(test::holdsAll(page, {u"BAANLOTING", u"Finaal"}))`: a failure is reported at the
 /// caller's line, names every part that is missing and shows the text it was looked for in.
-template <class Text>
-::testing::AssertionResult holdsAll(const Text &text, std::initializer_list<QStringView> parts)
+template <class Text>::testing::AssertionResult holdsAll(const Text &text, std::initializer_list<QStringView> parts)
 {
     QStringList missing;
     for (const QStringView part : parts)
@@ -29,7 +28,8 @@ template <class Text>
     else
         shown = text;
     return ::testing::AssertionFailure() << "missing \"" << missing.join(QStringLiteral("\", \"")).toStdString()
-                                         << "\" in:\n" << shown.toStdString();
+                                         << "\" in:\n"
+                                         << shown.toStdString();
 }
 
 } // namespace dovrin::test

@@ -38,8 +38,9 @@ MeetingBuilder &MeetingBuilder::team(int number, const QString &name, const QStr
 long long MeetingBuilder::athlete(int team, int running, const QString &name, const QString &surname,
                                   const QString &gender, int age)
 {
-    m_db.exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Bnom, Naam, Van, SM, Oud, ID) VALUES (?, ?, '', '', ?, ?, ?, ?, '')"_qs,
-              {running, team, name, surname, gender, age});
+    m_db.exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Bnom, Naam, Van, SM, Oud, ID) VALUES (?, ?, '', '', ?, ?, ?, ?, '')"_qs,
+        {running, team, name, surname, gender, age});
     return athleteNumber(team, running);
 }
 
@@ -76,8 +77,9 @@ MeetingBuilder &MeetingBuilder::recordSet(int reference, const QString &name, co
 
 MeetingBuilder &MeetingBuilder::record(int set, int event, double value, const QString &name)
 {
-    m_db.exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van, Span, Jaar, Datum, Plek) VALUES (?, ?, ?, ?, '', '', '2020', '01/03/2020', '')"_qs,
-              {set, event, value, name});
+    m_db.exec(
+        u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van, Span, Jaar, Datum, Plek) VALUES (?, ?, ?, ?, '', '', '2020', '01/03/2020', '')"_qs,
+        {set, event, value, name});
     return *this;
 }
 
@@ -98,10 +100,10 @@ void generate(db::Database &db, const LargeMeeting &asked, int events)
     if (smokeRun())
         for (int *n : {&size.athletes, &size.entries, &size.items, &size.records})
             *n = std::max(size.teams, *n / 10);
-    static const QStringList names = {u"Piet"_qs, u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs, u"Lerato"_qs,
-                                      u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
-    static const QStringList surnames = {u"van der Merwe"_qs, u"Botha"_qs, u"Nkosi"_qs, u"Pretorius"_qs,
-                                         u"Dlamini"_qs, u"Smit"_qs, u"Naidoo"_qs, u"Venter"_qs};
+    static const QStringList names = {u"Piet"_qs,   u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs,
+                                      u"Lerato"_qs, u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
+    static const QStringList surnames = {u"van der Merwe"_qs, u"Botha"_qs, u"Nkosi"_qs,  u"Pretorius"_qs,
+                                         u"Dlamini"_qs,       u"Smit"_qs,  u"Naidoo"_qs, u"Venter"_qs};
     MeetingBuilder b(db);
     for (int t = 1; t <= size.teams; ++t)
         b.team(t, u"Skool "_qs + QString::number(t), u"S"_qs + QString::number(t));
@@ -127,7 +129,8 @@ void generate(db::Database &db, const LargeMeeting &asked, int events)
         b.entry(athlete, event, level);
     }
     for (int i = 1; i <= size.items; ++i)
-        b.item(i, 1 + i % events, i % 2 ? 4 : 0, QStringLiteral("%1:%2").arg(8 + i / 40, 2, 10, QChar(u'0')).arg((i % 4) * 15, 2, 10, QChar(u'0')),
+        b.item(i, 1 + i % events, i % 2 ? 4 : 0,
+               QStringLiteral("%1:%2").arg(8 + i / 40, 2, 10, QChar(u'0')).arg((i % 4) * 15, 2, 10, QChar(u'0')),
                1 + i / 200);
     b.recordSet(1, u"Skoolrekords"_qs, u"S"_qs);
     for (int r = 0; r < size.records; ++r)

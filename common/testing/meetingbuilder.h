@@ -17,7 +17,8 @@ public:
 
     MeetingBuilder &team(int number, const QString &name, const QString &abbreviation, double handicap = 1);
     /// Returns the athlete number (team * 1000 + running).
-    long long athlete(int team, int running, const QString &name, const QString &surname, const QString &gender, int age);
+    long long athlete(int team, int running, const QString &name, const QString &surname, const QString &gender,
+                      int age);
     MeetingBuilder &entry(long long athleteNumber, int event, int level = 0, double performance = 0, int place = 0);
     MeetingBuilder &relay(int team, int event, int level = 0, double performance = 0);
     MeetingBuilder &item(int number, int event, int level = 0, const QString &time = u"00:00"_qs, int day = 1);

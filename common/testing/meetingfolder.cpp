@@ -2,13 +2,15 @@
 
 namespace dovrin::test {
 
-MeetingFolder::MeetingFolder()
-    : m_meeting(m_folder.open(u"Kvd00.mdb"_qs)), m_catalogue(m_folder.open(u"Kvd11.mdb"_qs))
+MeetingFolder::MeetingFolder() : m_meeting(m_folder.open(u"Kvd00.mdb"_qs)), m_catalogue(m_folder.open(u"Kvd11.mdb"_qs))
 {
     clearCatalogues(m_folder);
 }
 
-void MeetingFolder::addType(int nom, const QString &bska, const QString &bske) { addEventType(*m_catalogue, nom, bska, bske); }
+void MeetingFolder::addType(int nom, const QString &bska, const QString &bske)
+{
+    addEventType(*m_catalogue, nom, bska, bske);
+}
 
 void MeetingFolder::addDefinition(int nommer, int besk, const QString &sm, int oud, int tipe, const QString &nota,
                                   const QString &amp)

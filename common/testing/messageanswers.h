@@ -26,10 +26,10 @@ public:
     }
     ~MessageAnswers() override { current() = m_previous; }
 
-    QStringList texts;    ///< text and informative text
+    QStringList texts; ///< text and informative text
     QStringList titles;
-    QStringList details;  ///< the details part
-    QStringList buttons;  ///< the button captions, "|"-joined per box
+    QStringList details; ///< the details part
+    QStringList buttons; ///< the button captions, "|"-joined per box
     /// Called with each box before it is answered (a picture of it, say).
     std::function<void(QMessageBox *)> seen;
     /// objectName of a button to press where a box has one (questions with buttons of their own).

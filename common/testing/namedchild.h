@@ -10,8 +10,7 @@ namespace dovrin::test {
 
 /// The child of `parent` of type T named `name`. A missing one fails the test and names the
 /// control, so a renamed or retyped control is reported as such rather than as a crash later on.
-template <class T = QWidget>
-T *child(const QObject *parent, const QString &name)
+template <class T = QWidget> T *child(const QObject *parent, const QString &name)
 {
     T *w = parent->findChild<T *>(name);
     EXPECT_NE(w, nullptr) << name.toStdString();
@@ -25,7 +24,8 @@ inline QString widgetPath(const QWidget *w)
     QStringList path;
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget())
         if (!p->objectName().isEmpty() || p == w)
-            path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className()) : p->objectName());
+            path.prepend(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
+                                                   : p->objectName());
     return path.join(u'/');
 }
 

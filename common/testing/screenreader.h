@@ -20,7 +20,8 @@ inline void startScreenReader()
     app(); // the platform is the application's
     using Platform = void *(*)(const void *);
     using Switch = void (*)(void *, bool);
-    static const auto platform = reinterpret_cast<Platform>(dlsym(RTLD_DEFAULT, "_ZNK20QPlatformIntegration13accessibilityEv"));
+    static const auto platform =
+        reinterpret_cast<Platform>(dlsym(RTLD_DEFAULT, "_ZNK20QPlatformIntegration13accessibilityEv"));
     static const auto turn = reinterpret_cast<Switch>(dlsym(RTLD_DEFAULT, "_ZN22QPlatformAccessibility9setActiveEb"));
     ASSERT_TRUE(platform && turn) << "Qt's platform accessibility switch was not found";
     turn(platform(nullptr), true);

@@ -8,8 +8,9 @@ namespace dovrin::ui {
 bool refuseBackupTarget(QWidget *parent, Language l, const db::BackupTarget &target, const QString &folder,
                         const std::optional<BiText> &overLive)
 {
-    const BiText ownFile(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
-                         u"The backup cannot be written over one of the program's own files. Choose another name.\n");
+    const BiText ownFile(
+        u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.\n",
+        u"The backup cannot be written over one of the program's own files. Choose another name.\n");
     switch (target.refusal) {
     case db::BackupRefusal::None: return false;
     case db::BackupRefusal::BadName:

@@ -39,8 +39,7 @@ public:
     explicit CellMeasure(const QTableView *view)
         : m_fm(view->font()), m_padding(cellPadding(view)),
           m_tick(view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view) + 6)
-    {
-    }
+    { }
 
     /// The cell's width, or a smaller one when it cannot be wider than `atLeast`.
     int width(const QModelIndex &index, int atLeast = 0) const
@@ -318,16 +317,13 @@ bool ColumnFit::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::Show:
-        refit();
-        break;
+    case QEvent::Show: refit(); break;
     case QEvent::FontChange:
     case QEvent::StyleChange:
         m_natural.clear();
         schedule();
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -18,8 +18,7 @@ namespace dovrin::ui {
 struct Command {
     Command(QPushButton **button, const char16_t *name, std::function<void()> run = {})
         : button(button), name(name), run(std::move(run))
-    {
-    }
+    { }
     QPushButton **button;
     const char16_t *name;
     std::function<void()> run;

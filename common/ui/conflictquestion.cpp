@@ -19,23 +19,26 @@ QString shown(const QVariant &v, Language l)
 
 } // namespace
 
-QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
-                     const FieldCaption &caption, const QStringList &rows, const QString &intro)
+QString conflictText(Language l, const QString &file, const QString &table,
+                     const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption,
+                     const QStringList &rows, const QString &intro)
 {
-    QString text = !intro.isEmpty() ? intro
-                                    : dovrin::tr(l, u"'n Ander program het intussen hierdie velde verander, wat u ook verander het:",
-                                                 u"Another program has meanwhile changed these fields, which you changed too:");
+    QString text = !intro.isEmpty()
+        ? intro
+        : dovrin::tr(l, u"'n Ander program het intussen hierdie velde verander, wat u ook verander het:",
+                     u"Another program has meanwhile changed these fields, which you changed too:");
     text += u"\n"_qs + file + u"\n"_qs + dovrin::tr(l, u"Tabel: ", u"Table: ") + table + u"\n"_qs;
     for (size_t i = 0; i < conflicts.size(); ++i) {
         const db::FieldConflict &c = conflicts[i];
         const QString name = caption ? caption(c.field) : QString();
         const QString row = rows.value(qsizetype(i));
-        text += u"\n"_qs + (row.isEmpty() ? QString() : row + u", "_qs) + (name.isEmpty() ? c.field : name) + u": "_qs +
-                dovrin::tr(l, u"op lêer ", u"on file ") + shown(c.onFile, l) + u", "_qs + dovrin::tr(l, u"u s'n ", u"yours ") +
-                shown(c.ours, l);
+        text += u"\n"_qs + (row.isEmpty() ? QString() : row + u", "_qs) + (name.isEmpty() ? c.field : name) + u": "_qs
+            + dovrin::tr(l, u"op lêer ", u"on file ") + shown(c.onFile, l) + u", "_qs
+            + dovrin::tr(l, u"u s'n ", u"yours ") + shown(c.ours, l);
     }
-    text += u"\n\n"_qs + dovrin::tr(l, u"Behou hulle waardes, oorskryf dit met u s'n, of kanselleer die stoor?",
-                                    u"Keep their values, overwrite them with yours, or cancel the save?");
+    text += u"\n\n"_qs
+        + dovrin::tr(l, u"Behou hulle waardes, oorskryf dit met u s'n, of kanselleer die stoor?",
+                     u"Keep their values, overwrite them with yours, or cancel the save?");
     return text;
 }
 
@@ -73,7 +76,8 @@ std::optional<db::RowSave> saveRowAsking(QWidget *parent, Language l, db::Databa
     if (answer == ConflictAnswer::Cancel)
         return std::nullopt;
     return db::saveChangedFields(db, table, rowId, loaded, ours,
-                                 answer == ConflictAnswer::Overwrite ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs);
+                                 answer == ConflictAnswer::Overwrite ? db::OnConflict::Overwrite
+                                                                     : db::OnConflict::KeepTheirs);
 }
 
 } // namespace dovrin::ui

@@ -22,8 +22,9 @@ using FieldCaption = std::function<QString(const QString &field)>;
 /// The question's text: the file and table, and for each field the value on file and the user's own.
 /// `rows`, where a save holds several rows, names the row of each conflict (the athlete, say); `intro`, when
 /// given, replaces the opening line (for fields the user did not change himself).
-QString conflictText(Language l, const QString &file, const QString &table, const std::vector<db::FieldConflict> &conflicts,
-                     const FieldCaption &caption = {}, const QStringList &rows = {}, const QString &intro = {});
+QString conflictText(Language l, const QString &file, const QString &table,
+                     const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption = {},
+                     const QStringList &rows = {}, const QString &intro = {});
 
 /// Asks what to do when another program changed fields the user changed too: keep theirs, overwrite
 /// with ours, or cancel the save. Escape and closing the box cancel.

@@ -100,7 +100,7 @@ struct Translated {
 };
 
 QString choose(QWidget *parent, Language language, const QString &caption, const QString &start, const QString &filter,
-              QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
+               QFileDialog::AcceptMode accept, QFileDialog::FileMode mode)
 {
     Translated translated(language);
     QFileDialog dialog(parent, caption, start, filter);

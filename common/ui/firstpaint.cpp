@@ -17,8 +17,7 @@ namespace dovrin::ui {
 namespace {
 
 /// The window's own helper of that class (these helpers have no meta-object of their own).
-template <class T>
-T *helperOf(QWidget *window)
+template <class T> T *helperOf(QWidget *window)
 {
     for (QObject *child : window->children())
         if (auto *helper = dynamic_cast<T *>(child))
@@ -51,8 +50,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((m_stage == Stage::WaitingForPaint || m_stage == Stage::WaitingForShown) && event->type() == QEvent::Paint &&
-            paintsIn(watched, m_window)) {
+        if ((m_stage == Stage::WaitingForPaint || m_stage == Stage::WaitingForShown) && event->type() == QEvent::Paint
+            && paintsIn(watched, m_window)) {
             if (m_stage == Stage::WaitingForPaint)
                 m_workWaits = workWaitsForFirstPaint(m_window);
             m_stage = m_stage == Stage::WaitingForPaint ? Stage::Painting : Stage::PaintingShown;
@@ -147,10 +146,7 @@ bool workWaitsForFirstPaint(QWidget *window) { return helperOf<FirstPaintWatch>(
 
 } // namespace
 
-void afterFirstPaint(QWidget *window, std::function<void()> then)
-{
-    FirstPaintWatch::of(window)->add(std::move(then));
-}
+void afterFirstPaint(QWidget *window, std::function<void()> then) { FirstPaintWatch::of(window)->add(std::move(then)); }
 
 void reportFirstPaintWhenAsked(QWidget *window)
 {

@@ -57,7 +57,7 @@ void addStepKey(QTabWidget *tabs, const QKeySequence &key, int step)
 /// A status line as a screen reader meets it: a status bar whose name is its text.
 class StatusLineAccessible : public QAccessibleWidget {
 public:
-    explicit StatusLineAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+    explicit StatusLineAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::StatusBar) { }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name || t == QAccessible::Value) {
@@ -78,18 +78,18 @@ QAccessibleInterface *statusLineFactory(const QString &, QObject *object)
 
 bool isInput(const QWidget *w)
 {
-    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) ||
-           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w);
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 /// A combo or spin box's text field and a cell's editor are parts of another input.
 bool partOfAnother(const QWidget *w)
 {
     for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
-            qobject_cast<const QAbstractItemView *>(p))
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QAbstractItemView *>(p))
             return true;
     return false;
 }
@@ -99,8 +99,8 @@ QWidget *firstInput(QWidget *window)
 {
     QWidget *firstControl = nullptr;
     for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->window() != window || !w->isVisible() || !w->isEnabled() || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus ||
-            partOfAnother(w))
+        if (w->window() != window || !w->isVisible() || !w->isEnabled()
+            || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || partOfAnother(w))
             continue;
         if (isInput(w))
             return w;
@@ -130,7 +130,8 @@ public:
             return false;
         QWidget *chosen = window->focusWidget();
         if (!chosen || !chosen->isVisible() || !isInput(chosen))
-            chosen = m_control && m_control->isVisible() && m_control->isEnabled() ? m_control.data() : firstInput(window);
+            chosen =
+                m_control && m_control->isVisible() && m_control->isEnabled() ? m_control.data() : firstInput(window);
         if (chosen)
             chosen->setFocus(Qt::ActiveWindowFocusReason);
         return false;
@@ -275,10 +276,7 @@ void announce(QAccessibleEvent &event)
 
 } // namespace
 
-StatusListener listenToStatusLines(StatusListener listener)
-{
-    return std::exchange(statusListener, listener);
-}
+StatusListener listenToStatusLines(StatusListener listener) { return std::exchange(statusListener, listener); }
 
 void showStatus(QLabel *label, const QString &text, Announce when)
 {

@@ -19,7 +19,7 @@ class Grid;
 /// when the form's language changes, so a switch re-applies texts without rebuilding anything.
 class FormTexts {
 public:
-    explicit FormTexts(Language language) : m_language(language) {}
+    explicit FormTexts(Language language) : m_language(language) { }
 
     /// Sets every text in `language`.
     void apply(Language language);
@@ -27,8 +27,7 @@ public:
     /// Runs `set` now and after every language change; for texts no helper below covers.
     void add(std::function<void(Language)> set);
     /// A widget with setText (button, label, line edit).
-    template <class W>
-    W *text(W *widget, BiText text)
+    template <class W> W *text(W *widget, BiText text)
     {
         bind(widget, &W::setText, std::move(text));
         return widget;
@@ -42,8 +41,7 @@ public:
     void headings(Grid *grid, QList<BiText> headings);
 
 private:
-    template <class W, class Setter>
-    void bind(W *widget, Setter set, BiText text)
+    template <class W, class Setter> void bind(W *widget, Setter set, BiText text)
     {
         QPointer<W> w(widget);
         add([w, set, text = std::move(text)](Language l) {

@@ -27,8 +27,7 @@ class ColumnDelegate : public QStyledItemDelegate {
 public:
     ColumnDelegate(QObject *parent, QStringList items, QString mask)
         : QStyledItemDelegate(parent), m_items(std::move(items)), m_mask(std::move(mask))
-    {
-    }
+    { }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         if (!m_items.isEmpty()) {
@@ -71,8 +70,8 @@ Grid::Grid(QWidget *parent) : QTableWidget(parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed);
     setWordWrap(false);
     setAlternatingRowColors(false);
     // Tab leaves the grid for the next control; arrows move inside it and Tab in a typed cell goes
@@ -194,7 +193,8 @@ void Grid::keyPressEvent(QKeyEvent *event)
 void Grid::keyPress(QKeyEvent *event)
 {
     // Ctrl+Tab belongs to the tab widget around the grid, not to cell navigation.
-    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        && (event->modifiers() & Qt::ControlModifier)) {
         event->ignore();
         return;
     }
@@ -208,8 +208,8 @@ void Grid::keyPress(QKeyEvent *event)
             event->accept();
             return;
         }
-        if (event->key() == Qt::Key_Space && (model()->flags(cur) & Qt::ItemIsEditable) &&
-            editTriggers() != NoEditTriggers) {
+        if (event->key() == Qt::Key_Space && (model()->flags(cur) & Qt::ItemIsEditable)
+            && editTriggers() != NoEditTriggers) {
             editKeepingText(cur);
             event->accept();
             return;
@@ -246,8 +246,8 @@ void Grid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
     const QModelIndex cur = currentIndex();
     // A grid that hands Tab on to the form: Tab in a typed cell goes to the next typed cell of the
     // row, and from the last one on to the next control (Shift+Tab the other way).
-    if (!tabKeyNavigation() && cur.isValid() &&
-        (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)) {
+    if (!tabKeyNavigation() && cur.isValid()
+        && (hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem)) {
         const bool forward = hint == QAbstractItemDelegate::EditNextItem;
         int col = cur.column() + (forward ? 1 : -1);
         while (col >= 0 && col < columnCount() && (isColumnHidden(col) || !isColumnEditable(col)))
@@ -562,7 +562,10 @@ void Grid::setDataColumn(int col)
     setColumnHidden(col, true);
 }
 
-bool Grid::isDataColumn(int col) const { return col > 0 && size_t(col) < m_dataColumn.size() && m_dataColumn[size_t(col)]; }
+bool Grid::isDataColumn(int col) const
+{
+    return col > 0 && size_t(col) < m_dataColumn.size() && m_dataColumn[size_t(col)];
+}
 
 void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
 {
@@ -584,8 +587,9 @@ void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, int mar
         tickOnClick(grid, std::move(tick), [](int) { return true; });
         return;
     }
-    tickOnClick(grid, [tick, markColumn](int row, int) { tick(row, markColumn); },
-                [markColumn](int col) { return col == markColumn; });
+    tickOnClick(
+        grid, [tick, markColumn](int row, int) { tick(row, markColumn); },
+        [markColumn](int col) { return col == markColumn; });
 }
 
 void tickOnClick(Grid *grid, std::function<void(int row, int col)> tick, std::function<bool(int col)> clickTicks)

@@ -16,15 +16,15 @@ namespace {
 /// reader still holds after its grid went reads as gone rather than as freed memory.
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    GridCell(Grid *grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) {}
+    GridCell(Grid *grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) { }
 
-    bool isValid() const override
-    {
-        return m_grid && m_row < m_grid->rowCount() && m_column < m_grid->columnCount();
-    }
+    bool isValid() const override { return m_grid && m_row < m_grid->rowCount() && m_column < m_grid->columnCount(); }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
-    QAccessibleInterface *parent() const override { return m_grid ? QAccessible::queryAccessibleInterface(m_grid) : nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_grid ? QAccessible::queryAccessibleInterface(m_grid) : nullptr;
+    }
     QAccessibleInterface *child(int) const override { return nullptr; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *focusChild() const override { return nullptr; }
@@ -39,7 +39,7 @@ public:
             return {};
         return m_grid->textMatrix(m_row + 1, m_column);
     }
-    void setText(QAccessible::Text, const QString &) override {}
+    void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
     {
         if (!isValid())

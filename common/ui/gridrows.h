@@ -8,7 +8,7 @@
 namespace dovrin::ui {
 
 /// No row keys: see fillRows.
-struct NoRowKey {};
+struct NoRowKey { };
 
 /// Makes the grid's data rows those of `rows` in one batch: each row's texts from `cells(row)` and,
 /// where `key` is given, the key (a rowid) that a write finds the row by from `key(row)`.

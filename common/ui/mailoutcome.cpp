@@ -50,7 +50,8 @@ QString mailOutcomeText(Language l, const office::MailResult &result, const QStr
                         u"The e-mail was not sent: the file to attach is missing.",
                         u"Die e-pos aan %1 is nie gestuur nie: die lêer om aan te heg ontbreek.",
                         u"The e-mail to %1 was not sent: the file to attach is missing.");
-        why = tr(l, u"Die lêer %1 bestaan nie. Vertoon eers die lys.", u"The file %1 does not exist. Display the list first.")
+        why = tr(l, u"Die lêer %1 bestaan nie. Vertoon eers die lys.",
+                 u"The file %1 does not exist. Display the list first.")
                   .arg(QDir::toNativeSeparators(result.file));
         break;
     case Status::NotStarted:
@@ -61,8 +62,7 @@ QString mailOutcomeText(Language l, const office::MailResult &result, const QStr
         why = tr(l, u"Die program xdg-email is nie gevind nie of het nie begin nie.",
                  u"The program xdg-email was not found or did not start.");
         break;
-    case Status::HandedOver:
-        break;
+    case Status::HandedOver: break;
     }
     return why.isEmpty() ? what : what + u"\n\n"_qs + why;
 }

@@ -16,20 +16,18 @@ QString suiteTitle() { return u"Dovrin Sport"_qs; }
 QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error)
 {
     const bool time = measure == points::Measure::Time;
-    const QString what =
-        error == points::ReadError::TooManyParts
-            ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
+    const QString what = error == points::ReadError::TooManyParts
+        ? dovrin::tr(l, u"Die prestasie \"%1\" het te veel dele.", u"The performance \"%1\" has too many parts.")
         : error == points::ReadError::TooLarge
-            ? (time ? dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n tyd moet korter as 'n dag wees.",
-                                 u"The performance \"%1\" is too large: a time must be shorter than a day.")
-                    : dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n afstand moet korter as 1000 meter wees.",
-                                 u"The performance \"%1\" is too large: a distance must be shorter than 1000 metres."))
-            : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.", u"The performance \"%1\" cannot be read.");
-    const QString how = time
-                            ? dovrin::tr(l, u"Tik 'n tyd soos 12,5 of 12.5 sekondes, 1:15.5 of 1:02:15.5.",
-                                         u"Type a time such as 12.5 or 12,5 seconds, 1:15.5 or 1:02:15.5.")
-                            : dovrin::tr(l, u"Tik 'n afstand in meter soos 5,62 of 5.62.",
-                                         u"Type a distance in metres such as 5.62 or 5,62.");
+        ? (time ? dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n tyd moet korter as 'n dag wees.",
+                             u"The performance \"%1\" is too large: a time must be shorter than a day.")
+                : dovrin::tr(l, u"Die prestasie \"%1\" is te groot: 'n afstand moet korter as 1000 meter wees.",
+                             u"The performance \"%1\" is too large: a distance must be shorter than 1000 metres."))
+        : dovrin::tr(l, u"Die prestasie \"%1\" kan nie gelees word nie.", u"The performance \"%1\" cannot be read.");
+    const QString how = time ? dovrin::tr(l, u"Tik 'n tyd soos 12,5 of 12.5 sekondes, 1:15.5 of 1:02:15.5.",
+                                          u"Type a time such as 12.5 or 12,5 seconds, 1:15.5 or 1:02:15.5.")
+                             : dovrin::tr(l, u"Tik 'n afstand in meter soos 5,62 of 5.62.",
+                                          u"Type a distance in metres such as 5.62 or 5,62.");
     return what.arg(typed) + u' ' + how;
 }
 
@@ -99,7 +97,8 @@ void warn(QWidget *parent, Language l, const QString &text, const QString &title
 bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title, bool defaultYes)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
-               defaultYes ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+               defaultYes ? QMessageBox::Yes : QMessageBox::No)
+        == QMessageBox::Yes;
 }
 
 ListedRows listRows(Language l, const QStringList &rows, int named)
@@ -111,17 +110,21 @@ ListedRows listRows(Language l, const QStringList &rows, int named)
         shown << (row.size() > kLongest ? row.left(kLongest - 3) + u"..."_qs : row);
     if (rows.size() > named) {
         const qsizetype more = rows.size() - named;
-        shown << (more == 1 ? dovrin::tr(l, u"... en nog 1 (sien Besonderhede)", u"... and 1 more (see Details)")
-                            : dovrin::tr(l, u"... en nog %1 (sien Besonderhede)", u"... and %1 more (see Details)").arg(more));
+        shown
+            << (more == 1
+                    ? dovrin::tr(l, u"... en nog 1 (sien Besonderhede)", u"... and 1 more (see Details)")
+                    : dovrin::tr(l, u"... en nog %1 (sien Besonderhede)", u"... and %1 more (see Details)").arg(more));
     }
     return {shown.join(u'\n'), rows.join(u'\n')};
 }
 
-bool askYesNoAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &question, bool defaultYes)
+bool askYesNoAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &question,
+                   bool defaultYes)
 {
     const auto [text, details] = aboutRows(l, lead, rows, question);
     return run(parent, l, QMessageBox::Question, text, {}, QMessageBox::Yes | QMessageBox::No,
-               defaultYes ? QMessageBox::Yes : QMessageBox::No, details) == QMessageBox::Yes;
+               defaultYes ? QMessageBox::Yes : QMessageBox::No, details)
+        == QMessageBox::Yes;
 }
 
 void informAbout(QWidget *parent, Language l, const QString &lead, const QStringList &rows, const QString &after)
@@ -154,7 +157,8 @@ struct FailureText {
 
 constexpr FailureText failureTexts[] = {
     {db::ErrorKind::FileMissing, false, u"Die lêer bestaan nie.", u"The file does not exist."},
-    {db::ErrorKind::NotMeetingData, false, u"Die lêer is nie leesbare byeenkomsdata nie.", u"The file is not readable meeting data."},
+    {db::ErrorKind::NotMeetingData, false, u"Die lêer is nie leesbare byeenkomsdata nie.",
+     u"The file is not readable meeting data."},
     {db::ErrorKind::NotMeetingData, true, u"Die lêer is beskadig of is nie een van die program se databasisse nie.",
      u"The file is damaged or is not one of the program's databases."},
     {db::ErrorKind::TableMissing, false, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file."},
@@ -168,8 +172,10 @@ constexpr FailureText failureTexts[] = {
     {db::ErrorKind::Locked, false, u"'n Ander program gebruik die lêer. Probeer weer oor 'n rukkie.",
      u"Another program is using the file. Try again in a moment."},
     {db::ErrorKind::DiskFull, false, u"Die skyf is vol.", u"The disk is full."},
-    {db::ErrorKind::NoPermission, false, u"Daar is nie toestemming om die lêer te skryf nie.", u"There is no permission to write the file."},
-    {db::ErrorKind::Failed, false, u"Die data kon nie gelees of geskryf word nie.", u"The data could not be read or written."},
+    {db::ErrorKind::NoPermission, false, u"Daar is nie toestemming om die lêer te skryf nie.",
+     u"There is no permission to write the file."},
+    {db::ErrorKind::Failed, false, u"Die data kon nie gelees of geskryf word nie.",
+     u"The data could not be read or written."},
 };
 
 } // namespace
@@ -178,22 +184,26 @@ QString describe(const db::Error &e, Language l)
 {
     using db::ErrorKind;
     // Only meeting files hold meeting data; a damaged options or catalogue file is one of the program's own.
-    const bool other = (e.kind() == ErrorKind::NotMeetingData && isReferenceFile(e.file())) ||
-                       (e.kind() == ErrorKind::TableMissing && e.table().contains(u',')) ||
-                       (e.kind() == ErrorKind::FieldMissing && e.field().contains(u','));
+    const bool other = (e.kind() == ErrorKind::NotMeetingData && isReferenceFile(e.file()))
+        || (e.kind() == ErrorKind::TableMissing && e.table().contains(u','))
+        || (e.kind() == ErrorKind::FieldMissing && e.field().contains(u','));
     QString what;
     for (const FailureText &h : failureTexts)
         if (h.kind == e.kind() && h.other == other)
             what = dovrin::tr(l, h.af, h.en);
     QString text = what + u"\n\n"_qs + dovrin::tr(l, u"Lêer: ", u"File: ") + e.file();
     if (!e.table().isEmpty())
-        text += u"\n"_qs + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ") : dovrin::tr(l, u"Tabel: ", u"Table: ")) +
-                e.table();
+        text += u"\n"_qs
+            + (e.table().contains(u',') ? dovrin::tr(l, u"Tabelle: ", u"Tables: ")
+                                        : dovrin::tr(l, u"Tabel: ", u"Table: "))
+            + e.table();
     if (!e.field().isEmpty())
-        text += u"\n"_qs + (e.field().contains(u',') ? dovrin::tr(l, u"Velde: ", u"Fields: ") : dovrin::tr(l, u"Veld: ", u"Field: ")) +
-                e.field();
-    text += u"\n\n"_qs + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
-                                    : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
+        text += u"\n"_qs
+            + (e.field().contains(u',') ? dovrin::tr(l, u"Velde: ", u"Fields: ") : dovrin::tr(l, u"Veld: ", u"Field: "))
+            + e.field();
+    text += u"\n\n"_qs
+        + (e.nothingSaved() ? dovrin::tr(l, u"Niks is gestoor nie.", u"Nothing was saved.")
+                            : dovrin::tr(l, u"Niks is verander nie.", u"Nothing was changed."));
     return text;
 }
 
@@ -223,12 +233,13 @@ int execBox(QMessageBox &box, Language l)
         const QString show = dovrin::tr(l, u"Besonderhede...", u"Show Details...");
         const QString hide = dovrin::tr(l, u"Versteek besonderhede...", u"Hide Details...");
         b->setText(show);
-        QObject::connect(row, &QDialogButtonBox::clicked, b, [b, show, hide, open = false](QAbstractButton *pressed) mutable {
-            if (pressed != b)
-                return;
-            open = !open;
-            b->setText(open ? hide : show);
-        });
+        QObject::connect(row, &QDialogButtonBox::clicked, b,
+                         [b, show, hide, open = false](QAbstractButton *pressed) mutable {
+                             if (pressed != b)
+                                 return;
+                             open = !open;
+                             b->setText(open ? hide : show);
+                         });
     }
     return box.exec();
 }

@@ -24,8 +24,8 @@ void applySuiteFont()
     QApplication::setFont(f);
 }
 
-int runProgram(int argc, char **argv, const QString &name, const std::function<QWidget *(const ModuleStart &)> &makeMainForm,
-               bool readOptions)
+int runProgram(int argc, char **argv, const QString &name,
+               const std::function<QWidget *(const ModuleStart &)> &makeMainForm, bool readOptions)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(name);

@@ -12,8 +12,7 @@ class NumberValidator : public QValidator {
 public:
     NumberValidator(double min, double max, int decimals, QObject *parent)
         : QValidator(parent), m_min(min), m_max(max), m_decimals(decimals)
-    {
-    }
+    { }
 
     State validate(QString &input, int &) const override
     {

@@ -29,27 +29,24 @@ namespace {
 
 bool inside(const QWidget *w, const QWidget *panel) { return w && (w == panel || panel->isAncestorOf(w)); }
 
-bool canTakeFocus(const QWidget *w)
-{
-    return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
-}
+bool canTakeFocus(const QWidget *w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
 
 /// A combo or spin box's text field and a cell's editor belong to another control.
 bool partOfAnother(const QWidget *w, const QWidget *panel)
 {
     for (const QWidget *p = w->parentWidget(); p && p != panel; p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p) ||
-            qobject_cast<const QAbstractItemView *>(p))
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QAbstractItemView *>(p))
             return true;
     return false;
 }
 
 bool isInput(const QWidget *w)
 {
-    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) ||
-           qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w);
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 void focusOn(QWidget *w)
@@ -73,20 +70,15 @@ public:
         if (watched != m_panel)
             return false;
         switch (event->type()) {
-        case QEvent::ShowToParent:
-            open();
-            break;
+        case QEvent::ShowToParent: open(); break;
         case QEvent::Hide:
             // Sent before Qt moves a focus that was inside to the next control of the window; a
             // panel hidden with its page (another tab) is not closed.
             if (!event->spontaneous() && m_panel->isHidden())
                 m_hadFocus = inside(QApplication::focusWidget(), m_panel);
             break;
-        case QEvent::HideToParent:
-            close();
-            break;
-        default:
-            break;
+        case QEvent::HideToParent: close(); break;
+        default: break;
         }
         return false;
     }
@@ -110,7 +102,8 @@ private:
             }
         if (!m_panel->isVisible())
             return;
-        QWidget *first = canTakeFocus(m_keys.first) && inside(m_keys.first, m_panel) ? m_keys.first : firstControlOf(m_panel);
+        QWidget *first =
+            canTakeFocus(m_keys.first) && inside(m_keys.first, m_panel) ? m_keys.first : firstControlOf(m_panel);
         if (first)
             focusOn(first);
     }
@@ -176,8 +169,8 @@ QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &want
     for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
         if (!inside(w, root) || w->window() != window)
             continue;
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !partOfAnother(w, root) &&
-            wanted(w))
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+            && !partOfAnother(w, root) && wanted(w))
             return w;
     }
     return nullptr;

@@ -31,7 +31,7 @@ public:
                 return;
             // Tabbed onto the button, the official is on it: the focus stays there.
             m_before = m_byKeyOrClick && old && old != m_save && old->window() == m_save->window() ? returnPoint(old)
-                                                                                                    : nullptr;
+                                                                                                   : nullptr;
         });
         // Connected after the save's own action, so it runs once the save (and its message) is done.
         connect(save, &QAbstractButton::clicked, this, [this] { giveBack(); });

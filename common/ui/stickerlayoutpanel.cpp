@@ -63,7 +63,7 @@ namespace {
 constexpr int kCaption = 0;
 constexpr int kUnit = 1;
 constexpr int kValue = 2;
-}
+} // namespace
 
 StickerLayoutPanel::StickerLayoutPanel(std::function<Language()> language, QWidget *parent)
     : QWidget(parent), m_language(std::move(language))
@@ -171,7 +171,8 @@ bool StickerLayoutPanel::dirty() const
 {
     if (!m_loaded)
         return false;
-    return meet::layoutValues(meet::correctLayout(texts())).v != meet::layoutValues(meet::correctLayout(m_stored.texts)).v;
+    return meet::layoutValues(meet::correctLayout(texts())).v
+        != meet::layoutValues(meet::correctLayout(m_stored.texts)).v;
 }
 
 void StickerLayoutPanel::discardEdits()

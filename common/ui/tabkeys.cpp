@@ -55,7 +55,8 @@ QString giveTabLetters(QTabWidget *tabs, const QString &taken)
     }
     std::vector<int> order(captions.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return free[size_t(a)].size() < free[size_t(b)].size(); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return free[size_t(a)].size() < free[size_t(b)].size(); });
     QString used;
     for (int i : order)
         for (const QChar letter : free[size_t(i)])
@@ -76,8 +77,8 @@ QString giveTabLetters(QTabWidget *tabs, const QString &taken)
 
 QKeySequence tabKey(Qt::KeyboardModifiers modifier, int index)
 {
-    static constexpr Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3,    Qt::Key_4,    Qt::Key_5,    Qt::Key_6,
-                                       Qt::Key_7, Qt::Key_8, Qt::Key_9,    Qt::Key_0,    Qt::Key_Minus, Qt::Key_Equal};
+    static constexpr Qt::Key keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,     Qt::Key_6,
+                                       Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0, Qt::Key_Minus, Qt::Key_Equal};
     if (index < 0 || index >= int(std::size(keys)))
         return {};
     return QKeySequence(QKeyCombination(modifier, keys[index]));
@@ -111,8 +112,8 @@ void showTabKeys(QTabWidget *tabs)
         if (!tab.isValid())
             continue;
         const int i = tab.toInt();
-        tabs->setTabToolTip(i, tabs->tabText(i).remove(u'&') + u" ("_qs + key->key().toString(QKeySequence::NativeText)
-                                   + u')');
+        tabs->setTabToolTip(
+            i, tabs->tabText(i).remove(u'&') + u" ("_qs + key->key().toString(QKeySequence::NativeText) + u')');
     }
 }
 

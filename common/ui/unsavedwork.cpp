@@ -27,19 +27,15 @@ SaveChoice askToSave(QWidget *parent, Language l, const QString &what)
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Save:
-        return SaveChoice::Save;
-    case QMessageBox::Discard:
-        return SaveChoice::DontSave;
-    default:
-        return SaveChoice::Cancel;
+    case QMessageBox::Save: return SaveChoice::Save;
+    case QMessageBox::Discard: return SaveChoice::DontSave;
+    default: return SaveChoice::Cancel;
     }
 }
 
 UnsavedWork::UnsavedWork(QWidget *form, std::function<Language()> language)
     : QObject(form), m_form(form), m_language(std::move(language))
-{
-}
+{ }
 
 void UnsavedWork::setDirty(bool dirty)
 {
@@ -65,9 +61,7 @@ bool UnsavedWork::resolve()
     const SaveChoice choice = askToSave(m_form, m_language(), m_subject ? m_subject() : QString());
     bool goOn = false;
     switch (choice) {
-    case SaveChoice::Save:
-        goOn = m_save && m_save();
-        break;
+    case SaveChoice::Save: goOn = m_save && m_save(); break;
     case SaveChoice::DontSave:
         if (m_discard) {
             Quiet quiet(*this);
@@ -75,8 +69,7 @@ bool UnsavedWork::resolve()
         }
         goOn = true;
         break;
-    case SaveChoice::Cancel:
-        break;
+    case SaveChoice::Cancel: break;
     }
     m_asking = false;
     if (goOn)

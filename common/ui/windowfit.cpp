@@ -37,8 +37,9 @@ protected:
                 ColumnFit::of(view);
         } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto *w = static_cast<QWidget *>(watched);
-            if (w->isWindow() && !w->property(FittedProperty).toBool() && !qobject_cast<QMenu *>(w) &&
-                !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip || w->windowType() == Qt::SplashScreen)) {
+            if (w->isWindow() && !w->property(FittedProperty).toBool() && !qobject_cast<QMenu *>(w)
+                && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip
+                     || w->windowType() == Qt::SplashScreen)) {
                 w->setProperty(FittedProperty, true);
                 fitToScreen(w);
             }
@@ -127,7 +128,8 @@ void fitToScreen(QWidget *window, const QWidget *keepClear)
     QPoint at = onScreen(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
     if (keepClear && keepClear->isVisible()) {
         const QRect keep(keepClear->mapToGlobal(QPoint()), keepClear->size());
-        const QPoint sides[] = {at, onScreen({room.left(), at.y()}), onScreen({room.right() + 1 - outer.width(), at.y()})};
+        const QPoint sides[] = {at, onScreen({room.left(), at.y()}),
+                                onScreen({room.right() + 1 - outer.width(), at.y()})};
         for (const QPoint &side : sides)
             if (!QRect(side, outer).intersects(keep)) {
                 at = side;

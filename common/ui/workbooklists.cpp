@@ -16,8 +16,8 @@ void fillDriveList(QComboBox *drives)
         roots << QDir::cleanPath(d.absoluteFilePath());
     for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
         const QString root = v.rootPath();
-        const bool media = root.startsWith(u"/media/"_qs) || root.startsWith(u"/mnt/"_qs) ||
-                           root.startsWith(u"/run/media/"_qs) || root.size() <= 3; // "C:/"
+        const bool media = root.startsWith(u"/media/"_qs) || root.startsWith(u"/mnt/"_qs)
+            || root.startsWith(u"/run/media/"_qs) || root.size() <= 3; // "C:/"
         if (v.isValid() && media && !roots.contains(root))
             roots << root;
     }
@@ -83,28 +83,32 @@ QString workbookProblem(sheets::Reader::Error error, Language l)
 {
     using E = sheets::Reader::Error;
     switch (error) {
-    case E::None:
-        return {};
-    case E::CannotOpen:
-        return tr(l, u"Die lêer kan nie oopgemaak word nie.", u"The file cannot be opened.");
+    case E::None: return {};
+    case E::CannotOpen: return tr(l, u"Die lêer kan nie oopgemaak word nie.", u"The file cannot be opened.");
     case E::NotAWorkbook:
-        return tr(l, u"Die lêer is nie 'n sigblad (.xlsx of .xls) nie.", u"The file is not a workbook (.xlsx or .xls).");
+        return tr(l, u"Die lêer is nie 'n sigblad (.xlsx of .xls) nie.",
+                  u"The file is not a workbook (.xlsx or .xls).");
     case E::Damaged:
-        return tr(l, u"Die sigblad is beskadig en kan nie gelees word nie.", u"The workbook is damaged and cannot be read.");
+        return tr(l, u"Die sigblad is beskadig en kan nie gelees word nie.",
+                  u"The workbook is damaged and cannot be read.");
     case E::TooLarge:
         return tr(l, u"Die sigblad is te groot: dit hou meer as %1 rye of %2 selle.",
                   u"The workbook is too large: it holds more than %1 rows or %2 cells.")
             .arg(sheets::Reader::MaxRows)
             .arg(sheets::Reader::MaxCells);
     case E::NoSuchSheet:
-        return tr(l, u"Die sigblad het nie die werkblaaie wat verwag word nie.", u"The workbook lacks the expected worksheets.");
+        return tr(l, u"Die sigblad het nie die werkblaaie wat verwag word nie.",
+                  u"The workbook lacks the expected worksheets.");
     case E::OlderFormat:
-        return tr(l, u"Die sigblad is van 'n weergawe ouer as Excel 97 en word nie gelees nie: stoor dit as .xlsx en probeer weer.",
-                  u"The workbook is of a version older than Excel 97 and is not read: save it as .xlsx and try again.");
+        return tr(
+            l,
+            u"Die sigblad is van 'n weergawe ouer as Excel 97 en word nie gelees nie: stoor dit as .xlsx en probeer weer.",
+            u"The workbook is of a version older than Excel 97 and is not read: save it as .xlsx and try again.");
     case E::FileTooLarge:
         return tr(l, u"Die sigblad se lêer is te groot om te lees.", u"The workbook's file is too large to be read.");
     case E::TextTooLong:
-        return tr(l, u"'n Sel van die sigblad hou te lang teks (meer as %1 karakters), of die blad hou altesaam te veel teks.",
+        return tr(l,
+                  u"'n Sel van die sigblad hou te lang teks (meer as %1 karakters), of die blad hou altesaam te veel teks.",
                   u"A cell of the workbook holds too long a text (more than %1 characters), or the sheet holds too much text in all.")
             .arg(sheets::Reader::MaxCellCharacters);
     case E::TagTooLarge:
@@ -115,8 +119,10 @@ QString workbookProblem(sheets::Reader::Error error, Language l)
                   u"The workbook's elements stand too deep inside one another (more than %1 levels).")
             .arg(sheets::Reader::MaxNesting);
     case E::Encrypted:
-        return tr(l, u"Die sigblad is met 'n wagwoord beskerm en kan nie gelees word nie: stoor dit sonder wagwoord en probeer weer.",
-                  u"The workbook is protected by a password and cannot be read: save it without a password and try again.");
+        return tr(
+            l,
+            u"Die sigblad is met 'n wagwoord beskerm en kan nie gelees word nie: stoor dit sonder wagwoord en probeer weer.",
+            u"The workbook is protected by a password and cannot be read: save it without a password and try again.");
     }
     return {};
 }

@@ -32,7 +32,8 @@ void followFolderChoices(QObject *context, QComboBox *drives, QListWidget *folde
 /// folders (the name as item data), its files matching `patterns` (.xls and .xlsx unless told) with none
 /// chosen, and the drive box on the drive that holds it. Returns the folder shown, cleaned and absolute.
 QString showWorkbookFolder(const QString &folder, const QString &fallback, QComboBox *drives, QListWidget *folders,
-                           QListWidget *files, const QStringList &patterns = {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
+                           QListWidget *files,
+                           const QStringList &patterns = {QStringLiteral("*.xls"), QStringLiteral("*.xlsx")});
 
 /// Why a workbook could not be read, in the form's language: a damaged file or one that is no
 /// workbook, one too large, one that cannot be opened.

@@ -32,8 +32,17 @@ const test::TempProgramFolder &largeRace()
         race->saveTeams(teams);
         QVector<Athlete> athletes;
         for (int a = 0; a < 5000; ++a)
-            athletes.push_back({-1, QString::number(1000 + a), u"Name%1"_qs.arg(a), u"Surname"_qs, double(8 + a % 10), a % 2 ? u"V"_qs : u"M"_qs,
-                                a % 100 + 1, {}, {}, 0, {}});
+            athletes.push_back({-1,
+                                QString::number(1000 + a),
+                                u"Name%1"_qs.arg(a),
+                                u"Surname"_qs,
+                                double(8 + a % 10),
+                                a % 2 ? u"V"_qs : u"M"_qs,
+                                a % 100 + 1,
+                                {},
+                                {},
+                                0,
+                                {}});
         race->saveAthletes(athletes);
         QVector<Place> places;
         for (int p = 1; p <= 3000; ++p)

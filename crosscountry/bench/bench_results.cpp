@@ -109,8 +109,9 @@ void BM_BareAthleteRead(benchmark::State &state)
     const QByteArray file = QFile::encodeName(folder.file(QString::fromLatin1(schema::raceFile().fileName)));
     long long sum = 0;
     for (auto _ : state)
-        sum = test::readFile(file.constData(),
-                             {"SELECT rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin FROM ZAV03 ORDER BY Nommer, rowid"});
+        sum = test::readFile(
+            file.constData(),
+            {"SELECT rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin FROM ZAV03 ORDER BY Nommer, rowid"});
     if (sum == 0)
         state.SkipWithError("no athlete read");
 }

@@ -15,8 +15,7 @@ void printAthleteList(docs::PrintControl &printer, const QVector<AthleteListRow>
     printer.setLeftMargin(600);
     printer.paragraph({});
     printer.paragraph({});
-    docs::Table table = docs::Table::fromFormat(u"^1.2cm|^1.2cm|3.5cm|3.5cm|2.5cm"_qs,
-                                                u"Gen|Age|Surname|Name|Team"_qs);
+    docs::Table table = docs::Table::fromFormat(u"^1.2cm|^1.2cm|3.5cm|3.5cm|2.5cm"_qs, u"Gen|Age|Surname|Name|Team"_qs);
     // Cells go in one by one, so a "|" or ";" typed in a name stays in its cell instead of
     // splitting the row.
     for (AthleteListRow r : rows) {

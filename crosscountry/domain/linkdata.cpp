@@ -58,8 +58,7 @@ void unlink(LinkAthleteRow &a)
 
 } // namespace
 
-bool linkPlace(QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes, int p, int a,
-               const LinkQuestions &ask)
+bool linkPlace(QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes, int p, int a, const LinkQuestions &ask)
 {
     if (p < 0 || p >= places.size() || a < 0 || a >= athletes.size())
         return false;
@@ -109,7 +108,8 @@ QString numberText(double v) { return QString::number(v, 'g', 15); }
 
 bool blank(const LinkAthleteRow &r)
 {
-    for (const QString *s : {&r.nommer, &r.naam, &r.van, &r.oud, &r.ges, &r.span, &r.tydIn, &r.tydGrp, &r.groep, &r.begin})
+    for (const QString *s :
+         {&r.nommer, &r.naam, &r.van, &r.oud, &r.ges, &r.span, &r.tydIn, &r.tydGrp, &r.groep, &r.begin})
         if (!s->trimmed().isEmpty())
             return false;
     return true;
@@ -151,7 +151,7 @@ QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Langua
 void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
                   Language language, const QHash<long long, LinkAthleteRow> *stored)
 {
-    static const QStringList fields{u"Nommer"_qs, u"Naam"_qs, u"Van"_qs,  u"Oud"_qs,   u"Ges"_qs,
+    static const QStringList fields{u"Nommer"_qs, u"Naam"_qs,  u"Van"_qs, u"Oud"_qs,   u"Ges"_qs,
                                     u"Span"_qs,   u"Klaar"_qs, u"Tyd"_qs, u"Groep"_qs, u"Begin"_qs};
     const auto cells = [](const LinkAthleteRow &a) {
         return QStringList{a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin};
@@ -169,8 +169,8 @@ void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<L
         if (a.id < 0 && blank(a))
             continue;
         const QString ges = storedGender(a.ges, language);
-        const QVariantList v{leadingNumber(a.nommer), a.naam, a.van, leadingNumber(a.oud), ges,
-                             leadingNumber(a.span), a.tydIn, a.tydGrp, leadingNumber(a.groep), a.begin};
+        const QVariantList v{leadingNumber(a.nommer), a.naam,  a.van,    leadingNumber(a.oud),   ges,
+                             leadingNumber(a.span),   a.tydIn, a.tydGrp, leadingNumber(a.groep), a.begin};
         if (a.id < 0) {
             ids[i] = db::race::addFullAthlete(db, v);
             continue;

@@ -30,7 +30,7 @@ class GroupStarts {
 public:
     GroupStarts() = default;
     /// The start cells of the clock rows, top to bottom: row i belongs to the group with Nom i + 1.
-    explicit GroupStarts(QStringList clockRows) : m_rows(std::move(clockRows)) {}
+    explicit GroupStarts(QStringList clockRows) : m_rows(std::move(clockRows)) { }
     /// Empty for a group without a clock row.
     QString of(int nom) const { return nom >= 1 && nom <= m_rows.size() ? m_rows[nom - 1] : QString(); }
 
@@ -41,10 +41,10 @@ private:
 /// One athlete row of the link tab, as its cells read.
 struct LinkAthleteRow {
     QString nommer, naam, van, oud, ges, span;
-    QString tydIn;  ///< finish time copied from the linked place
+    QString tydIn; ///< finish time copied from the linked place
     QString tydGrp; ///< derived: race time within the group
-    QString groep;  ///< derived: the group's Nom
-    QString begin;  ///< derived: the group's start time of day
+    QString groep; ///< derived: the group's Nom
+    QString begin; ///< derived: the group's start time of day
     long long id = -1;
 };
 

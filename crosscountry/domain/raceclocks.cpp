@@ -25,7 +25,8 @@ QString elapsedClockText(double seconds)
     const long long m = r / 60;
     const long long s = r - m * 60;
     const auto two = [](long long v) {
-        return v < 0 ? u"-"_qs + QString::number(-v).rightJustified(2, u'0') : QString::number(v).rightJustified(2, u'0');
+        return v < 0 ? u"-"_qs + QString::number(-v).rightJustified(2, u'0')
+                     : QString::number(v).rightJustified(2, u'0');
     };
     return two(h) + u':' + two(m) + u':' + two(s);
 }

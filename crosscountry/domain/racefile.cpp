@@ -17,10 +17,7 @@ QString shownGender(const QString &stored, Language l)
     return stored == u"V" ? u"F"_qs : u"M"_qs;
 }
 
-QString storedGender(const QString &shown)
-{
-    return shown == u"F" ? u"V"_qs : shown;
-}
+QString storedGender(const QString &shown) { return shown == u"F" ? u"V"_qs : shown; }
 
 QString storedGender(const QString &shown, Language l)
 {
@@ -43,8 +40,10 @@ std::unique_ptr<RaceFile> RaceFile::open(const QString &programFolder)
 {
     auto f = std::unique_ptr<RaceFile>(new RaceFile);
     f->m_owner = db::openInFolder(programFolder, QString::fromLatin1(schema::ownerFile().fileName));
-    f->m_labels = db::openChecked(findInFolder(programFolder, QString::fromLatin1(schema::stickerFile().fileName)), schema::stickerFile());
-    f->m_race = db::openChecked(findInFolder(programFolder, QString::fromLatin1(schema::raceFile().fileName)), schema::raceFile());
+    f->m_labels = db::openChecked(findInFolder(programFolder, QString::fromLatin1(schema::stickerFile().fileName)),
+                                  schema::stickerFile());
+    f->m_race = db::openChecked(findInFolder(programFolder, QString::fromLatin1(schema::raceFile().fileName)),
+                                schema::raceFile());
     if (!db::race::hasHeader(*f->m_race))
         f->m_race->fail(u"ZAV00"_qs, u"no race header"_qs);
     return f;
@@ -58,7 +57,8 @@ QVector<Athlete> RaceFile::athletesOfTeam(int span) const { return db::race::ath
 QVector<Place> RaceFile::places() const { return db::race::places(*m_race); }
 QVector<ClockStartRow> RaceFile::starts() const { return db::race::starts(*m_race); }
 
-void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe, const QVector<AgeGroup> &groups)
+void RaceFile::saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe,
+                         const QVector<AgeGroup> &groups)
 {
     db::Transaction tx(*m_race);
     db::race::writeHeader(*m_race, datum, baan, plek, groepe);

@@ -50,7 +50,8 @@ public:
     QVector<ClockStartRow> starts() const;
 
     /// The header fields and the groups, rewritten whole in one write; groups are numbered 1.. by row.
-    void saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe, const QVector<AgeGroup> &groups);
+    void saveSetup(const QString &datum, const QString &baan, const QString &plek, double groepe,
+                   const QVector<AgeGroup> &groups);
 
     /// Writes the start of a slot (begin is left alone for the master clock).
     void storeStart(int slot, double secs, const QString &begin);

@@ -50,10 +50,7 @@ QString suggestedBackupName(const QString &meeting)
     return name + u".mdb"_qs;
 }
 
-void backupRace(RaceFile &race, const QString &target)
-{
-    db::copyDatabase(race.database(), target);
-}
+void backupRace(RaceFile &race, const QString &target) { db::copyDatabase(race.database(), target); }
 
 void restoreRace(const QString &source, const QString &liveFile)
 {

@@ -41,7 +41,9 @@ QString number(double v) { return QString::number(v, 'g', 15); }
 
 class Report {
 public:
-    Report(docs::PrintControl &printer, const RaceReportContext &c) : m_printer(printer), m_c(c), m_afr(c.language == Language::Afrikaans) {}
+    Report(docs::PrintControl &printer, const RaceReportContext &c)
+        : m_printer(printer), m_c(c), m_afr(c.language == Language::Afrikaans)
+    { }
 
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_c.language, af, en); }
 
@@ -125,7 +127,7 @@ public:
                 return t(u"Atlete sonder ouderdomsgroep: hul ouderdom pas by geen groep nie.",
                          u"Finishers without an age group: their age fits no group.");
             return t(u"Groep posisies: ", u"Group positions: ") + genderWord(first->ges) + u" - "_qs
-                   + groupText(first->groep) + u" ("_qs + distance(first->groep) + u")."_qs;
+                + groupText(first->groep) + u" ("_qs + distance(first->groep) + u")."_qs;
         }
         return {};
     }
@@ -134,9 +136,9 @@ public:
     {
         const QString &place = ranking == Ranking::Total ? f.tot : ranking == Ranking::Gender ? f.gesPlace : f.grp;
         // A finisher outside every age group has no place in a group.
-        const QString shownPlace = ranking == Ranking::Group && !f.hasGroup() ? QString() : number(leadingNumber(place));
-        QStringList cells{f.nommer, shownPlace, f.naam, f.van, f.ges + u" - "_qs + f.oud,
-                          abbreviation(f.span), f.tyd};
+        const QString shownPlace =
+            ranking == Ranking::Group && !f.hasGroup() ? QString() : number(leadingNumber(place));
+        QStringList cells{f.nommer, shownPlace, f.naam, f.van, f.ges + u" - "_qs + f.oud, abbreviation(f.span), f.tyd};
         switch (ranking) {
         case Ranking::Total: cells << groupText(f.groep); break;
         case Ranking::Gender: cells << groupText(f.groep) << f.tot; break;
@@ -162,8 +164,8 @@ const QString &placeOf(const Finisher &f, Ranking ranking)
 
 } // namespace
 
-docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data, std::optional<Ranking> ranking,
-                                   bool pointSystem, const RaceReportContext &context,
+docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data,
+                                   std::optional<Ranking> ranking, bool pointSystem, const RaceReportContext &context,
                                    const std::function<void(int, int)> &progress)
 {
     Report r(printer, context);
@@ -188,10 +190,10 @@ docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherDa
                           QString::number(m.silver), QString::number(m.bronze), QString::number(m.total())});
         r.addTable(table);
     } else if (ranking) {
-        const Layout &layout = *ranking == Ranking::Total    ? kTotal
-                               : *ranking == Ranking::Gender ? kGender
-                               : pointSystem                 ? kGroupPoints
-                                                             : kGroupPlaces;
+        const Layout &layout = *ranking == Ranking::Total ? kTotal
+            : *ranking == Ranking::Gender                 ? kGender
+            : pointSystem                                 ? kGroupPoints
+                                                          : kGroupPlaces;
         const QString first = r.resultsHeading(*ranking, rows.isEmpty() ? nullptr : &rows.first());
         if (!first.isEmpty())
             r.heading(first);

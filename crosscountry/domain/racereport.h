@@ -19,11 +19,11 @@ namespace dovrin::crosscountry {
 /// What a race report takes besides the ranked finishers.
 struct RaceReportContext {
     RaceTitle title;
-    QStringList groupLabels;  ///< the text of age group n at n - 1
+    QStringList groupLabels; ///< the text of age group n at n - 1
     QVector<AgeGroup> groups; ///< the distance of each group number
-    QVector<Team> teams;      ///< names and abbreviations by team number
-    QImage logo;              ///< drawn at the head of every page; null: none
-    QString folder;           ///< where the document is written
+    QVector<Team> teams; ///< names and abbreviations by team number
+    QImage logo; ///< drawn at the head of every page; null: none
+    QString folder; ///< where the document is written
     QDate today;
     Language language = Language::Afrikaans;
 };
@@ -35,8 +35,8 @@ QString raceReportFileName(Language language);
 /// page head and the section end only): a section per place 1, each on its own page; the group results with
 /// the point system are followed by the team standings by group, by gender and in total. `progress` is told
 /// the rows done out of the rows to do. Written to raceReportFileName() in the context's folder.
-docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data, std::optional<Ranking> ranking,
-                                   bool pointSystem, const RaceReportContext &context,
+docs::ExportResult printRaceReport(docs::PrintControl &printer, const FinisherData &data,
+                                   std::optional<Ranking> ranking, bool pointSystem, const RaceReportContext &context,
                                    const std::function<void(int done, int total)> &progress = {});
 
 } // namespace dovrin::crosscountry

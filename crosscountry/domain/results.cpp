@@ -7,8 +7,8 @@
 
 namespace dovrin::crosscountry {
 
-FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups,
-                           const GroupStarts &starts, double masterStart, Language language)
+FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups, const GroupStarts &starts,
+                           double masterStart, Language language)
 {
     FinisherData data;
     for (const Athlete &a : athletes) {
@@ -45,8 +45,7 @@ FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGr
 
 namespace {
 
-template<typename Less>
-void sortRows(QVector<Finisher> &rows, Less less)
+template <typename Less> void sortRows(QVector<Finisher> &rows, Less less)
 {
     // Finishers without an age group have no race time to compare: they stand last.
     std::stable_sort(rows.begin(), rows.end(), [&](const Finisher &l, const Finisher &r) {
@@ -105,8 +104,8 @@ void countMedals(FinisherData &data)
         const int place = f.grp.toInt();
         if (place < 1 || place > 3)
             continue;
-        const auto team = std::find_if(data.teams.begin(), data.teams.end(),
-                                       [&](const MedalRow &t) { return t.span == f.span; });
+        const auto team =
+            std::find_if(data.teams.begin(), data.teams.end(), [&](const MedalRow &t) { return t.span == f.span; });
         if (team == data.teams.end())
             continue;
         (place == 1 ? team->gold : place == 2 ? team->silver : team->bronze) += 1;

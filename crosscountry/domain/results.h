@@ -15,7 +15,7 @@ struct Finisher {
     QString ges; ///< as the form shows it
     QString span, klaar;
     QString tyd, groep, begin; ///< derived, or as stored when no age group fits
-    QString gsek;              ///< race seconds; empty when no age group fits
+    QString gsek; ///< race seconds; empty when no age group fits
     QString tot, gesPlace, grp, punte;
     bool hasGroup() const { return !gsek.isEmpty(); }
 };
@@ -33,8 +33,8 @@ struct FinisherData {
 
 /// Every athlete with a finish time (more than three characters), in the given order, with its age group,
 /// the group's start and the race time.
-FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups,
-                           const GroupStarts &starts, double masterStart, Language language);
+FinisherData readFinishers(const QVector<Athlete> &athletes, const QVector<AgeGroup> &groups, const GroupStarts &starts,
+                           double masterStart, Language language);
 
 enum class Ranking { Total = 0, Gender = 1, Group = 2, Medals = 3 };
 

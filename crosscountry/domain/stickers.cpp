@@ -30,8 +30,7 @@ QVector<StickerAthleteRow> stickerAthleteRows(const QVector<Athlete> &all, int t
 QStringList raceStickerLines(const Athlete &a, const std::optional<Team> &team)
 {
     return {a.nommer + u" - "_qs + a.naam + u' ' + a.van,
-            team ? team->naam + u" ("_qs + team->afkort + u')' : QString(),
-            a.ges + u" - "_qs + QString::number(a.oud)};
+            team ? team->naam + u" ("_qs + team->afkort + u')' : QString(), a.ges + u" - "_qs + QString::number(a.oud)};
 }
 
 meet::StickerPage raceStickerTestRows(const meet::LabelLayout &layout)

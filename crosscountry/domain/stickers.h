@@ -13,10 +13,10 @@ namespace dovrin::crosscountry {
 
 /// A row of the sticker athlete grid: one athlete of the chosen team.
 struct StickerAthleteRow {
-    QString name;      ///< Naam and Van
+    QString name; ///< Naam and Van
     QString genderAge; ///< "S - 12" for a stored "M", "D - 11" otherwise, in both forms
     long long number = 0; ///< Nommer + 1000 * team
-    int position = 0;     ///< the athlete's place among all athletes in Nommer order
+    int position = 0; ///< the athlete's place among all athletes in Nommer order
     long long id = -1;
 };
 

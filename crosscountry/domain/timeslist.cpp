@@ -30,10 +30,7 @@ docs::ExportResult endRaceDocument(docs::PrintControl &printer)
     return result;
 }
 
-void setRaceMargins(docs::PrintControl &printer)
-{
-    printer.setMargins({600, 720, 720, 720});
-}
+void setRaceMargins(docs::PrintControl &printer) { printer.setMargins({600, 720, 720, 720}); }
 
 void drawRaceLogo(docs::PrintControl &printer, const QImage &logo)
 {
@@ -67,7 +64,7 @@ TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRo
         printer.paragraph({});
     // The sign blank comes on top of the word's own: "Vanaf  21 tot  40".
     printer.paragraph((afr ? u"Tye reeds in: Vanaf "_qs : u"Times registered: From "_qs) + signedText(range.from)
-                  + (afr ? u" tot "_qs : u" to "_qs) + signedText(range.to) + u"\n\n"_qs);
+                      + (afr ? u" tot "_qs : u" to "_qs) + signedText(range.to) + u"\n\n"_qs);
     QStringList rows;
     // Rows outside the places are left out rather than read; the steps before place 1 and after the
     // last place are skipped, so a typed range of any size lists at once.
@@ -79,7 +76,8 @@ TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRo
         const long long r = static_cast<long long>(i);
         rows << places[r - 1].plek + u'|' + places[r - 1].tyd;
     }
-    printer.addTable(docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
+    printer.addTable(
+        docs::Table::fromFormat(u"^1.5cm|^2.0cm"_qs, afr ? u"Pos|Tyd"_qs : u"Pos|Time"_qs, rows.join(u';')));
     closeRaceText(printer, today);
     const docs::ExportResult result = endRaceDocument(printer);
     if (exported)

@@ -37,8 +37,8 @@ struct TimesRange {
 };
 
 /// Lays out the times list of places `from` to `to` (1-based rows of `places`) under the logo (null: none),
-/// written to "Tyd.doc" ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range: the
-/// places taken after this list.
+/// written to "Tyd.doc" ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range:
+/// the places taken after this list.
 TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
                           const QImage &logo = {}, docs::ExportResult *exported = nullptr);

@@ -32,12 +32,13 @@ constexpr int kRaceFirstAthleteRow = 3;
 constexpr int kRaceLastAthleteRow = 1000;
 
 /// Reads a team workbook (.xlsx or .xls, told apart by content). None, with the reader's reason in
-/// `error` and its kind in `code`, when the file cannot be opened, is no workbook, is damaged or lacks an athlete sheet.
+/// `error` and its kind in `code`, when the file cannot be opened, is no workbook, is damaged or lacks an athlete
+/// sheet.
 std::optional<TeamWorkbook> readTeamWorkbook(const QString &path, QString *error = nullptr,
                                              sheets::Reader::Error *code = nullptr);
 
 struct TeamImport {
-    int team = 0;       ///< the team number the athletes were stored under
+    int team = 0; ///< the team number the athletes were stored under
     bool added = false; ///< a new team was made
     int athletes = 0;
 };

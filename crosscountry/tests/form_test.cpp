@@ -233,8 +233,11 @@ TEST_F(RaceFormTest, SaveRewritesStoredPlacesFromTheLowestChangedRowAndKeepsThei
 
     const QVector<Place> stored = state->file->places();
     ASSERT_EQ(stored.size(), 3);
-    const struct { double plek; const char *tyd, *opm, *nommer; double secs; } want[] = {
-        {1, "00:01:00", "", "71", 60}, {2, "00:05:00", "late", "72", 300}, {3, "00:05:00", "", "73", 300}};
+    const struct {
+        double plek;
+        const char *tyd, *opm, *nommer;
+        double secs;
+    } want[] = {{1, "00:01:00", "", "71", 60}, {2, "00:05:00", "late", "72", 300}, {3, "00:05:00", "", "73", 300}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(stored[i].plek, want[i].plek);
@@ -304,7 +307,11 @@ TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
 TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondTwenty)
 {
     auto form = open();
-    const struct { const char *typed; int groups; double groepe; } cases[] = {{"5", 3, 5}, {"0", 0, 0}};
+    const struct {
+        const char *typed;
+        int groups;
+        double groepe;
+    } cases[] = {{"5", 3, 5}, {"0", 0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         form->groupGrid()->setRowCount(3);
@@ -363,8 +370,9 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     test::MessageAnswers ok;
     save->click();
     ASSERT_EQ(ok.texts.size(), 1);
-    EXPECT_EQ(ok.texts[0], u"Die wedloop se opskrif en 21 ouderdomsgroepe is gestoor in "_qs + file +
-                               u".\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs);
+    EXPECT_EQ(ok.texts[0],
+              u"Die wedloop se opskrif en 21 ouderdomsgroepe is gestoor in "_qs + file
+                  + u".\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs);
 }
 
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
@@ -373,7 +381,8 @@ TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
         auto f = RaceFile::open(folder.path());
         f->addTeam(u"Grey"_qs, u"GRY"_qs);
         f->addTeam(u"Brandwag"_qs, u"BRW"_qs);
-        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"V"_qs, 2}, {-1, u"5"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 1}};
+        QVector<Athlete> rows{{-1, u"101"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"V"_qs, 2},
+                              {-1, u"5"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 1}};
         f->saveAthletes(rows);
     }
     auto form = open(Language::English);
@@ -431,7 +440,8 @@ TEST_F(RaceFormTest, LanguageSwitchReappliesTextsInPlaceAndKeepsEveryGridAsItSta
     EXPECT_EQ(cell(form->clockGrid(), 1, 1), u"10:00:00");
     for (ui::UnsavedWork *work : {form->placesWork(), form->setupWork()})
         EXPECT_TRUE(work->isDirty());
-    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+        << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
 
     form->switchLanguage();
     EXPECT_EQ(form->tabs()->tabText(2), u"Tyd Invoer");
@@ -719,7 +729,8 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
         f->addTeam(u"Akker"_qs, u"AKK"_qs);
         f->addTeam(u"Berg"_qs, u"BRG"_qs);
         f->addTeam(u"Ceder"_qs, u"CED"_qs);
-        QVector<Athlete> rows{{-1, u"2"_qs, u"Ann"_qs, u"A2"_qs, 12, u"V"_qs, 1}, {-1, u"1"_qs, u"Bea"_qs, u"A1"_qs, 12, u"V"_qs, 1},
+        QVector<Athlete> rows{{-1, u"2"_qs, u"Ann"_qs, u"A2"_qs, 12, u"V"_qs, 1},
+                              {-1, u"1"_qs, u"Bea"_qs, u"A1"_qs, 12, u"V"_qs, 1},
                               {-1, u"99"_qs, u"Orphan"_qs, u"X"_qs, 12, u"M"_qs, 9}};
         for (int i = 1; i <= 5; ++i)
             rows.append({-1, QString::number(10 + i), u"C%1"_qs.arg(i), u"Cs"_qs, 13, u"M"_qs, 3});
@@ -741,7 +752,8 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
     form->printAthleteList();
     ASSERT_TRUE(form->preview() && form->preview()->document());
     const QString text = form->preview()->document()->pageText(0);
-    EXPECT_TRUE(text.contains(u"Gen | Age | Surname | Name | Team\nF | 12 | A1 | Bea | AKK\nF | 12 | A2 | Ann | AKK\nM | 13 | Cs | C1 | CED"_qs))
+    EXPECT_TRUE(text.contains(
+        u"Gen | Age | Surname | Name | Team\nF | 12 | A1 | Bea | AKK\nF | 12 | A2 | Ann | AKK\nM | 13 | Cs | C1 | CED"_qs))
         << text.toStdString();
     EXPECT_FALSE(text.contains(u"Orphan"_qs));
     EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));

@@ -182,7 +182,8 @@ TEST_F(RaceKeysTest, AltSIsNoSortOnTheAthletesTab)
         form->tabs()->setCurrentIndex(1);
         for (QAbstractButton *b : form->tabs()->currentWidget()->findChildren<QAbstractButton *>()) {
             if (b->isVisible()) {
-                EXPECT_NE(QKeySequence::mnemonic(b->text()), QKeySequence(Qt::ALT | Qt::Key_S)) << b->text().toStdString();
+                EXPECT_NE(QKeySequence::mnemonic(b->text()), QKeySequence(Qt::ALT | Qt::Key_S))
+                    << b->text().toStdString();
             }
         }
     }

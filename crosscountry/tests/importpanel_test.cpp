@@ -73,9 +73,11 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
     EXPECT_FALSE(panel->importButton()->isEnabled());
 
     panel->readWorkbook(grey());
-    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0), (QStringList{u"Grey.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"3"_qs, u"2"_qs}));
-    EXPECT_EQ(gridTexts(panel->previewGrid(), 5), (QStringList{u"101|M|12|Jan|Botha"_qs, u"102|M|13|Piet|Nel"_qs, u"103|M|13|Koos|Smit"_qs,
-                                                               u"201|F|11|Anna|Nel"_qs, u"202|F|12||"_qs}));
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0),
+              (QStringList{u"Grey.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"3"_qs, u"2"_qs}));
+    EXPECT_EQ(gridTexts(panel->previewGrid(), 5),
+              (QStringList{u"101|M|12|Jan|Botha"_qs, u"102|M|13|Piet|Nel"_qs, u"103|M|13|Koos|Smit"_qs,
+                           u"201|F|11|Anna|Nel"_qs, u"202|F|12||"_qs}));
     EXPECT_TRUE(panel->previewGrid()->isVisibleTo(form.get()));
     ASSERT_TRUE(panel->importButton()->isEnabled());
     // The switch keeps the preview, in the other language's letters.
@@ -94,8 +96,9 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
     // The team list shows the new team as the current one, and the athlete grid its athletes.
     EXPECT_EQ(gridTexts(form->teamGrid(), 2), (QStringList{u"Akker|AKK"_qs, u"Grey|GRY"_qs}));
     EXPECT_EQ(form->teamGrid()->currentRow(), 1);
-    EXPECT_EQ(gridTexts(form->athleteGrid(), 6), (QStringList{u"101|Jan|Botha|12|M|4"_qs, u"102|Piet|Nel|13|M|4"_qs,
-                                                              u"103|Koos|Smit|13|M|4"_qs, u"201|Anna|Nel|11|F|4"_qs, u"202|||12|F|4"_qs}));
+    EXPECT_EQ(gridTexts(form->athleteGrid(), 6),
+              (QStringList{u"101|Jan|Botha|12|M|4"_qs, u"102|Piet|Nel|13|M|4"_qs, u"103|Koos|Smit|13|M|4"_qs,
+                           u"201|Anna|Nel|11|F|4"_qs, u"202|||12|F|4"_qs}));
     // The link tab lists every athlete again, the imported ones too.
     EXPECT_EQ(form->linkTab()->athleteGrid()->rows(), 6);
 
@@ -123,7 +126,8 @@ TEST_F(ImportPanelTest, AFailedReadClearsThePreviewDisablesImportAndSaysWhy)
     EXPECT_TRUE(answers.texts[0].startsWith(u"Die sigblad "_qs)) << answers.texts[0].toStdString();
     EXPECT_TRUE(answers.texts[0].contains(u"Stukkend.xls"_qs));
     EXPECT_FALSE(answers.details[0].isEmpty());
-    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0), (QStringList{u"Stukkend.xls"_qs, u"Geen"_qs, u"NVT"_qs, u"NVT"_qs, u"NVT"_qs}));
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0),
+              (QStringList{u"Stukkend.xls"_qs, u"Geen"_qs, u"NVT"_qs, u"NVT"_qs, u"NVT"_qs}));
     EXPECT_EQ(panel->previewGrid()->rowCount(), 0);
     EXPECT_FALSE(panel->previewGrid()->isVisibleTo(form.get()));
     EXPECT_FALSE(panel->importButton()->isEnabled());
@@ -139,8 +143,9 @@ TEST_F(ImportPanelTest, WorkbooksWithoutATeamOrAthletesCannotBeImported)
         QString file, naam;
         QStringList summary;
     };
-    for (const Case &c : {Case{u"None.xlsx"_qs, {}, {u"None.xlsx"_qs, u"None"_qs, u"NA"_qs, u"NA"_qs, u"NA"_qs}},
-                          Case{u"Empty.xlsx"_qs, u"Grey"_qs, {u"Empty.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"0"_qs, u"0"_qs}}}) {
+    for (const Case &c :
+         {Case{u"None.xlsx"_qs, {}, {u"None.xlsx"_qs, u"None"_qs, u"NA"_qs, u"NA"_qs, u"NA"_qs}},
+          Case{u"Empty.xlsx"_qs, u"Grey"_qs, {u"Empty.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"0"_qs, u"0"_qs}}}) {
         panel->readWorkbook(grey(u"Prev.xlsx"_qs));
         test::writeTeamWorkbook(dir.filePath(c.file), c.naam, u"GRY"_qs, {}, {});
         panel->readWorkbook(dir.filePath(c.file));
@@ -178,7 +183,8 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
     ASSERT_TRUE(panel->importTeam());
 
     form->showTeamImport();
-    test::writeTeamWorkbook(dir.filePath(u"Grey2.xlsx"_qs), u"Grey Kollege"_qs, u"GRY"_qs, {{u"109"_qs, u"14"_qs, u"Nuwe"_qs, u"Seun"_qs}}, {});
+    test::writeTeamWorkbook(dir.filePath(u"Grey2.xlsx"_qs), u"Grey Kollege"_qs, u"GRY"_qs,
+                            {{u"109"_qs, u"14"_qs, u"Nuwe"_qs, u"Seun"_qs}}, {});
     panel->readWorkbook(dir.filePath(u"Grey2.xlsx"_qs));
     {
         // The team's five athletes, with their times, go: asked first, and No keeps them.
@@ -201,7 +207,8 @@ TEST_F(ImportPanelTest, AFailedImportSaysSoAndKeepsThePreview)
     auto form = open(Language::English);
     TeamImportPanel *panel = form->importPanel();
     panel->readWorkbook(grey());
-    state->file->database().exec(u"CREATE TRIGGER stop BEFORE INSERT ON ZAV03 WHEN new.Nommer = 201 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
+    state->file->database().exec(
+        u"CREATE TRIGGER stop BEFORE INSERT ON ZAV03 WHEN new.Nommer = 201 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
     test::MessageAnswers answers;
     EXPECT_FALSE(panel->importTeam());
     EXPECT_EQ(answers.texts.size(), 1);
@@ -216,8 +223,10 @@ TEST_F(ImportPanelTest, AthletesTabMnemonicsAreUniqueWithThePanelOpenAndClosed)
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
         form->importPanel()->readWorkbook(grey());
-        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+            << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
         form->importPanel()->findChild<QPushButton *>(u"cmdInKans"_qs)->click();
-        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+            << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
     }
 }

@@ -43,8 +43,8 @@ TEST(DeriveGroupTimes, GroupDelayIsTakenOffTheMasterReading)
         athlete("101", "11", "V", "00:27:30"), // group 2: 22:30 in the group
         athlete("102", "11", "V", "00:03:30"), // before the group's delay
         athlete("103", "11", "M", "00:10:00"), // groups 1 and 3 fit: 1 wins; empty start
-        athlete("104", "11", "V", "1"),        // one character: no race time
-        athlete("105", "11", "V", "1:2"),      // three characters: a race time, read by its fields (1 h 2 min)
+        athlete("104", "11", "V", "1"), // one character: no race time
+        athlete("105", "11", "V", "1:2"), // three characters: a race time, read by its fields (1 h 2 min)
         athlete("106", "15", "V", "00:20:00"), // group 7 has no clock row
         athlete("107", "30", "M", "00:20:00"), // no group
     };
@@ -52,10 +52,11 @@ TEST(DeriveGroupTimes, GroupDelayIsTakenOffTheMasterReading)
     rows[6].groep = u"9"_qs;
     deriveGroupTimes(rows, groups(), starts, s0, Language::Afrikaans);
 
-    const struct { const char *tydGrp, *groep, *begin; } want[] = {
-        {"00:22:30", "2", "09:05:00"}, {"-00:01:30", "2", "09:05:00"}, {"09:10:00", "1", ""},
-        {"", "2", "09:05:00"},         {"00:57:00", "2", "09:05:00"}, {"09:20:00", "7", ""},
-        {"kept", "9", ""},
+    const struct {
+        const char *tydGrp, *groep, *begin;
+    } want[] = {
+        {"00:22:30", "2", "09:05:00"}, {"-00:01:30", "2", "09:05:00"}, {"09:10:00", "1", ""}, {"", "2", "09:05:00"},
+        {"00:57:00", "2", "09:05:00"}, {"09:20:00", "7", ""},          {"kept", "9", ""},
     };
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(rows[i].nommer.toStdString());
@@ -93,8 +94,14 @@ struct LinkFixture : ::testing::Test {
     QVector<int> askedAthlete;
     QVector<QString> askedPlace;
     bool answer = true;
-    LinkQuestions ask{[this](int row) { askedAthlete << row; return answer; },
-                      [this](int row, const QString &other) { askedPlace << QString::number(row) + u':' + other; return answer; }};
+    LinkQuestions ask{[this](int row) {
+                          askedAthlete << row;
+                          return answer;
+                      },
+                      [this](int row, const QString &other) {
+                          askedPlace << QString::number(row) + u':' + other;
+                          return answer;
+                      }};
 };
 
 } // namespace
@@ -173,18 +180,20 @@ TEST(SortLinkAthletes, KeysOfEachColumnAndStableTies)
         r.span = QString::fromLatin1(span);
         return r;
     };
-    const QVector<LinkAthleteRow> rows{row("1002", "Jan", "Venter", "12", "M", "2"),
-                                       row("905", "Anna", "Botha", "9", "V", "10"),
-                                       row("1001", "Piet", "Botha", "12", "M", "2"),
-                                       row("1003", "Anna", "Botha", "12", "V", "2")};
-    const struct { int column; const char *order; } cases[] = {
-        {0, "905 1001 1002 1003"},  // numbers by value, not as text
-        {1, "905 1003 1002 1001"},  // first name only; the two Annas keep their order
-        {2, "905 1003 1001 1002"},  // surname, first name
-        {3, "905 1003 1001 1002"},  // age (9 before 12), surname, first name
-        {4, "1001 1002 905 1003"},  // gender, age
-        {5, "1001 1002 1003 905"},  // team 2 before 10, gender, age, ...
-        {7, "1002 905 1001 1003"},  // no keys: unchanged
+    const QVector<LinkAthleteRow> rows{
+        row("1002", "Jan", "Venter", "12", "M", "2"), row("905", "Anna", "Botha", "9", "V", "10"),
+        row("1001", "Piet", "Botha", "12", "M", "2"), row("1003", "Anna", "Botha", "12", "V", "2")};
+    const struct {
+        int column;
+        const char *order;
+    } cases[] = {
+        {0, "905 1001 1002 1003"}, // numbers by value, not as text
+        {1, "905 1003 1002 1001"}, // first name only; the two Annas keep their order
+        {2, "905 1003 1001 1002"}, // surname, first name
+        {3, "905 1003 1001 1002"}, // age (9 before 12), surname, first name
+        {4, "1001 1002 905 1003"}, // gender, age
+        {5, "1001 1002 1003 905"}, // team 2 before 10, gender, age, ...
+        {7, "1002 905 1001 1003"}, // no keys: unchanged
     };
     for (const auto &c : cases) {
         auto sorted = rows;

@@ -99,7 +99,8 @@ TEST_F(LinkTabTest, LoadFillsBothGridsWithTheFilterOffAndNoTeamList)
 {
     auto [form, tab, p, a] = openTab(Language::English);
     EXPECT_EQ(form->tabs()->tabText(3), u"Link Data");
-    EXPECT_EQ(column(p, 1), (QStringList{u"00:27:30"_qs, u"00:28:00"_qs, u"00:03:30"_qs, u"00:30:00"_qs, u"00:31:00"_qs}));
+    EXPECT_EQ(column(p, 1),
+              (QStringList{u"00:27:30"_qs, u"00:28:00"_qs, u"00:03:30"_qs, u"00:30:00"_qs, u"00:31:00"_qs}));
     EXPECT_EQ(p->textMatrix(2, 2), u"val");
     EXPECT_EQ(column(a, 0), (QStringList{u"1001"_qs, u"1002"_qs, u"2001"_qs, u"2002"_qs}));
     EXPECT_EQ(column(a, 4), (QStringList{u"M"_qs, u"F"_qs, u"F"_qs, u"M"_qs}));
@@ -469,6 +470,7 @@ TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)
     // Each Save says what it did: stored, then with nothing typed since, nothing.
     tab.linkPlaceToAthlete(LinkTab::Save);
     ASSERT_EQ(saveMessages.texts.size(), 3);
-    EXPECT_TRUE(saveMessages.texts[1].startsWith(u"Die plekke en hulle atlete is gestoor in ")) << saveMessages.texts[1].toStdString();
+    EXPECT_TRUE(saveMessages.texts[1].startsWith(u"Die plekke en hulle atlete is gestoor in "))
+        << saveMessages.texts[1].toStdString();
     EXPECT_TRUE(saveMessages.texts[2].startsWith(u"Niks is verander nie")) << saveMessages.texts[2].toStdString();
 }

@@ -32,8 +32,9 @@ protected:
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"1/5"_qs, u"Skole Landloop"_qs, u"Bloem"_qs, 1, {{10, 11, u"V"_qs, 20, 1, {}}});
         f->database().exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values ('Grey', 'GR', 3)"_qs);
-        f->database().exec(u"insert into ZAV03 (Nommer, Naam, Span, Klaar, Tyd) values (12, 'Jan', 3, '10:05:00', 300), "
-                           u"(12, 'Jan', 3, '10:05:00', 300)"_qs);
+        f->database().exec(
+            u"insert into ZAV03 (Nommer, Naam, Span, Klaar, Tyd) values (12, 'Jan', 3, '10:05:00', 300), "
+            u"(12, 'Jan', 3, '10:05:00', 300)"_qs);
         f->database().exec(u"insert into ZAV04 (Plek, Tyd, Secs) values (1, '00:05:00', 300)"_qs);
         f->storeStart(0, 36000, {});
         f->storeStart(1, 36000, u"10:00:00"_qs);
@@ -47,11 +48,13 @@ TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
     auto form = open(Language::English);
     {
         test::MessageAnswers no({QMessageBox::No, QMessageBox::No, QMessageBox::No});
-        for (const auto what : {RaceForm::Maintenance::Results, RaceForm::Maintenance::Athletes, RaceForm::Maintenance::Teams})
+        for (const auto what :
+             {RaceForm::Maintenance::Results, RaceForm::Maintenance::Athletes, RaceForm::Maintenance::Teams})
             form->clearRaceData(what);
-        EXPECT_EQ(no.texts, (QStringList{u"Must all current results be removed?"_qs,
-                                         u"Must all athletes be deleted? (Team names will remain.)"_qs,
-                                         u"Must all teams and athletes be removed?"_qs}));
+        EXPECT_EQ(no.texts,
+                  (QStringList{u"Must all current results be removed?"_qs,
+                               u"Must all athletes be deleted? (Team names will remain.)"_qs,
+                               u"Must all teams and athletes be removed?"_qs}));
         EXPECT_EQ(no.titles.value(0), form->windowTitle());
     }
     EXPECT_EQ(form->placeGrid()->rowCount(), 1);
@@ -189,7 +192,8 @@ TEST_F(MaintenanceFormTest, MnemonicsStayUniqueWithTheBackupFrameOpen)
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
         form->clearRaceData(RaceForm::Maintenance::Restore);
-        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+        EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+            << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
     }
 }
 
@@ -216,7 +220,8 @@ TEST_F(MaintenanceFormTest, GenderCellsOfferTheFormsTwoLetters)
         auto form = open(l);
         for (auto [grid, column] : {std::pair{form->athleteGrid(), 4}, std::pair{form->groupGrid(), 2}}) {
             const QModelIndex index = grid->model()->index(0, column);
-            std::unique_ptr<QWidget> editor(grid->itemDelegateForIndex(index)->createEditor(grid->viewport(), {}, index));
+            std::unique_ptr<QWidget> editor(
+                grid->itemDelegateForIndex(index)->createEditor(grid->viewport(), {}, index));
             auto *box = qobject_cast<QComboBox *>(editor.get());
             ASSERT_TRUE(box);
             QStringList items;

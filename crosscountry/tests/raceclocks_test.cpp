@@ -6,10 +6,18 @@ using namespace dovrin::crosscountry;
 
 TEST(ClockTexts, SecondsReadFromTheColonSeparatedFields)
 {
-    const struct { const char *text; double secs; } cases[] = {
-        {"10:15:30", 36930}, {"00:00:00", 0}, {"", 0}, {"xx:yy:zz", 0},
-        {"7:30:15", 7 * 3600 + 30 * 60 + 15}, {"07:3:5", 7 * 3600 + 3 * 60 + 5},
-        {"01:02", 3720}, {"10:15:30 ", 36930},
+    const struct {
+        const char *text;
+        double secs;
+    } cases[] = {
+        {"10:15:30", 36930},
+        {"00:00:00", 0},
+        {"", 0},
+        {"xx:yy:zz", 0},
+        {"7:30:15", 7 * 3600 + 30 * 60 + 15},
+        {"07:3:5", 7 * 3600 + 3 * 60 + 5},
+        {"01:02", 3720},
+        {"10:15:30 ", 36930},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(clockTextSeconds(QString::fromLatin1(c.text)), c.secs) << c.text;
@@ -17,9 +25,12 @@ TEST(ClockTexts, SecondsReadFromTheColonSeparatedFields)
 
 TEST(ClockTexts, ElapsedTextOfSeconds)
 {
-    const struct { double secs; const char *text; } cases[] = {
-        {3725, "01:02:05"}, {360000, "100:00:00"}, {0, "00:00:00"}, {59.5, "00:01:00"}, {2.5, "00:00:02"},
-        {-5, "00:00:-05"}, {-3725, "-01:-02:-05"},
+    const struct {
+        double secs;
+        const char *text;
+    } cases[] = {
+        {3725, "01:02:05"}, {360000, "100:00:00"}, {0, "00:00:00"},        {59.5, "00:01:00"},
+        {2.5, "00:00:02"},  {-5, "00:00:-05"},     {-3725, "-01:-02:-05"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(elapsedClockText(c.secs), QString::fromLatin1(c.text)) << c.secs;

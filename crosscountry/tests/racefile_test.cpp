@@ -141,8 +141,7 @@ TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
     EXPECT_EQ(dump(u"ZAV04"_qs, {u"Plek"_qs, u"Tyd"_qs, u"Nommer"_qs, u"Secs"_qs}),
               (QStringList{u"1|00:20:00|1001|1200.0"_qs, u"2|00:21:00||0.0"_qs, u"3|00:21:00||0.0"_qs}));
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs, u"Ges"_qs, u"Klaar"_qs, u"Tyd"_qs, u"Groep"_qs}),
-              (QStringList{u"1001|Botha|V|00:20:00|00:19:00|2"_qs, u"1002|Venter|M|||0"_qs,
-                           u"2001|Nel|V|||0"_qs}));
+              (QStringList{u"1001|Botha|V|00:20:00|00:19:00|2"_qs, u"1002|Venter|M|||0"_qs, u"2001|Nel|V|||0"_qs}));
 
     // Reread gives the rows back as saved, the places in their new numbers.
     const auto reread = linkPlaceRows(race->places());

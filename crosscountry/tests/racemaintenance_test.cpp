@@ -22,8 +22,9 @@ protected:
     {
         db::Database &db = race->database();
         db.exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values ('Grey', 'GR', 3), ('Eunice', 'EU', 4)"_qs);
-        db.exec(u"insert into ZAV03 (Nommer, Naam, Van, Span, Klaar, Tyd, Begin) values "
-                u"(12, 'Jan', 'Smit', 3, '10:05:00', 300, '10:00:00'), (12, 'Piet', 'Smit', 4, '10:06:00', 360, '10:00:00')"_qs);
+        db.exec(
+            u"insert into ZAV03 (Nommer, Naam, Van, Span, Klaar, Tyd, Begin) values "
+            u"(12, 'Jan', 'Smit', 3, '10:05:00', 300, '10:00:00'), (12, 'Piet', 'Smit', 4, '10:06:00', 360, '10:00:00')"_qs);
         db.exec(u"insert into ZAV04 (Plek, Tyd, Secs) values (1, '00:05:00', 300)"_qs);
         race->storeStart(0, 36000, {});
         race->storeStart(1, 36000, u"10:00:00"_qs);
@@ -62,17 +63,18 @@ TEST_F(RaceMaintenanceTest, RemoveAthletesKeepsTeamsRemoveTeamsEmptiesBoth)
 
 TEST_F(RaceMaintenanceTest, DeleteDuplicatesKeepsTheFirstOfEachTeamAndNumber)
 {
-    addAthlete(3, 12, u"Twee"_qs);  // a second (3, 12)
-    addAthlete(3, 12, u"Drie"_qs);  // a third
+    addAthlete(3, 12, u"Twee"_qs); // a second (3, 12)
+    addAthlete(3, 12, u"Drie"_qs); // a third
     addAthlete(3, 13, u"Ander"_qs); // another number of the same team
     addAthlete({}, 12, u"Sonder span"_qs);
     addAthlete({}, 12, u"Sonder span 2"_qs);
     addAthlete(3, {}, u"Sonder nommer"_qs);
     addAthlete(3, {}, u"Sonder nommer 2"_qs);
     EXPECT_EQ(deleteDuplicates(*race), 2);
-    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Span"_qs, u"Nommer"_qs, u"Naam"_qs}),
-              (QStringList{u"3|12|Jan"_qs, u"4|12|Piet"_qs, u"3|13|Ander"_qs, u"<null>|12|Sonder span"_qs,
-                           u"<null>|12|Sonder span 2"_qs, u"3|<null>|Sonder nommer"_qs, u"3|<null>|Sonder nommer 2"_qs}));
+    EXPECT_EQ(
+        dump(u"ZAV03"_qs, {u"Span"_qs, u"Nommer"_qs, u"Naam"_qs}),
+        (QStringList{u"3|12|Jan"_qs, u"4|12|Piet"_qs, u"3|13|Ander"_qs, u"<null>|12|Sonder span"_qs,
+                     u"<null>|12|Sonder span 2"_qs, u"3|<null>|Sonder nommer"_qs, u"3|<null>|Sonder nommer 2"_qs}));
     EXPECT_EQ(deleteDuplicates(*race), 0);
     removeAthletes(*race);
     EXPECT_EQ(deleteDuplicates(*race), 0);
@@ -81,11 +83,16 @@ TEST_F(RaceMaintenanceTest, DeleteDuplicatesKeepsTheFirstOfEachTeamAndNumber)
 TEST(RaceBackupName, FirstEightCharactersTrimmedAndSafe)
 {
     const std::pair<const char16_t *, const char16_t *> cases[] = {
-        {u"Skole Landloop", u"Skole La.mdb"}, {u"Laeveld Skole", u"Laeveld.mdb"}, {u"Kort", u"Kort.mdb"},
-        {u"", u".mdb"},                      {u"  A/B:C*D", u"A_B_C_.mdb"},   {u"..\\..\\x", u"____x.mdb"},
+        {u"Skole Landloop", u"Skole La.mdb"},
+        {u"Laeveld Skole", u"Laeveld.mdb"},
+        {u"Kort", u"Kort.mdb"},
+        {u"", u".mdb"},
+        {u"  A/B:C*D", u"A_B_C_.mdb"},
+        {u"..\\..\\x", u"____x.mdb"},
     };
     for (const auto &[meeting, name] : cases)
-        EXPECT_EQ(suggestedBackupName(QString::fromUtf16(meeting)), QString::fromUtf16(name)) << QString::fromUtf16(meeting).toStdString();
+        EXPECT_EQ(suggestedBackupName(QString::fromUtf16(meeting)), QString::fromUtf16(name))
+            << QString::fromUtf16(meeting).toStdString();
 }
 
 TEST_F(RaceMaintenanceTest, BackupAndRestoreRoundTrip)
@@ -125,8 +132,8 @@ TEST_F(RaceMaintenanceTest, RefusedRestoreLeavesTheLiveFileAsItWas)
     test::writeFile(folder.file(u"stukkend.mdb"_qs), "not a database");
     const QString refused[] = {
         folder.file(u"bestaan nie.mdb"_qs), // missing, or an empty name
-        folder.file(u"stukkend.mdb"_qs),    // damaged
-        folder.file(u"Kvd13.mdb"_qs),       // a database, but no race file
+        folder.file(u"stukkend.mdb"_qs), // damaged
+        folder.file(u"Kvd13.mdb"_qs), // a database, but no race file
     };
     for (const QString &source : refused) {
         EXPECT_THROW(restoreRace(source, live), db::Error) << source.toStdString();
@@ -150,11 +157,11 @@ TEST(AthleteSort, KeysNumbersByValueAndNoKeyLeavesTheOrder)
         std::optional<AthleteSortKey> key;
         QVector<int> order;
     } cases[] = {
-        {AthleteSortKey::Number, {1, 0, 2, 3}},  // 9 < 10 < 100 by value; text after numbers
-        {AthleteSortKey::Name, {1, 3, 0, 2}},    // name, then number
+        {AthleteSortKey::Number, {1, 0, 2, 3}}, // 9 < 10 < 100 by value; text after numbers
+        {AthleteSortKey::Name, {1, 3, 0, 2}}, // name, then number
         {AthleteSortKey::Surname, {2, 3, 1, 0}}, // surname, then name
-        {AthleteSortKey::Age, {3, 2, 1, 0}},     // age, then surname
-        {AthleteSortKey::Gender, {2, 0, 3, 1}},  // gender, then age
+        {AthleteSortKey::Age, {3, 2, 1, 0}}, // age, then surname
+        {AthleteSortKey::Gender, {2, 0, 3, 1}}, // gender, then age
         {std::nullopt, {0, 1, 2, 3}},
     };
     for (const auto &c : cases)

@@ -206,7 +206,8 @@ TEST_F(ReportsTabTest, TimesListPrintsTheRangeAndMovesOn)
     form->printTimesList(); // a batch of one place
     ASSERT_TRUE(form->preview());
     const auto doc = form->preview()->document();
-    EXPECT_TRUE(doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf  3 tot  3\nPos | Tyd\n3 | "_qs))
+    EXPECT_TRUE(
+        doc->pageText(0).contains(u"Skole Landloop - 2026/05/04\nTye reeds in: Vanaf  3 tot  3\nPos | Tyd\n3 | "_qs))
         << doc->pageText(0).toStdString();
     EXPECT_TRUE(QFile::exists(folder.file(u"Tyd.doc"_qs)));
     EXPECT_EQ(std::count_if(doc->pages[0].items.begin(), doc->pages[0].items.end(),
@@ -246,15 +247,17 @@ protected:
         now = QTime(9, 45, 0);
         auto f = RaceFile::open(folder.path());
         f->saveSetup(u"2026/05/04"_qs, u"Skole Landloop"_qs, {}, 3,
-                     {{10, 11, u"M"_qs, 5, 1, u"2km"_qs}, {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs},
+                     {{10, 11, u"M"_qs, 5, 1, u"2km"_qs},
+                      {10, 11, u"V"_qs, 5, 2, u"1.5km"_qs},
                       {12, 13, u"M"_qs, 5, 3, u"3km"_qs}});
         f->addTeam(u"Grey"_qs, u"GR"_qs);
         QVector<Athlete> a{{-1, u"1001"_qs, u"Jan"_qs, u"Smit"_qs, 10, u"M"_qs, 1, {}, {}, 0, {}},
                            {-1, u"1002"_qs, u"Anna"_qs, u"Mol"_qs, 11, u"V"_qs, 1, {}, {}, 0, {}},
                            {-1, u"1003"_qs, u"Piet"_qs, u"Kok"_qs, 12, u"M"_qs, 1, {}, {}, 0, {}}};
         f->saveAthletes(a);
-        f->savePlaces({{1, u"00:27:30"_qs, {}, {}, 1650}, {2, u"00:27:30"_qs, {}, {}, 1650}, {3, u"00:31:00"_qs, {}, {}, 1860}},
-                      0);
+        f->savePlaces(
+            {{1, u"00:27:30"_qs, {}, {}, 1650}, {2, u"00:27:30"_qs, {}, {}, 1650}, {3, u"00:31:00"_qs, {}, {}, 1860}},
+            0);
         f->storeStart(0, 32400, {});
         f->storeStart(1, 32404, u"09:00:04"_qs);
         f->storeStart(2, 32700, u"09:05:00"_qs);

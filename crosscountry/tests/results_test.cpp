@@ -35,7 +35,7 @@ FinisherData race(Language l = Language::Afrikaans)
         athlete("1001", 11, "M", 1, "00:10:00"), athlete("1002", 11, "M", 1, "00:09:00"),
         athlete("2001", 11, "M", 2, "00:09:30"), athlete("2002", 11, "V", 2, "00:09:00"),
         athlete("2003", 11, "V", 2, "00:11:00"), athlete("3001", 30, "M", 3, "00:05:00"), // no group
-        athlete("3002", 11, "M", 3, "1:2"),      athlete("4001", 11, "M", 4, ""),         // not finished
+        athlete("3002", 11, "M", 3, "1:2"),      athlete("4001", 11, "M", 4, ""), // not finished
         athlete("2004", 11, "M", 2, "00:09:30"),
     };
     return readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs, u"00:01:00"_qs}), 0, l);

@@ -63,7 +63,8 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
     form->showStickers();
     StickerPanel *panel = form->stickerPanel();
     ASSERT_TRUE(panel->isVisibleTo(form.get()));
-    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+        << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
 
     ui::Grid *teams = panel->teamGrid(), *athletes = panel->athleteGrid();
     ASSERT_EQ(teams->rows(), 3);
@@ -90,7 +91,8 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
         test::MessageAnswers ok({QMessageBox::Ok});
         find<QPushButton>(*form, u"cmdWord"_qs)->click();
         ASSERT_EQ(ok.texts.size(), 1);
-        EXPECT_TRUE(ok.texts[0].contains(QDir::toNativeSeparators(folder.path() + u"Plak.doc"_qs))) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(QDir::toNativeSeparators(folder.path() + u"Plak.doc"_qs)))
+            << ok.texts[0].toStdString();
     }
     find<QPushButton>(*form, u"cmdPDruk"_qs)->click();
     ASSERT_TRUE(form->preview());
@@ -115,7 +117,8 @@ TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
     addAthletes();
     auto form = open(Language::English);
     form->showStickers();
-    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty()) << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
+    EXPECT_TRUE(test::mnemonicProblems(form.get()).isEmpty())
+        << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
     ui::StickerLayoutPanel *layout = form->stickerPanel()->layoutPanel();
     ui::Grid *grid = layout->grid();
     EXPECT_EQ(grid->textMatrix(1, 0), u"Number/Line"_qs);
@@ -134,7 +137,8 @@ TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
     EXPECT_EQ(grid->textMatrix(7, 2), u"-3"_qs); // no lower limit between rows
 
     find<QPushButton>(*form, u"cmdPsave"_qs)->click();
-    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Aantal"_qs, u"Hoog"_qs, u"Onder"_qs, u"Wydte"_qs}),
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs,
+                              {u"Aantal"_qs, u"Hoog"_qs, u"Onder"_qs, u"Wydte"_qs}),
               QStringList{u"1.0|15.0|-3.0|6.0"_qs});
 
     // The test page: the Afrikaans sample words in the English form too, on the layout's columns.

@@ -12,8 +12,8 @@ namespace dovrin::test {
 /// Writes a team workbook: the team in C5/C6 of sheet 1 (no C5 when `naam` is empty), and rows of
 /// number, age, name, surname from row 3 of sheet 2 (males) and 3 (females). Cells that read as
 /// numbers are written as numbers, empty ones not at all; `sheets` below 3 leaves sheets out.
-inline QString writeTeamWorkbook(const QString &path, const QString &naam, const QString &afkort, const QList<QStringList> &males,
-                                 const QList<QStringList> &females, int sheets = 3)
+inline QString writeTeamWorkbook(const QString &path, const QString &naam, const QString &afkort,
+                                 const QList<QStringList> &males, const QList<QStringList> &females, int sheets = 3)
 {
     dovrin::sheets::Writer w(path);
     w.addSheet(u"Span"_qs);

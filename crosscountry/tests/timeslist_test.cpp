@@ -46,7 +46,8 @@ TEST(TimesList, OnePlacePrintsAnEmptyOrReversedRangeDoesNothingAndRowsBeyondAreS
 {
     test::TempProgramFolder folder;
     docs::PrintControl printer;
-    TimesRange next = printTimesList(printer, places(5), {5, 5}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
+    TimesRange next =
+        printTimesList(printer, places(5), {5, 5}, {}, folder.path(), QDate(2026, 5, 1), Language::English);
     ASSERT_TRUE(printer.document());
     EXPECT_TRUE(printer.document()->pageText(0).contains(u"Pos | Time\n5 | 00:15:00"_qs));
     EXPECT_TRUE(QFile::exists(folder.file(u"Time.doc"_qs)));

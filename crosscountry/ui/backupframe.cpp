@@ -38,8 +38,9 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     l->addWidget(go, 4, 0);
     l->addWidget(cancel, 4, 1);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
-                            [this](const QString &folder) { showFolder(folder); });
+    ui::followFolderChoices(
+        this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
+        [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
             m_name->setText(name);

@@ -12,8 +12,7 @@ class GenderDelegate : public QStyledItemDelegate {
 public:
     GenderDelegate(QObject *parent, std::function<Language()> language)
         : QStyledItemDelegate(parent), m_language(std::move(language))
-    {
-    }
+    { }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
         auto *box = new QComboBox(parent);
@@ -36,10 +35,7 @@ private:
 
 } // namespace
 
-QStringList genderLetters(Language language)
-{
-    return {u"M"_qs, language == Language::English ? u"F"_qs : u"V"_qs};
-}
+QStringList genderLetters(Language language) { return {u"M"_qs, language == Language::English ? u"F"_qs : u"V"_qs}; }
 
 void offerGenders(QTableWidget *grid, int column, std::function<Language()> language)
 {

@@ -108,8 +108,12 @@ void LinkTab::build()
     m_placeGrid = new ui::Grid(this);
     m_placeGrid->setObjectName(u"flxTye2"_qs);
     m_placeGrid->setCols(PlaceCols);
-    m_texts.headings(m_placeGrid, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"},
-                              {u"Nommer", u"Number"}, {u"Sekondes", u"Seconds"}});
+    m_texts.headings(m_placeGrid,
+                     {{u"Plek", u"Place"},
+                      {u"Tyd in", u"Time in"},
+                      {u"Opmerking", u"Remark"},
+                      {u"Nommer", u"Number"},
+                      {u"Sekondes", u"Seconds"}});
     m_texts.accessibleName(m_placeGrid, {u"Tye om te koppel", u"Times to link"});
     m_placeGrid->setColHidden(PSecs, true);
     fitPlaceColumns();
@@ -121,9 +125,17 @@ void LinkTab::build()
     m_texts.accessibleName(m_placeGrid, {u"Tye", u"Times"});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
     m_athleteGrid->setCols(AthleteCols);
-    m_texts.headings(m_athleteGrid, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
-                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
-                              {u"Groep", u"Group"}, {u"Begin", u"Start"}});
+    m_texts.headings(m_athleteGrid,
+                     {{u"Nommer", u"Number"},
+                      {u"Naam", u"Name"},
+                      {u"Van", u"Surname"},
+                      {u"Oud", u"Age"},
+                      {u"Ges", u"Gen"},
+                      {u"Span", u"Team"},
+                      {u"Tyd in", u"Time in"},
+                      {u"Tyd Grp", u"Time Grp"},
+                      {u"Groep", u"Group"},
+                      {u"Begin", u"Start"}});
     setWidths(m_athleteGrid, {675, 1200, 1545, 405, 675, 480, 720, 810, 540, 645});
     fitTimes(m_athleteGrid, {ATydIn, ATydGrp});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
@@ -134,10 +146,14 @@ void LinkTab::build()
     m_athleteGrid->setColumnCombo(AGes, genderLetters(m_lang));
     m_athleteGrid->setFixedHeight(kAthletesHeight / kTwipsPerPixel);
 
-    const BiText captions[8] = {{u"&Voeg in", u"&Add in"},         {u"&Skraap", u"&Delete"},
-                                {u"&Filter Aan", u"Fi&lter On"},   {u"&Nuut", u"&New"},
-                                {u"S&toor", u"&Save"},             {u"&Herlees", u"&Reread"},
-                                {u"<--&Koppel-->", u"<--Lin&k-->"}, {u"S&orteer", u"S&ort"}};
+    const BiText captions[8] = {{u"&Voeg in", u"&Add in"},
+                                {u"&Skraap", u"&Delete"},
+                                {u"&Filter Aan", u"Fi&lter On"},
+                                {u"&Nuut", u"&New"},
+                                {u"S&toor", u"&Save"},
+                                {u"&Herlees", u"&Reread"},
+                                {u"<--&Koppel-->", u"<--Lin&k-->"},
+                                {u"S&orteer", u"S&ort"}};
     for (int i = 0; i < 8; ++i) {
         m_buttons[size_t(i)] = i == Filter ? new QPushButton(this) : m_texts.text(new QPushButton(this), captions[i]);
         m_buttons[size_t(i)]->setObjectName(u"cmdKop"_qs + QString::number(i));
@@ -200,8 +216,10 @@ void LinkTab::build()
     row->addLayout(middle);
     row->addLayout(athletes, 1);
 
-    connect(m_placeGrid, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_placeGrid, m_markedPlace, r); });
-    connect(m_athleteGrid, &ui::Grid::currentRowChanged, this, [this](int r) { moveMark(m_athleteGrid, m_markedAthlete, r); });
+    connect(m_placeGrid, &ui::Grid::currentRowChanged, this,
+            [this](int r) { moveMark(m_placeGrid, m_markedPlace, r); });
+    connect(m_athleteGrid, &ui::Grid::currentRowChanged, this,
+            [this](int r) { moveMark(m_athleteGrid, m_markedAthlete, r); });
     for (ui::Grid *g : {m_placeGrid, m_athleteGrid})
         connect(g, &QTableWidget::itemChanged, this, [this] {
             if (!m_quiet)
@@ -250,10 +268,7 @@ bool LinkTab::relistAthletes(bool ask)
     return true;
 }
 
-void LinkTab::emptyPlaces()
-{
-    fillPlaces({});
-}
+void LinkTab::emptyPlaces() { fillPlaces({}); }
 
 void LinkTab::placesStored(const QVector<Place> &stored, int from)
 {
@@ -268,10 +283,7 @@ void LinkTab::placesStored(const QVector<Place> &stored, int from)
         m_placeGrid->addRow({p.plek, p.tyd, p.opm, p.nommer, p.secs});
 }
 
-void LinkTab::emptyAthletes()
-{
-    fillAthletes({});
-}
+void LinkTab::emptyAthletes() { fillAthletes({}); }
 
 bool LinkTab::hasUnsavedWork() const { return m_work->isDirty(); }
 
@@ -282,7 +294,9 @@ void LinkTab::fillPlaces(const QVector<LinkPlaceRow> &rows)
     Quiet quiet(m_quiet);
     ui::Grid::Batch batch(m_placeGrid);
     m_placeGrid->clearRows();
-    ui::fillRows(m_placeGrid, rows, [](const LinkPlaceRow &p) -> QStringList { return {p.plek, p.tyd, p.opm, p.nommer, p.secs}; });
+    ui::fillRows(m_placeGrid, rows, [](const LinkPlaceRow &p) -> QStringList {
+        return {p.plek, p.tyd, p.opm, p.nommer, p.secs};
+    });
 }
 
 void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
@@ -301,7 +315,8 @@ void LinkTab::fillAthletes(const QVector<LinkAthleteRow> &rows)
 
 void LinkTab::writeAthlete(int row, const LinkAthleteRow &a)
 {
-    m_athleteGrid->setRowTexts(row, {a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin});
+    m_athleteGrid->setRowTexts(row,
+                               {a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin});
     m_athleteGrid->setRowKey(row, a.id);
 }
 
@@ -310,8 +325,9 @@ QVector<LinkPlaceRow> LinkTab::placeRows() const
     QVector<LinkPlaceRow> out;
     out.reserve(m_placeGrid->rows() - 1);
     for (int r = 1; r < m_placeGrid->rows(); ++r)
-        out.append({m_placeGrid->textMatrix(r, PPlek), m_placeGrid->textMatrix(r, PTyd), m_placeGrid->textMatrix(r, POpm),
-                    m_placeGrid->textMatrix(r, PNommer), m_placeGrid->textMatrix(r, PSecs)});
+        out.append({m_placeGrid->textMatrix(r, PPlek), m_placeGrid->textMatrix(r, PTyd),
+                    m_placeGrid->textMatrix(r, POpm), m_placeGrid->textMatrix(r, PNommer),
+                    m_placeGrid->textMatrix(r, PSecs)});
     return out;
 }
 
@@ -390,16 +406,18 @@ void LinkTab::link()
     const QString title = window()->windowTitle();
     LinkQuestions ask;
     ask.athleteLinked = [&](int row) {
-        return ui::askYesNo(this, m_lang,
-                            t(u"Hierdie atleet is reeds gekoppel aan posisie ", u"This athlete is already linked to position ") +
-                                u' ' + QString::number(row) + t(u". Moet dit verander?", u". Must this be changed?"),
-                            title, false);
+        return ui::askYesNo(
+            this, m_lang,
+            t(u"Hierdie atleet is reeds gekoppel aan posisie ", u"This athlete is already linked to position ") + u' '
+                + QString::number(row) + t(u". Moet dit verander?", u". Must this be changed?"),
+            title, false);
     };
     ask.placeTaken = [&](int, const QString &other) {
-        return ui::askYesNo(this, m_lang,
-                            t(u"Hierdie posisie is reeds gekoppel aan atleet ", u"This position is already linked to athlete ") +
-                                other + t(u". Moet dit verander?", u". Must this be changed?"),
-                            title, false);
+        return ui::askYesNo(
+            this, m_lang,
+            t(u"Hierdie posisie is reeds gekoppel aan atleet ", u"This position is already linked to athlete ") + other
+                + t(u". Moet dit verander?", u". Must this be changed?"),
+            title, false);
     };
     const QVector<LinkPlaceRow> placesBefore = places;
     const QVector<LinkAthleteRow> athletesBefore = athletes;
@@ -525,7 +543,9 @@ void LinkTab::saveAndTell()
         return;
     const QString file = QDir::toNativeSeparators(m_state->file->database().path());
     ui::inform(this, m_lang,
-               changed ? dovrin::tr(m_lang, u"Die plekke en hulle atlete is gestoor in %1.", u"The places and their athletes were saved in %1.").arg(file)
+               changed ? dovrin::tr(m_lang, u"Die plekke en hulle atlete is gestoor in %1.",
+                                    u"The places and their athletes were saved in %1.")
+                             .arg(file)
                        : dovrin::tr(m_lang, u"Niks is verander nie: die plekke en atlete in %1 is soos hulle was.",
                                     u"Nothing changed: the places and athletes in %1 are as they were.")
                              .arg(file));

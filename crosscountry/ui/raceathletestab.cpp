@@ -62,12 +62,21 @@ QWidget *RaceForm::buildAthletesTab()
     m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
     // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
     m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
-    m_athleteGrid = makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_athleteGrid =
+        makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
-    m_texts.headings(m_athleteGrid, {{u"Nommer", u"Number"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Ouderdom", u"Age"},
-                             {u"Geslag", u"Gender"}, {u"Span", u"Span"}, {u"Team", u"Team"}, {u"Abr", u"Abr"}});
+    m_texts.headings(m_athleteGrid,
+                     {{u"Nommer", u"Number"},
+                      {u"Naam", u"Name"},
+                      {u"Van", u"Surname"},
+                      {u"Ouderdom", u"Age"},
+                      {u"Geslag", u"Gender"},
+                      {u"Span", u"Span"},
+                      {u"Team", u"Team"},
+                      {u"Abr", u"Abr"}});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
-    ui::setSampleRow(m_athleteGrid, {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
+    ui::setSampleRow(m_athleteGrid,
+                     {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
     auto *athleteButtons = new QVBoxLayout;
     auto *addA = button(w, u"N&uut", u"Ne&w", &RaceForm::newAthlete);
     auto *delA = button(w, u"Skr&aap", u"De&lete", &RaceForm::deleteAthlete);
@@ -83,19 +92,22 @@ QWidget *RaceForm::buildAthletesTab()
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
     // Typed team and athlete cells are never dropped without the question.
-    m_teamsWork = gridWork({m_teamGrid}, [this] { return saveTeams(); }, u"Spanne", u"Teams");
-    m_athletesWork = gridWork({m_athleteGrid}, [this] { return saveAthletes(); }, u"Atlete", u"Athletes");
-    connect(m_teamGrid, &QTableWidget::currentCellChanged, this, [this](int row, int column, int previous, int previousColumn) {
-        if (row == previous)
-            return;
-        if (!m_athletesWork->resolve()) {
-            const QSignalBlocker back(m_teamGrid);
-            m_teamGrid->setCurrentCell(previous, previousColumn);
-            return;
-        }
-        Q_UNUSED(column);
-        fillAthletesOfTeam(row);
-    });
+    m_teamsWork = gridWork(
+        {m_teamGrid}, [this] { return saveTeams(); }, u"Spanne", u"Teams");
+    m_athletesWork = gridWork(
+        {m_athleteGrid}, [this] { return saveAthletes(); }, u"Atlete", u"Athletes");
+    connect(m_teamGrid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int column, int previous, int previousColumn) {
+                if (row == previous)
+                    return;
+                if (!m_athletesWork->resolve()) {
+                    const QSignalBlocker back(m_teamGrid);
+                    m_teamGrid->setCurrentCell(previous, previousColumn);
+                    return;
+                }
+                Q_UNUSED(column);
+                fillAthletesOfTeam(row);
+            });
     auto *buttons = new QVBoxLayout;
     auto *add = button(w, u"&Nuut", u"&New", &RaceForm::newTeam);
     auto *del = button(w, u"S&kraap", u"Dele&te", &RaceForm::deleteTeam);
@@ -120,8 +132,8 @@ QWidget *RaceForm::buildAthletesTab()
     connect(saveKey, &QShortcut::activated, this, [this, save, saveA] {
         QWidget *was = QApplication::focusWidget();
         const QPointer<QWidget> back = was && was->parentWidget() == m_athleteGrid->viewport() ? m_athleteGrid
-                                     : was && was->parentWidget() == m_teamGrid->viewport() ? m_teamGrid
-                                                                                         : was;
+            : was && was->parentWidget() == m_teamGrid->viewport()                             ? m_teamGrid
+                                                                                               : was;
         save->setFocus(Qt::ShortcutFocusReason); // commits a cell being typed
         const bool athletes = m_athletesWork->isDirty() && saveA->isVisible();
         if (!athletes || saveAthletes(true)) {
@@ -227,8 +239,9 @@ void RaceForm::deleteTeam()
     if (!m_teamsWork->resolve() || !m_athletesWork->resolve())
         return;
     if (!ui::askYesNo(this, language(),
-                      language() == Language::Afrikaans ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
-                                                    : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
+                      language() == Language::Afrikaans
+                          ? u"Moet die span "_qs + team.naam + u" en alle atlete geskraap word?"_qs
+                          : u"The team "_qs + team.naam + u" and all athletes will be removed?"_qs,
                       windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteTeam(team); })) {
@@ -264,12 +277,14 @@ bool RaceForm::saveTeams(bool tell)
         for (const Team &row : rows) {
             const auto same = std::find_if(stored.begin(), stored.end(), [&](const Team &s) { return s.id == row.id; });
             if (row.id < 0 ? !row.naam.isEmpty()
-                           : same == stored.end() || same->naam != row.naam || same->afkort != row.afkort || same->nommer != row.nommer)
+                           : same == stored.end() || same->naam != row.naam || same->afkort != row.afkort
+                        || same->nommer != row.nommer)
                 ++written;
         }
         tellSaved(written, {u"1 span is gestoor in %2.", u"1 team was saved in %2."},
                   {u"%1 spanne is gestoor in %2.", u"%1 teams were saved in %2."},
-                  {u"Niks is verander nie: die spanne in %2 is soos hulle was.", u"Nothing changed: the teams in %2 are as they were."});
+                  {u"Niks is verander nie: die spanne in %2 is soos hulle was.",
+                   u"Nothing changed: the teams in %2 are as they were."});
     }
     return true;
 }
@@ -321,7 +336,9 @@ void RaceForm::deleteAthlete()
     // Deleting relists the grid: other typed rows are stored or let go first.
     if (!m_athletesWork->resolve())
         return;
-    if (!ui::askYesNo(this, language(), language() == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs : u"Must "_qs + who + u" be deleted?"_qs,
+    if (!ui::askYesNo(this, language(),
+                      language() == Language::Afrikaans ? u"Moet "_qs + who + u" geskraap word?"_qs
+                                                        : u"Must "_qs + who + u" be deleted?"_qs,
                       windowTitle(), false))
         return;
     if (guard([&] { m_state->file->deleteAthlete(id); }))
@@ -366,9 +383,10 @@ bool RaceForm::saveAthletes(bool tell)
         int written = 0;
         for (int i = 0; i < rows.size(); ++i) {
             const Athlete &row = rows[i];
-            const auto same = std::find_if(stored.begin(), stored.end(), [&](const Athlete &s) { return s.id == row.id; });
-            if (same == stored.end() || same->nommer != row.nommer || same->naam != row.naam || same->van != row.van ||
-                same->oud != row.oud || same->ges != row.ges || same->span != row.span)
+            const auto same =
+                std::find_if(stored.begin(), stored.end(), [&](const Athlete &s) { return s.id == row.id; });
+            if (same == stored.end() || same->nommer != row.nommer || same->naam != row.naam || same->van != row.van
+                || same->oud != row.oud || same->ges != row.ges || same->span != row.span)
                 ++written;
         }
         tellSaved(written, {u"1 atleet is gestoor in %2.", u"1 athlete was saved in %2."},
@@ -393,7 +411,10 @@ void RaceForm::fillAthletesOfTeam(int row)
         team << cell(m_teamGrid, row, 0) << cell(m_teamGrid, row, 1);
     m_athleteGrid->setUpdatesEnabled(false);
     for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
-        const int r = appendRow(m_athleteGrid, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)} + team);
+        const int r = appendRow(
+            m_athleteGrid,
+            QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)}
+                + team);
         m_athleteGrid->item(r, 0)->setData(Qt::UserRole, a.id);
     }
     m_athleteGrid->setUpdatesEnabled(true);
@@ -411,14 +432,17 @@ void RaceForm::listAllTeamAthletes()
     {
         // Moving through the team list must not relist one team's athletes each time.
         const QSignalBlocker block(m_teamGrid);
-        m_teamGrid->setCurrentCell(m_teamGrid->rowCount() - 1, m_teamGrid->currentColumn() < 0 ? 0 : m_teamGrid->currentColumn());
+        m_teamGrid->setCurrentCell(m_teamGrid->rowCount() - 1,
+                                   m_teamGrid->currentColumn() < 0 ? 0 : m_teamGrid->currentColumn());
     }
     m_athleteGrid->setUpdatesEnabled(false);
     for (int r = 0; r < m_teamGrid->rowCount(); ++r) {
         const QStringList team{cell(m_teamGrid, r, 0), cell(m_teamGrid, r, 1)};
         for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_teamGrid, r, 2)))) {
-            const int row = appendRow(m_athleteGrid, QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
-                                                         QString::number(a.span)} + team);
+            const int row = appendRow(m_athleteGrid,
+                                      QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
+                                                  QString::number(a.span)}
+                                          + team);
             m_athleteGrid->item(row, 0)->setData(Qt::UserRole, a.id);
         }
     }
@@ -430,7 +454,8 @@ void RaceForm::printAthleteList()
     ensurePreview();
     QVector<AthleteListRow> rows;
     for (int r = 0; r < m_athleteGrid->rowCount(); ++r)
-        rows.append({cell(m_athleteGrid, r, 4), cell(m_athleteGrid, r, 3), cell(m_athleteGrid, r, 2), cell(m_athleteGrid, r, 1), cell(m_athleteGrid, r, 7)});
+        rows.append({cell(m_athleteGrid, r, 4), cell(m_athleteGrid, r, 3), cell(m_athleteGrid, r, 2),
+                     cell(m_athleteGrid, r, 1), cell(m_athleteGrid, r, 7)});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
 }

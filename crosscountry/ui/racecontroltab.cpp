@@ -59,8 +59,8 @@ constexpr int kMostGroups = 200;
 bool sameGroups(const QVector<AgeGroup> &a, const QVector<AgeGroup> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const AgeGroup &x, const AgeGroup &y) {
-        return x.min == y.min && x.maks == y.maks && x.ges == y.ges && x.punte == y.punte && x.nom == y.nom &&
-               x.afstand == y.afstand;
+        return x.min == y.min && x.maks == y.maks && x.ges == y.ges && x.punte == y.punte && x.nom == y.nom
+            && x.afstand == y.afstand;
     });
 }
 
@@ -100,8 +100,13 @@ QWidget *RaceForm::buildControlTab()
     auto *fl = new QGridLayout(frame);
     m_groupGrid = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
     m_texts.accessibleName(m_groupGrid, {u"Ouderdomsgroepe", u"Age groups"});
-    m_texts.headings(m_groupGrid, {{u"Min O", u"Min A"}, {u"Maks O", u"Max A"}, {u"Ges", u"Gen"}, {u"Punte", u"Points"},
-                             {u"Nom", u"Nom"}, {u"Afstand", u"Distance"}});
+    m_texts.headings(m_groupGrid,
+                     {{u"Min O", u"Min A"},
+                      {u"Maks O", u"Max A"},
+                      {u"Ges", u"Gen"},
+                      {u"Punte", u"Points"},
+                      {u"Nom", u"Nom"},
+                      {u"Afstand", u"Distance"}});
     offerGenders(m_groupGrid, 2, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
@@ -111,7 +116,8 @@ QWidget *RaceForm::buildControlTab()
     ui::BilingualForm::addSaveShortcut(frame, save);
     ui::returnFocusAfter(save);
     // The header and the groups typed are not dropped without the question.
-    m_setupWork = gridWork({m_headerGrid, m_groupGrid}, [this] { return saveSetup(); }, u"Beheer", u"Control");
+    m_setupWork = gridWork(
+        {m_headerGrid, m_groupGrid}, [this] { return saveSetup(); }, u"Beheer", u"Control");
     // The grid follows the number typed: rows are added or cut back to it.
     connect(m_groupCountBox, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_setupWork->setDirty();
@@ -138,7 +144,9 @@ void RaceForm::fillGroups(const QVector<AgeGroup> &groups)
     m_clockGrid->setRowCount(0);
     m_groupBox->clear();
     for (const AgeGroup &g : groups) {
-        appendRow(m_groupGrid, {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
+        appendRow(
+            m_groupGrid,
+            {num(g.min), num(g.maks), shownGender(g.ges, language()), num(g.punte), QString::number(g.nom), g.afstand});
         const QString label = groupLabel(g, language());
         m_groupBox->addItem(label);
         appendRow(m_clockGrid, {label, {}, {}, {}, {}, QString::number(g.nom)});
@@ -162,11 +170,12 @@ bool RaceForm::saveSetup(bool tell)
     // ZAV00.Groepe holds a whole number: a text that is none is refused, not stored as 0 groups.
     const auto count = ui::readNumber(m_groupCountBox->text(), 0, kMostGroups);
     if (!count) {
-        ui::warn(this, language(),
-                 t(u"Tik die getal groepe as 'n heelgetal van 0 tot %1 by \"Aantal groepe\". Niks is gestoor nie.",
-                   u"Type the number of groups as a whole number from 0 to %1 at \"Number of groups\". Nothing was saved.")
-                     .arg(kMostGroups),
-                 windowTitle());
+        ui::warn(
+            this, language(),
+            t(u"Tik die getal groepe as 'n heelgetal van 0 tot %1 by \"Aantal groepe\". Niks is gestoor nie.",
+              u"Type the number of groups as a whole number from 0 to %1 at \"Number of groups\". Nothing was saved.")
+                .arg(kMostGroups),
+            windowTitle());
         m_groupCountBox->setFocus(Qt::OtherFocusReason);
         m_groupCountBox->selectAll();
         return false;
@@ -176,11 +185,13 @@ bool RaceForm::saveSetup(bool tell)
     const int groepe = int(std::clamp(reading, 0.0, double(m_groupGrid->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
-        groups.push_back({leadingNumber(cell(m_groupGrid, r, 0)), leadingNumber(cell(m_groupGrid, r, 1)), storedGender(cell(m_groupGrid, r, 2)),
-                          leadingNumber(cell(m_groupGrid, r, 3)), r + 1, cell(m_groupGrid, r, 5)});
+        groups.push_back({leadingNumber(cell(m_groupGrid, r, 0)), leadingNumber(cell(m_groupGrid, r, 1)),
+                          storedGender(cell(m_groupGrid, r, 2)), leadingNumber(cell(m_groupGrid, r, 3)), r + 1,
+                          cell(m_groupGrid, r, 5)});
     const RaceHeader before = m_state->file->header();
-    const bool unchanged = before.datum == cell(m_headerGrid, 0, 1) && before.baan == cell(m_headerGrid, 1, 1) &&
-                           before.plek == cell(m_headerGrid, 2, 1) && before.groepe == reading && sameGroups(m_state->file->groups(), groups);
+    const bool unchanged = before.datum == cell(m_headerGrid, 0, 1) && before.baan == cell(m_headerGrid, 1, 1)
+        && before.plek == cell(m_headerGrid, 2, 1) && before.groepe == reading
+        && sameGroups(m_state->file->groups(), groups);
     if (unchanged) {
         m_setupWork->clear();
         if (tell)
@@ -192,7 +203,8 @@ bool RaceForm::saveSetup(bool tell)
         return true;
     }
     if (!guard([&] {
-            m_state->file->saveSetup(cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1), reading, groups);
+            m_state->file->saveSetup(cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1),
+                                     reading, groups);
         }))
         return false;
     // The groups' clocks run on: their start times stay on the rows.
@@ -210,11 +222,11 @@ bool RaceForm::saveSetup(bool tell)
         return true;
     }
     const QString file = QDir::toNativeSeparators(m_state->file->database().path());
-    const QString saved = groepe == 1
-        ? t(u"Die wedloop se opskrif en 1 ouderdomsgroep is gestoor in %2.",
-            u"The race header and 1 age group were saved in %2.")
-        : t(u"Die wedloop se opskrif en %1 ouderdomsgroepe is gestoor in %2.",
-            u"The race header and %1 age groups were saved in %2.").arg(groepe);
+    const QString saved = groepe == 1 ? t(u"Die wedloop se opskrif en 1 ouderdomsgroep is gestoor in %2.",
+                                          u"The race header and 1 age group were saved in %2.")
+                                      : t(u"Die wedloop se opskrif en %1 ouderdomsgroepe is gestoor in %2.",
+                                          u"The race header and %1 age groups were saved in %2.")
+                                            .arg(groepe);
     // One box says both: what was saved, and which groups have no clock.
     if (unclocked)
         ui::warn(this, language(), saved.arg(file) + u"\n\n"_qs + clocks, windowTitle());

@@ -110,7 +110,8 @@ void RaceForm::build()
     connect(m_link, &LinkTab::tablesChanged, this, [this] {
         relistStoredPlaces();
         if (!m_athletesWork->isDirty())
-            fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow() : (m_teamGrid->rowCount() ? 0 : -1));
+            fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow()
+                                                             : (m_teamGrid->rowCount() ? 0 : -1));
     });
     addTab(m_link, u"Koppel", u"Link Data");
     m_reports = new ReportsTab(m_state, this, language());
@@ -210,7 +211,8 @@ GroupStarts RaceForm::groupStarts() const
 ui::PreviewForm *RaceForm::ensurePreview()
 {
     if (!m_pp)
-        m_pp = new ui::PreviewForm(ui::PreviewProgram::ZAV8, [this] { return language(); }, this);
+        m_pp = new ui::PreviewForm(
+            ui::PreviewProgram::ZAV8, [this] { return language(); }, this);
     return m_pp;
 }
 

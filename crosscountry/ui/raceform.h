@@ -27,7 +27,7 @@ class QTimer;
 namespace dovrin::ui {
 class PreviewForm;
 class UnsavedWork;
-}
+} // namespace dovrin::ui
 
 namespace dovrin::crosscountry {
 
@@ -36,7 +36,6 @@ class StickerPanel;
 class LinkTab;
 class ReportsTab;
 class TeamImportPanel;
-
 
 /// What the form and its tabs share for the run: the files, the clocks and the capture counter.
 struct RaceState {
@@ -161,7 +160,8 @@ private:
     /// A button whose caption follows the language.
     QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en);
     /// The same, running `action` when it is clicked.
-    template <typename Action> QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en, Action action)
+    template <typename Action>
+    QPushButton *button(QWidget *parent, const char16_t *af, const char16_t *en, Action action)
     {
         QPushButton *b = button(parent, af, en);
         connect(b, &QPushButton::clicked, this, action);
@@ -183,8 +183,10 @@ private:
 
     QTabWidget *m_tabs = nullptr;
     QLabel *m_ownerLabel = nullptr;
-    QTableWidget *m_headerGrid = nullptr, *m_groupGrid = nullptr, *m_clockGrid = nullptr, *m_placeGrid = nullptr, *m_teamGrid = nullptr, *m_athleteGrid = nullptr;
-    QLineEdit *m_groupCountBox = nullptr, *m_masterClockBox = nullptr, *m_stepBox = nullptr, *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
+    QTableWidget *m_headerGrid = nullptr, *m_groupGrid = nullptr, *m_clockGrid = nullptr, *m_placeGrid = nullptr,
+                 *m_teamGrid = nullptr, *m_athleteGrid = nullptr;
+    QLineEdit *m_groupCountBox = nullptr, *m_masterClockBox = nullptr, *m_stepBox = nullptr,
+              *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
     QLineEdit *m_printFromBox = nullptr, *m_printToBox = nullptr;
     QComboBox *m_groupBox = nullptr;
     QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;

@@ -63,8 +63,9 @@ void RaceForm::clearRaceData(Maintenance what)
 {
     if (what == Maintenance::Backup || what == Maintenance::Restore) {
         // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
-        m_backupFrame->openFor(what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
-                          suggestedBackupName(m_headerGrid->item(1, 1) ? m_headerGrid->item(1, 1)->text() : QString()));
+        m_backupFrame->openFor(
+            what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
+            suggestedBackupName(m_headerGrid->item(1, 1) ? m_headerGrid->item(1, 1)->text() : QString()));
         m_maintenanceFrame->hide();
         return;
     }
@@ -123,7 +124,8 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
     case Maintenance::Duplicates:
         // The athletes of the current team, listed again without the deleted rows.
         // (the load lists the first team's athletes without making its row current)
-        fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow() : (m_teamGrid->rowCount() ? 0 : -1));
+        fillAthletesOfTeam(m_teamGrid->currentRow() >= 0 ? m_teamGrid->currentRow()
+                                                         : (m_teamGrid->rowCount() ? 0 : -1));
         break;
     case Maintenance::Backup:
     case Maintenance::Restore: break; // they clear nothing
@@ -139,7 +141,8 @@ void RaceForm::backupRaceDatabase()
 
     if (m_backupFrame->mode() == BackupFrame::Restore) {
         if (!isSafeFileName(name)) {
-            ui::warn(this, language(), t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
+            ui::warn(this, language(),
+                     t(u"Kies die rugsteun wat teruggeplaas moet word.", u"Choose the backup to restore."));
             return;
         }
         // Every tab is read again from the restored file: what was typed is asked about first.
@@ -159,17 +162,19 @@ void RaceForm::backupRaceDatabase()
         if (!guard([this] { load(); }))
             return;
         if (restored)
-            ui::inform(this, language(), t(u"Terugplasing was suksesvol.", u"Data was restored."), t(u"Suksesvol", u"Restore"));
+            ui::inform(this, language(), t(u"Terugplasing was suksesvol.", u"Data was restored."),
+                       t(u"Suksesvol", u"Restore"));
         return;
     }
 
     const db::BackupTarget target = db::checkBackupTarget(m_state->programFolder, folder, name, live);
     if (ui::refuseBackupTarget(this, language(), target, folder))
         return;
-    if (target.exists && !ui::askYesNo(this, language(),
-                                       t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
-                                         u"The backup exists, must it be replaced?"),
-                                       t(u"Bestaande data", u"Existing data")))
+    if (target.exists
+        && !ui::askYesNo(
+            this, language(),
+            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
+            t(u"Bestaande data", u"Existing data")))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))
         ui::inform(this, language(), t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));

@@ -64,13 +64,15 @@ QWidget *RaceForm::buildTimeTab()
     plus->setObjectName(u"cmdPlus"_qs);
     minus->setObjectName(u"cmdMinus"_qs);
     m_texts.add([plus, minus](Language l) {
-        plus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes vorentoe", u"Puts the clock forward by the seconds"));
-        minus->setToolTip(dovrin::tr(l, u"Sit die klok die getal sekondes terug", u"Puts the clock back by the seconds"));
+        plus->setToolTip(
+            dovrin::tr(l, u"Sit die klok die getal sekondes vorentoe", u"Puts the clock forward by the seconds"));
+        minus->setToolTip(
+            dovrin::tr(l, u"Sit die klok die getal sekondes terug", u"Puts the clock back by the seconds"));
     });
     m_texts.accessibleName(m_masterClockBox, {u"Wedloopklok", u"Race clock"});
     m_texts.accessibleName(m_stepBox, {u"Sekondes om die klok te stel", u"Seconds to set the clock by"});
-    for (QWidget *x : {static_cast<QWidget *>(m_timeLabel), static_cast<QWidget *>(m_masterClockBox), static_cast<QWidget *>(m_stepBox),
-                       static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
+    for (QWidget *x : {static_cast<QWidget *>(m_timeLabel), static_cast<QWidget *>(m_masterClockBox),
+                       static_cast<QWidget *>(m_stepBox), static_cast<QWidget *>(plus), static_cast<QWidget *>(minus)})
         x->setFont(bold(18));
     connect(plus, &QPushButton::clicked, this, [this] { adjustClock(1); });
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
@@ -172,7 +174,8 @@ void RaceForm::relistStoredPlaces()
     const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_placeGrid->rowCount()});
     QVector<Place> kept;
     for (int r = keepFrom; r < m_placeGrid->rowCount(); ++r)
-        kept.push_back({0, cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
+        kept.push_back(
+            {0, cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
     m_placeGrid->setUpdatesEnabled(false);
     m_placeGrid->setRowCount(0);
     const QVector<Place> places = m_state->file->places();
@@ -196,12 +199,13 @@ void RaceForm::printTimesList()
     QVector<LinkPlaceRow> places;
     places.reserve(m_placeGrid->rowCount());
     for (int r = 0; r < m_placeGrid->rowCount(); ++r)
-        places.append({cell(m_placeGrid, r, 0), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, cell(m_placeGrid, r, 3)});
+        places.append(
+            {cell(m_placeGrid, r, 0), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, cell(m_placeGrid, r, 3)});
     const RaceTitle title{cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1)};
     ui::PreviewForm *pp = ensurePreview();
     const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
-    const TimesRange next = crosscountry::printTimesList(pp->printControl(), places, range, title, m_state->programFolder,
-                                                         QDate::currentDate(), language(), logo);
+    const TimesRange next = crosscountry::printTimesList(
+        pp->printControl(), places, range, title, m_state->programFolder, QDate::currentDate(), language(), logo);
     m_printTo = next.to;
     m_printFromBox->setText(num(next.from));
     m_printToBox->setText(num(next.to));
@@ -310,7 +314,8 @@ void RaceForm::takePlace(const QString &time)
 void RaceForm::registerPlace()
 {
     takePlace(m_masterClockBox->text());
-    m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1, 0); // the place just taken is the row a screen reader reads
+    m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1,
+                                0); // the place just taken is the row a screen reader reads
     m_placeGrid->scrollToBottom();
     m_printTo += 1;
     m_printToBox->setText(num(m_printTo));
@@ -348,7 +353,11 @@ bool RaceForm::savePlaces(bool tell)
     QVector<Place> grid;
     grid.reserve(m_placeGrid->rowCount());
     for (int r = 0; r < m_placeGrid->rowCount(); ++r)
-        grid.push_back({leadingNumber(cell(m_placeGrid, r, 0)), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
+        grid.push_back({leadingNumber(cell(m_placeGrid, r, 0)),
+                        cell(m_placeGrid, r, 1),
+                        cell(m_placeGrid, r, 2),
+                        {},
+                        leadingNumber(cell(m_placeGrid, r, 3))});
     const int from = m_state->savedUpTo;
     const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
     const bool nothing = from == int(grid.size()) && changedFrom < 0;

@@ -71,8 +71,8 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
 
     auto *kinds = new QGroupBox(this);
     auto *kl = new QVBoxLayout(kinds);
-    const BiText captions[4] = {{u"&Totaal", u"&Total"}, {u"&Geslag", u"&Gender"}, {u"Gr&oep", u"Gr&oup"},
-                                {u"&Medalje stand", u"&Medals"}};
+    const BiText captions[4] = {
+        {u"&Totaal", u"&Total"}, {u"&Geslag", u"&Gender"}, {u"Gr&oep", u"Gr&oup"}, {u"&Medalje stand", u"&Medals"}};
     for (int i = 0; i < 4; ++i) {
         m_rankingOptions[i] = m_texts.text(new QRadioButton(kinds), captions[i]);
         kl->addWidget(m_rankingOptions[i]);
@@ -101,15 +101,29 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     m_progressBar->hide();
 
     m_finisherGrid = workGrid(this, QStringList(16, QString()));
-    m_texts.headings(m_finisherGrid, {{u"Nom", u"Num"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}, {u"Oud", u"Age"},
-                              {u"Ges", u"Gen"}, {u"Span", u"Team"}, {u"Tyd in", u"Time in"}, {u"Tyd Grp", u"Time Grp"},
-                              {u"Groep", u"Group"}, {u"Begin", u"Start"}, {u"GSek", u"GSek"}, {u"Tot", u"Tot"},
-                              {u"Ges", u"Gen"}, {u"Grp", u"Grp"}, {u"GsGp", u"GsGp"}, {u"Punte", u"Points"}});
+    m_texts.headings(m_finisherGrid,
+                     {{u"Nom", u"Num"},
+                      {u"Naam", u"Name"},
+                      {u"Van", u"Surname"},
+                      {u"Oud", u"Age"},
+                      {u"Ges", u"Gen"},
+                      {u"Span", u"Team"},
+                      {u"Tyd in", u"Time in"},
+                      {u"Tyd Grp", u"Time Grp"},
+                      {u"Groep", u"Group"},
+                      {u"Begin", u"Start"},
+                      {u"GSek", u"GSek"},
+                      {u"Tot", u"Tot"},
+                      {u"Ges", u"Gen"},
+                      {u"Grp", u"Grp"},
+                      {u"GsGp", u"GsGp"},
+                      {u"Punte", u"Points"}});
     for (int c : {6, 10, 14})
         m_finisherGrid->setColumnHidden(c, true);
     m_medalGrid = workGrid(this, QStringList(5, QString()));
-    m_texts.headings(m_medalGrid, {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"},
-                              {u"Totaal", u"Total"}});
+    m_texts.headings(
+        m_medalGrid,
+        {{u"Span", u"Team"}, {u"Goud", u"Gold"}, {u"Silwer", u"Silver"}, {u"Brons", u"Bronze"}, {u"Totaal", u"Total"}});
     m_medalGrid->hide();
     m_texts.accessibleName(m_finisherGrid, {u"Uitslae", u"Results"});
     m_texts.accessibleName(m_medalGrid, {u"Medaljes", u"Medals"});
@@ -137,10 +151,7 @@ void ReportsTab::setLanguage(Language language)
     showFinishers();
 }
 
-QString ReportsTab::documentPath() const
-{
-    return QDir(m_state->programFolder).filePath(raceReportFileName(m_lang));
-}
+QString ReportsTab::documentPath() const { return QDir(m_state->programFolder).filePath(raceReportFileName(m_lang)); }
 
 QVector<AgeGroup> ReportsTab::shownGroups() const
 {
@@ -214,15 +225,18 @@ void ReportsTab::printRaceReport()
     // An empty page says nothing: the official is told what is missing instead.
     if (!m_read || m_data.rows.isEmpty()) {
         ui::inform(this, m_lang,
-                   !m_read ? dovrin::tr(m_lang, u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
-                                        u"There is nothing to display: read the data first with \"Read Data\".")
-                           : dovrin::tr(m_lang, u"Daar is niks om te vertoon nie: geen atleet het die wedloop klaargemaak nie.",
-                                        u"There is nothing to display: no athlete has finished the race."));
+                   !m_read
+                       ? dovrin::tr(m_lang, u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
+                                    u"There is nothing to display: read the data first with \"Read Data\".")
+                       : dovrin::tr(m_lang,
+                                    u"Daar is niks om te vertoon nie: geen atleet het die wedloop klaargemaak nie.",
+                                    u"There is nothing to display: no athlete has finished the race."));
         return;
     }
     if (!ranking()) {
         ui::inform(this, m_lang,
-                   dovrin::tr(m_lang, u"Kies eers hoe die uitslae gerangskik word: Totaal, Geslag, Groep of Medalje stand.",
+                   dovrin::tr(m_lang,
+                              u"Kies eers hoe die uitslae gerangskik word: Totaal, Geslag, Groep of Medalje stand.",
                               u"Choose first how the results are ranked: Total, Gender, Group or Medals."));
         return;
     }
@@ -253,9 +267,6 @@ void ReportsTab::printRaceReport()
     m_progressBar->hide();
 }
 
-void ReportsTab::editRaceReport()
-{
-    editRaceDocument(this, m_lang, m_form->wordProcessor(), documentPath());
-}
+void ReportsTab::editRaceReport() { editRaceDocument(this, m_lang, m_form->wordProcessor(), documentPath()); }
 
 } // namespace dovrin::crosscountry

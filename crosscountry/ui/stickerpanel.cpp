@@ -66,7 +66,9 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     connect(m_teams, &ui::Grid::currentRowChanged, this, [this](int row, int) { selectStickerTeam(row); });
 
     m_athletes = ui::newStickerAthleteGrid(this, [this](int row) { toggleStickerMark(row); });
-    m_texts.headings(m_athletes, {{u"Atleet", u"Athlete"}, {u"G - O", u"G - A"}, {u"", u""}, {u"Atleet", u"Atleet"}, {u"Abs", u"Abs"}});
+    m_texts.headings(
+        m_athletes,
+        {{u"Atleet", u"Athlete"}, {u"G - O", u"G - A"}, {u"", u""}, {u"Atleet", u"Atleet"}, {u"Abs", u"Abs"}});
     m_texts.accessibleName(m_athletes, {u"Atlete vir plakkers", u"Athletes for stickers"});
 
     const auto button = [this](const QString &name, BiText caption, const char16_t *tip) {
@@ -97,7 +99,8 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
 
     m_layout = new ui::StickerLayoutPanel([this] { return m_lang; }, this);
     m_texts.add([this](Language) {
-        m_layout->retranslate(kCaptions, t(u" Plakker uitleg ", u" Sticker layout "), t(u"Plakker uitleg", u"Sticker layout"));
+        m_layout->retranslate(kCaptions, t(u" Plakker uitleg ", u" Sticker layout "),
+                              t(u"Plakker uitleg", u"Sticker layout"));
         setMarking(m_marking);
     });
     m_layout->addButton(m_save);
@@ -154,7 +157,9 @@ bool StickerPanel::showStickerTeams()
         ui::Grid::Batch batch(m_teams);
         ui::fillRows(
             m_teams, teams,
-            [](const auto &team) -> QStringList { return {team.naam, team.afkort, QString(), QString::number(team.nommer)}; },
+            [](const auto &team) -> QStringList {
+                return {team.naam, team.afkort, QString(), QString::number(team.nommer)};
+            },
             [](const auto &team) { return team.id; });
         m_teams->setCurrentDataRow(1);
     }

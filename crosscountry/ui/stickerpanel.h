@@ -68,7 +68,7 @@ private:
     std::optional<Team> m_filledTeam; ///< the team the athlete grid was filled for
     bool m_marking = false;
 
-    ui::Grid *m_teams;    // object name "flxSpan1"
+    ui::Grid *m_teams; // object name "flxSpan1"
     QVector<Team> m_listedTeams; ///< the teams the grid lists, found by their row's key
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;

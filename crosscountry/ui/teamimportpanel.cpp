@@ -58,12 +58,19 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     m_folders = new QListWidget(this);
     m_files = new QListWidget(this);
     m_data = makeGrid(this, 5);
-    m_texts.headings(m_data, {{u"Data Naam", u"Data Name"}, {u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Manlik", u"Male"},
-                              {u"Vroulik", u"Female"}});
+    m_texts.headings(m_data,
+                     {{u"Data Naam", u"Data Name"},
+                      {u"Span", u"Team"},
+                      {u"Afkort", u"Abr"},
+                      {u"Manlik", u"Male"},
+                      {u"Vroulik", u"Female"}});
     m_data->setRowCount(1);
-    m_data->setFixedHeight(m_data->horizontalHeader()->sizeHint().height() + m_data->rowHeight(0) + 2 * m_data->frameWidth());
+    m_data->setFixedHeight(m_data->horizontalHeader()->sizeHint().height() + m_data->rowHeight(0)
+                           + 2 * m_data->frameWidth());
     m_preview = makeGrid(this, 5);
-    m_texts.headings(m_preview, {{u"Nommer", u"Number"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}});
+    m_texts.headings(
+        m_preview,
+        {{u"Nommer", u"Number"}, {u"Ges", u"Gen"}, {u"Oud", u"Age"}, {u"Naam", u"Name"}, {u"Van", u"Surname"}});
     m_texts.accessibleName(m_data, {u"Data vir die span", u"Data for the team"});
     m_texts.accessibleName(m_preview, {u"Atlete in die werkboek", u"Athletes in the workbook"});
     m_texts.accessibleName(m_drives, {u"Dryf", u"Drive"});
@@ -92,9 +99,9 @@ TeamImportPanel::TeamImportPanel(std::shared_ptr<RaceState> state, Language lang
     l->addWidget(cancel, 4, 1);
     l->setRowStretch(3, 1);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
-                            [this] { return m_state->programFolder; },
-                            [this](const QString &folder) { showFolder(folder); });
+    ui::followFolderChoices(
+        this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_state->programFolder; },
+        [this](const QString &folder) { showFolder(folder); });
     // The current file is read, whether it moved by mouse, keys or a screen reader; Enter reads it again.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -169,7 +176,9 @@ void TeamImportPanel::readWorkbook(const QString &path)
     if (!book->hasTeam)
         return;
     m_noTeam = false;
-    setRow(m_data, 0, {QFileInfo(path).fileName(), book->naam, book->afkort, QString::number(book->males), QString::number(book->females)});
+    setRow(m_data, 0,
+           {QFileInfo(path).fileName(), book->naam, book->afkort, QString::number(book->males),
+            QString::number(book->females)});
     m_preview->setUpdatesEnabled(false);
     m_preview->setRowCount(int(book->athletes.size()));
     for (int r = 0; r < book->athletes.size(); ++r) {
@@ -193,16 +202,17 @@ bool TeamImportPanel::importTeam()
     try {
         // A team imported before loses its athletes, with their times and groups: ask first.
         const StoredTeam stored = storedTeamFor(*m_state->file, m_book->afkort);
-        if (stored.found && stored.athletes > 0 &&
-            !ui::askYesNo(this, m_lang,
-                          t(u"Die span \"%1\" het reeds %2 atlete. Hulle word met hul tye en groepe verwyder en "
-                                     u"deur die %3 atlete van die werkboek vervang. Gaan voort?",
-                             u"The team \"%1\" already has %2 athletes. They are removed with their times and groups and "
-                             u"replaced by the %3 athletes of the workbook. Continue?")
-                              .arg(stored.naam)
-                              .arg(stored.athletes)
-                              .arg(m_book->athletes.size()),
-                          t(u"Span invoer", u"Team import"), false))
+        if (stored.found && stored.athletes > 0
+            && !ui::askYesNo(
+                this, m_lang,
+                t(u"Die span \"%1\" het reeds %2 atlete. Hulle word met hul tye en groepe verwyder en "
+                  u"deur die %3 atlete van die werkboek vervang. Gaan voort?",
+                  u"The team \"%1\" already has %2 athletes. They are removed with their times and groups and "
+                  u"replaced by the %3 athletes of the workbook. Continue?")
+                    .arg(stored.naam)
+                    .arg(stored.athletes)
+                    .arg(m_book->athletes.size()),
+                t(u"Span invoer", u"Team import"), false))
             return false;
         done = importTeamAthletes(*m_state->file, *m_book);
     } catch (const db::Error &e) {

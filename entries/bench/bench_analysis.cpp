@@ -43,18 +43,16 @@ void BM_FindShortRestPeriods(benchmark::State &state)
 void BM_FindEntryCountErrors(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(findEntryCountErrors(readAnalysisData(data().meeting()),
-                                                      data().definitions(), data().types(), 2,
-                                                      Language::Afrikaans));
+        benchmark::DoNotOptimize(findEntryCountErrors(readAnalysisData(data().meeting()), data().definitions(),
+                                                      data().types(), 2, Language::Afrikaans));
 }
 
 void BM_FindUnavailableEntries(benchmark::State &state)
 {
     for (auto _ : state) {
         const auto items = loadDrawItems(data(), Language::Afrikaans);
-        benchmark::DoNotOptimize(findUnavailableEntries(items, readAnalysisData(data().meeting()),
-                                                        data().definitions(), data().types(),
-                                                        Language::Afrikaans));
+        benchmark::DoNotOptimize(findUnavailableEntries(items, readAnalysisData(data().meeting()), data().definitions(),
+                                                        data().types(), Language::Afrikaans));
     }
 }
 

@@ -150,10 +150,11 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
     sqlite3 *db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
-                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
+        "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
+        -1, &st, nullptr);
     std::string differs;
     for (const BatchItemOutcome &o : outcomes) {
         const DrawProgrammeItem &item = items[size_t(o.itemRow)];
@@ -168,10 +169,10 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
             v[c] = sqlite3_column_int(st, c);
         sqlite3_reset(st);
         if (v[0] != o.placed || v[1] != o.placed || v[2] != 1 || v[3] != o.heats || v[4] < 1 || v[5] > lanes) {
-            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, " +
-                      std::to_string(v[1]) + " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3]) +
-                      ", lanes " + std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " +
-                      std::to_string(o.placed) + " drawn into " + std::to_string(o.heats) + " heats";
+            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, "
+                + std::to_string(v[1]) + " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3])
+                + ", lanes " + std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " + std::to_string(o.placed)
+                + " drawn into " + std::to_string(o.heats) + " heats";
             break;
         }
     }
@@ -183,14 +184,15 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
 /// Reads the floor's draw back with plain SQL: each drawn event's rows (counted before the pass) lie at
 /// its item's round in heats 1 to as many as its lanes need, lanes from 1 to its lane count, no heat and
 /// lane taken twice. Empty when it drew so, else what differs.
-std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, const std::map<int, int> &rowsOfEvent,
-                             const meet::LaneCounts &laneCounts)
+std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &items,
+                             const std::map<int, int> &rowsOfEvent, const meet::LaneCounts &laneCounts)
 {
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
-                       "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "SELECT COUNT(*), COUNT(DISTINCT Been * 1000 + Baan), MIN(Been), MAX(Been), MIN(Baan), MAX(Baan) "
+        "FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?",
+        -1, &st, nullptr);
     std::string differs;
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
@@ -207,10 +209,10 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
             v[c] = sqlite3_column_int(st, c);
         sqlite3_reset(st);
         if (v[0] != n || v[1] != n || v[2] != 1 || v[3] != heats || v[4] < 1 || v[5] > lanes) {
-            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, " + std::to_string(v[1]) +
-                      " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3]) + ", lanes " +
-                      std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " + std::to_string(n) + " entrants in " +
-                      std::to_string(lanes) + " lanes";
+            differs = "item " + item.number.toStdString() + ": " + std::to_string(v[0]) + " rows, "
+                + std::to_string(v[1]) + " places, heats " + std::to_string(v[2]) + ".." + std::to_string(v[3])
+                + ", lanes " + std::to_string(v[4]) + ".." + std::to_string(v[5]) + " for " + std::to_string(n)
+                + " entrants in " + std::to_string(lanes) + " lanes";
             break;
         }
     }
@@ -257,8 +259,11 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
             meeting.meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
             sqlite3_exec(bare, "UPDATE AtlD37 SET Been = 0, Baan = 0", nullptr, nullptr, nullptr);
             std::vector<BatchItemOutcome> outcomes;
-            ratio.run([&] { outcomes = drawAndStoreMarkedItems(meeting.meeting(), items, lanes, teams, options, systemRandom()); },
-                      [&] { floorWritten += bareDrawAndStore(bare, items, lanes, random); });
+            ratio.run(
+                [&] {
+                    outcomes = drawAndStoreMarkedItems(meeting.meeting(), items, lanes, teams, options, systemRandom());
+                },
+                [&] { floorWritten += bareDrawAndStore(bare, items, lanes, random); });
             int drawn = 0;
             for (const BatchItemOutcome &o : outcomes) {
                 if (o.clash) {
@@ -303,8 +308,9 @@ bool drawEveryItem()
 {
     MeetData &meeting = data();
     meeting.meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
-    const auto outcomes = drawAndStoreMarkedItems(meeting.meeting(), markedItems(meeting), readLaneCounts(meeting.meeting()),
-                                                  loadTeamOrder(meeting.meeting()), BatchOptions{}, systemRandom());
+    const auto outcomes =
+        drawAndStoreMarkedItems(meeting.meeting(), markedItems(meeting), readLaneCounts(meeting.meeting()),
+                                loadTeamOrder(meeting.meeting()), BatchOptions{}, systemRandom());
     int drawn = 0;
     for (const BatchItemOutcome &o : outcomes) {
         if (o.clash)
@@ -319,7 +325,8 @@ bool drawEveryItem()
 std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(data().meeting().path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(data().meeting().path().toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_stmt *entries = nullptr, *relays = nullptr;
     sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD37 WHERE Tnom = ? AND Uvlak = ?", -1, &entries, nullptr);
     sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD28 WHERE Tnom = ? AND Uvlak = ?", -1, &relays, nullptr);
@@ -359,18 +366,22 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     std::vector<DrawnItem> drawn;
     const EntrantNames names = loadEntrantNames(data().meeting());
     for (const auto &item : items)
-        drawn.push_back({item, loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true,
-                                                Language::Afrikaans)});
+        drawn.push_back(
+            {item,
+             loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true, Language::Afrikaans)});
     const int fewest = lines / (32 + mostLanes), most = lines / 31 + 1;
     docs::PrintControl printer;
     int pages = 0;
     double wall = 0;
     for (auto _ : state) {
-        wall += test::FloorRatio::seconds(
-            [&] { printDrawSummary(printer, drawn, data().programFolder(), {}, Language::Afrikaans, QDateTime::currentDateTime()); });
+        wall += test::FloorRatio::seconds([&] {
+            printDrawSummary(printer, drawn, data().programFolder(), {}, Language::Afrikaans,
+                             QDateTime::currentDateTime());
+        });
         if (printer.pageCount() < fewest || printer.pageCount() > most) {
-            state.SkipWithError(("the summary has " + std::to_string(printer.pageCount()) + " pages, not " +
-                                 std::to_string(fewest) + " to " + std::to_string(most)).c_str());
+            state.SkipWithError(("the summary has " + std::to_string(printer.pageCount()) + " pages, not "
+                                 + std::to_string(fewest) + " to " + std::to_string(most))
+                                    .c_str());
             break;
         }
         pages += printer.pageCount();
@@ -389,8 +400,8 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
     for (const auto &item : markedItems()) {
         CardItem c;
         c.item = item;
-        c.entrants = loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, false,
-                                      Language::Afrikaans);
+        c.entrants =
+            loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, false, Language::Afrikaans);
         c.laneLines = c.positions = meet::laneCount(lanes, item.kind(), item.text);
         c.heatCount = heatCount(int(c.entrants.size()), c.laneLines);
         for (const DrawEntrant &e : c.entrants)
@@ -411,8 +422,9 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
     for (auto _ : state) {
         wall += test::FloorRatio::seconds([&] { printOfficialCards(printer, items, meeting, options, {}); });
         if (printer.pageCount() != heats) {
-            state.SkipWithError(("the cards take " + std::to_string(printer.pageCount()) + " pages for " +
-                                 std::to_string(heats) + " heats").c_str());
+            state.SkipWithError(("the cards take " + std::to_string(printer.pageCount()) + " pages for "
+                                 + std::to_string(heats) + " heats")
+                                    .c_str());
             break;
         }
         pages += printer.pageCount();
@@ -422,7 +434,11 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_DrawAndStoreEveryItem)->ArgsProduct({{0, 1, 2}, {1, 4}})->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(5))->UseManualTime();
+BENCHMARK(BM_DrawAndStoreEveryItem)
+    ->ArgsProduct({{0, 1, 2}, {1, 4}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(dovrin::test::turns(5))
+    ->UseManualTime();
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);
 DOVRIN_BENCHMARK_MAIN()

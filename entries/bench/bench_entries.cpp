@@ -53,8 +53,8 @@ void BM_SaveAthlete(benchmark::State &state)
                     Language::English);
     for (auto _ : state) {
         toggleLine(lines.front());
-        if (saveAthlete(data().meeting(), {athleteCells(a, Language::English)}, &lines, Language::English).status !=
-            SavedAthlete::Status::Saved)
+        if (saveAthlete(data().meeting(), {athleteCells(a, Language::English)}, &lines, Language::English).status
+            != SavedAthlete::Status::Saved)
             state.SkipWithError("the save was refused");
     }
 }

@@ -25,7 +25,8 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
 {
     const TeamListOptions o{.includeHeats = true, .tableScores = true};
     sqlite3 *bare = nullptr;
-    sqlite3_open_v2(QFile::encodeName(data().meeting().path()).constData(), &bare, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(QFile::encodeName(data().meeting().path()).constData(), &bare,
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     size_t rows = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
@@ -38,10 +39,12 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
             },
             [&] {
                 long long sink = 0;
-                for (const char *sql : {"SELECT * FROM AtlD20 ORDER BY Naam", "SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30",
-                                        "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD37",
-                                        "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD28 ORDER BY Nommer, Tnom",
-                                        "SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub"})
+                for (const char *sql :
+                     {"SELECT * FROM AtlD20 ORDER BY Naam",
+                      "SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30",
+                      "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD37",
+                      "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD28 ORDER BY Nommer, Tnom",
+                      "SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub"})
                     test::readAll(bare, sql, sink);
                 benchmark::DoNotOptimize(sink);
             });

@@ -72,7 +72,8 @@ void BM_ImportFullWorkbookReplace(benchmark::State &state)
 void BM_ReadFullWorkbookFile(benchmark::State &state)
 {
     Setup &s = setup();
-    const ExportTeam team = loadExportTeam(s.data.meeting(), s.data.definitions(), s.largestTeam, u"Groot"_qs, u"GRT"_qs);
+    const ExportTeam team =
+        loadExportTeam(s.data.meeting(), s.data.definitions(), s.largestTeam, u"Groot"_qs, u"GRT"_qs);
     const QString path = s.folder.path() + u"/groot.xlsx"_qs;
     writeTeamWorkbook(path, s.data.types(), Language::Afrikaans, &team);
     for (auto _ : state) {

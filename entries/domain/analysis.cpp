@@ -142,7 +142,8 @@ int compareText(const QString &a, const QString &b)
 
 } // namespace
 
-std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit)
+std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+                                          int limit)
 {
     QHash<int, int> firstItem; // Tabverw -> first item-list row
     for (int i = 0; i < int(items.size()); ++i)
@@ -238,8 +239,7 @@ std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
             if (const auto *type = def ? typeOf(types, def->Besk) : nullptr) {
                 const bool male = def->SM == u"S";
                 row << (english ? type->Bske : type->Bska)
-                    << (english ? (male ? u"B"_qs : u"G"_qs) : (male ? u"S"_qs : u"D"_qs))
-                    << QString::number(def->Oud);
+                    << (english ? (male ? u"B"_qs : u"G"_qs) : (male ? u"S"_qs : u"D"_qs)) << QString::number(def->Oud);
             }
             row << entrants << QString::number(entrants.size());
             rows.push_back(row);
@@ -248,7 +248,8 @@ std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
     return rows;
 }
 
-std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items,
+                                                     const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language)
 {
@@ -311,20 +312,19 @@ public:
     PagedList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout)
         : m_printer(printer), m_p(p), m_layout(layout),
           m_continuedTitle(layout.title + tr(p.language, u" (Vervolg)", u" (Continued)"))
-    {
-    }
+    { }
 
     void head(const QString &title, const QString &extraLine = {})
     {
         const Language l = m_p.language;
         m_printer.drawPicture(docs::ownLogoFile(m_p.programFolder),
-                          QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+                              QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         m_printer.drawPicture(docs::suiteLogo(l),
-                          QRectF(docs::cm(m_layout.rightLogoCm()), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+                              QRectF(docs::cm(m_layout.rightLogoCm()), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         m_printer.text(u"\n"_qs);
         m_printer.text(u"\n"_qs);
-        m_printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-                   m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+        m_printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ")
+                       + m_p.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
         m_printer.text(u"\n"_qs);
         m_printer.text(title + u'\n');
         if (!extraLine.isEmpty())
@@ -366,7 +366,7 @@ private:
 
 /// The whole list, to the preview only; none when there are no rows. `cells` gives a row's cells, or
 /// none to leave the row out.
-template<class Row, class Cells>
+template <class Row, class Cells>
 void printList(docs::PrintControl &printer, const ListPrint &p, const ListLayout &layout, const std::vector<Row> &rows,
                Cells cells)
 {
@@ -397,14 +397,19 @@ void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemC
         .format = u"<1.5cm|<5.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs,
         .header = tr(l, u"Nom|Item|Tyd|Vlak|Atlete|Bane|Lopies", u"No|Event|Time|Level|Athl's|Lanes|Heats").split(u'|'),
         .title = tr(l, u"Inskrywings ontleding.", u"Entry distributions."),
-        .extraLine = onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText +
-                                    tr(l, u" atlete.", u" athletes.")
+        .extraLine = onlyThin ? tr(l, u"Slegs items met minder as ", u"Events with less than ") + minimumText
+                + tr(l, u" atlete.", u" athletes.")
                               : QString(),
     };
     printList(printer, p, layout, rows, [&](const ItemCount &r) {
         if (onlyThin && r.Atlete >= minimum)
             return QStringList();
-        return QStringList{r.Nom, r.Item, r.Tyd, r.Vlak, QString::number(r.Atlete), QString::number(r.Bane),
+        return QStringList{r.Nom,
+                           r.Item,
+                           r.Tyd,
+                           r.Vlak,
+                           QString::number(r.Atlete),
+                           QString::number(r.Bane),
                            QString::number(r.Lopies)};
     });
 }
@@ -418,8 +423,9 @@ void printUnavailableEntries(docs::PrintControl &printer, const std::vector<Unav
         .header = tr(l, u"Item|G-O|Atleet|Span", u"Event|G-A|Athlete|Team").split(u'|'),
         .title = tr(l, u"Items wat kort ontleding.", u"Unavailable events."),
     };
-    printList(printer, p, layout, rows,
-              [](const UnavailableEntry &r) { return QStringList{r.item, r.genderAge, r.athlete, r.team}; });
+    printList(printer, p, layout, rows, [](const UnavailableEntry &r) {
+        return QStringList{r.item, r.genderAge, r.athlete, r.team};
+    });
 }
 
 void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p)

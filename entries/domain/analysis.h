@@ -27,11 +27,11 @@ struct AnalysisData {
     using Entry = db::entries::HeatRow;
     using Athlete = db::teams::ListedAthlete;
     using Team = db::teams::TeamName;
-    std::vector<Entry> entries;      ///< AtlD37 in the order Nommer, Tnom, Uvlak
+    std::vector<Entry> entries; ///< AtlD37 in the order Nommer, Tnom, Uvlak
     std::vector<Entry> relayEntries; ///< AtlD28
-    std::vector<Athlete> athletes;   ///< AtlD30 in the order Span, SM, Van, Naam, Oud
-    std::vector<Team> teams;         ///< AtlD20 in the order Naam
-    std::vector<int> programme;      ///< Tabverw of AtlD40 in the order Nommer, Sub
+    std::vector<Athlete> athletes; ///< AtlD30 in the order Span, SM, Van, Naam, Oud
+    std::vector<Team> teams; ///< AtlD20 in the order Naam
+    std::vector<int> programme; ///< Tabverw of AtlD40 in the order Nommer, Sub
 
     const Athlete *athlete(long long entryNumber) const;
     const Team *team(int number) const;
@@ -81,7 +81,8 @@ struct RestRow {
 int minutesOfTime(const QString &time);
 /// Every pair of an athlete's items at most `limit` minutes apart, by rest and then name (Z to A),
 /// repeats of one athlete, team and pair of items standing once.
-std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data, int limit);
+std::vector<RestRow> findShortRestPeriods(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+                                          int limit);
 
 /// One row of the entry-count error list: the texts of its cells, the count after the last name.
 using EntryCountRow = QStringList;
@@ -97,7 +98,8 @@ struct UnavailableEntry {
     int Tnom = 0;
     long long rowid = 0; ///< the entry row itself, so a deletion removes exactly it
 };
-std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items, const AnalysisData &data,
+std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgrammeItem> &items,
+                                                     const AnalysisData &data,
                                                      const std::vector<meet::EventDefinition> &definitions,
                                                      const std::vector<meet::EventType> &types, Language language);
 
@@ -117,7 +119,8 @@ struct ListPrint {
 void printEntryDistribution(docs::PrintControl &printer, const std::vector<ItemCount> &rows, int minimum,
                             const QString &minimumText, bool onlyThin, const ListPrint &p);
 /// The unavailable entries, 36 a page, to the preview only.
-void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows, const ListPrint &p);
+void printUnavailableEntries(docs::PrintControl &printer, const std::vector<UnavailableEntry> &rows,
+                             const ListPrint &p);
 /// The rest-period list in landscape, 26 rows a page, to the preview only.
 void printShortRestList(docs::PrintControl &printer, const std::vector<RestRow> &rows, const ListPrint &p);
 

@@ -47,12 +47,13 @@ std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query)
 
 std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
 {
-    return readAthletes(meeting, db::Query(u"AtlD30"_qs)
-                                     .whereEq(u"SpanNo"_qs, team)
-                                     .orderedBy(u"SM"_qs)
-                                     .orderedBy(u"Van"_qs)
-                                     .orderedBy(u"Naam"_qs)
-                                     .orderedBy(u"Oud"_qs));
+    return readAthletes(meeting,
+                        db::Query(u"AtlD30"_qs)
+                            .whereEq(u"SpanNo"_qs, team)
+                            .orderedBy(u"SM"_qs)
+                            .orderedBy(u"Van"_qs)
+                            .orderedBy(u"Naam"_qs)
+                            .orderedBy(u"Oud"_qs));
 }
 
 std::optional<Athlete> otherAthleteWithVest(const std::vector<Athlete> &athletes, const QString &vest, long long rowId)
@@ -106,7 +107,6 @@ QString AthleteRow::surname() const
         van.chop(1);
     return van;
 }
-
 
 std::optional<Athlete> storedAthlete(db::Database &meeting, int team, long long rowId)
 {
@@ -164,9 +164,12 @@ namespace {
 std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
 {
     return {
-        {u"Bnom", ColVest, row.cell(ColVest)},      {u"Naam", ColName, row.cell(ColName)},
-        {u"Van", ColSurname, row.surname()},        {u"ID", ColId, row.cell(ColId)},
-        {u"Oud", ColAge, typedAge(row.cell(ColAge)).value_or(0)}, {u"SM", ColGender, genderCode},
+        {u"Bnom", ColVest, row.cell(ColVest)},
+        {u"Naam", ColName, row.cell(ColName)},
+        {u"Van", ColSurname, row.surname()},
+        {u"ID", ColId, row.cell(ColId)},
+        {u"Oud", ColAge, typedAge(row.cell(ColAge)).value_or(0)},
+        {u"SM", ColGender, genderCode},
     };
 }
 
@@ -188,8 +191,8 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
     db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, row.team()));
     if (row.rowId() <= 0) {
         // Numbered inside the write: another program adding to this team at the same time gets the next.
-        saved.running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs,
-                                           {{u"SpanNo"_qs, row.team(), db::Condition::Op::Eq}}));
+        saved.running = int(
+            db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, row.team(), db::Condition::Op::Eq}}));
         if (saved.running > kHighestRunningNumber) {
             saved.status = SavedAthlete::Status::TeamFull;
             return saved;
@@ -212,7 +215,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
             db::saveChangedFields(meeting, u"AtlD30"_qs, row.rowId(), loaded->stored, ours, onConflict);
         if (result.status != db::RowSave::Status::Saved) {
             saved.status = result.status == db::RowSave::Status::Conflicts ? SavedAthlete::Status::Conflicts
-                                                                            : SavedAthlete::Status::Gone;
+                                                                           : SavedAthlete::Status::Gone;
             saved.conflicts = result.conflicts;
             return saved;
         }
@@ -258,9 +261,10 @@ void relinkPartner(db::Database &meeting, const QString &span, long long from, l
     if (span.size() <= 2 || partner <= 0 || !std::isfinite(partner))
         return;
     const long long number = static_cast<long long>(partner);
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs)
-                                  .whereEq(u"SpanNo"_qs, teamOfAthlete(number))
-                                  .whereEq(u"Nommer"_qs, runningOfAthlete(number)));
+    db::Recordset rs(meeting,
+                     db::Query(u"AtlD30"_qs)
+                         .whereEq(u"SpanNo"_qs, teamOfAthlete(number))
+                         .whereEq(u"Nommer"_qs, runningOfAthlete(number)));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (static_cast<long long>(leadingNumber(rs.text(u"Span"_qs))) != from)
             continue;

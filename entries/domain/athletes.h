@@ -52,7 +52,7 @@ int nextRunningNumber(const std::vector<Athlete> &athletes);
 enum AthleteColumn {
     ColName = 0,
     ColSurname = 1, ///< with "*" for a linked athlete
-    ColGender = 2,  ///< the gender letter
+    ColGender = 2, ///< the gender letter
     ColAge = 3,
     ColVest = 4,
     ColTeam = 5,
@@ -106,13 +106,13 @@ struct SavedAthlete {
     enum class Status {
         Saved,
         Conflicts, ///< another program changed a field the user changed too; nothing was written
-        Gone,      ///< the record is no longer there; nothing was written
-        TeamFull,  ///< a new athlete would need a running number above 999; nothing was written
+        Gone, ///< the record is no longer there; nothing was written
+        TeamFull, ///< a new athlete would need a running number above 999; nothing was written
         AgeRefused, ///< the age cell holds no age an athlete can have (typedAge); nothing was written
     };
     Status status = Status::Saved;
     long long rowId = 0;
-    int running = 0;    ///< the running number; a new athlete's as taken from the file
+    int running = 0; ///< the running number; a new athlete's as taken from the file
     QString genderCode; ///< "S" or "M"
     std::vector<db::FieldConflict> conflicts;
 };

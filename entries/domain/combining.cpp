@@ -94,8 +94,8 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
         if (owner != first.number && owner != second.number)
             continue;
         const EventRound key{int(attempts.integer(u"Tnom"_qs)), int(attempts.integer(u"Vlak"_qs))};
-        if ((owner == first.number && droppedFirst.contains(key)) ||
-            (owner == second.number && droppedSecond.contains(key))) {
+        if ((owner == first.number && droppedFirst.contains(key))
+            || (owner == second.number && droppedSecond.contains(key))) {
             attempts.remove();
         } else if (owner == second.number) {
             attempts.edit();

@@ -86,16 +86,16 @@ QString itemListGenderAge(const QString &gender, int age, Language l)
     const bool male = gender == u"S"_qs;
     if (age == kOpenAgeCode)
         return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    const QString code = age < kSeniorAge ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-"))
-                                  : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
+    const QString code =
+        age < kSeniorAge ? (male ? tr(l, u"S-", u"B-") : tr(l, u"D-", u"G-")) : (male ? u"M-"_qs : tr(l, u"V-", u"W-"));
     return code + u' ' + QString::number(age);
 }
 
 QString itemListRoundCode(int level, Language l)
 {
     // The English item list names the levels the draw reads as multi-events by their number.
-    if (l == Language::English &&
-        (level == LevelB || level == LevelPentathlon || level == LevelHeptathlon || level == LevelDecathlon))
+    if (l == Language::English
+        && (level == LevelB || level == LevelPentathlon || level == LevelHeptathlon || level == LevelDecathlon))
         return QString::number(level) + u'M';
     return drawRoundCode(level, l);
 }
@@ -169,9 +169,9 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     std::vector<DrawEntrant> entrants;
     // Only what an entrant shows and the draw reads.
     enum { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
-    db::RowReader rows(meeting,
-                       db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
-                       {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs});
+    db::RowReader rows(
+        meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
+        {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs});
     const auto readRow = [&] {
         EntryRow row;
         row.rowId = rows.rowId();
@@ -264,8 +264,7 @@ namespace {
 
 /// Puts the entrants in the order of `keys` (one a entrant, each with the entrant's place), sorted
 /// stably by them: the small keys are sorted, and each entrant is moved once.
-template <class Key>
-void orderByKeys(std::vector<DrawEntrant> &entrants, std::vector<Key> &keys)
+template <class Key> void orderByKeys(std::vector<DrawEntrant> &entrants, std::vector<Key> &keys)
 {
     std::stable_sort(keys.begin(), keys.end());
     std::vector<DrawEntrant> ordered;
@@ -330,8 +329,7 @@ class Placer {
 public:
     Placer(const DrawNumbers &n, bool resetToOne, const KeptSlots &kept)
         : m_n(n), m_lane(n.S), m_resetToOne(resetToOne), m_kept(kept)
-    {
-    }
+    { }
     void place(DrawEntrant &e)
     {
         while (m_place > m_n.P - m_kept.inHeat(m_heat)) {
@@ -393,7 +391,9 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
                      [](const DrawEntrant &a, const DrawEntrant &b) { return a.teamNumber > b.teamNumber; });
     const int teams = int(r.teamOrder.size());
     const int rows = int(entrants.size());
-    auto teamAt = [&](int position) { return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1; };
+    auto teamAt = [&](int position) {
+        return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1;
+    };
     // Entrants not placed yet, by team and of the listed teams together: each turn asks them.
     QHash<int, int> open;
     for (const DrawEntrant &e : entrants)
@@ -552,8 +552,8 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
             return !undrawnOnly && (r.straightFinal || roundOrder(e.level) > order);
         };
         for (bool undrawnOnly : {true, false}) {
-            const auto it = std::find_if(rows.begin(), rows.end(),
-                                         [&](size_t i) { return movable(entrants[i], undrawnOnly); });
+            const auto it =
+                std::find_if(rows.begin(), rows.end(), [&](size_t i) { return movable(entrants[i], undrawnOnly); });
             if (it != rows.end()) {
                 roles[*it] = DrawRole::Drawn;
                 break;
@@ -688,7 +688,8 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
         if (same)
             continue;
         // Only the fields that change are written, each checked to hold what was read.
-        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), e.level}).status != db::RowSave::Status::Saved)
+        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), e.level}).status
+            != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
         written.insert(e.rowId);
@@ -730,10 +731,7 @@ bool laterThan(int level, int firstOrder)
 
 } // namespace
 
-bool isOwnCompetition(int level)
-{
-    return roundOrder(level) < 0;
-}
+bool isOwnCompetition(int level) { return roundOrder(level) < 0; }
 
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 {
@@ -750,8 +748,7 @@ int entryDrawItem(const std::vector<DrawProgrammeItem> &items, int row)
         const DrawProgrammeItem &other = items[size_t(i)];
         if (other.event != item.event)
             continue;
-        if (own ? other.level == item.level
-                : !isOwnCompetition(other.level) && !laterThan(other.level, first))
+        if (own ? other.level == item.level : !isOwnCompetition(other.level) && !laterThan(other.level, first))
             return i;
     }
     return row;
@@ -803,7 +800,8 @@ int drawTargetItem(db::Database &meeting, const EntrantNames &names, const std::
     if (lastRoundItem(items, row) < 0)
         return row;
     const DrawProgrammeItem &item = items[size_t(row)];
-    const std::vector<DrawEntrant> entrants = loadItemEntrants(meeting, names, item.event, item.type, item.level, true, l);
+    const std::vector<DrawEntrant> entrants =
+        loadItemEntrants(meeting, names, item.event, item.type, item.level, true, l);
     const int finalRow = straightFinalItem(items, row, entrants, lanes);
     return finalRow >= 0 ? finalRow : row;
 }
@@ -918,7 +916,8 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
 
 } // namespace
 
-std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
+std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
+                                                      const std::vector<DrawProgrammeItem> &items,
                                                       const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
                                                       const BatchOptions &options, const RandomSource &random,
                                                       const std::function<void(int)> &progress)

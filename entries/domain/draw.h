@@ -35,7 +35,6 @@ struct DrawProgrammeItem {
     int day = 1;
     EventKind kind() const { return eventKind(type); }
     bool isField() const { return isFieldKind(kind()); }
-
 };
 
 std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
@@ -114,7 +113,7 @@ struct DrawRequest {
     DrawMethod method = DrawMethod::Random;
     int type = 0;
     int level = 0;
-    int lanes = 0;   ///< lanes per heat: the item's own, or the forced number
+    int lanes = 0; ///< lanes per heat: the item's own, or the forced number
     int itemRow = 1; ///< the item's row in the item list (from 1): where team rotation starts
     std::vector<int> teamOrder;
     Language language = Language::Afrikaans;
@@ -138,8 +137,8 @@ QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event,
 /// `placed` the entrants in the item's heats.
 /// Each athlete (or relay team) is drawn once, into the item's level: its row of that level, or else
 /// its one row without a result that is not drawn yet or is drawn into a later round, which moves into
-/// the level. Rows of other levels stay as they are. A row of the level that holds a result keeps its heat and lane, and the others
-/// are drawn around it; a second row of one athlete at the level is left without heat and lane.
+/// the level. Rows of other levels stay as they are. A row of the level that holds a result keeps its heat and lane,
+/// and the others are drawn around it; a second row of one athlete at the level is left without heat and lane.
 DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &request, const RandomSource &random,
                     int *heats = nullptr, int *placed = nullptr);
 
@@ -239,7 +238,8 @@ private:
 /// write. An item the store refuses (SlotClashError) is undone alone and named in its outcome; any
 /// other failure undoes the failing item and keeps the items before it (BatchDrawError), unless the
 /// write itself is lost, when nothing is stored.
-std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting, const std::vector<DrawProgrammeItem> &items,
+std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
+                                                      const std::vector<DrawProgrammeItem> &items,
                                                       const meet::LaneCounts &lanes, const std::vector<int> &teamOrder,
                                                       const BatchOptions &options, const RandomSource &random,
                                                       const std::function<void(int)> &progress = {});

@@ -14,7 +14,8 @@ namespace dovrin::entries {
 QString cardRoundCode(int level)
 {
     // In level order.
-    static const char16_t *codes[kLevelCount] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B", u"C", u"5K", u"7K", u"8K", u"10K"};
+    static const char16_t *codes[kLevelCount] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B",
+                                                 u"C",   u"5K",  u"7K", u"8K", u"10K"};
     return level >= 0 && level < kLevelCount ? QString::fromUtf16(codes[level]) : QString();
 }
 
@@ -27,8 +28,8 @@ QString drawCardFileName(const QString &itemNumber, const QString &shortName, co
         number.prepend(u'0');
     if (value < 100)
         number.prepend(u'0');
-    QString name = u"I-"_qs + number + u'-' + shortName.trimmed() + u'-' + (sm == u"S"_qs ? u"M"_qs : u"V"_qs) + u'-' +
-                   age.trimmed() + u'-' + cardRoundCode(level);
+    QString name = u"I-"_qs + number + u'-' + shortName.trimmed() + u'-' + (sm == u"S"_qs ? u"M"_qs : u"V"_qs) + u'-'
+        + age.trimmed() + u'-' + cardRoundCode(level);
     return fileNameFrom(name) + u".xlsx"_qs;
 }
 
@@ -95,8 +96,8 @@ bool writeDrawCard(const QString &path, const DrawCard &card, QString *error, Wr
     sheet.kind = card.kind.kind;
     sheet.heading = card.heading;
     for (const DrawEntrant &e : card.entrants)
-        sheet.rows.push_back({double(e.nommer), e.heat, e.lane, {}, card.relay ? e.name + u"  "_qs : e.name + u' ' + e.surname,
-                              e.team});
+        sheet.rows.push_back(
+            {double(e.nommer), e.heat, e.lane, {}, card.relay ? e.name + u"  "_qs : e.name + u' ' + e.surname, e.team});
     for (const CardTeam &t : card.teams)
         sheet.teams.emplace_back(t.abbreviation, t.name);
     return sheets::writeDrawCardSheet(path, sheet, error, failure);
@@ -123,8 +124,8 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         PlannedCard planned;
         planned.itemRow = i;
         DrawCard &card = planned.card;
-        card.entrants = loadItemEntrants(data.meeting(), names, item.event, def->Tipe, item.level, false,
-                                         Language::Afrikaans);
+        card.entrants =
+            loadItemEntrants(data.meeting(), names, item.event, def->Tipe, item.level, false, Language::Afrikaans);
         if (card.entrants.empty() && !blankCards)
             continue;
         card.kind = drawCardKind(def->Besk, def->Tipe);
@@ -140,8 +141,8 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         h.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->Tipe);
         card.teams = teams;
         card.relay = def->isRelay();
-        planned.path = joinPath(folder, drawCardFileName(item.number, type->Bska, def->SM, QString::number(def->Oud),
-                                                         item.level));
+        planned.path =
+            joinPath(folder, drawCardFileName(item.number, type->Bska, def->SM, QString::number(def->Oud), item.level));
         cards.push_back(std::move(planned));
     }
     return cards;

@@ -10,9 +10,9 @@
 
 namespace dovrin::entries {
 
+using sheets::cardGenderCaption;
 using sheets::DrawCardKind;
 using sheets::drawCardKind;
-using sheets::cardGenderCaption;
 
 /// "Fin", "SF", "QF", "R1", ...: the round in a card's file name.
 QString cardRoundCode(int level);
@@ -50,7 +50,8 @@ struct DrawCard {
 };
 
 /// Writes one card with the cells result capture reads. False with `error` and `failure` when the file failed.
-bool writeDrawCard(const QString &path, const DrawCard &card, QString *error = nullptr, WriteFailure *failure = nullptr);
+bool writeDrawCard(const QString &path, const DrawCard &card, QString *error = nullptr,
+                   WriteFailure *failure = nullptr);
 
 /// One card per marked item whose file is to be written.
 struct PlannedCard {

@@ -12,7 +12,6 @@ namespace dovrin::entries {
 EntryTable entryTableForKind(int itemType)
 {
     return isRelayKind(eventKind(itemType)) ? EntryTable::Relays : EntryTable::Athletes;
-
 }
 
 namespace {

@@ -31,7 +31,9 @@ struct SlotClash {
 /// A store refused because it would put two rows into one heat and lane; nothing was written.
 class SlotClashError : public std::runtime_error {
 public:
-    explicit SlotClashError(SlotClash clash) : std::runtime_error("two entrants in one heat and lane"), m_clash(std::move(clash)) {}
+    explicit SlotClashError(SlotClash clash)
+        : std::runtime_error("two entrants in one heat and lane"), m_clash(std::move(clash))
+    { }
     const SlotClash &clash() const { return m_clash; }
 
 private:

@@ -33,7 +33,8 @@ std::vector<const DrawEntrant *> heatRows(const std::vector<DrawEntrant> &entran
 
 class Summary {
 public:
-    Summary(docs::PrintControl &printer, Language l, double fontSize) : m_printer(printer), m_l(l), m_fontSize(fontSize) {}
+    Summary(docs::PrintControl &printer, Language l, double fontSize) : m_printer(printer), m_l(l), m_fontSize(fontSize)
+    { }
 
     void item(const DrawnItem &drawn)
     {
@@ -57,12 +58,12 @@ private:
             m_printer.newPage();
             m_lines = 0;
         }
-        m_printer.text(tr(m_l, u"Item ", u"Event ") + item.number + u"  "_qs + summaryRoundText(item.level, m_l) + u' ' +
-                   summaryGenderAgeText(item.gender, item.age, m_l) + u"  "_qs + item.text + u"  ("_qs + item.time +
-                   u")\n"_qs);
+        m_printer.text(tr(m_l, u"Item ", u"Event ") + item.number + u"  "_qs + summaryRoundText(item.level, m_l) + u' '
+                       + summaryGenderAgeText(item.gender, item.age, m_l) + u"  "_qs + item.text + u"  ("_qs + item.time
+                       + u")\n"_qs);
         if (heats > 1)
-            m_printer.text(tr(m_l, u"Lopie ", u"Heat ") + signedNumber(heat) + tr(m_l, u" van ", u" of ") +
-                       signedNumber(heats) + u'\n');
+            m_printer.text(tr(m_l, u"Lopie ", u"Heat ") + signedNumber(heat) + tr(m_l, u" van ", u" of ")
+                           + signedNumber(heats) + u'\n');
         m_lines += 2;
     }
 
@@ -151,11 +152,11 @@ void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, 
 {
     if (ownLogo)
         printer.drawPicture(docs::ownLogoFile(programFolder),
-                        QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+                            QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n\n"_qs);
-    printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-             now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ")
+                 + now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
     printer.text(u"\n"_qs);
 }
 
@@ -182,8 +183,7 @@ bool inDrawSummary(const DrawnItem &drawn)
 }
 
 void printDrawSummary(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const QString &programFolder,
-                      const QString &exportFile, Language l, const QDateTime &now, double cardFontSize,
-                      bool ownLogo)
+                      const QString &exportFile, Language l, const QDateTime &now, double cardFontSize, bool ownLogo)
 {
     printer.setExportFile(exportFile);
     printer.startDocument();
@@ -203,7 +203,6 @@ bool onWindGaugeSheet(const DrawProgrammeItem &item)
     return item.kind() == EventKind::Sprint && leadingNumber(item.text) <= 200;
 }
 
-
 void printWindGaugeSheet(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const EntrySettings &meeting,
                          const QString &programFolder, const QString &exportFile, Language l, const QDateTime &now,
                          double cardFontSize, bool ownLogo)
@@ -216,8 +215,8 @@ void printWindGaugeSheet(docs::PrintControl &printer, const std::vector<DrawnIte
     printLogoHeader(printer, programFolder, l, now, ownLogo);
     printer.setFontSize(14);
     printer.setBold(true);
-    printer.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek +
-             u"     "_qs + meeting.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n');
+    printer.text(tr(l, u"Windmeterkaart", u"Wind meter Sheet") + u"\n\n"_qs + meeting.Opm + u"\n\n"_qs + meeting.Plek
+                 + u"     "_qs + meeting.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n');
     printer.setFontSize(cardFontSize);
     printer.setBold(false);
     printer.text(u"\n"_qs);

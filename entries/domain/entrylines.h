@@ -12,10 +12,10 @@ namespace dovrin::entries {
 
 /// How much of the best-performance cell the entry mark fills, in percent.
 enum EntryMark : int {
-    MarkNone = 0,      ///< not touched, or ticked an event off the programme
+    MarkNone = 0, ///< not touched, or ticked an event off the programme
     MarkUnticked = 30, ///< unticked since the fill
-    MarkTicked = 60,   ///< ticked since the fill, event on the programme
-    MarkStored = 100,  ///< an entry row was stored when the grid was filled
+    MarkTicked = 60, ///< ticked since the fill, event on the programme
+    MarkStored = 100, ///< an entry row was stored when the grid was filled
 };
 
 /// One line of an entry grid: an event the athlete (or, in the relay grid, the team) may enter,
@@ -30,9 +30,9 @@ struct EntryLine {
     EntryRow row;
     int storedRows = 0;
 
-    QString pb;       ///< the best performance as shown or typed (column 0)
+    QString pb; ///< the best performance as shown or typed (column 0)
     QString pbFilled; ///< what the fill put there (column 14)
-    double pb2 = 0;   ///< the stored PB2 (column 15)
+    double pb2 = 0; ///< the stored PB2 (column 15)
     bool ticked = false;
     int mark = MarkNone;
     bool resultMark = false; ///< the stored row holds a result; the line cannot be toggled
@@ -51,7 +51,7 @@ enum class EntryGridKind { Athlete, Relay };
 
 /// What the grid offers: the athlete's gender and age group, and the programme-only view.
 struct EntryFilter {
-    QString gender;   ///< "S" or "M"; blank when no athlete is chosen
+    QString gender; ///< "S" or "M"; blank when no athlete is chosen
     int ageGroup = 0; ///< see entryAgeGroup
     bool programmeOnly = false;
 };

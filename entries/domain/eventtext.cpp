@@ -34,8 +34,8 @@ int entryAgeGroup(int age) { return ageBand(age); }
 
 QString eventDescription(const EventDefinition &def, const EventType &type, Language l)
 {
-    return (l == Language::Afrikaans ? type.Bska : type.Bske) + u' ' + def.Nota.trimmed() + u' ' +
-           genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud);
+    return (l == Language::Afrikaans ? type.Bska : type.Bske) + u' ' + def.Nota.trimmed() + u' '
+        + genderLetter(def.SM, def.Oud, l) + u'-' + QString::number(def.Oud);
 }
 
 } // namespace dovrin::entries

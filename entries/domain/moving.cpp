@@ -32,8 +32,9 @@ MoveResult moveAthlete(db::Database &meeting, long long fromNumber, long long ro
         return MoveResult::SameTeam;
     db::Transaction tx(meeting);
     // Numbered inside the write, as a new athlete is.
-    const int running = std::max(leastRunning, int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs,
-                                                                  {{u"SpanNo"_qs, toTeam, db::Condition::Op::Eq}})));
+    const int running = std::max(
+        leastRunning,
+        int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, toTeam, db::Condition::Op::Eq}})));
     if (running > kHighestRunningNumber)
         return MoveResult::TeamFull;
     const long long to = athleteNumber(toTeam, running);

@@ -68,17 +68,15 @@ std::vector<CardEntrant> cardEntrants(const std::vector<DrawEntrant> &entrants, 
     std::vector<CardEntrant> out;
     out.reserve(entrants.size());
     for (const DrawEntrant &e : entrants)
-        out.push_back({e.name, e.surname, e.team, relay && e.teamNumber > 0 ? QString::number(e.teamNumber) : e.vest, e.heat, e.lane});
+        out.push_back({e.name, e.surname, e.team, relay && e.teamNumber > 0 ? QString::number(e.teamNumber) : e.vest,
+                       e.heat, e.lane});
     return out;
 }
 
 bool isTrack(EventKind kind) { return !isRelayKind(kind) && !isFieldKind(kind); }
 
 // The heats that get a card each; a blank card is a marked item's only card.
-int cardHeats(const CardItem &ci, const OfficialCardOptions &o)
-{
-    return o.blank && ci.marked ? 1 : ci.heatCount;
-}
+int cardHeats(const CardItem &ci, const OfficialCardOptions &o) { return o.blank && ci.marked ? 1 : ci.heatCount; }
 
 class CardPrinter {
 public:
@@ -104,8 +102,10 @@ public:
         const EventKind kind = ci.item.kind();
         const bool relay = isRelayKind(kind);
         if (m_o.blank)
-            m_entrants = cardEntrants(std::vector<DrawEntrant>(
-                ci.entrants.begin(), ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)), relay);
+            m_entrants =
+                cardEntrants(std::vector<DrawEntrant>(ci.entrants.begin(),
+                                                      ci.entrants.begin() + std::min<size_t>(ci.entrants.size(), 9)),
+                             relay);
         else
             m_entrants = cardEntrants(ci.entrants, relay);
         if (relay) {
@@ -154,9 +154,9 @@ private:
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_heats);
         for (const ActiveRecordSet &set : m_meeting.sets) {
             const auto found = m_meeting.records.constFind({set.Verw, m_item->event});
-            h.records.push_back({set.Naam + u"  "_qs, found == m_meeting.records.cend()
-                                                          ? t(u"Geen", u"None")
-                                                          : cards::headingRecordText(*found, timed())});
+            h.records.push_back(
+                {set.Naam + u"  "_qs,
+                 found == m_meeting.records.cend() ? t(u"Geen", u"None") : cards::headingRecordText(*found, timed())});
         }
         h.ownLogo = m_o.ownLogo;
         cards::printCardHeading(m_printer, h, m_card);
@@ -187,13 +187,15 @@ private:
     {
         if (!m_o.namesFirst)
             return {u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<3.4cm|<3.4cm|<2cm"_qs,
-                    t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span", u"Track|Num|Perform|Rec|Wind|Plce|Name|Surname|Team"),
+                    t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span",
+                      u"Track|Num|Perform|Rec|Wind|Plce|Name|Surname|Team"),
                     {LaneField::Lane, LaneField::Number, LaneField::Performance, LaneField::Record, LaneField::Wind,
                      LaneField::Place, LaneField::Name, LaneField::Surname, LaneField::Team}};
-        return {u"<3.4cm|<3.4cm|<2cm|>1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,
-                t(u"Naam|Van|Span|Baan|Nom|Prestasie|Rek|Wind|Plek", u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place"),
-                {LaneField::Name, LaneField::Surname, LaneField::Team, LaneField::Lane, LaneField::Number,
-                 LaneField::Performance, LaneField::Record, LaneField::Wind, LaneField::Place}};
+        return {
+            u"<3.4cm|<3.4cm|<2cm|>1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,
+            t(u"Naam|Van|Span|Baan|Nom|Prestasie|Rek|Wind|Plek", u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place"),
+            {LaneField::Name, LaneField::Surname, LaneField::Team, LaneField::Lane, LaneField::Number,
+             LaneField::Performance, LaneField::Record, LaneField::Wind, LaneField::Place}};
     }
 
     cards::LaneLayout relayLayout() const
@@ -443,10 +445,11 @@ void timekeeperLogos(docs::PrintControl &printer, const TimekeeperOptions &o, co
 {
     if (!o.ownLogo.isEmpty())
         printer.drawPicture(o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
-    printer.drawPicture(docs::suiteLogo(o.language), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(o.language),
+                        QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n\n"_qs);
-    printer.text(tr(o.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-             now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u"\n\n"_qs);
+    printer.text(tr(o.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ")
+                 + now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u"\n\n"_qs);
 }
 
 } // namespace
@@ -467,7 +470,8 @@ void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardIte
     printer.setBold(true);
     printer.text(tr(l, u"Tydhouerskaart", u"Timekeeper sheet") + u'\n');
     printer.text(meeting.settings.Opm + u'\n');
-    const QString venueLine = meeting.settings.Plek + u"     "_qs + meeting.settings.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n';
+    const QString venueLine =
+        meeting.settings.Plek + u"     "_qs + meeting.settings.Datum.toString(u"dd/MM/yyyy"_qs) + u'\n';
     printer.text(venueLine);
     if (withRecord)
         printer.text(tr(l, u"Rekordstel in gebruik is: ", u"Record set in use: ") + meeting.sets.front().Naam + u'\n');
@@ -475,7 +479,8 @@ void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardIte
     printer.setBold(false);
     printer.text(u"\n"_qs);
 
-    QString format = withRecord ? u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|>2.0cm|^1.5cm"_qs : u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|^1.5cm"_qs;
+    QString format =
+        withRecord ? u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|>2.0cm|^1.5cm"_qs : u"<1.3cm|^1.3cm|<1.4cm|<2.0cm|^1.5cm"_qs;
     QString heading = withRecord ? tr(l, u"Nom|Tyd|Ges|Item|Rekord|Lopie", u"No|Time|Gen|Event|Record|Heat")
                                  : tr(l, u"Nom|Tyd|Ges|Item|Lopie", u"No|Time|Gen|Event|Heat");
     const QString placeWidth = places < 6 ? u"|^1.5cm"_qs : u"|^1.1cm"_qs;

@@ -31,12 +31,12 @@ struct CardItem {
 /// The card options of the draw tab.
 struct OfficialCardOptions {
     Language language = Language::Afrikaans;
-    bool blank = false;      ///< "Druk blanko kaarte": the first nine entrants only
-    bool combine = false;    ///< "Kombineer lopies"
-    bool certify = true;     ///< "Sertifiseer"
-    bool lapCounter = true;  ///< "Rondeteller"
-    bool resultArea = true;  ///< "Uitslag area"
-    bool wind = true;        ///< "Windmeter"
+    bool blank = false; ///< "Druk blanko kaarte": the first nine entrants only
+    bool combine = false; ///< "Kombineer lopies"
+    bool certify = true; ///< "Sertifiseer"
+    bool lapCounter = true; ///< "Rondeteller"
+    bool resultArea = true; ///< "Uitslag area"
+    bool wind = true; ///< "Windmeter"
     bool namesFirst = false; ///< "Alternatief"
     double fontSize = 8;
     QString ownLogo; ///< empty: none
@@ -73,7 +73,7 @@ void printOfficialCards(docs::PrintControl &printer, const std::vector<CardItem>
 struct TimekeeperOptions {
     Language language = Language::Afrikaans;
     QString places = u"10"_qs; ///< "Plekke tydgehou"
-    QString lines = u"40"_qs;  ///< "Lynne / bladsy"
+    QString lines = u"40"_qs; ///< "Lynne / bladsy"
     double fontSize = 8;
     QString ownLogo;
 };

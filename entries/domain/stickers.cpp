@@ -37,8 +37,8 @@ StickerData readStickerData(db::Database &meeting)
     return d;
 }
 
-QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data,
-                         const MeetData &meet, bool withId, bool withTimes, Language l)
+QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data, const MeetData &meet,
+                         bool withId, bool withTimes, Language l)
 {
     QStringList lines{a.Naam + u' ' + a.Van + (a.Bnom.isEmpty() ? QString() : u" ("_qs + a.Bnom + u')')};
     if (withId)

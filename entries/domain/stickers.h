@@ -30,15 +30,15 @@ struct StickerData {
         QString Sub, Tyd;
     };
     QHash<long long, std::vector<int>> events; ///< Tnom of each athlete's entry rows, in Nommer, Tnom, Uvlak order
-    QHash<int, Item> items;                    ///< the first item of each event in programme order
+    QHash<int, Item> items; ///< the first item of each event in programme order
 };
 StickerData readStickerData(db::Database &meeting);
 
 /// The text lines of one sticker: name (with vest number), ID when asked, team line, then one line
 /// per event (with the item number and time when asked). An event entered in several rounds gives
 /// one line; an entry whose event has no definition gives none.
-QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data,
-                         const MeetData &meet, bool withId, bool withTimes, Language l);
+QStringList stickerLines(const Athlete &a, const QString &teamLine, const StickerData &data, const MeetData &meet,
+                         bool withId, bool withTimes, Language l);
 
 /// The test page's rows: three rows of stickers of dummy name, team and Hoog - 2 event lines, each
 /// followed by Bo empty rows.

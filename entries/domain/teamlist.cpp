@@ -14,12 +14,12 @@ void printTeamAbbreviations(docs::PrintControl &printer, const std::vector<Team>
     printer.setExportFile(exportFile);
     printer.startDocument();
     printer.drawPicture(docs::ownLogoFile(programFolder),
-                    QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+                        QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(15.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
     printer.text(u"\n"_qs);
-    printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-             now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
+    printer.text(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ")
+                 + now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
     printer.text(u"\n"_qs);
     printer.text(tr(l, u"Deelnemende spanne.", u"Participating teams."));
     printer.text(u"\n"_qs);

@@ -99,8 +99,8 @@ const TeamListData::Item *TeamListData::itemOf(int tnom, int level) const
 
 bool TeamListData::awaitsDraw(const Entry &e)
 {
-    return roundOrder(e.Uvlak) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0 && e.Pres.value_or(0) <= 0 &&
-           e.Plek.value_or(0) <= 0;
+    return roundOrder(e.Uvlak) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0 && e.Pres.value_or(0) <= 0
+        && e.Plek.value_or(0) <= 0;
 }
 
 const TeamListData::Item *TeamListData::itemOf(const Entry &e) const
@@ -131,9 +131,9 @@ TeamListData readTeamListData(const MeetData &meet)
         if (d.events.contains(def.Nommer))
             continue;
         const EventType *type = meet.typeOf(def);
-        d.events.insert(def.Nommer, {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud,
-                                     isFieldKind(def.kind())});
-
+        d.events.insert(
+            def.Nommer,
+            {type ? type->Bska : QString(), type ? type->Bske : QString(), def.SM, def.Oud, isFieldKind(def.kind())});
     }
     d.teams = loadTeams(meeting);
     {
@@ -159,14 +159,16 @@ TeamListData readTeamListData(const MeetData &meet)
             d.athletes[r.team].push_back(std::move(r.a));
     }
     const auto entry = [](const db::entries::TeamListRow &r) {
-        return TeamListData::Entry{int(r.Tnom), int(r.Uvlak), number(r.Been), number(r.Baan), number(r.Pres),
-                                   number(r.Plek), number(r.Tpnt)};
+        return TeamListData::Entry{int(r.Tnom),    int(r.Uvlak),   number(r.Been), number(r.Baan),
+                                   number(r.Pres), number(r.Plek), number(r.Tpnt)};
     };
     d.entries.reserve(8192);
-    d.anyEntry = db::entries::readTeamListRows(meeting, db::entries::EntryTable::Athletes,
-                                               [&](const db::entries::TeamListRow &r) { d.entries[r.Nommer].push_back(entry(r)); });
-    db::entries::readTeamListRows(meeting, db::entries::EntryTable::Relays,
-                                  [&](const db::entries::TeamListRow &r) { d.relays[int(r.Nommer)].push_back(entry(r)); });
+    d.anyEntry = db::entries::readTeamListRows(
+        meeting, db::entries::EntryTable::Athletes,
+        [&](const db::entries::TeamListRow &r) { d.entries[r.Nommer].push_back(entry(r)); });
+    db::entries::readTeamListRows(meeting, db::entries::EntryTable::Relays, [&](const db::entries::TeamListRow &r) {
+        d.relays[int(r.Nommer)].push_back(entry(r));
+    });
     std::vector<std::pair<QString, TeamListData::Item>> programme; // by the item's number and Sub
     db::programme::readListedItems(meeting, [&](const db::programme::ListedItem &row) {
         const int tabverw = int(row.TabVerw);
@@ -196,7 +198,8 @@ TeamListData readTeamListData(const MeetData &meet)
                                     meet::laneCount(lanes, first.kind(), first.text), Language::Afrikaans);
         }
         const QString number = drawItems[size_t(target)].number;
-        const auto at = std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
+        const auto at =
+            std::find_if(programme.begin(), programme.end(), [&](const auto &p) { return p.first == number; });
         if (at != programme.end())
             d.drawnInto.insert(item.event, at->second);
     }
@@ -229,8 +232,8 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             return *it;
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
-        QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs +
-                       nameOf(def) + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
+        QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs + nameOf(def)
+            + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -369,9 +372,9 @@ void writeTable(docs::PrintControl &printer, const QString &format, const QStrin
 
 } // namespace
 
-bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
-                   const QString &programFolder, const QString &exportFile, Language l,
-                   const std::function<void(const Team &)> &teamDone)
+bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked,
+                   const TeamListOptions &o, const QString &genderFilter, const QString &programFolder,
+                   const QString &exportFile, Language l, const std::function<void(const Team &)> &teamDone)
 {
     const std::vector<Team> teams = reportedTeams(data, o.allTeams, marked);
     // A document of logos alone would replace the last team list.
@@ -390,10 +393,9 @@ bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const 
 
     QString format = u">1.4cm|<4.5cm|<4.5cm|^1.2cm|^1.2cm|<5.2cm|>2.2cm|^1.4cm"_qs;
     QStringList header = l == Language::Afrikaans
-                             ? QStringList{u"No"_qs, u"Naam"_qs, u"Van"_qs, u"Ges"_qs, u"Oud"_qs, u"Item"_qs,
-                                           u"Uitslag"_qs, u"Plek"_qs}
-                             : QStringList{u"No"_qs, u"Name"_qs, u"Surname"_qs, u"Gen"_qs, u"Age"_qs, u"Event"_qs,
-                                           u"Result"_qs, u"Place"_qs};
+        ? QStringList{u"No"_qs, u"Naam"_qs, u"Van"_qs, u"Ges"_qs, u"Oud"_qs, u"Item"_qs, u"Uitslag"_qs, u"Plek"_qs}
+        : QStringList{u"No"_qs,  u"Name"_qs,  u"Surname"_qs, u"Gen"_qs,
+                      u"Age"_qs, u"Event"_qs, u"Result"_qs,  u"Place"_qs};
     if (o.tableScores) {
         format += u"|>1.4cm"_qs;
         header << u"TVW"_qs;
@@ -407,16 +409,16 @@ bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const 
             pagePictures(printer, ownLogo, suiteLogo);
         }
         first = false;
-        const QString title = tr(l, u"Spanverslag vir:  ", u"Team report for:  ") + team.Naam + u" ("_qs +
-                              team.Afkort + u')';
+        const QString title =
+            tr(l, u"Spanverslag vir:  ", u"Team report for:  ") + team.Naam + u" ("_qs + team.Afkort + u')';
         heading(printer, title);
         if (teamDone)
             teamDone(team);
         const TeamListTeam list = gatherTeamList(data, team, o, genderFilter, l);
 
         if (!o.allPlaces)
-            printer.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit +
-                     tr(l, u" ingesluit", u" included") + u'\n');
+            printer.text(tr(l, u"Slegs plasings tot ", u"Placings up to ") + o.placeLimit
+                         + tr(l, u" ingesluit", u" included") + u'\n');
         if (o.includeHeats)
             printer.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * are heats.") + u'\n');
         if (!o.unplaced)
@@ -437,9 +439,9 @@ bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const 
         writeTable(printer, format, header, body, columns);
         printer.text(u"\n"_qs);
         if (list.medals.total() > 0)
-            printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (Without relays) - Gold: ") +
-                     spaced(list.medals.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + spaced(list.medals.silver) +
-                     tr(l, u"    Brons: ", u"    Bronze: ") + spaced(list.medals.bronze) + u'\n');
+            printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (Without relays) - Gold: ")
+                         + spaced(list.medals.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + spaced(list.medals.silver)
+                         + tr(l, u"    Brons: ", u"    Bronze: ") + spaced(list.medals.bronze) + u'\n');
     }
     printer.endDocument();
     printer.setExportFile({});

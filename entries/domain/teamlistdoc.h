@@ -79,13 +79,13 @@ struct TeamListData {
         int Oud = 0;
         bool field = false; ///< Tipe 7 or 8
     };
-    std::vector<Team> teams;                           ///< by name
-    QHash<int, std::vector<Athlete>> athletes;         ///< by team, ordered by SM, Van, Naam, Oud
-    QHash<long long, std::vector<Entry>> entries;      ///< by athlete number, in stored order
-    QHash<int, std::vector<Entry>> relays;             ///< by team, ordered by Tnom
-    QHash<int, Item> items;                            ///< the first item of each event in programme order
-    QHash<long long, Item> roundItems;                 ///< the same per event and round: roundKey()
-    QHash<int, Item> drawnInto;                        ///< per event, the item its undrawn entries go into, by the draw's own rule
+    std::vector<Team> teams; ///< by name
+    QHash<int, std::vector<Athlete>> athletes; ///< by team, ordered by SM, Van, Naam, Oud
+    QHash<long long, std::vector<Entry>> entries; ///< by athlete number, in stored order
+    QHash<int, std::vector<Entry>> relays; ///< by team, ordered by Tnom
+    QHash<int, Item> items; ///< the first item of each event in programme order
+    QHash<long long, Item> roundItems; ///< the same per event and round: roundKey()
+    QHash<int, Item> drawnInto; ///< per event, the item its undrawn entries go into, by the draw's own rule
     static long long roundKey(int tnom, int level) { return tnom * 100LL + level; }
     /// The item of an entry's event and round; the event's first item when that round has none.
     const Item *itemOf(int tnom, int level) const;
@@ -96,7 +96,7 @@ struct TeamListData {
     /// The level an entry is listed at: an entry the draw will put straight into a final is a
     /// final's entry, whatever round it was entered at; any other keeps its own.
     int listedLevel(const Entry &e) const;
-    QHash<int, Event> events;                          ///< the first definition of each number
+    QHash<int, Event> events; ///< the first definition of each number
     bool anyAthlete = false, anyEntry = false;
 };
 
@@ -104,8 +104,8 @@ struct TeamListData {
 TeamListData readTeamListData(const MeetData &meet);
 
 /// The rows of one team with its medal count, ordered as the options say, relays after them.
-TeamListTeam gatherTeamList(const TeamListData &data, const Team &team,
-                            const TeamListOptions &o, const QString &genderFilter, Language l);
+TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const TeamListOptions &o,
+                            const QString &genderFilter, Language l);
 
 /// Sorts athlete rows by one of the six orders; rows equal on every key keep their order.
 void orderTeamListRows(std::vector<TeamListRow> &rows, int order);
@@ -119,17 +119,17 @@ QString teamListDocumentPath(const meet::FolderPaths &paths, Language l);
 /// Builds the team list document of all reported teams on `printer` and saves it as `exportFile`.
 /// False (and nothing built) when the meeting holds no team, athlete or entry row, or no team is reported.
 /// `teamDone` hears each team as it is written, for the e-mail preparation and progress.
-bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked, const TeamListOptions &o, const QString &genderFilter,
-                   const QString &programFolder, const QString &exportFile, Language l,
-                   const std::function<void(const Team &)> &teamDone = {});
+bool printTeamList(docs::PrintControl &printer, const TeamListData &data, const std::vector<int> &marked,
+                   const TeamListOptions &o, const QString &genderFilter, const QString &programFolder,
+                   const QString &exportFile, Language l, const std::function<void(const Team &)> &teamDone = {});
 
 /// The e-mail part of the options after a team was reported.
 struct TeamListMail {
-    QString subject;   ///< "Spanlys vir:  Naam (Afkort)"
+    QString subject; ///< "Spanlys vir:  Naam (Afkort)"
     QString recipient; ///< the team's address, or " "
     bool sendEnabled = false;
     bool sendTicked = false; ///< "Stuur E-Pos" after this team
-    bool changed = false;    ///< recipient and Stuur were set (the option was ticked)
+    bool changed = false; ///< recipient and Stuur were set (the option was ticked)
 };
 
 /// Prepares the e-mail after `team` is reported. Stuur is enabled only when the run reports this

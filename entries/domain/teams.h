@@ -29,7 +29,7 @@ int nextTeamNumber(const std::vector<Team> &teams);
 /// What the team screen saves. The detail fields are stored as typed.
 struct TeamInput {
     long long rowId = 0; ///< 0: a new team, numbered when it is saved
-    int Nommer = 0;      ///< of a stored team
+    int Nommer = 0; ///< of a stored team
     QString name, abbreviation;
     QString handicap; ///< the Voorgee box; its leading number is stored
     QString Kleure, Plek, Adres1, Adres2, Pkode, Tel, Self, Bestuurder, Epos, Fax;

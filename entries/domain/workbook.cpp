@@ -91,8 +91,8 @@ std::optional<TeamWorkbook> readTeamWorkbook(const WorkbookCells &cells)
 
 WorkbookSummary summaryOf(const TeamWorkbook &book)
 {
-    return {book.team.Naam,   book.team.Afkort, int(book.boys.size()), int(book.girls.size()),
-            book.boysNotRead, book.girlsNotRead};
+    return {book.team.Naam,         book.team.Afkort, int(book.boys.size()),
+            int(book.girls.size()), book.boysNotRead, book.girlsNotRead};
 }
 
 std::vector<EntryTestRow> testWorkbookEntries(const TeamWorkbook &book, Language language)
@@ -101,9 +101,10 @@ std::vector<EntryTestRow> testWorkbookEntries(const TeamWorkbook &book, Language
     std::vector<EntryTestRow> rows;
     for (const bool boys : {true, false})
         for (const WorkbookAthlete &a : boys ? book.boys : book.girls)
-            rows.push_back({boys ? (english ? u"B"_qs : u"S"_qs) : (english ? u"G"_qs : u"M"_qs), a.Oud(), a.Naam, a.Van,
-                            a.eventCount()});
-    std::stable_sort(rows.begin(), rows.end(), [](const EntryTestRow &a, const EntryTestRow &b) { return a.events > b.events; });
+            rows.push_back({boys ? (english ? u"B"_qs : u"S"_qs) : (english ? u"G"_qs : u"M"_qs), a.Oud(), a.Naam,
+                            a.Van, a.eventCount()});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const EntryTestRow &a, const EntryTestRow &b) { return a.events > b.events; });
     return rows;
 }
 

@@ -31,7 +31,7 @@ public:
 /// A workbook held in memory, filled cell by cell.
 class MemoryWorkbook : public WorkbookCells {
 public:
-    explicit MemoryWorkbook(int sheets = 5) : m_sheets(sheets) {}
+    explicit MemoryWorkbook(int sheets = 5) : m_sheets(sheets) { }
     void set(int sheet, int row, int col, const QString &text) { m_cells[{sheet, row, col}] = text; }
     int sheetCount() const override { return m_sheets; }
     QString text(int sheet, int row, int col) const override;
@@ -63,7 +63,7 @@ struct WorkbookTeam {
 struct WorkbookAthlete {
     int row = 0;
     QString Bnom, age, Naam, Van, ID; ///< columns A to E as typed
-    QStringList events;               ///< columns F to BF
+    QStringList events; ///< columns F to BF
     /// Column B read as a number.
     double Oud() const;
     /// The event cells holding any text, a blank included.

@@ -65,9 +65,10 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
         rs.setValue(u"Vrgee"_qs, 1);
     }
     const std::pair<const char16_t *, const QString *> fields[] = {
-        {u"Naam", &w.Naam},   {u"Afkort", &w.Afkort}, {u"Bestuurder", &w.Bestuurder}, {u"Adres1", &w.Adres1},
-        {u"Adres2", &w.Adres2}, {u"Plek", &w.Plek},   {u"Pkode", &w.Pkode},           {u"Tel", &w.Tel},
-        {u"Fax", &w.Fax},     {u"Self", &w.Self},     {u"Epos", &w.Epos},
+        {u"Naam", &w.Naam},     {u"Afkort", &w.Afkort}, {u"Bestuurder", &w.Bestuurder},
+        {u"Adres1", &w.Adres1}, {u"Adres2", &w.Adres2}, {u"Plek", &w.Plek},
+        {u"Pkode", &w.Pkode},   {u"Tel", &w.Tel},       {u"Fax", &w.Fax},
+        {u"Self", &w.Self},     {u"Epos", &w.Epos},
     };
     for (const auto &[field, value] : fields)
         rs.setValue(QString::fromUtf16(field), *value);
@@ -81,7 +82,7 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                                 ImportMethod method, const ImportProgress &progress)
 {
     // A stop asked for leaves through the transaction, which rolls back what was written.
-    struct Stopped {};
+    struct Stopped { };
     const auto report = [&](int bar, int value, int maximum) {
         if (progress && !progress(bar, value, maximum))
             throw Stopped{};
@@ -124,8 +125,8 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                     const BestPerformance pb = workbookBestPerformance(row.cells[i]);
                     for (const EventDefinition *def :
                          events.relayCell(boys ? u"S"_qs : u"M"_qs, age, meet::kFirstEventColumn + i)) {
-                        addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer,
-                                         events.entryLevel(def->Nommer), {}, &pb);
+                        addFreshEntryRow(relays, EntryTable::Relays, team, def->Nommer, events.entryLevel(def->Nommer),
+                                         {}, &pb);
                         ++result.relays;
                     }
                 }

@@ -28,8 +28,8 @@ using ImportProgress = std::function<bool(int bar, int value, int maximum)>;
 
 /// Writes a workbook read whole beforehand into the meeting in one transaction: the team (matched by
 /// its abbreviation, exactly, or added with the next number and handicap factor 1), its relay entries
-/// (always rewritten), its athletes and their entries. A team cannot hold more than 999 athletes. Throws db::Error when a write fails; nothing
-/// of the import is then on file.
+/// (always rewritten), its athletes and their entries. A team cannot hold more than 999 athletes. Throws db::Error when
+/// a write fails; nothing of the import is then on file.
 ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &events, const TeamWorkbook &book,
                                 ImportMethod method, const ImportProgress &progress = {});
 

@@ -215,8 +215,9 @@ TEST_F(AnalysisForm, DisplayingAnEmptyListSaysWhyAndShowsNoPage)
     for (const auto &list : lists) {
         test::MessageAnswers ok;
         find<QPushButton>(QString::fromUtf16(list.display))->click();
-        EXPECT_EQ(ok.texts, QStringList{u"There is nothing to display yet: read the data first with \"%1\"."_qs.arg(
-                                QString::fromUtf16(list.readWith))});
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"There is nothing to display yet: read the data first with \"%1\"."_qs.arg(
+                      QString::fromUtf16(list.readWith))});
     }
     EXPECT_FALSE(m_form->preview()->isVisible());
 

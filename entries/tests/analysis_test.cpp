@@ -42,8 +42,8 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     meeting().exec(u"UPDATE AtlD37 SET Been = 4 WHERE Nommer = 1002 AND Tnom = 1"_qs);
     meeting().exec(u"UPDATE AtlD37 SET Been = NULL WHERE Nommer = 1003"_qs);
     const std::vector<DrawProgrammeItem> items{item(u"1a"_qs, 1, 1, u"100m"_qs, u"08:00"_qs, u"S-12"_qs, u"Voor"_qs),
-                                         item(u"1b"_qs, 1, 1, u"100m"_qs), item(u"2"_qs, 2, 7, u"Verspring"_qs),
-                                         item(u"3"_qs, 3, 3, u"4x100m"_qs), item(u"4"_qs, 7, 1, u"200m"_qs)};
+                                               item(u"1b"_qs, 1, 1, u"100m"_qs), item(u"2"_qs, 2, 7, u"Verspring"_qs),
+                                               item(u"3"_qs, 3, 3, u"4x100m"_qs), item(u"4"_qs, 7, 1, u"200m"_qs)};
     meet::LaneCounts lanes;
     lanes.B100 = 8;
     lanes.B200 = 6;
@@ -99,7 +99,10 @@ TEST(ThinItems, MarksFewEntrantsAndSwitchesViews)
 
 TEST(RestTimes, ReadsHoursAndMinutesAroundTheColon)
 {
-    const struct { const char16_t *text; int minutes; } cases[] = {
+    const struct {
+        const char16_t *text;
+        int minutes;
+    } cases[] = {
         {u"08:30", 510}, {u"9:30", 570}, {u"14:05", 845}, {u"", 0}, {u"10", 600},
     };
     for (const auto &c : cases)
@@ -111,27 +114,29 @@ TEST_F(Analysis, RestPeriodsPairAnAthletesItemsWithinTheLimit)
     {
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
-        b.athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);  // three items close together
-        b.athlete(1, 2, u"Zak"_qs, u"Nel"_qs, u"S"_qs, 12);    // one event in two rounds and one far item
-        b.athlete(1, 3, u"Piet"_qs, u"Kok"_qs, u"S"_qs, 12);   // one matched item only
-        b.athlete(2, 1, u"Zak"_qs, u"Nel"_qs, u"S"_qs, 12);    // same name, other team
-        b.athlete(2, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 12);   // 31 minutes apart
+        b.athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12); // three items close together
+        b.athlete(1, 2, u"Zak"_qs, u"Nel"_qs, u"S"_qs, 12); // one event in two rounds and one far item
+        b.athlete(1, 3, u"Piet"_qs, u"Kok"_qs, u"S"_qs, 12); // one matched item only
+        b.athlete(2, 1, u"Zak"_qs, u"Nel"_qs, u"S"_qs, 12); // same name, other team
+        b.athlete(2, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 12); // 31 minutes apart
         b.entry(1001, 1).entry(1001, 2).entry(1001, 4);
         b.entry(1002, 1, 1).entry(1002, 1, 2).entry(1002, 5);
         b.entry(1003, 1).entry(1003, 99);
         b.entry(2001, 1, 1).entry(2001, 1, 2);
         b.entry(2002, 1).entry(2002, 4);
     }
-    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
-                                         item(u"3"_qs, 4, 1, u"200m"_qs, u"08:31"_qs), item(u"4"_qs, 5, 7, u"Hoog"_qs, u"12:00"_qs),
-                                         item(u"5"_qs, 1, 1, u"100m F"_qs, u"09:00"_qs)};
+    const std::vector<DrawProgrammeItem> items{
+        item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
+        item(u"3"_qs, 4, 1, u"200m"_qs, u"08:31"_qs), item(u"4"_qs, 5, 7, u"Hoog"_qs, u"12:00"_qs),
+        item(u"5"_qs, 1, 1, u"100m F"_qs, u"09:00"_qs)};
     const auto rows = findShortRestPeriods(items, read(), 30);
     QStringList got;
     for (const auto &r : rows)
         got << u"%1 %2 %3 %4-%5 %6"_qs.arg(r.rest).arg(r.athlete, r.team, r.item1, r.item2, r.time2);
     // Rest first, then names from Z to A; both Zak Nel rows stay, each team once; 30 is in, 31 is not.
-    EXPECT_EQ(got, QStringList({u"0 Zak Nel A 100m-100m 8:00"_qs, u"0 Zak Nel B 100m-100m 8:00"_qs,
-                                u"1 Anna Smit A Ver-200m 08:31"_qs, u"30 Anna Smit A 100m-Ver 08:30"_qs}));
+    EXPECT_EQ(got,
+              QStringList({u"0 Zak Nel A 100m-100m 8:00"_qs, u"0 Zak Nel B 100m-100m 8:00"_qs,
+                           u"1 Anna Smit A Ver-200m 08:31"_qs, u"30 Anna Smit A 100m-Ver 08:30"_qs}));
     EXPECT_EQ(rows[2].genderAge, u"S-12"_qs);
     EXPECT_EQ(rows[2].time1, u"08:30"_qs);
     EXPECT_EQ(findShortRestPeriods(items, read(), 31).size(), 6u); // Anna's 100m-200m and Bea's pair
@@ -148,10 +153,10 @@ TEST_F(Analysis, EntryCountErrorsListEachTeamAndEventOnceWithNamesAndCount)
         b.athlete(2, 1, u"Ann"_qs, u"Smit"_qs, u"M"_qs, 12);
         b.athlete(2, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 12);
         for (int r = 1; r <= 6; ++r)
-            b.entry(1000 + r, 1);                 // six in the 100m
-        b.entry(1001, 2, 1).entry(1001, 2, 2);     // one athlete in two levels
-        b.entry(2001, 1).entry(2002, 1);           // the expected two
-        b.entry(2009, 2).entry(2001, 2);           // an entry without its athlete
+            b.entry(1000 + r, 1); // six in the 100m
+        b.entry(1001, 2, 1).entry(1001, 2, 2); // one athlete in two levels
+        b.entry(2001, 1).entry(2002, 1); // the expected two
+        b.entry(2009, 2).entry(2001, 2); // an entry without its athlete
         b.relay(1, 3).relay(1, 3);
         b.item(1, 1, 1).item(2, 1, 2).item(3, 2).item(4, 3).item(5, 77);
     }
@@ -162,9 +167,10 @@ TEST_F(Analysis, EntryCountErrorsListEachTeamAndEventOnceWithNamesAndCount)
         got << r.join(u'|');
     // Teams by name; a heat and final of one event give one row; relays count 0; an event without a
     // definition has no name columns; the count always follows the last name.
-    EXPECT_EQ(got, QStringList({u"A|3|4x100m|S|12|0"_qs, u"A|77|0"_qs,
-                                u"B|1|100m|S|12|N1, V|N2, V|N3, V|N4, V|N5, V|N6, V|6"_qs,
-                                u"B|3|4x100m|S|12|0"_qs, u"B|77|0"_qs}));
+    EXPECT_EQ(
+        got,
+        QStringList({u"A|3|4x100m|S|12|0"_qs, u"A|77|0"_qs, u"B|1|100m|S|12|N1, V|N2, V|N3, V|N4, V|N5, V|N6, V|6"_qs,
+                     u"B|3|4x100m|S|12|0"_qs, u"B|77|0"_qs}));
     const auto english = findEntryCountErrors(read(), d.definitions(), d.types(), 1, Language::English);
     QStringList en;
     for (const auto &r : english)
@@ -183,12 +189,12 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
         b.team(1, u"Alpha"_qs, u"A"_qs);
         b.athlete(1, 1, u"Ann"_qs, u"Smit"_qs, u"M"_qs, 12);
         b.athlete(1, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 13);
-        b.entry(1001, 1);                      // on the programme
+        b.entry(1001, 1); // on the programme
         b.entry(1001, 7, 1).entry(1001, 7, 2); // off it, two levels
         b.entry(1002, 8).entry(1002, 2);
-        b.entry(999, 2);                       // no team
-        b.entry(1003, 2);                      // no athlete
-        b.entry(1002, 500);                    // not in the catalogue
+        b.entry(999, 2); // no team
+        b.entry(1003, 2); // no athlete
+        b.entry(1002, 500); // not in the catalogue
         b.relay(1, 9);
         b.item(1, 1);
     }
@@ -198,8 +204,9 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
     QStringList got;
     for (const auto &r : rows)
         got << u"%1|%2|%3|%4|%5"_qs.arg(r.item, r.genderAge, r.athlete, r.team).arg(r.Tnom);
-    EXPECT_EQ(got, QStringList({u"100m |S -  13|Ann Smit|A|7"_qs, u"100m |S -  13|Ann Smit|A|7"_qs,
-                                u"Verspring |S -  12|Bea Roos|A|2"_qs, u"Verspring B|S -  13|Bea Roos|A|8"_qs}));
+    EXPECT_EQ(got,
+              QStringList({u"100m |S -  13|Ann Smit|A|7"_qs, u"100m |S -  13|Ann Smit|A|7"_qs,
+                           u"Verspring |S -  12|Bea Roos|A|2"_qs, u"Verspring B|S -  13|Bea Roos|A|8"_qs}));
 
     // One level of the two goes; the other stays.
     EXPECT_EQ(deleteUnavailableEntries(meeting(), {rows[1].rowid}), 1);
@@ -223,7 +230,8 @@ TEST_F(Analysis, AFailedDeletionLeavesEveryEntry)
         test::MeetingBuilder b(meeting());
         b.entry(1001, 1).entry(1001, 2);
     }
-    meeting().exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Tnom = 2 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
+    meeting().exec(
+        u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Tnom = 2 BEGIN SELECT RAISE(ABORT, 'no'); END"_qs);
     const auto data = read();
     EXPECT_THROW(deleteUnavailableEntries(meeting(), {data.entries[0].rowid, data.entries[1].rowid}), db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2);
@@ -257,7 +265,8 @@ TEST_F(Analysis, ListsPageWithContinuationTitles)
     EXPECT_TRUE(thin.contains(u"| 2 | 8 |"_qs));
 
     // 26 rest rows fill the first page; the second keeps its empty continuation table.
-    std::vector<RestRow> rest(26, RestRow{5, u"Ann Smit"_qs, u"A"_qs, u"100m"_qs, u"08:00"_qs, u"Ver"_qs, u"08:05"_qs, u"M-12"_qs});
+    std::vector<RestRow> rest(
+        26, RestRow{5, u"Ann Smit"_qs, u"A"_qs, u"100m"_qs, u"08:00"_qs, u"Ver"_qs, u"08:05"_qs, u"M-12"_qs});
     printShortRestList(printer, rest, p);
     EXPECT_EQ(printer.orientation(), docs::Orientation::Landscape);
     ASSERT_EQ(printer.pageCount(), 2);
@@ -268,5 +277,6 @@ TEST_F(Analysis, ListsPageWithContinuationTitles)
     EXPECT_EQ(printer.pageCount(), 2);
     printUnavailableEntries(printer, {{u"100m "_qs, u"S -  13"_qs, u"Ann Smit"_qs, u"A"_qs, 1001, 7, 1}}, p);
     EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
-    EXPECT_TRUE(printer.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs)) << printer.document()->pageText(0).toStdString();
+    EXPECT_TRUE(printer.document()->pageText(0).contains(u"100m  | S -  13 | Ann Smit | A"_qs))
+        << printer.document()->pageText(0).toStdString();
 }

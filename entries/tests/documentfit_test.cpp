@@ -27,7 +27,8 @@ void expectFits(const docs::PrintControl &printer, const char *paper)
     const auto doc = printer.document();
     ASSERT_TRUE(doc) << paper;
     const QStringList problems = docs::tableFitProblems(*doc);
-    EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size() << " faults, the first: " << problems.value(0).toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << paper << ": " << problems.size()
+                                    << " faults, the first: " << problems.value(0).toStdString();
     // DOVRIN_SHOTS=folder keeps each paper as PDF and as .doc to look at.
     if (const QString shots = test::shotsFolder(); !shots.isEmpty()) {
         docs::writePdf(*doc, shots + u"/"_qs + QString::fromLatin1(paper) + u".pdf"_qs);
@@ -56,7 +57,7 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
     data.loadActiveRecordSets();
     const Language l = Language::Afrikaans;
     const EntrantNames names = loadEntrantNames(data.meeting());
-    CardMeeting meeting {data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
+    CardMeeting meeting{data.settings(), data.activeRecordSets(), loadRecordTable(data.meeting())};
     ASSERT_FALSE(meeting.sets.empty());
 
     auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);

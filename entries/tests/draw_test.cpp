@@ -69,18 +69,18 @@ TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
         Language language;
         const char16_t *code;
     } cases[] = {
-        {0, Language::English, u"Fin"}, {3, Language::English, u"Ht"}, {3, Language::Afrikaans, u"Udn"},
-        {5, Language::English, u"5M"},  {5, Language::Afrikaans, u"5K"}, {10, Language::English, u"10M"},
+        {0, Language::English, u"Fin"},  {3, Language::English, u"Ht"},   {3, Language::Afrikaans, u"Udn"},
+        {5, Language::English, u"5M"},   {5, Language::Afrikaans, u"5K"}, {10, Language::English, u"10M"},
         {8, Language::Afrikaans, u"8K"}, {6, Language::English, u""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
     // The draw's own round code keeps the event names.
     EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
-    const char16_t *const afrikaans[] = {u"Fin", u"TP", u"SF", u"Udn", u"R4", u"5K", u"", u"7K", u"8K", u"", u"10K", u""};
+    const char16_t *const afrikaans[] = {u"Fin", u"TP", u"SF", u"Udn", u"R4",  u"5K",
+                                         u"",    u"7K", u"8K", u"",    u"10K", u""};
     for (int level = 0; level <= 11; ++level)
         EXPECT_EQ(drawRoundCode(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
-
 
     const struct {
         const char16_t *gender;
@@ -118,7 +118,8 @@ TEST(DrawRandom, HeatsAndLaneSetsByKind)
     for (const auto &c : cases) {
         auto list = entrants(c.count);
         int heats = 0;
-        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, c.type, c.lanes), systemRandom(), &heats), DrawResult::Drawn);
+        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, c.type, c.lanes), systemRandom(), &heats),
+                  DrawResult::Drawn);
         EXPECT_EQ(lanesByHeat(list), c.heats) << c.type << " " << c.count << "/" << c.lanes;
         EXPECT_EQ(heats, int(c.heats.size()));
     }
@@ -166,12 +167,11 @@ TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
         std::vector<int> teamOrder;
         const char *expected;
     } cases[] = {
-        {6, {2, 2, 2}, {1, 2, 3}, "BCABCA"},   // 6 mod 4 = 2
-        {4, {2, 2, 2}, {1, 2, 3}, "ABCABC"},   // position 0 holds no team
-        {5, {2, 2, 2}, {1, 2, 3}, "ABCABC"},
-        {1, {3, 1, 1}, {1, 2, 3}, "ABCAA"},    // an exhausted team is passed over
-        {2, {1, 0, 2}, {1, 2, 3}, "CAC"},      // a team without entrants is passed over
-        {1, {2, 2, 0}, {1}, "AABB"},           // B is missing from the team list: placed after, never lost
+        {6, {2, 2, 2}, {1, 2, 3}, "BCABCA"}, // 6 mod 4 = 2
+        {4, {2, 2, 2}, {1, 2, 3}, "ABCABC"}, // position 0 holds no team
+        {5, {2, 2, 2}, {1, 2, 3}, "ABCABC"}, {1, {3, 1, 1}, {1, 2, 3}, "ABCAA"}, // an exhausted team is passed over
+        {2, {1, 0, 2}, {1, 2, 3}, "CAC"}, // a team without entrants is passed over
+        {1, {2, 2, 0}, {1}, "AABB"}, // B is missing from the team list: placed after, never lost
     };
     for (const auto &c : cases) {
         std::vector<DrawEntrant> list;
@@ -389,9 +389,9 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     EXPECT_EQ(outcomes[0].store.keptWithResult, 1);
     EXPECT_EQ(outcomes[1].result, DrawResult::NoEntrants);
     EXPECT_EQ(outcomes[2].store.written, 2);
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
-              (QStringList{u"1001|1|3"_qs, u"1002|1|4"_qs, u"1003|0|0"_qs, u"2001|1|5"_qs, u"2002|0|0"_qs,
-                           u"2009|0|0"_qs}));
+    EXPECT_EQ(
+        dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
+        (QStringList{u"1001|1|3"_qs, u"1002|1|4"_qs, u"1003|0|0"_qs, u"2001|1|5"_qs, u"2002|0|0"_qs, u"2009|0|0"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
               (QStringList{u"1|1|4"_qs, u"2|1|5"_qs, u"7|0|0"_qs}));
 
@@ -412,8 +412,8 @@ TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
         int refusedRow;
     } cases[] = {
         {u"UPDATE AtlD37 SET Been = 1, Baan = 3 WHERE Nommer = 2009", 8, 0}, // the 100m clashes, before the relay
-        {u"UPDATE AtlD28 SET Been = 1, Baan = 4 WHERE Nommer = 7", 8, 2},    // the relay clashes, after the 100m
-        {u"SELECT 1", 0, 2},                                                  // the relay has no lanes
+        {u"UPDATE AtlD28 SET Been = 1, Baan = 4 WHERE Nommer = 7", 8, 2}, // the relay clashes, after the 100m
+        {u"SELECT 1", 0, 2}, // the relay has no lanes
     };
     for (const auto &c : cases) {
         meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
@@ -430,7 +430,8 @@ TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
             EXPECT_EQ(refused, o.itemRow == c.refusedRow) << "row " << o.itemRow << " case " << c.refusedRow;
         }
         const bool sprintRefused = c.refusedRow == 0;
-        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), sprintRefused ? sprintBefore : sprintDrawn);
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}),
+                  sprintRefused ? sprintBefore : sprintDrawn);
         EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), sprintRefused ? relayDrawn : relayBefore);
     }
 }
@@ -455,8 +456,8 @@ TEST_F(DrawData, AFailureInTheBatchUndoesItsItemKeepsTheItemsBeforeItAndNamesThe
     for (const auto &c : cases) {
         SCOPED_TRACE(c.failing);
         const QStringList sprint = dump(u"AtlD37"_qs, fields), relay = dump(u"AtlD28"_qs, fields);
-        meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON "_qs + QLatin1String(c.failing) +
-                       u" BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+        meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON "_qs + QLatin1String(c.failing)
+                       + u" BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
         try {
             drawBatch(items, lanes);
             FAIL() << "the batch reported success";
@@ -483,7 +484,8 @@ TEST_F(DrawData, AFailureAfterOnlyRefusedItemsSaysNothingWasStored)
     const auto items = markedItems();
     meet::LaneCounts lanes;
     lanes.B100 = 0, lanes.B400 = 8; // the 100m items are refused for want of lanes
-    meeting().exec(u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
+    meeting().exec(
+        u"CREATE TEMP TRIGGER failing BEFORE UPDATE ON AtlD28 BEGIN SELECT RAISE(ABORT, 'disk I/O'); END"_qs);
     try {
         drawBatch(items, lanes);
         FAIL() << "the batch reported success";
@@ -540,7 +542,8 @@ protected:
             if (r.level != level)
                 continue;
             ++perAthlete[r.nommer];
-            EXPECT_TRUE(taken.insert({r.heat, r.lane}).second) << r.nommer << " shares heat " << r.heat << " lane " << r.lane;
+            EXPECT_TRUE(taken.insert({r.heat, r.lane}).second)
+                << r.nommer << " shares heat " << r.heat << " lane " << r.lane;
         }
         EXPECT_EQ(int(perAthlete.size()), athletes);
         for (const auto &[nommer, count] : perAthlete)
@@ -676,8 +679,9 @@ TEST_F(DrawFirstRound, TheBatchDrawsTheEntriesIntoTheEventsFirstRoundWhateverIts
         BatchOptions options; // "Athletes on all levels" ticked
         const auto outcomes = drawBatch(items, m_lanes, options);
         ASSERT_EQ(outcomes.size(), 2u) << "the long jump and one round of the 100m";
-        const auto sprint = std::find_if(outcomes.begin(), outcomes.end(),
-                                         [&](const BatchItemOutcome &o) { return items[size_t(o.itemRow)].event == 1; });
+        const auto sprint = std::find_if(outcomes.begin(), outcomes.end(), [&](const BatchItemOutcome &o) {
+            return items[size_t(o.itemRow)].event == 1;
+        });
         EXPECT_EQ(sprint->itemRow, heatsRow);
         EXPECT_EQ(sprint->placed, 20);
         EXPECT_EQ(sprint->heats, 3);
@@ -748,7 +752,8 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
         if (line.startsWith(u"1|"_qs) && line.section(u'|', 2, 2) == u"0"_qs)
             finalRows << line.section(u'|', 1, 1) + u'|' + line.section(u'|', 3, 3);
     EXPECT_EQ(finalRows, (QStringList{u"1001|1"_qs, u"1002|1"_qs, u"2001|1"_qs, u"2011|0"_qs}));
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"\\|4\\|"_qs)),
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs})
+                  .filter(QRegularExpression(u"\\|4\\|"_qs)),
               heatsBefore);
 
     // Without qualifiers a later round has nothing to draw.
@@ -809,7 +814,8 @@ TEST_F(DrawOwnCompetitions, EachIsDrawnFromItsOwnEntrantsAndNoRowChangesLevel)
             } else {
                 for (int row = 0; row < int(list.size()); ++row) {
                     const DrawProgrammeItem &item = list[size_t(row)];
-                    auto entrants = loadItemEntrants(meeting(), item.event, item.type, item.level, true, Language::Afrikaans);
+                    auto entrants =
+                        loadItemEntrants(meeting(), item.event, item.type, item.level, true, Language::Afrikaans);
                     ASSERT_EQ(drawItem(entrants, request(DrawMethod::Random, 1, 8, item.level), firstOpen()),
                               DrawResult::Drawn);
                     storeDraw(meeting(), item.type, item.event, entrants);
@@ -893,10 +899,12 @@ TEST_F(DrawStraightFinal, AnEventThatFitsInOneHeatIsDrawnIntoItsFinal)
             BatchOptions options;
             options.allLevels = allLevels;
             const auto outcomes = drawBatch(items, lanes, options);
-            const auto drawn = std::find_if(outcomes.begin(), outcomes.end(),
-                                            [&](const BatchItemOutcome &o) { return items[size_t(o.itemRow)].event == c.event; });
+            const auto drawn = std::find_if(outcomes.begin(), outcomes.end(), [&](const BatchItemOutcome &o) {
+                return items[size_t(o.itemRow)].event == c.event;
+            });
             ASSERT_NE(drawn, outcomes.end());
-            EXPECT_EQ(items[size_t(drawn->itemRow)].number, fits ? u"%1"_qs.arg(c.event == 3 ? 21 : 11) : u"%1"_qs.arg(c.event == 3 ? 22 : 12));
+            EXPECT_EQ(items[size_t(drawn->itemRow)].number,
+                      fits ? u"%1"_qs.arg(c.event == 3 ? 21 : 11) : u"%1"_qs.arg(c.event == 3 ? 22 : 12));
             EXPECT_EQ(drawn->leftEmpty.size(), fits ? 1u : 0u);
             EXPECT_EQ(drawn->placed, c.entrants);
             EXPECT_EQ(levels(c.event), c.expected) << c.event << "/" << c.entrants << " all levels " << allLevels;
@@ -938,11 +946,13 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
 {
     // A row the draw list does not show (its athlete is gone from the team) holds heat 1, lane 2.
     meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0 WHERE Uvlak = 4"_qs);
-    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2009, 1, 4, 1, 2, 0, 0)"_qs);
+    meeting().exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2009, 1, 4, 1, 2, 0, 0)"_qs);
     const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
     auto list = loadItemEntrants(meeting(), 1, 1, 4, false, Language::Afrikaans);
     ASSERT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8, 4), firstOpen()), DrawResult::Drawn);
-    const auto first = std::find_if(list.begin(), list.end(), [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 2; });
+    const auto first =
+        std::find_if(list.begin(), list.end(), [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 2; });
     ASSERT_NE(first, list.end());
     try {
         storeDraw(meeting(), 1, 1, list);
@@ -978,7 +988,7 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{0, u"Finaal", u"Final"},     {3, u"Uitdun", u"Heat"},   {4, u"Rondte  4", u"Round  4"},
+    } rounds[] = {{0, u"Finaal", u"Final"},     {3, u"Uitdun", u"Heat"},  {4, u"Rondte  4", u"Round  4"},
                   {5, u"5 Kamp", u"Pentahlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(summaryRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
@@ -988,12 +998,17 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
         const char *gender;
         int age;
         const char16_t *af, *en;
-    } people[] = {{"S", 12, u"Seuns -  12", u"Boys -  12"}, {"S", 25, u"Mans", u"Men"},
-                  {"S", 30, u"Mans -  30", u"Men -  30"},  {"M", 18, u"Dogters -  18", u"Girls -  18"},
-                  {"", 25, u"Vroue", u"Women"},            {"X", 21, u"Vroue -  21", u"Woman -  21"}};
+    } people[] = {{"S", 12, u"Seuns -  12", u"Boys -  12"},
+                  {"S", 25, u"Mans", u"Men"},
+                  {"S", 30, u"Mans -  30", u"Men -  30"},
+                  {"M", 18, u"Dogters -  18", u"Girls -  18"},
+                  {"", 25, u"Vroue", u"Women"},
+                  {"X", 21, u"Vroue -  21", u"Woman -  21"}};
     for (const auto &p : people) {
-        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::Afrikaans), QString::fromUtf16(p.af));
-        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::English), QString::fromUtf16(p.en));
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::Afrikaans),
+                  QString::fromUtf16(p.af));
+        EXPECT_EQ(summaryGenderAgeText(QString::fromLatin1(p.gender), p.age, Language::English),
+                  QString::fromUtf16(p.en));
     }
 }
 
@@ -1007,26 +1022,42 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
     DrawProgrammeItem empty = track;
     empty.number = u"5"_qs;
     std::vector<DrawnItem> items{
-        {track, {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5), entrant(u"D"_qs, 3, 1),
-                 entrant(u"E"_qs, 3, 1), entrant(u"F|G"_qs, 3, 0)}},
+        {track,
+         {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5), entrant(u"D"_qs, 3, 1),
+          entrant(u"E"_qs, 3, 1), entrant(u"F|G"_qs, 3, 0)}},
         {field, {entrant(u"P"_qs, 1, 2), entrant(u"Q"_qs, 1, 9), entrant(u"R"_qs, 1, 0)}},
         {empty, {entrant(u"Z"_qs, 0, 0)}},
     };
     docs::PrintControl printer;
-    printDrawSummary(printer, items, u"/nonexistent"_qs, {}, Language::Afrikaans, QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
+    printDrawSummary(printer, items, u"/nonexistent"_qs, {}, Language::Afrikaans,
+                     QDateTime(QDate(2024, 3, 15), QTime(9, 5)));
     const QStringList lines = flowLines(*printer.document());
     const QStringList expected{
         u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs,
-        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  1 van  3"_qs,
-        u"Baan|Nom|Naam|Van|Span"_qs, u"1||||"_qs, u"2|7|A|VA|T"_qs, u"3|7|B|VB|T"_qs, u"4||||"_qs, u"5|7|C|VC|T"_qs,
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs,
+        u"Lopie  1 van  3"_qs,
+        u"Baan|Nom|Naam|Van|Span"_qs,
+        u"1||||"_qs,
+        u"2|7|A|VA|T"_qs,
+        u"3|7|B|VB|T"_qs,
+        u"4||||"_qs,
+        u"5|7|C|VC|T"_qs,
         // Heat 2 holds nobody: its heading and an empty table.
-        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  2 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs,
+        u"Lopie  2 van  3"_qs,
+        u"Baan|Nom|Naam|Van|Span"_qs,
         // A lane drawn twice lists both entrants; one without a lane stays out of a lane table.
-        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs, u"Lopie  3 van  3"_qs, u"Baan|Nom|Naam|Van|Span"_qs,
-        u"1|7|D|VD|T"_qs, u"1|7|E|VE|T"_qs,
+        u"Item 3  Uitdun Seuns -  12  100m  (09:00)"_qs,
+        u"Lopie  3 van  3"_qs,
+        u"Baan|Nom|Naam|Van|Span"_qs,
+        u"1|7|D|VD|T"_qs,
+        u"1|7|E|VE|T"_qs,
         // Field: order 9 of three entrants, and one without an order, still appear.
-        u"Item 4  Finaal Dogters -  12  Verspring  (09:00)"_qs, u"|No.|Naam|Van|Span"_qs, u"9|7|Q|VQ|T"_qs,
-        u"2|7|P|VP|T"_qs, u"|7|R|VR|T"_qs,
+        u"Item 4  Finaal Dogters -  12  Verspring  (09:00)"_qs,
+        u"|No.|Naam|Van|Span"_qs,
+        u"9|7|Q|VQ|T"_qs,
+        u"2|7|P|VP|T"_qs,
+        u"|7|R|VR|T"_qs,
     };
     EXPECT_EQ(lines, expected);
 }
@@ -1070,10 +1101,15 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
     const QStringList lines = flowLines(*printer.document());
     const QStringList expected{
         u"RA Varodudir                  Date: 15/03/2024   09:05"_qs,
-        u"Wind meter Sheet"_qs, u"Interhoër"_qs, u"Stadion     15/03/2024"_qs,
+        u"Wind meter Sheet"_qs,
+        u"Interhoër"_qs,
+        u"Stadion     15/03/2024"_qs,
         u"No|Time|Gen|Event|Heat|Wind"_qs,
-        u"1|09:00|S-12|100m|1|"_qs, u"||||2|"_qs, u"||||3|"_qs,
-        u"4|09:00|S-12|200m|1|"_qs, u"||||2|"_qs,
+        u"1|09:00|S-12|100m|1|"_qs,
+        u"||||2|"_qs,
+        u"||||3|"_qs,
+        u"4|09:00|S-12|200m|1|"_qs,
+        u"||||2|"_qs,
     };
     EXPECT_EQ(lines, expected);
 }

@@ -15,8 +15,8 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
         int level;
         const char *expected;
     } names[] = {
-        {"7", "100m", "S", 0, "I-007-100m-M-12-Fin.xlsx"}, {"45", "Ver", "M", 1, "I-045-Ver-V-12-Fin.xlsx"},
-        {"7a", "100m", "S", 4, "I-007a-100m-M-12-R1.xlsx"}, {"123", "Hoog", "S", 2, "I-123-Hoog-M-12-SF.xlsx"},
+        {"7", "100m", "S", 0, "I-007-100m-M-12-Fin.xlsx"},        {"45", "Ver", "M", 1, "I-045-Ver-V-12-Fin.xlsx"},
+        {"7a", "100m", "S", 4, "I-007a-100m-M-12-R1.xlsx"},       {"123", "Hoog", "S", 2, "I-123-Hoog-M-12-SF.xlsx"},
         {"9", "4x100/m?", "S", 3, "I-009-4x100_m_-M-12-QF.xlsx"},
     };
     for (const auto &n : names)
@@ -134,7 +134,8 @@ TEST(DrawCardLayout, CellsReadBackForEveryKind)
     DrawCard relay = sampleCard(4, 0);
     relay.relay = true;
     DrawEntrant team;
-    team.nommer = 3, team.heat = 1, team.lane = 4, team.name = u"Gamma"_qs, team.surname = u" "_qs, team.team = u"GAM"_qs;
+    team.nommer = 3, team.heat = 1, team.lane = 4, team.name = u"Gamma"_qs, team.surname = u" "_qs,
+    team.team = u"GAM"_qs;
     relay.entrants = {team};
     const QString relayFile = dir.filePath(u"relay.xlsx"_qs);
     ASSERT_TRUE(writeDrawCard(relayFile, relay));

@@ -240,7 +240,8 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
         b.athlete(2, 6, u"Nuwe"_qs, u"Dag"_qs, u"S"_qs, 12);
         b.commit();
     }
-    meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2006, 1, 0, 1, 1, 0, 0)"_qs);
+    meeting().exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2006, 1, 0, 1, 1, 0, 0)"_qs);
     const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
     for (Language l : {Language::Afrikaans, Language::English}) {
         m_form->setLanguage(l);
@@ -276,9 +277,9 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStore
         test::MessageAnswers answers({QMessageBox::Ok});
         press(u"cmdAloot"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(l == Language::Afrikaans
-                                                    ? u"Item 2 kon nie geloot en gestoor word nie; die items voor dit is gestoor."_qs
-                                                    : u"Event 2 could not be drawn and saved; the events before it were saved."_qs))
+        EXPECT_TRUE(answers.texts[0].startsWith(
+            l == Language::Afrikaans ? u"Item 2 kon nie geloot en gestoor word nie; die items voor dit is gestoor."_qs
+                                     : u"Event 2 could not be drawn and saved; the events before it were saved."_qs))
             << answers.texts[0].toStdString();
         EXPECT_EQ(rowsOf(2), jumpBefore);
     }
@@ -333,7 +334,8 @@ TEST_F(DrawTabTest, TheAllSingleSwitchShowsOneFrameAndEveryButtonHasItsOwnLetter
         }
         for (auto it = letters.cbegin(); it != letters.cend(); ++it)
             EXPECT_TRUE(!it.key().isEmpty() && it.value().size() == 1)
-                << "Alt+" << it.key().toStdString() << ": " << QStringList(it.value().values()).join(u", "_qs).toStdString();
+                << "Alt+" << it.key().toStdString() << ": "
+                << QStringList(it.value().values()).join(u", "_qs).toStdString();
         for (int frame : {1, 0}) {
             press(u"cmdHuidig"_qs);
             EXPECT_EQ(shown(), std::make_pair(frame == 0, frame == 1));
@@ -448,7 +450,8 @@ TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRo
     press(u"cmdMerk"_qs); // all
     press(u"cmdMerk"_qs); // none
     press(u"cmdOpsom"_qs);
-    EXPECT_TRUE(status().startsWith(u"Geen item is gemerk nie: merk eers die items vir die opsomming"_qs)) << status().toStdString();
+    EXPECT_TRUE(status().startsWith(u"Geen item is gemerk nie: merk eers die items vir die opsomming"_qs))
+        << status().toStdString();
 }
 
 TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
@@ -536,11 +539,12 @@ TEST_F(DrawTabLargeMeetingTest, TheStatusLineGivesTheCountsAndTheDetailsListEver
         SCOPED_TRACE(int(l));
         m_form->setLanguage(l);
         QTest::qWait(20);
-        EXPECT_EQ(status(), l == Language::Afrikaans
-                                ? u"400 atlete in 200 uitdunne van 200 items geloot en gestoor; 200 reguit in die "
-                                  u"eindronde (sien Besonderhede)."_qs
-                                : u"400 athletes drawn into 200 heats of 200 events and saved; 200 straight into the "
-                                  u"final (see Batch Details)."_qs);
+        EXPECT_EQ(status(),
+                  l == Language::Afrikaans
+                      ? u"400 atlete in 200 uitdunne van 200 items geloot en gestoor; 200 reguit in die "
+                        u"eindronde (sien Besonderhede)."_qs
+                      : u"400 athletes drawn into 200 heats of 200 events and saved; 200 straight into the "
+                        u"final (see Batch Details)."_qs);
         auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
         EXPECT_GE(label->contentsRect().height(), label->heightForWidth(label->width())) << "the status line is cut";
         EXPECT_LE(m_form->height(), 768);
@@ -555,9 +559,11 @@ TEST_F(DrawTabLargeMeetingTest, TheStatusLineGivesTheCountsAndTheDetailsListEver
         ASSERT_EQ(answers.details.size(), 1);
         const QStringList lines = answers.details[0].split(u'\n');
         EXPECT_EQ(lines.size(), kEvents);
-        EXPECT_EQ(lines.value(0), l == Language::Afrikaans
-                                      ? u"Item 201 bly leeg: sy 2 atlete pas in een uitdun en is reguit in die eindronde, item 1, geloot."_qs
-                                      : u"Event 201 stays empty: its 2 athletes fit in one heat and were drawn straight into the final, event 1."_qs);
+        EXPECT_EQ(
+            lines.value(0),
+            l == Language::Afrikaans
+                ? u"Item 201 bly leeg: sy 2 atlete pas in een uitdun en is reguit in die eindronde, item 1, geloot."_qs
+                : u"Event 201 stays empty: its 2 athletes fit in one heat and were drawn straight into the final, event 1."_qs);
         EXPECT_LE(boxSize.height(), 768);
         EXPECT_LE(boxSize.width(), 1366);
     }
@@ -573,19 +579,23 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
     press(u"cmdMerk"_qs);
     press(u"cmdAloot"_qs);
     EXPECT_EQ(relayRows(), final);
-    EXPECT_EQ(status(), u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; 1 reguit in die eindronde (sien "
-                        u"Besonderhede)."_qs);
-    EXPECT_EQ(tab->batchDetails().af, u"Item 12 bly leeg: sy 4 atlete pas in een uitdun en is reguit in die eindronde, "
-                                      u"item 11, geloot."_qs);
+    EXPECT_EQ(status(),
+              u"4 atlete in 1 uitdunne van 1 items geloot en gestoor; 1 reguit in die eindronde (sien "
+              u"Besonderhede)."_qs);
+    EXPECT_EQ(tab->batchDetails().af,
+              u"Item 12 bly leeg: sy 4 atlete pas in een uitdun en is reguit in die eindronde, "
+              u"item 11, geloot."_qs);
     const auto readWhole = [this](Language l) {
         auto *label = m_form->findChild<QLabel *>(u"lblStatus"_qs);
         auto *language = m_form->findChild<QPushButton *>(u"cmdAE"_qs);
         const auto whole = [label] {
-            return label->wordWrap() ? label->contentsRect().height() >= label->heightForWidth(label->width())
-                                     : label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+            return label->wordWrap()
+                ? label->contentsRect().height() >= label->heightForWidth(label->width())
+                : label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
         };
         // The layout takes the new text on its next pass: wait for it, not for a fixed time.
-        (void)QTest::qWaitFor([&] { return whole() && label->geometry().right() <= language->geometry().left(); }, 2000);
+        (void)QTest::qWaitFor([&] { return whole() && label->geometry().right() <= language->geometry().left(); },
+                              2000);
         EXPECT_TRUE(whole()) << "the status line is cut, " << int(l);
         if (const QString shots = test::shotsFolder(); !shots.isEmpty())
             QDir().mkpath(shots), m_form->grab().save(shots + u"/drawtab-status-%1.png"_qs.arg(int(l)));
@@ -593,9 +603,12 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
     };
     readWhole(Language::Afrikaans);
     m_form->setLanguage(Language::English);
-    EXPECT_EQ(status(), u"4 athletes drawn into 1 heats of 1 events and saved; 1 straight into the final (see Batch Details)."_qs);
-    EXPECT_EQ(tab->batchDetails().en, u"Event 12 stays empty: its 4 athletes fit in one heat and were drawn straight "
-                                      u"into the final, event 11."_qs);
+    EXPECT_EQ(
+        status(),
+        u"4 athletes drawn into 1 heats of 1 events and saved; 1 straight into the final (see Batch Details)."_qs);
+    EXPECT_EQ(tab->batchDetails().en,
+              u"Event 12 stays empty: its 4 athletes fit in one heat and were drawn straight "
+              u"into the final, event 11."_qs);
     readWhole(Language::English);
     m_form->setLanguage(Language::Afrikaans);
 
@@ -605,15 +618,17 @@ TEST_F(DrawTabStraightFinalTest, TeamsThatFitInOneHeatAreDrawnIntoTheFinalAndThe
         tab->itemGrid()->setCurrentDataRow(row);
         press(u"cmdHuidig"_qs);
         press(u"cmdLoot"_qs);
-        EXPECT_EQ(status(), u"Item 11: die 4 atlete pas in een uitdun en is reguit in die eindronde geloot; item 12 bly "
-                            u"leeg; nog nie gestoor nie."_qs)
+        EXPECT_EQ(status(),
+                  u"Item 11: die 4 atlete pas in een uitdun en is reguit in die eindronde geloot; item 12 bly "
+                  u"leeg; nog nie gestoor nie."_qs)
             << row;
         press(u"cmdStoor1"_qs);
         press(u"cmdHuidig"_qs);
         EXPECT_EQ(relayRows(), final) << row;
         // The file by its name: no table, no folder.
-        EXPECT_EQ(status(), u"Item %1: die uitdun en baan van 4 atlete is gestoor in Kvd00.mdb."_qs
-                                .arg(tab->items()[size_t(row - 1)].number))
+        EXPECT_EQ(status(),
+                  u"Item %1: die uitdun en baan van 4 atlete is gestoor in Kvd00.mdb."_qs.arg(
+                      tab->items()[size_t(row - 1)].number))
             << row;
     }
 }

@@ -116,8 +116,9 @@ TEST_F(Entries, OffersTheAthletesGroupWithinTheAgeLimitsAndEveryRelay)
 
     // Relays of both genders and every group within the limits, whoever is chosen.
     const auto relays = eligibleLines(m_data, EntryGridKind::Relay, {}, Af);
-    EXPECT_EQ(descriptions(relays), (QStringList{u"4x100m  D-12"_qs, u"4x100m  S-12"_qs, u"4x100m  D-13"_qs,
-                                                 u"4x100m  S-13"_qs, u"4x100m  D-16"_qs}));
+    EXPECT_EQ(descriptions(relays),
+              (QStringList{u"4x100m  D-12"_qs, u"4x100m  S-12"_qs, u"4x100m  D-13"_qs, u"4x100m  S-13"_qs,
+                           u"4x100m  D-16"_qs}));
 }
 
 TEST_F(Entries, FillCarriesStoredRowsAndTogglingCountsProgrammeEvents)
@@ -183,15 +184,15 @@ TEST_F(Entries, SavingAnAthleteKeepsResultsHiddenRoundsAndUnshownEvents)
         b.item(1, 1, 4).item(2, 1, 0).item(3, 2).item(4, 41);
         b.athlete(5, 12, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
         b.entry(5012, 1, 4, 12.45, 2); // heat with a result
-        b.entry(5012, 1, 0);           // final, not yet run
-        b.entry(5012, 2, 0);           // long jump, to be unticked
-        b.entry(5012, 7, 0);           // an event of age 13: not offered any more
+        b.entry(5012, 1, 0); // final, not yet run
+        b.entry(5012, 2, 0); // long jump, to be unticked
+        b.entry(5012, 7, 0); // an event of age 13: not offered any more
     }
     meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3, Wind = 1.2, Tvw = 640, Rk = 'S' WHERE Uvlak = 4"_qs);
     load();
     auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
     applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
-    toggleLine(*lineFor(lines, 2));  // untick long jump
+    toggleLine(*lineFor(lines, 2)); // untick long jump
     toggleLine(*lineFor(lines, 41)); // tick 200m
     lineFor(lines, 41)->pb = u"2:05:30"_qs;
     lineFor(lines, 1)->pb = u"12.1"_qs; // typed beside the event: written to the row the line shows
@@ -346,8 +347,8 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
         test::MeetingBuilder b(meeting());
         b.team(4, u"Grey"_qs, u"GR"_qs).item(1, 3).item(2, 6).item(3, 12);
         b.relay(4, 3, 4, 52.3); // heat run, with a result
-        b.relay(4, 3, 0);       // final
-        b.relay(4, 6, 0);       // to be unticked
+        b.relay(4, 3, 0); // final
+        b.relay(4, 6, 0); // to be unticked
         b.relay(4, 12, 0);
         b.relay(4, 9, 0); // not on the programme, so not in the grid below
     }
@@ -358,7 +359,7 @@ TEST_F(Entries, TeamSaveWritesOnlyTheRelaysItsGridShows)
     ASSERT_EQ(lines.size(), 3u);
     applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Relays, 4), EntryGridKind::Relay, Af);
     EXPECT_EQ(lineFor(lines, 6)->pb, u"0"_qs);
-    toggleLine(*lineFor(lines, 6));       // unticked: its row goes
+    toggleLine(*lineFor(lines, 6)); // unticked: its row goes
     lineFor(lines, 12)->pb = u"52.34"_qs; // a best performance typed beside a stored relay
 
     TeamInput t = teamInputFrom(loadTeams(meeting()).front());
@@ -410,7 +411,8 @@ TEST_F(Entries, AnUntickedEntryThatAnotherProgramGaveAResultIsKept)
     other->exec(u"UPDATE AtlD28 SET Pres = 52.3, Plek = 2 WHERE Nommer = 4 AND Tnom = 3"_qs);
 
     saveAthlete(meeting(), {athleteCells(loadTeamAthletes(meeting(), 4)[0], Af)}, &athleteLines, Af);
-    ASSERT_EQ(saveTeam(meeting(), teamInputFrom(loadTeams(meeting()).front()), &relayLines).result, TeamSaveResult::Saved);
+    ASSERT_EQ(saveTeam(meeting(), teamInputFrom(loadTeams(meeting()).front()), &relayLines).result,
+              TeamSaveResult::Saved);
     // The 100m, still without a result, goes; the rows with results stay as stored.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs}), QStringList{u"4012|2|5.1|1"_qs});
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs}), QStringList{u"4|3|52.3|2"_qs});
@@ -451,10 +453,10 @@ TEST_F(Entries, SaveAllTeamRelaysCountsFirstAndKeepsWorkedRowsUnlessTold)
     {
         test::MeetingBuilder b(meeting());
         b.relay(1, 3, 0, 50.1); // a result: stays
-        b.relay(1, 6);          // plain: goes
-        b.relay(2, 6);          // drawn: goes only when told
-        b.relay(2, 12);         // has a best performance: goes only when told
-        b.relay(3, 6);          // a team not marked
+        b.relay(1, 6); // plain: goes
+        b.relay(2, 6); // drawn: goes only when told
+        b.relay(2, 12); // has a best performance: goes only when told
+        b.relay(3, 6); // a team not marked
     }
     meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 4 WHERE Nommer = 2 AND Tnom = 6"_qs);
     meeting().exec(u"UPDATE AtlD28 SET PB1 = '51.2', PB2 = 51.2 WHERE Tnom = 12"_qs);
@@ -515,19 +517,18 @@ TEST(VestNumbers, AnotherAthleteOfTheTeamWearingTheNumberIsFound)
         a.Naam = QString::fromUtf16(name);
         return a;
     };
-    const std::vector<Athlete> team{athlete(1, u"101", u"Jan"), athlete(2, u" 102 ", u"Piet"), athlete(3, u"", u"Kobus"),
-                                    athlete(4, u"A7", u"Sarel")};
+    const std::vector<Athlete> team{athlete(1, u"101", u"Jan"), athlete(2, u" 102 ", u"Piet"),
+                                    athlete(3, u"", u"Kobus"), athlete(4, u"A7", u"Sarel")};
     struct Case {
         QString vest;
         long long rowId;
         QString other; ///< empty: none
     };
     const Case cases[] = {
-        {u"102"_qs, 0, u"Piet"_qs},    // a new athlete
-        {u"102.0"_qs, 9, u"Piet"_qs},  // the same number written otherwise
-        {u"102"_qs, 2, QString()},     // Piet himself
-        {u"103"_qs, 0, QString()},
-        {u" "_qs, 0, QString()},       // no number: Kobus's empty one is no clash
+        {u"102"_qs, 0, u"Piet"_qs}, // a new athlete
+        {u"102.0"_qs, 9, u"Piet"_qs}, // the same number written otherwise
+        {u"102"_qs, 2, QString()}, // Piet himself
+        {u"103"_qs, 0, QString()},    {u" "_qs, 0, QString()}, // no number: Kobus's empty one is no clash
         {u"A7"_qs, 0, u"Sarel"_qs},
     };
     for (const Case &c : cases) {

@@ -15,7 +15,8 @@ struct EveryItemDrawn {
     std::vector<entries::DrawnItem> drawn;
 };
 
-inline EveryItemDrawn drawEveryItemEightToAHeat(const entries::MeetData &data, const entries::EntrantNames &names, Language l)
+inline EveryItemDrawn drawEveryItemEightToAHeat(const entries::MeetData &data, const entries::EntrantNames &names,
+                                                Language l)
 {
     using namespace entries;
     EveryItemDrawn out;

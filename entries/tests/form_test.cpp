@@ -204,8 +204,9 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         b.team(1, u"Alfa"_qs, u"A"_qs).item(1, 1, 7); // a pentathlon on the programme
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     }
-    for (const auto &[l, question] : {std::pair{Language::Afrikaans, u"Nie-veelkamp-items sal vir hierdie atleet geskraap word."_qs},
-                                      std::pair{Language::English, u"Non-multi events for this athlete will be removed."_qs}}) {
+    for (const auto &[l, question] :
+         {std::pair{Language::Afrikaans, u"Nie-veelkamp-items sal vir hierdie atleet geskraap word."_qs},
+          std::pair{Language::English, u"Non-multi events for this athlete will be removed."_qs}}) {
         open(l);
         find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
         clickCell(grid(u"flxSpan0"_qs), 1, 0);
@@ -310,7 +311,8 @@ TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored
     const struct {
         const char16_t *typed;
         int stored; ///< 0: refused, Oud stays as it was
-    } cases[] = {{u"-5", 0}, {u"999999999999", 0}, {u"4", 0}, {u"95", 0}, {u"12a", 0}, {u"", 0}, {u"5", 5}, {u"94", 94}, {u" 13 ", 13}};
+    } cases[] = {{u"-5", 0}, {u"999999999999", 0}, {u"4", 0},    {u"95", 0}, {u"12a", 0}, {u"", 0},
+                 {u"5", 5},  {u"94", 94},          {u" 13 ", 13}};
     int stored = 12;
     for (const auto &c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
@@ -319,13 +321,16 @@ TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored
         click(u"cmdStoor0"_qs);
         if (c.stored == 0) {
             ASSERT_EQ(answers.texts.size(), 1) << typed.toStdString();
-            EXPECT_EQ(answers.texts[0], u"Jan Smit is nie gestoor nie: die ouderdom \"%1\" is nie 'n heel getal van 5 tot 94 nie."_qs
-                                            .arg(typed.trimmed()));
+            EXPECT_EQ(answers.texts[0],
+                      u"Jan Smit is nie gestoor nie: die ouderdom \"%1\" is nie 'n heel getal van 5 tot 94 nie."_qs.arg(
+                          typed.trimmed()));
         } else {
-            EXPECT_TRUE(answers.texts.isEmpty()) << typed.toStdString() << ": " << answers.texts.join(u" / "_qs).toStdString();
+            EXPECT_TRUE(answers.texts.isEmpty())
+                << typed.toStdString() << ": " << answers.texts.join(u" / "_qs).toStdString();
             stored = c.stored;
         }
-        EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), QStringList{u"Jan|%1"_qs.arg(stored)}) << typed.toStdString();
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), QStringList{u"Jan|%1"_qs.arg(stored)})
+            << typed.toStdString();
     }
 
     click(u"cmdNAtleet"_qs);
@@ -440,10 +445,11 @@ TEST_P(BestPerformanceEdit, NeverUnticksAndTicksAnUntickedEvent)
     EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit, ::testing::Values(PbEdit::DoubleClick, PbEdit::F2, PbEdit::Typing),
+INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit,
+                         ::testing::Values(PbEdit::DoubleClick, PbEdit::F2, PbEdit::Typing),
                          [](const ::testing::TestParamInfo<PbEdit> &info) {
                              return info.param == PbEdit::DoubleClick ? "DoubleClick"
-                                    : info.param == PbEdit::F2        ? "F2"
+                                 : info.param == PbEdit::F2           ? "F2"
                                                                       : "Typing";
                          });
 
@@ -708,11 +714,12 @@ TEST_F(FormTest, CombiningTwoResultsOfOneEventIsRefusedWithTheNamesAndEvent)
         clickCell(athletes, 2, 0);
         MessageAnswer ok(QMessageBox::Ok);
         click(u"cmdKVoltooi"_qs);
-        EXPECT_EQ(ok.texts, QStringList{l == Language::Afrikaans
-                                            ? u"Jan Smit en Johan Smit het albei 'n uitslag in 100m S-12 (Uitdun). "
-                                              u"Niks is gekombineer nie."_qs
-                                            : u"Jan Smit and Johan Smit both have a result in 100m B-12 (Heat). "
-                                              u"Nothing was combined."_qs});
+        EXPECT_EQ(ok.texts,
+                  QStringList{l == Language::Afrikaans
+                                  ? u"Jan Smit en Johan Smit het albei 'n uitslag in 100m S-12 (Uitdun). "
+                                    u"Niks is gekombineer nie."_qs
+                                  : u"Jan Smit and Johan Smit both have a result in 100m B-12 (Heat). "
+                                    u"Nothing was combined."_qs});
         EXPECT_EQ(athletes->rows(), 3);
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
@@ -867,8 +874,9 @@ TEST_F(FormTest, AVestNumberTheTeamAlreadyHasIsAskedAboutNamingItsWearer)
         test::MessageAnswers no({QMessageBox::No});
         click(u"cmdStoor0"_qs);
         ASSERT_EQ(no.texts.size(), 1);
-        EXPECT_EQ(no.texts[0], u"Die borsnommer 102 is reeds dié van Piet Botha in hierdie span. Moet Kobus Nel tog "
-                               u"met dieselfde nommer gestoor word?"_qs);
+        EXPECT_EQ(no.texts[0],
+                  u"Die borsnommer 102 is reeds dié van Piet Botha in hierdie span. Moet Kobus Nel tog "
+                  u"met dieselfde nommer gestoor word?"_qs);
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 2);
     typeInto(athletes, 3, 4, u"103"_qs); // a free number saves without a word
@@ -957,7 +965,8 @@ TEST_F(FormTest, AGenderLetterIsCheckedAgainstTheAgeAndItsMeaningShown)
             EXPECT_EQ(list->itemText(0), af ? u"D  Dogter"_qs : u"G  Girl"_qs);
             key(Qt::Key_Return);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); }));
-            EXPECT_TRUE(ok.texts[0].contains(af ? u"\"M\" is Man"_qs : u"\"M\" is Man"_qs)) << ok.texts[0].toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(af ? u"\"M\" is Man"_qs : u"\"M\" is Man"_qs))
+                << ok.texts[0].toStdString();
             EXPECT_TRUE(ok.texts[0].contains(af ? u"D = Dogter"_qs : u"G = Girl"_qs)) << ok.texts[0].toStdString();
         }
         EXPECT_EQ(athletes->textMatrix(girl, 2), af ? u"D"_qs : u"G"_qs);
@@ -1048,7 +1057,11 @@ TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAb
 // and the keys go on in the relay grid.
 TEST_F(FormTest, ARelaySavedByKeysStaysOnItsTeamAndInTheRelayGrid)
 {
-    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs).team(3, u"Charlie"_qs, u"C"_qs).item(1, 3);
+    test::MeetingBuilder(meeting())
+        .team(1, u"Alpha"_qs, u"A"_qs)
+        .team(2, u"Bravo"_qs, u"B"_qs)
+        .team(3, u"Charlie"_qs, u"C"_qs)
+        .item(1, 3);
     meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Blou' WHERE Nommer = 2"_qs);
     openActive(Language::Afrikaans);
     grid(u"flxSpan1"_qs)->setFocus();
@@ -1059,7 +1072,7 @@ TEST_F(FormTest, ARelaySavedByKeysStaysOnItsTeamAndInTheRelayGrid)
     key(Qt::Key_Home, Qt::ControlModifier);
     key(Qt::Key_Space);
     key(Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList {u"2"_qs});
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
     EXPECT_EQ(m_form->currentTeam(), 2);
     EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(grid(u"flxSpan1"_qs)->currentDataRow(), 0), u"Bravo"_qs);
     EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Blou"_qs);
@@ -1110,7 +1123,8 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
             for (auto *pages : tabs->widget(tab)->findChildren<QTabWidget *>())
                 for (int page = 0; page < pages->count(); ++page) {
                     pages->setCurrentIndex(page);
-                    EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList()) << int(l) << ' ' << tab << ' ' << page;
+                    EXPECT_EQ(test::mnemonicProblems(m_form.get()), QStringList())
+                        << int(l) << ' ' << tab << ' ' << page;
                 }
         }
         // Every tab and every input's caption has its key: a letter, or a shortcut in its tooltip.
@@ -1127,7 +1141,8 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
 TEST_F(FormTest, TheRelaysAreOneKeyFromTheTeams)
 {
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
-    for (const auto &[l, letter] : {std::pair{Language::Afrikaans, Qt::Key_W}, std::pair{Language::English, Qt::Key_B}}) {
+    for (const auto &[l, letter] :
+         {std::pair{Language::Afrikaans, Qt::Key_W}, std::pair{Language::English, Qt::Key_B}}) {
         openActive(l);
         grid(u"flxSpan1"_qs)->setFocus();
         key(letter, Qt::AltModifier);
@@ -1245,7 +1260,8 @@ TEST_F(FormTest, TwoProgramsAddingAtOnceLeaveEveryTeamAndAthleteWithItsOwnNumber
     const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
     ASSERT_EQ(athletes.size(), 6) << athletes.join(u", "_qs).toStdString();
     const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs});
-    EXPECT_EQ(entries.size(), 12) << entries.join(u", "_qs).toStdString() << " / " << athletes.join(u", "_qs).toStdString();
+    EXPECT_EQ(entries.size(), 12) << entries.join(u", "_qs).toStdString() << " / "
+                                  << athletes.join(u", "_qs).toStdString();
     QSet<QString> running;
     for (const QString &a : athletes) {
         EXPECT_TRUE(a.startsWith(u"1|"_qs));
@@ -1297,4 +1313,3 @@ void addAsASecondProgram(FormTest &t, const QString &child)
 }
 
 } // namespace
-

@@ -64,11 +64,12 @@ protected:
         m_form->show();
         m_tab = m_form->importTab();
         m_form->findChild<QTabWidget *>(u"tabVoor"_qs)->setCurrentWidget(m_tab);
-        m_tab->setOpener([this](const QString &path, QString *, sheets::Reader::Error *) -> std::unique_ptr<WorkbookCells> {
-            if (QFileInfo(path).fileName() != u"Noord.xlsx"_qs)
-                return nullptr;
-            return std::make_unique<MemoryWorkbook>(m_book);
-        });
+        m_tab->setOpener(
+            [this](const QString &path, QString *, sheets::Reader::Error *) -> std::unique_ptr<WorkbookCells> {
+                if (QFileInfo(path).fileName() != u"Noord.xlsx"_qs)
+                    return nullptr;
+                return std::make_unique<MemoryWorkbook>(m_book);
+            });
         m_tab->showFolder(m_workbooks);
         return m_tab;
     }
@@ -154,7 +155,8 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts[0], u"Die span Noord (NRD) is bygevoeg.\nAtlete: 6, inskrywings: 4, aflosse: 0."_qs);
     }
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Vrgee"_qs}), (QStringList{u"1|Alfa|1.0"_qs, u"2|Noord|1.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Vrgee"_qs}),
+              (QStringList{u"1|Alfa|1.0"_qs, u"2|Noord|1.0"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
               (QStringList{u"1001|1"_qs, u"2001|1"_qs, u"2002|1"_qs, u"2003|1"_qs, u"2003|3"_qs}));
     auto *teams = m_form->findChild<ui::Grid *>(u"flxSpan1"_qs);
@@ -167,7 +169,8 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
         test::MessageAnswers answers;
         press(u"cmdIn"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(u"Die span Noord (NRD) is opgedateer."_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Die span Noord (NRD) is opgedateer."_qs))
+            << answers.texts[0].toStdString();
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 13);
 
@@ -233,8 +236,8 @@ TEST_F(ImportTabTest, EntryTestListsMostEventsFirstUntilClosed)
     EXPECT_EQ(grid->textMatrix(0, 4), u"Events"_qs);
     QStringList rows;
     for (int r = 1; r < grid->rows(); ++r)
-        rows << grid->textMatrix(r, 0) + u' ' + grid->textMatrix(r, 1) + u' ' + grid->textMatrix(r, 2) + u' ' +
-                    grid->textMatrix(r, 4);
+        rows << grid->textMatrix(r, 0) + u' ' + grid->textMatrix(r, 1) + u' ' + grid->textMatrix(r, 2) + u' '
+                + grid->textMatrix(r, 4);
     EXPECT_EQ(rows, (QStringList{u"B 12 Seun5 2"_qs, u"B 12 Seun3 1"_qs, u"B 12 Seun4 1"_qs, u"G 12 Dogter 0"_qs}));
     m_form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(grid->textMatrix(1, 0), u"S"_qs);

@@ -98,7 +98,8 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
         test::MessageAnswers answers;
         display->click();
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(u"Merk eers die spanne vir die spanlys"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].startsWith(u"Merk eers die spanne vir die spanlys"_qs))
+            << answers.texts[0].toStdString();
     }
     EXPECT_FALSE(QFile::exists(doc));
     EXPECT_FALSE(m_form->preview()->isVisible());
@@ -204,7 +205,8 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     }
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].arguments.last(), u"a@x.za"_qs);
-    EXPECT_EQ(m_calls[0].arguments.mid(1, 4), (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\n"_qs}));
+    EXPECT_EQ(m_calls[0].arguments.mid(1, 4),
+              (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\n"_qs}));
 
     // Cancelling keeps the texts for the next showing.
     find<QPushButton>(u"cmdEKanseleer"_qs)->click();

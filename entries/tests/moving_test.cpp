@@ -100,11 +100,13 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Span"_qs}),
               (QStringList{u"5|1|Jan|"_qs, u"6|3|Jan|"_qs}));
     // One row per event and round.
-    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
-                              u"SELECT Nommer || '|' || Tnom || '|' || Uvlak || '|' || Pres || '|' || CAST(ifnull(Been, 0) AS INTEGER) "
-                              u"FROM AtlD37 ORDER BY Tnom, Uvlak"_qs),
-              (QStringList{u"5001|1|0|12.9|0"_qs, u"5001|2|0|0.0|0"_qs, u"5001|3|0|4.1|0"_qs, u"5001|3|4|4.0|0"_qs,
-                           u"5001|4|0|0.0|0"_qs, u"5001|5|0|0.0|2"_qs}));
+    EXPECT_EQ(
+        test::queryRows(
+            m_folder.file(u"Kvd00.mdb"_qs),
+            u"SELECT Nommer || '|' || Tnom || '|' || Uvlak || '|' || Pres || '|' || CAST(ifnull(Been, 0) AS INTEGER) "
+            u"FROM AtlD37 ORDER BY Tnom, Uvlak"_qs),
+        (QStringList{u"5001|1|0|12.9|0"_qs, u"5001|2|0|0.0|0"_qs, u"5001|3|0|4.1|0"_qs, u"5001|3|4|4.0|0"_qs,
+                     u"5001|4|0|0.0|0"_qs, u"5001|5|0|0.0|2"_qs}));
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"5001|1"_qs});
 }
 
@@ -117,8 +119,10 @@ TEST_F(Combining, DuplicateRowsOfEqualWeightKeepTheFirstAthletesRow)
         // 6: both drawn, in other heats and lanes; 7: neither drawn. Best performances differ in both.
         b.entry(5001, 6).entry(5001, 7).entry(5002, 6).entry(5002, 7);
     }
-    meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3, PB1 = '12.40', PB2 = 12.4 WHERE Nommer = 5001 AND Tnom = 6"_qs);
-    meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 5, PB1 = '12.10', PB2 = 12.1 WHERE Nommer = 5002 AND Tnom = 6"_qs);
+    meeting().exec(
+        u"UPDATE AtlD37 SET Been = 1, Baan = 3, PB1 = '12.40', PB2 = 12.4 WHERE Nommer = 5001 AND Tnom = 6"_qs);
+    meeting().exec(
+        u"UPDATE AtlD37 SET Been = 2, Baan = 5, PB1 = '12.10', PB2 = 12.1 WHERE Nommer = 5002 AND Tnom = 6"_qs);
     meeting().exec(u"UPDATE AtlD37 SET PB1 = '4.80', PB2 = 4.8 WHERE Nommer = 5001 AND Tnom = 7"_qs);
     meeting().exec(u"UPDATE AtlD37 SET PB1 = '5.05', PB2 = 5.05 WHERE Nommer = 5002 AND Tnom = 7"_qs);
 
@@ -208,8 +212,9 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     enterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Rk"_qs};
     const QStringList once = dump(u"AtlD37"_qs, fields);
-    EXPECT_EQ(once, (QStringList{u"5012|2|0|11.9|"_qs, u"5012|102|7|5.1|"_qs, u"5012|101|7|0.0| "_qs,
-                                 u"5012|101|8|0.0| "_qs}));
+    EXPECT_EQ(
+        once,
+        (QStringList{u"5012|2|0|11.9|"_qs, u"5012|102|7|5.1|"_qs, u"5012|101|7|0.0| "_qs, u"5012|101|8|0.0| "_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"PB1"_qs, u"PB2"_qs}).mid(2), (QStringList{u"0|0.0"_qs, u"0|0.0"_qs}));
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"ID"_qs}), QStringList{u"0501015800081"_qs});
 

@@ -77,8 +77,12 @@ QStringList slice(const QStringList &lines, const QString &from, const QString &
 TEST(OfficialCardTexts, RoundAndGenderAge)
 {
     // Every level: the cards number the levels their own way.
-    const char16_t *const afrikaans[] = {u"Finaal", u"Finaal, Tyd Plasing", u"Semi-Finaal", u"Uitdun", u"Rondte  4",
-                                         u"5 Kamp", u"Finaal", u"7 Kamp", u"8 Kamp", u"Finaal", u"10 Kamp", u"Finaal"};
+    const char16_t *const afrikaans[] = {u"Finaal",      u"Finaal, Tyd Plasing",
+                                         u"Semi-Finaal", u"Uitdun",
+                                         u"Rondte  4",   u"5 Kamp",
+                                         u"Finaal",      u"7 Kamp",
+                                         u"8 Kamp",      u"Finaal",
+                                         u"10 Kamp",     u"Finaal"};
     for (int level = 0; level <= 11; ++level)
         EXPECT_EQ(cardRoundText(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
     EXPECT_EQ(cardRoundText(6, Language::English), u"Final"_qs);
@@ -88,16 +92,18 @@ TEST(OfficialCardTexts, RoundAndGenderAge)
         const char16_t *gender;
         int age;
         const char16_t *text;
-    } cases[] = {{u"S", 14, u"Seuns -  14"}, {u"S", 21, u"Mans -  21"}, {u"S", 25, u"Mans"},
+    } cases[] = {{u"S", 14, u"Seuns -  14"},   {u"S", 21, u"Mans -  21"},  {u"S", 25, u"Mans"},
                  {u"M", 18, u"Dogters -  18"}, {u"M", 19, u"Vroue -  19"}, {u"M", 25, u"Vroue"}};
     for (const auto &c : cases)
-        EXPECT_EQ(cardGenderAgeText(QString::fromUtf16(c.gender), c.age, Language::Afrikaans), QString::fromUtf16(c.text));
+        EXPECT_EQ(cardGenderAgeText(QString::fromUtf16(c.gender), c.age, Language::Afrikaans),
+                  QString::fromUtf16(c.text));
 }
 
 TEST(OfficialCards, TrackCardHeadingLanesAndResultArea)
 {
-    CardItem item = cardItem(u"1500m"_qs, 2, {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5),
-                                               entrant(u"X"_qs, 2, 1), entrant(u"U"_qs, 0, 0)});
+    CardItem item = cardItem(u"1500m"_qs, 2,
+                             {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5),
+                              entrant(u"X"_qs, 2, 1), entrant(u"U"_qs, 0, 0)});
     item.item.punt = u"3"_qs;
     const QStringList lines = print({item});
     const QStringList expected{
@@ -110,8 +116,14 @@ TEST(OfficialCards, TrackCardHeadingLanesAndResultArea)
         u"TYD:|09:30|||"_qs,
         u"Finaal|1 van  2|||"_qs,
         u"Baan|Nom|Prestasie|Rek|Wind|Plek|Naam|Van|Span"_qs,
-        u"1||||||||"_qs, u"2|7|||||A|VA|T"_qs, u"3|7|||||B|VB|T"_qs, u"4||||||||"_qs, u"5|7|||||C|VC|T"_qs,
-        u"6||||||||"_qs, u"7||||||||"_qs, u"8||||||||"_qs,
+        u"1||||||||"_qs,
+        u"2|7|||||A|VA|T"_qs,
+        u"3|7|||||B|VB|T"_qs,
+        u"4||||||||"_qs,
+        u"5|7|||||C|VC|T"_qs,
+        u"6||||||||"_qs,
+        u"7||||||||"_qs,
+        u"8||||||||"_qs,
         u"Uitslae"_qs,
     };
     // Table cells keep their blanks; the flow trims paragraph texts only.
@@ -138,9 +150,10 @@ TEST(OfficialCards, AlternativeLayoutAndEnglishTexts)
     o.certify = false;
     o.lapCounter = false;
     const QStringList lines = print({cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 2)}, 2)}, o);
-    EXPECT_TRUE(test::holdsAll(lines, {u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place", u"A|VA|T|2|7||||",
-                                       u"||||||||1", // the place column, not the performance column
-                                       u"LANE DRAW"}));
+    EXPECT_TRUE(test::holdsAll(lines,
+                               {u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place", u"A|VA|T|2|7||||",
+                                u"||||||||1", // the place column, not the performance column
+                                u"LANE DRAW"}));
     EXPECT_FALSE(lines.contains(u"Track Judge||Timekeeper|"_qs));
 }
 
@@ -150,15 +163,15 @@ TEST(OfficialCards, CombinedHeatsAndTheirLapCounter)
     o.combine = true;
     o.resultArea = false;
     o.certify = false;
-    const QStringList lines =
-        print({cardItem(u"3000m"_qs, 2, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)}, o);
+    const QStringList lines = print(
+        {cardItem(u"3000m"_qs, 2, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)}, o);
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "one card and one lap counter";
     EXPECT_EQ(lines.count(u"Lopie  2 van  3"_qs), 2);
     EXPECT_EQ(lines.count(u"Lopie  3 van  3"_qs), 2);
     // Every heat's runners on the lap counter, one table per heat.
     for (const char16_t *name : {u"A", u"B", u"C"})
-        EXPECT_TRUE(lines.contains(u"7|"_qs + QString::fromUtf16(name) + u"|V"_qs + QString::fromUtf16(name) +
-                                   u"|T|||||||"_qs))
+        EXPECT_TRUE(
+            lines.contains(u"7|"_qs + QString::fromUtf16(name) + u"|V"_qs + QString::fromUtf16(name) + u"|T|||||||"_qs))
             << QString::fromUtf16(name).toStdString();
 }
 
@@ -178,8 +191,14 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
             print({cardItem(kind == 3 ? u"4x100m"_qs : u"4x400m"_qs, kind, teams, 8)}, o, u"relaycard"_qs);
         const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
         const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
-                                   u"1|||||||"_qs, u"2|11|||||Noord|N"_qs, u"3|12|||||Suid|S"_qs, u"4|||||||"_qs,
-                                   u"5|13|||||Oos|O"_qs, u"6|14|||||Wes|W"_qs, u"7|||||||"_qs, u"8|||||||"_qs};
+                                   u"1|||||||"_qs,
+                                   u"2|11|||||Noord|N"_qs,
+                                   u"3|12|||||Suid|S"_qs,
+                                   u"4|||||||"_qs,
+                                   u"5|13|||||Oos|O"_qs,
+                                   u"6|14|||||Wes|W"_qs,
+                                   u"7|||||||"_qs,
+                                   u"8|||||||"_qs};
         EXPECT_EQ(lanes, expected);
         const QStringList area = slice(lines, u"Uitslae"_qs, u"<page>"_qs);
         ASSERT_EQ(area.size(), 11);
@@ -207,8 +226,9 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     EXPECT_EQ(table[6], u"|||||||||||||"_qs);
     EXPECT_EQ(table[14], u"14|7||||||||||Late|VLate|T"_qs);
     EXPECT_FALSE(lines.join(u'\n').contains(u"|Z|"_qs)) << "no order, no row";
-    EXPECT_TRUE(test::holdsAll(lines, {u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel", u"Windmeter kaart",
-                                       u"|No.|1|2|3||4|5|6|||Naam|Van|Span"}));
+    EXPECT_TRUE(test::holdsAll(lines,
+                               {u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel", u"Windmeter kaart",
+                                u"|No.|1|2|3||4|5|6|||Naam|Van|Span"}));
 
     // Shot put (type 8) has no wind card; "Paal" goes to the vertical jump card.
     const QStringList shot = print({cardItem(u"Gewig"_qs, 8, athletes, 12)}, o);
@@ -228,8 +248,9 @@ TEST(OfficialCards, FieldCardsOfThreeHeatsAlternateWithWindCards)
     for (const QString &l : lines)
         if (l == u"PARTICIPATION ORDER"_qs || l == u"ORDER OF DRAW"_qs || l == u"Windmeter"_qs)
             titles << l;
-    EXPECT_EQ(titles, (QStringList{u"PARTICIPATION ORDER"_qs, u"Windmeter"_qs, u"ORDER OF DRAW"_qs, u"Windmeter"_qs,
-                                   u"ORDER OF DRAW"_qs, u"Windmeter"_qs}));
+    EXPECT_EQ(titles,
+              (QStringList{u"PARTICIPATION ORDER"_qs, u"Windmeter"_qs, u"ORDER OF DRAW"_qs, u"Windmeter"_qs,
+                           u"ORDER OF DRAW"_qs, u"Windmeter"_qs}));
     EXPECT_EQ(lines.count(u"<page>"_qs), 5);
 }
 
@@ -286,7 +307,8 @@ TEST(OfficialCards, AnItemWithNobodyInItsRoundHasCardsOnlyWhenBlankOrCombinedCar
         {"pole vault, nobody, blank, marked", 8, false, true, true, false, true},
     };
     for (const Case &c : cases) {
-        CardItem item = cardItem(u"Verspring"_qs, c.type, c.withEntrants ? std::vector{entrant(u"A"_qs, 1, 1)} : std::vector<DrawEntrant>{});
+        CardItem item = cardItem(u"Verspring"_qs, c.type,
+                                 c.withEntrants ? std::vector{entrant(u"A"_qs, 1, 1)} : std::vector<DrawEntrant>{});
         item.marked = c.marked;
         OfficialCardOptions o;
         o.blank = c.blank;
@@ -350,7 +372,8 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
         TimekeeperOptions o;
         o.places = places;
         docs::PrintControl printer;
-        printTimekeeperSheet(printer, {cardItem(u"100m"_qs, 1, {})}, m, o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+        printTimekeeperSheet(printer, {cardItem(u"100m"_qs, 1, {})}, m, o, {},
+                             QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
         for (const QString &l : flowLines(*printer.document()))
             if (l.startsWith(u"Nom|"_qs))
                 return l;
@@ -374,8 +397,9 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     printTimekeeperSheet(printer, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
     const QStringList lines = flowLines(*printer.document());
     const QStringList rows = slice(lines, u"12|"_qs, u"<page>"_qs);
-    EXPECT_EQ(rows, (QStringList{u"12|09:30|S-14|100m|221.50|1||||||||||"_qs, u"|||||2||||||||||"_qs,
-                                 u"|||||3||||||||||"_qs}))
+    EXPECT_EQ(
+        rows,
+        (QStringList{u"12|09:30|S-14|100m|221.50|1||||||||||"_qs, u"|||||2||||||||||"_qs, u"|||||3||||||||||"_qs}))
         << "heats of the item's own round only";
     EXPECT_TRUE(lines.contains(u"Tydkaart (Bladsy  2)"_qs));
     EXPECT_TRUE(lines.contains(u"14|09:30|S-14|1500m||1||||||||||"_qs)) << "no record, one line without entrants";

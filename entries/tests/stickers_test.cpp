@@ -64,8 +64,9 @@ TEST(StickerSheet, TestPageHasThreeRowsOfDummyStickers)
     meet::StickerPage rows = stickerTestRows(test::stickerLayout(3, 5, 1, 24, 2), Language::Afrikaans);
     QStringList t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 3 * (5 + 2));
-    EXPECT_EQ(t.mid(0, 7), (QStringList{u"Naam Naam Naam"_qs, u"Span Span Span"_qs, u"Item Item Item"_qs,
-                                        u"Item Item Item"_qs, u"Item Item Item"_qs, u""_qs, u""_qs}));
+    EXPECT_EQ(t.mid(0, 7),
+              (QStringList{u"Naam Naam Naam"_qs, u"Span Span Span"_qs, u"Item Item Item"_qs, u"Item Item Item"_qs,
+                           u"Item Item Item"_qs, u""_qs, u""_qs}));
     rows = stickerTestRows(test::stickerLayout(1, 5, 1, 24, 0), Language::English);
     t = test::stickerTexts(rows);
     ASSERT_EQ(t.size(), 15);
@@ -88,4 +89,3 @@ TEST_F(Stickers, SheetIsSavedAndTestPageWritesNoFile)
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(printer.document()->pageText(0).contains(u"Name"_qs));
 }
-

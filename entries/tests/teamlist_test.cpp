@@ -36,5 +36,5 @@ TEST_F(TeamList, ListsEveryTeamInNameOrderAndSavesItsOwnFile)
     EXPECT_EQ(progress, 2);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_TRUE(printer.exportFile().isEmpty()); // the next document does not overwrite this one
-    EXPECT_EQ(printer.pageCount(), 1);           // no empty first page
+    EXPECT_EQ(printer.pageCount(), 1); // no empty first page
 }

@@ -38,12 +38,12 @@ protected:
         b.athlete(2, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
         b.item(5, 1, 0, u"09:00"_qs).item(12, 1, 4, u"08:00"_qs).item(123, 2, 0, u"10:30"_qs);
         b.item(7, 20, 0, u"11:00"_qs).item(8, 3, 0, u"12:00"_qs);
-        b.entry(1001, 1, 0, 12.5, 2);  // final: silver
-        b.entry(1001, 1, 4, 12.7, 1);  // heat: no medal
-        b.entry(1001, 2, 0, 5.3, 1);   // field: gold
+        b.entry(1001, 1, 0, 12.5, 2); // final: silver
+        b.entry(1001, 1, 4, 12.7, 1); // heat: no medal
+        b.entry(1001, 2, 0, 5.3, 1); // field: gold
         b.entry(1001, 30, 0, 65.3, 4); // no definition: track form, no age or name
-        b.entry(1002, 20, 0, 0.5, 0);  // DQ
-        b.entry(1002, 4, 0, 0, 0);     // no result
+        b.entry(1002, 20, 0, 0.5, 0); // DQ
+        b.entry(1002, 4, 0, 0, 0); // no result
         b.entry(2001, 1, 0, 3723.45, 3);
         b.relay(1, 6, 0, 52.1).relay(1, 3, 0, 0).relay(1, 3, 2, 50.0);
         b.commit();
@@ -88,16 +88,17 @@ TEST(TeamListRules, GenderFilterAndGenderAgeCodes)
 TEST_F(TeamListDoc, RowsCarryResultsCodesItemsAndRelaysAfterTheAthletes)
 {
     TeamListOptions o; // order 4: gender letter, event age high to low, surname, name
-    EXPECT_EQ(rows(o), (QStringList{
-                           // equal on gender, age and name: the higher table points first
-                           u"1|Smit|Jan|17|S|12| 123 - Verspring (10:30)|5.30|1|403"_qs,
-                           u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs,
-                           u"1|Smit|Jan|17|S||     - |1:05.30|4|404"_qs, // no definition, no item: track form
-                           u"2|Botha|Anna||V|19|   7 - 100m (11:00)| |DQ|"_qs,
-                           u"2|Botha|Anna||V|12|     - 100m| | |"_qs, // no item: no number, no time
-                           u"1| |Aflosse| |S|12|4x100m| | |"_qs,
-                           u"1| |Aflosse| |D|12|4x100m|52.10|0|0"_qs,
-                       }));
+    EXPECT_EQ(rows(o),
+              (QStringList{
+                  // equal on gender, age and name: the higher table points first
+                  u"1|Smit|Jan|17|S|12| 123 - Verspring (10:30)|5.30|1|403"_qs,
+                  u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs,
+                  u"1|Smit|Jan|17|S||     - |1:05.30|4|404"_qs, // no definition, no item: track form
+                  u"2|Botha|Anna||V|19|   7 - 100m (11:00)| |DQ|"_qs,
+                  u"2|Botha|Anna||V|12|     - 100m| | |"_qs, // no item: no number, no time
+                  u"1| |Aflosse| |S|12|4x100m| | |"_qs,
+                  u"1| |Aflosse| |D|12|4x100m|52.10|0|0"_qs,
+              }));
 
     // Hours, draw information and the table-points column of rows without a result.
     o.drawInfo = true;
@@ -148,8 +149,10 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
 {
     // The final was made first (item 5), its heats later (item 12): each row keeps its own item.
     const QStringList jan = rows({.order = 5, .includeHeats = true}).filter(u"|Jan|"_qs);
-    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs)) << jan.join(u'\n').toStdString();
-    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|  12 - 100m* (08:00)|12.70|1|402"_qs)) << jan.join(u'\n').toStdString();
+    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|   5 - 100m (09:00)|12.50|2|401"_qs))
+        << jan.join(u'\n').toStdString();
+    EXPECT_TRUE(jan.contains(u"1|Smit|Jan|17|S|12|  12 - 100m* (08:00)|12.70|1|402"_qs))
+        << jan.join(u'\n').toStdString();
 
     // Piet is entered but not drawn yet: he is listed under the heats the draw puts him in, and his
     // entry of the B competition (a separate competition) under its own item.
@@ -157,7 +160,8 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
     test::MeetingBuilder(meeting()).item(20, 1, 5, u"13:00"_qs).entry(2001, 1, 5).commit();
     data = readTeamListData(m_data);
     EXPECT_EQ(rows({.order = 5, .includeHeats = true}, 2),
-              (QStringList{u"1|Nel|Piet||S|12|  12 - 100m (08:00)| | |"_qs, u"1|Nel|Piet||S|12|  20 - 100m* (13:00)| | |"_qs}));
+              (QStringList{u"1|Nel|Piet||S|12|  12 - 100m (08:00)| | |"_qs,
+                           u"1|Nel|Piet||S|12|  20 - 100m* (13:00)| | |"_qs}));
 
     // Heats numbered before their final, as a renumbered programme has them.
     meeting().exec(u"UPDATE AtlD40 SET Nommer = 3, Tyd = '08:30' WHERE Nommer = 12"_qs);
@@ -189,9 +193,12 @@ TEST_F(EntriesTest, BeforeTheDrawTheListNamesTheStraightFinalTheDrawWillUse)
         bool includeHeats;
         const char16_t *item; ///< empty: no row
     } cases[] = {
-        {0, 6, false, u"   1 - 400m (10:00)"}, {4, 6, false, u"   1 - 400m (10:00)"},
-        {4, 6, true, u"   1 - 400m (10:00)"},  {0, 9, false, u"   2 - 400m (09:00)"},
-        {4, 9, false, u""},                    {4, 9, true, u"   2 - 400m* (09:00)"},
+        {0, 6, false, u"   1 - 400m (10:00)"},
+        {4, 6, false, u"   1 - 400m (10:00)"},
+        {4, 6, true, u"   1 - 400m (10:00)"},
+        {0, 9, false, u"   2 - 400m (09:00)"},
+        {4, 9, false, u""},
+        {4, 9, true, u"   2 - 400m* (09:00)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.level << " " << c.athletes << " " << c.includeHeats);
@@ -243,11 +250,8 @@ TEST(TeamListRules, SixOrdersAndEqualRowsKeepTheirOrder)
     };
     const Case cases[] = {
         {0, {2, 3, 0, 1}}, // empty points count as 0
-        {1, {2, 3, 0, 1}},
-        {2, {2, 1, 3, 0}}, // case does not part the Bothas; the higher points first
-        {3, {2, 3, 0, 1}},
-        {4, {2, 3, 0, 1}},
-        {5, {1, 3, 0, 2}}, // right-aligned item numbers sort as numbers
+        {1, {2, 3, 0, 1}}, {2, {2, 1, 3, 0}}, // case does not part the Bothas; the higher points first
+        {3, {2, 3, 0, 1}}, {4, {2, 3, 0, 1}}, {5, {1, 3, 0, 2}}, // right-aligned item numbers sort as numbers
     };
     for (const Case &c : cases) {
         std::vector<TeamListRow> rows = base;
@@ -277,8 +281,12 @@ TEST_F(TeamListDoc, DocumentHeadingsNotesMedalsAndThirtyRowPages)
     std::vector<QString> heard;
     // With these options Alpha has exactly 30 rows: a second page with only the continuation
     // heading, a header-only table and the medal line.
-    TeamListOptions o{.allTeams = true, .allPlaces = false, .placeLimit = u"3"_qs, .includeHeats = true,
-                      .unplaced = false, .tableScores = true};
+    TeamListOptions o{.allTeams = true,
+                      .allPlaces = false,
+                      .placeLimit = u"3"_qs,
+                      .includeHeats = true,
+                      .unplaced = false,
+                      .tableScores = true};
     ASSERT_TRUE(printTeamList(printer, data, {}, o, u" "_qs, m_folder.path(), file, Language::Afrikaans,
                               [&](const Team &t) { heard.push_back(t.Naam); }));
     EXPECT_EQ(heard, (std::vector<QString>{u"Alpha"_qs, u"Beta"_qs}));

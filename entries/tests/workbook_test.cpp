@@ -49,10 +49,17 @@ TEST(WorkbookFormat, ColonRule)
         const char16_t *pb1;
         double pb2;
     } cases[] = {
-        {u"x", u"0", 0},          {u"12", u"0", 0},           {u"12.45", u"12.45", 12.45},
-        {u"5,32", u"5,32", 5},    {u"1:05.2", u"1:05.2", 65.2}, {u"1:02:03.5", u"1:02:03.5", 3723.5},
-        {u"1:02:03", u"1:02:03", 3723}, {u"1:00:00:01", u"1:00:00:01", 216001},
-        {u"1:2:3:4:5", u"1:2:3:4:5", 62}, {u"ab:cd", u"ab:cd", 0}, {u" 12.3", u" 12.3", 12.3},
+        {u"x", u"0", 0},
+        {u"12", u"0", 0},
+        {u"12.45", u"12.45", 12.45},
+        {u"5,32", u"5,32", 5},
+        {u"1:05.2", u"1:05.2", 65.2},
+        {u"1:02:03.5", u"1:02:03.5", 3723.5},
+        {u"1:02:03", u"1:02:03", 3723},
+        {u"1:00:00:01", u"1:00:00:01", 216001},
+        {u"1:2:3:4:5", u"1:2:3:4:5", 62},
+        {u"ab:cd", u"ab:cd", 0},
+        {u" 12.3", u" 12.3", 12.3},
     };
     for (const auto &c : cases) {
         const BestPerformance pb = workbookBestPerformance(QString::fromUtf16(c.cell));
@@ -63,7 +70,7 @@ TEST(WorkbookFormat, ColonRule)
 
 TEST(WorkbookFormat, AgeBands)
 {
-    const std::pair<double, double> cases[] = {{6, 6}, {12, 12}, {25, 25}, {27, 25}, {29.9, 25},
+    const std::pair<double, double> cases[] = {{6, 6},   {12, 12}, {25, 25}, {27, 25}, {29.9, 25},
                                                {34, 30}, {47, 45}, {90, 90}, {93, 90}, {4, 4}};
     for (const auto &[age, band] : cases)
         EXPECT_EQ(workbookAgeBand(age), band) << age;
@@ -71,7 +78,8 @@ TEST(WorkbookFormat, AgeBands)
 
 TEST(WorkbookFormat, OneColumnLayoutForReadersAndWriters)
 {
-    const std::pair<int, int> cases[] = {{1, 6}, {47, 52}, {48, 0}, {53, 0}, {61, 0}, {62, 53}, {67, 58}, {0, 0}, {68, 0}};
+    const std::pair<int, int> cases[] = {{1, 6},   {47, 52}, {48, 0}, {53, 0}, {61, 0},
+                                         {62, 53}, {67, 58}, {0, 0},  {68, 0}};
     for (const auto &[table, sheet] : cases)
         EXPECT_EQ(meet::athleteSheetColumn(table), sheet) << table;
     for (int w = 1; w <= 70; ++w) {
@@ -103,10 +111,10 @@ TEST(WorkbookFormat, EventCellsEnterTheDefinitionsOfTheirColumnAgeAndSex)
         int sheetColumn;
         std::vector<int> entered;
     } cases[] = {
-        {u"M", 20, 46, {1}},     {u"M", 21, 46, {}},    {u"S", 17, 46, {3}},  {u"S", 27, 46, {4}},
-        {u"S", 12, 53, {5}},     {u"S", 12, 6, {6, 7}}, {u"M", 12, 6, {11}},  {u"S", 93, 6, {10}},  {u"S", 95, 6, {}},
-        {u"S", 12, 18, {}},      // column 13 (R) has no event at 12: not the definitions of type 0
-        {u"S", 12, 5, {}},       {u"S", 12, 59, {}},    {u"S", 12.5, 6, {}},  {u"S", 4, 6, {}},
+        {u"M", 20, 46, {1}}, {u"M", 21, 46, {}},    {u"S", 17, 46, {3}}, {u"S", 27, 46, {4}},
+        {u"S", 12, 53, {5}}, {u"S", 12, 6, {6, 7}}, {u"M", 12, 6, {11}}, {u"S", 93, 6, {10}},
+        {u"S", 95, 6, {}},   {u"S", 12, 18, {}}, // column 13 (R) has no event at 12: not the definitions of type 0
+        {u"S", 12, 5, {}},   {u"S", 12, 59, {}},    {u"S", 12.5, 6, {}}, {u"S", 4, 6, {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(numbers(events.athleteCell(QString::fromUtf16(c.sm), c.age, c.sheetColumn)), c.entered)
@@ -161,8 +169,8 @@ TEST(WorkbookFormat, NoTeamWorkbookWithoutFiveSheetsOrATeamName)
 
 TEST(WorkbookFormat, AthletesEndAtTheFirstEmptyAgeOrRowThousand)
 {
-    MemoryWorkbook w = workbook({{u"12"_qs, u"A"_qs}, {u"12"_qs, u"B"_qs}, {u"13"_qs, u"C"_qs}, {u"13"_qs, u"D"_qs},
-                                 {u"11"_qs, u"E"_qs}});
+    MemoryWorkbook w = workbook(
+        {{u"12"_qs, u"A"_qs}, {u"12"_qs, u"B"_qs}, {u"13"_qs, u"C"_qs}, {u"13"_qs, u"D"_qs}, {u"11"_qs, u"E"_qs}});
     w.set(4, 9, 2, u"12"_qs); // below the gap in row 8
     for (int r = 3; r <= 1001; ++r)
         w.set(5, r, 2, u"14"_qs);
@@ -189,10 +197,10 @@ TEST(WorkbookFormat, EntryTestCountsFilledEventCellsMostFirst)
 {
     MemoryWorkbook w = workbook({{u"12"_qs, u"Jan"_qs}, {u"13"_qs, u"Piet"_qs}, {u"12"_qs, u"Koos"_qs}});
     w.set(4, 3, 6, u"x"_qs);
-    w.set(4, 4, 6, u" "_qs);    // a blank counts
+    w.set(4, 4, 6, u" "_qs); // a blank counts
     w.set(4, 4, 58, u"12.3"_qs); // BF is the last event column
-    w.set(4, 4, 59, u"x"_qs);    // BG is not
-    w.set(4, 5, 5, u"x"_qs);     // nor E (the ID)
+    w.set(4, 4, 59, u"x"_qs); // BG is not
+    w.set(4, 5, 5, u"x"_qs); // nor E (the ID)
     w.set(4, 5, 7, u"x"_qs);
     w.set(5, 3, 2, u"14 jaar"_qs);
     w.set(5, 3, 3, u"Anna"_qs);

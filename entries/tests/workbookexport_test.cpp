@@ -16,7 +16,7 @@ TEST(WorkbookExport, SavedNameKeepsTheTextBeforeItsFirstDot)
         Language language;
         const char16_t *name;
     } cases[] = {
-        {u"", Language::Afrikaans, u"NuweSpan.xlsx"}, {u"", Language::English, u"NewTeam.xlsx"},
+        {u"", Language::Afrikaans, u"NuweSpan.xlsx"},       {u"", Language::English, u"NewTeam.xlsx"},
         {u"my.team.2024", Language::Afrikaans, u"my.xlsx"}, {u"Seuns", Language::English, u"Seuns.xlsx"},
         {u"Noord.xls", Language::Afrikaans, u"Noord.xlsx"},
     };

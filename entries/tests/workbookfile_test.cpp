@@ -176,7 +176,8 @@ TEST_F(WorkbookRoundTrip, ExportThenImportIntoAnEmptyMeetingGivesTheSameAthletes
 
     const auto athletes = [this](int team) {
         QMap<QString, QStringList> out;
-        for (const QString &a : dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs})) {
+        for (const QString &a :
+             dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs})) {
             const QStringList f = a.split(u'|');
             if (f[0].toInt() != team)
                 continue;
@@ -198,8 +199,8 @@ TEST_F(WorkbookRoundTrip, ExportThenImportIntoAnEmptyMeetingGivesTheSameAthletes
     ASSERT_TRUE(cells);
     const auto book = readTeamWorkbook(*cells);
     ASSERT_TRUE(book);
-    const ImportResult result =
-        importTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()), *book, ImportMethod::Replace);
+    const ImportResult result = importTeamWorkbook(meeting(), WorkbookEvents(data.definitions(), data.programme()),
+                                                   *book, ImportMethod::Replace);
     EXPECT_EQ(result.team, 1);
     EXPECT_EQ(athletes(1), before);
 }
@@ -233,11 +234,13 @@ TEST(WorkbookFile, ANewTeamsCellsReachTheImport)
               (QStringList{u"Distrik"_qs, u"DIST"_qs, u"Oom Piet"_qs, u"012 345"_qs, u"012 346"_qs}));
     ASSERT_EQ(book->boys.size(), 1u);
     const WorkbookAthlete &b = book->boys[0];
-    EXPECT_EQ((QStringList{b.Bnom, b.age, b.Naam, b.Van}), (QStringList{u"ALF"_qs, u"14"_qs, u"Jan (ALF)"_qs, u"Botha"_qs}));
+    EXPECT_EQ((QStringList{b.Bnom, b.age, b.Naam, b.Van}),
+              (QStringList{u"ALF"_qs, u"14"_qs, u"Jan (ALF)"_qs, u"Botha"_qs}));
     QStringList filled;
     for (int i = 0; i < b.events.size(); ++i)
         if (!b.events[i].isEmpty())
-            filled << QString::number(meet::tableColumnOfAthleteSheet(meet::kFirstEventColumn + i)) + u'=' + b.events[i];
+            filled << QString::number(meet::tableColumnOfAthleteSheet(meet::kFirstEventColumn + i)) + u'='
+                    + b.events[i];
     EXPECT_EQ(filled, (QStringList{u"1=1:04.11"_qs, u"4=x"_qs, u"62=12.10"_qs}));
     EXPECT_DOUBLE_EQ(workbookBestPerformance(b.events[0]).PB2, 64.11);
     EXPECT_TRUE(book->girls.empty());

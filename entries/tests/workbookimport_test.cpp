@@ -20,7 +20,7 @@ protected:
         int n = 1;
         for (int age : {12, 13})
             for (const QString &sm : {u"S"_qs, u"M"_qs}) {
-                addDefinition(n++, 1, sm, age, 1);  // boys 12: 1, girls 12: 3, boys 13: 5, girls 13: 7
+                addDefinition(n++, 1, sm, age, 1); // boys 12: 1, girls 12: 3, boys 13: 5, girls 13: 7
                 addDefinition(n++, 42, sm, age, 7); // 2, 4, 6, 8
             }
         addDefinition(20, 20, u"S"_qs, 14, 3);
@@ -81,8 +81,14 @@ protected:
         EXPECT_EQ(dump(u"AtlD20"_qs, {u"Bestuurder"_qs}), QStringList{u"<null>"_qs});
     }
 
-    QStringList athletes() const { return dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs}); }
-    QStringList entries() const { return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"PB1"_qs, u"PB2"_qs}); }
+    QStringList athletes() const
+    {
+        return dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"SM"_qs, u"Oud"_qs});
+    }
+    QStringList entries() const
+    {
+        return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"PB1"_qs, u"PB2"_qs});
+    }
     QStringList relays() const { return dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs, u"PB2"_qs}); }
 };
 
@@ -101,14 +107,16 @@ TEST_F(WorkbookImport, NewTeamWithAthletesEntriesAndRelays)
     EXPECT_EQ(r.athletes, 3);
     EXPECT_EQ(r.entries, 4);
     EXPECT_EQ(r.relays, 2);
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs, u"Vrgee"_qs, u"Bestuurder"_qs, u"Epos"_qs}).last(),
-              u"5|Laerskool Noord|LSN|1.0|Mnr. A. Bestuurder met 'n|noord@example.org"_qs);
+    EXPECT_EQ(
+        dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs, u"Vrgee"_qs, u"Bestuurder"_qs, u"Epos"_qs}).last(),
+        u"5|Laerskool Noord|LSN|1.0|Mnr. A. Bestuurder met 'n|noord@example.org"_qs);
     // Running numbers go on from the boys to the girls; the age is stored as read.
     EXPECT_EQ(athletes(), (QStringList{u"1|5|Jan|S|12"_qs, u"2|5|Piet|S|13"_qs, u"3|5|Anna|M|12"_qs}));
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Bnom"_qs, u"ID"_qs, u"Span"_qs}).first(), u"17|1201015000080|<null>"_qs);
     // 100m has heats: entered there; long jump has a final and a B competition: the final.
-    EXPECT_EQ(entries(), (QStringList{u"5001|1|4|12.34|12.34"_qs, u"5001|2|0|0|0.0"_qs, u"5002|5|0|0|0.0"_qs,
-                                      u"5003|4|0|4.10|4.1"_qs}));
+    EXPECT_EQ(
+        entries(),
+        (QStringList{u"5001|1|4|12.34|12.34"_qs, u"5001|2|0|0|0.0"_qs, u"5002|5|0|0|0.0"_qs, u"5003|4|0|4.10|4.1"_qs}));
     EXPECT_EQ(relays(), (QStringList{u"5|20|1:02:03|3723.0"_qs, u"5|21|1:02:03|3723.0"_qs}));
 }
 
@@ -128,9 +136,11 @@ TEST_F(WorkbookImport, ReplaceRenumbersAndLeavesOtherTeamsAlone)
     EXPECT_EQ(r.team, 3);
     EXPECT_FALSE(r.teamAdded);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Vrgee"_qs, u"Kleure"_qs, u"SM"_qs}).first(), u"3|1.5|Rooi|S"_qs);
-    EXPECT_EQ(athletes(), (QStringList{u"1|4|Ander|S|12"_qs, u"1|3|Jan|S|12"_qs, u"2|3|Piet|S|13"_qs, u"3|3|Anna|M|12"_qs}));
-    EXPECT_EQ(entries(), (QStringList{u"3000|1|0|0|0.0"_qs, u"4001|1|0|0|0.0"_qs, u"3001|1|0|12.34|12.34"_qs,
-                                      u"3001|2|0|0|0.0"_qs, u"3002|5|0|0|0.0"_qs, u"3003|4|0|4.10|4.1"_qs}));
+    EXPECT_EQ(athletes(),
+              (QStringList{u"1|4|Ander|S|12"_qs, u"1|3|Jan|S|12"_qs, u"2|3|Piet|S|13"_qs, u"3|3|Anna|M|12"_qs}));
+    EXPECT_EQ(entries(),
+              (QStringList{u"3000|1|0|0|0.0"_qs, u"4001|1|0|0|0.0"_qs, u"3001|1|0|12.34|12.34"_qs, u"3001|2|0|0|0.0"_qs,
+                           u"3002|5|0|0|0.0"_qs, u"3003|4|0|4.10|4.1"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), (QStringList{u"4|20"_qs, u"3|20"_qs, u"3|21"_qs}));
 }
 
@@ -143,8 +153,7 @@ TEST_F(WorkbookImport, AddTwiceUpdatesTheTeamAndAddsTheAthletesAgain)
     EXPECT_EQ(r.team, 1);
     EXPECT_FALSE(r.teamAdded);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), QStringList{u"1|Noord"_qs});
-    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}),
-              (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs}));
     EXPECT_EQ(entries().size(), 8);
     EXPECT_EQ(entries().last(), u"1006|4|0|4.10|4.1"_qs);
     EXPECT_EQ(relays().size(), 2); // rewritten, not doubled
@@ -166,8 +175,7 @@ TEST_F(WorkbookImport, TeamMatchedByItsStoredAbbreviationExactly)
     EXPECT_EQ(r.team, 4);
     r = import(book(u"LSN"_qs), ImportMethod::Add);
     EXPECT_EQ(r.team, 4);
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Afkort"_qs}),
-              (QStringList{u"NOORDS"_qs, u"NOORDS"_qs, u"lsn"_qs, u"LSN"_qs}));
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Afkort"_qs}), (QStringList{u"NOORDS"_qs, u"NOORDS"_qs, u"lsn"_qs, u"LSN"_qs}));
 }
 
 // Three athletes added after the team's highest running number: 999 is the last that fits, for 1000
@@ -216,11 +224,11 @@ TEST_F(WorkbookImport, AStopAskedForDuringTheGirlsLeavesTheMeetingAsItWas)
     const WorkbookEvents events(data.definitions(), data.programme());
     const auto parsed = readTeamWorkbook(book());
     QStringList heard;
-    const ImportResult r = importTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace,
-                                              [&](int bar, int value, int maximum) {
-                                                  heard << QStringLiteral("%1:%2/%3").arg(bar).arg(value).arg(maximum);
-                                                  return !(bar == 2 && value == 1); // the first girl is written
-                                              });
+    const ImportResult r =
+        importTeamWorkbook(meeting(), events, *parsed, ImportMethod::Replace, [&](int bar, int value, int maximum) {
+            heard << QStringLiteral("%1:%2/%3").arg(bar).arg(value).arg(maximum);
+            return !(bar == 2 && value == 1); // the first girl is written
+        });
     EXPECT_EQ(r.status, ImportResult::Status::Cancelled);
     EXPECT_EQ(r.athletes, 0);
     // Every boy was heard before the stop.

@@ -134,8 +134,7 @@ bool readAnalysis(QWidget *parent, Language l, db::Database &meeting, AnalysisDa
 AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
                          std::function<const std::vector<DrawProgrammeItem> &()> items, ui::PreviewForm *preview,
                          QWidget *parent)
-    : QWidget(parent), FormContext(data, std::move(language)), m_itemList(std::move(items)),
-      m_preview(preview)
+    : QWidget(parent), FormContext(data, std::move(language)), m_itemList(std::move(items)), m_preview(preview)
 {
     setObjectName(u"tabOntleding"_qs);
     m_pages = ui::named<QTabWidget>(u"tabOntleed"_qs, this);
@@ -190,10 +189,10 @@ AnalysisTab::AnalysisTab(MeetData &data, std::function<Language()> language,
         m_deleteAll = ui::named<QRadioButton>(u"optItem0"_qs);
         m_deleteMarked = ui::named<QRadioButton>(u"optItem1"_qs);
         m_deleteCurrent = ui::named<QRadioButton>(u"optItem2"_qs);
-        addPage(m_pages,
-                {m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked, m_deleteCurrent, m_errorsLabel,
-                 m_errors},
-                m_unavailable);
+        addPage(
+            m_pages,
+            {m_unRead, m_unPrint, m_unDelete, m_deleteAll, m_deleteMarked, m_deleteCurrent, m_errorsLabel, m_errors},
+            m_unavailable);
         connect(m_unRead, &QPushButton::clicked, this, [this] { findUnavailableEntries(); });
         connect(m_unPrint, &QPushButton::clicked, this, [this] { printUnavailableEntries(); });
         connect(m_unDelete, &QPushButton::clicked, this, [this] { deleteUnavailableEntry(); });
@@ -228,33 +227,29 @@ void AnalysisTab::retranslate()
     m_items->setColWidth(4, px(english ? 600 : 525));
     m_items->setColWidth(5, px(english ? 525 : 615));
     ui::setCaptions(
-        m_language(), {{m_read, u"&Kry nuutste data", u"&Read Data",
-                        u"Lees die data", u"Read the latest available data"},
-                       {m_print, u"&Vertoon lys", u"Dis&play list",
-                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
-                       {m_minBefore, u"Merk Items met minder as", u"Mark events with less than"},
-                       {m_minAfter, u"atlete", u"athletes"},
-                       {m_all, u"&Alle Items", u"&All Events"},
-                       {m_marked, u"Ge&merkte Items", u"&Marked Events"},
-                       {m_limitLabel, u"Tydverskil:", u"Time Diff:"},
-                       {m_restRead, u"&Kry Data", u"&Read Data",
-                        u"Lees die nuutste data", u"Read the latest available data"},
-                       {m_restRemove, u"&Skraap", u"&Delete",
-                        u"Skraap die data in die lys", u"Delete an entry from the list"},
-                       {m_restPrint, u"&Vertoon", u"Dis&play",
-                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
-                       {m_athletesLabel, u"Atlete:", u"Athletes:"},
-                       {m_unRead, u"&Kry nuutste data", u"&Read new data",
-                        u"Lees die data", u"Read the latest available data"},
-                       {m_unPrint, u"&Vertoon lys", u"Dis&play list",
-                        u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
-                       {m_unDelete, u"&Skraap", u"&Delete", u"Skraap 'n atleet", u"Delete an entry from the list"},
-                       {m_deleteAll, u"&Alle Items", u"&All Events"},
-                       {m_deleteMarked, u"Ge&merkte Items", u"&Marked Events"},
-                       {m_deleteCurrent, u"&Huidige Item", u"&Current Event"},
-                       {m_errorsLabel, u"Aantal foutiewe items:", u"No of Event errors:"},
-                       {m_errRead, u"&Lees Data", u"&Read Data"},
-                       {m_errRemove, u"&Skraap", u"Re&move"}});
+        m_language(),
+        {{m_read, u"&Kry nuutste data", u"&Read Data", u"Lees die data", u"Read the latest available data"},
+         {m_print, u"&Vertoon lys", u"Dis&play list", u"Vertoon die lys vir drukwerk",
+          u"Display the list for printing"},
+         {m_minBefore, u"Merk Items met minder as", u"Mark events with less than"},
+         {m_minAfter, u"atlete", u"athletes"},
+         {m_all, u"&Alle Items", u"&All Events"},
+         {m_marked, u"Ge&merkte Items", u"&Marked Events"},
+         {m_limitLabel, u"Tydverskil:", u"Time Diff:"},
+         {m_restRead, u"&Kry Data", u"&Read Data", u"Lees die nuutste data", u"Read the latest available data"},
+         {m_restRemove, u"&Skraap", u"&Delete", u"Skraap die data in die lys", u"Delete an entry from the list"},
+         {m_restPrint, u"&Vertoon", u"Dis&play", u"Vertoon die lys vir drukwerk", u"Display the list for printing"},
+         {m_athletesLabel, u"Atlete:", u"Athletes:"},
+         {m_unRead, u"&Kry nuutste data", u"&Read new data", u"Lees die data", u"Read the latest available data"},
+         {m_unPrint, u"&Vertoon lys", u"Dis&play list", u"Vertoon die lys vir drukwerk",
+          u"Display the list for printing"},
+         {m_unDelete, u"&Skraap", u"&Delete", u"Skraap 'n atleet", u"Delete an entry from the list"},
+         {m_deleteAll, u"&Alle Items", u"&All Events"},
+         {m_deleteMarked, u"Ge&merkte Items", u"&Marked Events"},
+         {m_deleteCurrent, u"&Huidige Item", u"&Current Event"},
+         {m_errorsLabel, u"Aantal foutiewe items:", u"No of Event errors:"},
+         {m_errRead, u"&Lees Data", u"&Read Data"},
+         {m_errRemove, u"&Skraap", u"Re&move"}});
 
     m_rest->setHeadings({u"Rus"_qs, t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Item1", u"Event 1"),
                          t(u"Tyd1", u"Time 1"), t(u"Item2", u"Event 2"), t(u"Tyd2", u"Time 2"), t(u"Rus", u"Rest"),
@@ -298,8 +293,9 @@ void AnalysisTab::countEntriesPerItem()
         return;
     }
     ui::fillRows(m_items, m_counts, [](const ItemCount &c) {
-        return QStringList{c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane),
-                           QString::number(c.Lopies), c.Nom};
+        return QStringList{
+            c.Item, c.Tyd, c.Vlak, QString::number(c.Atlete), QString::number(c.Bane), QString::number(c.Lopies),
+            c.Nom};
     });
     for (int r = 1; r < m_items->rows(); ++r)
         for (int col : {3, 4, 5})
@@ -352,7 +348,7 @@ void AnalysisTab::findShortRestPeriods()
     m_restRows = entries::findShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
     m_restsRead = true;
     ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
-        return QStringList{QString::number(r.rest), r.athlete, r.team, r.item1, r.time1, r.item2, r.time2,
+        return QStringList{QString::number(r.rest), r.athlete,  r.team, r.item1, r.time1, r.item2, r.time2,
                            QString::number(r.rest), r.genderAge};
     });
     if (!m_restRows.empty())
@@ -373,8 +369,9 @@ void AnalysisTab::removeRestRow()
 void AnalysisTab::printShortRestList()
 {
     if (m_restRows.empty())
-        return sayNothingToShow(this, m_language(), m_restsRead, {u"Kry Data", u"Read Data"},
-                                {u"die lys van kort rusperiodes is leeg.", u"the list of short rest periods is empty."});
+        return sayNothingToShow(
+            this, m_language(), m_restsRead, {u"Kry Data", u"Read Data"},
+            {u"die lys van kort rusperiodes is leeg.", u"the list of short rest periods is empty."});
     previewList(m_preview, m_restRows, listPrint(), entries::printShortRestList);
 }
 
@@ -400,8 +397,8 @@ void AnalysisTab::showUnavailable()
     ui::fillRows(
         m_unavailable, m_unavailableRows,
         [](const UnavailableEntry &u) {
-            return QStringList{u.item, u.genderAge, u.athlete, u.team, QString::number(u.Nommer), QString(),
-                               QString::number(u.Tnom)};
+            return QStringList{
+                u.item, u.genderAge, u.athlete, u.team, QString::number(u.Nommer), QString(), QString::number(u.Tnom)};
         },
         [](const UnavailableEntry &u) { return u.rowid; });
     shadeAlternate(m_unavailable);
@@ -423,10 +420,10 @@ void AnalysisTab::deleteUnavailableEntry()
     int current = -1;
     if (m_deleteCurrent->isChecked()) {
         current = m_unavailable->currentDataRow();
-        if (current >= 1 && current < m_unavailable->rows() &&
-            ui::askYesNo(this, m_language(),
-                         t(u"Skraap die inskrywing van ", u"Delete the entries from ") +
-                             m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs))
+        if (current >= 1 && current < m_unavailable->rows()
+            && ui::askYesNo(this, m_language(),
+                            t(u"Skraap die inskrywing van ", u"Delete the entries from ")
+                                + m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs))
             rowids.push_back(m_unavailable->rowKey(current));
         else
             current = -1;
@@ -469,8 +466,8 @@ void AnalysisTab::findEntryCountErrors()
     m_team->setText(t(u"Besig", u"Busy"));
     m_team->repaint();
     std::vector<EntryCountRow> errors;
-    errors = entries::findEntryCountErrors(rows, m_data.definitions(), m_data.types(),
-                                           leadingInt(m_expected->text()), m_language());
+    errors = entries::findEntryCountErrors(rows, m_data.definitions(), m_data.types(), leadingInt(m_expected->text()),
+                                           m_language());
     // As many columns as the longest row needs, so the count always shows.
     int cols = 11;
     for (const auto &e : errors)

@@ -45,8 +45,8 @@ void EntriesForm::moveAthleteToOtherTeam()
         m_teamMove->setText(teamMoveCaption());
         const AthleteRow row = athleteRow(r);
         if (!ui::askYesNo(this, language(),
-                          t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed() +
-                              t(u" geskuif word?", u" be moved?"))) {
+                          t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed()
+                              + t(u" geskuif word?", u" be moved?"))) {
             m_teamMovePending = false;
             m_teamMove->setText(teamMoveCaption());
             return;
@@ -134,7 +134,9 @@ void EntriesForm::onCombineAthletes()
             return;
         }
         if (result == CombineResult::BothHaveResults) {
-            const auto nameOf = [](const AthleteRow &a) { return a.cell(ColName).trimmed() + u' ' + a.surname().trimmed(); };
+            const auto nameOf = [](const AthleteRow &a) {
+                return a.cell(ColName).trimmed() + u' ' + a.surname().trimmed();
+            };
             ui::inform(this, language(),
                        t(u"%1 en %2 het albei 'n uitslag in %3. Niks is gekombineer nie.",
                          u"%1 and %2 both have a result in %3. Nothing was combined.")
@@ -191,8 +193,8 @@ void EntriesForm::unlinkAthletes()
     UnlinkResult result = UnlinkResult::NotStored;
     if (!guarded([&] {
             result = unlinkAthlete(m_data.meeting(), {row.number(), row.rowId()});
-        }) ||
-        result != UnlinkResult::Unlinked)
+        })
+        || result != UnlinkResult::Unlinked)
         return;
     // Both rows lose their mark where they are listed.
     QSet<long long> linked;

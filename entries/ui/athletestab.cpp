@@ -55,8 +55,9 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athletes->horizontalHeader()->setStretchLastSection(true);
     // An empty team's grid gives a typed name its room; the ID gives way first.
     ui::setKeyColumns(m_athletes, {ColName, ColSurname, ColGender, ColAge, ColVest});
-    ui::setSampleRow(m_athletes, {u"Johannes"_qs, u"van der Merwe"_qs, u"M"_qs, u"99"_qs, u"9999"_qs, {}, {}, {},
-                                  u"0000000000000"_qs});
+    ui::setSampleRow(
+        m_athletes,
+        {u"Johannes"_qs, u"van der Merwe"_qs, u"M"_qs, u"99"_qs, u"9999"_qs, {}, {}, {}, u"0000000000000"_qs});
     // Tab in a cell being typed goes to the next cell; otherwise on to the entry grid.
     m_athletes->setTabKeyNavigation(false);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
@@ -81,16 +82,18 @@ void EntriesForm::buildAthletesTab(QWidget *page)
             }
         }
         // A changed gender or age changes the events offered.
-        if (item->row() + 1 == m_athletes->currentDataRow() && (item->column() == ColGender || item->column() == ColAge))
+        if (item->row() + 1 == m_athletes->currentDataRow()
+            && (item->column() == ColGender || item->column() == ColAge))
             selectAthleteRow(false);
     });
     // The gender list shows what each letter means and checks the letter against the age.
     m_athletes->setColumnCombo(ColGender, {});
     QAbstractItemDelegate *plain = m_athletes->itemDelegateForColumn(ColGender);
     m_athletes->setItemDelegateForColumn(
-        ColGender, new GenderLetterDelegate([this] { return language(); },
-                                            [this](int row, const QString &letter) { return acceptGenderLetter(row, letter); },
-                                            m_athletes));
+        ColGender,
+        new GenderLetterDelegate([this] { return language(); },
+                                 [this](int row, const QString &letter) { return acceptGenderLetter(row, letter); },
+                                 m_athletes));
     plain->deleteLater();
 
     m_items = new EntryGrid(EntryGridKind::Athlete, page);
@@ -199,27 +202,26 @@ void EntriesForm::retranslateAthletesTab()
     m_items->setAccessibleName(t(u"Items", u"Events"));
 
     ui::setCaptions(
-        language(), {{m_newAthlete, u"&Nuut", u"&New", u"Voeg 'n nuwe atleet by", u"Add a new athlete"},
-                     {m_saveAthlete, u"&Stoor", u"&Save",
-                      u"Stoor wysigings van die gemerkte atleet", u"Save the data of the current athlete"},
-                     {m_deleteAthlete, u"S&kraap", u"&Delete", u"Skraap die huidige ", u"Delete the current athlete"},
-                     {m_sort, u"S&orteer", u"So&rt",
-                      u"Sorteer atlete volgens die veld wat tans gemerk is", u"Sort athletes in the selected order"},
-                     {m_combine, u"Ko&mbineer", u"Co&mbine"},
-                     {m_unlink, u"Ontkopp&el", u"&Unlink"},
-                     {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
-                     {m_progItems, u"P&rog Items", u"&Prog Events",
-                      u"Vertoon slegs items op die program", u"Display events on the program only"},
-                     {m_allItems, u"A&lle Items", u"&All events",
-                      u"Vertoon alle beskikbare items", u"Display all possible events"},
-                     {m_combineText, u"Merk die tweede naam en kies dan Voltooi.",
-                      u"Mark the second athlete and select Complete"},
-                     {m_combineDone, u"Vol&tooi", u"C&omplete"},
-                     {m_combineCancel, u"K&anselleer", u"&Cancel"},
-                     {m_moveText,
-                      u"Kies die span waarheen die atleet geskuif moet word en kliek dan weer op die skuif opsie "
-                      u"om te voltooi.",
-                      u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."}});
+        language(),
+        {{m_newAthlete, u"&Nuut", u"&New", u"Voeg 'n nuwe atleet by", u"Add a new athlete"},
+         {m_saveAthlete, u"&Stoor", u"&Save", u"Stoor wysigings van die gemerkte atleet",
+          u"Save the data of the current athlete"},
+         {m_deleteAthlete, u"S&kraap", u"&Delete", u"Skraap die huidige ", u"Delete the current athlete"},
+         {m_sort, u"S&orteer", u"So&rt", u"Sorteer atlete volgens die veld wat tans gemerk is",
+          u"Sort athletes in the selected order"},
+         {m_combine, u"Ko&mbineer", u"Co&mbine"},
+         {m_unlink, u"Ontkopp&el", u"&Unlink"},
+         {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
+         {m_progItems, u"P&rog Items", u"&Prog Events", u"Vertoon slegs items op die program",
+          u"Display events on the program only"},
+         {m_allItems, u"A&lle Items", u"&All events", u"Vertoon alle beskikbare items", u"Display all possible events"},
+         {m_combineText, u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"},
+         {m_combineDone, u"Vol&tooi", u"C&omplete"},
+         {m_combineCancel, u"K&anselleer", u"&Cancel"},
+         {m_moveText,
+          u"Kies die span waarheen die atleet geskuif moet word en kliek dan weer op die skuif opsie "
+          u"om te voltooi.",
+          u"Select the new team of the athlete and then click on 'Move' again to transfer the athlete."}});
     m_teamMove->setText(teamMoveCaption());
 
     m_help1->setVisible(af);
@@ -265,11 +267,13 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
                    .arg(typed->letter, typed->meaning)
                    .arg(kAdultAge)
                    .arg(age);
-    text += u' ' + t(u"Vir %1 jaar: %2. Die geslag is nie verander nie.", u"At %1 years: %2. The gender was not changed.")
-                       .arg(age)
-                       .arg(meanings.join(u", "_qs));
+    text += u' '
+        + t(u"Vir %1 jaar: %2. Die geslag is nie verander nie.", u"At %1 years: %2. The gender was not changed.")
+              .arg(age)
+              .arg(meanings.join(u", "_qs));
     // Told once the cell's editor has closed, so that the box does not cut into the edit.
-    QMetaObject::invokeMethod(this, [this, text] { ui::warn(this, language(), text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ui::warn(this, language(), text); }, Qt::QueuedConnection);
     return false;
 }
 
@@ -511,7 +515,8 @@ bool EntriesForm::onSaveAthlete()
         return false;
     if (saved.status == SavedAthlete::Status::Conflicts) {
         const std::optional<db::OnConflict> how = conflictChoice(u"AtlD30"_qs, saved.conflicts);
-        if (!how || !guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, *how); }))
+        if (!how
+            || !guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, *how); }))
             return false;
     }
     if (saved.status == SavedAthlete::Status::TeamFull) {
@@ -556,7 +561,8 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
     selectAthleteRow(false);
     QSet<int> events;
     guarded([&] {
-        for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Athletes, athleteNumber(row.team(), saved.running)))
+        for (const EntryRow &e :
+             entryRowsOf(m_data.meeting(), EntryTable::Athletes, athleteNumber(row.team(), saved.running)))
             events.insert(e.Tnom);
     });
     const QString who = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
@@ -571,7 +577,8 @@ bool EntriesForm::confirmVestNumber(const AthleteRow &row, const Athlete *loaded
     if (vest.isEmpty() || (loaded && loaded->Bnom.trimmed() == vest))
         return true;
     std::optional<Athlete> other;
-    if (!guarded([&] { other = otherAthleteWithVest(loadTeamAthletes(m_data.meeting(), row.team()), vest, row.rowId()); }))
+    if (!guarded(
+            [&] { other = otherAthleteWithVest(loadTeamAthletes(m_data.meeting(), row.team()), vest, row.rowId()); }))
         return false;
     if (!other)
         return true;
@@ -614,17 +621,18 @@ bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<l
     if (!removable.isEmpty())
         text += u"\n"_qs + removable.join(u'\n');
     if (!staying.isEmpty())
-        text += u"\n\n"_qs + t(u"Hierdie inskrywings het uitslae en bly staan:", u"These entries have results and stay:") +
-                u"\n"_qs + staying.join(u'\n');
+        text += u"\n\n"_qs
+            + t(u"Hierdie inskrywings het uitslae en bly staan:", u"These entries have results and stay:") + u"\n"_qs
+            + staying.join(u'\n');
     if (removable.isEmpty()) {
         ui::inform(this, language(), text);
         return true;
     }
     const auto answer = ui::askYesNoCancel(
         this, language(),
-        text + u"\n\n"_qs +
-            t(u"Moet die inskrywings sonder uitslae geskraap word? (Nee stoor die atleet en hou hulle.)",
-              u"Must the entries without results be deleted? (No saves the athlete and keeps them.)"));
+        text + u"\n\n"_qs
+            + t(u"Moet die inskrywings sonder uitslae geskraap word? (Nee stoor die atleet en hou hulle.)",
+                u"Must the entries without results be deleted? (No saves the athlete and keeps them.)"));
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer != QMessageBox::Yes)

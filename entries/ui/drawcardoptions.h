@@ -30,8 +30,8 @@ private:
     QString ownLogoFile(const QString &programFolder) const;
 
     QGroupBox *m_generalFrame = nullptr, *m_cardFrame = nullptr, *m_layoutFrame = nullptr, *m_timeFrame = nullptr;
-    QCheckBox *m_blank = nullptr, *m_logo = nullptr, *m_combine = nullptr, *m_certify = nullptr, *m_lapCounter = nullptr,
-              *m_resultArea = nullptr, *m_windCard = nullptr;
+    QCheckBox *m_blank = nullptr, *m_logo = nullptr, *m_combine = nullptr, *m_certify = nullptr,
+              *m_lapCounter = nullptr, *m_resultArea = nullptr, *m_windCard = nullptr;
     QRadioButton *m_layouts[2] = {};
     QComboBox *m_fontSize = nullptr;
     QLabel *m_fontLabel = nullptr, *m_placesLabel = nullptr, *m_linesLabel = nullptr;

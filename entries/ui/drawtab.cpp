@@ -35,7 +35,18 @@ namespace dovrin::entries {
 namespace {
 
 enum ItemColumn { ItemMark, ItemNumber, ItemTime, ItemGenderAge, ItemText, ItemRound, ItemColumns };
-enum DrawColumn { DrawName, DrawSurname, DrawTeam, DrawHeat, DrawLane, DrawLevel, DrawVest, DrawRound, DrawPB, DrawColumns };
+enum DrawColumn {
+    DrawName,
+    DrawSurname,
+    DrawTeam,
+    DrawHeat,
+    DrawLane,
+    DrawLevel,
+    DrawVest,
+    DrawRound,
+    DrawPB,
+    DrawColumns
+};
 
 using ui::named;
 
@@ -143,7 +154,8 @@ DrawTab::DrawTab(MeetData &data, std::function<Language()> language, QWidget *pa
     // Two buttons a row, in their order, so the tab fits a laptop's height.
     auto *all = new QGridLayout(m_allFrame);
     int at = 0;
-    for (QWidget *w : {m_markField, m_markTrack, m_markAll, m_drawAll, m_showCards, m_summary, m_excelCards, m_wind, m_edit})
+    for (QWidget *w :
+         {m_markField, m_markTrack, m_markAll, m_drawAll, m_showCards, m_summary, m_excelCards, m_wind, m_edit})
         all->addWidget(w, at / 2, at % 2), ++at;
     all->addWidget(m_detailsButton, at / 2, at % 2); // beside the last, in the place it leaves
     all->addWidget(m_blankCards, (at + 1) / 2, 0, 1, 2);
@@ -215,56 +227,58 @@ void DrawTab::retranslate()
     const Language l = m_language();
     m_itemGrid->setAccessibleName(t(u"Items", u"Events"));
     m_drawGrid->setAccessibleName(t(u"Loting", u"Draw"));
-    m_itemGrid->setHeadings({QString(), u"No"_qs, t(u"Tyd", u"Time"), t(u"G-O", u"G-A"), t(u"Item", u"Event"),
-                             t(u"Vlak", u"Lvl")});
+    m_itemGrid->setHeadings(
+        {QString(), u"No"_qs, t(u"Tyd", u"Time"), t(u"G-O", u"G-A"), t(u"Item", u"Event"), t(u"Vlak", u"Lvl")});
     m_drawGrid->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Span", u"Team"), t(u"Udn", u"Heat"),
                              t(u"Baan", u"Track"), t(u"VN", u"LN"), t(u"Nommer", u"Number"), t(u"Vlak", u"Level"),
                              t(u"PB ", u"PB")});
     ui::setCaptions(
-        l, {{m_allLevels, u"Atlete op alle vlakke", u"Athletes on all levels", u"Ignoreer vlakke van items",
-             u"Ignore event levels"},
-            {m_lanesLabel, u"Bane per uitdun", u"Tracks per heat"},
-            {m_forceLanes, u"Gebruik vir alle items", u"Use for all events",
-             u"Forseer gewysigde aantal bane vir alle gemerkte items",
-             u"Use the displayed number for all events (ignore settings)"},
-            {m_countLabel, u"Aantal atlete", u"Athletes"},
-            {m_methodBox, u" Loot Metode ", u" Draw Method "},
-            {m_methods[0], u"Willekeurig", u"Random", u"Volgorde volgens 'n kansgetal generator",
-             u"Use a random generator to allocate lanes"},
-            {m_methods[1], u"Spanrotasie", u"Team Rotation", u"Item 1 is willekeurig en daarna word bane geroteer ",
-             u"Event 1 is placed at random and then lane adjustment is done for all other events"},
-            {m_methods[2], u"PB plasing", u"PB Placing", u"Atlete met BP data word eerste geplaas en daarna willekeurig",
-             u"Athletes with PB data is placed first and then all others at random"},
-            {m_singleFrame, u"Enkel item", u"Single Event"},
-            {m_switchFrame, u"&Alle/Enkel", u"All/Sin&gle", u"Kies tussen enkel item loting of groep item loting",
-             u"Select single event or multi event handling"},
-            {m_allFrame, u"Alle items", u"All Events"},
-            {m_draw, u"&Loot", u"&Draw", u"Loot die item volgens die opsies gekies",
-             u"Draw the current event using the selected method"},
-            {m_store, u"St&oor", u"&Save", u"Stoor die loting wat vertoon word", u"Save the displayed draw order"},
-            {m_sort, u"&Sorteer", u"S&ort", u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"},
-            {m_remove, u"Skraa&p", u"D&elete", u"Verwyder die atleet uit die lotingslys",
-             u"Delete an athlete from the draw list"},
-            {m_markField, u"Merk Vel&d Items", u"Mar&k Field Events", u"Merk alle veld items", u"Mark all field events"},
-            {m_markTrack, u"Merk &Baan Items", u"Mark T&rack Events", u"Merk alle baan items", u"Mark all track events"},
-            {m_drawAll, u"Loot e&n Stoor items", u"Dr&aw and Save", u"Loot alle gemerkte items en stoor die resultate",
-             u"Draw all selected events and save the results"},
-            {m_summary, u"V&ertoon opsomming", u"Displa&y Summary",
-             u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
-             u"Display a summary of the draw results for the selected events"},
-            {m_excelCards, u"E&xcel kaarte", u"Ex&cel Sheets"},
-            {m_wind, u"&Windkaart", u"&Wind Sheet"},
-            {m_edit, u"&Redigeer", u"Ed&it", u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"},
-            {m_detailsButton, u"Besonder&hede", u"&Batch Details", u"Wys wat die laaste groep loting met elke item gedoen het",
-             u"Show what the last draw of the marked events did with each event"},
-            {m_blankCards, u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events",
-             u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
-             u"Print blank sheets for events with no athletes"},
-            {m_showCard, u"&Vertoon", u"Dis&play", u"Vertoon die lotingskaart", u"Display the draw sheet"},
-            {m_showCards, u"Vertoon &Kaarte", u"Display S&heets", u"Vertoon die gemerkte kaarte",
-             u"Display the selected draw sheets"}});
-    m_lanes->setToolTip(t(u"Aantal bane wat gebruik sal word vir die loting",
-                          u"Number of tracks/placings to be used for this draw"));
+        l,
+        {{m_allLevels, u"Atlete op alle vlakke", u"Athletes on all levels", u"Ignoreer vlakke van items",
+          u"Ignore event levels"},
+         {m_lanesLabel, u"Bane per uitdun", u"Tracks per heat"},
+         {m_forceLanes, u"Gebruik vir alle items", u"Use for all events",
+          u"Forseer gewysigde aantal bane vir alle gemerkte items",
+          u"Use the displayed number for all events (ignore settings)"},
+         {m_countLabel, u"Aantal atlete", u"Athletes"},
+         {m_methodBox, u" Loot Metode ", u" Draw Method "},
+         {m_methods[0], u"Willekeurig", u"Random", u"Volgorde volgens 'n kansgetal generator",
+          u"Use a random generator to allocate lanes"},
+         {m_methods[1], u"Spanrotasie", u"Team Rotation", u"Item 1 is willekeurig en daarna word bane geroteer ",
+          u"Event 1 is placed at random and then lane adjustment is done for all other events"},
+         {m_methods[2], u"PB plasing", u"PB Placing", u"Atlete met BP data word eerste geplaas en daarna willekeurig",
+          u"Athletes with PB data is placed first and then all others at random"},
+         {m_singleFrame, u"Enkel item", u"Single Event"},
+         {m_switchFrame, u"&Alle/Enkel", u"All/Sin&gle", u"Kies tussen enkel item loting of groep item loting",
+          u"Select single event or multi event handling"},
+         {m_allFrame, u"Alle items", u"All Events"},
+         {m_draw, u"&Loot", u"&Draw", u"Loot die item volgens die opsies gekies",
+          u"Draw the current event using the selected method"},
+         {m_store, u"St&oor", u"&Save", u"Stoor die loting wat vertoon word", u"Save the displayed draw order"},
+         {m_sort, u"&Sorteer", u"S&ort", u"Sorteer atlete in loting orde", u"Sort athletes in the modified draw order"},
+         {m_remove, u"Skraa&p", u"D&elete", u"Verwyder die atleet uit die lotingslys",
+          u"Delete an athlete from the draw list"},
+         {m_markField, u"Merk Vel&d Items", u"Mar&k Field Events", u"Merk alle veld items", u"Mark all field events"},
+         {m_markTrack, u"Merk &Baan Items", u"Mark T&rack Events", u"Merk alle baan items", u"Mark all track events"},
+         {m_drawAll, u"Loot e&n Stoor items", u"Dr&aw and Save", u"Loot alle gemerkte items en stoor die resultate",
+          u"Draw all selected events and save the results"},
+         {m_summary, u"V&ertoon opsomming", u"Displa&y Summary",
+          u"Vertoon 'n verkorte lys van die loting vir gemerkte items",
+          u"Display a summary of the draw results for the selected events"},
+         {m_excelCards, u"E&xcel kaarte", u"Ex&cel Sheets"},
+         {m_wind, u"&Windkaart", u"&Wind Sheet"},
+         {m_edit, u"&Redigeer", u"Ed&it", u"Redigeer die laaste vertoon met MS Word", u"Edit the last displayed sheet"},
+         {m_detailsButton, u"Besonder&hede", u"&Batch Details",
+          u"Wys wat die laaste groep loting met elke item gedoen het",
+          u"Show what the last draw of the marked events did with each event"},
+         {m_blankCards, u"Blanko kaarte vir Items sonder atlete", u"Blank sheets for empty events",
+          u"Druk 'n blanko kaart indien daar geen inskrywings vr die item is nie",
+          u"Print blank sheets for events with no athletes"},
+         {m_showCard, u"&Vertoon", u"Dis&play", u"Vertoon die lotingskaart", u"Display the draw sheet"},
+         {m_showCards, u"Vertoon &Kaarte", u"Display S&heets", u"Vertoon die gemerkte kaarte",
+          u"Display the selected draw sheets"}});
+    m_lanes->setToolTip(
+        t(u"Aantal bane wat gebruik sal word vir die loting", u"Number of tracks/placings to be used for this draw"));
     m_reload->setText(m_currentLevelCaption ? t(u"Atlete h&uidige vlak", u"Current &level Athletes")
                                             : t(u"Alle atlete ingeskry&f", u"All Athletes E&ntered"));
     m_reload->setToolTip(t(u"Lees atlete ingeskryf vir die item", u"Select the athletes to be included in the list"));
@@ -337,8 +351,8 @@ void DrawTab::refreshProgramme()
         ui::showError(this, m_language(), e);
         return;
     }
-    const bool unchanged = items.size() == m_items.size()
-        && std::equal(items.begin(), items.end(), m_items.begin(), listedAlike);
+    const bool unchanged =
+        items.size() == m_items.size() && std::equal(items.begin(), items.end(), m_items.begin(), listedAlike);
     if (unchanged)
         return;
     // The marks and the current item follow their item; the current item's draw list stays as it is,
@@ -458,8 +472,9 @@ void DrawTab::fillDrawGrid()
     ui::fillRows(
         m_drawGrid, m_entrants,
         [](const DrawEntrant &e) {
-            return QStringList{e.name, e.surname, e.team, QString::number(e.heat), QString::number(e.lane),
-                               QString::number(e.level), e.vest, e.roundCode, e.pb1};
+            return QStringList{
+                e.name, e.surname,   e.team, QString::number(e.heat), QString::number(e.lane), QString::number(e.level),
+                e.vest, e.roundCode, e.pb1};
         },
         [](const DrawEntrant &e) { return e.rowId; });
     if (!m_entrants.empty())
@@ -475,10 +490,7 @@ DrawMethod DrawTab::method() const
     return DrawMethod::Random;
 }
 
-int DrawTab::drawLanes() const
-{
-    return m_forceLanes->isChecked() ? leadingInt(m_lanes->text()) : m_itemLaneCount;
-}
+int DrawTab::drawLanes() const { return m_forceLanes->isChecked() ? leadingInt(m_lanes->text()) : m_itemLaneCount; }
 
 bool DrawTab::refuseNoLanes(int lanes)
 {
@@ -504,7 +516,9 @@ void DrawTab::tellKept(int kept)
 
 QString DrawTab::clashText(const SlotClash &c, int itemType) const
 {
-    const auto who = [](const QString &name, long long nommer) { return name.isEmpty() ? QString::number(nommer) : name; };
+    const auto who = [](const QString &name, long long nommer) {
+        return name.isEmpty() ? QString::number(nommer) : name;
+    };
     const bool relay = entryTableForKind(itemType) == EntryTable::Relays;
     return t(u"%1 en %2 sou albei in uitdun %3, baan %4 (%5) wees: die loting van die item is nie gestoor nie "
              u"(%6 in %7).",
@@ -566,12 +580,20 @@ void DrawTab::onDrawItem()
         const QString empty = itemNumbers(roundsBefore(m_items, finalRow));
         const QString final = m_items[size_t(finalRow)].number;
         tell({u"Item %1: die %2 atlete pas in een uitdun en is reguit in die eindronde geloot; item %3 bly leeg; nog "
-              u"nie gestoor nie."_qs.arg(final).arg(placed).arg(empty),
+              u"nie gestoor nie."_qs.arg(final)
+                  .arg(placed)
+                  .arg(empty),
               u"Event %1: the %2 athletes fit in one heat and were drawn straight into the final; event %3 stays "
-              u"empty; not saved yet."_qs.arg(final).arg(placed).arg(empty)});
+              u"empty; not saved yet."_qs.arg(final)
+                  .arg(placed)
+                  .arg(empty)});
     } else if (result == DrawResult::Drawn) {
-        tell({u"Item %1: %2 atlete in %3 uitdunne geloot; nog nie gestoor nie."_qs.arg(item.number).arg(placed).arg(m_heatCount),
-              u"Event %1: %2 athletes drawn into %3 heats; not saved yet."_qs.arg(item.number).arg(placed).arg(m_heatCount)});
+        tell({u"Item %1: %2 atlete in %3 uitdunne geloot; nog nie gestoor nie."_qs.arg(item.number)
+                  .arg(placed)
+                  .arg(m_heatCount),
+              u"Event %1: %2 athletes drawn into %3 heats; not saved yet."_qs.arg(item.number)
+                  .arg(placed)
+                  .arg(m_heatCount)});
     } else if (request.laterRound) {
         const QString first = m_items[size_t(entryDrawItem(m_items, m_currentItem))].number;
         tell({u"Item %1 is 'n latere rondte van item %2: net atlete van die vorige rondtes word daarin geloot, en "
@@ -604,8 +626,12 @@ void DrawTab::storeItemDraw()
     }
     const QString file = QFileInfo(m_data.meetingFile()).fileName();
     if (out.written > 0)
-        tell({u"Item %1: die uitdun en baan van %2 atlete is gestoor in %3."_qs.arg(item.number).arg(out.written).arg(file),
-              u"Event %1: the heat and lane of %2 athletes were saved in %3."_qs.arg(item.number).arg(out.written).arg(file)});
+        tell({u"Item %1: die uitdun en baan van %2 atlete is gestoor in %3."_qs.arg(item.number)
+                  .arg(out.written)
+                  .arg(file),
+              u"Event %1: the heat and lane of %2 athletes were saved in %3."_qs.arg(item.number)
+                  .arg(out.written)
+                  .arg(file)});
     else
         tell({u"Item %1: die loting is soos dit gestoor is; niks is verander nie."_qs.arg(item.number),
               u"Event %1: the draw is as it was saved; nothing was changed."_qs.arg(item.number)});
@@ -686,11 +712,12 @@ DrawTab::BatchReport DrawTab::batchReport(const std::vector<BatchItemOutcome> &o
             heats += o.heats;
             if (!o.leftEmpty.empty()) {
                 ++straightCount;
-                straight << t(u"Item %1 bly leeg: sy %2 atlete pas in een uitdun en is reguit in die eindronde, item %3, geloot.",
-                              u"Event %1 stays empty: its %2 athletes fit in one heat and were drawn straight into the final, event %3.")
-                                .arg(itemNumbers(o.leftEmpty))
-                                .arg(o.placed)
-                                .arg(number(o.itemRow));
+                straight
+                    << t(u"Item %1 bly leeg: sy %2 atlete pas in een uitdun en is reguit in die eindronde, item %3, geloot.",
+                         u"Event %1 stays empty: its %2 athletes fit in one heat and were drawn straight into the final, event %3.")
+                           .arg(itemNumbers(o.leftEmpty))
+                           .arg(o.placed)
+                           .arg(number(o.itemRow));
             }
         } else if (o.result == DrawResult::NoEntrants) {
             ++emptyCount;
@@ -703,13 +730,15 @@ DrawTab::BatchReport DrawTab::batchReport(const std::vector<BatchItemOutcome> &o
     for (const SkippedItem &s : skipped)
         if (!accounted.count(s.itemRow)) {
             ++skippedCount;
-            passed << (s.why == BatchSkip::LaterRound
-                           ? t(u"Item %1 oorgeslaan: 'n latere rondte van item %2.", u"Event %1 skipped: a later round of event %2.")
-                           : t(u"Item %1 oorgeslaan: dieselfde rondte as item %2.", u"Event %1 skipped: the same round as event %2."))
+            passed << (s.why == BatchSkip::LaterRound ? t(u"Item %1 oorgeslaan: 'n latere rondte van item %2.",
+                                                          u"Event %1 skipped: a later round of event %2.")
+                                                      : t(u"Item %1 oorgeslaan: dieselfde rondte as item %2.",
+                                                          u"Event %1 skipped: the same round as event %2."))
                           .arg(number(s.itemRow), number(s.drawnAt));
         }
     BatchReport report;
-    report.counts = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor", u"%1 athletes drawn into %2 heats of %3 events and saved")
+    report.counts = t(u"%1 atlete in %2 uitdunne van %3 items geloot en gestoor",
+                      u"%1 athletes drawn into %2 heats of %3 events and saved")
                         .arg(athletes)
                         .arg(heats)
                         .arg(items);
@@ -743,8 +772,9 @@ void DrawTab::onDrawAndStoreMarkedItems()
     if (m_items.empty() || !m_data.hasMeeting())
         return;
     if (noItemMarked()) {
-        tell({u"Geen item is gemerk nie: merk eers die items om te loot (klik in die eerste kolom, of Merk alle items)."_qs,
-              u"No event is marked: mark the events to draw first (click in the first column, or Mark all Events)."_qs});
+        tell(
+            {u"Geen item is gemerk nie: merk eers die items om te loot (klik in die eerste kolom, of Merk alle items)."_qs,
+             u"No event is marked: mark the events to draw first (click in the first column, or Mark all Events)."_qs});
         return;
     }
     const bool forced = m_forceLanes->isChecked();
@@ -772,16 +802,17 @@ void DrawTab::onDrawAndStoreMarkedItems()
         } catch (const BatchDrawError &e) {
             failed = true;
             m_progress->hide();
-            ui::showError(this, m_language(), e,
-                          e.itemRow() < 0 ? t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
-                                              u"The marked events could not be drawn and saved.")
-                          : e.earlierKept()
-                              ? t(u"Item %1 kon nie geloot en gestoor word nie; die items voor dit is gestoor.",
-                                  u"Event %1 could not be drawn and saved; the events before it were saved.")
-                                    .arg(m_items[size_t(e.itemRow())].number)
-                              : t(u"Item %1 kon nie geloot en gestoor word nie; geen van die gemerkte items is gestoor nie.",
-                                  u"Event %1 could not be drawn and saved; none of the marked events was saved.")
-                                    .arg(m_items[size_t(e.itemRow())].number));
+            ui::showError(
+                this, m_language(), e,
+                e.itemRow() < 0 ? t(u"Die gemerkte items kon nie geloot en gestoor word nie.",
+                                    u"The marked events could not be drawn and saved.")
+                    : e.earlierKept()
+                    ? t(u"Item %1 kon nie geloot en gestoor word nie; die items voor dit is gestoor.",
+                        u"Event %1 could not be drawn and saved; the events before it were saved.")
+                          .arg(m_items[size_t(e.itemRow())].number)
+                    : t(u"Item %1 kon nie geloot en gestoor word nie; geen van die gemerkte items is gestoor nie.",
+                        u"Event %1 could not be drawn and saved; none of the marked events was saved.")
+                          .arg(m_items[size_t(e.itemRow())].number));
         }
     }
     m_progress->hide();
@@ -791,16 +822,18 @@ void DrawTab::onDrawAndStoreMarkedItems()
         if (o.result == DrawResult::NoLanes)
             refused << m_items[size_t(o.itemRow)].number;
         if (o.clash)
-            clashes << t(u"Item %1: ", u"Event %1: ").arg(m_items[size_t(o.itemRow)].number) + clashText(*o.clash, m_items[size_t(o.itemRow)].type);
+            clashes << t(u"Item %1: ", u"Event %1: ").arg(m_items[size_t(o.itemRow)].number)
+                    + clashText(*o.clash, m_items[size_t(o.itemRow)].type);
         kept += o.store.keptWithResult;
     }
     if (!clashes.isEmpty())
         ui::warnAbout(this, m_language(), {}, clashes);
     if (!refused.isEmpty())
-        ui::warn(this, m_language(),
-                 t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",
-                   u"The number of tracks is 0 for event(s) %1: they were not drawn. Set the tracks in the meeting setup.")
-                     .arg(refused.join(u", "_qs)));
+        ui::warn(
+            this, m_language(),
+            t(u"Die aantal bane is 0 vir item(s) %1: hulle is nie geloot nie. Stel die bane in die opstelling.",
+              u"The number of tracks is 0 for event(s) %1: they were not drawn. Set the tracks in the meeting setup.")
+                .arg(refused.join(u", "_qs)));
     const std::vector<SkippedItem> skipped = itemsSkipped(m_items);
     m_batchCounts = m_batchDetails = {};
     if (!failed) {

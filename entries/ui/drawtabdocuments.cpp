@@ -29,8 +29,9 @@ BiText nobodyDrawn(const QStringList &numbers, bool none, const BiText &noneLeft
 {
     const bool one = numbers.size() == 1;
     const BiText &what = none ? noneLeft : leftOut;
-    return {u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.af),
-            u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.en)};
+    return {
+        u"Niemand is nog in item%1 %2 geloot nie: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.af),
+        u"Nobody is drawn in event%1 %2 yet: %3."_qs.arg(one ? u""_qs : u"s"_qs, numbers.join(u", "_qs), what.en)};
 }
 
 } // namespace
@@ -50,8 +51,9 @@ bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &
             }
             const DrawProgrammeItem &item = m_items[size_t(i)];
             if (which(item))
-                out.push_back({item, loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level,
-                                                      false, m_language())});
+                out.push_back({item,
+                               loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false,
+                                                m_language())});
         }
         return true;
     } catch (const db::Error &e) {
@@ -65,13 +67,14 @@ void DrawTab::printDrawSummary()
     if (m_items.empty() || !m_data.hasMeeting() || !m_preview)
         return;
     if (noItemMarked()) {
-        tell({u"Geen item is gemerk nie: merk eers die items vir die opsomming (klik in die eerste kolom, of Merk alle items)."_qs,
-              u"No event is marked: mark the events for the summary first (click in the first column, or Mark all Events)."_qs});
+        tell(
+            {u"Geen item is gemerk nie: merk eers die items vir die opsomming (klik in die eerste kolom, of Merk alle items)."_qs,
+             u"No event is marked: mark the events for the summary first (click in the first column, or Mark all Events)."_qs});
         return;
     }
     std::vector<DrawnItem> drawn;
-    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; },
-                         {u"Opsomming"_qs, u"Summary"_qs}, drawn))
+    if (!loadStoredDraws([](const DrawProgrammeItem &item) { return item.marked; }, {u"Opsomming"_qs, u"Summary"_qs},
+                         drawn))
         return;
     // An item with nobody drawn in its round has no lines: it is named, and an empty summary is never
     // made in place of the last document.
@@ -84,7 +87,8 @@ void DrawTab::printDrawSummary()
     });
     if (!nobody.isEmpty()) {
         const bool one = nobody.size() == 1;
-        tell(nobodyDrawn(nobody, drawn.empty(), {u"daar is geen opsomming om te vertoon nie", u"there is no summary to display"},
+        tell(nobodyDrawn(nobody, drawn.empty(),
+                         {u"daar is geen opsomming om te vertoon nie", u"there is no summary to display"},
                          one ? BiText{u"dit is uit die opsomming gelaat", u"it is left out of the summary"}
                              : BiText{u"hulle is uit die opsomming gelaat", u"they are left out of the summary"}));
         if (drawn.empty())
@@ -131,12 +135,13 @@ void DrawTab::writeExcelDrawCards()
             if (writeDrawCard(c.path, c.card, &why, &failure))
                 ++written;
             else
-                failed << QDir::toNativeSeparators(c.path) + u": "_qs + (failure.diskFull ? failure.reason(m_language()) : why);
+                failed << QDir::toNativeSeparators(c.path) + u": "_qs
+                        + (failure.diskFull ? failure.reason(m_language()) : why);
         }
     }
     if (!failed.isEmpty())
-        ui::warnAbout(this, m_language(), t(u"Hierdie kaarte kon nie geskryf word nie:", u"These sheets could not be written:"),
-                      failed);
+        ui::warnAbout(this, m_language(),
+                      t(u"Hierdie kaarte kon nie geskryf word nie:", u"These sheets could not be written:"), failed);
     else
         ui::inform(this, m_language(),
                    t(u"%1 kaarte is geskryf in %2.", u"%1 sheets were written in %2.")
@@ -197,8 +202,8 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
                              [&](const DrawEntrant &e) { return e.level == item.level; });
                 c.laneLines = typed;
             } else {
-                c.entrants = loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false,
-                                              m_language());
+                c.entrants =
+                    loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false, m_language());
                 c.laneLines = forced ? typed : own;
             }
             c.heatCount = heatCount(int(c.entrants.size()), current ? drawLanes() : forced ? typed : own);

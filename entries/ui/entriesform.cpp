@@ -113,9 +113,11 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     if (auto *statistics = m_analysis->findChild<QTabWidget *>(u"tabOntleed"_qs))
         ui::reachTabsByNumber(statistics, Qt::AltModifier);
     const auto marked = [this] { return markedTeams(); };
-    m_teamListFrame = new TeamListFrame(m_data, [this] { return language(); }, marked, this);
+    m_teamListFrame = new TeamListFrame(
+        m_data, [this] { return language(); }, marked, this);
     m_teamListFrame->setPreview(m_preview);
-    m_mailFrame = new GeneralMailFrame(m_data, [this] { return language(); }, marked, this);
+    m_mailFrame = new GeneralMailFrame(
+        m_data, [this] { return language(); }, marked, this);
     setUpUnsavedWork();
     retranslate();
     if (opening == ui::Opening::AtOnce) {
@@ -262,8 +264,8 @@ void EntriesForm::setUpUnsavedWork()
     m_athleteWork->setDiscard([this] { discardAthleteEdits(); });
     m_athleteWork->setSubject([this] {
         const int r = shownAthleteRow();
-        return t(u"Atleet ", u"Athlete ") +
-               (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
+        return t(u"Atleet ", u"Athlete ")
+            + (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
     });
 
     m_layoutWork = new ui::UnsavedWork(this, language);
@@ -297,12 +299,9 @@ std::optional<db::OnConflict> EntriesForm::conflictChoice(const QString &table,
 {
     // Asked with no write open, so that the other program is not held up meanwhile.
     switch (ui::askConflicts(this, language(), m_data.meeting().path(), table, conflicts)) {
-    case ui::ConflictAnswer::Overwrite:
-        return db::OnConflict::Overwrite;
-    case ui::ConflictAnswer::KeepTheirs:
-        return db::OnConflict::KeepTheirs;
-    case ui::ConflictAnswer::Cancel:
-        break;
+    case ui::ConflictAnswer::Overwrite: return db::OnConflict::Overwrite;
+    case ui::ConflictAnswer::KeepTheirs: return db::OnConflict::KeepTheirs;
+    case ui::ConflictAnswer::Cancel: break;
     }
     return std::nullopt;
 }

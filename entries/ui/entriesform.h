@@ -206,11 +206,11 @@ private:
     StickersTab *m_stickers = nullptr; // Plakkers tab
     ui::Grid *m_stickerTeams = nullptr; // object name "flxSpan2"
     TeamListFrame *m_teamListFrame = nullptr; // object name "fraSLys"
-    GeneralMailFrame *m_mailFrame = nullptr;  // object name "fraEposA"
+    GeneralMailFrame *m_mailFrame = nullptr; // object name "fraEposA"
 
     // Spanne tab
     ui::Grid *m_teamsTeams = nullptr; // object name "flxSpan1"
-    EntryGrid *m_relays = nullptr;    // object name "flxItems1"
+    EntryGrid *m_relays = nullptr; // object name "flxItems1"
     QLabel *m_relaysCaption = nullptr;
     struct Box {
         QLabel *label;
@@ -229,10 +229,10 @@ private:
 
     // Atlete tab
     ui::Grid *m_athleteTeams = nullptr; // object name "flxSpan0"
-    ui::Grid *m_athletes = nullptr;     // object name "flxAtleet"
-    EntryGrid *m_items = nullptr;       // object name "flxItems0"
-    QLabel *m_name = nullptr;           // object name "lblNaam"
-    QLabel *m_counter = nullptr;        // object name "lblItm"
+    ui::Grid *m_athletes = nullptr; // object name "flxAtleet"
+    EntryGrid *m_items = nullptr; // object name "flxItems0"
+    QLabel *m_name = nullptr; // object name "lblNaam"
+    QLabel *m_counter = nullptr; // object name "lblItm"
     QPushButton *m_newAthlete = nullptr, *m_saveAthlete = nullptr, *m_deleteAthlete = nullptr, *m_sort = nullptr,
                 *m_teamMove = nullptr, *m_combine = nullptr, *m_unlink = nullptr, *m_multiEvent = nullptr,
                 *m_progItems = nullptr, *m_allItems = nullptr, *m_help1 = nullptr, *m_combineDone = nullptr,

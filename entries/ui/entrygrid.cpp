@@ -39,8 +39,8 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
         setColHidden(c, true);
     setColumnEditable(0, true);
     // A click on the event ticks; a double click on the best performance, typing or F2 edits it.
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
-                    QAbstractItemView::EditKeyPressed);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
+                    | QAbstractItemView::EditKeyPressed);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     setColWidth(0, kind == EntryGridKind::Relay ? 48 : 52);
@@ -51,7 +51,8 @@ EntryGrid::EntryGrid(EntryGridKind kind, QWidget *parent) : ui::Grid(parent), m_
 
     // Space ticks as a click does and never opens the best-performance cell. A click on that cell
     // only selects it: the first click of a double click that edits it must not untick the event.
-    ui::tickOnClick(this, [this](int row, int) { toggleRow(row); }, [](int col) { return col != 0; });
+    ui::tickOnClick(
+        this, [this](int row, int) { toggleRow(row); }, [](int col) { return col != 0; });
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_rendering || item->column() != 0 || item->row() >= int(m_lines.size()))
             return;

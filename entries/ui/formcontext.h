@@ -16,10 +16,7 @@ using meet::MeetData;
 /// language is asked for at each use, so a switch reaches every tab without being handed on.
 class FormContext {
 protected:
-    FormContext(MeetData &data, std::function<Language()> language)
-        : m_data(data), m_language(std::move(language))
-    {
-    }
+    FormContext(MeetData &data, std::function<Language()> language) : m_data(data), m_language(std::move(language)) { }
 
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
 

@@ -17,8 +17,7 @@ QStringList genderLetterCaptions(Language l)
 GenderLetterDelegate::GenderLetterDelegate(std::function<Language()> language,
                                            std::function<bool(int row, const QString &)> accept, QObject *parent)
     : QStyledItemDelegate(parent), m_language(std::move(language)), m_accept(std::move(accept))
-{
-}
+{ }
 
 QWidget *GenderLetterDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {

@@ -58,13 +58,13 @@ GeneralMailFrame::GeneralMailFrame(MeetData &data, std::function<Language()> lan
 void GeneralMailFrame::retranslate()
 {
     setWindowTitle(t(u" Algemene E-Pos ", u" General E-Mail ").trimmed());
-    ui::setCaptions(
-        m_language(), {{m_toLabel, u"&Aan:", u"&To:"},
-                       {m_subjectLabel, u"&Opskrif", u"&Heading"},
-                       {m_messageLabel, u"&Boodskap", u"&Message"},
-                       {m_build, u"Bou &lys", u"&Get List"},
-                       {m_send, u"&Stuur", u"&Send"},
-                       {m_cancel, u"&Kanselleer", u"&Cancel"}});
+    ui::setCaptions(m_language(),
+                    {{m_toLabel, u"&Aan:", u"&To:"},
+                     {m_subjectLabel, u"&Opskrif", u"&Heading"},
+                     {m_messageLabel, u"&Boodskap", u"&Message"},
+                     {m_build, u"Bou &lys", u"&Get List"},
+                     {m_send, u"&Stuur", u"&Send"},
+                     {m_cancel, u"&Kanselleer", u"&Cancel"}});
 }
 
 void GeneralMailFrame::buildEmailList()

@@ -63,8 +63,7 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-            return watched != m_stop; // also shortcuts held by no widget (Ctrl+S)
+        case QEvent::ShortcutOverride: return watched != m_stop; // also shortcuts held by no widget (Ctrl+S)
         default: break;
         }
         // A window's events reach its widgets next; they are judged there.
@@ -82,8 +81,7 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            return watched != m_stop;
+        case QEvent::ContextMenu: return watched != m_stop;
         case QEvent::Close:
             if (static_cast<QWidget *>(watched)->isWindow()) {
                 event->ignore();
@@ -180,8 +178,9 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     auto *pl = new QGridLayout(m_progressFrame);
     // Each caption with what it shows beside it, two a row in reading order.
     const std::pair<QLabel **, const char16_t *> progressLabels[] = {
-        {&m_inOut, u"lblInUit"}, {&m_workbookName, u"lblInv"}, {&m_teamCaption, u"Label4"}, {&m_team_, u"lblSpan"},
-        {&m_methodCaption, u"Label5"}, {&m_method, u"lblMet"}, {&m_progressCaption, u"Label6"}};
+        {&m_inOut, u"lblInUit"},        {&m_workbookName, u"lblInv"},  {&m_teamCaption, u"Label4"},
+        {&m_team_, u"lblSpan"},         {&m_methodCaption, u"Label5"}, {&m_method, u"lblMet"},
+        {&m_progressCaption, u"Label6"}};
     int at = 0;
     for (const auto &[member, name] : progressLabels) {
         *member = label(QString::fromUtf16(name));
@@ -220,8 +219,9 @@ ImportTab::ImportTab(MeetData &data, std::function<Language()> language, QWidget
     layout->addWidget(left, 3);
     layout->addLayout(right, 2);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
-                            [this] { return m_data.programFolder(); }, [this](const QString &folder) { showFolder(folder); });
+    ui::followFolderChoices(
+        this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_data.programFolder(); },
+        [this](const QString &folder) { showFolder(folder); });
     // The current file drives the summary, whether it moved by mouse, keys or a screen reader.
     connect(m_files, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -240,37 +240,36 @@ void ImportTab::retranslate()
     m_folders->setAccessibleName(t(u"Lêergids", u"Folder"));
     m_files->setAccessibleName(t(u"Lêers", u"Files"));
     ui::setCaptions(
-        m_language(), {{m_driveLabel, u"S&kyf:", u"Dri&ve:"},
-                       {m_folderLabel, u"&Lêergids:", u"F&older:"},
-                       {m_filesLabel, u"Lêer&s:", u"Fi&les:"},
-                       {m_fileNameLabel, u"&Data naam in gebruik:", u"Data &name in use:"},
-                       // Both forms have always shown the Afrikaans tips of the method.
-                       {m_replace, u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)",
-                        u"Skraap bestaande dat en gebruik hierdie data"},
-                       {m_add, u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)",
-                        u"Voeg by bestaande data (Mag dupliseer)"},
-                       {m_import, u"I&nvoer", u"&Import",
-                        u"Lees en stoor die data in die sigblad", u"Import the data from the selected spreadsheet"},
-                       {m_test, u"&Toets", u"&Test",
-                        u"Toets die aantal items per atleet", u"Test the number of events per athlete"},
-                       {m_edit, u"&Redigeer", u"&Edit",
-                        u"Redigeer die sigblad met Excel", u"Edit the selected spreadsheet"},
-                       {m_export, u"&Uitvoer", u"Ex&port",
-                        u"Stoor die data as 'n sigblad", u"Export the selected team to a spreadsheet"},
-                       {m_testCaption, u" Toets inskrywings ", u" Events test "},
-                       {m_testEnd, u"&Einde", u"&Close", u"Sluit die toets area", u"Close the test area"},
-                       {m_inOut, u"Data word ingevoer vanaf:", u"Data is Imported from:"},
-                       {m_teamCaption, u"Span:", u"Team:"},
-                       {m_methodCaption, u"Metode:", u"Method:"},
-                       {m_progressCaption, u"Vordering:", u"Progress:"},
-                       {m_barCaptions[0], u"Aflosse:", u"Relays:"},
-                       {m_barCaptions[1], u"Manlike atlete:", u"Male athletes:"},
-                       {m_barCaptions[2], u"Vroulike atlete:", u"Female athletes:"},
-                       {m_stop, u"K&anselleer", u"&Stop", u"Staak die invoer; niks word verander nie (Esc)",
-                        u"Stop the import; nothing is changed (Esc)"}});
+        m_language(),
+        {{m_driveLabel, u"S&kyf:", u"Dri&ve:"},
+         {m_folderLabel, u"&Lêergids:", u"F&older:"},
+         {m_filesLabel, u"Lêer&s:", u"Fi&les:"},
+         {m_fileNameLabel, u"&Data naam in gebruik:", u"Data &name in use:"},
+         // Both forms have always shown the Afrikaans tips of the method.
+         {m_replace, u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)",
+          u"Skraap bestaande dat en gebruik hierdie data"},
+         {m_add, u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)",
+          u"Voeg by bestaande data (Mag dupliseer)"},
+         {m_import, u"I&nvoer", u"&Import", u"Lees en stoor die data in die sigblad",
+          u"Import the data from the selected spreadsheet"},
+         {m_test, u"&Toets", u"&Test", u"Toets die aantal items per atleet", u"Test the number of events per athlete"},
+         {m_edit, u"&Redigeer", u"&Edit", u"Redigeer die sigblad met Excel", u"Edit the selected spreadsheet"},
+         {m_export, u"&Uitvoer", u"Ex&port", u"Stoor die data as 'n sigblad",
+          u"Export the selected team to a spreadsheet"},
+         {m_testCaption, u" Toets inskrywings ", u" Events test "},
+         {m_testEnd, u"&Einde", u"&Close", u"Sluit die toets area", u"Close the test area"},
+         {m_inOut, u"Data word ingevoer vanaf:", u"Data is Imported from:"},
+         {m_teamCaption, u"Span:", u"Team:"},
+         {m_methodCaption, u"Metode:", u"Method:"},
+         {m_progressCaption, u"Vordering:", u"Progress:"},
+         {m_barCaptions[0], u"Aflosse:", u"Relays:"},
+         {m_barCaptions[1], u"Manlike atlete:", u"Male athletes:"},
+         {m_barCaptions[2], u"Vroulike atlete:", u"Female athletes:"},
+         {m_stop, u"K&anselleer", u"&Stop", u"Staak die invoer; niks word verander nie (Esc)",
+          u"Stop the import; nothing is changed (Esc)"}});
     showFormatInfo();
-    m_testGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"), t(u"Van", u"Surname"),
-                             t(u"Items", u"Events")});
+    m_testGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Ouderdom", u"Age"), t(u"Naam", u"Name"),
+                             t(u"Van", u"Surname"), t(u"Items", u"Events")});
     m_testGrid->setAccessibleName(t(u"Toets inskrywings", u"Events test"));
     m_summaryGrid->setAccessibleName(t(u"Opsomming van die sigblad", u"Summary of the workbook"));
     if (m_summary)
@@ -347,7 +346,8 @@ void ImportTab::fillSummary()
     m_summaryGrid->setRows(4);
     m_summaryGrid->setRowTexts(1, {m_summary->name, m_summary->abbreviation});
     m_summaryGrid->setRowTexts(2, {t(u"Atlete - Manlik", u"Athletes - Male"), u' ' + QString::number(m_summary->boys)});
-    m_summaryGrid->setRowTexts(3, {t(u"Atlete - Vroulik", u"Athletes - Female"), u' ' + QString::number(m_summary->girls)});
+    m_summaryGrid->setRowTexts(
+        3, {t(u"Atlete - Vroulik", u"Athletes - Female"), u' ' + QString::number(m_summary->girls)});
     const QString notRead = notReadText(m_summary->boysNotRead, m_summary->girlsNotRead);
     m_notRead->setText(notRead);
     m_notRead->setVisible(!notRead.isEmpty());
@@ -413,7 +413,8 @@ void ImportTab::importTeamWorkbook()
     const bool replace = m_replace->isChecked();
     m_workbookName->setText(QFileInfo(m_previewed).fileName());
     m_team_->setText(book->team.Afkort);
-    m_method->setText(replace ? t(u"Data word oorskryf.", u"Data is replaced.") : t(u"Data word bygevoeg.", u"Data is added."));
+    m_method->setText(replace ? t(u"Data word oorskryf.", u"Data is replaced.")
+                              : t(u"Data word bygevoeg.", u"Data is added."));
     for (QProgressBar *bar : m_bars) {
         bar->setRange(0, 1);
         bar->setValue(0);
@@ -473,11 +474,11 @@ void ImportTab::importTeamWorkbook()
         m_afterImport();
     const QString team = result.teamAdded ? t(u"Die span %1 (%2) is bygevoeg.", u"The team %1 (%2) was added.")
                                           : t(u"Die span %1 (%2) is opgedateer.", u"The team %1 (%2) was updated.");
-    QString text = team.arg(book->team.Naam, book->team.Afkort) + u"\n"_qs +
-                   t(u"Atlete: %1, inskrywings: %2, aflosse: %3.", u"Athletes: %1, entries: %2, relays: %3.")
-                       .arg(result.athletes)
-                       .arg(result.entries)
-                       .arg(result.relays);
+    QString text = team.arg(book->team.Naam, book->team.Afkort) + u"\n"_qs
+        + t(u"Atlete: %1, inskrywings: %2, aflosse: %3.", u"Athletes: %1, entries: %2, relays: %3.")
+              .arg(result.athletes)
+              .arg(result.entries)
+              .arg(result.relays);
     if (const QString notRead = notReadText(book->boysNotRead, book->girlsNotRead); !notRead.isEmpty())
         text += u"\n\n"_qs + notRead;
     ui::inform(this, m_language(), text);
@@ -545,23 +546,25 @@ void ImportTab::exportTeamWorkbook()
     const QString name = normaliseWorkbookName(typed, m_language());
     // The typed text names a file in the listed folder, nothing else.
     if ((!typed.isEmpty() && !isSafeFileName(typed)) || !isSafeFileName(name) || name.startsWith(u'.')) {
-        ui::warn(this, m_language(),
-                 t(u"\"%1\" is nie 'n geldige lêernaam nie.", u"\"%1\" is not a valid file name.").arg(m_fileName->text()));
+        ui::warn(
+            this, m_language(),
+            t(u"\"%1\" is nie 'n geldige lêernaam nie.", u"\"%1\" is not a valid file name.").arg(m_fileName->text()));
         return;
     }
     m_fileName->setText(name);
     const QString path = joinPath(m_folder, name);
-    if (QFileInfo::exists(path) &&
-        !ui::askYesNo(this, m_language(),
-                      t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?")
-                          .arg(QDir::toNativeSeparators(path)),
-                      {}, false))
+    if (QFileInfo::exists(path)
+        && !ui::askYesNo(this, m_language(),
+                         t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?")
+                             .arg(QDir::toNativeSeparators(path)),
+                         {}, false))
         return;
     QString error;
     bool written = false;
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const ExportTeam data = loadExportTeam(m_data.meeting(), m_data.definitions(), team->Nommer, team->Naam, team->Afkort);
+        const ExportTeam data =
+            loadExportTeam(m_data.meeting(), m_data.definitions(), team->Nommer, team->Naam, team->Afkort);
         written = writeTeamWorkbook(path, m_data.types(), m_language(), &data, &error);
         QGuiApplication::restoreOverrideCursor();
     } catch (const db::Error &e) {
@@ -571,14 +574,15 @@ void ImportTab::exportTeamWorkbook()
     }
     if (!written) {
         ui::warnWithDetails(this, m_language(),
-                        t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.")
-                            .arg(QDir::toNativeSeparators(path)),
-                        error);
+                            t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.")
+                                .arg(QDir::toNativeSeparators(path)),
+                            error);
         return;
     }
     showFolder(m_folder);
     ui::inform(this, m_language(),
-               t(u"Die span %1 is gestoor in %2.", u"The team %1 was saved in %2.").arg(team->Naam, QDir::toNativeSeparators(path)));
+               t(u"Die span %1 is gestoor in %2.", u"The team %1 was saved in %2.")
+                   .arg(team->Naam, QDir::toNativeSeparators(path)));
 }
 
 } // namespace dovrin::entries

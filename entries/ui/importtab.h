@@ -70,25 +70,25 @@ private:
     void showFormatInfo();
     /// What a workbook listed past its last row read; empty when it did not.
     QString notReadText(int boys, int girls) const;
-    QLabel *m_notRead = nullptr;     // under the summary
+    QLabel *m_notRead = nullptr; // under the summary
     QLabel *m_testNotRead = nullptr; // above the entry test
     std::pair<int, int> m_testNotReadCount; ///< boys, girls of the workbook tested
     void showTestNotRead();
 
-    QComboBox *m_drives = nullptr;     // object name "drvGids"
-    QListWidget *m_folders = nullptr;  // object name "dirGids"
-    QListWidget *m_files = nullptr;    // object name "filGids"
+    QComboBox *m_drives = nullptr; // object name "drvGids"
+    QListWidget *m_folders = nullptr; // object name "dirGids"
+    QListWidget *m_files = nullptr; // object name "filGids"
     QLabel *m_driveLabel = nullptr, *m_folderLabel = nullptr, *m_filesLabel = nullptr, *m_path = nullptr;
-    QLineEdit *m_fileName = nullptr;   // object name "txtFileIO"
+    QLineEdit *m_fileName = nullptr; // object name "txtFileIO"
     QLabel *m_fileNameLabel = nullptr;
     ui::Grid *m_summaryGrid = nullptr; // object name "flxSpnImp"
-    QLabel *m_formatInfo = nullptr;    // object name "lblSInfo"
+    QLabel *m_formatInfo = nullptr; // object name "lblSInfo"
     QRadioButton *m_replace = nullptr; // object name "optImpOv1"
-    QRadioButton *m_add = nullptr;     // object name "optImpOv0"
+    QRadioButton *m_add = nullptr; // object name "optImpOv0"
     QPushButton *m_import = nullptr, *m_test = nullptr, *m_edit = nullptr, *m_export = nullptr;
 
     QStackedLayout *m_stack = nullptr; // the browser, or the entry test over it
-    QFrame *m_testFrame = nullptr;  // object name "fraToets"
+    QFrame *m_testFrame = nullptr; // object name "fraToets"
     QLabel *m_testCaption = nullptr;
     ui::Grid *m_testGrid = nullptr; // object name "flxInToets"
     QPushButton *m_testEnd = nullptr;

@@ -80,8 +80,8 @@ void StickersTab::setTeamGrid(ui::Grid *grid)
 void StickersTab::retranslate()
 {
     const Language l = m_language();
-    m_athletes->setHeadings({t(u"Atleet", u"Athlete"), t(u"G - O", u"G - A"), QString(), t(u"Atleet", u"Athlete"),
-                             u"Abs"_qs});
+    m_athletes->setHeadings(
+        {t(u"Atleet", u"Athlete"), t(u"G - O", u"G - A"), QString(), t(u"Atleet", u"Athlete"), u"Abs"_qs});
     m_athletes->setAccessibleName(t(u"Atlete vir plakkers", u"Athletes for stickers"));
     for (int r = 1; r < m_athletes->rows() && r <= int(m_listed.size()); ++r)
         m_athletes->setTextMatrix(r, GenderAge, stickerGenderAge(m_listed[size_t(r - 1)], l));
@@ -98,18 +98,18 @@ void StickersTab::retranslate()
     }};
     m_layout->retranslate(captions, t(u" Plakker uitleg ", u" Sticker Structure "),
                           t(u"Plakker uitleg", u"Sticker structure"));
-    ui::setCaptions(
-        l, {{m_withId, u"I&D Nommer", u"&ID Nommer"},
-            {m_withTimes, u"Voeg item tye &by", u"&Add event times",
-             u"Voeg tyd op die program by", u"Add the program time to the event"},
-            {m_save, u"&Stoor Uitleg", u"&Save Structure",
-             u"Stoor die plakker instellings", u"Save the settings for future use"},
-            {m_print, u"&Vertoon Plakkers", u"&Display Stickers",
-             u"Vertoon die drukstuk van die plakkers", u"Display stickers for the marked athletes"},
-            {m_edit, u"&Redigeer Data", u"&Edit Data",
-             u"Maak die verslag oop met u Woordverwerker", u"Edit the displayed stickers"},
-            {m_test, u"&Toets Uitleg", u"&Test Structure",
-             u"Toets die plakker instellings ", u"Test the settings above"}});
+    ui::setCaptions(l,
+                    {{m_withId, u"I&D Nommer", u"&ID Nommer"},
+                     {m_withTimes, u"Voeg item tye &by", u"&Add event times", u"Voeg tyd op die program by",
+                      u"Add the program time to the event"},
+                     {m_save, u"&Stoor Uitleg", u"&Save Structure", u"Stoor die plakker instellings",
+                      u"Save the settings for future use"},
+                     {m_print, u"&Vertoon Plakkers", u"&Display Stickers", u"Vertoon die drukstuk van die plakkers",
+                      u"Display stickers for the marked athletes"},
+                     {m_edit, u"&Redigeer Data", u"&Edit Data", u"Maak die verslag oop met u Woordverwerker",
+                      u"Edit the displayed stickers"},
+                     {m_test, u"&Toets Uitleg", u"&Test Structure", u"Toets die plakker instellings ",
+                      u"Test the settings above"}});
     m_mark->setText(m_marking ? t(u"Ver&wyder Merke", u"&Unmark all") : t(u"&Merk Atlete", u"&Mark Athletes"));
     m_mark->setToolTip(t(u"Merk atlete", u"Mark/Unmark athletes"));
 }
@@ -144,8 +144,9 @@ void StickersTab::showTeam(int team)
     m_athletes->setRows(1 + int(m_listed.size()));
     for (size_t i = 0; i < m_listed.size(); ++i) {
         const Athlete &a = m_listed[i];
-        m_athletes->setRowTexts(int(i) + 1, {a.Naam + u' ' + a.Van, stickerGenderAge(a, m_language()), QString(),
-                                             QString::number(a.number()), QString::number(i)});
+        m_athletes->setRowTexts(int(i) + 1,
+                                {a.Naam + u' ' + a.Van, stickerGenderAge(a, m_language()), QString(),
+                                 QString::number(a.number()), QString::number(i)});
         m_athletes->setRowKey(int(i) + 1, a.rowId);
     }
     m_mark->setText(t(u"&Merk Atlete", u"&Mark Athletes"));
@@ -188,8 +189,8 @@ void StickersTab::printStickers()
             const auto a = std::find_if(now.begin(), now.end(),
                                         [&](const Athlete &s) { return s.rowId == m_athletes->rowKey(r); });
             if (a != now.end())
-                stickers.push_back(stickerLines(*a, teamLine, data, m_data, m_withId->isChecked(),
-                                                m_withTimes->isChecked(), l));
+                stickers.push_back(
+                    stickerLines(*a, teamLine, data, m_data, m_withId->isChecked(), m_withTimes->isChecked(), l));
         }
     } catch (const db::Error &e) {
         m_progress->hide();

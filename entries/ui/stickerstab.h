@@ -53,11 +53,10 @@ public:
     void printStickerTestPage();
 
 private:
-
     ui::PreviewForm *m_preview = nullptr;
-    int m_team = 0;                         ///< the team whose athletes the grid holds
-    std::vector<Athlete> m_listed;   ///< the athletes of the grid, by row
-    bool m_marking = false;                 ///< "Merk Atlete" has marked them all
+    int m_team = 0; ///< the team whose athletes the grid holds
+    std::vector<Athlete> m_listed; ///< the athletes of the grid, by row
+    bool m_marking = false; ///< "Merk Atlete" has marked them all
 
     QWidget *m_teamPlace;
     ui::Grid *m_teams = nullptr; // object name "flxSpan"

@@ -57,8 +57,8 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
     m_unplaced = ui::namedCheck(u"chkNul"_qs, true, m_generalBox);
     m_tableScores = ui::namedCheck(u"chkSIn"_qs, false, m_generalBox);
     auto *generalLayout = new QVBoxLayout(m_generalBox);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_allTeams, m_allPlaces, m_placeFrame, m_heats, m_unplaced,
-                                                       m_tableScores})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_allTeams, m_allPlaces, m_placeFrame, m_heats, m_unplaced, m_tableScores})
         generalLayout->addWidget(w);
 
     m_extrasBox = new QGroupBox(this);
@@ -123,40 +123,40 @@ TeamListFrame::TeamListFrame(MeetData &data, std::function<Language()> language,
 void TeamListFrame::retranslate()
 {
     setWindowTitle(t(u" Spanlys opsies ", u"Team list options ").trimmed());
-    ui::setCaptions(
-        m_language(), {{m_orderBox, u" Volgorde "},
-                       {m_genderBox, u" Geslagte ", u" Gender "},
-                       {m_generalBox, u" Algemeen ", u" General "},
-                       {m_extrasBox, u" Ekstras ", u" Extras "},
-                       {m_mailBox, u" E-Pos ", u" E-Mail"},
-                       {m_order[0], u"&Prestasie", u"Pe&rformance"},
-                       {m_order[1], u"Geslag Prestasie", u"G&ender Performance"},
-                       {m_order[2], u"Al&fabeties", u"&Alphabetical"},
-                       {m_order[3], u"Geslag Alfabeties", u"Gender Alphabetical"},
-                       {m_order[4], u"Ges, Oud, alfabeties", u"&Gen, Age, Alphabetical"},
-                       {m_order[5], u"P&rogram orde", u"&Program order"},
-                       {m_gender[0], u"&Manlik", u"&Male"},
-                       {m_gender[1], u"&Vroulik", u"&Female"},
-                       {m_gender[2], u"Be&ide", u"B&oth"},
-                       {m_allTeams, u"&Alle spanne", u"All &teams"},
-                       {m_allPlaces, u"Alle plekke be&haal", u"A&ll placings"},
-                       {m_placeLabel, u"Tot e&n met", u"&Up to position"},
-                       {m_placeSuffix, u"de plek", u""},
-                       {m_heats, u"S&luit uitdunne in", u"Include heats"},
-                       {m_unplaced, u"Ongeplaasde atlete", u"Unplaced athletes"},
-                       {m_tableScores, u"&Tabelpunte", u"Ta&ble scores"},
-                       {m_extras[0], u"T&yd van elke item", u"Time of e&vents"},
-                       {m_extras[1], u"Lotin&g inligting", u"Dra&w information"},
-                       {m_extras[2], u"St&uur E-Pos", u"Send E-Ma&il"},
-                       {m_mailNote, u"Vir hierdie opsie moet u slegs 1 span op 'n slag kies",
-                        u"For this option you must select a single team for reporting"},
-                       {m_toLabel, u"Aan:", u"To:"},
-                       {m_subjectLabel, u"&Opskrif:", u"&Heading"},
-                       {m_messageLabel, u"&Boodskap:", u"Me&ssage"},
-                       {m_send, u"&Stuur", u"Se&nd"},
-                       {m_cancel, u"&Kanselleer", u"&Cancel"},
-                       {m_display, u"V&ertoon", u"Displa&y"},
-                       {m_edit, u"Re&digeer", u"E&dit"}});
+    ui::setCaptions(m_language(),
+                    {{m_orderBox, u" Volgorde "},
+                     {m_genderBox, u" Geslagte ", u" Gender "},
+                     {m_generalBox, u" Algemeen ", u" General "},
+                     {m_extrasBox, u" Ekstras ", u" Extras "},
+                     {m_mailBox, u" E-Pos ", u" E-Mail"},
+                     {m_order[0], u"&Prestasie", u"Pe&rformance"},
+                     {m_order[1], u"Geslag Prestasie", u"G&ender Performance"},
+                     {m_order[2], u"Al&fabeties", u"&Alphabetical"},
+                     {m_order[3], u"Geslag Alfabeties", u"Gender Alphabetical"},
+                     {m_order[4], u"Ges, Oud, alfabeties", u"&Gen, Age, Alphabetical"},
+                     {m_order[5], u"P&rogram orde", u"&Program order"},
+                     {m_gender[0], u"&Manlik", u"&Male"},
+                     {m_gender[1], u"&Vroulik", u"&Female"},
+                     {m_gender[2], u"Be&ide", u"B&oth"},
+                     {m_allTeams, u"&Alle spanne", u"All &teams"},
+                     {m_allPlaces, u"Alle plekke be&haal", u"A&ll placings"},
+                     {m_placeLabel, u"Tot e&n met", u"&Up to position"},
+                     {m_placeSuffix, u"de plek", u""},
+                     {m_heats, u"S&luit uitdunne in", u"Include heats"},
+                     {m_unplaced, u"Ongeplaasde atlete", u"Unplaced athletes"},
+                     {m_tableScores, u"&Tabelpunte", u"Ta&ble scores"},
+                     {m_extras[0], u"T&yd van elke item", u"Time of e&vents"},
+                     {m_extras[1], u"Lotin&g inligting", u"Dra&w information"},
+                     {m_extras[2], u"St&uur E-Pos", u"Send E-Ma&il"},
+                     {m_mailNote, u"Vir hierdie opsie moet u slegs 1 span op 'n slag kies",
+                      u"For this option you must select a single team for reporting"},
+                     {m_toLabel, u"Aan:", u"To:"},
+                     {m_subjectLabel, u"&Opskrif:", u"&Heading"},
+                     {m_messageLabel, u"&Boodskap:", u"Me&ssage"},
+                     {m_send, u"&Stuur", u"Se&nd"},
+                     {m_cancel, u"&Kanselleer", u"&Cancel"},
+                     {m_display, u"V&ertoon", u"Displa&y"},
+                     {m_edit, u"Re&digeer", u"E&dit"}});
 }
 
 TeamListOptions TeamListFrame::options() const
@@ -203,7 +203,8 @@ void TeamListFrame::onPrintTeamList()
     }
     const QString filter = teamListGenderFilter(o, m_genderFilter);
     const auto prepareMail = [&](const Team &team) {
-        const TeamListMail mail = prepareTeamListMail(team, m_extras[2]->isChecked(), o.allTeams, int(marked.size()), l);
+        const TeamListMail mail =
+            prepareTeamListMail(team, m_extras[2]->isChecked(), o.allTeams, int(marked.size()), l);
         m_subject->setText(mail.subject);
         if (mail.changed) {
             m_recipient->setText(mail.recipient);

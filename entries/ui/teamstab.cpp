@@ -226,44 +226,45 @@ void EntriesForm::retranslateTeamsTab()
     m_relays->setLanguage(language());
     m_relays->setAccessibleName(t(u"Aflosse", u"Relays"));
     ui::setCaptions(
-        language(), {{m_kleure.label, u"Kle&ure:", u"Colo&urs"},
-                     {m_vrgee.label, u"V&oorgee:", u"Ra&tio"},
-                     {m_adres1.label, u"A&dres:", u"Add&ress"},
-                     {m_town.label, u"S&tad/Dorp:", u"City/To&wn"},
-                     {m_pkode.label, u"Poskode", u"P&Code"},
-                     {m_bestuurder.label, u"&Bestuurder:", u"Mana&ger"},
-                     {m_tel.label, u"Telefoon", u"Telep&hone"},
-                     {m_self.label, u"selfoon:", u"Cell"},
-                     {m_epos.label, u"E-Pos:", u"E-Mail"},
-                     {m_fax.label, u"Faks:", u"F&ax"},
-                     {m_newTeam, u"&Nuut", u"&New", u"Voeg 'n nuwe span by", u"Add a new team"},
-                     {m_saveTeam, u"&Stoor", u"&Save",
-                      u"Stoor wysigings aan 'n span se data", u"Save the data for the current team "},
-                     {m_deleteTeam, u"S&kraap", u"&Delete",
-                      u"Skraap die span en alle atlete wat aan die span gekoppel is",
-                      u"Delete the current team and all athletes"},
-                     {m_abbreviations, u"A&fkortings", u"&Participants"},
-                     {m_teamList, u"Spanl&ys", u"Team &list",
-                      u"Vertoon die spanlys vir alle gemerkte spanne", u"Display team lists for all marked teams"},
-                     {m_email, u"E-&Pos", u"E-Ma&il", u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"},
-                     {m_relaysCaption, u"Aflos-inskry&wings:", u"Relays entered &by the team:"},
-                     {m_progRelays, u"Prog &Aflosse", u"Pr&og Events",
-                      u"Vertoon slegs aflosse wat op die itemlys voorkom", u"Only display relays on the event list"},
-                     {m_allRelays, u"A&lle Aflosse", u"All E&vents",
-                      u"Vertoon alle beskikbare aflosse", u"Display all available relays"},
-                     {m_registerAll, u"&Registreer alle aflosse", u"Register all Rela&ys"},
-                     {m_regAll, u"R&eg. Alle", nullptr, u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"},
-                     {m_ratioOne, u"Voorgee = &1", u"Ratio = &1",
-                      u"Die voorgee opsie in die verslag sal geen effek op die uitslae veroorsaak nie.",
-                      u"Set the score ratio for all teams equal to 1 (ignore ratios)"},
-                     {m_setRatio, u"Stel &Voorgee", u"S&et Ratio",
-                      u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
-                      u"Set optional score ratio according to team size"}});
+        language(),
+        {{m_kleure.label, u"Kle&ure:", u"Colo&urs"},
+         {m_vrgee.label, u"V&oorgee:", u"Ra&tio"},
+         {m_adres1.label, u"A&dres:", u"Add&ress"},
+         {m_town.label, u"S&tad/Dorp:", u"City/To&wn"},
+         {m_pkode.label, u"Poskode", u"P&Code"},
+         {m_bestuurder.label, u"&Bestuurder:", u"Mana&ger"},
+         {m_tel.label, u"Telefoon", u"Telep&hone"},
+         {m_self.label, u"selfoon:", u"Cell"},
+         {m_epos.label, u"E-Pos:", u"E-Mail"},
+         {m_fax.label, u"Faks:", u"F&ax"},
+         {m_newTeam, u"&Nuut", u"&New", u"Voeg 'n nuwe span by", u"Add a new team"},
+         {m_saveTeam, u"&Stoor", u"&Save", u"Stoor wysigings aan 'n span se data",
+          u"Save the data for the current team "},
+         {m_deleteTeam, u"S&kraap", u"&Delete", u"Skraap die span en alle atlete wat aan die span gekoppel is",
+          u"Delete the current team and all athletes"},
+         {m_abbreviations, u"A&fkortings", u"&Participants"},
+         {m_teamList, u"Spanl&ys", u"Team &list", u"Vertoon die spanlys vir alle gemerkte spanne",
+          u"Display team lists for all marked teams"},
+         {m_email, u"E-&Pos", u"E-Ma&il", u"Stuur E-Pos na bestuurders", u"Send E-Mail to managers"},
+         {m_relaysCaption, u"Aflos-inskry&wings:", u"Relays entered &by the team:"},
+         {m_progRelays, u"Prog &Aflosse", u"Pr&og Events", u"Vertoon slegs aflosse wat op die itemlys voorkom",
+          u"Only display relays on the event list"},
+         {m_allRelays, u"A&lle Aflosse", u"All E&vents", u"Vertoon alle beskikbare aflosse",
+          u"Display all available relays"},
+         {m_registerAll, u"&Registreer alle aflosse", u"Register all Rela&ys"},
+         {m_regAll, u"R&eg. Alle", nullptr, u"Skryf die gemerkte aflosse vir al die gemerkte spanne in"},
+         {m_ratioOne, u"Voorgee = &1", u"Ratio = &1",
+          u"Die voorgee opsie in die verslag sal geen effek op die uitslae veroorsaak nie.",
+          u"Set the score ratio for all teams equal to 1 (ignore ratios)"},
+         {m_setRatio, u"Stel &Voorgee", u"S&et Ratio",
+          u"Voorgee word bereken volgens die verhouding van die aantal atlete per span",
+          u"Set optional score ratio according to team size"}});
     // The page has more captions than letters: these boxes are reached by a shortcut in their tooltip.
     const struct {
         Box *box;
         char af, en; ///< the Alt+letter, or 0 where the caption has one
-    } reachedByShortcut[] = {{&m_pkode, 'C', 0}, {&m_tel, 'H', 0}, {&m_self, 'J', 'J'}, {&m_epos, 'Q', 'Q'}, {&m_fax, 'X', 0}};
+    } reachedByShortcut[] = {
+        {&m_pkode, 'C', 0}, {&m_tel, 'H', 0}, {&m_self, 'J', 'J'}, {&m_epos, 'Q', 'Q'}, {&m_fax, 'X', 0}};
     for (const auto &[b, afLetter, enLetter] : reachedByShortcut) {
         const char letter = af ? afLetter : enLetter;
         b->shortcut->setKey(letter ? QKeySequence(Qt::ALT | Qt::Key(letter)) : QKeySequence());
@@ -335,17 +336,23 @@ bool EntriesForm::teamDirty() const
     if (!m_unsavedTeams.isEmpty())
         return true; // a new team not saved yet
     const int r = shownTeamRow();
-    if (r > 0 && (m_teamsTeams->textMatrix(r, TeamName) != m_shownTeam.Naam ||
-                  m_teamsTeams->textMatrix(r, TeamAbbreviation) != m_shownTeam.Afkort))
+    if (r > 0
+        && (m_teamsTeams->textMatrix(r, TeamName) != m_shownTeam.Naam
+            || m_teamsTeams->textMatrix(r, TeamAbbreviation) != m_shownTeam.Afkort))
         return true;
     if (r > 0 || m_shownTeam.Nommer > 0) {
         const Team &t = m_shownTeam;
         const BoxValue boxes[] = {
-            {m_vrgee.edit, t.handicapText()},          {m_kleure.edit, shownDetail(t.Kleure)},
-            {m_adres1.edit, shownDetail(t.Adres1)},    {m_adres2.edit, shownDetail(t.Adres2)},
-            {m_town.edit, shownDetail(t.Plek)},        {m_pkode.edit, shownDetail(t.Pkode)},
-            {m_bestuurder.edit, shownDetail(t.Bestuurder)}, {m_tel.edit, shownDetail(t.Tel)},
-            {m_self.edit, shownDetail(t.Self)},        {m_epos.edit, shownDetail(t.Epos)},
+            {m_vrgee.edit, t.handicapText()},
+            {m_kleure.edit, shownDetail(t.Kleure)},
+            {m_adres1.edit, shownDetail(t.Adres1)},
+            {m_adres2.edit, shownDetail(t.Adres2)},
+            {m_town.edit, shownDetail(t.Plek)},
+            {m_pkode.edit, shownDetail(t.Pkode)},
+            {m_bestuurder.edit, shownDetail(t.Bestuurder)},
+            {m_tel.edit, shownDetail(t.Tel)},
+            {m_self.edit, shownDetail(t.Self)},
+            {m_epos.edit, shownDetail(t.Epos)},
             {m_fax.edit, shownDetail(t.Fax)},
         };
         for (const BoxValue &b : boxes)
@@ -389,7 +396,10 @@ void EntriesForm::showTeamFields(int standOn)
     m_nextTeamNumber = nextTeamNumber(teams);
     for (ui::Grid *g : {m_athleteTeams, m_teamsTeams, m_stickerTeams})
         ui::fillRows(
-            g, teams, [](const Team &team) -> QStringList { return {team.Naam, team.Afkort, QString(), QString::number(team.Nommer)}; },
+            g, teams,
+            [](const Team &team) -> QStringList {
+                return {team.Naam, team.Afkort, QString(), QString::number(team.Nommer)};
+            },
             [](const Team &team) { return team.Nommer; });
     m_unsavedTeams.clear();
     if (teams.empty()) {
@@ -484,7 +494,7 @@ bool EntriesForm::onSaveTeam()
     const int shownNumber = int(m_teamsTeams->rowKey(r));
     const bool isStored = !m_unsavedTeams.contains(shownNumber);
     TeamInput team = isStored && m_shownTeam.rowId > 0 && m_shownTeam.Nommer == shownNumber ? teamInputFrom(m_shownTeam)
-                                                                                           : TeamInput{};
+                                                                                            : TeamInput{};
     team.name = m_teamsTeams->textMatrix(r, TeamName);
     team.abbreviation = m_teamsTeams->textMatrix(r, TeamAbbreviation);
     team.handicap = m_vrgee.edit->text();
@@ -547,8 +557,8 @@ bool EntriesForm::onSaveTeam()
         for (const Team &stored : teams)
             if (stored.Nommer == saved.Nommer) {
                 for (ui::Grid *g : {m_teamsTeams, m_athleteTeams}) {
-                    g->setRowTexts(r, {stored.Naam, stored.Afkort, g->textMatrix(r, TeamMark),
-                                       QString::number(stored.Nommer)});
+                    g->setRowTexts(
+                        r, {stored.Naam, stored.Afkort, g->textMatrix(r, TeamMark), QString::number(stored.Nommer)});
                     g->setRowKey(r, stored.Nommer);
                 }
                 m_unsavedTeams.remove(shownNumber);
@@ -568,8 +578,8 @@ void EntriesForm::onDeleteTeam()
         return;
     const QString name = m_teamsTeams->textMatrix(r, TeamName);
     if (!ui::askYesNo(this, language(),
-                      t(u"Moet ", u"Must ") + name +
-                          t(u" en alle atlete van die span geskraap word?", u" , and all it's athletes be deleted?")))
+                      t(u"Moet ", u"Must ") + name
+                          + t(u" en alle atlete van die span geskraap word?", u" , and all it's athletes be deleted?")))
         return;
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
@@ -621,8 +631,8 @@ void EntriesForm::saveAllTeamRelays()
                 stored.push_back(team.Nommer);
             for (int r = 1; r < m_teamsTeams->rows(); ++r) {
                 const int number = int(m_teamsTeams->rowKey(r));
-                if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs &&
-                    std::find(stored.begin(), stored.end(), number) != stored.end())
+                if (m_teamsTeams->textMatrix(r, TeamMark) == u"x"_qs
+                    && std::find(stored.begin(), stored.end(), number) != stored.end())
                     marked.push_back(number);
             }
             plan = planAllTeamRelays(m_data.meeting(), marked, m_relays->lines());
@@ -650,12 +660,12 @@ void EntriesForm::saveAllTeamRelays()
     } else {
         const auto answer = ui::askYesNoCancel(
             this, language(),
-            counts + u"\n\n"_qs +
-                t(u"Nog %1 inskrywings sonder uitslag het 'n reeks, baan of beste prestasie. Moet hulle ook verwyder "
-                  u"word? (Nee hou hulle.)",
-                  u"A further %1 entries without a result have a heat, lane or best performance. Must they be "
-                  u"removed too? (No keeps them.)")
-                    .arg(plan.removedWorked));
+            counts + u"\n\n"_qs
+                + t(u"Nog %1 inskrywings sonder uitslag het 'n reeks, baan of beste prestasie. Moet hulle ook verwyder "
+                    u"word? (Nee hou hulle.)",
+                    u"A further %1 entries without a result have a heat, lane or best performance. Must they be "
+                    u"removed too? (No keeps them.)")
+                      .arg(plan.removedWorked));
         if (answer == QMessageBox::Cancel)
             return;
         drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;

@@ -19,10 +19,10 @@ WorkArea workAreaOf(const QString &meetingFile, const QString &programFolder);
 
 /// The active meeting file as the meeting-file pointer names it.
 struct ActiveData {
-    QString activePath;    ///< activeDataPath: the file every module opens
+    QString activePath; ///< activeDataPath: the file every module opens
     QString temporaryPath; ///< TemporaryDataPath: the same when the pointer is set, empty when it is empty
-    QString folder;        ///< the active folder, with its closing separator
-    QString fileName;      ///< the name shown in the data-set frame
+    QString folder; ///< the active folder, with its closing separator
+    QString fileName; ///< the name shown in the data-set frame
     WorkArea area = WorkArea::Base;
 };
 

@@ -6,11 +6,11 @@ namespace dovrin::launcher {
 
 enum class BackupOutcome {
     Done,
-    BadName,       ///< empty, or holding a separator or ".."
-    BaseFile,      ///< the target is the base meeting file itself
-    SuiteFile,     ///< the target is another of the suite's own files in the program folder
+    BadName, ///< empty, or holding a separator or ".."
+    BaseFile, ///< the target is the base meeting file itself
+    SuiteFile, ///< the target is another of the suite's own files in the program folder
     FolderMissing, ///< the chosen folder does not exist
-    Failed,        ///< the copy could not be made; an existing target is unchanged
+    Failed, ///< the copy could not be made; an existing target is unchanged
 };
 
 /// Where a backup under the typed name would go, and whether it may go there.

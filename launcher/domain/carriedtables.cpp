@@ -20,7 +20,8 @@ QStringList targetColumns(const db::Database &target, const QString &table, cons
         const auto it = std::find_if(stored.begin(), stored.end(),
                                      [&](const QString &s) { return s.compare(f, Qt::CaseInsensitive) == 0; });
         if (it == stored.end())
-            throw db::Error(db::ErrorKind::FieldMissing, target.path(), table, u"The field is missing: "_qs + table + u'.' + f);
+            throw db::Error(db::ErrorKind::FieldMissing, target.path(), table,
+                            u"The field is missing: "_qs + table + u'.' + f);
         names << *it;
     }
     return names;
@@ -31,13 +32,15 @@ QStringList targetColumns(const db::Database &target, const QString &table, cons
 const std::vector<CarriedTable> &carriedTables()
 {
     static const std::vector<CarriedTable> tables{
-        {u"AtlD00"_qs, split(u"Plek Datum Opm Mingrens Maxgrens Geslag Metode Plaas HDElek TabPnt Hoogte Aantplk Agp "
-                             u"Aflos Nommers AtItems SItems MItems GItems ResFmt Dae Datum2 Datum3 Tabel")},
+        {u"AtlD00"_qs,
+         split(u"Plek Datum Opm Mingrens Maxgrens Geslag Metode Plaas HDElek TabPnt Hoogte Aantplk Agp "
+               u"Aflos Nommers AtItems SItems MItems GItems ResFmt Dae Datum2 Datum3 Tabel")},
         {u"AtlD08"_qs, split(u"Groep Besk")},
         {u"AtlD09"_qs, split(u"Min Maks")},
         {u"AtlD14"_qs, split(u"Onder Bo")},
         {u"AtlD15"_qs, split(u"Punt")},
-        {u"AtlD20"_qs, split(u"Nommer Naam Afkort Kleure SM Vrgee Plek Adres1 Adres2 Pkode Tel Self Bestuurder Epos Fax")},
+        {u"AtlD20"_qs,
+         split(u"Nommer Naam Afkort Kleure SM Vrgee Plek Adres1 Adres2 Pkode Tel Self Bestuurder Epos Fax")},
         {u"AtlD28"_qs, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Tvw PB1 PB2")},
         {u"AtlD30"_qs, split(u"Nommer Spanno Bnom Naam SM Oud Noud GJaar Van Span ID")},
         {u"AtlD37"_qs, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Wind Tvw PB1 PB2")},
@@ -85,7 +88,8 @@ void carryRows(db::Database &source, db::Database &target, const CarriedTable &t
     db::Recordset from(source, db::Query(table.table));
     const QString targetTable = target.tableName(table.table);
     if (targetTable.isEmpty())
-        throw db::Error(db::ErrorKind::TableMissing, target.path(), table.table, u"The table is missing: "_qs + table.table);
+        throw db::Error(db::ErrorKind::TableMissing, target.path(), table.table,
+                        u"The table is missing: "_qs + table.table);
     const QStringList columns = targetColumns(target, targetTable, table.fields);
 
     std::vector<std::optional<QVariant>> own;

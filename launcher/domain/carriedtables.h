@@ -51,8 +51,8 @@ void carrySettings(db::Database &source, db::Database &target, const Substitutes
 /// Empties the target table and adds the source's rows in stored order, the listed fields only;
 /// a value is written as it was read, Null staying Null. A missing table or listed field throws
 /// db::Error before the target table is touched.
-void carryRows(db::Database &source, db::Database &target, const CarriedTable &table,
-               const Substitutes &substitutes, const CarryProgress *progress = nullptr);
+void carryRows(db::Database &source, db::Database &target, const CarriedTable &table, const Substitutes &substitutes,
+               const CarryProgress *progress = nullptr);
 
 /// Carries all fourteen tables in list order. It opens no transaction: the caller holds one on the
 /// target, so that a failure leaves the target as it was.

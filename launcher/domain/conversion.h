@@ -6,9 +6,9 @@
 namespace dovrin::launcher {
 
 struct ConversionResult {
-    int state = 0;   ///< the entry state on failure, 5 when the work copy is complete, 6 when converted
+    int state = 0; ///< the entry state on failure, 5 when the work copy is complete, 6 when converted
     QString savedAs; ///< the file that holds the converted data (the old file's path at 6, the work copy at 5)
-    QString detail;  ///< the data layer's text on failure
+    QString detail; ///< the data layer's text on failure
 };
 
 /// Converts a meeting file of the old layout: the template KvdNew.mdb is copied to the work copy

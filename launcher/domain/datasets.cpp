@@ -17,10 +17,7 @@ bool hasField(const db::Database &db, const QString &table, const QString &field
     return db.columns(table).contains(field, Qt::CaseInsensitive);
 }
 
-bool hasRecord(db::Database &db, const QString &table)
-{
-    return db::rowCount(db, table) > 0;
-}
+bool hasRecord(db::Database &db, const QString &table) { return db::rowCount(db, table) > 0; }
 
 } // namespace
 
@@ -37,12 +34,11 @@ FormatCheck checkDataSetFormat(const QString &path)
         if (!hasField(*db, u"AtlD00"_qs, u"Dae"_qs) || !hasRecord(*db, u"AtlD00"_qs))
             return check;
         check.state = kHasDays;
-        if (!hasField(*db, u"AtlD37"_qs, u"PB1"_qs) || !hasField(*db, u"AtlD37"_qs, u"PB2"_qs) ||
-            !hasField(*db, u"AtlD31"_qs, u"Tnom"_qs))
+        if (!hasField(*db, u"AtlD37"_qs, u"PB1"_qs) || !hasField(*db, u"AtlD37"_qs, u"PB2"_qs)
+            || !hasField(*db, u"AtlD31"_qs, u"Tnom"_qs))
             return check;
         check.state = kCurrentFormat;
-    } catch (const db::Error &) {
-    }
+    } catch (const db::Error &) { }
     return check;
 }
 

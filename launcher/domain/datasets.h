@@ -8,12 +8,12 @@ namespace dovrin::launcher {
 
 /// How far the last check or conversion of a meeting file got.
 enum DataSetState : int {
-    kNothingProved = 0,    ///< the file, or its AtlD00, did not open
-    kMeetingData = 1,      ///< AtlD00 opens (but has no Dae, or no record)
-    kHasDays = 2,          ///< AtlD00 has Dae; a later probe failed
-    kCurrentFormat = 3,    ///< AtlD37 has PB1 and PB2, AtlD31 has Tnom as well
+    kNothingProved = 0, ///< the file, or its AtlD00, did not open
+    kMeetingData = 1, ///< AtlD00 opens (but has no Dae, or no record)
+    kHasDays = 2, ///< AtlD00 has Dae; a later probe failed
+    kCurrentFormat = 3, ///< AtlD37 has PB1 and PB2, AtlD31 has Tnom as well
     kWorkCopyComplete = 5, ///< the converted work copy is complete
-    kConverted = 6,        ///< the converted file stands in the old file's place
+    kConverted = 6, ///< the converted file stands in the old file's place
 };
 
 struct FormatCheck {
@@ -38,8 +38,8 @@ using db::kWorkCopyName;
 /// Why a typed data-set name may not be used.
 enum class NameRefusal {
     None,
-    BadName,   ///< empty, or holding a separator, ".." or a character file systems refuse
-    BaseFile,  ///< the base meeting file, under whatever spelling
+    BadName, ///< empty, or holding a separator, ".." or a character file systems refuse
+    BaseFile, ///< the base meeting file, under whatever spelling
     SuiteFile, ///< the template, the work copy or another of the suite's own files
 };
 

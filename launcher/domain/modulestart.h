@@ -14,7 +14,8 @@ using ProgramEnded = std::function<void()>;
 
 /// Starts a program file as a new process, with no arguments and without waiting; false when it
 /// could not be started. `ended` runs when the program ends while the launcher still runs.
-using ProcessStarter = std::function<bool(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended)>;
+using ProcessStarter =
+    std::function<bool(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended)>;
 
 /// The real start: a process of its own, no shell, that outlives the launcher.
 bool startWatchedProcess(const QString &programPath, const QString &workingFolder, const ProgramEnded &ended);
@@ -26,15 +27,15 @@ constexpr int kOtherSportLanguageCode = 0;
 
 enum class StartOutcome {
     Started,
-    ProgramMissing,    ///< no such program file (removed since the buttons were enabled)
+    ProgramMissing, ///< no such program file (removed since the buttons were enabled)
     OptionsNotWritten, ///< Opsies could not be written: nothing was started
-    StartFailed,       ///< the options were written, the process did not start
+    StartFailed, ///< the options were written, the process did not start
 };
 
 struct StartResult {
     StartOutcome outcome = StartOutcome::Started;
     QString program; ///< the program file's path
-    QString detail;  ///< the data layer's text when the options could not be written
+    QString detail; ///< the data layer's text when the options could not be written
 };
 
 /// Hands the language and owner over in Opsies, then starts the program named in the list.

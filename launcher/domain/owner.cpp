@@ -16,9 +16,9 @@ struct FieldRef {
     QString OwnerData::*member;
 };
 const FieldRef kFields[] = {
-    {u"Eienaar", &OwnerData::name},       {u"Adr1", &OwnerData::address1},    {u"Adr2", &OwnerData::address2},
-    {u"Plek", &OwnerData::place},         {u"Pcode", &OwnerData::postalCode}, {u"Telw", &OwnerData::telephone},
-    {u"Fax", &OwnerData::fax},            {u"Kontak", &OwnerData::contact},   {u"Sel", &OwnerData::contactNumber},
+    {u"Eienaar", &OwnerData::name}, {u"Adr1", &OwnerData::address1},    {u"Adr2", &OwnerData::address2},
+    {u"Plek", &OwnerData::place},   {u"Pcode", &OwnerData::postalCode}, {u"Telw", &OwnerData::telephone},
+    {u"Fax", &OwnerData::fax},      {u"Kontak", &OwnerData::contact},   {u"Sel", &OwnerData::contactNumber},
     {u"Epos", &OwnerData::email},
 };
 

@@ -8,16 +8,16 @@ namespace dovrin::launcher {
 
 /// The owner record, the single record of AtlD03 in Kvd13.mdb: the installation's owner and contact data.
 struct OwnerData {
-    QString name;          ///< Eienaar: shown on every main form and handed to the modules
-    QString address1;      ///< Adr1
-    QString address2;      ///< Adr2
-    QString place;         ///< Plek
-    QString postalCode;    ///< Pcode
-    QString telephone;     ///< Telw
-    QString fax;           ///< Fax
-    QString contact;       ///< Kontak
+    QString name; ///< Eienaar: shown on every main form and handed to the modules
+    QString address1; ///< Adr1
+    QString address2; ///< Adr2
+    QString place; ///< Plek
+    QString postalCode; ///< Pcode
+    QString telephone; ///< Telw
+    QString fax; ///< Fax
+    QString contact; ///< Kontak
     QString contactNumber; ///< Sel
-    QString email;         ///< Epos
+    QString email; ///< Epos
 };
 
 /// What the launcher takes from the owner record when it starts.

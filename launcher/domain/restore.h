@@ -9,7 +9,7 @@ namespace dovrin::launcher {
 enum class RestoreOutcome {
     Done,
     BaseFile, ///< the chosen backup is the base meeting file itself
-    Failed,   ///< nothing was changed: the base file is as it was
+    Failed, ///< nothing was changed: the base file is as it was
 };
 
 struct RestoreResult {

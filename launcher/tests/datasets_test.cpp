@@ -50,7 +50,8 @@ TEST_F(DataSetTest, FormatCheckStatesLeaveTheFileUnchanged)
 {
     writeFile(backupFolder() + u"text.mdb"_qs, "not a database at all\n");
     // The first bytes of an Access file.
-    writeFile(backupFolder() + u"access.mdb"_qs, QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x11'));
+    writeFile(backupFolder() + u"access.mdb"_qs,
+              QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\x11'));
     db::Database::create(backupFolder() + u"bare.mdb"_qs)->exec(u"CREATE TABLE Other (A INTEGER)"_qs);
     makeMeetingFile(backupFolder() + u"emptysettings.mdb"_qs);
     db::Database::open(backupFolder() + u"emptysettings.mdb"_qs)->exec(u"DELETE FROM AtlD00"_qs);
@@ -68,12 +69,18 @@ TEST_F(DataSetTest, FormatCheckStatesLeaveTheFileUnchanged)
         int state;
         bool exists;
     } cases[] = {
-        {"missing.mdb", kNothingProved, false},   {"text.mdb", kNothingProved, true},
-        {"access.mdb", kNothingProved, true},     {"bare.mdb", kNothingProved, true},
-        {"emptysettings.mdb", kMeetingData, true}, {"nodays.mdb", kMeetingData, true},
-        {"nopb1.mdb", kHasDays, true},            {"nopb2.mdb", kHasDays, true},
-        {"noattempts.mdb", kHasDays, true},       {"notnom.mdb", kHasDays, true},
-        {"current.mdb", kCurrentFormat, true},    {"currentempty.mdb", kCurrentFormat, true},
+        {"missing.mdb", kNothingProved, false},
+        {"text.mdb", kNothingProved, true},
+        {"access.mdb", kNothingProved, true},
+        {"bare.mdb", kNothingProved, true},
+        {"emptysettings.mdb", kMeetingData, true},
+        {"nodays.mdb", kMeetingData, true},
+        {"nopb1.mdb", kHasDays, true},
+        {"nopb2.mdb", kHasDays, true},
+        {"noattempts.mdb", kHasDays, true},
+        {"notnom.mdb", kHasDays, true},
+        {"current.mdb", kCurrentFormat, true},
+        {"currentempty.mdb", kCurrentFormat, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,9 +101,14 @@ TEST(DataSetNames, MdbExtensionOnLeavingTheNameBox)
     const struct {
         const char *typed, *result;
     } cases[] = {
-        {"Rugsteun", "Rugsteun.mdb"},        {"  Rugsteun  ", "Rugsteun.mdb"},   {"Rugsteun.mdb", "Rugsteun.mdb"},
-        {"  Rugsteun.mdb", "  Rugsteun.mdb"}, {"Rugsteun.MDB", "Rugsteun.MDB.mdb"}, {"ab", "ab.mdb"},
-        {"", ""},                             {"   ", "   "},
+        {"Rugsteun", "Rugsteun.mdb"},
+        {"  Rugsteun  ", "Rugsteun.mdb"},
+        {"Rugsteun.mdb", "Rugsteun.mdb"},
+        {"  Rugsteun.mdb", "  Rugsteun.mdb"},
+        {"Rugsteun.MDB", "Rugsteun.MDB.mdb"},
+        {"ab", "ab.mdb"},
+        {"", ""},
+        {"   ", "   "},
     };
     for (const auto &c : cases)
         EXPECT_EQ(withMdbExtension(QString::fromLatin1(c.typed)), QString::fromLatin1(c.result)) << c.typed;
@@ -206,7 +218,8 @@ TEST_F(DataSetTest, StaleTemporaryBackupFilesAreRemoved)
 {
     const QDateTime started = QDateTime::currentDateTime();
     const QString stale = backupFolder() + u".Ou.mdb.3fa9c.tmp"_qs;
-    const QStringList oldFiles{stale, stale + u"-journal"_qs, backupFolder() + u"Ou.mdb.1.tmp"_qs, backupFolder() + u".notes.tmp"_qs};
+    const QStringList oldFiles{stale, stale + u"-journal"_qs, backupFolder() + u"Ou.mdb.1.tmp"_qs,
+                               backupFolder() + u".notes.tmp"_qs};
     for (const QString &f : oldFiles) {
         writeFile(f, "x");
         QFile file(f);
@@ -276,7 +289,8 @@ TEST_F(DataSetTest, RestoreCarriesTheTablesAndKeepsAttemptsAndLanes)
     EXPECT_EQ(dovrin::test::dumpTable(base(), u"AtlD31"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Pres"_qs}), attempts);
     EXPECT_EQ(dovrin::test::dumpTable(base(), u"AtlD95"_qs, {u"B100"_qs, u"Veld"_qs}), lanes);
     // Nulls stay Null.
-    EXPECT_EQ(dovrin::test::dumpTable(base(), u"AtlD00"_qs, {u"Datum3"_qs, u"Geslag"_qs}), QStringList{u"<null>|<null>"_qs});
+    EXPECT_EQ(dovrin::test::dumpTable(base(), u"AtlD00"_qs, {u"Datum3"_qs, u"Geslag"_qs}),
+              QStringList{u"<null>|<null>"_qs});
     EXPECT_EQ(dovrin::test::dumpTable(base(), u"AtlD20"_qs, {u"Epos"_qs}), (QStringList{u"<null>"_qs, u"<null>"_qs}));
     EXPECT_EQ(fileBytes(backup), backupBefore);
 
@@ -338,14 +352,17 @@ TEST_F(DataSetTest, ConversionOfAFileWithoutDays)
     EXPECT_EQ(r.savedAs, old);
     EXPECT_EQ(checkDataSetFormat(old).state, kCurrentFormat);
 
-    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD00"_qs, {u"Dae"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Tabel"_qs, u"Opm"_qs}),
-              QStringList{u"1|09/03/2024|09/03/2024|1|Byeenkoms 2"_qs});
+    EXPECT_EQ(
+        dovrin::test::dumpTable(old, u"AtlD00"_qs, {u"Dae"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Tabel"_qs, u"Opm"_qs}),
+        QStringList{u"1|09/03/2024|09/03/2024|1|Byeenkoms 2"_qs});
     EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD37"_qs, {u"Nommer"_qs, u"Tvw"_qs, u"PB1"_qs, u"PB2"_qs, u"Wind"_qs}),
               (QStringList{u"1001|0.0|0|0.0|-1.2"_qs, u"2001|0.0|0|0.0|-1.2"_qs}));
-    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD28"_qs, {u"Tvw"_qs, u"PB1"_qs}), (QStringList{u"0.0|0"_qs, u"0.0|0"_qs}));
-    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD40"_qs,
-                                      {u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs, u"Draws"_qs, u"Invoer"_qs}),
-              QStringList{u"0|0|0|0|1|X"_qs});
+    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD28"_qs, {u"Tvw"_qs, u"PB1"_qs}),
+              (QStringList{u"0.0|0"_qs, u"0.0|0"_qs}));
+    EXPECT_EQ(
+        dovrin::test::dumpTable(old, u"AtlD40"_qs,
+                                {u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs, u"Draws"_qs, u"Invoer"_qs}),
+        QStringList{u"0|0|0|0|1|X"_qs});
     // The template's field attempts and lanes, not the old file's.
     EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD31"_qs, {u"Tnom"_qs}), QStringList());
     EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD95"_qs, {u"Veld"_qs}), QStringList{u"9"_qs});
@@ -357,8 +374,9 @@ TEST_F(DataSetTest, ConversionOfAFileWithoutDays)
 
 TEST_F(DataSetTest, ConversionOfAFileWithDaysKeepsItsValues)
 {
-    const QString old = makeBackupFile(u"Ou.mdb"_qs, 2, {{"AtlD37", "PB1"}, {"AtlD28", "PB2"}, {"AtlD40", "Tracks"},
-                                                         {"AtlD40", "Draws"}, {"AtlD31", "*"}});
+    const QString old = makeBackupFile(
+        u"Ou.mdb"_qs, 2,
+        {{"AtlD37", "PB1"}, {"AtlD28", "PB2"}, {"AtlD40", "Tracks"}, {"AtlD40", "Draws"}, {"AtlD31", "*"}});
     const FormatCheck check = checkDataSetFormat(old);
     ASSERT_EQ(check.state, kHasDays);
     const ConversionResult r = convertOldDataSet(home.path(), old, check.state);
@@ -368,8 +386,10 @@ TEST_F(DataSetTest, ConversionOfAFileWithDaysKeepsItsValues)
     // Tvw is kept; PB1 and PB2 become "0" even where the old file had values.
     EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD37"_qs, {u"Tvw"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"456.0|0|0.0"_qs, u"456.0|0|0.0"_qs}));
-    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD28"_qs, {u"Tvw"_qs, u"PB1"_qs}), (QStringList{u"321.0|0"_qs, u"321.0|0"_qs}));
-    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD40"_qs, {u"Tracks"_qs, u"Times"_qs, u"Draws"_qs}), QStringList{u"0|0|1"_qs});
+    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD28"_qs, {u"Tvw"_qs, u"PB1"_qs}),
+              (QStringList{u"321.0|0"_qs, u"321.0|0"_qs}));
+    EXPECT_EQ(dovrin::test::dumpTable(old, u"AtlD40"_qs, {u"Tracks"_qs, u"Times"_qs, u"Draws"_qs}),
+              QStringList{u"0|0|1"_qs});
     EXPECT_EQ(checkDataSetFormat(old).state, kCurrentFormat);
 }
 

@@ -47,9 +47,13 @@ QString text(const QWidget *form, const QString &name)
 }
 
 bool enabled(const QWidget *form, const QString &name) { return child(form, name)->isEnabled(); }
-bool shown(const QWidget *form, const QString &name) { return child(form, name)->isVisibleTo(const_cast<QWidget *>(form)); }
+bool shown(const QWidget *form, const QString &name)
+{
+    return child(form, name)->isVisibleTo(const_cast<QWidget *>(form));
+}
 
-void setSettings(const dovrin::test::TempProgramFolder &home, const QString &date, const QString &meeting, const QString &venue)
+void setSettings(const dovrin::test::TempProgramFolder &home, const QString &date, const QString &meeting,
+                 const QString &venue)
 {
     home.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {date, meeting, venue});
 }
@@ -244,7 +248,8 @@ TEST_F(FormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
     open();
     for (int round = 0; round < 2; ++round) {
         const auto check = [&](const char *panel) {
-            EXPECT_EQ(dovrin::test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "") << panel << " " << round;
+            EXPECT_EQ(dovrin::test::mnemonicProblems(form.get()).join(u'\n').toStdString(), "")
+                << panel << " " << round;
         };
         check("main");
         click(u"cmdTaal(0)"_qs);
@@ -344,8 +349,8 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     child<QLineEdit>(form.get(), u"txtEie(8)"_qs)->setText(u"noord@skool.example"_qs);
     click(u"cmdStoor"_qs);
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
-    const QStringList stored = dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs,
-                                                       {u"Eienaar"_qs, u"Adr1"_qs, u"Epos"_qs});
+    const QStringList stored =
+        dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Eienaar"_qs, u"Adr1"_qs, u"Epos"_qs});
     EXPECT_EQ(stored, QStringList{u"Hoërskool Noord|Posbus 12 |noord@skool.example"_qs});
 
     click(u"cmdHelp"_qs);
@@ -356,7 +361,8 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Verander"_qs);
     click(u"cmdKanseleer"_qs);
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
-    EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs}), QStringList{u"Posbus 12 "_qs});
+    EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs}),
+              QStringList{u"Posbus 12 "_qs});
     click(u"cmdHelp"_qs);
     EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Posbus 12 "_qs);
     // Without edits the activation puts the main panel in front.
@@ -384,7 +390,9 @@ TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
-    EXPECT_TRUE(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs}).value(0).endsWith(u"Posbus 9"_qs));
+    EXPECT_TRUE(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs})
+                    .value(0)
+                    .endsWith(u"Posbus 9"_qs));
     MessageAnswers none;
     EXPECT_TRUE(form->mayLeave()); // nothing unsaved: Einde asks nothing
     EXPECT_TRUE(none.texts.isEmpty());
@@ -441,7 +449,8 @@ TEST_F(FormTest, PickingAFileChecksItAgainAfterItsBackup)
 
     // The backup changes after its check; picking its name again reads it again.
     db::Database::open(other() + u"Interschools2027.mdb"_qs)
-        ->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs, {u"12/03/2027"_qs, u"Interschools"_qs, u"Stadium"_qs});
+        ->exec(u"UPDATE AtlD00 SET Datum = ?, Opm = ?, Plek = ?"_qs,
+               {u"12/03/2027"_qs, u"Interschools"_qs, u"Stadium"_qs});
     frame().showChosen(other(), nameBox()->text());
     EXPECT_EQ(nameBox()->text(), u"Interschools2027.mdb"_qs);
     auto *files = child<QListWidget>(form.get(), u"filRug"_qs);
@@ -527,8 +536,9 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     {
         MessageAnswers answers({QMessageBox::No});
         click(u"cmdVoort"_qs);
-        EXPECT_EQ(answers.texts, (QStringList{u"Die data is ou formaat. Moet dit omgeskakel word?"_qs,
-                                              u"Die aktivering moet nou herhaal word."_qs}));
+        EXPECT_EQ(answers.texts,
+                  (QStringList{u"Die data is ou formaat. Moet dit omgeskakel word?"_qs,
+                               u"Die aktivering moet nou herhaal word."_qs}));
     }
     EXPECT_EQ(checkDataSetFormat(old).state, kMeetingData);
 
@@ -537,9 +547,10 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     {
         MessageAnswers answers({QMessageBox::Yes});
         click(u"cmdVoort"_qs);
-        EXPECT_EQ(answers.texts, (QStringList{u"The data is old format. Must it be converted?"_qs,
-                                              u"Conversion completed and saved as "_qs + QDir::toNativeSeparators(old) + u'.',
-                                              u"The activation must be repeated with the new format."_qs}));
+        EXPECT_EQ(answers.texts,
+                  (QStringList{u"The data is old format. Must it be converted?"_qs,
+                               u"Conversion completed and saved as "_qs + QDir::toNativeSeparators(old) + u'.',
+                               u"The activation must be repeated with the new format."_qs}));
     }
     EXPECT_EQ(checkDataSetFormat(old).state, kCurrentFormat);
     EXPECT_EQ(pointer(home), before);
@@ -588,9 +599,10 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
         // Asked first, naming both files and their meeting dates; No leaves the base file as it was.
         MessageAnswers answers({QMessageBox::No});
         click(u"cmdATerug"_qs);
-        EXPECT_EQ(answers.texts, QStringList{u"The base data is overwritten and lost:\n"_qs + home.file(u"Kvd00.mdb"_qs) +
-                                             u" (meeting of 09/03/2024)\n\nIt is replaced with the backup:\n"_qs + copy +
-                                             u" (meeting of 06/03/2024)\n\nMust the backup be restored?"_qs});
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"The base data is overwritten and lost:\n"_qs + home.file(u"Kvd00.mdb"_qs)
+                              + u" (meeting of 09/03/2024)\n\nIt is replaced with the backup:\n"_qs + copy
+                              + u" (meeting of 06/03/2024)\n\nMust the backup be restored?"_qs});
         EXPECT_EQ(fileBytes(home.file(u"Kvd00.mdb"_qs)), base);
     }
     {
@@ -626,7 +638,8 @@ TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
     auto *help = form->helpWindow();
     // The picture button has no caption: Alt+H and F1 open the help, as its tool tip says.
     EXPECT_EQ(child(form.get(), u"cmdHlp"_qs)->toolTip(),
-              u"Hulp inligting ("_qs + QKeySequence(Qt::ALT | Qt::Key_H).toString(QKeySequence::NativeText) + u", F1)"_qs);
+              u"Hulp inligting ("_qs + QKeySequence(Qt::ALT | Qt::Key_H).toString(QKeySequence::NativeText)
+                  + u", F1)"_qs);
     QApplication::setActiveWindow(form.get());
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_TRUE(help->isVisible());
@@ -651,7 +664,8 @@ TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
 
     MessageAnswers answers;
     QTest::mouseClick(child(form.get(), u"imgOwn"_qs), Qt::LeftButton);
-    EXPECT_EQ(answers.texts, QStringList{u"U kan hierdie logo vervang met u eie logo. Sien hoe in die help inligting."_qs});
+    EXPECT_EQ(answers.texts,
+              QStringList{u"U kan hierdie logo vervang met u eie logo. Sien hoe in die help inligting."_qs});
     EXPECT_EQ(answers.titles, QStringList{u"Eie logo"_qs});
 }
 
@@ -693,7 +707,8 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedInRedWithTheReason)
     EXPECT_EQ(text(form.get(), u"lblInfo(1)"_qs), u"Geen"_qs);
     EXPECT_TRUE(shown(form.get(), u"lblFout"_qs));
     EXPECT_FALSE(shown(form.get(), u"lblInfo(4)"_qs));
-    EXPECT_EQ(text(form.get(), u"lblFout"_qs), u"Kan nie oopmaak nie: "_qs + QDir::toNativeSeparators(net) + u" \u2013 die lêer bestaan nie"_qs);
+    EXPECT_EQ(text(form.get(), u"lblFout"_qs),
+              u"Kan nie oopmaak nie: "_qs + QDir::toNativeSeparators(net) + u" \u2013 die lêer bestaan nie"_qs);
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblFout"_qs)), lui::kRed);
     if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
         form->grab().save(dir + u"/launcher_fault.png"_qs);
@@ -720,7 +735,8 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
     EXPECT_FALSE(QFileInfo::exists(stale + u"-journal"_qs));
     EXPECT_FALSE(enabled(form.get(), u"cmdTaal(1)"_qs));
     const QString status = text(form.get(), u"lblStatus"_qs);
-    EXPECT_TRUE(status.contains(u"Kvd03.mdb kan nie gelees word nie (die lêer is beskadig)"_qs)) << status.toStdString();
+    EXPECT_TRUE(status.contains(u"Kvd03.mdb kan nie gelees word nie (die lêer is beskadig)"_qs))
+        << status.toStdString();
     EXPECT_TRUE(status.contains(u"Ou tydelike rugsteunlêers verwyder: 2"_qs)) << status.toStdString();
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kRed);
     if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())

@@ -58,7 +58,8 @@ TEST(MeetingFilePointer, ActiveDataFollowsThePointer)
         {"only the name", u""_qs, u"Meet.mdb"_qs, base, false, WorkArea::Base, u"Kvd00.mdb"_qs},
         {"the base file", home.path(), u"Kvd00.mdb"_qs, base, true, WorkArea::Base, u"Kvd00.mdb"_qs},
         {"the base file in capitals", home.path(), u"KVD00.mdb"_qs, base, true, WorkArea::Base, u"KVD00.mdb"_qs},
-        {"the base folder without its separator", home.path().chopped(1), u"Kvd00.mdb"_qs, base, true, WorkArea::Base, u"Kvd00.mdb"_qs},
+        {"the base folder without its separator", home.path().chopped(1), u"Kvd00.mdb"_qs, base, true, WorkArea::Base,
+         u"Kvd00.mdb"_qs},
         {"another file of the program folder", home.path(), u"Other.mdb"_qs, home.path() + u"Other.mdb"_qs, true,
          WorkArea::Temporary, u"Other.mdb"_qs},
         {"a file elsewhere", other, u"Meet.mdb"_qs, other + u"Meet.mdb"_qs, true, WorkArea::Temporary, u"Meet.mdb"_qs},
@@ -141,8 +142,8 @@ TEST(ProgramFiles, PresenceCountsOrdinaryFilesOnly)
         const char *stored;
         bool present;
     } cases[] = {
-        {"ZAV1", true},  {"ZAV1.exe", true}, {"zav1.EXE", true}, {" ZAV1 ", true}, {"ZAV2", false},
-        {"ZAV3", false}, {"sub/ZAV3", false}, {"../ZAV1", false}, {"", false},     {".exe", false},
+        {"ZAV1", true},  {"ZAV1.exe", true},  {"zav1.EXE", true}, {" ZAV1 ", true}, {"ZAV2", false},
+        {"ZAV3", false}, {"sub/ZAV3", false}, {"../ZAV1", false}, {"", false},      {".exe", false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(programPresent(home.path(), QString::fromLatin1(c.stored)), c.present) << c.stored;
@@ -251,7 +252,8 @@ TEST(OwnerRecord, LanguageNameAndContactData)
     const struct {
         QVariant f1;
         Language language;
-    } languages[] = {{0, Language::Afrikaans}, {3, Language::English}, {QVariant(), Language::Afrikaans}, {1, Language::English}};
+    } languages[] = {
+        {0, Language::Afrikaans}, {3, Language::English}, {QVariant(), Language::Afrikaans}, {1, Language::English}};
     for (const auto &c : languages) {
         owner()->exec(u"UPDATE AtlD03 SET F1 = ?"_qs, {c.f1});
         EXPECT_EQ(readOwnerStart(home.path()).language, c.language) << c.f1.toString().toStdString();

@@ -51,8 +51,8 @@ void insert(db::Database &db, const QString &table, const QVariantMap &values)
         marks << u"?"_qs;
         bound << it.value();
     }
-    db.exec(u"INSERT INTO "_qs + db::quoteName(table) + u" ("_qs + names.join(u", ") + u") VALUES ("_qs +
-                marks.join(u", ") + u')',
+    db.exec(u"INSERT INTO "_qs + db::quoteName(table) + u" ("_qs + names.join(u", ") + u") VALUES ("_qs
+                + marks.join(u", ") + u')',
             bound);
 }
 
@@ -90,26 +90,59 @@ void fillSampleMeeting(db::Database &db, int variant)
         insert(db, u"AtlD15"_qs, {{u"Punt"_qs, 10 - place - variant}});
     for (int team = 1; team <= 2; ++team) {
         insert(db, u"AtlD20"_qs,
-               {{u"Nommer"_qs, team}, {u"Naam"_qs, u"Span "_qs + v + QString::number(team)}, {u"Afkort"_qs, u"S"_qs + v},
-                {u"Vrgee"_qs, 1.5}, {u"Epos"_qs, QVariant()}});
+               {{u"Nommer"_qs, team},
+                {u"Naam"_qs, u"Span "_qs + v + QString::number(team)},
+                {u"Afkort"_qs, u"S"_qs + v},
+                {u"Vrgee"_qs, 1.5},
+                {u"Epos"_qs, QVariant()}});
         insert(db, u"AtlD30"_qs,
-               {{u"Nommer"_qs, 1}, {u"SpanNo"_qs, team}, {u"Naam"_qs, u"Atleet "_qs + v}, {u"Van"_qs, u"Van"_qs},
-                {u"SM"_qs, u"S"_qs}, {u"Oud"_qs, 12}, {u"ID"_qs, QVariant()}});
+               {{u"Nommer"_qs, 1},
+                {u"SpanNo"_qs, team},
+                {u"Naam"_qs, u"Atleet "_qs + v},
+                {u"Van"_qs, u"Van"_qs},
+                {u"SM"_qs, u"S"_qs},
+                {u"Oud"_qs, 12},
+                {u"ID"_qs, QVariant()}});
         insert(db, u"AtlD37"_qs,
-               {{u"Nommer"_qs, team * 1000 + 1}, {u"Tnom"_qs, 100 + variant}, {u"Uvlak"_qs, 0}, {u"Pres"_qs, 12.34},
-                {u"Plek"_qs, team}, {u"Rk"_qs, QVariant()}, {u"Wind"_qs, -1.2}, {u"Tvw"_qs, 456}, {u"PB1"_qs, u"12.1"_qs},
+               {{u"Nommer"_qs, team * 1000 + 1},
+                {u"Tnom"_qs, 100 + variant},
+                {u"Uvlak"_qs, 0},
+                {u"Pres"_qs, 12.34},
+                {u"Plek"_qs, team},
+                {u"Rk"_qs, QVariant()},
+                {u"Wind"_qs, -1.2},
+                {u"Tvw"_qs, 456},
+                {u"PB1"_qs, u"12.1"_qs},
                 {u"PB2"_qs, 12.1}});
         insert(db, u"AtlD28"_qs,
-               {{u"Nommer"_qs, team}, {u"Tnom"_qs, 300}, {u"Uvlak"_qs, 0}, {u"Pres"_qs, 50.5}, {u"Tvw"_qs, 321},
-                {u"PB1"_qs, u"51"_qs}, {u"PB2"_qs, 51}});
+               {{u"Nommer"_qs, team},
+                {u"Tnom"_qs, 300},
+                {u"Uvlak"_qs, 0},
+                {u"Pres"_qs, 50.5},
+                {u"Tvw"_qs, 321},
+                {u"PB1"_qs, u"51"_qs},
+                {u"PB2"_qs, 51}});
     }
     insert(db, u"AtlD40"_qs,
-           {{u"TabVerw"_qs, 100 + variant}, {u"UFvlak"_qs, 0}, {u"Nommer"_qs, 1}, {u"Sub"_qs, u" "_qs}, {u"Tyd"_qs, u"09:00"_qs},
-            {u"Invoer"_qs, u"X"_qs}, {u"Tracks"_qs, 8}, {u"Athletes"_qs, 7}, {u"Places"_qs, 6}, {u"Times"_qs, 5},
-            {u"Draws"_qs, 2}, {u"Wind"_qs, QVariant()}});
+           {{u"TabVerw"_qs, 100 + variant},
+            {u"UFvlak"_qs, 0},
+            {u"Nommer"_qs, 1},
+            {u"Sub"_qs, u" "_qs},
+            {u"Tyd"_qs, u"09:00"_qs},
+            {u"Invoer"_qs, u"X"_qs},
+            {u"Tracks"_qs, 8},
+            {u"Athletes"_qs, 7},
+            {u"Places"_qs, 6},
+            {u"Times"_qs, 5},
+            {u"Draws"_qs, 2},
+            {u"Wind"_qs, QVariant()}});
     insert(db, u"AtlD61"_qs, {{u"Verw"_qs, 1}, {u"Naam"_qs, u"Skool"_qs}, {u"Simb"_qs, u"*"_qs}, {u"Aktief"_qs, 1}});
-    insert(db, u"AtlD60"_qs, {{u"Verw"_qs, 1}, {u"Tnom"_qs, 100}, {u"Rek"_qs, 11.9 + variant}, {u"Naam"_qs, u"Rekord"_qs},
-                              {u"Opmerking"_qs, QVariant()}});
+    insert(db, u"AtlD60"_qs,
+           {{u"Verw"_qs, 1},
+            {u"Tnom"_qs, 100},
+            {u"Rek"_qs, 11.9 + variant},
+            {u"Naam"_qs, u"Rekord"_qs},
+            {u"Opmerking"_qs, QVariant()}});
     insert(db, u"AtlD80"_qs, {{u"Nom"_qs, variant}, {u"Taal"_qs, 0}, {u"Pos"_qs, u"Skeidsregter"_qs}});
     insert(db, u"AtlD81"_qs, {{u"VNommer"_qs, variant}, {u"Naam"_qs, u"Beampte"_qs}, {u"Titel"_qs, QVariant()}});
     tx.commit();

@@ -11,9 +11,9 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
     QStringList roots;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !volume.rootPath().startsWith(u"/proc"_qs) &&
-            !volume.rootPath().startsWith(u"/sys"_qs) && !volume.rootPath().startsWith(u"/dev"_qs) &&
-            !volume.rootPath().startsWith(u"/run"_qs))
+        if (volume.isValid() && volume.isReady() && !volume.rootPath().startsWith(u"/proc"_qs)
+            && !volume.rootPath().startsWith(u"/sys"_qs) && !volume.rootPath().startsWith(u"/dev"_qs)
+            && !volume.rootPath().startsWith(u"/run"_qs))
             roots << QDir::toNativeSeparators(volume.rootPath());
     for (const QFileInfo &drive : QDir::drives())
         roots << QDir::toNativeSeparators(drive.absoluteFilePath());
@@ -60,7 +60,7 @@ void FolderList::fill()
     const QIcon folderIcon = icons.icon(QFileIconProvider::Folder);
     // The chain from the root down to the open folder, each one step further in.
     QStringList chain;
-    for (QDir d(QDir::fromNativeSeparators(m_path));; ) {
+    for (QDir d(QDir::fromNativeSeparators(m_path));;) {
         chain.prepend(d.absolutePath());
         if (d.isRoot() || !d.cdUp())
             break;
@@ -74,7 +74,8 @@ void FolderList::fill()
     }
     setCurrentRow(count() - 1);
     const QFileInfoList subfolders =
-        QDir(QDir::fromNativeSeparators(m_path)).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QDir(QDir::fromNativeSeparators(m_path))
+            .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &sub : subfolders) {
         auto *item = new QListWidgetItem(folderIcon, QString(depth * 2, u' ') + sub.fileName(), this);
         item->setData(Qt::UserRole, QDir::toNativeSeparators(sub.absoluteFilePath()));

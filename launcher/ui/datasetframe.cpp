@@ -303,10 +303,7 @@ void DataSetFrame::showChosen(const QString &folder, const QString &name)
     m_name->setText(name);
 }
 
-void DataSetFrame::setWorkArea(WorkArea area)
-{
-    m_normal->setVisible(area == WorkArea::Base);
-}
+void DataSetFrame::setWorkArea(WorkArea area) { m_normal->setVisible(area == WorkArea::Base); }
 
 void DataSetFrame::open(const QString &date, const QString &meeting, const QString &venue)
 {
@@ -392,25 +389,30 @@ void DataSetFrame::makeBackup()
     case BackupOutcome::Failed: break;
     case BackupOutcome::BadName:
         dovrin::ui::warn(this, m_language,
-                         t(u"Tik 'n naam vir die rugsteun sonder gidse daarin.", u"Type a name for the backup without folders in it."));
+                         t(u"Tik 'n naam vir die rugsteun sonder gidse daarin.",
+                           u"Type a name for the backup without folders in it."));
         return;
     case BackupOutcome::BaseFile:
-        dovrin::ui::warn(this, m_language,
-                         t(u"Die rugsteun kan nie oor die basis data self geskryf word nie. Kies 'n ander naam of gids.",
-                           u"The backup cannot be written over the base data itself. Choose another name or folder."));
+        dovrin::ui::warn(
+            this, m_language,
+            t(u"Die rugsteun kan nie oor die basis data self geskryf word nie. Kies 'n ander naam of gids.",
+              u"The backup cannot be written over the base data itself. Choose another name or folder."));
         return;
     case BackupOutcome::SuiteFile:
-        dovrin::ui::warn(this, m_language,
-                         t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.",
-                           u"The backup cannot be written over one of the program's own files. Choose another name."));
+        dovrin::ui::warn(
+            this, m_language,
+            t(u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.",
+              u"The backup cannot be written over one of the program's own files. Choose another name."));
         return;
     case BackupOutcome::FolderMissing:
         dovrin::ui::warn(this, m_language, t(u"Die gids bestaan nie:\n", u"The folder does not exist:\n") + folder);
         return;
     }
-    if (target.exists &&
-        !dovrin::ui::askYesNo(this, m_language, t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
-                              t(u"Bestaande data", u"Existing data"))) {
+    if (target.exists
+        && !dovrin::ui::askYesNo(
+            this, m_language,
+            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
+            t(u"Bestaande data", u"Existing data"))) {
         hideFrame();
         return;
     }
@@ -418,11 +420,12 @@ void DataSetFrame::makeBackup()
     if (result.outcome != BackupOutcome::Done) {
         dovrin::ui::warn(this, m_language,
                          t(u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd.\n",
-                           u"The backup could not be made; an existing backup is unchanged.\n") +
-                             result.target + u"\n\n"_qs + result.detail);
+                           u"The backup could not be made; an existing backup is unchanged.\n")
+                             + result.target + u"\n\n"_qs + result.detail);
         return;
     }
-    dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+    dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."),
+                       t(u"Suksesvol", u"Backup"));
     // The name now names meeting data: the frame says so when it opens again.
     checkChosenBackup();
     hideFrame();
@@ -433,29 +436,34 @@ void DataSetFrame::offerConversion(const QString &source, int state, bool forRes
     if (state == kNothingProved) {
         // Nothing to convert: the file is missing, or is not a SQLite meeting file (an Access file, say).
         const bool exists = QFileInfo::exists(source);
-        dovrin::ui::showError(this, m_language,
-                              db::Error(exists ? db::ErrorKind::NotMeetingData : db::ErrorKind::FileMissing, source, {}, {}));
+        dovrin::ui::showError(
+            this, m_language,
+            db::Error(exists ? db::ErrorKind::NotMeetingData : db::ErrorKind::FileMissing, source, {}, {}));
         hideFrame();
         return;
     }
     if (dovrin::ui::askYesNo(this, m_language,
-                             t(u"Die data is ou formaat. Moet dit omgeskakel word?", u"The data is old format. Must it be converted?"))) {
+                             t(u"Die data is ou formaat. Moet dit omgeskakel word?",
+                               u"The data is old format. Must it be converted?"))) {
         const ConversionResult r = convertOldDataSet(m_programFolder, source, state);
         if (r.state == kConverted || r.state == kWorkCopyComplete)
-            dovrin::ui::inform(this, m_language,
-                               t(u"Oorplasing was gedoen en omskakeling is gestoor as ", u"Conversion completed and saved as ") +
-                                   QDir::toNativeSeparators(r.savedAs) + u'.');
+            dovrin::ui::inform(
+                this, m_language,
+                t(u"Oorplasing was gedoen en omskakeling is gestoor as ", u"Conversion completed and saved as ")
+                    + QDir::toNativeSeparators(r.savedAs) + u'.');
         else
             dovrin::ui::inform(this, m_language,
                                (forRestore ? t(u"Daar was 'n probleem en geen opgradering is gedoen nie.",
                                                u"An error prevented the conversion.")
                                            : t(u"Daar was 'n probleem en geen opgradering is gedoen nie.",
-                                               u"Conversion terminated due to an error.")) +
-                                   (r.detail.isEmpty() ? QString() : u"\n\n"_qs + r.detail));
+                                               u"Conversion terminated due to an error."))
+                                   + (r.detail.isEmpty() ? QString() : u"\n\n"_qs + r.detail));
     }
-    dovrin::ui::inform(this, m_language,
-                       forRestore ? t(u"Die aktivering moet nou herhaal word.", u"The activation action must now be repeated.")
-                                  : t(u"Die aktivering moet nou herhaal word.", u"The activation must be repeated with the new format."));
+    dovrin::ui::inform(
+        this, m_language,
+        forRestore
+            ? t(u"Die aktivering moet nou herhaal word.", u"The activation action must now be repeated.")
+            : t(u"Die aktivering moet nou herhaal word.", u"The activation must be repeated with the new format."));
     hideFrame();
 }
 
@@ -567,8 +575,8 @@ void DataSetFrame::restoreBackup()
     if (result.outcome != RestoreOutcome::Done) {
         dovrin::ui::warn(this, m_language,
                          t(u"Die terugplasing het misluk. Die basis data is onveranderd.",
-                           u"The restore failed. The base data is unchanged.") +
-                             (result.detail.isEmpty() ? QString() : u"\n\n"_qs + result.detail));
+                           u"The restore failed. The base data is unchanged.")
+                             + (result.detail.isEmpty() ? QString() : u"\n\n"_qs + result.detail));
         hideFrame();
         return;
     }

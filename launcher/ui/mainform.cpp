@@ -49,7 +49,8 @@ QString summaryFaultText(SummaryFault fault, Language l)
     case SummaryFault::FolderMissing: return tr(l, u"die gids bestaan nie", u"the folder does not exist");
     case SummaryFault::FileMissing: return tr(l, u"die lêer bestaan nie", u"the file does not exist");
     case SummaryFault::NotReadable: return tr(l, u"die lêer kan nie gelees word nie", u"the file cannot be read");
-    case SummaryFault::NotMeetingData: return tr(l, u"dit is nie leesbare byeenkomsdata nie", u"it is not readable meeting data");
+    case SummaryFault::NotMeetingData:
+        return tr(l, u"dit is nie leesbare byeenkomsdata nie", u"it is not readable meeting data");
     case SummaryFault::Locked: return tr(l, u"'n ander program hou dit besig", u"another program holds it");
     case SummaryFault::NoSettings:
         return tr(l, u"dit het geen byeenkomsinstellings (AtlD00) nie", u"it holds no meeting settings (AtlD00)");
@@ -66,14 +67,13 @@ struct Caption {
 };
 // The module buttons, in order.
 const Caption kModuleCaptions[] = {
-    {u"&Ander Sport", u"&Other Sport"}, {u"&Instel", u"&Settings"}, {u"&Program", u"&Program"},
-    {u"&Spanne", u"&Teams"},           {u"&Byeenkoms", u"&Meeting"}, {u"&Verslae", u"&Reports"},
-    {u"&Nuts", u"&Utilities"},          {u"&Tabel", u"Ta&ble"},
+    {u"&Ander Sport", u"&Other Sport"}, {u"&Instel", u"&Settings"}, {u"&Program", u"&Program"}, {u"&Spanne", u"&Teams"},
+    {u"&Byeenkoms", u"&Meeting"},       {u"&Verslae", u"&Reports"}, {u"&Nuts", u"&Utilities"},  {u"&Tabel", u"Ta&ble"},
 };
 // The other-sport buttons as the form gives them; Prog rows replace them.
 const Caption kSportCaptions[] = {
-    {u"Padwedlope", u"Road Racing"}, {u"Swem", u"Swimming"}, {u"Krieket", u"Cricket"},   {u"Rugby", u"Rugby"},
-    {u"Toekoms ", u"Soccer"},        {u"Toekoms ", u"Tennis"}, {u"Toekoms ", u"Hockey"}, {u"Toekoms ", u"Netball"},
+    {u"Padwedlope", u"Road Racing"}, {u"Swem", u"Swimming"},   {u"Krieket", u"Cricket"},   {u"Rugby", u"Rugby"},
+    {u"Toekoms ", u"Soccer"},        {u"Toekoms ", u"Tennis"}, {u"Toekoms ", u"Hockey"},   {u"Toekoms ", u"Netball"},
     {u"Toekoms ", u"Chess"},         {u"Toekoms ", u"Rules"},  {u"Toekoms ", u"Training"}, {u"Vizedevu", u"Athletics"},
 };
 
@@ -139,8 +139,8 @@ MainForm::MainForm(const QString &programFolder, Language language, const QStrin
     m_modules = placed<QWidget>(m_main, u"fraIns1"_qs, QRect(16, 16, 460, 320));
     for (int i = 1; i <= 7; ++i) {
         const int column = i <= 4 ? 0 : 1, row = i <= 4 ? i - 1 : i - 5;
-        m_moduleButtons[size_t(i)] = pushButton(m_modules, u"cmdTaal(%1)"_qs.arg(i),
-                                                QRect(column * 235, row * 54, 215, 44), buttonFont);
+        m_moduleButtons[size_t(i)] =
+            pushButton(m_modules, u"cmdTaal(%1)"_qs.arg(i), QRect(column * 235, row * 54, 215, 44), buttonFont);
     }
     m_moduleButtons[0] = pushButton(m_modules, u"cmdTaal(0)"_qs, QRect(235, 3 * 54, 215, 44), buttonFont);
     m_ownDataButton = pushButton(m_modules, u"cmdHelp"_qs, QRect(0, 250, 140, 40), bold);
@@ -271,8 +271,8 @@ void MainForm::retranslate()
     m_logo->setToolTip(logoTip);
     m_smallPicture->setToolTip(logoTip);
     m_helpButton->setAccessibleName(t(u"Hulp inligting", u"Help information"));
-    m_helpButton->setToolTip(m_helpButton->accessibleName() + u" ("_qs + m_helpButton->shortcut().toString(QKeySequence::NativeText) +
-                             u", F1)"_qs);
+    m_helpButton->setToolTip(m_helpButton->accessibleName() + u" ("_qs
+                             + m_helpButton->shortcut().toString(QKeySequence::NativeText) + u", F1)"_qs);
     m_version->setText(versionLine(language()));
     m_edition->setText(editionLine(language()));
     m_ownData->setLanguage(language());
@@ -293,19 +293,19 @@ void MainForm::renderState()
     m_info[4]->setText(QDir::toNativeSeparators(m_temporaryShown));
     const QString fault = summaryFaultText(m_summaryFault, language());
     m_fault->setText(fault.isEmpty() ? QString()
-                                     : t(u"Kan nie oopmaak nie: ", u"Cannot open: ") + QDir::toNativeSeparators(m_active.activePath) +
-                                           u" \u2013 "_qs + fault);
+                                     : t(u"Kan nie oopmaak nie: ", u"Cannot open: ")
+                             + QDir::toNativeSeparators(m_active.activePath) + u" \u2013 "_qs + fault);
     m_fault->setToolTip(m_fault->text());
     m_fault->setVisible(!fault.isEmpty());
     m_info[4]->setVisible(fault.isEmpty());
     QStringList status;
     if (m_programsFault)
-        status << t(u"Kvd03.mdb kan nie gelees word nie (", u"Kvd03.mdb cannot be read (") +
-                      errorReason(db::ErrorKind(*m_programsFault), language()) +
-                      t(u"): die programme kan nie begin word nie.", u"): the programs cannot be started.");
+        status << t(u"Kvd03.mdb kan nie gelees word nie (", u"Kvd03.mdb cannot be read (")
+                + errorReason(db::ErrorKind(*m_programsFault), language())
+                + t(u"): die programme kan nie begin word nie.", u"): the programs cannot be started.");
     if (m_staleRemoved > 0)
-        status << t(u"Ou tydelike rugsteunlêers verwyder: ", u"Stale temporary backup files removed: ") +
-                      QString::number(m_staleRemoved);
+        status << t(u"Ou tydelike rugsteunlêers verwyder: ", u"Stale temporary backup files removed: ")
+                + QString::number(m_staleRemoved);
     dovrin::ui::showStatus(m_status, status.join(u"  "_qs));
     setTextColour(m_status, m_programsFault ? kRed : kBlue);
     if (m_area == WorkArea::Base) {
@@ -392,7 +392,8 @@ void MainForm::activate()
 
     loadLogo();
     try {
-        m_dataSets->setDefaultBackupFolder(meet::readFolderPaths(m_programFolder, meet::PathDefaults::None).backupFolder());
+        m_dataSets->setDefaultBackupFolder(
+            meet::readFolderPaths(m_programFolder, meet::PathDefaults::None).backupFolder());
     } catch (const db::Error &) {
         m_dataSets->setDefaultBackupFolder(meet::defaultFolder(u"Backup"_qs));
     }
@@ -424,8 +425,7 @@ void MainForm::removeStaleBackupFiles()
     QStringList folders{m_programFolder};
     try {
         folders << meet::readFolderPaths(m_programFolder, meet::PathDefaults::None).backupFolder();
-    } catch (const db::Error &) {
-    }
+    } catch (const db::Error &) { }
     folders.removeDuplicates();
     for (const QString &folder : folders)
         m_staleRemoved += int(db::removeStaleTemporaries(folder, started).size());
@@ -434,7 +434,8 @@ void MainForm::removeStaleBackupFiles()
 void MainForm::enableProgramButtons()
 {
     for (int i = 0; i < kModuleCount; ++i)
-        m_moduleButtons[size_t(i + 1)]->setEnabled(m_programsRead && programPresent(m_programFolder, m_programs.moduleProgram(i)));
+        m_moduleButtons[size_t(i + 1)]->setEnabled(m_programsRead
+                                                   && programPresent(m_programFolder, m_programs.moduleProgram(i)));
     for (int i = 0; i < kSportPrograms; ++i)
         m_sportButtons[size_t(i)]->setEnabled(programPresent(m_programFolder, otherSportProgram(i)));
 }
@@ -482,8 +483,8 @@ void MainForm::startOtherSport(int index)
 void MainForm::runStart(const QString &storedName, int languageCode)
 {
     // The owner is handed over as the label shows it, not as it was saved since.
-    const StartResult r = startProgram(m_programFolder, storedName, db::Options{languageCode, m_owner->text()}, m_starter,
-                                       [form = QPointer<MainForm>(this)] {
+    const StartResult r = startProgram(m_programFolder, storedName, db::Options{languageCode, m_owner->text()},
+                                       m_starter, [form = QPointer<MainForm>(this)] {
                                            if (form)
                                                form->programEnded();
                                        });
@@ -491,16 +492,18 @@ void MainForm::runStart(const QString &storedName, int languageCode)
     switch (r.outcome) {
     case StartOutcome::Started: return;
     case StartOutcome::ProgramMissing:
-        dovrin::ui::warn(this, language(), t(u"Die program lêer bestaan nie:\n", u"The program file does not exist:\n") + program);
+        dovrin::ui::warn(this, language(),
+                         t(u"Die program lêer bestaan nie:\n", u"The program file does not exist:\n") + program);
         return;
     case StartOutcome::OptionsNotWritten:
         dovrin::ui::warn(this, language(),
                          t(u"Die taal en eienaar kon nie in Kvd05.mdb geskryf word nie; die program is nie begin nie.",
-                           u"The language and owner could not be written to Kvd05.mdb; the program was not started.") +
-                             u"\n\n"_qs + r.detail);
+                           u"The language and owner could not be written to Kvd05.mdb; the program was not started.")
+                             + u"\n\n"_qs + r.detail);
         return;
     case StartOutcome::StartFailed:
-        dovrin::ui::warn(this, language(), t(u"Die program kon nie begin word nie:\n", u"The program could not be started:\n") + program);
+        dovrin::ui::warn(this, language(),
+                         t(u"Die program kon nie begin word nie:\n", u"The program could not be started:\n") + program);
         return;
     }
 }
@@ -531,7 +534,8 @@ void MainForm::switchLanguageAndActivate()
         storeLauncherLanguage(m_programFolder, other);
     } catch (const db::Error &e) {
         dovrin::ui::showError(this, language(), e,
-                              t(u"Die taal vir die volgende begin kon nie gestoor word nie.", u"The language for the next start could not be saved."));
+                              t(u"Die taal vir die volgende begin kon nie gestoor word nie.",
+                                u"The language for the next start could not be saved."));
     }
     setLanguage(other);
     m_help->setLanguage(other);

@@ -36,12 +36,12 @@ public:
 
     void startModule(int index);
     void startOtherSport(int index);
-    void openOwnData();              ///< answers "cmdHelp"
+    void openOwnData(); ///< answers "cmdHelp"
     void openDataSetFrame();
-    void hideMainPanelUnder(QWidget *frame);         ///< answers "cmdAktiveer"
+    void hideMainPanelUnder(QWidget *frame); ///< answers "cmdAktiveer"
     void switchLanguageAndActivate(); ///< answers "cmdAE"
-    void showHelp();                 ///< answers "cmdHlp"
-    void showLogoMessage();          ///< click on imgOwn
+    void showHelp(); ///< answers "cmdHlp"
+    void showLogoMessage(); ///< click on imgOwn
 
     const QString &ownerName() const { return m_ownerName; }
     DataSetFrame *dataSetFrame() const { return m_dataSets; }
@@ -62,7 +62,7 @@ private:
     std::optional<MeetingSummary> m_summary;
     SummaryFault m_summaryFault = SummaryFault::None;
     std::optional<int> m_programsFault; ///< db::ErrorKind of a Kvd03.mdb that could not be read
-    int m_staleRemoved = 0;             ///< temporary backup files removed at start
+    int m_staleRemoved = 0; ///< temporary backup files removed at start
     WorkArea m_area = WorkArea::Base;
     QString m_temporaryShown;
     bool m_temporaryWritten = false;
@@ -78,7 +78,7 @@ private:
     QGroupBox *m_summaryFrame;
     std::array<QLabel *, 5> m_info{};
     QLabel *m_dateCaption, *m_meetingCaption, *m_venueCaption, *m_work;
-    QLabel *m_fault;  ///< why the active meeting file cannot be opened
+    QLabel *m_fault; ///< why the active meeting file cannot be opened
     QLabel *m_status; ///< the status line
     QLabel *m_logo, *m_picture, *m_smallPicture, *m_version, *m_edition;
     QPushButton *m_helpButton;

@@ -89,19 +89,25 @@ void OwnDataFrame::retranslate()
     setTitle(t(u"Persoonlike data ", u"Personal data "));
     m_heading->setText(t(u"KV Vizedevu", u"RA Varodudir"));
     const std::pair<const char16_t *, const char16_t *> labels[] = {
-        {u"Naam", u"Name"},         {u"Adres", u"Address"},       {u"Telefoon", u"Telephone"},
-        {u"Faks", u"Fax"},          {u"Kontak persoon", u"Contact person"}, {u"kontak Nommer", u"Contact Number"},
-        {u"E-Pos adres", u"E-Mail address"}, {u"Kode", u"Code"},
+        {u"Naam", u"Name"},
+        {u"Adres", u"Address"},
+        {u"Telefoon", u"Telephone"},
+        {u"Faks", u"Fax"},
+        {u"Kontak persoon", u"Contact person"},
+        {u"kontak Nommer", u"Contact Number"},
+        {u"E-Pos adres", u"E-Mail address"},
+        {u"Kode", u"Code"},
     };
     for (size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(t(labels[i].first, labels[i].second));
     m_boxes[1]->setAccessibleName(t(u"Adres, tweede reël", u"Address, second line"));
     m_boxes[2]->setAccessibleName(t(u"Adres, derde reël", u"Address, third line"));
     // The tips read in English in both languages.
-    dovrin::ui::setCaptions(m_language, {
-                                            {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
-                                            {m_cancel, u"&Kanselleer", u"&Cancel", u"Cancel without saving the changes"},
-                                        });
+    dovrin::ui::setCaptions(m_language,
+                            {
+                                {m_save, u"&Stoor", u"&Save", u"Save all modifications"},
+                                {m_cancel, u"&Kanselleer", u"&Cancel", u"Cancel without saving the changes"},
+                            });
 }
 
 bool OwnDataFrame::load(const QString &ownerName)

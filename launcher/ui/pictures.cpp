@@ -44,8 +44,8 @@ void drawTrack(QPainter &p, const QRectF &r)
     // A long-jump pit and a throwing circle on the infield.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(226, 204, 150));
-    p.drawRect(QRectF(field.left() + field.width() * 0.3, field.center().y() - field.height() * 0.08, field.width() * 0.4,
-                      field.height() * 0.16));
+    p.drawRect(QRectF(field.left() + field.width() * 0.3, field.center().y() - field.height() * 0.08,
+                      field.width() * 0.4, field.height() * 0.16));
     p.setBrush(Qt::white);
     const qreal c = field.height() * 0.09;
     p.drawEllipse(QPointF(field.left() + field.width() * 0.18, field.center().y()), c, c);
@@ -58,7 +58,8 @@ void drawStopwatch(QPainter &p, const QRectF &r)
     const qreal radius = d / 2 * 0.9;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 90, 100));
-    p.drawRoundedRect(QRectF(centre.x() - radius * 0.16, centre.y() - radius * 1.28, radius * 0.32, radius * 0.22), 3, 3);
+    p.drawRoundedRect(QRectF(centre.x() - radius * 0.16, centre.y() - radius * 1.28, radius * 0.32, radius * 0.22), 3,
+                      3);
     p.drawRect(QRectF(centre.x() - radius * 0.07, centre.y() - radius * 1.1, radius * 0.14, radius * 0.14));
     p.setBrush(kDarkBlue);
     p.drawEllipse(centre, radius, radius);
@@ -68,7 +69,8 @@ void drawStopwatch(QPainter &p, const QRectF &r)
     for (int i = 0; i < 60; ++i) {
         const qreal a = qDegreesToRadians(i * 6.0);
         const qreal inner = i % 5 == 0 ? 0.68 : 0.76;
-        p.drawLine(centre + QPointF(qSin(a), -qCos(a)) * radius * inner, centre + QPointF(qSin(a), -qCos(a)) * radius * 0.82);
+        p.drawLine(centre + QPointF(qSin(a), -qCos(a)) * radius * inner,
+                   centre + QPointF(qSin(a), -qCos(a)) * radius * 0.82);
     }
     const qreal a = qDegreesToRadians(50.0);
     p.setPen(QPen(QColor(200, 0, 0), qMax<qreal>(2, radius * 0.06), Qt::SolidLine, Qt::RoundCap));
@@ -100,7 +102,8 @@ void drawDataSets(QPainter &p, const QRectF &r)
     };
     const qreal w = r.width() * 0.32;
     stack(QRectF(r.left() + r.width() * 0.04, r.top() + r.height() * 0.12, w, r.height() * 0.7), QColor(70, 110, 200));
-    stack(QRectF(r.right() - w - r.width() * 0.04, r.top() + r.height() * 0.12, w, r.height() * 0.7), QColor(60, 160, 90));
+    stack(QRectF(r.right() - w - r.width() * 0.04, r.top() + r.height() * 0.12, w, r.height() * 0.7),
+          QColor(60, 160, 90));
     const qreal y = r.center().y();
     const qreal x1 = r.left() + r.width() * 0.4, x2 = r.right() - r.width() * 0.4;
     p.setPen(QPen(QColor(200, 0, 0), qMax<qreal>(2, r.height() * 0.05), Qt::SolidLine, Qt::RoundCap));
@@ -108,7 +111,8 @@ void drawDataSets(QPainter &p, const QRectF &r)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 0, 0));
     const qreal head = r.height() * 0.1;
-    p.drawPolygon(QPolygonF{QPointF(x2 + head, y), QPointF(x2 - head * 0.2, y - head), QPointF(x2 - head * 0.2, y + head)});
+    p.drawPolygon(
+        QPolygonF{QPointF(x2 + head, y), QPointF(x2 - head * 0.2, y - head), QPointF(x2 - head * 0.2, y + head)});
 }
 
 void drawPodium(QPainter &p, const QRectF &r)
@@ -142,7 +146,8 @@ void drawPodium(QPainter &p, const QRectF &r)
 QImage drawPicture(Picture picture, const QSize &size)
 {
     // The logo is a whole picture; the others stand on the form's own background.
-    QImage image(size.expandedTo(QSize(16, 16)), picture == Picture::Track ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(size.expandedTo(QSize(16, 16)),
+                 picture == Picture::Track ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(picture == Picture::Track ? QColor(Qt::white) : QColor(Qt::transparent));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);

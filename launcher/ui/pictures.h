@@ -8,10 +8,10 @@ namespace dovrin::launcher::ui {
 
 /// The launcher's own fixed pictures, drawn by code.
 enum class Picture {
-    Track,     ///< an athletics track seen from above: the default logo
+    Track, ///< an athletics track seen from above: the default logo
     Stopwatch, ///< the splash and the main page
-    DataSets,  ///< the data-set and own-data frames
-    Podium,    ///< the main page beside the help button
+    DataSets, ///< the data-set and own-data frames
+    Podium, ///< the main page beside the help button
 };
 QImage drawPicture(Picture picture, const QSize &size);
 

@@ -50,9 +50,10 @@ SplashForm::SplashForm(const QString &programFolder, Language language, const QS
     auto makeButton = [&](const char16_t *name, int left) {
         auto *b = placed<QPushButton>(this, QString::fromUtf16(name), QRect(left, height() - 64, 160, 44));
         b->setFont(buttonFont);
-        b->setStyleSheet(u"QPushButton { background-color: rgb(192, 255, 255); border: 1px solid gray; border-radius: 3px; }"
-                         u"QPushButton:disabled { color: gray; }"
-                         u"QPushButton:focus { border: 2px solid rgb(0, 0, 192); }"_qs);
+        b->setStyleSheet(
+            u"QPushButton { background-color: rgb(192, 255, 255); border: 1px solid gray; border-radius: 3px; }"
+            u"QPushButton:disabled { color: gray; }"
+            u"QPushButton:focus { border: 2px solid rgb(0, 0, 192); }"_qs);
         return b;
     };
     m_cancel = makeButton(u"cmdEinde", 24);

@@ -23,8 +23,8 @@ public:
 
     Language launcherLanguage() const { return m_language; }
     void toggleStartLanguage(); ///< answers "cmdAE"
-    void continueToMainForm();  ///< answers "cmdStart"
-    void cancelStart();         ///< answers "cmdEinde"
+    void continueToMainForm(); ///< answers "cmdStart"
+    void cancelStart(); ///< answers "cmdEinde"
 
     /// The main form, once "Gaan Voort" made it.
     MainForm *mainForm() const { return m_main.get(); }

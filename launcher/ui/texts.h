@@ -10,7 +10,8 @@ inline QString versionLine(Language l) { return tr(l, u"Weergawe 14 - Augustus 2
 /// The edition line of the points tables.
 inline QString editionLine(Language l)
 {
-    return tr(l, u"2024 Tabelwaardes vir Werkverrigting (TVW) Tabelle", u"2024 Table Values for Performance (TVW) Tables");
+    return tr(l, u"2024 Tabelwaardes vir Werkverrigting (TVW) Tabelle",
+              u"2024 Table Values for Performance (TVW) Tables");
 }
 
 } // namespace dovrin::launcher::ui

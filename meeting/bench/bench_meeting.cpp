@@ -59,8 +59,8 @@ constexpr int kField40 = 9001; // programme number of the long jump of 40 athlet
 int addItemOf40(test::TempProgramFolder &folder, db::Database &db, int number, const QString &where, int team)
 {
     const int event = folder.open(u"Kvd11.mdb"_qs)
-                          ->scalar(u"SELECT Nommer FROM AtlD10 WHERE "_qs + where +
-                                   u" AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs)
+                          ->scalar(u"SELECT Nommer FROM AtlD10 WHERE "_qs + where
+                                   + u" AND Oud BETWEEN 10 AND 18 ORDER BY Nommer LIMIT 1"_qs)
                           .toInt();
     test::MeetingBuilder b(db);
     b.item(number, event, 0);
@@ -81,10 +81,12 @@ test::TempProgramFolder &folder()
         db->exec(u"UPDATE AtlD37 SET Baan = 1 + rowid % 8 WHERE Tnom = ?"_qs, {event});
         // A field final of 40 placed athletes; six attempts stored for every entry row of the meeting.
         const int field = addItemOf40(made, *db, kField40, u"Tipe = 7"_qs, 2);
-        db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs, {field});
-        db->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
-                 "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
-                 "FROM AtlD37 e, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6) p"_qs);
+        db->exec(u"UPDATE AtlD37 SET Pres = 4 + (rowid % 300) / 100.0, Plek = 1 + rowid % 40 WHERE Tnom = ?"_qs,
+                 {field});
+        db->exec(
+            u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
+            "SELECT e.Tnom, e.Uvlak, e.Nommer, p.n, printf('%.2f', 4 + p.n / 10.0), (p.n % 3) * 0.4, '' "
+            "FROM AtlD37 e, (SELECT 1 AS n UNION SELECT 2 UNION SELECT 3 UNION SELECT 4 UNION SELECT 5 UNION SELECT 6) p"_qs);
         return &made;
     }();
     return *f;
@@ -137,7 +139,8 @@ int itemRow(int number)
 sqlite3 *openBare(const test::TempProgramFolder &f)
 {
     sqlite3 *d = nullptr;
-    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2(f.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     return d;
 }
 
@@ -206,7 +209,10 @@ int typedResultIndex(long long athlete, int row, int pass)
 }
 
 // That result as a number.
-double typedResult(long long athlete, int row, int pass) { return 11 + double(typedResultIndex(athlete, row, pass)) / 100; }
+double typedResult(long long athlete, int row, int pass)
+{
+    return 11 + double(typedResultIndex(athlete, row, pass)) / 100;
+}
 
 // The typed text of that result read by a plain standard parser, as the floor reads what was typed.
 double readTyped(long long athlete, int row, int pass)
@@ -255,7 +261,8 @@ sqlite3 *openBareCopy(const QString &path)
     QFile::remove(path + u".bare"_qs);
     QFile::copy(path, path + u".bare"_qs);
     sqlite3 *d = nullptr;
-    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    sqlite3_open_v2((path + u".bare"_qs).toUtf8().constData(), &d, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                    nullptr);
     sqlite3_busy_timeout(d, 2000);
     // As the meeting program's: the pages kept, and an item's undo inside a larger write kept in memory.
     sqlite3_exec(d, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
@@ -290,16 +297,20 @@ public:
     explicit Scoring(const QString &folder)
     {
         sqlite3 *catalogue = nullptr;
-        sqlite3_open_v2((folder + u"Kvd11.mdb"_qs).toUtf8().constData(), &catalogue, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2((folder + u"Kvd11.mdb"_qs).toUtf8().constData(), &catalogue,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         std::map<std::string, double> handAdjustment;
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(catalogue, "SELECT Nom, Reg FROM AtlD11 ORDER BY Nom, rowid", -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
             handAdjustment.emplace(text(st, 0), sqlite3_column_double(st, 1));
         sqlite3_finalize(st);
-        sqlite3_prepare_v2(catalogue, "SELECT Nommer, Tipe, Besk, Std, KA, KB, KC, KD, Reg FROM AtlD10 ORDER BY rowid", -1, &st, nullptr);
+        sqlite3_prepare_v2(catalogue, "SELECT Nommer, Tipe, Besk, Std, KA, KB, KC, KD, Reg FROM AtlD10 ORDER BY rowid",
+                           -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto coefficient = [&](int c) { return leadingNumber(points::descrambleCoefficient(QString::fromStdString(text(st, c)))); };
+            const auto coefficient = [&](int c) {
+                return leadingNumber(points::descrambleCoefficient(QString::fromStdString(text(st, c))));
+            };
             points::TvwCalc c;
             c.kind = sqlite3_column_int(st, 1);
             const auto type = handAdjustment.find(text(st, 2));
@@ -315,7 +326,8 @@ public:
         sqlite3_finalize(st);
         sqlite3_close(catalogue);
         sqlite3 *meeting = nullptr;
-        sqlite3_open_v2((folder + u"Kvd00.mdb"_qs).toUtf8().constData(), &meeting, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2((folder + u"Kvd00.mdb"_qs).toUtf8().constData(), &meeting,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_prepare_v2(meeting, "SELECT Aantplk FROM AtlD00", -1, &st, nullptr);
         m_scored = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
         sqlite3_finalize(st);
@@ -336,7 +348,9 @@ public:
 
     double placePoints(long long place) const
     {
-        return place >= 1 && place <= m_scored && place <= (long long)m_placePoints.size() ? m_placePoints[size_t(place - 1)] : 0;
+        return place >= 1 && place <= m_scored && place <= (long long)m_placePoints.size()
+            ? m_placePoints[size_t(place - 1)]
+            : 0;
     }
 
     // Scores a place and a curve: the one the tests check against the stored rows.
@@ -372,7 +386,8 @@ bool fieldItem(const ItemListRow &item) { return isFieldKind(eventKind(item.Tipe
 // typed texts, write each row's result, its points and its curve points, and mark the item when it has
 // entrants, in one transaction; inside a larger write, in a savepoint of its own, so that an item whose
 // save fails leaves nothing, as the program's save does.
-int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item, int row, int pass, bool ownTransaction)
+int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item, int row, int pass,
+                    bool ownTransaction)
 {
     sqlite3_exec(db, ownTransaction ? "BEGIN IMMEDIATE" : "SAVEPOINT item", nullptr, nullptr, nullptr);
     struct Row {
@@ -381,8 +396,9 @@ int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item
     };
     std::vector<Row> rows;
     sqlite3_stmt *st = nullptr;
-    const std::string read = "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind FROM AtlD37" +
-                             roundCondition();
+    const std::string read =
+        "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind FROM AtlD37"
+        + roundCondition();
     sqlite3_prepare_v2(db, read.c_str(), -1, &st, nullptr);
     sqlite3_bind_int(st, 1, item.Verw);
     sqlite3_bind_int(st, 2, item.UVlak);
@@ -394,7 +410,8 @@ int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item
     const bool longestFirst = fieldItem(item);
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const Row &a, const Row &b) { return longestFirst ? a.pres > b.pres : a.pres < b.pres; });
-    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Pres = ?, Plek = ?, Pnt = ?, Tpnt = ?, Tvw = ? WHERE rowid = ?", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Pres = ?, Plek = ?, Pnt = ?, Tpnt = ?, Tvw = ? WHERE rowid = ?", -1, &st,
+                       nullptr);
     for (size_t i = 0; i < rows.size(); ++i) {
         sqlite3_bind_double(st, 1, rows[i].pres);
         sqlite3_bind_int(st, 2, int(i) + 1);
@@ -430,13 +447,14 @@ int rowsNotAsTyped(sqlite3 *db, const Scoring &scoring, const ItemListRow &item,
     };
     std::vector<Stored> rows;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, ("SELECT Nommer, Pres, Plek, Pnt, Tpnt, Tvw FROM AtlD37" + roundCondition()).c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT Nommer, Pres, Plek, Pnt, Tpnt, Tvw FROM AtlD37" + roundCondition()).c_str(), -1,
+                       &st, nullptr);
     sqlite3_bind_int(st, 1, item.Verw);
     sqlite3_bind_int(st, 2, item.UVlak);
     while (sqlite3_step(st) == SQLITE_ROW)
-        rows.push_back({std::round(typedResult(sqlite3_column_int64(st, 0), row, pass) * 100) / 100, sqlite3_column_double(st, 1),
-                        sqlite3_column_int64(st, 2), sqlite3_column_double(st, 3), sqlite3_column_double(st, 4),
-                        sqlite3_column_double(st, 5)});
+        rows.push_back({std::round(typedResult(sqlite3_column_int64(st, 0), row, pass) * 100) / 100,
+                        sqlite3_column_double(st, 1), sqlite3_column_int64(st, 2), sqlite3_column_double(st, 3),
+                        sqlite3_column_double(st, 4), sqlite3_column_double(st, 5)});
     sqlite3_finalize(st);
     const bool longestFirst = fieldItem(item);
     int wrong = scoring.scores() ? 0 : 1;
@@ -447,8 +465,8 @@ int rowsNotAsTyped(sqlite3 *db, const Scoring &scoring, const ItemListRow &item,
             same += o.typed == r.typed;
         }
         const double points = scoring.tablePoints(item.Verw, r.typed);
-        if (std::abs(r.pres - r.typed) > 0.004 || r.place < better + 1 || r.place > better + same ||
-            r.placePoints != scoring.placePoints(r.place) || r.tablePoints != points || r.curvePoints != points)
+        if (std::abs(r.pres - r.typed) > 0.004 || r.place < better + 1 || r.place > better + same
+            || r.placePoints != scoring.placePoints(r.place) || r.tablePoints != points || r.curvePoints != points)
             ++wrong;
     }
     return wrong;
@@ -478,9 +496,11 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     for (auto _ : state) {
         ++pass;
         bool saved = false;
-        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(bare, scoring, item, row, pass, true); });
+        ratio.run([&] { saved = captureAndSave(s, row, pass); },
+                  [&] { bareCaptureItem(bare, scoring, item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1,
-                      rowsNotAsTyped(bareDb(), scoring, item, row, pass) + rowsNotAsTyped(bare, scoring, item, row, pass));
+                      rowsNotAsTyped(bareDb(), scoring, item, row, pass)
+                          + rowsNotAsTyped(bare, scoring, item, row, pass));
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -510,7 +530,8 @@ void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
     const ItemListRow &item = session().items[itemRow(kField40) - 1];
     int n = 0;
     for (auto _ : state)
-        n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging", {item.Verw, item.UVlak});
+        n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging",
+                     {item.Verw, item.UVlak});
     state.counters["rows"] = n;
 }
 
@@ -541,7 +562,8 @@ struct ScaledMeeting {
                 test::addMeetingResults(*db);
         }
         session.open(folder.path());
-        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(folder.file(u"Kvd00.mdb"_qs).toUtf8().constData(), &file,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
         // The page cache the meeting program keeps, so that the floor's reads at 4x are not the disk's.
         sqlite3_exec(file, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
         bare = openBareCopy(session.data.meeting().path());
@@ -591,9 +613,11 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     for (auto _ : state) {
         ++pass;
         bool saved = false;
-        ratio.run([&] { saved = captureAndSave(s, row, pass); }, [&] { bareCaptureItem(m.bare, m.scoring(), item, row, pass, true); });
+        ratio.run([&] { saved = captureAndSave(s, row, pass); },
+                  [&] { bareCaptureItem(m.bare, m.scoring(), item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1,
-                      rowsNotAsTyped(m.file, m.scoring(), item, row, pass) + rowsNotAsTyped(m.bare, m.scoring(), item, row, pass));
+                      rowsNotAsTyped(m.file, m.scoring(), item, row, pass)
+                          + rowsNotAsTyped(m.bare, m.scoring(), item, row, pass));
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -640,8 +664,8 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
         for (int row = 1; row <= int(s.items.size()); ++row)
             lastRow[{s.items[size_t(row - 1)].Verw, s.items[size_t(row - 1)].UVlak}] = row;
         for (const auto &[round, row] : lastRow)
-            wrong += rowsNotAsTyped(m.file, m.scoring(), s.items[size_t(row - 1)], row, pass) +
-                     rowsNotAsTyped(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass);
+            wrong += rowsNotAsTyped(m.file, m.scoring(), s.items[size_t(row - 1)], row, pass)
+                + rowsNotAsTyped(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass);
         checkCaptured(state, refused, wrong);
     }
     state.counters["items"] = double(s.items.size());
@@ -690,16 +714,20 @@ public:
         sqlite3_prepare_v2(db, "SELECT SpanNo, Nommer, Naam, Van, Bnom FROM AtlD30", -1, &st, nullptr);
         while (sqlite3_step(st) == SQLITE_ROW)
             m_athletes[athleteNumber(sqlite3_column_int(st, 0), sqlite3_column_int(st, 1))] =
-                std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))) + ' ' +
-                reinterpret_cast<const char *>(sqlite3_column_text(st, 3));
+                std::string(reinterpret_cast<const char *>(sqlite3_column_text(st, 2))) + ' '
+                + reinterpret_cast<const char *>(sqlite3_column_text(st, 3));
         sqlite3_finalize(st);
         for (int relay = 0; relay < 2; ++relay)
-            sqlite3_prepare_v2(db,
-                               relay ? "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1 FROM AtlD28 "
-                                       "WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid"
-                                     : ("SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind "
-                                        "FROM AtlD37" + roundCondition() + " ORDER BY Been, Pres, Plek, Tnom, rowid").c_str(),
-                               -1, &m_read[relay], nullptr);
+            sqlite3_prepare_v2(
+                db,
+                relay
+                    ? "SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1 FROM AtlD28 "
+                      "WHERE Tnom = ? AND Uvlak = ? ORDER BY Been, Pres, Plek, Tnom, rowid"
+                    : ("SELECT rowid, Nommer, Tnom, Pres, Plek, Tpnt, Pnt, Been, Baan, Uvlak, Rk, Tvw, PB1, Wind "
+                       "FROM AtlD37"
+                       + roundCondition() + " ORDER BY Been, Pres, Plek, Tnom, rowid")
+                          .c_str(),
+                -1, &m_read[relay], nullptr);
     }
     ~BarePlacing()
     {
@@ -732,8 +760,9 @@ public:
                     rows.push_back({sqlite3_column_int(st, 7), pres, athlete->second});
             }
             sqlite3_reset(st);
-            std::stable_sort(rows.begin(), rows.end(),
-                             [](const Row &a, const Row &b) { return a.heat != b.heat ? a.heat < b.heat : a.pres < b.pres; });
+            std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+                return a.heat != b.heat ? a.heat < b.heat : a.pres < b.pres;
+            });
             for (size_t i = 0; i < rows.size(); ++i)
                 rows[i].place = i > 0 && rows[i].heat == rows[i - 1].heat ? rows[i - 1].place + 1 : 1;
             benchmark::DoNotOptimize(rows.data());
@@ -801,7 +830,8 @@ void BM_EveryItemLoadedAndPlacedAtEachSize(benchmark::State &state)
                         {u"--benchmark_filter=^BM_EveryItemLoadedAndPlacedAtSize/%1/"_qs.arg(sizes[i]),
                          u"--benchmark_format=json"_qs});
             child.waitForFinished(-1);
-            const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object()[u"benchmarks"_qs].toArray();
+            const QJsonArray runs =
+                QJsonDocument::fromJson(child.readAllStandardOutput()).object()[u"benchmarks"_qs].toArray();
             const QJsonObject run = runs.isEmpty() ? QJsonObject() : runs[0].toObject();
             if (child.exitCode() != 0 || run.isEmpty() || run.contains(u"error_occurred"_qs)) {
                 state.SkipWithError("a size's run failed");
@@ -851,9 +881,9 @@ void BM_TeamStandingsBareRead(benchmark::State &state)
 {
     int n = 0;
     for (auto _ : state)
-        n = bareRows(bareResultsDb(), "SELECT Nommer, Naam, Afkort, Vrgee FROM AtlD20 ORDER BY Naam, Afkort") +
-            bareRows(bareResultsDb(), "SELECT Spanno FROM AtlD30") +
-            bareRows(bareResultsDb(), "SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37");
+        n = bareRows(bareResultsDb(), "SELECT Nommer, Naam, Afkort, Vrgee FROM AtlD20 ORDER BY Naam, Afkort")
+            + bareRows(bareResultsDb(), "SELECT Spanno FROM AtlD30")
+            + bareRows(bareResultsDb(), "SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37");
     state.counters["rows"] = n;
 }
 
@@ -872,8 +902,8 @@ void BM_ImprovedRecordsBareRead(benchmark::State &state)
 {
     int n = 0;
     for (auto _ : state)
-        n = bareRows(bareResultsDb(), "SELECT Tnom, Rek FROM AtlD60 WHERE Verw = 1") +
-            bareRows(bareResultsDb(), "SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer");
+        n = bareRows(bareResultsDb(), "SELECT Tnom, Rek FROM AtlD60 WHERE Verw = 1")
+            + bareRows(bareResultsDb(), "SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer");
     state.counters["rows"] = n;
 }
 
@@ -885,8 +915,20 @@ BENCHMARK(BM_Item40LoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillis
 BENCHMARK(BM_ResultSheetWithDetail)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResultSheetAttemptsBareRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestItemLoadPlaceScoreSave)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EveryItemPlacedAndStored)->Args({0, 1})->Args({1, 1})->Args({1, 4})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
-BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(5));
+BENCHMARK(BM_EveryItemPlacedAndStored)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({1, 4})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(dovrin::test::turns(3));
+BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(dovrin::test::turns(5));
 BENCHMARK(BM_EveryItemLoadedAndPlacedAtEachSize)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_TeamStandings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TeamStandingsBareRead)->Unit(benchmark::kMillisecond);

@@ -21,16 +21,14 @@ void Attempt::typeWind(const QString &text)
     wind = leadingNumber(text);
 }
 
-bool FieldAttempts::detailNavigationShown(bool detailTicked) const
-{
-    return detailTicked && isFieldItem();
-}
+bool FieldAttempts::detailNavigationShown(bool detailTicked) const { return detailTicked && isFieldItem(); }
 
 void FieldAttempts::readAttempts(int item, int level, long long athlete, AttemptRows &into) const
 {
     // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
-    db::Recordset rs(m_session.data.meeting(),
-                     db::Query("AtlD31").whereEq(u"Tnom"_qs, item).whereEq(u"Vlak"_qs, level).whereEq(u"Nommer"_qs, athlete));
+    db::Recordset rs(
+        m_session.data.meeting(),
+        db::Query("AtlD31").whereEq(u"Tnom"_qs, item).whereEq(u"Vlak"_qs, level).whereEq(u"Nommer"_qs, athlete));
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull(u"Poging"_qs))
             continue;
@@ -59,7 +57,8 @@ std::optional<db::Error> FieldAttempts::detailRows(std::vector<QStringList> &row
     return collectRows(true, 0, true, rows);
 }
 
-std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const
+std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bool detail,
+                                                    std::vector<QStringList> &rows) const
 {
     rows.clear();
     const std::vector<Entrant> &entries = m_session.entrants;
@@ -125,7 +124,8 @@ void printFullFieldResult(docs::PrintControl &printer, const std::vector<QString
     printer.setExportFile({});
     printer.setOrientation(docs::Orientation::Landscape);
     printer.startDocument();
-    printer.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::ownLogoFile(programFolder),
+                        QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
     printer.text(u"KV Vizedevu\n"_qs);
@@ -177,10 +177,11 @@ WriteResult FieldAttempts::saveAttempts()
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query("AtlD31")
-                                 .whereEq(u"Tnom"_qs, m_item)
-                                 .whereEq(u"Vlak"_qs, m_level)
-                                 .whereEq(u"Nommer"_qs, m_athlete));
+        db::Recordset rs(db,
+                         db::Query("AtlD31")
+                             .whereEq(u"Tnom"_qs, m_item)
+                             .whereEq(u"Vlak"_qs, m_level)
+                             .whereEq(u"Nommer"_qs, m_athlete));
         for (int i = 1; i <= kAttemptCount; ++i) {
             bool found = false;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -36,16 +36,15 @@ using AttemptRows = std::array<Attempt, kAttemptCount>;
 /// being captured, as stored in AtlD31 (key Tnom, Vlak, Nommer, Poging).
 class FieldAttempts {
 public:
-    explicit FieldAttempts(CaptureSession &session) : m_session(session) {}
+    explicit FieldAttempts(CaptureSession &session) : m_session(session) { }
 
-    AttemptRows attempts;  ///< attempt 1 first
-    QString athleteShown;  ///< the athlete as the entrants show him
+    AttemptRows attempts; ///< attempt 1 first
+    QString athleteShown; ///< the athlete as the entrants show him
     bool shown = false;
 
     /// "Detail" ticked shows the navigation with "Voldata" only for field items.
     bool detailNavigationShown(bool detailTicked) const;
     bool isFieldItem() const { return isFieldKind(eventKind(m_session.itemType)); }
-
 
     /// Fills the attempts with the stored ones of the athlete at `entryRow` of the entrants and
     /// shows the panel; does nothing for an item that is not a field item. A read failure leaves

@@ -55,14 +55,9 @@ QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QSt
 bool storedNumber(const QVariant &v, double &out)
 {
     switch (v.typeId()) {
-    case QMetaType::Double:
-        out = *static_cast<const double *>(v.constData());
-        return true;
-    case QMetaType::LongLong:
-        out = double(*static_cast<const qlonglong *>(v.constData()));
-        return true;
-    default:
-        return false;
+    case QMetaType::Double: out = *static_cast<const double *>(v.constData()); return true;
+    case QMetaType::LongLong: out = double(*static_cast<const qlonglong *>(v.constData())); return true;
+    default: return false;
     }
 }
 /// A stored number as a recordset reads it: 0 for Null, for text that is no number and for infinity.
@@ -98,12 +93,14 @@ std::optional<double> optionalNumber(const db::StoredValue &v)
         return v.number();
     return v.isNull() ? std::nullopt : optionalNumber(v.variant());
 }
-QString textOf(const db::StoredValue &v) { return v.kind == db::StoredValue::Kind::Text ? v.text : v.variant().toString(); }
+QString textOf(const db::StoredValue &v)
+{
+    return v.kind == db::StoredValue::Kind::Text ? v.text : v.variant().toString();
+}
 
 /// A stable sort of the rows that moves each row about once, in place: a row holds many fields, and a
 /// fresh array of them for every sort would be new memory each time.
-template <class Less>
-void stableSort(std::vector<Entrant> &rows, Less less)
+template <class Less> void stableSort(std::vector<Entrant> &rows, Less less)
 {
     std::vector<size_t> order(rows.size());
     std::iota(order.begin(), order.end(), size_t(0));
@@ -228,9 +225,9 @@ QString genderLetter(const QString &sm, int oud, Language l)
 QString levelCaption(int level, Language l)
 {
     static const QStringList af = {u"Finaal"_qs, u"TydP"_qs, u"S-Fin"_qs, u"K-Fin"_qs, u"Uitdun"_qs, u"B-kom"_qs,
-                                   u"C-kom"_qs, u"5 K"_qs, u"7 K"_qs, u"8 K"_qs, u"10 K"_qs};
+                                   u"C-kom"_qs,  u"5 K"_qs,  u"7 K"_qs,   u"8 K"_qs,   u"10 K"_qs};
     static const QStringList en = {u"Final"_qs, u"TimeP"_qs, u"S-Fin"_qs, u"Q-Fin"_qs, u"Heat"_qs, u"B-com"_qs,
-                                   u"C-com"_qs, u"Penta"_qs, u"Hepta"_qs, u"Octa"_qs, u"Deca"_qs};
+                                   u"C-com"_qs, u"Penta"_qs, u"Hepta"_qs, u"Octa"_qs,  u"Deca"_qs};
     const QStringList &names = l == Language::Afrikaans ? af : en;
     return level >= 0 && level < names.size() ? names[level] : names[0];
 }
@@ -277,8 +274,12 @@ void CaptureSession::buildItemList()
     for (; !sets.eof() && activeRecordSets < 7; sets.moveNext()) {
         if (sets.integer(u"Aktief"_qs) != 1)
             continue;
-        recordSets.push_back({sets.text(u"Naam"_qs), sets.text(u"Simb"_qs), {}, int(sets.integer(u"Verw"_qs)),
-                              activeRecordSets, std::nullopt});
+        recordSets.push_back({sets.text(u"Naam"_qs),
+                              sets.text(u"Simb"_qs),
+                              {},
+                              int(sets.integer(u"Verw"_qs)),
+                              activeRecordSets,
+                              std::nullopt});
         ++activeRecordSets;
     }
 
@@ -293,8 +294,9 @@ void CaptureSession::buildItemList()
         for (; !rec.eof(); rec.moveNext()) {
             const QPair<int, int> key(int(rec.integer(u"Tnom"_qs)), int(rec.integer(u"Verw"_qs)));
             if (!records.contains(key))
-                records.insert(key, {rec.value(u"Rek"_qs), rec.text(u"Naam"_qs) + u", "_qs + rec.text(u"Van"_qs),
-                                     rec.text(u"Jaar"_qs)});
+                records.insert(key,
+                               {rec.value(u"Rek"_qs), rec.text(u"Naam"_qs) + u", "_qs + rec.text(u"Van"_qs),
+                                rec.text(u"Jaar"_qs)});
         }
     }
 
@@ -368,7 +370,8 @@ const ItemListRow *CaptureSession::currentItem() const
 const ItemDefinition *CaptureSession::currentDefinition() const
 {
     const ItemListRow *item = currentItem();
-    return item && item->Tabel >= 0 && item->Tabel < int(itemDefinitions.size()) ? &itemDefinitions[item->Tabel] : nullptr;
+    return item && item->Tabel >= 0 && item->Tabel < int(itemDefinitions.size()) ? &itemDefinitions[item->Tabel]
+                                                                                 : nullptr;
 }
 
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
@@ -388,8 +391,8 @@ QString CaptureSession::itemDocumentName(Language l) const
     const ItemDefinition *d = currentDefinition();
     if (!item || !d)
         return {};
-    return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-' +
-           d->KortA.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
+    return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-'
+        + d->KortA.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
 }
 
 std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
@@ -496,8 +499,8 @@ void CaptureSession::LoadedValues::set(long long nommer, const std::vector<QVari
 
 const QStringList &CaptureSession::savedFields(bool relay)
 {
-    static const QStringList relays{u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Been"_qs,
-                                    u"Baan"_qs,   u"Uvlak"_qs, u"Rk"_qs,  u"Tvw"_qs,  u"PB1"_qs};
+    static const QStringList relays{u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs,  u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs,
+                                    u"Been"_qs,   u"Baan"_qs, u"Uvlak"_qs, u"Rk"_qs,   u"Tvw"_qs,  u"PB1"_qs};
     static const QStringList athletes = relays + QStringList{u"Wind"_qs};
     return relay ? relays : athletes;
 }
@@ -515,7 +518,8 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
             return int(std::llround(v.toDouble()));
         };
         db::teams::readStoredAthletes(db, [&](const db::teams::StoredAthlete &a) {
-            m_athletes.byTeam[whole(a.SpanNo).value_or(0)].push_back({whole(a.Nommer), a.Naam, a.Van, a.Bnom, a.SM, whole(a.Oud)});
+            m_athletes.byTeam[whole(a.SpanNo).value_or(0)].push_back(
+                {whole(a.Nommer), a.Naam, a.Van, a.Bnom, a.SM, whole(a.Oud)});
         });
         // Each load finds its rows' athletes here: a team's athletes are not walked for every row.
         for (auto team = m_athletes.byTeam.cbegin(); team != m_athletes.byTeam.cend(); ++team)
@@ -556,12 +560,9 @@ int storedOrder(const QVariant &a, const QVariant &b)
         switch (v.typeId()) {
         case QMetaType::LongLong:
         case QMetaType::Int:
-        case QMetaType::Double:
-            return 1;
-        case QMetaType::QString:
-            return 2;
-        default:
-            return 3;
+        case QMetaType::Double: return 1;
+        case QMetaType::QString: return 2;
+        default: return 3;
         }
     };
     const int ra = rank(a), rb = rank(b);
@@ -589,8 +590,7 @@ int storedOrder(const QVariant &a, const QVariant &b)
         const int c = std::memcmp(x.constData(), y.constData(), size_t(std::min(x.size(), y.size())));
         return c ? (c < 0 ? -1 : 1) : (x.size() < y.size() ? -1 : x.size() > y.size());
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -658,8 +658,8 @@ void CaptureSession::loadItemForCapture(int row)
     const ItemDefinition *def = currentDefinition();
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown = mayHaveWind(eventKind(itemType)) &&
-                      (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    windColumnShown =
+        mayHaveWind(eventKind(itemType)) && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
 
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
@@ -687,8 +687,10 @@ void CaptureSession::loadItemForCapture(int row)
         if (const auto it = unlisted.find(number); it != unlisted.end())
             return it->second;
         db::Recordset rs(db, db::Query("AtlD20").whereEq(u"Nommer"_qs, number));
-        return unlisted.emplace(number, Team{rs.eof() ? QString() : rs.text(u"Naam"_qs),
-                                             rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
+        return unlisted
+            .emplace(
+                number,
+                Team{rs.eof() ? QString() : rs.text(u"Naam"_qs), rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
             .first->second;
     };
     // A loaded row goes to the entries when it holds a result, else to the available athletes.
@@ -836,7 +838,10 @@ void CaptureSession::loadItemForCapture(int row)
         }
     } else {
         db::Query q("AtlD28");
-        q.whereEq(u"Tnom"_qs, currentEvent).orderedBy(u"Been"_qs).orderedBy(u"Pres"_qs).orderedBy(u"Plek"_qs)
+        q.whereEq(u"Tnom"_qs, currentEvent)
+            .orderedBy(u"Been"_qs)
+            .orderedBy(u"Pres"_qs)
+            .orderedBy(u"Plek"_qs)
             .orderedBy(u"Tnom"_qs);
         db::Recordset rs(db, q);
         const QHash<long long, long long> shown = firstRowOfEach(rs, currentLevel);
@@ -968,8 +973,7 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
         return false;
     Entrant &e = entrants[size_t(index)];
     switch (field) {
-    case TypedField::Performance:
-        return typePerformance(index, typed);
+    case TypedField::Performance: return typePerformance(index, typed);
     case TypedField::Place:
     case TypedField::PlacePoints: {
         // A tie's places and points are set by hand; a time typed here is no place.
@@ -978,8 +982,8 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
         double value = 0;
         if (!ok) {
             value = QString(t).replace(u',', u'.').toDouble(&ok);
-            ok = ok && std::isfinite(value) && value >= 0 && value < 1e6 &&
-                 (field == TypedField::PlacePoints || value == std::floor(value));
+            ok = ok && std::isfinite(value) && value >= 0 && value < 1e6
+                && (field == TypedField::PlacePoints || value == std::floor(value));
         }
         if (!ok)
             return false;
@@ -999,12 +1003,8 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
                 scorePlace(*p);
         break;
     }
-    case TypedField::Wind:
-        e.wind = typedNumber(typed);
-        break;
-    case TypedField::Heat:
-        e.heat = int(std::llround(leadingNumber(typed)));
-        break;
+    case TypedField::Wind: e.wind = typedNumber(typed); break;
+    case TypedField::Heat: e.heat = int(std::llround(leadingNumber(typed))); break;
     }
     m_dirty = true;
     return true;
@@ -1279,8 +1279,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // stored order, the row the load showed. Unless the file changed since the load or the last
         // save, those are the rows they found.
         const db::FileStamp stamp = db::fileStamp(db);
-        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == currentLevel &&
-                     stamp.unchangedSince(m_rowsOnFile.stamp);
+        bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == currentLevel
+            && stamp.unchangedSince(m_rowsOnFile.stamp);
         const auto rowsByKey = [&] {
             return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, currentLevel}});
         };
@@ -1316,7 +1316,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         // A file unchanged since the load holds the loaded values: each row's changed fields are written
         // without reading them back, by an UPDATE prepared once for the save. False when the row is gone.
         db::ChangedFieldUpdates updates(db, table, fields);
-        const auto writeChanged = [&](long long rowId, const db::StoredValue *was, const SavedRow &now, quint32 &changed) {
+        const auto writeChanged = [&](long long rowId, const db::StoredValue *was, const SavedRow &now,
+                                      quint32 &changed) {
             changed = 0;
             for (size_t f = 0; f < now.count; ++f)
                 if (!now.same(f, was[f]))
@@ -1445,8 +1446,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                 at[p.key()] = *p;
             const auto placeKey = [](const std::pair<QVariant, QVariant> &p) {
                 return p.second.isNull() || p.second.toDouble() <= 0
-                           ? QString()
-                           : QString::number(p.first.toDouble()) + u'|' + QString::number(p.second.toDouble());
+                    ? QString()
+                    : QString::number(p.first.toDouble()) + u'|' + QString::number(p.second.toDouble());
             };
             QSet<long long> settled = ourRows;
             std::vector<long long> sentBack;
@@ -1457,8 +1458,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
                     if (const QString key = placeKey(*p); !key.isEmpty())
                         holders[key].push_back(p.key());
                 for (const std::vector<long long> &held : std::as_const(holders)) {
-                    if (held.size() < 2 ||
-                        std::none_of(held.begin(), held.end(), [&](long long r) { return settled.contains(r); }))
+                    if (held.size() < 2
+                        || std::none_of(held.begin(), held.end(), [&](long long r) { return settled.contains(r); }))
                         continue;
                     for (long long r : held) {
                         if (settled.contains(r))
@@ -1506,8 +1507,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     WriteResult done;
     done.unsaved = std::move(result.unsaved);
     done.stored = int(std::count_if(entrants.begin(), entrants.end(), [&done](const Entrant &e) {
-        return !e.hidden && e.performance > 0 &&
-               std::find(done.unsaved.begin(), done.unsaved.end(), e.number) == done.unsaved.end();
+        return !e.hidden && e.performance > 0
+            && std::find(done.unsaved.begin(), done.unsaved.end(), e.number) == done.unsaved.end();
     }));
     return done;
 }
@@ -1795,7 +1796,8 @@ void CaptureSession::sortAvailable()
         names.reserve(available.size());
         for (const Entrant &a : available)
             names.emplace_back(a.firstName);
-        arrangeByKeys(available, names, [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b); });
+        arrangeByKeys(available, names,
+                      [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b); });
         return;
     }
     std::vector<CaptionParts> captions(available.size());
@@ -2005,8 +2007,8 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
     if (isRelayItem())
         return AddResult::RelayItem;
     const int r = currentTeamAthlete;
-    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || currentTeam < 1 ||
-        currentTeam > int(teams.size()))
+    if (r < 0 || r >= int(teamAthleteRows.size()) || teamAthleteRows[size_t(r)].isNew || currentTeam < 1
+        || currentTeam > int(teams.size()))
         return AddResult::NoAthlete;
     const TeamAthleteRow &athlete = teamAthleteRows[size_t(r)];
     const Team &team = teams[currentTeam - 1];
@@ -2035,8 +2037,8 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
         return AddResult::Failed;
     }
     const auto isThem = [nommer](const Entrant &e) { return e.number == nommer; };
-    const bool shown = std::any_of(available.begin(), available.end(), isThem) ||
-                       std::any_of(entrants.begin(), entrants.end(), isThem);
+    const bool shown = std::any_of(available.begin(), available.end(), isThem)
+        || std::any_of(entrants.begin(), entrants.end(), isThem);
     if (!shown) {
         Entrant e;
         e.number = nommer;

@@ -20,35 +20,52 @@ namespace dovrin::meeting {
 /// One entrant of the loaded item: an athlete, or a relay team, with what the capture holds of it.
 /// The same row serves the entries, the available athletes and the result overview.
 struct Entrant {
-    long long number = 0;       ///< Nommer: team * 1000 + running number; a relay team's own number
+    long long number = 0; ///< Nommer: team * 1000 + running number; a relay team's own number
     QString firstName, surname; ///< a relay team's name stands as its first name
-    QString team;               ///< the team's abbreviation
-    QString vestNumber;         ///< Bnom; a relay team shows its team number
-    int heat = 0;               ///< Been
+    QString team; ///< the team's abbreviation
+    QString vestNumber; ///< Bnom; a relay team shows its team number
+    int heat = 0; ///< Been
     std::optional<double> lane; ///< Baan; none where the file holds none
-    int level = 0;              ///< Uvlak
-    double performance = 0;     ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
+    int level = 0; ///< Uvlak
+    double performance = 0; ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
     std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
-    std::optional<int> readAs;  ///< a performance read from what was typed: the time separators it is written with
-    bool unreadable = false;    ///< typed text that could not be read: the save refuses the row
+    std::optional<int> readAs; ///< a performance read from what was typed: the time separators it is written with
+    bool unreadable = false; ///< typed text that could not be read: the save refuses the row
     bool awaitingReading = false; ///< a time copied in from the timing file, read at "Bereken", an edit or the save
-    std::optional<double> place;       ///< Plek
+    std::optional<double> place; ///< Plek
     std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
     std::optional<double> placePoints; ///< Pnt
-    bool placePointsTyped = false;     ///< typed by hand: a place typed after them leaves them
+    bool placePointsTyped = false; ///< typed by hand: a place typed after them leaves them
     std::optional<double> wind;
-    QString recordMarks;               ///< Rk: the symbols of the record sets equalled or bettered
+    QString recordMarks; ///< Rk: the symbols of the record sets equalled or bettered
     std::optional<double> curvePoints; ///< Tvw: the points on the item's curve when it was evaluated
-    QString personalBest;              ///< PB1
-    long long storedRow = 0;           ///< the rowid it was loaded from; 0 for one not on file
-    bool laneInCaption = true;         ///< the caption names the lane, as the load shows it
-    bool hidden = false;               ///< outside the chosen heat
+    QString personalBest; ///< PB1
+    long long storedRow = 0; ///< the rowid it was loaded from; 0 for one not on file
+    bool laneInCaption = true; ///< the caption names the lane, as the load shows it
+    bool hidden = false; ///< outside the chosen heat
 };
 
 /// The texts of an entrant that grids and papers show.
 enum class EntrantText {
-    Athlete, Team, Performance, Place, TablePoints, PlacePoints, Wind, RecordMarks, ItemNumber, FirstName, Surname,
-    Heat, VestNumber, Value, Lane, Number, CurvePoints, Level, PersonalBest
+    Athlete,
+    Team,
+    Performance,
+    Place,
+    TablePoints,
+    PlacePoints,
+    Wind,
+    RecordMarks,
+    ItemNumber,
+    FirstName,
+    Surname,
+    Heat,
+    VestNumber,
+    Value,
+    Lane,
+    Number,
+    CurvePoints,
+    Level,
+    PersonalBest
 };
 
 /// An athlete of the add-athletes panel: of the chosen team, the item's age and gender.
@@ -56,8 +73,8 @@ struct TeamAthleteRow {
     QString firstName, surname, vestNumber;
     int age = 0;
     std::optional<int> running; ///< the running number in the team
-    QString gender;             ///< SM: "S" or "M"
-    bool isNew = false;         ///< typed here, not yet stored
+    QString gender; ///< SM: "S" or "M"
+    bool isNew = false; ///< typed here, not yet stored
 };
 
 /// The most table points a performance scores in result capture: the top of the points table.
@@ -76,13 +93,13 @@ struct ItemListRow {
     int Oud = 0;
     int UVlak = 0;
     QString Invoer; ///< "X" once captured
-    int Verw = 0;   ///< Tabverw, the definition number
+    int Verw = 0; ///< Tabverw, the definition number
     int Tipe = 0;
     QString HE;
-    int Tabel = 0;        ///< index into the item definitions
-    long long rowId = 0;  ///< the programme row in AtlD40
-    QString Ges;          ///< "S" or "M"
-    QString Naam, Jaar;   ///< record holder and year
+    int Tabel = 0; ///< index into the item definitions
+    long long rowId = 0; ///< the programme row in AtlD40
+    QString Ges; ///< "S" or "M"
+    QString Naam, Jaar; ///< record holder and year
 };
 
 /// The gender letter of the item list: S/M/V/D in Afrikaans, B/M/W/G in English.
@@ -106,8 +123,7 @@ struct WriteResult {
     enum class Status { Done, NothingLoaded, UnreadablePerformance, Refused, Failed, Conflicts };
     WriteResult(Status s = Status::Done, std::optional<db::Error> e = std::nullopt, int r = 0)
         : status(s), error(std::move(e)), row(r)
-    {
-    }
+    { }
     Status status;
     std::optional<db::Error> error;
     int row; ///< the entrant concerned (its index), for UnreadablePerformance
@@ -145,12 +161,12 @@ public:
 
     // Current item
     int currentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
-    int currentEvent = 0;   ///< the item's event: its definition number (Tnom of its entries)
-    int currentLevel = 0;   ///< the item's round (Uvlak)
-    int itemType = 0;       ///< the event's kind (Tipe): 1 sprint ... 3, 4 relays, 7, 8 field
-    QString currentGender;  ///< "S" or "M"
+    int currentEvent = 0; ///< the item's event: its definition number (Tnom of its entries)
+    int currentLevel = 0; ///< the item's round (Uvlak)
+    int itemType = 0; ///< the event's kind (Tipe): 1 sprint ... 3, 4 relays, 7, 8 field
+    QString currentGender; ///< "S" or "M"
     int heatCount = 0;
-    int currentHeat = 1;    ///< the heat the filter shows; 0 for all
+    int currentHeat = 1; ///< the heat the filter shows; 0 for all
     bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
     bool timingFrameShown = false;
@@ -159,9 +175,9 @@ public:
     QString windBox = u"0"_qs; ///< the heat's wind as typed
     enum class Timing { Electronic = 0, Hand1 = 1, Hand2 = 2 } timing = Timing::Electronic;
 
-    std::vector<Entrant> entrants;  ///< the entry grid: entered, captured and placed
+    std::vector<Entrant> entrants; ///< the entry grid: entered, captured and placed
     std::vector<Entrant> available; ///< entered for the round, not yet in the entry grid
-    std::vector<Entrant> results;   ///< the result overview: the stored results as loaded
+    std::vector<Entrant> results; ///< the result overview: the stored results as loaded
 
     // Timing panel
     TimingFile timingFile;
@@ -321,7 +337,10 @@ private:
         void keep(long long nommer, size_t offset) { m_at.insert(nommer, offset); }
         /// The athlete's run of values; null for none.
         const db::StoredValue *find(long long nommer) const;
-        db::StoredValue *find(long long nommer) { return const_cast<db::StoredValue *>(std::as_const(*this).find(nommer)); }
+        db::StoredValue *find(long long nommer)
+        {
+            return const_cast<db::StoredValue *>(std::as_const(*this).find(nommer));
+        }
         /// Sets the athlete's run, adding it when there is none.
         void set(long long nommer, const std::vector<QVariant> &values);
 

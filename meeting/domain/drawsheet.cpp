@@ -48,10 +48,10 @@ QString drawSheetCaption(const CaptureSession &session, Language l)
     const ItemListRow *later = nextRoundOf(session.items, *item);
     const ItemListRow &round = later ? *later : *item;
     const ItemDefinition *d = round.Tabel >= 0 && round.Tabel < int(session.itemDefinitions.size())
-                                  ? &session.itemDefinitions[size_t(round.Tabel)]
-                                  : nullptr;
-    return round.number + u' ' + genderLetter(round.Ges, round.Oud, l) + u'-' + QString::number(round.Oud) + u' ' +
-           (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(round.UVlak, l);
+        ? &session.itemDefinitions[size_t(round.Tabel)]
+        : nullptr;
+    return round.number + u' ' + genderLetter(round.Ges, round.Oud, l) + u'-' + QString::number(round.Oud) + u' '
+        + (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(round.UVlak, l);
 }
 
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)
@@ -115,7 +115,7 @@ public:
         if (!m_o.ownLogo.isEmpty())
             m_printer.drawPicture(m_o.ownLogo, QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         m_printer.drawPicture(docs::suiteLogo(m_o.language),
-                          QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+                              QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
         const meet::MeetSettings &settings = m_s.data.settings;
         m_printer.text(u"\n\n"_qs + settings.Opm + u"      "_qs + settings.Plek + u"      \n\n"_qs);
         QString itemText, group;
@@ -130,13 +130,12 @@ public:
             else
                 group = (female ? t(u"Vroue -", u"Women -") : t(u"Mans -", u"Men -")) + signedNumber(d.Oud);
         }
-        m_printer.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group +
-                   u")   "_qs + itemText + u"\n\n"_qs);
+        m_printer.text(u"\n"_qs + t(u"Item: ", u"Event: ") + (item ? item->number : QString()) + u"    ("_qs + group
+                       + u")   "_qs + itemText + u"\n\n"_qs);
 
-        docs::Table table = docs::Table::fromFormat(
-            u"^1.1cm|^1.1cm|<5.0cm|^2.0cm|^3.0cm|^1.5cm|^2.5cm"_qs,
-            t(u"Lopie|Pos|Naam en (baan)|Span|Prestasie|TVW|Kwalifiseer",
-              u"Heat|Pos|Name and (lane)|Team|Performance|TVW|Qualify"));
+        docs::Table table = docs::Table::fromFormat(u"^1.1cm|^1.1cm|<5.0cm|^2.0cm|^3.0cm|^1.5cm|^2.5cm"_qs,
+                                                    t(u"Lopie|Pos|Naam en (baan)|Span|Prestasie|TVW|Kwalifiseer",
+                                                      u"Heat|Pos|Name and (lane)|Team|Performance|TVW|Qualify"));
         table.setHeaderRows(1);
         const std::vector<QualifierMark> &marks = m_next.qualifiers;
         const size_t searched = std::min<size_t>({marks.size(), m_next.results.size(), 200});
@@ -151,9 +150,10 @@ public:
                           numberText(row.tablePoints), mark});
         }
         m_printer.addTable(table);
-        m_printer.text(u"\n"_qs + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
-                                u"  Q - Qualify by position;  q - Qualify on next best performance.") +
-                   u'\n');
+        m_printer.text(u"\n"_qs
+                       + t(u"  K - Kwalifiseer deur posisie;  k - Kwalifiseer deur volgende beste prestasie.",
+                           u"  Q - Qualify by position;  q - Qualify on next best performance.")
+                       + u'\n');
     }
 
 private:
@@ -162,8 +162,9 @@ private:
 
     QString itemText(const ItemListRow &row) const
     {
-        return row.Tabel >= 0 && row.Tabel < int(m_s.itemDefinitions.size()) ? itemName(m_s.itemDefinitions[size_t(row.Tabel)], m_o.language)
-                                                                    : QString();
+        return row.Tabel >= 0 && row.Tabel < int(m_s.itemDefinitions.size())
+            ? itemName(m_s.itemDefinitions[size_t(row.Tabel)], m_o.language)
+            : QString();
     }
 
     void heading(const QString &title, int heat)
@@ -214,19 +215,20 @@ private:
     void laneCard(int heat, bool relay)
     {
         startCard(heat);
-        const cards::LaneLayout layout =
-            relay ? cards::LaneLayout{u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<6.8cm|<2cm"_qs,
-                                      t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk", u"Track|No|Result|Rec|Wind|Place|Team|Abr"),
-                                      {LaneField::Lane, LaneField::Number, LaneField::Performance, LaneField::Record,
-                                       LaneField::Wind, LaneField::Place, LaneField::Name, LaneField::Team}}
-                  : cards::LaneLayout{u">1.4cm|<1.4cm|<3.4cm|<3.4cm|<2cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,
-                                      t(u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek",
-                                        u"Track|No|Name|Surname|Team|Results|Rec|Wind|Place"),
-                                      {LaneField::Lane, LaneField::Number, LaneField::Name, LaneField::Surname,
-                                       LaneField::Team, LaneField::Performance, LaneField::Record, LaneField::Wind,
-                                       LaneField::Place}};
-        const auto lines = relay ? cards::runningLanes(m_entrants, heat, m_next.laneCount)
-                                 : cards::drawnLanes(m_entrants, heat);
+        const cards::LaneLayout layout = relay
+            ? cards::LaneLayout{u">1.4cm|<1.4cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm|<6.8cm|<2cm"_qs,
+                                t(u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk",
+                                  u"Track|No|Result|Rec|Wind|Place|Team|Abr"),
+                                {LaneField::Lane, LaneField::Number, LaneField::Performance, LaneField::Record,
+                                 LaneField::Wind, LaneField::Place, LaneField::Name, LaneField::Team}}
+            : cards::LaneLayout{u">1.4cm|<1.4cm|<3.4cm|<3.4cm|<2cm|^2.5cm|^1.4cm|^1.4cm|^1.4cm"_qs,
+                                t(u"Baan|Nom|Naam|Van|Span|Prestasie|Rek|Wind|Plek",
+                                  u"Track|No|Name|Surname|Team|Results|Rec|Wind|Place"),
+                                {LaneField::Lane, LaneField::Number, LaneField::Name, LaneField::Surname,
+                                 LaneField::Team, LaneField::Performance, LaneField::Record, LaneField::Wind,
+                                 LaneField::Place}};
+        const auto lines =
+            relay ? cards::runningLanes(m_entrants, heat, m_next.laneCount) : cards::drawnLanes(m_entrants, heat);
         table(cards::laneTable(layout, lines));
         if (m_o.resultArea) {
             m_printer.text(t(u"Uitslae", u"Results") + u"\n\n"_qs);
@@ -245,7 +247,8 @@ private:
         if (laps < 3)
             return;
         heading(u"Rondte teller"_qs, heat); // follows its lane card on the same page
-        m_printer.addTable(cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
+        m_printer.addTable(
+            cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
         m_printer.text(u"\n"_qs);
     }
 

@@ -12,13 +12,13 @@ namespace dovrin::meeting {
 /// The options of the draw page that shape the draw sheet and its cards.
 struct DrawSheetOptions {
     Language language = Language::Afrikaans;
-    QString ownLogo;         ///< picture file of the own logo ("Logo"); empty: none
-    double fontSize = 8;     ///< "Font"
-    bool results = true;     ///< "Voeg uitslae by": the round's results after the cards
-    bool resultArea = true;  ///< "Uitslag area"
-    bool certify = true;     ///< "Sertifisering"
+    QString ownLogo; ///< picture file of the own logo ("Logo"); empty: none
+    double fontSize = 8; ///< "Font"
+    bool results = true; ///< "Voeg uitslae by": the round's results after the cards
+    bool resultArea = true; ///< "Uitslag area"
+    bool certify = true; ///< "Sertifisering"
     bool lapCounter = false; ///< "Rondte teller kaart"
-    bool wind = false;       ///< "Windkaart"
+    bool wind = false; ///< "Windkaart"
 };
 
 /// "Rondte", "Semi-Finaal", "5 Kamp" ...: the round on the next round's cards, by the level of the

@@ -27,10 +27,10 @@ struct CardCells {
 const CardCells &cellsOfKind(int kind)
 {
     static const CardCells cells[] = {
-        {u"M7", u"N5", u"G9", u"J9", 17, 16, 0},  // 1: Veld1
+        {u"M7", u"N5", u"G9", u"J9", 17, 16, 0}, // 1: Veld1
         {u"Q7", u"S5", u"G9", u"K9", 24, 22, 23}, // 2: Veld2
         {u"Z7", u"AD5", u"G9", u"L9", 40, 39, 0}, // 3: Veld3
-        {u"M7", u"N5", u"G9", u"J9", 10, 9, 11},  // 4 and any other: Baan1, Baan2
+        {u"M7", u"N5", u"G9", u"J9", 10, 9, 11}, // 4 and any other: Baan1, Baan2
     };
     return cells[kind >= 1 && kind <= 3 ? kind - 1 : 3];
 }
@@ -67,9 +67,10 @@ sheets::Reader::Error readExcelCard(const QString &path, ExcelCard &card, QStrin
     };
 
     ExcelCard read;
-    read.itemCaption = QStringList{book.text(QString::fromUtf16(c.item)).trimmed(), book.text(QString::fromUtf16(c.name)).trimmed(),
-                               book.text(QString::fromUtf16(c.group)).trimmed(), book.text(QString::fromUtf16(c.age)).trimmed()}
-                       .join(u' ');
+    read.itemCaption =
+        QStringList{book.text(QString::fromUtf16(c.item)).trimmed(), book.text(QString::fromUtf16(c.name)).trimmed(),
+                    book.text(QString::fromUtf16(c.group)).trimmed(), book.text(QString::fromUtf16(c.age)).trimmed()}
+            .join(u' ');
     const double a2 = leadingNumber(book.text(u"A2"_qs));
     const int addNew = a2 >= kFirstEntrantRow + 1 && a2 <= book.lastRow() + 1 ? int(a2) : 0;
     // The drawn rows end above the line "Voeg onder by"; a gap in them is passed over, not an end.
@@ -223,12 +224,13 @@ QString drawCardFileNameOf(const ItemListRow &item, const QString &description, 
         number.prepend(u'0');
     if (value < 100)
         number.prepend(u'0');
-    QString name = u"I-"_qs + number + u'-' + description.trimmed() + u'-' + (item.Ges.trimmed() == u"S" ? u"M"_qs : u"V"_qs) +
-                   u'-' + QString::number(item.Oud) + u'-' + round.trimmed();
+    QString name = u"I-"_qs + number + u'-' + description.trimmed() + u'-'
+        + (item.Ges.trimmed() == u"S" ? u"M"_qs : u"V"_qs) + u'-' + QString::number(item.Oud) + u'-' + round.trimmed();
     return fileNameFrom(name) + u".xlsx"_qs;
 }
 
-CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vector<DrawSlot> &draw, Language l, bool replace)
+CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vector<DrawSlot> &draw, Language l,
+                                   bool replace)
 {
     using Status = CardWriteResult::Status;
     if (draw.size() < 2)
@@ -263,8 +265,8 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     const meet::MeetSettings &s = session.data.settings;
     sheets::DrawCardHeading &h = card.heading;
     h.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
-                                                                              : u"Byeenkoms / Meeting:   "_qs) +
-                    s.Opm + u" ("_qs + s.Plek + u')';
+                                                                            : u"Byeenkoms / Meeting:   "_qs)
+        + s.Opm + u" ("_qs + s.Plek + u')';
     h.eventName = description;
     h.date = itemDayDate(s.Dae, next->Draws, s.Datum, s.Datum2, s.Datum3);
     h.time = next->Tyd;

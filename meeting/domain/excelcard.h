@@ -12,16 +12,16 @@ struct CardRow {
     QString name, team;
     QString performance; ///< as written: a mark or a special result
     int heat = 0, lane = 0;
-    long long athlete = 0;      ///< 0 for an athlete added below the line
+    long long athlete = 0; ///< 0 for an athlete added below the line
     std::optional<double> wind; ///< none where the cell is blank
 };
 
 /// A filled-in Excel card as read for the import panel.
 struct ExcelCard {
-    QString itemCaption;           ///< item number, name, group and age
-    std::vector<CardRow> drawn;    ///< the drawn entrants
-    std::vector<CardRow> added;    ///< the athletes written below the line
-    std::vector<bool> registered;  ///< per added athlete: registered by "Lees Nuut" already
+    QString itemCaption; ///< item number, name, group and age
+    std::vector<CardRow> drawn; ///< the drawn entrants
+    std::vector<CardRow> added; ///< the athletes written below the line
+    std::vector<bool> registered; ///< per added athlete: registered by "Lees Nuut" already
     bool addedShown = false;
 };
 
@@ -42,8 +42,8 @@ void placeImportedRows(CaptureSession &session);
 /// Why "Lees Nuut" passed over a row.
 struct RegisterProblem {
     enum class Kind { NoTeam, TeamFull, Failed } kind;
-    int row = 0;      ///< the added athlete, from 1
-    QString team;     ///< the abbreviation written on the card
+    int row = 0; ///< the added athlete, from 1
+    QString team; ///< the abbreviation written on the card
     std::optional<db::Error> error;
 };
 /// "Lees Nuut": registers each added athlete not registered before as a new athlete of its team
@@ -54,7 +54,7 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
 /// What "Excel kaart" did.
 struct CardWriteResult {
     enum class Status { Written, TooFewRows, NoNextItem, Exists, FolderNotWritable, Failed } status = Status::Written;
-    QString path;   ///< the card's file
+    QString path; ///< the card's file
     QString detail; ///< the writer's reason on failure
     bool diskFull = false;
 };
@@ -63,6 +63,7 @@ QString drawCardFileNameOf(const ItemListRow &item, const QString &description, 
 /// "Excel kaart": writes the drawn next round as an Excel card for the officials, headed with
 /// the next-round item of the loaded item's event. An existing card is replaced only with `replace`
 /// (it may hold the officials' results); empty draw slots get no row.
-CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vector<DrawSlot> &draw, Language l, bool replace);
+CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vector<DrawSlot> &draw, Language l,
+                                   bool replace);
 
 } // namespace dovrin::meeting

@@ -179,7 +179,9 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
             if (official) {
                 // The official catalogue keeps its curve scrambled; an older file has no curve fields.
                 const bool curve = d.hasField(u"KA"_qs);
-                const auto coef = [&](const QString &text) { return leadingNumber(points::descrambleCoefficient(text)); };
+                const auto coef = [&](const QString &text) {
+                    return leadingNumber(points::descrambleCoefficient(text));
+                };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
                 r.curve.standard = coef(standard);
                 r.curve.crv = curveField(u"KA"_qs);

@@ -21,7 +21,7 @@ int defaultPlacesPerHeat(int heats) { return heats == 2 ? 3 : heats == 3 ? 2 : 1
 /// Slots are handed out from the middle lanes outwards, heat 1 to N for each lane.
 class PlacingCursor {
 public:
-    PlacingCursor(int lanes, int heats) : m_lanes(lanes), m_heats(heats), m_lane(lanes / 2) {}
+    PlacingCursor(int lanes, int heats) : m_lanes(lanes), m_heats(heats), m_lane(lanes / 2) { }
     bool full() const { return m_placed >= m_lanes * m_heats; }
     int free() const { return std::max(0, m_lanes * m_heats - m_placed); }
     /// The heat and lane of the next slot; moves on.
@@ -174,7 +174,6 @@ void NextRound::readRoundResults()
     countsChanged();
 }
 
-
 void NextRound::chooseCardType()
 {
     laneCount = 0;
@@ -212,8 +211,17 @@ void NextRound::countsChanged()
 void NextRound::place(const RoundResult &from, DrawSlot &slot, int heat, int lane, const QString &qualifierMark,
                       bool withTable)
 {
-    slot = {from.athlete, from.team, from.event, from.firstName, from.surname, heat, lane, from.vest,
-            from.performanceValue, from.athleteNumber, withTable ? from.tablePoints : std::nullopt};
+    slot = {from.athlete,
+            from.team,
+            from.event,
+            from.firstName,
+            from.surname,
+            heat,
+            lane,
+            from.vest,
+            from.performanceValue,
+            from.athleteNumber,
+            withTable ? from.tablePoints : std::nullopt};
     qualifiers.push_back({qualifierMark, from.athlete});
 }
 
@@ -339,7 +347,8 @@ NextRound::ReplaceResult NextRound::replaceLaneZero(int resultIndex)
         if (slot.lane.value_or(0) >= 1)
             continue;
         // The slot keeps its heat and lane.
-        slot = {from.athlete, from.team, from.event, from.firstName, from.surname, slot.heat, slot.lane, from.vest,
+        slot = {from.athlete,          from.team,          from.event,      from.firstName,
+                from.surname,          slot.heat,          slot.lane,       from.vest,
                 from.performanceValue, from.athleteNumber, from.tablePoints};
         return ReplaceResult::Done;
     }

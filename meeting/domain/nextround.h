@@ -55,13 +55,13 @@ struct DrawCounts {
     int lanes = 0;
     int heats = 0;
     int placesPerHeat = 0; ///< the standard method: places of each heat that qualify
-    int nextBest = 0;      ///< the standard method: further qualifiers on their table points
+    int nextBest = 0; ///< the standard method: further qualifiers on their table points
 };
 
 /// Athletes equal in table points and performance at the last qualifying place(s) of the next round.
 struct QualifyingTie {
     std::vector<size_t> athletes; ///< indexes into NextRound::results, in the order the draw took them
-    int places = 0;               ///< how many of them go through
+    int places = 0; ///< how many of them go through
 };
 
 /// The next round of `item` on the programme: of the items of the same event whose round comes
@@ -76,13 +76,13 @@ std::optional<int> typedWholeNumber(const QString &text);
 /// the qualifying methods, the draw and storing it as entries of the next level.
 class NextRound {
 public:
-    explicit NextRound(CaptureSession &session) : m_session(session) {}
+    explicit NextRound(CaptureSession &session) : m_session(session) { }
 
     static constexpr int kMaxHeats = 10; ///< quota boxes, as many as the heat buttons
 
     std::vector<RoundResult> results; ///< the round's placed athletes, in the entrants' order
-    std::vector<DrawSlot> draw;       ///< heat by heat, each heat's lanes in order until sorted
-    int laneCount = 0;                ///< lanes of the item's kind (AtlD95), or as typed
+    std::vector<DrawSlot> draw; ///< heat by heat, each heat's lanes in order until sorted
+    int laneCount = 0; ///< lanes of the item's kind (AtlD95), or as typed
     int cardItemType = 0;
     int nextHeatCount = 0; ///< heats of the last draw
     std::vector<QualifierMark> qualifiers;

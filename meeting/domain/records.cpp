@@ -67,7 +67,10 @@ const RecordSet *RecordSetGrid::at(int row, int slot) const
     return &m_sets[size_t(i)];
 }
 
-bool RecordSetGrid::marked(int row, int slot) const { return at(row, slot) && m_marks[size_t((row - 1) * kSlots + slot)]; }
+bool RecordSetGrid::marked(int row, int slot) const
+{
+    return at(row, slot) && m_marks[size_t((row - 1) * kSlots + slot)];
+}
 
 void RecordSetGrid::toggle(int row, int column)
 {
@@ -93,8 +96,20 @@ const RecordSet *RecordSetGrid::chosen() const
 QStringList ImprovedRecord::cells() const
 {
     const auto n = [](double v) { return points::plainNumberText(v); };
-    return {marked ? u"x"_qs : u" "_qs, gender, QString::number(age), item, n(current), n(newRecord), Naam, Van,
-            QString::number(Tnom), QString::number(Verw), Datum, Span, Plek, Jaar};
+    return {marked ? u"x"_qs : u" "_qs,
+            gender,
+            QString::number(age),
+            item,
+            n(current),
+            n(newRecord),
+            Naam,
+            Van,
+            QString::number(Tnom),
+            QString::number(Verw),
+            Datum,
+            Span,
+            Plek,
+            Jaar};
 }
 
 std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, int setVerw)
@@ -135,7 +150,9 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
         if (!best)
             continue;
         ImprovedRecord r;
-        const ItemDefinition *d = it.Tabel >= 0 && it.Tabel < int(session.itemDefinitions.size()) ? &session.itemDefinitions[it.Tabel] : nullptr;
+        const ItemDefinition *d = it.Tabel >= 0 && it.Tabel < int(session.itemDefinitions.size())
+            ? &session.itemDefinitions[it.Tabel]
+            : nullptr;
         r.gender = genderLetter(it.Ges, it.Oud, l);
         r.age = it.Oud;
         r.item = d ? itemName(*d, l) : QString();
@@ -290,8 +307,8 @@ std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session)
         }
     }
     const QString date = itemDate(session.data.settings, session.currentItem());
-    panel.data = {session.performanceText(winner), winner.firstName, winner.surname, winner.team,
-                  date, date.mid(6), session.data.settings.Plek};
+    panel.data = {session.performanceText(winner), winner.firstName, winner.surname, winner.team, date, date.mid(6),
+                  session.data.settings.Plek};
     return panel;
 }
 

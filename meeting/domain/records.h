@@ -52,8 +52,8 @@ struct ImprovedRecord {
     QString gender; ///< the item list's gender caption
     int age = 0;
     QString item;
-    double current = 0;    ///< the set's record as stored, 0 without one
-    double newRecord = 0;  ///< the winner's Pres
+    double current = 0; ///< the set's record as stored, 0 without one
+    double newRecord = 0; ///< the winner's Pres
     QString Naam, Van;
     int Tnom = 0;
     int Verw = 0;

@@ -15,18 +15,15 @@ namespace dovrin::meeting {
 
 namespace {
 
-QString signedNumber(int n)
-{
-    return n < 0 ? QString::number(n) : u' ' + QString::number(n);
-}
+QString signedNumber(int n) { return n < 0 ? QString::number(n) : u' ' + QString::number(n); }
 
 bool heatShown(const CaptureSession &session) { return session.heatCount > 1 && session.currentHeat > 0; }
 
 // "Lopie 2 van 3": the heat whose results the paper shows.
 QString heatLine(const CaptureSession &session, Language l)
 {
-    return tr(l, u"Lopie ", u"Heat ") + QString::number(session.currentHeat) + tr(l, u" van ", u" of ") +
-           signedNumber(session.heatCount) + u'\n';
+    return tr(l, u"Lopie ", u"Heat ") + QString::number(session.currentHeat) + tr(l, u" van ", u" of ")
+        + signedNumber(session.heatCount) + u'\n';
 }
 
 // The wind typed for the item, where one was, then a blank line.
@@ -68,8 +65,8 @@ void writeHeading(docs::PrintControl &printer, const CaptureSession &session, co
     const meet::MeetSettings &s = session.data.settings;
     printer.text(s.Opm + u"      "_qs + s.Plek + u"      "_qs + resultItemDate(s, item.Draws) + u"\n\n"_qs);
     const QString title = (l == Language::English ? def.Eng : def.Afr) + u"    "_qs + def.Nota;
-    printer.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs +
-             resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
+    printer.text(tr(l, u"Item: ", u"Event: ") + item.number + u"    ("_qs
+                 + resultGroupCaption(def.Ges, def.Oud, l, GroupCaptionStyle::Sheet) + u")   "_qs + title + u'\n');
     if (const std::vector<ItemRecord> records = session.itemRecords(l); !records.empty()) {
         QString line = tr(l, u"Huidige rekord(s): ", u"Current record(s): ");
         for (size_t i = 0; i < records.size(); ++i) {
@@ -95,10 +92,14 @@ struct FormColumn {
 };
 constexpr int kFormColumns = 9;
 const FormColumn FormColumns[kFormColumns] = {
-    {u"No", u"No", 1, EntrantText::VestNumber, 7},        {u"Uitslag", u"Result", 2.2, EntrantText::Performance, 8},
-    {u"Rek", u"Rec", 1, EntrantText::RecordMarks, 0},       {u"Wind", u"Wind", 1.5, EntrantText::Wind, 8},
-    {u"Pos", u"Pos", 1, EntrantText::Place, 7},      {u"Naam", u"Name", 3.5, EntrantText::FirstName, 0},
-    {u"Van", u"Surname", 3.5, EntrantText::Surname, 0}, {u"Span", u"Team", 2, EntrantText::Team, 0},
+    {u"No", u"No", 1, EntrantText::VestNumber, 7},
+    {u"Uitslag", u"Result", 2.2, EntrantText::Performance, 8},
+    {u"Rek", u"Rec", 1, EntrantText::RecordMarks, 0},
+    {u"Wind", u"Wind", 1.5, EntrantText::Wind, 8},
+    {u"Pos", u"Pos", 1, EntrantText::Place, 7},
+    {u"Naam", u"Name", 3.5, EntrantText::FirstName, 0},
+    {u"Van", u"Surname", 3.5, EntrantText::Surname, 0},
+    {u"Span", u"Team", 2, EntrantText::Team, 0},
     {u"Tabel", u"Table", 1.5, EntrantText::TablePoints, 8},
 };
 
@@ -108,8 +109,8 @@ ResultTableLayout resultTableLayout(int itemType, const QString &shortName, cons
 {
     const bool relay = isRelayKind(eventKind(itemType));
     const bool numbers = s.Nommers.trimmed() != u"N";
-    const bool wind = !relay && mayHaveWind(eventKind(itemType)) &&
-                      shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
+    const bool wind = !relay && mayHaveWind(eventKind(itemType))
+        && shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
     const bool points = s.TabPnt.trimmed() == u"P";
     const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
     const bool asa = tabel == 1 || tabel == 3;
@@ -158,7 +159,8 @@ QString resultGroupCaption(const QString &gender, int age, Language l, GroupCapt
     const bool female = gender.trimmed() == u"M";
     if (age == kOpenAgeCode)
         return female ? tr(l, u"Senior Vroue", u"Senior Women") : tr(l, u"Senior Mans", u"Senior Men");
-    const bool young = style == GroupCaptionStyle::Sheet && l != Language::English ? age <= kSeniorAge : age < kSeniorAge;
+    const bool young =
+        style == GroupCaptionStyle::Sheet && l != Language::English ? age <= kSeniorAge : age < kSeniorAge;
     const QString words = female ? (young ? tr(l, u"Dogters -", u"Girls -") : tr(l, u"Vroue -", u"Women -"))
                                  : (young ? tr(l, u"Seuns -", u"Boys -") : tr(l, u"Mans -", u"Men -"));
     return words + signedNumber(age);
@@ -174,21 +176,14 @@ QString resultFormRoundCaption(int level, Language l)
     // This form's own words: a quarter-final reads "Uitdun" as a heat does, and only the pentathlon
     // reads "Veelkamp"; the other multi-events read as a final.
     switch (level) {
-    case LevelFinalOnTime:
-        return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case LevelSemiFinal:
-        return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case LevelFinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
     case LevelQuarterFinal:
-    case LevelHeat:
-        return tr(l, u"Uitdun", u"Heat");
-    case LevelB:
-        return tr(l, u"B Kompetisie", u"B Competition");
-    case LevelC:
-        return tr(l, u"C Kompetisie", u"C Competition");
-    case LevelPentathlon:
-        return tr(l, u"Veelkamp", u"Multi Event");
-    default:
-        return u"Final"_qs;
+    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
+    case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
+    case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
+    case LevelPentathlon: return tr(l, u"Veelkamp", u"Multi Event");
+    default: return u"Final"_qs;
     }
 }
 
@@ -235,8 +230,8 @@ std::vector<QStringList> resultFormRows(const CaptureSession &session)
     return rows;
 }
 
-std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session, const FieldAttempts &attempts,
-                                         const ResultPrintOptions &o)
+std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session,
+                                         const FieldAttempts &attempts, const ResultPrintOptions &o)
 {
     const ItemListRow *item = session.currentItem();
     const ItemDefinition *def = session.currentDefinition();
@@ -259,7 +254,8 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     printer.startDocument();
     printer.setLeftMargin(500);
     if (o.ownLogo)
-        printer.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        printer.drawPicture(docs::ownLogoFile(o.programFolder),
+                            QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
     printer.text(u"\n"_qs);
@@ -281,9 +277,10 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
         printer.text(tr(l, u"Volle uitslag.\n", u"Detail results.\n"));
         printer.text(u"\n"_qs);
         printer.addTable(attemptsTable(u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm"_qs,
-                                   l == Language::English ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
-                                                          : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs,
-                                   detail));
+                                       l == Language::English
+                                           ? u"Plce|Athlete|Team|Perfm 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6"_qs
+                                           : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6"_qs,
+                                       detail));
         printer.text(u"\n"_qs);
         printer.text(u"\n"_qs);
     }
@@ -292,7 +289,7 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     printer.text(tr(l, u"    Gedruk: ", u"    Printed: ") + o.printed.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
     printer.text(u"\n"_qs);
     printer.text(tr(l, u"    Aangekondig: _________________________  Tyd: _______\n",
-                u"    Announced: _________________________  Time: ______\n"));
+                    u"    Announced: _________________________  Time: ______\n"));
     printer.endDocument();
     printer.setExportFile({});
     return failure;
@@ -315,7 +312,8 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
     printer.startDocument();
     printer.setLeftMargin(1200);
     printer.setBold(true);
-    printer.drawPicture(docs::ownLogoFile(o.programFolder), QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::ownLogoFile(o.programFolder),
+                        QRectF(docs::cm(4.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     const auto at = [&printer](double x, double y, const QString &text) {
         printer.setPosition({x, y});
@@ -324,8 +322,8 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
     at(4800, 1400, tr(l, u"UITSLAG VORM", u"RESULT FORM"));
     at(1000, 1800, resultFormRoundCaption(item->UVlak, l));
     at(9000, 2600, tr(l, u"REKORDS", u"RECORDS"));
-    const QString itemLine = resultGroupCaption(def->Ges, def->Oud, l, GroupCaptionStyle::Form) + u"   "_qs + def->Afr +
-                             u"    "_qs + def->Nota;
+    const QString itemLine = resultGroupCaption(def->Ges, def->Oud, l, GroupCaptionStyle::Form) + u"   "_qs + def->Afr
+        + u"    "_qs + def->Nota;
     const std::pair<QString, QString> particulars[] = {
         {tr(l, u"Byeenkoms:", u"Meeting:"), s.Opm},
         {tr(l, u"Baan:", u"Track:"), s.Plek},

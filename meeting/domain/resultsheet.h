@@ -14,7 +14,7 @@ namespace dovrin::meeting {
 /// The columns of the result table of the result sheet: the column format, the captions and the
 /// entrant's text that fills each.
 struct ResultTableLayout {
-    QString format;       ///< ">1.1cm|^0.8cm|..."
+    QString format; ///< ">1.1cm|^0.8cm|..."
     QStringList headings; ///< "Pos", "LP", ...
     std::vector<EntrantText> sources;
 };
@@ -47,19 +47,19 @@ std::vector<QStringList> resultFormRows(const CaptureSession &session);
 /// What the sheet takes from the capture page besides the session.
 struct ResultPrintOptions {
     Language language = Language::Afrikaans;
-    bool ownLogo = true;     ///< the meeting's own logo, not the suite's
-    bool detail = false;     ///< the attempts of field items too
-    QString itemCaption;     ///< the document name of the item
-    QString programFolder;   ///< where Own.bmp lies
-    QString dataFolder;      ///< where the sheet is saved
-    QDateTime printed;       ///< the time of printing
+    bool ownLogo = true; ///< the meeting's own logo, not the suite's
+    bool detail = false; ///< the attempts of field items too
+    QString itemCaption; ///< the document name of the item
+    QString programFolder; ///< where Own.bmp lies
+    QString dataFolder; ///< where the sheet is saved
+    QDateTime printed; ///< the time of printing
 };
 
 /// The result sheet of the loaded item, saved as a .doc while it is drawn. The attempt detail
 /// reads the stored attempts beside the attempts panel, which stays as it is; a read failure is
 /// returned and the sheet has no detail.
-std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session, const FieldAttempts &attempts,
-                                         const ResultPrintOptions &o);
+std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSession &session,
+                                         const FieldAttempts &attempts, const ResultPrintOptions &o);
 /// The official result form of the loaded item (shown and printed, not saved).
 void printResultForm(docs::PrintControl &printer, CaptureSession &session, const ResultPrintOptions &o);
 

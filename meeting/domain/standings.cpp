@@ -123,11 +123,13 @@ QString relaysLeftOutNote(Language l)
 
 QString standingsMoment(const QDateTime &at, Language l)
 {
-    return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs) + at.toString(u"dd/MM/yyyy"_qs);
+    return at.toString(u"HH:mm"_qs) + (l == Language::English ? u" on "_qs : u" op "_qs)
+        + at.toString(u"dd/MM/yyyy"_qs);
 }
 
-void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, const std::vector<QStringList> &shownRows,
-                    const QString &asAt, const QString &dataFolder, const QString &programFolder, Language l)
+void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks,
+                    const std::vector<QStringList> &shownRows, const QString &asAt, const QString &dataFolder,
+                    const QString &programFolder, Language l)
 {
     QString format = u"^1.0cm|<5.5cm"_qs;
     QStringList heading{u"Pos"_qs, tr(l, u"Span", u"Team")};
@@ -144,13 +146,15 @@ void printStandings(docs::PrintControl &printer, const StandingsOptions &ticks, 
     if (ticks.tablePoints)
         add(u"|>2.0cm"_qs, {tr(l, u"Gem Tab", u"Ave Tab")});
     if (ticks.medals)
-        add(u"|>2.0cm|>2.0cm|>2.0cm"_qs, {tr(l, u"Goud", u"Gold"), tr(l, u"Silwer", u"Silver"), tr(l, u"Brons", u"Bronze")});
+        add(u"|>2.0cm|>2.0cm|>2.0cm"_qs,
+            {tr(l, u"Goud", u"Gold"), tr(l, u"Silwer", u"Silver"), tr(l, u"Brons", u"Bronze")});
 
     printer.setExportFile(joinPath(dataFolder, tr(l, u"Punte.doc", u"Points.doc")));
     printer.setOrientation(ticks.medals ? docs::Orientation::Landscape : docs::Orientation::Portrait);
     printer.startDocument();
     printer.setLeftMargin(500);
-    printer.drawPicture(docs::ownLogoFile(programFolder), QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::ownLogoFile(programFolder),
+                        QRectF(docs::cm(2.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
     printer.text(u"\n"_qs);

@@ -70,14 +70,15 @@ bool hasControl(const QString &line) { return std::any_of(line.cbegin(), line.ce
 
 bool isWhole(const QString &s, int maxDigits)
 {
-    return !s.isEmpty() && s.size() <= maxDigits && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !s.isEmpty() && s.size() <= maxDigits
+        && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // "DNF", "DQ", "DNS": what timing equipment writes where there is no place or time.
 bool isCode(const QString &s)
 {
-    return !s.isEmpty() && s.size() <= 4 &&
-           std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+    return !s.isEmpty() && s.size() <= 4
+        && std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
 }
 
 bool isTime(const QString &s)
@@ -185,9 +186,9 @@ std::optional<TimingFile> readTimingFile(QIODevice &in, TimingFormat format, Tim
             const QString line = stripBlanks(lines[i]);
             const QStringList f = line.split(u'\t');
             TimingRow row{stripBlanks(field(f, 1)), stripBlanks(field(f, 2)), stripBlanks(field(f, 3))};
-            const bool shaped = f.size() >= 2 && (row.place.isEmpty() || isWhole(row.place, 4) || isCode(row.place)) &&
-                                (row.lane.isEmpty() || isWhole(row.lane, 3)) &&
-                                (row.time.isEmpty() || isCode(row.time) || isTime(row.time));
+            const bool shaped = f.size() >= 2 && (row.place.isEmpty() || isWhole(row.place, 4) || isCode(row.place))
+                && (row.lane.isEmpty() || isWhole(row.lane, 3))
+                && (row.time.isEmpty() || isCode(row.time) || isTime(row.time));
             if (!shaped)
                 return refuse(TimingFileProblem::Kind::NotTheFormat, i);
             if (!row.place.isEmpty())

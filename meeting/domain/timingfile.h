@@ -39,13 +39,13 @@ constexpr int kTimingLineMaxChars = 4000;
 struct TimingFileProblem {
     enum class Kind {
         None,
-        CannotRead,  ///< it could not be opened or read (detail says why)
-        TooLarge,    ///< larger than kTimingFileMaxBytes
+        CannotRead, ///< it could not be opened or read (detail says why)
+        TooLarge, ///< larger than kTimingFileMaxBytes
         LineTooLong, ///< a line longer than kTimingLineMaxChars
         NotTheFormat, ///< a line that the chosen make does not write
-        NoResults,   ///< not one result line (an empty or cut-off file)
+        NoResults, ///< not one result line (an empty or cut-off file)
     } kind = Kind::None;
-    int line = 0;     ///< the first bad line, from 1; 0 when no one line is to blame
+    int line = 0; ///< the first bad line, from 1; 0 when no one line is to blame
     QString lineText; ///< that line, control characters shown as blanks, at most 60 characters
     QString detail;
 };
@@ -59,6 +59,7 @@ struct TimingFileProblem {
 std::optional<TimingFile> readTimingFile(QIODevice &in, TimingFormat format, TimingFileProblem *problem = nullptr);
 std::optional<TimingFile> parseTimingFile(const QByteArray &bytes, TimingFormat format,
                                           TimingFileProblem *problem = nullptr);
-std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format, TimingFileProblem *problem = nullptr);
+std::optional<TimingFile> readTimingFile(const QString &path, TimingFormat format,
+                                         TimingFileProblem *problem = nullptr);
 
 } // namespace dovrin::meeting

@@ -11,7 +11,7 @@ const QStringList kAttemptFields{u"Tnom"_qs, u"Vlak"_qs, u"Nommer"_qs, u"Poging"
 QStringList row(const FieldAttempts &a, int r)
 {
     const Attempt &t = a.attempts.at(size_t(r - 1));
-    return {QString::number(r), t.mark, t.windText, t.remark, QString::number(t.item), QString::number(t.level),
+    return {QString::number(r),        t.mark, t.windText, t.remark, QString::number(t.item), QString::number(t.level),
             QString::number(t.athlete)};
 }
 } // namespace
@@ -45,8 +45,9 @@ protected:
 
 TEST_F(AttemptsTest, StoringTwiceEditsTheSameSixRowsOfThatRoundOnly)
 {
-    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 1, 1001, 1, '5.00', 0, 'heat')"_qs,
-                    {m_longJump});
+    m_meeting->exec(
+        u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 1, 1001, 1, '5.00', 0, 'heat')"_qs,
+        {m_longJump});
     CaptureSession &s = open();
     s.loadItemForCapture(2);
     FieldAttempts a(s);
@@ -57,27 +58,30 @@ TEST_F(AttemptsTest, StoringTwiceEditsTheSameSixRowsOfThatRoundOnly)
     EXPECT_FALSE(a.shown);
 
     ASSERT_FALSE(a.loadAttempts(entryRowOf(s, 1001)));
-    EXPECT_EQ(row(a, 1), (QStringList{u"1"_qs, u"5.12"_qs, u"1.8"_qs, u"goed"_qs, QString::number(m_longJump), u"0"_qs, u"1001"_qs}));
+    EXPECT_EQ(
+        row(a, 1),
+        (QStringList{u"1"_qs, u"5.12"_qs, u"1.8"_qs, u"goed"_qs, QString::number(m_longJump), u"0"_qs, u"1001"_qs}));
     type(a, 1, u"5.20"_qs, u"-0.4"_qs, u"beter"_qs);
     ASSERT_TRUE(a.saveAttempts().ok());
 
     const QString ev = QString::number(m_longJump);
-    EXPECT_EQ(dump(u"AtlD31"_qs, kAttemptFields),
-              (QStringList{ev + u"|1|1001|1|5.00|0.0|heat"_qs, // the heat round's row is untouched
-                           ev + u"|0|1001|1|5.20|-0.4|beter"_qs, ev + u"|0|1001|2|X|0.0|"_qs,
-                           ev + u"|0|1001|3|0|0.0|"_qs, ev + u"|0|1001|4|0|0.0|"_qs, ev + u"|0|1001|5|0|0.0|"_qs,
-                           ev + u"|0|1001|6|0|0.0|"_qs}));
+    EXPECT_EQ(
+        dump(u"AtlD31"_qs, kAttemptFields),
+        (QStringList{ev + u"|1|1001|1|5.00|0.0|heat"_qs, // the heat round's row is untouched
+                     ev + u"|0|1001|1|5.20|-0.4|beter"_qs, ev + u"|0|1001|2|X|0.0|"_qs, ev + u"|0|1001|3|0|0.0|"_qs,
+                     ev + u"|0|1001|4|0|0.0|"_qs, ev + u"|0|1001|5|0|0.0|"_qs, ev + u"|0|1001|6|0|0.0|"_qs}));
 }
 
 TEST_F(AttemptsTest, LoadingShowsOnlyTheAthletesAttemptsOfThisItemAndRound)
 {
-    const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, ?, ?, ?, ?, ?, ?)"_qs;
+    const QString insert =
+        u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, ?, ?, ?, ?, ?, ?)"_qs;
     m_meeting->exec(insert, {m_longJump, 0, 1001, 1, u"5.01"_qs, 0.5, u"a"_qs});
     m_meeting->exec(insert, {m_longJump, 0, 1001, 2, u"X"_qs, 0, QString()});
     m_meeting->exec(insert, {m_longJump, 0, 1001, 4, u"5.30"_qs, -1.2, QString()});
     m_meeting->exec(insert, {m_longJump, 0, 1001, 9, u"9.99"_qs, 0, QString()}); // no such attempt
     m_meeting->exec(insert, {m_longJump, 1, 1001, 3, u"4.00"_qs, 0, QString()}); // another round
-    m_meeting->exec(insert, {m_shot, 0, 1001, 3, u"9.00"_qs, 0, QString()});     // another item
+    m_meeting->exec(insert, {m_shot, 0, 1001, 3, u"9.00"_qs, 0, QString()}); // another item
     m_meeting->exec(insert, {m_longJump, 0, 2001, 3, u"6.00"_qs, 0, QString()}); // another athlete
     CaptureSession &s = open();
     s.loadItemForCapture(2);
@@ -133,9 +137,8 @@ TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
     FieldAttempts a(s);
     a.loadAttempts(entryRowOf(s, 2001));
     type(a, 1, u"6.01"_qs, u"0"_qs, QString());
-    std::stable_sort(s.entrants.begin(), s.entrants.end(), [](const Entrant &x, const Entrant &y) {
-        return x.number > y.number;
-    }); // placing moved the rows
+    std::stable_sort(s.entrants.begin(), s.entrants.end(),
+                     [](const Entrant &x, const Entrant &y) { return x.number > y.number; }); // placing moved the rows
     ASSERT_TRUE(a.saveAttempts().ok());
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer = 2001"_qs).toInt(), 6);
     EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD31 WHERE Nommer <> 2001"_qs).toInt(), 0);
@@ -143,7 +146,8 @@ TEST_F(AttemptsTest, AStoreGoesToTheAthleteShownEvenAfterTheGridWasReordered)
 
 TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLeavesThePanel)
 {
-    const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
+    const QString insert =
+        u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
     for (int i = 1; i <= 6; ++i) // winds typed as 0.0 make no wind row
         m_meeting->exec(insert, {m_longJump, 2001, i, u"6.0%1"_qs.arg(i), 0.0, i == 4 ? u"oortree"_qs : QString()});
     m_meeting->exec(insert, {m_longJump, 1001, 2, u"5.50"_qs, 1.2, QString()});
@@ -161,10 +165,12 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
     for (int r = 1; r < int(s.entrants.size()) + 1; ++r) {
         const QStringList head{entryText(s, r - 1, EntrantText::Place), entryText(s, r - 1, EntrantText::Athlete),
                                entryText(s, r - 1, EntrantText::Team)};
-        const QStringList tail{entryText(s, r - 1, EntrantText::Performance), entryText(s, r - 1, EntrantText::TablePoints),
-                               entryText(s, r - 1, EntrantText::CurvePoints), entryText(s, r - 1, EntrantText::PersonalBest)};
+        const QStringList tail{
+            entryText(s, r - 1, EntrantText::Performance), entryText(s, r - 1, EntrantText::TablePoints),
+            entryText(s, r - 1, EntrantText::CurvePoints), entryText(s, r - 1, EntrantText::PersonalBest)};
         if (r == carl) {
-            expected.push_back(head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
+            expected.push_back(
+                head + QStringList{u"6.01"_qs, u"6.02"_qs, u"6.03"_qs, u"6.04"_qs, u"6.05"_qs, u"6.06"_qs} + tail);
             expected.push_back({u" "_qs, u" "_qs, u"Opm"_qs, {}, {}, {}, u"oortree"_qs, {}, {}});
         } else {
             expected.push_back(head + QStringList{u"0"_qs, u"5.50"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs} + tail);

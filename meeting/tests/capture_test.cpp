@@ -96,18 +96,25 @@ TEST_F(CaptureTest, StoredResultsLoadInTheOrderTheEngineSortsThem)
         std::vector<Row> rows;
         std::vector<long long> shown;
     } cases[] = {
-        {1, m_100m, {{1001, 1, 12.5, 2}, {1002, QVariant(), 12.9, 0}, {2001, 1, 12, 3}, {2002, 1.0, 12.0, 1}}, {1002, 2002, 2001, 1001}},
-        {2, m_longJump, {{1001, 1, 6.5, 0}, {1002, 1, 7, 0}, {2001, 1, 7.0, 2}, {2002, 1, 6.5, 1}}, {1002, 2001, 1001, 2002}},
+        {1,
+         m_100m,
+         {{1001, 1, 12.5, 2}, {1002, QVariant(), 12.9, 0}, {2001, 1, 12, 3}, {2002, 1.0, 12.0, 1}},
+         {1002, 2002, 2001, 1001}},
+        {2,
+         m_longJump,
+         {{1001, 1, 6.5, 0}, {1002, 1, 7, 0}, {2001, 1, 7.0, 2}, {2002, 1, 6.5, 1}},
+         {1002, 2001, 1001, 2002}},
     };
     for (const auto &c : cases) {
         for (const Row &r : c.rows)
-            m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (?, ?, 0, ?, 1, ?, ?)"_qs,
-                            {r.athlete, c.event, r.heat, r.performance, r.place});
-        const QStringList engine = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
-                                                   u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 ORDER BY Been COLLATE NOCASE, "
-                                                   "Pres COLLATE NOCASE %2, Plek COLLATE NOCASE, rowid"_qs
-                                                       .arg(c.event)
-                                                       .arg(c.event == m_longJump ? u"DESC"_qs : QString()));
+            m_meeting->exec(
+                u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (?, ?, 0, ?, 1, ?, ?)"_qs,
+                {r.athlete, c.event, r.heat, r.performance, r.place});
+        const QStringList engine =
+            test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                            u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 ORDER BY Been COLLATE NOCASE, "
+                            "Pres COLLATE NOCASE %2, Plek COLLATE NOCASE, rowid"_qs.arg(c.event)
+                                .arg(c.event == m_longJump ? u"DESC"_qs : QString()));
         CaptureSession &s = m_session.items.empty() ? open() : m_session;
         s.loadItemForCapture(c.item);
         QStringList loaded, expected;
@@ -126,7 +133,8 @@ TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
     CaptureSession &s = open();
     ASSERT_EQ(int(s.available.size()), 1);
     m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annie' WHERE SpanNo = 1 AND Nommer = 1"_qs);
-    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 2, 'Frik', 'Fourie', 'S', 14)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 2, 'Frik', 'Fourie', 'S', 14)"_qs);
     enter(2005, m_100m, 1, 2);
     s.loadItemForCapture(1);
     ASSERT_EQ(int(s.available.size()), 2);
@@ -162,7 +170,9 @@ TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
     const struct {
         int item, event;
         QString typed;
-    } cases[] = {{1, m_100m, u"99999"_qs}, {1, m_100m, fortyOneDigits}, {2, m_longJump, u"1000"_qs},
+    } cases[] = {{1, m_100m, u"99999"_qs},
+                 {1, m_100m, fortyOneDigits},
+                 {2, m_longJump, u"1000"_qs},
                  {2, m_longJump, fortyOneDigits}};
     for (long long athlete : {1001, 2001})
         for (int event : {m_100m, m_longJump})
@@ -257,16 +267,23 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
     // Place points 5, 3, 1. Placed: 1001 first, 1002 second, 2001 third, 2002 fourth (no points).
     for (long long a : {1001, 1002, 2001, 2002})
         enter(a, m_100m, 1, int(a % 10 + a / 1000 * 2));
-    const QHash<long long, QString> times{{1001, u"11.80"_qs}, {1002, u"12.00"_qs}, {2001, u"12.00"_qs}, {2002, u"12.40"_qs}};
+    const QHash<long long, QString> times{
+        {1001, u"11.80"_qs}, {1002, u"12.00"_qs}, {2001, u"12.00"_qs}, {2002, u"12.40"_qs}};
     const struct {
         const char *what;
         std::vector<std::pair<long long, const char16_t *>> places, points; // typed in this order: places, then points
-        QStringList expected;                                               // Nommer|Plek|Pnt by Nommer
+        QStringList expected; // Nommer|Plek|Pnt by Nommer
     } cases[] = {
-        {"the tie turned round", {{2001, u"2"}, {1002, u"3"}}, {}, {u"1001|1|5"_qs, u"1002|3|1"_qs, u"2001|2|3"_qs, u"2002|4|0"_qs}},
+        {"the tie turned round",
+         {{2001, u"2"}, {1002, u"3"}},
+         {},
+         {u"1001|1|5"_qs, u"1002|3|1"_qs, u"2001|2|3"_qs, u"2002|4|0"_qs}},
         {"the tie shared", {{2001, u"2"}}, {}, {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
         {"a place left empty", {{2002, u""}}, {}, {u"1001|1|5"_qs, u"1002|2|3"_qs, u"2001|3|1"_qs, u"2002||"_qs}},
-        {"points typed first stay", {}, {{1002, u"2.5"}}, {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+        {"points typed first stay",
+         {},
+         {{1002, u"2.5"}},
+         {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -285,7 +302,8 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
         // Placing gives the tie in entry order: 1002 second, 2001 third.
         ASSERT_EQ(entryText(s, indexOf(1002), EntrantText::Place), u"2");
         for (const auto &[nommer, points] : c.points)
-            ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::PlacePoints, QString::fromUtf16(points)));
+            ASSERT_TRUE(
+                s.editEntrant(indexOf(nommer), CaptureSession::TypedField::PlacePoints, QString::fromUtf16(points)));
         for (const auto &[nommer, place] : c.places)
             ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::Place, QString::fromUtf16(place)));
         if (c.points.size() == 1) { // then the tie shared by a place typed after the points
@@ -293,8 +311,8 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
         }
         QStringList shown;
         for (long long a : {1001, 1002, 2001, 2002})
-            shown << u"%1|%2|%3"_qs.arg(a)
-                         .arg(entryText(s, indexOf(a), EntrantText::Place), entryText(s, indexOf(a), EntrantText::PlacePoints));
+            shown << u"%1|%2|%3"_qs.arg(a).arg(entryText(s, indexOf(a), EntrantText::Place),
+                                               entryText(s, indexOf(a), EntrantText::PlacePoints));
         EXPECT_EQ(shown, c.expected);
     }
 }
@@ -324,7 +342,8 @@ TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
         s.placeEntrants();
         EXPECT_EQ(entryText(s, 0, EntrantText::Number), u"1001") << c.what;
         EXPECT_EQ(entryText(s, 0, EntrantText::Place), u"1") << c.what;
-        EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), QString::number(s.curvePointsOf(c.faster, false))) << c.what;
+        EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), QString::number(s.curvePointsOf(c.faster, false)))
+            << c.what;
         EXPECT_EQ(entryText(s, 1, EntrantText::TablePoints), QString::number(slowerPoints)) << c.what;
     }
 }
@@ -341,7 +360,8 @@ TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
     const struct {
         long long athlete;
         const char16_t *time;
-    } runners[] = {{1001, u"12.20"}, {1002, u"12.80"}, {1003, u"12.30"}, {2001, u"12.60"}, {2002, u"12.40"}, {2003, u"11.00"}};
+    } runners[] = {{1001, u"12.20"}, {1002, u"12.80"}, {1003, u"12.30"},
+                   {2001, u"12.60"}, {2002, u"12.40"}, {2003, u"11.00"}};
     for (int i = 0; i < 6; ++i)
         enter(runners[i].athlete, m_100m, 1, i + 1);
     CaptureSession &s = open();
@@ -364,8 +384,9 @@ TEST_F(CaptureTest, ARunnerFasterThanTheCurveReachesKeepsTheMostPointsAndWins)
         byPlace[place - 1] = f[0] + u'|' + f[1];
         points[size_t(place)] = f[3].toDouble();
     }
-    EXPECT_EQ(byPlace, (QStringList{u"2003|11.0"_qs, u"1001|12.2"_qs, u"1003|12.3"_qs, u"2002|12.4"_qs, u"2001|12.6"_qs,
-                                    u"1002|12.8"_qs}));
+    EXPECT_EQ(byPlace,
+              (QStringList{u"2003|11.0"_qs, u"1001|12.2"_qs, u"1003|12.3"_qs, u"2002|12.4"_qs, u"2001|12.6"_qs,
+                           u"1002|12.8"_qs}));
     EXPECT_GT(points[1], 0);
     EXPECT_EQ(points[1], s.curvePointsOf(0.01, false)); // a time no runner reaches: the table's most
     for (int place = 2; place <= 6; ++place)
@@ -434,8 +455,7 @@ TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
     EXPECT_FALSE(s.hasUnsavedChanges());
     ASSERT_TRUE(s.saveItemResults().ok());
     const QStringList fields{u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Baan"_qs, u"PB1"_qs};
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
-              (QStringList{u"1001|0|11.9|1|5.0|3|12,01"_qs, u"1001|4|0.0|0|0.0|3|0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|0|11.9|1|5.0|3|12,01"_qs, u"1001|4|0.0|0|0.0|3|0"_qs}));
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
     EXPECT_EQ(s.items[0].Invoer, u"X");
 
@@ -474,8 +494,10 @@ TEST_F(CaptureTest, ASaveWritesOnlyTheFieldsThatDifferFromWhatIsStoredWhateverIt
     s.placeEntrants();
     ASSERT_TRUE(s.saveItemResults().ok());
     // 1002 keeps its performance, its place and its lane; a Null is not the 0 or the empty text typed.
-    EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Nommer, Field FROM Written ORDER BY Nommer, Field"_qs),
-              (QStringList{u"1001|Plek"_qs, u"1001|Pres"_qs, u"1001|Rk"_qs, u"1001|Wind"_qs, u"1002|Rk"_qs, u"1002|Wind"_qs}));
+    EXPECT_EQ(
+        test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Nommer, Field FROM Written ORDER BY Nommer, Field"_qs),
+        (QStringList{u"1001|Plek"_qs, u"1001|Pres"_qs, u"1001|Rk"_qs, u"1001|Wind"_qs, u"1002|Rk"_qs,
+                     u"1002|Wind"_qs}));
     EXPECT_EQ(test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
                               u"SELECT Nommer, typeof(Pres), Pres, Plek, Wind, Rk FROM AtlD37 ORDER BY Nommer"_qs),
               (QStringList{u"1001|real|11.9|1|0.0|"_qs, u"1002|real|12.5|2|0.0|"_qs}));
@@ -527,9 +549,13 @@ TEST_F(CaptureTest, EveryAnswerToARedrawBetweenLoadAndSaveLeavesEveryLaneWithOne
         // Nothing written; the save names every athlete moved.
         {db::OnConflict::Report, redrawn, {}},
         // Only the row left where it was is stored; the moved ones are named, nothing typed lands on them.
-        {db::OnConflict::KeepTheirs, {u"1001|1|3|12.1"_qs, u"1002|2|1|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|1|4|0.0"_qs}, {1002, 2001}},
+        {db::OnConflict::KeepTheirs,
+         {u"1001|1|3|12.1"_qs, u"1002|2|1|0.0"_qs, u"2001|1|8|0.0"_qs, u"2002|1|4|0.0"_qs},
+         {1002, 2001}},
         // The heat as loaded, whole: 2002 goes back to heat 2, lane 1.
-        {db::OnConflict::Overwrite, {u"1001|1|3|12.1"_qs, u"1002|1|4|12.4"_qs, u"2001|1|5|12.2"_qs, u"2002|2|1|0.0"_qs}, {}},
+        {db::OnConflict::Overwrite,
+         {u"1001|1|3|12.1"_qs, u"1002|1|4|12.4"_qs, u"2001|1|5|12.2"_qs, u"2002|2|1|0.0"_qs},
+         {}},
     };
     for (const auto &c : answers) {
         SCOPED_TRACE(int(c.answer));
@@ -557,7 +583,10 @@ TEST_F(CaptureTest, EveryAnswerToARedrawBetweenLoadAndSaveLeavesEveryLaneWithOne
         ASSERT_EQ(asked.status, Status::Conflicts);
         QStringList moved;
         for (const auto &[nommer, conflict] : asked.conflicts)
-            moved << u"%1 %2 %3>%4"_qs.arg(nommer).arg(conflict.field).arg(conflict.loaded.toInt()).arg(conflict.onFile.toInt());
+            moved << u"%1 %2 %3>%4"_qs.arg(nommer)
+                         .arg(conflict.field)
+                         .arg(conflict.loaded.toInt())
+                         .arg(conflict.onFile.toInt());
         moved.sort();
         EXPECT_EQ(moved, (QStringList{u"1002 Baan 4>1"_qs, u"1002 Been 1>2"_qs, u"2001 Baan 5>8"_qs}));
         if (c.answer != db::OnConflict::Report) {
@@ -639,8 +668,9 @@ protected:
     {
         int n = 0;
         for (const char *m : marks)
-            m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, 0, '')"_qs,
-                            {event, athlete, ++n, QString::fromLatin1(m)});
+            m_meeting->exec(
+                u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, 0, '')"_qs,
+                {event, athlete, ++n, QString::fromLatin1(m)});
     }
     /// Places item `item` with these marks, typed in entry order 1001, 1002, 2001.
     QStringList placed(int item, std::initializer_list<const char16_t *> marks)
@@ -754,7 +784,8 @@ TEST_F(CaptureTest, AnItemHoldingTwoRowsOfOneAthleteShowsOneAndSavesWithoutConfl
     s.enterAllAvailable();
     const auto typeIn = [&](const char16_t *first, const char16_t *second) {
         for (int i = 0; i < int(s.entrants.size()); ++i)
-            ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(s.entrants[size_t(i)].number == 1001 ? first : second)));
+            ASSERT_TRUE(
+                s.typePerformance(i, QString::fromUtf16(s.entrants[size_t(i)].number == 1001 ? first : second)));
         s.placeEntrants();
     };
     typeIn(u"12.0", u"12.5");
@@ -802,13 +833,12 @@ TEST_F(CaptureTest, ASaveFindsTheRowsAgainWhenTheFileChangedSinceTheLoad)
     // the save adds it again.
     {
         db::Transaction undone(s.data.meeting());
-        s.data.meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres) VALUES (1002, ?, 0, 1, 7, 0)"_qs,
-                              {m_100m});
+        s.data.meeting().exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres) VALUES (1002, ?, 0, 1, 7, 0)"_qs, {m_100m});
         s.loadItemForCapture(1);
     }
     typeAndSave(u"12.3");
-    EXPECT_EQ(dump(u"AtlD37"_qs, fields),
-              (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.3"_qs, u"1002|0|7|12.3"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), (QStringList{u"1001|4|3|0.0"_qs, u"1001|0|6|12.3"_qs, u"1002|0|7|12.3"_qs}));
 }
 
 TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
@@ -1017,7 +1047,8 @@ TEST_F(CaptureTest, RunningNumbersStopAt999)
     s.pickTeam(2);
     ASSERT_TRUE(s.newAthlete());
     s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = u"Hanna"_qs;
-    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
     const auto notStored = s.storeAthletes();
     ASSERT_EQ(notStored.size(), 1u);
     EXPECT_EQ(s.teamAthleteRows[size_t(notStored[0].first)].firstName, u"Hanna");
@@ -1048,7 +1079,8 @@ QStringList inGenericOrder(const QStringList &texts)
     std::vector<GenericOrderKey> keys;
     for (const QString &t : texts)
         keys.emplace_back(t);
-    std::stable_sort(keys.begin(), keys.end(), [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b) < 0; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const GenericOrderKey &a, const GenericOrderKey &b) { return a.compare(b) < 0; });
     QStringList order;
     for (const GenericOrderKey &k : keys)
         order << k.text;
@@ -1060,8 +1092,9 @@ TEST(GenericOrder, PutsNumbersFirstThenTextWithoutCase)
     QStringList cells;
     for (const char16_t *cell : {u"b", u"10", u"Ina", u"2", u"inf", u"Anna", u" 3 ", u"Nel", u"e5"})
         cells << QString::fromUtf16(cell);
-    EXPECT_EQ(inGenericOrder(cells), (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs,
-                                                  u"Ina"_qs, u"Nel"_qs}));
+    EXPECT_EQ(
+        inGenericOrder(cells),
+        (QStringList{u"2"_qs, u" 3 "_qs, u"10"_qs, u"inf"_qs, u"Anna"_qs, u"b"_qs, u"e5"_qs, u"Ina"_qs, u"Nel"_qs}));
 }
 
 TEST(GenericOrder, AvailableAthletesSortAsTheirCaptionsWouldInEitherNameOrder)
@@ -1072,10 +1105,12 @@ TEST(GenericOrder, AvailableAthletesSortAsTheirCaptionsWouldInEitherNameOrder)
         const char16_t *first, *surname;
         std::optional<double> lane;
         bool laneShown;
-    } athletes[] = {{u"Ann", u"Smit", 9, true},           {u"Ann Marie", u"Botha", 1, true}, {u"Ann", u"Smit", 10, true},
-                    {u"ann", u"smit", std::nullopt, true}, {u"D'Arcy", u"Kok", 2, true},     {u"D", u"Kok", 3, true},
-                    {u"Anna", u"Botha", 4, true},         {u"\u00c9mile", u"Nel", 5, true}, {u"Emile", u"Nel", 6, false},
-                    {u"", u"Zulu", 7, true},              {u"Ann-Marie", u"Els", 8, true}};
+    } athletes[] = {{u"Ann", u"Smit", 9, true},     {u"Ann Marie", u"Botha", 1, true},
+                    {u"Ann", u"Smit", 10, true},    {u"ann", u"smit", std::nullopt, true},
+                    {u"D'Arcy", u"Kok", 2, true},   {u"D", u"Kok", 3, true},
+                    {u"Anna", u"Botha", 4, true},   {u"\u00c9mile", u"Nel", 5, true},
+                    {u"Emile", u"Nel", 6, false},   {u"", u"Zulu", 7, true},
+                    {u"Ann-Marie", u"Els", 8, true}};
     for (bool surnameFirst : {false, true}) {
         CaptureSession s;
         s.surnameFirst = surnameFirst;
@@ -1102,13 +1137,34 @@ TEST(GenericOrder, OrdersNamesAsTheCaseBlindComparisonWhateverTheirLetters)
 {
     // Plain and accented names, marks between the upper- and lower-case letters, equal names in
     // other cases (which keep their order), prefixes and blanks.
-    const QStringList names{u"van der Merwe"_qs, u"Van Der Merwe"_qs, u"O'Neil"_qs, u"ONeil"_qs, u"Zulu"_qs, u"_Smit"_qs,
-                            u"[Kok"_qs, u"^Nel"_qs, u"`Le Roux"_qs, u"\u00c9mile"_qs, u"emile"_qs, u"\u00e9mile"_qs,
-                            u"\u00c5ngstr\u00f6m"_qs, u"Botha"_qs, u"botha"_qs, u"BOTHA"_qs, u"Both"_qs, QString(), u" "_qs,
-                            u"du Toit"_qs, u"Du Toit-Smit"_qs, u"\u00d8stby"_qs, u"Ostby"_qs, u"zulu"_qs};
+    const QStringList names{u"van der Merwe"_qs,
+                            u"Van Der Merwe"_qs,
+                            u"O'Neil"_qs,
+                            u"ONeil"_qs,
+                            u"Zulu"_qs,
+                            u"_Smit"_qs,
+                            u"[Kok"_qs,
+                            u"^Nel"_qs,
+                            u"`Le Roux"_qs,
+                            u"\u00c9mile"_qs,
+                            u"emile"_qs,
+                            u"\u00e9mile"_qs,
+                            u"\u00c5ngstr\u00f6m"_qs,
+                            u"Botha"_qs,
+                            u"botha"_qs,
+                            u"BOTHA"_qs,
+                            u"Both"_qs,
+                            QString(),
+                            u" "_qs,
+                            u"du Toit"_qs,
+                            u"Du Toit-Smit"_qs,
+                            u"\u00d8stby"_qs,
+                            u"Ostby"_qs,
+                            u"zulu"_qs};
     QStringList want = names;
-    std::stable_sort(want.begin(), want.end(),
-                     [](const QString &a, const QString &b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(want.begin(), want.end(), [](const QString &a, const QString &b) {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(inGenericOrder(names), want);
 }
 

@@ -27,15 +27,17 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
     data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.problems().empty());
     ASSERT_EQ(data.definitions.size(), 3u); // the official catalogue first
-    const ItemDefinition &sprint = data.definitions[0], &untyped = data.definitions[1], &ownSprint = data.definitions[2];
+    const ItemDefinition &sprint = data.definitions[0], &untyped = data.definitions[1],
+                         &ownSprint = data.definitions[2];
 
     EXPECT_EQ(sprint.Nommer, 7);
     EXPECT_TRUE(sprint.official);
     EXPECT_EQ(QStringList({sprint.Afr, sprint.Eng, sprint.KortA, sprint.KortE, sprint.Ges}),
               QStringList({u"200m"_qs, u"200 metres"_qs, u"200A"_qs, u"200E"_qs, u"S"_qs}));
     const points::TvwCalc &curve = sprint.curve;
-    EXPECT_EQ(std::vector<double>({curve.handAdjustment, curve.standard, curve.crv, curve.top, curve.bot, curve.b, curve.t}),
-              std::vector<double>({0.24, 23.2, 1.81, 400, 300, 20, 28}));
+    EXPECT_EQ(
+        std::vector<double>({curve.handAdjustment, curve.standard, curve.crv, curve.top, curve.bot, curve.b, curve.t}),
+        std::vector<double>({0.24, 23.2, 1.81, 400, 300, 20, 28}));
 
     EXPECT_EQ(untyped.Nommer, 8); // a type the catalogue lacks leaves the names empty
     EXPECT_TRUE(untyped.Afr.isEmpty() && untyped.KortE.isEmpty());
@@ -50,7 +52,6 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
     EXPECT_EQ(std::vector<double>({ownCurve.handAdjustment, ownCurve.standard, ownCurve.crv, ownCurve.b, ownCurve.t}),
               std::vector<double>({0.14, 25.5, 0, 0, 0}));
 }
-
 
 // Capture takes the settings as stored, unlike the settings program: leading digits, no defaults,
 // and an age limit left empty is no limit.

@@ -137,15 +137,16 @@ TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
     m_session.recordSets.back().Naam = u"Provinsie"_qs;
     m_next.nextHeatCount = 1;
     const QStringList lines = print(bare());
-    EXPECT_TRUE(test::holdsAll(lines, {u"DATUM:  |||Skool|3:58.20", // no later round: no date
-                                       u"BAAN:  |Tuks||Provinsie|3:58.20", // two sets: no holder line
-                                       u"ITEM NO:  |7|||"}));
+    EXPECT_TRUE(test::holdsAll(lines,
+                               {u"DATUM:  |||Skool|3:58.20", // no later round: no date
+                                u"BAAN:  |Tuks||Provinsie|3:58.20", // two sets: no holder line
+                                u"ITEM NO:  |7|||"}));
 
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"}, {5, u"Rondte", u"Round"},
-                  {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
+    } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"},
+                  {5, u"Rondte", u"Round"}, {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(nextRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
         EXPECT_EQ(nextRoundText(r.level, Language::English), QString::fromUtf16(r.en));
@@ -186,8 +187,15 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
         m_next.cardItemType = kind;
         const QStringList lines = print(o);
         const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
-                                   u"1|||||||"_qs, u"2|||||||"_qs, u"3|9|||||Noord|N"_qs, u"4|9|||||Suid|S"_qs,
-                                   u"5|||||||"_qs, u"6|9|||||Oos|O"_qs, u"7|||||||"_qs, u"8|||||||"_qs, u"Results"_qs};
+                                   u"1|||||||"_qs,
+                                   u"2|||||||"_qs,
+                                   u"3|9|||||Noord|N"_qs,
+                                   u"4|9|||||Suid|S"_qs,
+                                   u"5|||||||"_qs,
+                                   u"6|9|||||Oos|O"_qs,
+                                   u"7|||||||"_qs,
+                                   u"8|||||||"_qs,
+                                   u"Results"_qs};
         const qsizetype at = lines.indexOf(expected.front());
         ASSERT_GE(at, 0);
         EXPECT_EQ(lines.mid(at, expected.size()), expected);
@@ -213,8 +221,12 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     o.wind = true;
     const QStringList lines = print(o);
     const QStringList expected{u"|No.|Naam|Van|Span|1|2|3|Beste|4|5|6|Beste|Plk"_qs,
-                               u"|||||||||||||"_qs, u"2|9|B|VB|ALF|||||||||"_qs, u"|||||||||||||"_qs,
-                               u"|||||||||||||"_qs, u"|||||||||||||"_qs, u"6|9|E|VE|ALF|||||||||"_qs};
+                               u"|||||||||||||"_qs,
+                               u"2|9|B|VB|ALF|||||||||"_qs,
+                               u"|||||||||||||"_qs,
+                               u"|||||||||||||"_qs,
+                               u"|||||||||||||"_qs,
+                               u"6|9|E|VE|ALF|||||||||"_qs};
     EXPECT_EQ(lines.mid(lines.indexOf(expected.front()), expected.size()), expected);
     EXPECT_TRUE(lines.contains(u"Windmeter kaart"_qs));
     EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));

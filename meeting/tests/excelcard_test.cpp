@@ -24,8 +24,10 @@ QString writeCard(const QString &path, int kind, int a2, const std::vector<Writt
         int place, performance, wind;
         const char16_t *item, *name, *age;
     };
-    const Cells cells[] = {{17, 16, 0, u"M7", u"N5", u"J9"}, {24, 22, 23, u"Q7", u"S5", u"K9"},
-                           {40, 39, 0, u"Z7", u"AD5", u"L9"}, {10, 9, 11, u"M7", u"N5", u"J9"}};
+    const Cells cells[] = {{17, 16, 0, u"M7", u"N5", u"J9"},
+                           {24, 22, 23, u"Q7", u"S5", u"K9"},
+                           {40, 39, 0, u"Z7", u"AD5", u"L9"},
+                           {10, 9, 11, u"M7", u"N5", u"J9"}};
     const Cells &c = cells[kind >= 1 && kind <= 3 ? kind - 1 : 3];
     sheets::Writer w(path);
     w.setNumber(1, 1, kind);
@@ -71,8 +73,10 @@ QStringList rowsOf(const std::vector<CardRow> &rows)
     const auto whole = [](long long n) { return n > 0 ? QString::number(n) : QString(); };
     QStringList out;
     for (const CardRow &r : rows)
-        out << QStringList{whole(r.place), r.name, r.team, r.performance, whole(r.heat), whole(r.lane), whole(r.athlete),
-                           r.wind ? QString::number(*r.wind) : QString()}
+        out << QStringList{whole(r.place),   r.name,
+                           r.team,           r.performance,
+                           whole(r.heat),    whole(r.lane),
+                           whole(r.athlete), r.wind ? QString::number(*r.wind) : QString()}
                    .join(u'|');
     return out;
 }
@@ -109,7 +113,8 @@ TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
 
     for (int kind : {1, 3, 4, 9}) {
         ExcelCard k;
-        ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"k%1.xlsx"_qs.arg(kind)), kind, 17, rows), k), sheets::Reader::Error::None);
+        ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"k%1.xlsx"_qs.arg(kind)), kind, 17, rows), k),
+                  sheets::Reader::Error::None);
         ASSERT_EQ(k.drawn.size(), 2u) << kind;
         EXPECT_EQ(k.drawn[0].place, 1) << kind;
         EXPECT_EQ(k.drawn[0].performance, u"5.5"_qs) << kind;
@@ -130,7 +135,8 @@ TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
 
     // Nothing below the line; a foreign file leaves the card as it was.
     ExcelCard plain;
-    ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"plain.xlsx"_qs), 2, 17, {rows[0]}), plain), sheets::Reader::Error::None);
+    ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"plain.xlsx"_qs), 2, 17, {rows[0]}), plain),
+              sheets::Reader::Error::None);
     EXPECT_FALSE(plain.addedShown);
     QFile text(dir.filePath(u"notes.xls"_qs));
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
@@ -145,12 +151,13 @@ TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
 TEST(ExcelCardRead, ALegacyCard)
 {
     ExcelCard card;
-    ASSERT_EQ(readExcelCard(QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../common/sheets/tests/data/card.xls")), card),
+    ASSERT_EQ(readExcelCard(
+                  QDir::cleanPath(QStringLiteral(TEST_DATA_DIR "/../../../common/sheets/tests/data/card.xls")), card),
               sheets::Reader::Error::None);
     EXPECT_EQ(card.itemCaption, u"12 Verspring Seuns 14"_qs);
-    EXPECT_EQ(rowsOf(card.drawn), (QStringList{u"1|Jan Botha|Hoërskool Sentraal|5.43|1|2|3001|-0.4"_qs,
-                                                    u"2|Piet Nel|Laerskool Oos|5.1|1|3|3002|1.8"_qs,
-                                                    u"|Sarel Cilliers|Oos||2|1|4001|"_qs}));
+    EXPECT_EQ(rowsOf(card.drawn),
+              (QStringList{u"1|Jan Botha|Hoërskool Sentraal|5.43|1|2|3001|-0.4"_qs,
+                           u"2|Piet Nel|Laerskool Oos|5.1|1|3|3002|1.8"_qs, u"|Sarel Cilliers|Oos||2|1|4001|"_qs}));
     EXPECT_EQ(rowsOf(card.added), QStringList{u"|Nuwe Atleet|Oos|||||"_qs});
 }
 
@@ -176,8 +183,8 @@ protected:
     QString entryOf(const CaptureSession &s, int r) const
     {
         const auto text = [&](EntrantText what) { return entryText(s, r - 1, what); };
-        return text(EntrantText::Number) + u'|' + text(EntrantText::Place) + u'|' + text(EntrantText::Performance) + u'|' +
-               text(EntrantText::PlacePoints) + u'|' + text(EntrantText::Wind);
+        return text(EntrantText::Number) + u'|' + text(EntrantText::Place) + u'|' + text(EntrantText::Performance)
+            + u'|' + text(EntrantText::PlacePoints) + u'|' + text(EntrantText::Wind);
     }
 };
 
@@ -189,13 +196,13 @@ TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
     const ExcelCard c = card({{u"2"_qs, {}, {}, u"5.10"_qs, {}, {}, u"2001"_qs, u"0.3"_qs},
                               {u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs},
                               {u"2"_qs, {}, {}, u"NR"_qs, {}, {}, u"1002"_qs, u"0"_qs},
-                              {{}, {}, {}, u"4.00"_qs, {}, {}, u"2002"_qs, u"0"_qs},   // no place: passed over
+                              {{}, {}, {}, u"4.00"_qs, {}, {}, u"2002"_qs, u"0"_qs}, // no place: passed over
                               {u"3"_qs, {}, {}, u"6.00"_qs, {}, {}, u"9009"_qs, u"0"_qs}}); // not an entrant
     importExcelRows(s, c);
     ASSERT_EQ(int(s.entrants.size()), 3);
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs); // the winner is row 1
     EXPECT_EQ(entryOf(s, 2), u"2001|2|5.10|3|0.3"_qs);
-    EXPECT_EQ(entryOf(s, 3), u"1002||NR||0"_qs);        // a special result: last, no place, no points
+    EXPECT_EQ(entryOf(s, 3), u"1002||NR||0"_qs); // a special result: last, no place, no points
     EXPECT_EQ(int(s.available.size()), 1);
 
     importExcelRows(s, c);
@@ -207,28 +214,32 @@ TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
 {
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    importExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
-                             {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"1002"_qs, {}},
-                             {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"2001"_qs, {}},
-                             {u"4"_qs, {}, {}, u"5.00"_qs, {}, {}, u"2002"_qs, {}}}));
+    importExcelRows(s,
+                    card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, {}},
+                          {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"1002"_qs, {}},
+                          {u"2"_qs, {}, {}, u"5.40"_qs, {}, {}, u"2001"_qs, {}},
+                          {u"4"_qs, {}, {}, u"5.00"_qs, {}, {}, u"2002"_qs, {}}}));
     ASSERT_EQ(int(s.entrants.size()), 4);
     QStringList places, points;
     for (int r = 1; r <= 4; ++r)
         places << entryText(s, r - 1, EntrantText::Place), points << entryText(s, r - 1, EntrantText::PlacePoints);
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"2"_qs, u"4"_qs})); // as written on the card
-    EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"1"_qs, u"0"_qs}));  // three scoring places
+    EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"1"_qs, u"0"_qs})); // three scoring places
 }
 
 TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
 {
     m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (3, 'Tydelik', 'TEMP'), (4, 'Vol', 'VOL')"_qs);
-    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (12, 1, 'Hoog', 'Nommer', 'S', 14)"_qs);
-    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 4, 'Laaste', 'Een', 'S', 14)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (12, 1, 'Hoog', 'Nommer', 'S', 14)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 4, 'Laaste', 'Een', 'S', 14)"_qs);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    ExcelCard c = card({}, {{u"1"_qs, u" Jan  van Wyk "_qs, u" ALP "_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs},
-                            {u"2"_qs, u"Solo"_qs, u"alp"_qs, u"5.20"_qs, u"1"_qs, u"7"_qs, {}, u"0"_qs},
-                            {u"3"_qs, u"Vol Span"_qs, u"VOL"_qs, u"5.00"_qs, u"1"_qs, u"8"_qs, {}, u"0"_qs}});
+    ExcelCard c = card({},
+                       {{u"1"_qs, u" Jan  van Wyk "_qs, u" ALP "_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs},
+                        {u"2"_qs, u"Solo"_qs, u"alp"_qs, u"5.20"_qs, u"1"_qs, u"7"_qs, {}, u"0"_qs},
+                        {u"3"_qs, u"Vol Span"_qs, u"VOL"_qs, u"5.00"_qs, u"1"_qs, u"8"_qs, {}, u"0"_qs}});
     const auto problems = registerNewFromExcel(s, c);
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, RegisterProblem::Kind::TeamFull);
@@ -357,11 +368,14 @@ TEST(CardFileName, NumbersPaddedAndRefusedCharactersReplaced)
     item.Oud = 19;
     const struct {
         const char16_t *number, *name;
-    } cases[] = {{u"7", u"I-007-Ver/spring-V-19-Finaal.xlsx"}, {u"12", u"I-012-Ver/spring-V-19-Finaal.xlsx"},
-                 {u"7a", u"I-007a-Ver/spring-V-19-Finaal.xlsx"}, {u"123", u"I-123-Ver/spring-V-19-Finaal.xlsx"}};
+    } cases[] = {{u"7", u"I-007-Ver/spring-V-19-Finaal.xlsx"},
+                 {u"12", u"I-012-Ver/spring-V-19-Finaal.xlsx"},
+                 {u"7a", u"I-007a-Ver/spring-V-19-Finaal.xlsx"},
+                 {u"123", u"I-123-Ver/spring-V-19-Finaal.xlsx"}};
     for (const auto &c : cases) {
         item.number = QString::fromUtf16(c.number);
-        EXPECT_EQ(drawCardFileNameOf(item, u"Ver/spring"_qs, u"Finaal"_qs), QString::fromUtf16(c.name).replace(u'/', u'_'));
+        EXPECT_EQ(drawCardFileNameOf(item, u"Ver/spring"_qs, u"Finaal"_qs),
+                  QString::fromUtf16(c.name).replace(u'/', u'_'));
     }
 }
 

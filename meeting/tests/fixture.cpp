@@ -7,7 +7,8 @@ namespace dovrin::meeting::testing {
 int CaptureTest::definition(const char *besk) const
 {
     auto cat = m_folder.open(u"Kvd11.mdb"_qs);
-    return cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = 'S' AND Oud = 14"_qs, {QString::fromLatin1(besk)})
+    return cat
+        ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = 'S' AND Oud = 14"_qs, {QString::fromLatin1(besk)})
         .toInt();
 }
 
@@ -40,9 +41,10 @@ CaptureTest::CaptureTest()
 
 void CaptureTest::enter(long long athlete, int event, int heat, int lane, int level)
 {
-    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                    "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, '', 0, 0, '0', 0)"_qs,
-                    {athlete, event, level, heat, lane});
+    m_meeting->exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+        "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0, '', 0, 0, '0', 0)"_qs,
+        {athlete, event, level, heat, lane});
 }
 
 CaptureSession &CaptureTest::open()

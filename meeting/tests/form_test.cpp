@@ -68,8 +68,9 @@ protected:
         int i = 0;
         for (long long a : {1001, 2001, 1002, 2002}) {
             enter(a, m_100m, 1 + i / 2, 4 + i % 2, 2);
-            m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
-                            {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
+            m_meeting->exec(
+                u"UPDATE AtlD37 SET Pres = ?, Plek = ?, Tpnt = ?, Pnt = ? WHERE Nommer = ? AND Uvlak = 2"_qs,
+                {12.0 + i, 1 + i % 2, 800 - i, 5 - i, a});
             ++i;
         }
     }
@@ -115,7 +116,8 @@ TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMark
     }
     for (int i = 0; i < 600; ++i)
         enter(1001 + i, m_100m, 1, 1 + i);
-    m_meeting->exec(u"UPDATE AtlD37 SET Pres = CASE WHEN Nommer % 3 = 1 THEN 4.1 ELSE 12 + (Nommer % 90) / 100.0 END"_qs);
+    m_meeting->exec(
+        u"UPDATE AtlD37 SET Pres = CASE WHEN Nommer % 3 = 1 THEN 4.1 ELSE 12 + (Nommer % 90) / 100.0 END"_qs);
     ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
     auto f = form(Language::Afrikaans);
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
@@ -131,8 +133,8 @@ TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMark
     QStringList beyond;
     for (int r = 1; r <= 600; ++r)
         if (leadingNumber(entries->textMatrix(r, entryColumn::Performance)) < 5)
-            beyond << entries->textMatrix(r, entryColumn::Athlete).trimmed() + u": "_qs +
-                          entries->textMatrix(r, entryColumn::Performance).trimmed();
+            beyond << entries->textMatrix(r, entryColumn::Athlete).trimmed() + u": "_qs
+                    + entries->textMatrix(r, entryColumn::Performance).trimmed();
     ASSERT_EQ(beyond.size(), 200);
     test::MessageAnswers answers({QMessageBox::Yes});
     int height = 0;
@@ -140,7 +142,8 @@ TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMark
     find<QPushButton>(f.get(), "cmdPlaas")->click();
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0].count(u'\n'), 4 + 8); // the lead, eight athletes, the count of the rest, the question
-    EXPECT_TRUE(answers.texts[0].contains(beyond[7] + u"\n... en nog 192 (sien Besonderhede)"_qs)) << answers.texts[0].toStdString();
+    EXPECT_TRUE(answers.texts[0].contains(beyond[7] + u"\n... en nog 192 (sien Besonderhede)"_qs))
+        << answers.texts[0].toStdString();
     EXPECT_EQ(answers.details[0], beyond.join(u'\n'));
     EXPECT_LE(height, 728);
     EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"1"_qs);
@@ -151,7 +154,8 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
 {
     enter(1001, m_100m, 1, 4);
     test::app();
-    MeetingForm f(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}, nullptr, ui::Opening::AfterFirstPaint);
+    MeetingForm f(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}, nullptr,
+                  ui::Opening::AfterFirstPaint);
     auto *tabs = find<QTabWidget>(&f, "TabHoof");
     auto *items = find<ui::Grid>(&f, "flxILys");
     EXPECT_FALSE(tabs->isEnabled());
@@ -215,7 +219,8 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 4);
     for (int r = 1; r <= 3; ++r)
-        entries->setTextMatrix(r, entryColumn::Performance, entries->textMatrix(r, entryColumn::Number) == u"2001" ? u"12.00"_qs : u"12.20"_qs);
+        entries->setTextMatrix(r, entryColumn::Performance,
+                               entries->textMatrix(r, entryColumn::Number) == u"2001" ? u"12.00"_qs : u"12.20"_qs);
     find<QPushButton>(f.get(), "cmdPlaas")->click();
     ASSERT_EQ(entries->textMatrix(3, entryColumn::Place), u"3"); // the tie is placed 2 and 3 first
     ASSERT_EQ(entries->textMatrix(3, entryColumn::PlacePoints), u"1");
@@ -275,7 +280,8 @@ TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage
         test::MessageAnswers answers;
         entries->setTextMatrix(1, entryColumn::Performance, u"99999"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, entryColumn::Athlete))) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, entryColumn::Athlete)))
+            << answers.texts[0].toStdString();
         EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
                                                                      : u"te groot: 'n tyd moet korter as 'n dag wees"))
             << answers.texts[0].toStdString();
@@ -413,9 +419,11 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
     enter(1001, m_shot, 1, 1);
     enter(2001, m_shot, 1, 2);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5, Plek = 1"_qs);
-    m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
+    m_meeting->exec(
+        u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '9.50', 0, '')"_qs,
+        {m_shot});
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 12.4, 'Sterk', 'Arm')"_qs,
                     {m_shot});
-    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 12.4, 'Sterk', 'Arm')"_qs, {m_shot});
     auto f = form(Language::Afrikaans);
     f->show();
     ASSERT_TRUE(f->goToItem(4));
@@ -428,7 +436,8 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
     EXPECT_TRUE(text.contains(u"Volle uitslag."_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Huidige rekord(s): Meet (M) - Geen  ;  Province (P) - 12.40"_qs)) << text.toStdString();
     shootPdf(*f->preview()->document(), u"result-sheet"_qs);
-    EXPECT_TRUE(QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
+    EXPECT_TRUE(
+        QFile::exists(f->session().data.FolderPaths.documentPath(f->session().itemDocumentName(Language::Afrikaans))));
 
     f->session().data.settings.ResFmt = 0;
     find<QPushButton>(f.get(), "cmdUitslag")->click();
@@ -600,8 +609,8 @@ TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     // Every letter of "Wysig"/"Modify", "Vertoon"/"Display" and "Excel Import" is taken on the capture page already.
     QStringList full;
-    for (const char16_t *caption : {u"cmdRekords \"Wysig\"", u"cmdRekords \"Modify\"", u"cmdUitslag \"Vertoon\"", u"cmdUitslag \"Display\"",
-                                     u"cmdExcelInvoer \"Excel Import\""})
+    for (const char16_t *caption : {u"cmdRekords \"Wysig\"", u"cmdRekords \"Modify\"", u"cmdUitslag \"Vertoon\"",
+                                    u"cmdUitslag \"Display\"", u"cmdExcelInvoer \"Excel Import\""})
         full << u"no mnemonic: "_qs + QString::fromUtf16(caption);
     const auto check = [&](const char *where) {
         QStringList problems = test::mnemonicProblems(f.get());
@@ -609,7 +618,8 @@ TEST_F(FormTest, EveryButtonHasAMnemonicUniqueOnItsPageAndPanelInBothLanguages)
             problems.removeAll(p);
         // The backup folder's "..." is reached by its caption's key.
         problems.removeAll(u"no mnemonic: drvRug \"...\""_qs);
-        EXPECT_EQ(problems.join(u'\n').toStdString(), "") << where << " " << int(f->language()) << " tab " << tabs->currentIndex();
+        EXPECT_EQ(problems.join(u'\n').toStdString(), "")
+            << where << " " << int(f->language()) << " tab " << tabs->currentIndex();
     };
     const auto click = [&](const char *name) { find<QPushButton>(f.get(), name)->click(); };
     for (Language l : {Language::Afrikaans, Language::English}) {
@@ -918,7 +928,9 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     {
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdRekWysig")->click(); // listed, none marked
-        EXPECT_EQ(answers.texts, QStringList{u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie."_qs});
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie."_qs});
         EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
     }
     auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
@@ -963,7 +975,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     find<QPushButton>(f.get(), "cmdPDruk")->click();
     ASSERT_TRUE(f->preview());
     const QString page = f->preview()->printControl().document()->pageText(0);
-    EXPECT_TRUE(page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
+    EXPECT_TRUE(
+        page.contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze"_qs))
         << page.toStdString();
     EXPECT_TRUE(page.contains(u"Other (ALP)"_qs));
     shootPdf(*f->preview()->printControl().document(), u"points-en"_qs);
@@ -997,7 +1010,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdARug")->click();
         // The file written, named as the official's system writes paths.
-        EXPECT_EQ(answers.texts, QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u"/Kopie"_qs)});
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u"/Kopie"_qs)});
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Kopie"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     EXPECT_EQ(find<QListWidget>(f.get(), "filRug")->count(), 0); // no extension, not listed
@@ -1030,8 +1044,8 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
     for (int i = 0; i < 4096; ++i)
         noise += char(random() & 0xFF);
     const QString junk = dir.filePath(u"ruis.txt"_qs), good = dir.filePath(u"hitte.txt"_qs);
-    for (const auto &[path, bytes] : {std::pair{junk, noise},
-                                      std::pair{good, "Heat " + QByteArray(3000, 'x') + "\t+0.4\tnow\nh\n1\t4\t11.52\n"}}) {
+    for (const auto &[path, bytes] :
+         {std::pair{junk, noise}, std::pair{good, "Heat " + QByteArray(3000, 'x') + "\t+0.4\tnow\nh\n1\t4\t11.52\n"}}) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -1046,7 +1060,8 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
         EXPECT_FALSE(f->takeTimingFile(junk));
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(u"ruis.txt"_qs)) << answers.texts[0].toStdString();
-        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n Time Tronix-lêer nie: reël 1"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n Time Tronix-lêer nie: reël 1"_qs))
+            << answers.texts[0].toStdString();
         EXPECT_TRUE(answers.texts[0].contains(u"Niks is gelaai nie."_qs));
     }
     EXPECT_EQ(timing->rows(), 1);
@@ -1092,7 +1107,8 @@ TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
         find<QPushButton>(f.get(), "cmdLStoor")->click();
         EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
     }
-    QStringList stored = dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
+    QStringList stored =
+        dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
     stored.sort();
     EXPECT_EQ(stored, (QStringList{u"0|1001|1|6"_qs, u"0|1002|1|1"_qs, u"0|2001|1|2"_qs, u"0|2002|1|5"_qs}));
 }

@@ -60,9 +60,10 @@ QStringList unnamed(QWidget *form)
 {
     QStringList out;
     for (QWidget *w : form->findChildren<QWidget *>()) {
-        const bool input = (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w)) || qobject_cast<QComboBox *>(w) ||
-                           (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractItemView *>(w->parentWidget()->parentWidget()) &&
-                            !qobject_cast<QComboBox *>(w->parentWidget()));
+        const bool input = (qobject_cast<QAbstractItemView *>(w) && !qobject_cast<QHeaderView *>(w))
+            || qobject_cast<QComboBox *>(w)
+            || (qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractItemView *>(w->parentWidget()->parentWidget())
+                && !qobject_cast<QComboBox *>(w->parentWidget()));
         if (input && w->isVisibleTo(form) && spokenName(w).isEmpty())
             out << w->objectName() + u" ("_qs + QString::fromLatin1(w->metaObject()->className()) + u')';
     }
@@ -221,9 +222,13 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
         EXPECT_EQ(entries->currentDataRow(), shownRowNear(entries, 1)) << "the times start on the heat's first row";
         // The rows of heat 1 stand between heat 2's (the grid is ordered by lane): every key that moves
         // stays on the heat shown.
-        for (const auto &[k, m] : std::vector<std::pair<int, Qt::KeyboardModifiers>>{
-                 {Qt::Key_Down, {}}, {Qt::Key_Up, {}}, {Qt::Key_Home, Qt::ControlModifier}, {Qt::Key_End, Qt::ControlModifier},
-                 {Qt::Key_Home, {}}, {Qt::Key_PageUp, {}}}) {
+        for (const auto &[k, m] :
+             std::vector<std::pair<int, Qt::KeyboardModifiers>>{{Qt::Key_Down, {}},
+                                                                {Qt::Key_Up, {}},
+                                                                {Qt::Key_Home, Qt::ControlModifier},
+                                                                {Qt::Key_End, Qt::ControlModifier},
+                                                                {Qt::Key_Home, {}},
+                                                                {Qt::Key_PageUp, {}}}) {
             key(k, m);
             EXPECT_TRUE(currentShown()) << "key " << k << " landed on row " << entries->currentDataRow();
         }
@@ -285,7 +290,8 @@ TEST_F(FormKeysTest, TheHeatFilterSaysItFiltersTheAvailableAthletesToo)
         find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
         auto *heats = find<QGroupBox>(f.get(), "fraLopie");
         ASSERT_TRUE(heats->isVisibleTo(f.get()));
-        EXPECT_TRUE(heats->title().contains(l == Language::Afrikaans ? u"beskikbare atlete"_qs : u"available athletes"_qs))
+        EXPECT_TRUE(
+            heats->title().contains(l == Language::Afrikaans ? u"beskikbare atlete"_qs : u"available athletes"_qs))
             << heats->title().toStdString();
     }
 }
@@ -413,7 +419,8 @@ TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 
 TEST_F(FormKeysTest, BothActiveRecordSetsShowTheirRecordAndNamesShowWholeOnAWideScreen)
 {
-    m_meeting->exec(u"UPDATE AtlD30 SET Naam = 'Annemarie-Christelle Johanna', Van = 'Van der Westhuizen-Vermaak' WHERE Spanno = 1 AND Nommer = 1"_qs);
+    m_meeting->exec(
+        u"UPDATE AtlD30 SET Naam = 'Annemarie-Christelle Johanna', Van = 'Van der Westhuizen-Vermaak' WHERE Spanno = 1 AND Nommer = 1"_qs);
     for (long long a : {1001, 1002, 2001, 2002})
         enter(a, m_100m, 1, 4);
     // Two with results in the entry grid, the long name among those still to run.
@@ -444,7 +451,6 @@ TEST_F(FormKeysTest, BothActiveRecordSetsShowTheirRecordAndNamesShowWholeOnAWide
         EXPECT_LE(available->columnViewportPosition(c) + available->columnWidth(c), available->viewport()->width())
             << "column " << c << " lies out of view";
     }
-
 }
 
 /// A key pressed where the focus is; a button's Alt+letter or key clicks a moment later.
@@ -540,10 +546,10 @@ TEST_F(FormKeysTest, AfterEveryActionAndPanelTheFocusIsBackOnTheRowOfTheEntryGri
         ASSERT_EQ(tabs->currentIndex(), 2);
         QWidget *focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
-        const bool control = qobject_cast<QTabBar *>(focus) || qobject_cast<QAbstractItemView *>(focus) ||
-                             qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractButton *>(focus);
-        EXPECT_TRUE(focus->isVisible() && control && !qobject_cast<QPushButton *>(focus) &&
-                    (tabs->currentWidget()->isAncestorOf(focus) || focus == tabs->tabBar()))
+        const bool control = qobject_cast<QTabBar *>(focus) || qobject_cast<QAbstractItemView *>(focus)
+            || qobject_cast<QLineEdit *>(focus) || qobject_cast<QAbstractButton *>(focus);
+        EXPECT_TRUE(focus->isVisible() && control && !qobject_cast<QPushButton *>(focus)
+                    && (tabs->currentWidget()->isAncestorOf(focus) || focus == tabs->tabBar()))
             << "from " << from << ": " << focusName().toStdString();
     }
 }
@@ -569,8 +575,11 @@ TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Eva, Els"_qs) << "not " << first.toStdString();
     EXPECT_EQ(athletes->currentDataRow(), row) << "the row named stays the current one";
     const QString status = find<QLabel>(f.get(), "lblStatus")->text();
-    EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs)) << status.toStdString();
-    EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(), 1);
+    EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs))
+        << status.toStdString();
+    EXPECT_EQ(
+        m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(),
+        1);
 }
 
 } // namespace

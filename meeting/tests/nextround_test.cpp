@@ -81,11 +81,8 @@ TEST_F(DrawTest, DefaultCountsFollowLanesAndHeats)
         int k, best;
         std::vector<int> quotas;
     } cases[] = {
-        {8, 2, 1, 3, 2, {4, 4}},
-        {8, 3, 1, 2, 2, {4, 2, 2}},
-        {8, 4, 1, 1, 4, {2, 2, 2, 2}},
-        {8, 5, 1, 1, 3, {4, 1, 1, 1, 1}},
-        {8, 3, 2, 2, 10, {6, 5, 5}},
+        {8, 2, 1, 3, 2, {4, 4}},          {8, 3, 1, 2, 2, {4, 2, 2}},  {8, 4, 1, 1, 4, {2, 2, 2, 2}},
+        {8, 5, 1, 1, 3, {4, 1, 1, 1, 1}}, {8, 3, 2, 2, 10, {6, 5, 5}},
     };
     for (const Case &c : cases) {
         CaptureSession s;
@@ -114,9 +111,9 @@ TEST_F(DrawTest, ReadingTakesPlacedRowsOnlyHiddenOnesToo)
 
 TEST_F(DrawTest, LaneOrderRunsFromTheMiddleOutwards)
 {
-    const std::vector<QString> orders = {u"2 3 1 4"_qs,       u"2 3 1 4 5"_qs,       u"3 4 2 5 1 6"_qs,
-                                         u"3 4 2 5 1 6 7"_qs, u"4 5 3 6 2 7 1 8"_qs, u"4 5 3 6 2 7 1 8 9"_qs,
-                                         u"5 6 4 7 3 8 2 9 1 10"_qs};
+    const std::vector<QString> orders = {
+        u"2 3 1 4"_qs,         u"2 3 1 4 5"_qs,         u"3 4 2 5 1 6"_qs,         u"3 4 2 5 1 6 7"_qs,
+        u"4 5 3 6 2 7 1 8"_qs, u"4 5 3 6 2 7 1 8 9"_qs, u"5 6 4 7 3 8 2 9 1 10"_qs};
     for (int lanes = 4; lanes <= 10; ++lanes) {
         CaptureSession s;
         NextRound n(s);
@@ -148,9 +145,11 @@ TEST_F(DrawTest, StandardTakesPlacesThenNextBestAcrossHeats)
     EXPECT_EQ(m_next.qualifyAndDraw(), 0);
     const QStringList lanes{at(1, 4), at(1, 5), at(1, 3), at(1, 6), at(1, 2), at(1, 7), at(1, 1), at(1, 8)};
     // Next best: third places, heat 1 has the best points (900-30-1).
-    EXPECT_EQ(lanes, (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
-    EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA301"_qs, u"KA102"_qs, u"KA202"_qs, u"KA302"_qs,
-                                    u"kA103"_qs, u"kA203"_qs}));
+    EXPECT_EQ(lanes,
+              (QStringList{u"101"_qs, u"201"_qs, u"301"_qs, u"102"_qs, u"202"_qs, u"302"_qs, u"103"_qs, u"203"_qs}));
+    EXPECT_EQ(marks(),
+              (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA301"_qs, u"KA102"_qs, u"KA202"_qs, u"KA302"_qs, u"kA103"_qs,
+                           u"kA203"_qs}));
     // Every qualifier carries its table points, the next best too (103: 900 - 30 - 1).
     EXPECT_EQ(m_next.draw[3].tablePoints, 889);
     EXPECT_EQ(m_next.draw[0].tablePoints, 869);
@@ -203,15 +202,21 @@ TEST_F(DrawTest, MoreQualifiersThanSlotsStopAtTheLastSlot)
 
 TEST_F(DrawTest, EqualPlacesAreAllTakenAndZeroPointsStillQualify)
 {
-    round(2, {{1, 1, 800, 101}, {1, 2, 700, 102}, {1, 2, 690, 103}, {1, 3, 0, 104}, {2, 1, 810, 201}, {2, 2, 0, 202},
-              {2, 3, 650, 203}});
+    round(2,
+          {{1, 1, 800, 101},
+           {1, 2, 700, 102},
+           {1, 2, 690, 103},
+           {1, 3, 0, 104},
+           {2, 1, 810, 201},
+           {2, 2, 0, 202},
+           {2, 3, 650, 203}});
     counts(8, 1, 2, 2);
     m_next.qualifyAndDraw();
     QStringList numbers;
     for (const QualifierMark &m : m_next.qualifiers)
         numbers << m.mark + m.athlete;
-    EXPECT_EQ(numbers, (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA103"_qs, u"KA202"_qs, u"kA203"_qs,
-                                    u"kA104"_qs}));
+    EXPECT_EQ(numbers,
+              (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA103"_qs, u"KA202"_qs, u"kA203"_qs, u"kA104"_qs}));
 }
 
 TEST_F(DrawTest, ResultsAndPlacingsMethods)
@@ -257,8 +262,13 @@ TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsCho
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         m_session.entrants.clear();
-        round(2, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, c.mark102}, {1, 3, 800, 103, 12.6}, {2, 1, 880, 201, 12.0},
-                  {2, 2, 850, 202, c.mark202}, {2, 3, 700, 203, 13.1}});
+        round(2,
+              {{1, 1, 900, 101, 11.9},
+               {1, 2, 850, 102, c.mark102},
+               {1, 3, 800, 103, 12.6},
+               {2, 1, 880, 201, 12.0},
+               {2, 2, 850, 202, c.mark202},
+               {2, 3, 700, 203, 13.1}});
         m_next.cardItemType = c.kind;
         m_next.method = c.method;
         m_next.tieChoice.clear();
@@ -300,8 +310,12 @@ TEST_F(DrawTest, ThreeEqualAthletesAtTheCutNameThePlacesLeftForThem)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.lanes);
         m_session.entrants.clear();
-        round(1, {{1, 1, 900, 101, 11.9}, {1, 2, 850, 102, 12.3}, {1, 3, 850, 103, 12.3}, {1, 4, 850, 104, 12.3},
-                  {1, 5, 800, 105, 12.6}});
+        round(1,
+              {{1, 1, 900, 101, 11.9},
+               {1, 2, 850, 102, 12.3},
+               {1, 3, 850, 103, 12.3},
+               {1, 4, 850, 104, 12.3},
+               {1, 5, 800, 105, 12.6}});
         m_next.method = DrawMethod::Results;
         m_next.tieChoice.clear();
         counts(c.lanes, 1);
@@ -400,8 +414,9 @@ TEST_F(DrawTest, HeatsPlacedTogetherQualifyByEachHeatsOwnOrder)
     round(2, runners);
     counts(8, 1); // K = 3, B = 2
     m_next.qualifyAndDraw();
-    EXPECT_EQ(marks(), (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs,
-                                    u"kA104"_qs, u"kA204"_qs}));
+    EXPECT_EQ(marks(),
+              (QStringList{u"KA101"_qs, u"KA201"_qs, u"KA102"_qs, u"KA202"_qs, u"KA103"_qs, u"KA203"_qs, u"kA104"_qs,
+                           u"kA204"_qs}));
 
     m_next.method = DrawMethod::Placings;
     m_next.heatQuotas[0] = m_next.heatQuotas[1] = 3;
@@ -419,14 +434,14 @@ TEST(NextRoundOf, IsTheNearestLaterRoundOfTheEventOnTheProgramme)
     // The final stands before the semi-final in the list; event 8 has heats only. Event 10 runs heats,
     // a quarter-final, a semi-final and the final, the generator's final first and the semi-final
     // numbered before the quarter-final.
-    const std::vector<ItemListRow> items{row("1", 7, 0),  row("2", 7, 4),  row("3", 8, 4),  row("4", 7, 2),
-                                         row("5", 9, 4),  row("6", 9, 1),  row("7", 8, 5),  row("8", 9, 0),
+    const std::vector<ItemListRow> items{row("1", 7, 0),  row("2", 7, 4),   row("3", 8, 4),   row("4", 7, 2),
+                                         row("5", 9, 4),  row("6", 9, 1),   row("7", 8, 5),   row("8", 9, 0),
                                          row("9", 10, 0), row("10", 10, 4), row("11", 10, 2), row("12", 10, 3)};
     const struct {
         size_t from;
         const char *next; ///< "" for none
-    } cases[] = {{1, "4"}, {3, "1"}, {0, ""}, {2, ""}, {6, ""}, {4, "6"}, {5, ""},
-                 {9, "12"}, {11, "11"}, {10, "9"}, {8, ""}};
+    } cases[] = {{1, "4"}, {3, "1"},  {0, ""},    {2, ""},   {6, ""}, {4, "6"},
+                 {5, ""},  {9, "12"}, {11, "11"}, {10, "9"}, {8, ""}};
     for (const auto &c : cases) {
         const ItemListRow *next = nextRoundOf(items, items[c.from]);
         EXPECT_EQ(next ? next->number : QString(), QString::fromLatin1(c.next)) << "item " << c.from + 1;
@@ -447,8 +462,10 @@ protected:
             enter(a, m_100m, lane <= 2 ? 1 : 2, lane, 4);
             ++lane;
         }
-        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12 + Nommer / 1000.0, Plek = 1 + (Nommer % 1000) - 1, Tpnt = 900 - Nommer / 100 WHERE Uvlak = 4"_qs);
-        m_meeting->exec(u"UPDATE AtlD37 SET Plek = CASE Nommer WHEN 1001 THEN 1 WHEN 2001 THEN 2 WHEN 1002 THEN 1 ELSE 2 END"_qs);
+        m_meeting->exec(
+            u"UPDATE AtlD37 SET Pres = 12 + Nommer / 1000.0, Plek = 1 + (Nommer % 1000) - 1, Tpnt = 900 - Nommer / 100 WHERE Uvlak = 4"_qs);
+        m_meeting->exec(
+            u"UPDATE AtlD37 SET Plek = CASE Nommer WHEN 1001 THEN 1 WHEN 2001 THEN 2 WHEN 1002 THEN 1 ELSE 2 END"_qs);
     }
     NextRound &drawn(int item)
     {
@@ -460,7 +477,8 @@ protected:
     }
     QStringList stored(int level) const
     {
-        return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Wind"_qs})
+        return dump(u"AtlD37"_qs,
+                    {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Wind"_qs})
             .filter(QRegularExpression(u"^\\d+\\|%1\\|"_qs.arg(level)));
     }
 
@@ -547,14 +565,15 @@ TEST_F(StoreNextRoundTest, AFailureRollsBackTheWholeStore)
 TEST_F(StoreNextRoundTest, RelaysGoToTheRelayTableAtTheFinal)
 {
     for (int team : {1, 2})
-        m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, 2, ?, 1, 50, 1, 0, 700, '', 0, '0', 0)"_qs,
-                        {team, m_relay, team});
+        m_meeting->exec(
+            u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+            "VALUES (?, ?, 2, ?, 1, 50, 1, 0, 700, '', 0, '0', 0)"_qs,
+            {team, m_relay, team});
     NextRound &n = drawn(6);
     ASSERT_TRUE(n.available());
     ASSERT_TRUE(n.saveNextRound().ok());
-    const QStringList rows =
-        dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}).filter(QRegularExpression(u"\\|0\\|1\\|"_qs));
+    const QStringList rows = dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs})
+                                 .filter(QRegularExpression(u"\\|0\\|1\\|"_qs));
     EXPECT_EQ(rows.size(), 2) << dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Uvlak"_qs}).join(u"; ").toStdString();
     EXPECT_TRUE(stored(0).isEmpty());
 }

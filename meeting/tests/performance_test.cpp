@@ -18,9 +18,16 @@ TEST(TypedPerformance, ReadsEverySeparatorAndWritesTheStandardForm)
         double value;
         const char16_t *written;
     };
-    for (const Case &c : {Case{u"12.5", 12.5, u"12.50"}, {u"12,05", 12.05, u"12.05"}, {u"12:5", 12.5, u"12.50"},
-                          {u"12;5", 12.5, u"12.50"}, {u"3.2.0", 182, u" 3:02.00"}, {u"1:23:45.6", 5025.6, u" 1:23:45.60"},
-                          {u"12.", 12, u"12.00"}, {u".5", 0.5, u"0.50"}, {u"", 0, u"0.00"}, {u" 10.41 ", 10.41, u"10.41"},
+    for (const Case &c : {Case{u"12.5", 12.5, u"12.50"},
+                          {u"12,05", 12.05, u"12.05"},
+                          {u"12:5", 12.5, u"12.50"},
+                          {u"12;5", 12.5, u"12.50"},
+                          {u"3.2.0", 182, u" 3:02.00"},
+                          {u"1:23:45.6", 5025.6, u" 1:23:45.60"},
+                          {u"12.", 12, u"12.00"},
+                          {u".5", 0.5, u"0.50"},
+                          {u"", 0, u"0.00"},
+                          {u" 10.41 ", 10.41, u"10.41"},
                           {u"12.345", 12.345, u"12.35"}}) {
         const auto r = readTypedPerformance(QString::fromUtf16(c.typed));
         ASSERT_TRUE(r) << QString::fromUtf16(c.typed).toStdString();
@@ -72,8 +79,9 @@ TEST(AgeLimits, StoredCodesMapToAges)
 
 TEST(TimingFile, TimeTronixHeaderAndResults)
 {
-    const QByteArray bytes = "Heat 2\t+1.2\t16/12/2026 10:15:02\r\nPlace\tLane\tTime\r\n1\t4\t11.52\r\n2\t6\t11.80\tx\r\n"
-                             "\t3\t12.00\r\n3\t2\t12.10\r\nDNF\t5\t\r\n\r\n4\t1\t13.00\r\n";
+    const QByteArray bytes =
+        "Heat 2\t+1.2\t16/12/2026 10:15:02\r\nPlace\tLane\tTime\r\n1\t4\t11.52\r\n2\t6\t11.80\tx\r\n"
+        "\t3\t12.00\r\n3\t2\t12.10\r\nDNF\t5\t\r\n\r\n4\t1\t13.00\r\n";
     const auto f = parseTimingFile(bytes, TimingFormat::TimeTronix);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->heading, u"Heat 2");
@@ -101,12 +109,14 @@ TEST(TimingFile, AlgeTimesLosesLeadingZerosAndSkipsShortOnes)
 TEST(TimingFile, LongButWellFormedFilesAreRead)
 {
     // Windows-1252 bytes (0xEB, 0x96) in the heat name; a header of 30 fields; 500 results.
-    QByteArray header = "Hitte \xEB\x96" "A";
+    QByteArray header = "Hitte \xEB\x96"
+                        "A";
     for (int i = 0; i < 30; ++i)
         header += "\tf" + QByteArray::number(i);
     QByteArray bytes = header + "\nheads\n";
     for (int i = 1; i <= 500; ++i)
-        bytes += QByteArray::number(i) + "\t" + QByteArray::number(i % 8 + 1) + "\t" + QByteArray::number(10 + i / 100.0) + "\n";
+        bytes += QByteArray::number(i) + "\t" + QByteArray::number(i % 8 + 1) + "\t"
+            + QByteArray::number(10 + i / 100.0) + "\n";
     const auto f = parseTimingFile(bytes, TimingFormat::TimeTronix);
     ASSERT_TRUE(f);
     EXPECT_EQ(f->heading, QString::fromUtf16(u"Hitte ë–A"));
@@ -114,8 +124,9 @@ TEST(TimingFile, LongButWellFormedFilesAreRead)
     EXPECT_EQ(f->rows.size(), 500u);
 
     // UTF-8 with a byte-order mark; a heading line of exactly the longest length taken.
-    const auto u = parseTimingFile("\xEF\xBB\xBFRonde \xC3\xAB\tw\n" + QByteArray(kTimingLineMaxChars, 'h') + "\n1\t4\t11.00\n",
-                                   TimingFormat::TimeTronix);
+    const auto u =
+        parseTimingFile("\xEF\xBB\xBFRonde \xC3\xAB\tw\n" + QByteArray(kTimingLineMaxChars, 'h') + "\n1\t4\t11.00\n",
+                        TimingFormat::TimeTronix);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->heading, QString::fromUtf16(u"Ronde ë"));
 }
@@ -139,14 +150,21 @@ TEST(TimingFile, FilesOfAnotherShapeAreRefusedNamingTheFirstBadLine)
         {"random bytes as Alge", noise, TimingFormat::Alge, Kind::NotTheFormat, 1, nullptr},
         {"semicolons for tabs", "Heat 1;+0.5;now\nPlace;Lane;Time\n1;4;11.52\n", TimingFormat::TimeTronix,
          Kind::NotTheFormat, 3, u"1;4;11.52"},
-        {"a line without tabs", "Heat\tw\nx\n1\t4\t11.52\njunk\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 4, u"junk"},
-        {"a time that is no time", "H\tw\nx\n1\t4\t11.5x\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3, u"1 4 11.5x"},
-        {"a lane that is no number", "H\tw\nx\n1\tfour\t11.52\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3, nullptr},
-        {"a control character inside a line", QByteArray("H\tw\nx\n1\t4\t11\x00" "52\n", 16), TimingFormat::TimeTronix,
-         Kind::NotTheFormat, 3, u"1 4 11 52"},
+        {"a line without tabs", "Heat\tw\nx\n1\t4\t11.52\njunk\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 4,
+         u"junk"},
+        {"a time that is no time", "H\tw\nx\n1\t4\t11.5x\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3,
+         u"1 4 11.5x"},
+        {"a lane that is no number", "H\tw\nx\n1\tfour\t11.52\n", TimingFormat::TimeTronix, Kind::NotTheFormat, 3,
+         nullptr},
+        {"a control character inside a line",
+         QByteArray("H\tw\nx\n1\t4\t11\x00"
+                    "52\n",
+                    16),
+         TimingFormat::TimeTronix, Kind::NotTheFormat, 3, u"1 4 11 52"},
         {"an Alge time that is no time", "a\t00:10.52\t3\nb\t12:xx.00\t4\n", TimingFormat::Alge, Kind::NotTheFormat, 2,
          nullptr},
-        {"an Alge line without fields", "a\t00:10.52\t3\n00:11.00\n", TimingFormat::Alge, Kind::NotTheFormat, 2, nullptr},
+        {"an Alge line without fields", "a\t00:10.52\t3\n00:11.00\n", TimingFormat::Alge, Kind::NotTheFormat, 2,
+         nullptr},
         {"an empty file", "", TimingFormat::TimeTronix, Kind::NoResults, 0, nullptr},
         {"a header cut short", "Heat 2\t+1.", TimingFormat::TimeTronix, Kind::NoResults, 0, nullptr},
         {"a header and headings only", "Heat 2\t+1.2\tnow\nPlace\tLane\tTime\n", TimingFormat::TimeTronix,

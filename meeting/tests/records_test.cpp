@@ -10,20 +10,23 @@ class RecordsTest : public CaptureTest {
 protected:
     void result(long long athlete, int event, int level, int place, double pres)
     {
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 1, 1, ?, ?, 0, 0, '', 0, 0, '0', 0)"_qs,
-                        {athlete, event, level, pres, place});
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, 1, 1, ?, ?, 0, 0, '', 0, 0, '0', 0)"_qs,
+            {athlete, event, level, pres, place});
     }
     void record(int set, int event, double rek)
     {
-        m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Opmerking, Aktief) VALUES (?, ?, ?, 'Old', 'kept', 1)"_qs,
-                        {set, event, rek});
+        m_meeting->exec(
+            u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Opmerking, Aktief) VALUES (?, ?, ?, 'Old', 'kept', 1)"_qs,
+            {set, event, rek});
     }
     std::vector<ImprovedRecord> list(int set) { return listImprovedRecords(m_session, set); }
     QStringList records() const
     {
-        return dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs, u"Datum"_qs,
-                                   u"Jaar"_qs, u"Plek"_qs, u"Opmerking"_qs, u"Aktief"_qs});
+        return dump(u"AtlD60"_qs,
+                    {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs, u"Datum"_qs, u"Jaar"_qs,
+                     u"Plek"_qs, u"Opmerking"_qs, u"Aktief"_qs});
     }
 };
 
@@ -44,9 +47,9 @@ TEST_F(RecordsTest, TheBestQualifyingWinnerOfEachItemIsListed)
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].Tnom, m_longJump);
     EXPECT_EQ(rows[0].current, 0);
-    EXPECT_EQ(rows[1].cells(), (QStringList{u" "_qs, u"S"_qs, u"14"_qs, rows[1].item, u"0.01"_qs, u"9.5"_qs, u"Dirk"_qs,
-                                            u"Du Toit"_qs, QString::number(m_shot), u"1"_qs, u"05/03/2024"_qs, u"BET"_qs,
-                                            u"Noord"_qs, u"2024"_qs}));
+    EXPECT_EQ(rows[1].cells(),
+              (QStringList{u" "_qs, u"S"_qs, u"14"_qs, rows[1].item, u"0.01"_qs, u"9.5"_qs, u"Dirk"_qs, u"Du Toit"_qs,
+                           QString::number(m_shot), u"1"_qs, u"05/03/2024"_qs, u"BET"_qs, u"Noord"_qs, u"2024"_qs}));
     EXPECT_FALSE(rows[1].item.isEmpty());
     EXPECT_EQ(rows[2].Tnom, m_100m);
     EXPECT_EQ(rows[2].current, 11.5);
@@ -61,7 +64,7 @@ TEST_F(RecordsTest, EqualledRecordsCountBothWaysAndASlowerTimeDoesNot)
         double record, winner;
         bool listed;
     } cases[] = {
-        {true, 5.20, 5.20, true}, {true, 5.20, 5.19, false}, {true, 0.01, 0.80, true},
+        {true, 5.20, 5.20, true},    {true, 5.20, 5.19, false},    {true, 0.01, 0.80, true},
         {false, 12.10, 12.10, true}, {false, 12.10, 12.11, false}, {false, 0.01, 12.11, true},
     };
     for (const auto &c : cases) {
@@ -100,7 +103,8 @@ TEST_F(RecordsTest, WritingOverwritesTheHolderAndKeepsRemarksInOneWrite)
     rows[0].marked = rows[1].marked = true;
     EXPECT_EQ(writeMarkedRecords(*m_meeting, rows), 2);
     const QStringList once = records();
-    EXPECT_TRUE(once.contains(u"1|%1|11.2|Anna|Smit|ALP|05/03/2024|2024|Noord|kept|1"_qs.arg(m_100m))) << once.join(u'\n').toStdString();
+    EXPECT_TRUE(once.contains(u"1|%1|11.2|Anna|Smit|ALP|05/03/2024|2024|Noord|kept|1"_qs.arg(m_100m)))
+        << once.join(u'\n').toStdString();
     EXPECT_TRUE(once.contains(u"1|%1|6.0|Ben|Botha|ALP|05/03/2024|2024|Noord|<null>|<null>"_qs.arg(m_longJump)));
     EXPECT_EQ(once.filter(u"2|%1|11.0|Older|"_qs.arg(m_100m)).size(), 1); // the other set untouched
     writeMarkedRecords(*m_meeting, rows);
@@ -130,13 +134,13 @@ TEST_F(RecordsTest, TheSetGridGrowsAndTheFirstMarkInReadingOrderIsUsed)
     g.fill(sets, false);
     EXPECT_EQ(g.dataRows(), 4);
     EXPECT_EQ(g.chosen()->Verw, 7); // row 2, slot 1
-    g.toggle(2, 4);                 // the name column of set 7
+    g.toggle(2, 4); // the name column of set 7
     EXPECT_EQ(g.chosen()->Verw, 9);
-    g.toggle(1, 3);                 // the mark column of set 2
+    g.toggle(1, 3); // the mark column of set 2
     EXPECT_EQ(g.chosen()->Verw, 2);
-    g.toggle(1, 5);                 // a hidden reference column
-    g.toggle(0, 3);                 // the heading
-    g.toggle(4, 9);                 // an empty slot
+    g.toggle(1, 5); // a hidden reference column
+    g.toggle(0, 3); // the heading
+    g.toggle(4, 9); // an empty slot
     EXPECT_EQ(g.chosen()->Verw, 2);
     g.fill(sets, true);
     EXPECT_EQ(g.at(1, 1)->Verw, 9);
@@ -152,11 +156,21 @@ TEST_F(RecordsTest, RecordTextsAreReadAndShown)
         std::optional<double> value;
         const char *shown;
     } cases[] = {
-        {"12.5", 12.5, "12.50"},       {"12,53", 12.53, "12.53"},         {"12.", 12, "12.00"},
-        {"1:05.23", 65.23, " 1:05.23"}, {"1.05.23", 65.23, " 1:05.23"},   {"2:03:04.5", 7384.5, " 2:03:04.50"},
-        {"0", 0, "Geen"},              {"", 0, "Geen"},                   {"0.01", 0.01, "Nuwe Item"},
-        {"Geen", 0, "Geen"},           {"Nuwe Item", 0.01, "Nuwe Item"},  {"None", 0, "Geen"},
-        {"10.125", 10.13, "10.13"},    {"1.2.3.4.5", std::nullopt, ""},   {"abc", std::nullopt, ""},
+        {"12.5", 12.5, "12.50"},
+        {"12,53", 12.53, "12.53"},
+        {"12.", 12, "12.00"},
+        {"1:05.23", 65.23, " 1:05.23"},
+        {"1.05.23", 65.23, " 1:05.23"},
+        {"2:03:04.5", 7384.5, " 2:03:04.50"},
+        {"0", 0, "Geen"},
+        {"", 0, "Geen"},
+        {"0.01", 0.01, "Nuwe Item"},
+        {"Geen", 0, "Geen"},
+        {"Nuwe Item", 0.01, "Nuwe Item"},
+        {"None", 0, "Geen"},
+        {"10.125", 10.13, "10.13"},
+        {"1.2.3.4.5", std::nullopt, ""},
+        {"abc", std::nullopt, ""},
         {"125.43", 125.43, "125.43"},
     };
     for (const auto &c : cases) {
@@ -173,7 +187,7 @@ TEST_F(RecordsTest, RecordTextsAreReadAndShown)
         double value;
         int tipe;
         const char *shown;
-    } shown[] = {{61.23, 1, "61.23"},    {61.23, 8, "61.23"},          {59.95, 2, "59.95"}, {119.6, 2, " 1:59.60"},
+    } shown[] = {{61.23, 1, "61.23"},        {61.23, 8, "61.23"},     {59.95, 2, "59.95"}, {119.6, 2, " 1:59.60"},
                  {3725.5, 2, " 1:02:05.50"}, {125.43, 2, " 2:05.43"}, {0, 2, "None"},      {0.01, 7, "New Event"}};
     for (const auto &c : shown)
         EXPECT_EQ(recordDisplayText(c.value, c.tipe, Language::English), QString::fromLatin1(c.shown)) << c.value;
@@ -219,8 +233,9 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
     EXPECT_EQ(panel->sets[0].Naam + panel->sets[0].current, u"Meet6.10");
     EXPECT_EQ(panel->sets[1].Naam + panel->sets[1].current, u"SchoolGeen");
     EXPECT_EQ(panel->value, 6.3);
-    EXPECT_EQ(panel->data, (QStringList{entryText(s, 0, EntrantText::Performance), u"Ben"_qs, u"Botha"_qs, u"ALP"_qs,
-                                        u"05/03/2024"_qs, u"2024"_qs, u"Noord"_qs}));
+    EXPECT_EQ(panel->data,
+              (QStringList{entryText(s, 0, EntrantText::Performance), u"Ben"_qs, u"Botha"_qs, u"ALP"_qs,
+                           u"05/03/2024"_qs, u"2024"_qs, u"Noord"_qs}));
 
     // Nothing marked writes nothing; the marked set gets the winner, its remark kept.
     const QStringList before = records();

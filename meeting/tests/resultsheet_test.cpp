@@ -26,7 +26,8 @@ TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
         {"no numbers, points", Language::Afrikaans, 1, u"100m", u"N", u"P", 0,
          u"1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Punt|Rek"},
         {"kind 7 with wind and points: the place right-aligned", Language::Afrikaans, 7, u"VS", u"N", u"P", 0,
-         u">1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Wind|Punt|Rek"},
+         u">1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm",
+         u"Pos|LP|Naam|Van|Span|Uitslag|Wind|Punt|Rek"},
         {"high jump has no wind", Language::Afrikaans, 7, u"HS", u"N", u"P", 0,
          u"1.1cm|^0.8cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|LP|Naam|Van|Span|Uitslag|Punt|Rek"},
         {"numbers, wind, points, ASA", Language::Afrikaans, 7, u"VS", u"Y", u"P", 1,
@@ -41,7 +42,8 @@ TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
         {"relay without numbers, a Tabel outside 0..3", Language::Afrikaans, 4, u"4x100", u"N", u"A", 7,
          u">1.1cm|^0.8cm|<5.0cm|<2.0cm|>2.3cm|^1.3cm", u"Pos|LP|Span|Afk|Uitslag|Rek"},
         {"English track item", Language::English, 1, u"100m", u"Y", u"P", 1,
-         u">1.1cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.3cm", u"Pos|No|Name|Surname|Team|Result|Point|ASA|Rec"},
+         u">1.1cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.3cm",
+         u"Pos|No|Name|Surname|Team|Result|Point|ASA|Rec"},
         {"English relay without numbers", Language::English, 3, u"4x100", u"N", u"P", 0,
          u">1.1cm|<5.0cm|<2.0cm|>2.3cm|^1.4cm|^1.3cm", u"Pos|Team|Abr|Result|Point|Rec"},
         {"English long jump has wind", Language::English, 7, u"LJ", u"N", u"N", 2,
@@ -95,7 +97,8 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     for (int level : {0, 8, 9, 10})
         EXPECT_EQ(resultFormRoundCaption(level, Language::Afrikaans), u"Final"_qs) << level;
 
-    EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans), u"/data/12-S14-VS-Finaal.doc"_qs);
+    EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans),
+              u"/data/12-S14-VS-Finaal.doc"_qs);
     EXPECT_EQ(resultSheetFile(u"/data"_qs, u"4/a: 100m?"_qs, Language::Afrikaans), u"/data/4_a_ 100m_.doc"_qs);
     EXPECT_EQ(resultSheetFile(u"/data"_qs, u"../../etc/x"_qs, Language::English), u"/data/.._.._etc_x.doc"_qs);
     EXPECT_EQ(resultSheetFile(u"/data"_qs, u"  "_qs, Language::Afrikaans), u"/data/Uitslag.doc"_qs);
@@ -112,7 +115,8 @@ protected:
         m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.5, Plek = 1 WHERE Nommer = 1001"_qs);
         m_meeting->exec(u"UPDATE AtlD37 SET Pres = 5.1, Plek = 2 WHERE Nommer = 2001"_qs);
         m_meeting->exec(u"UPDATE AtlD37 SET Pres = 4.9, Plek = 0 WHERE Nommer = 1002"_qs);
-        const QString insert = u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
+        const QString insert =
+            u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, ?, ?, ?)"_qs;
         m_meeting->exec(insert, {m_longJump, 1001, 1, u"5.50"_qs, 0, QString()});
         m_meeting->exec(insert, {m_longJump, 1001, 2, u"X"_qs, 1.2, QString()});
         m_meeting->exec(insert, {m_longJump, 1001, 3, u"5.10"_qs, 0, u"oortree"_qs});
@@ -151,10 +155,11 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     docs::PrintControl printer;
     ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
     const QString text = printer.document()->dump();
-    EXPECT_TRUE(test::holdsAll(text, {u"Skole      Noord      05/03/2024", u"Item: 2    (Seuns - 14)   ", u"Lopie 1 van  2",
-                                      u"Wind: -1.5", u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek",
-                                      u"Volle uitslag.", u"Gedruk: 14/03/2026   09:05",
-                                      u"Aangekondig: _________________________  Tyd: _______"}));
+    EXPECT_TRUE(
+        test::holdsAll(text,
+                       {u"Skole      Noord      05/03/2024", u"Item: 2    (Seuns - 14)   ", u"Lopie 1 van  2",
+                        u"Wind: -1.5", u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek", u"Volle uitslag.",
+                        u"Gedruk: 14/03/2026   09:05", u"Aangekondig: _________________________  Tyd: _______"}));
 
     // The table holds heat 1 only; the detail every athlete, hidden heats too, from the stored rows.
     const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
@@ -189,7 +194,8 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     o.itemCaption.clear();
     ASSERT_FALSE(printItemResult(printer, s, a, o));
     const QString text = printer.document()->dump();
-    EXPECT_TRUE(test::holdsAll(text, {u"Event: 1    (Boys - 14)   ", u"Current record(s): Meet (M) - ", u"  ;  Province (P) - "}));
+    EXPECT_TRUE(test::holdsAll(
+        text, {u"Event: 1    (Boys - 14)   ", u"Current record(s): Meet (M) - ", u"  ;  Province (P) - "}));
     EXPECT_FALSE(text.contains(u"Wind: "_qs));
     EXPECT_FALSE(text.contains(u"Heat "_qs));
     EXPECT_FALSE(text.contains(u"Detail results."_qs));
@@ -200,7 +206,8 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
 TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
 {
     // Stored before the run and never typed in it: the long jump has a record in the second set only.
-    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 6.2, 'Ver', 'Springer')"_qs, {m_longJump});
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (2, ?, 6.2, 'Ver', 'Springer')"_qs,
+                    {m_longJump});
     CaptureSession &s = open();
     const struct {
         int item;
@@ -301,7 +308,8 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     EXPECT_EQ(textAt(u"REKORDS"_qs).x(), 9000);
     EXPECT_EQ(textAt(u"Byeenkoms:"_qs).x(), 1200);
     EXPECT_EQ(textAt(u"Skole"_qs).x(), 2500);
-    EXPECT_EQ(textAt(u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota).x(), 2500);
+    EXPECT_EQ(textAt(u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota).x(),
+              2500);
     EXPECT_EQ(textAt(u"Meet"_qs).x(), 7500);
     EXPECT_EQ(textAt(u"Province"_qs).x(), 7500);
     EXPECT_NEAR(textAt(u"Province"_qs).y() - textAt(u"Meet"_qs).y(), 300, 1);

@@ -16,9 +16,10 @@ protected:
     void result(long long athlete, int level, int place, double pnt, double tpnt, double tvw)
     {
         static int event = 1;
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 1, 1, 1, ?, ?, ?, '', 0, ?, '0', 0)"_qs,
-                        {athlete, event++, level, place, pnt, tpnt, tvw});
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, 1, 1, 1, ?, ?, ?, '', 0, ?, '0', 0)"_qs,
+            {athlete, event++, level, place, pnt, tpnt, tvw});
     }
     /// Five placed finals of Alpha (900..600 ASA, reversed for IAAF) and a few rows of Beta.
     void fill()
@@ -40,10 +41,12 @@ TEST_F(StandingsTest, DefaultsCountPlacedFinalsAndOrderByPlacePoints)
     fill();
     const auto rows = compute();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].cells(), (QStringList{u"Beta (BET)"_qs, u"23"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"2"_qs,
-                                            u"300.0"_qs, u"1"_qs, u"1"_qs, u"0"_qs}));
-    EXPECT_EQ(rows[1].cells(), (QStringList{u"Alpha (ALP)"_qs, u"15"_qs, u"3850"_qs, u"2"_qs, u"7"_qs, u"5"_qs,
-                                            u"770.0"_qs, u"1"_qs, u"1"_qs, u"1"_qs}));
+    EXPECT_EQ(rows[0].cells(),
+              (QStringList{u"Beta (BET)"_qs, u"23"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"2"_qs, u"300.0"_qs, u"1"_qs,
+                           u"1"_qs, u"0"_qs}));
+    EXPECT_EQ(rows[1].cells(),
+              (QStringList{u"Alpha (ALP)"_qs, u"15"_qs, u"3850"_qs, u"2"_qs, u"7"_qs, u"5"_qs, u"770.0"_qs, u"1"_qs,
+                           u"1"_qs, u"1"_qs}));
 }
 
 // Beside the finals, every other round and competition with better places, points and table
@@ -60,10 +63,12 @@ TEST_F(StandingsTest, OnlyFinalsCountBesideTheOtherRoundsAndCompetitions)
     result(2001, LevelSemiFinal, 3, 2, 950, 95);
     auto rows = compute();
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].cells(), (QStringList{u"Beta (BET)"_qs, u"5"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"1"_qs,
-                                            u"600.0"_qs, u"1"_qs, u"0"_qs, u"0"_qs}));
-    EXPECT_EQ(rows[1].cells(), (QStringList{u"Alpha (ALP)"_qs, u"3"_qs, u"700"_qs, u"2"_qs, u"6"_qs, u"1"_qs,
-                                            u"700.0"_qs, u"0"_qs, u"1"_qs, u"0"_qs}));
+    EXPECT_EQ(rows[0].cells(),
+              (QStringList{u"Beta (BET)"_qs, u"5"_qs, u"600"_qs, u"2"_qs, u"2"_qs, u"1"_qs, u"600.0"_qs, u"1"_qs,
+                           u"0"_qs, u"0"_qs}));
+    EXPECT_EQ(rows[1].cells(),
+              (QStringList{u"Alpha (ALP)"_qs, u"3"_qs, u"700"_qs, u"2"_qs, u"6"_qs, u"1"_qs, u"700.0"_qs, u"0"_qs,
+                           u"1"_qs, u"0"_qs}));
 
     m_options.topOnly = true;
     m_options.topCount = u"1"_qs;
@@ -139,23 +144,24 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     m_options.medals = true;
     m_options.iaaf = true;
     docs::PrintControl printer;
-    printStandings(printer, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
-                   m_folder.path(), Language::English);
+    printStandings(printer, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs,
+                   m_folder.path() + u"Data"_qs, m_folder.path(), Language::English);
     const QString page = printer.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"
                               "Relays are not counted in these standings: only placed individual finals are.\n"_qs))
         << page.toStdString();
-    EXPECT_TRUE(page.contains(u"Pos | Team | Points | IAAF | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze\n"
-                              "1 | Beta (BET) | 23 | 600 | 2 | 2 | 2 | 300.0 |  |  | \n"
-                              "2 | Alpha | A;B (ALP) | 15 | 3850 | 2 | 7 | 5 | 770.0 |  |  | "_qs))
+    EXPECT_TRUE(
+        page.contains(u"Pos | Team | Points | IAAF | Athlete | Events | Compl | Ave Tab | Gold | Silver | Bronze\n"
+                      "1 | Beta (BET) | 23 | 600 | 2 | 2 | 2 | 300.0 |  |  | \n"
+                      "2 | Alpha | A;B (ALP) | 15 | 3850 | 2 | 7 | 5 | 770.0 |  |  | "_qs))
         << page.toStdString();
     EXPECT_EQ(printer.document()->orientation, docs::Orientation::Landscape);
     EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Points.doc"_qs));
 
     m_options = {};
     m_options.tablePoints = false;
-    printStandings(printer, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs, m_folder.path() + u"Data"_qs,
-                   m_folder.path(), Language::Afrikaans);
+    printStandings(printer, m_options, {}, u"Puntestand soos bekend om 09:07 op 05/03/2024"_qs,
+                   m_folder.path() + u"Data"_qs, m_folder.path(), Language::Afrikaans);
     EXPECT_TRUE(printer.document()->pageText(0).contains(u"KV Vizedevu\n"_qs));
     EXPECT_TRUE(printer.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));
     EXPECT_EQ(printer.document()->orientation, docs::Orientation::Portrait);

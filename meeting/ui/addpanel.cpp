@@ -76,8 +76,9 @@ void MeetingForm::buildAddPanel(QWidget *page)
     });
     connect(m_addButtons[0], &QPushButton::clicked, this, [this] {
         if (!m_session.newAthlete()) {
-            ui::warn(this, language(), t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
-                                         u"The team already has 999 athletes: no number is left."));
+            ui::warn(this, language(),
+                     t(u"Die span het reeds 999 atlete: daar is geen nommer meer nie.",
+                       u"The team already has 999 athletes: no number is left."));
             return;
         }
         showAddPanel();
@@ -97,7 +98,9 @@ void MeetingForm::showAddPanel()
     {
         const QSignalBlocker block(m_teams);
         const ui::Grid::Batch batch(m_teams);
-        ui::fillRows(m_teams, m_session.teams, [](const auto &team) -> QStringList { return {team.Naam, team.Afkort}; });
+        ui::fillRows(m_teams, m_session.teams, [](const auto &team) -> QStringList {
+            return {team.Naam, team.Afkort};
+        });
         if (m_session.currentTeam >= 1 && m_session.currentTeam <= int(m_session.teams.size()))
             m_teams->setCurrentDataRow(m_session.currentTeam, 0);
     }
@@ -106,8 +109,10 @@ void MeetingForm::showAddPanel()
         const ItemListRow *item = m_session.currentItem();
         const QString letter = item ? genderLetter(item->Ges, item->Oud, language()) : QString();
         ui::fillRows(m_newAthletes, m_session.teamAthleteRows, [&](const TeamAthleteRow &a) -> QStringList {
-            return {a.firstName, a.surname, letter, QString::number(a.age), a.vestNumber,
-                    a.running ? QString::number(*a.running) : QString(), a.gender};
+            return {a.firstName,  a.surname,
+                    letter,       QString::number(a.age),
+                    a.vestNumber, a.running ? QString::number(*a.running) : QString(),
+                    a.gender};
         });
         m_newAthletes->resizeColumnsToContents();
     }
@@ -116,11 +121,11 @@ void MeetingForm::showAddPanel()
     // The caption names the athlete a save or an entry acts on.
     const int current = m_session.currentTeamAthlete;
     if (current >= 0 && current < int(m_session.teamAthleteRows.size()))
-        m_athleteCaption->setText(m_session.teamAthleteRows[size_t(current)].firstName + u", "_qs +
-                                  m_session.teamAthleteRows[size_t(current)].surname);
+        m_athleteCaption->setText(m_session.teamAthleteRows[size_t(current)].firstName + u", "_qs
+                                  + m_session.teamAthleteRows[size_t(current)].surname);
     else if (!m_session.teamAthleteRows.empty())
-        m_athleteCaption->setText(m_session.teamAthleteRows.front().firstName + u", "_qs +
-                                  m_session.teamAthleteRows.front().surname);
+        m_athleteCaption->setText(m_session.teamAthleteRows.front().firstName + u", "_qs
+                                  + m_session.teamAthleteRows.front().surname);
     m_filling = false;
 }
 
@@ -147,10 +152,11 @@ void MeetingForm::storeNewAthletes()
     if (!storedAf.isEmpty()) {
         const QString file = QDir::toNativeSeparators(m_session.data.activeDataPath());
         const auto count = storedAf.size();
-        showStatus({count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
-                               : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
-                    count == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, storedEn.join(u", "_qs))
-                               : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
+        showStatus(
+            {count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
+                        : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
+             count == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, storedEn.join(u", "_qs))
+                        : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
     }
     if (!notStored.empty()) {
         QStringList lines, details;
@@ -175,8 +181,8 @@ void MeetingForm::storeNewAthletes()
     // "Stoor" stays for what is still unstored; "Voeg by" enters only a stored athlete.
     const int current = m_session.currentTeamAthlete;
     m_addButtons[1]->setEnabled(m_session.hasUnstoredAthletes());
-    m_addButtons[2]->setEnabled(current >= 0 && current < int(m_session.teamAthleteRows.size()) &&
-                                !m_session.teamAthleteRows[size_t(current)].isNew);
+    m_addButtons[2]->setEnabled(current >= 0 && current < int(m_session.teamAthleteRows.size())
+                                && !m_session.teamAthleteRows[size_t(current)].isNew);
 }
 
 void MeetingForm::addToEvent()
@@ -184,10 +190,9 @@ void MeetingForm::addToEvent()
     std::optional<db::Error> error;
     const int row = m_session.currentTeamAthlete;
     const QString name = row >= 0 && row < int(m_session.teamAthleteRows.size())
-                             ? (m_session.teamAthleteRows[size_t(row)].firstName + u' ' +
-                                m_session.teamAthleteRows[size_t(row)].surname)
-                                   .trimmed()
-                             : QString();
+        ? (m_session.teamAthleteRows[size_t(row)].firstName + u' ' + m_session.teamAthleteRows[size_t(row)].surname)
+              .trimmed()
+        : QString();
     const QString number = m_session.currentItem() ? m_session.currentItem()->number : QString();
     switch (m_session.addToItem(&error)) {
     case AddResult::Added:
@@ -195,18 +200,18 @@ void MeetingForm::addToEvent()
                     u"1 athlete entered for event %1: %2"_qs.arg(number, name)});
         break;
     case AddResult::AlreadyEntered:
-        ui::inform(this, language(), t(u"Die atleet is reeds vir hierdie item ingeskryf.",
-                                       u"The athlete is already entered for this event."));
+        ui::inform(
+            this, language(),
+            t(u"Die atleet is reeds vir hierdie item ingeskryf.", u"The athlete is already entered for this event."));
         break;
     case AddResult::RelayItem:
-        ui::warn(this, language(), t(u"Atlete kan nie by 'n aflos gevoeg word nie.",
-                                     u"Athletes cannot be added to a relay."));
+        ui::warn(this, language(),
+                 t(u"Atlete kan nie by 'n aflos gevoeg word nie.", u"Athletes cannot be added to a relay."));
         return;
     case AddResult::NoAthlete:
         ui::warn(this, language(), t(u"Kies 'n gestoorde atleet eerste.", u"Choose a saved athlete first."));
         return;
-    case AddResult::NoItem:
-        return;
+    case AddResult::NoItem: return;
     case AddResult::Failed:
         if (error)
             ui::showError(this, language(), *error);
@@ -225,12 +230,13 @@ void MeetingForm::retranslateAddPanel()
     // The capture page's own Stoor and Nuwe Atleet stand beside the panel's.
     m_addButtons[0]->setAccessibleName(t(u"Nuwe atleet vir die span", u"New athlete for the team"));
     m_addButtons[1]->setAccessibleName(t(u"Stoor nuwe atlete", u"Save new athletes"));
-    ui::setCaptions(language(), {
-                                    {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
-                                    {m_addButtons[1], u"Stoo&r", u"Sa&ve"},
-                                    {m_addButtons[2], u"Vo&eg by", u"Add t&o Event"},
-                                    {m_addButtons[3], u"K&anselleer", u"Canc&el"},
-                                });
+    ui::setCaptions(language(),
+                    {
+                        {m_addButtons[0], u"&Nuwe Atleet", u"&New Athlete"},
+                        {m_addButtons[1], u"Stoo&r", u"Sa&ve"},
+                        {m_addButtons[2], u"Vo&eg by", u"Add t&o Event"},
+                        {m_addButtons[3], u"K&anselleer", u"Canc&el"},
+                    });
 }
 
 } // namespace dovrin::meeting

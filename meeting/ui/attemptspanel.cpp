@@ -24,7 +24,7 @@ namespace {
 // The editor keeps a typed mark and remark within what the table holds.
 class WidthDelegate : public QStyledItemDelegate {
 public:
-    WidthDelegate(int width, QObject *parent) : QStyledItemDelegate(parent), m_width(width) {}
+    WidthDelegate(int width, QObject *parent) : QStyledItemDelegate(parent), m_width(width) { }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
@@ -100,17 +100,19 @@ bool AttemptsPanel::printAll() const { return m_all->isChecked(); }
 void AttemptsPanel::retranslate(Language l)
 {
     m_language = l;
-    m_grid->setHeadings(l == Language::English
-                            ? QStringList{u"Round"_qs, u"Performance"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs}
-                            : QStringList{u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs});
+    m_grid->setHeadings(
+        l == Language::English
+            ? QStringList{u"Round"_qs, u"Performance"_qs, u"Wind"_qs, u"Remark"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs}
+            : QStringList{u"Poging"_qs, u"Prestasie"_qs, u"Wind"_qs, u"Opm"_qs, u"Tab"_qs, u"Vlak"_qs, u"ANom"_qs});
     m_grid->setAccessibleName(dovrin::tr(l, u"Pogings", u"Attempts"));
-    ui::setCaptions(l, {
-                           {m_save, u"Stoo&r", u"Sa&ve", u"Stoor die data", u"Save detail results"},
-                           {m_print, u"V&ertoon", u"Displa&y", u"Vertoon vir druk", u"Display for printing"},
-                           {m_all, u"Alle", u"All"},
-                           {m_single, u"Enkel", u"Single"},
-                           {m_cancel, u"K&anselleer", u"Ca&ncel", u"Sluit hierdie inligting", u"Cancel without saving"},
-                       });
+    ui::setCaptions(l,
+                    {
+                        {m_save, u"Stoo&r", u"Sa&ve", u"Stoor die data", u"Save detail results"},
+                        {m_print, u"V&ertoon", u"Displa&y", u"Vertoon vir druk", u"Display for printing"},
+                        {m_all, u"Alle", u"All"},
+                        {m_single, u"Enkel", u"Single"},
+                        {m_cancel, u"K&anselleer", u"Ca&ncel", u"Sluit hierdie inligting", u"Cancel without saving"},
+                    });
 }
 
 void AttemptsPanel::show()
@@ -121,8 +123,13 @@ void AttemptsPanel::show()
         const QSignalBlocker block(m_grid);
         int number = 0;
         ui::fillRows(m_grid, m_attempts.attempts, [&number](const Attempt &a) {
-            return QStringList{QString::number(++number), a.mark, a.windText, a.remark, QString::number(a.item),
-                               QString::number(a.level), QString::number(a.athlete)};
+            return QStringList{QString::number(++number),
+                               a.mark,
+                               a.windText,
+                               a.remark,
+                               QString::number(a.item),
+                               QString::number(a.level),
+                               QString::number(a.athlete)};
         });
     }
     m_filling = false;

@@ -9,7 +9,13 @@ namespace dovrin::meeting {
 
 /// The columns of the attempts grid; the hidden ones show the stored row's keys.
 enum AttemptColumn {
-    attemptNumber = 0, attemptMark, attemptWind, attemptRemark, attemptEvent, attemptLevel, attemptAthlete,
+    attemptNumber = 0,
+    attemptMark,
+    attemptWind,
+    attemptRemark,
+    attemptEvent,
+    attemptLevel,
+    attemptAthlete,
     kAttemptColumns
 };
 

@@ -162,7 +162,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_recordHolder->setGeometry(at.x(), top, m_recordsFrame->width(), std::max(0, page->height() - top - 6));
         m_recordHolder->open(m_session);
     });
-    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this, [this] { m_recordHolder->save(m_session.data.meeting()); });
+    connect(m_recordHolder->saveButton(), &QPushButton::clicked, this,
+            [this] { m_recordHolder->save(m_session.data.meeting()); });
 
     m_timingFrame = ui::named<QGroupBox>(u"fraTyd"_qs, page);
     ui::namedColumn(m_timingFrame, u"optTyd%1"_qs, 3, m_timing.data());
@@ -201,9 +202,15 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_resultOptions = ui::named<QGroupBox>(u"FraUitslagOpsies"_qs, page);
     auto *ro = new QGridLayout(m_resultOptions);
     addInRows(ro,
-              ui::addCommands(m_resultOptions, nullptr, {{&m_calculate, u"cmdBereken"}, {&m_place, u"cmdPlaas"}, {&m_save, u"cmdStoor"},
-                                                         {&m_scratch, u"cmdSkraap"}, {&m_didNot, u"cmdHetNie"}, {&m_rebuild, u"cmdHerbou"},
-                                                         {&m_order, u"cmdOrde"}, {&m_showResult, u"cmdUitslag"}}),
+              ui::addCommands(m_resultOptions, nullptr,
+                              {{&m_calculate, u"cmdBereken"},
+                               {&m_place, u"cmdPlaas"},
+                               {&m_save, u"cmdStoor"},
+                               {&m_scratch, u"cmdSkraap"},
+                               {&m_didNot, u"cmdHetNie"},
+                               {&m_rebuild, u"cmdHerbou"},
+                               {&m_order, u"cmdOrde"},
+                               {&m_showResult, u"cmdUitslag"}}),
               2);
     m_documentName = ui::named<QLineEdit>(u"txtItm"_qs, m_resultOptions);
     ro->addWidget(m_documentName, 4, 0, 1, 2);
@@ -223,9 +230,12 @@ void MeetingForm::buildCapturePage(QWidget *page)
 
     // The buttons that fill the grids stay in view above them, outside the scrolling frames.
     int at = nav->indexOf(m_logo) + 1;
-    for (QPushButton *b :
-         ui::addCommands(page, nullptr, {{&m_readAll, u"cmdLeesAlmal"}, {&m_sameHeat, u"cmdSLopie"}, {&m_electronic, u"cmdETyd"},
-                                         {&m_addAthletes, u"cmdAdA"}, {&m_excelImport, u"cmdExcelInvoer"}}))
+    for (QPushButton *b : ui::addCommands(page, nullptr,
+                                          {{&m_readAll, u"cmdLeesAlmal"},
+                                           {&m_sameHeat, u"cmdSLopie"},
+                                           {&m_electronic, u"cmdETyd"},
+                                           {&m_addAthletes, u"cmdAdA"},
+                                           {&m_excelImport, u"cmdExcelInvoer"}}))
         nav->insertWidget(at++, b);
     side->addStretch();
     m_side->setWidget(sideBox);
@@ -262,14 +272,16 @@ void MeetingForm::buildCapturePage(QWidget *page)
     const auto jump = [this] {
         const auto row = m_session.findItemByNumber(m_jumpBox->text());
         if (!row) {
-            ui::warn(this, language(), t(u"Daar is geen item met die nommer nie.", u"There is no event with that number."));
+            ui::warn(this, language(),
+                     t(u"Daar is geen item met die nommer nie.", u"There is no event with that number."));
             return;
         }
         goToItem(*row);
     };
     connect(m_jump, &QPushButton::clicked, this, jump);
     connect(m_jumpBox, &QLineEdit::returnPressed, this, jump);
-    connect(m_clockButton, &QPushButton::clicked, this, [this] { m_clockFrame->setVisible(!m_clockFrame->isVisible()); });
+    connect(m_clockButton, &QPushButton::clicked, this,
+            [this] { m_clockFrame->setVisible(!m_clockFrame->isVisible()); });
     // Enter moves the current athlete, as a click does; activation would also fire on a double click.
     auto *moveKey = new QShortcut(QKeySequence(Qt::Key_Return), m_available, nullptr, nullptr, Qt::WidgetShortcut);
     connect(moveKey, &QShortcut::activated, this, [this] {
@@ -354,9 +366,9 @@ void MeetingForm::showItem()
     if (!item)
         return;
     const ItemDefinition *d = m_session.currentDefinition();
-    const QString heading = item->number + u' ' + genderLetter(item->Ges, item->Oud, language()) + u'-' +
-                            QString::number(item->Oud) + u' ' + (d ? itemName(*d, language()) : QString()) + u' ' +
-                            levelCaption(item->UVlak, language());
+    const QString heading = item->number + u' ' + genderLetter(item->Ges, item->Oud, language()) + u'-'
+        + QString::number(item->Oud) + u' ' + (d ? itemName(*d, language()) : QString()) + u' '
+        + levelCaption(item->UVlak, language());
     m_itemHeading0->setText(heading);
     m_itemHeading1->setText(heading);
     m_documentName->setText(m_session.itemDocumentName(language()));
@@ -500,7 +512,8 @@ void MeetingForm::showItemResult()
     {
         const ui::BusyCursor busy;
         if (m_session.data.settings.ResFmt == 1) {
-            if (const auto error = printItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
+            if (const auto error =
+                    printItemResult(m_preview->printControl(), m_session, m_attemptsPanel->attempts(), o))
                 ui::showError(this, language(), *error);
         } else {
             printResultForm(m_preview->printControl(), m_session, o);
@@ -519,8 +532,8 @@ void MeetingForm::printFullFieldResult(bool all)
             ui::showError(this, language(), *error);
             return;
         }
-        meeting::printFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(), m_session.data.programFolder(),
-                             language());
+        meeting::printFullFieldResult(m_preview->printControl(), rows, m_itemHeading0->text(),
+                                      m_session.data.programFolder(), language());
     }
     m_preview->showPreview();
 }
@@ -548,22 +561,21 @@ void MeetingForm::entryEdited(int row, int col)
     }
     const QString heading = *field == Field::Place ? t(u"Plek", u"Place") : t(u"Punte", u"Points");
     ui::warn(this, language(),
-             m_session.athleteCaption(m_session.entrants[size_t(index)]) + u":\n"_qs +
-                 t(u"\"%1\" kan nie in %2 staan nie: tik 'n getal van 0 of meer.",
-                   u"\"%1\" cannot stand in %2: type a number of 0 or more.")
-                     .arg(typed.trimmed(), heading));
+             m_session.athleteCaption(m_session.entrants[size_t(index)]) + u":\n"_qs
+                 + t(u"\"%1\" kan nie in %2 staan nie: tik 'n getal van 0 of meer.",
+                     u"\"%1\" cannot stand in %2: type a number of 0 or more.")
+                       .arg(typed.trimmed(), heading));
 }
 
 void MeetingForm::save()
 {
     if (!m_open || !m_session.currentItem())
         return;
-    const bool markEmpty =
-        !m_session.hasShownResults() &&
-        ui::askYesNo(this, language(),
-                     t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
-                       u"This event has no results yet. Mark it as completed all the same?"),
-                     {}, false);
+    const bool markEmpty = !m_session.hasShownResults()
+        && ui::askYesNo(this, language(),
+                        t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
+                          u"This event has no results yet. Mark it as completed all the same?"),
+                        {}, false);
     const QString number = m_session.currentItem()->number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
@@ -588,19 +600,19 @@ void MeetingForm::save()
                 return QString();
             return field.compare(u"Been"_qs, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
         };
-        const QString intro =
-            moved ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
-                      u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete. \"Oorskryf\" sit die "
-                      u"lopie terug soos gelaai: elke atleet wat intussen hierheen geskuif is, gaan terug na sy lopie en baan "
-                      u"soos gelaai. \"Behou hulle s'n\" stoor net die rye wat nie geskuif is nie:",
-                      u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
-                      u"changed too. The results you typed may belong to other athletes. \"Overwrite\" puts the heat back as "
-                      u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
-                      u"theirs\" stores only the rows that were not moved:")
-                  : QString();
+        const QString intro = moved
+            ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
+                u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete. \"Oorskryf\" sit die "
+                u"lopie terug soos gelaai: elke atleet wat intussen hierheen geskuif is, gaan terug na sy lopie en baan "
+                u"soos gelaai. \"Behou hulle s'n\" stoor net die rye wat nie geskuif is nie:",
+                u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
+                u"changed too. The results you typed may belong to other athletes. \"Overwrite\" puts the heat back as "
+                u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
+                u"theirs\" stores only the rows that were not moved:")
+            : QString();
         const ui::ConflictAnswer answer =
-            ui::askConflicts(this, language(), m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
-                             conflicts, caption, rows, intro);
+            ui::askConflicts(this, language(), m_session.data.activeDataPath(),
+                             m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs, conflicts, caption, rows, intro);
         if (answer == ui::ConflictAnswer::Cancel)
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
@@ -615,13 +627,14 @@ void MeetingForm::save()
             m_session.loadItemForCapture(m_session.currentItemRow);
             showItem();
             if (!unsaved.isEmpty())
-                ui::inform(this, language(),
-                           t(u"'n Ander program het hierdie atlete na 'n ander lopie of baan geskuif; wat vir hulle getik is, "
-                             u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
-                             u"Another program moved these athletes to another heat or lane; what was typed for them was not "
-                             u"stored in %1 (table %2):\n\n%3")
-                               .arg(m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
-                                    unsaved.join(u'\n')));
+                ui::inform(
+                    this, language(),
+                    t(u"'n Ander program het hierdie atlete na 'n ander lopie of baan geskuif; wat vir hulle getik is, "
+                      u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
+                      u"Another program moved these athletes to another heat or lane; what was typed for them was not "
+                      u"stored in %1 (table %2):\n\n%3")
+                        .arg(m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
+                             unsaved.join(u'\n')));
         }
     }
     if (r.status == WriteResult::Status::UnreadablePerformance) {
@@ -631,7 +644,8 @@ void MeetingForm::save()
     }
     reportWrite(r);
     if (r.ok())
-        showStatus(r.stored == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number), u"1 result of event %1 stored"_qs.arg(number)}
+        showStatus(r.stored == 1 ? BiText{u"1 uitslag van item %1 gestoor"_qs.arg(number),
+                                          u"1 result of event %1 stored"_qs.arg(number)}
                                  : BiText{u"%1 uitslae van item %2 gestoor"_qs.arg(r.stored).arg(number),
                                           u"%1 results of event %2 stored"_qs.arg(r.stored).arg(number)});
     showItemList();
@@ -671,10 +685,11 @@ void MeetingForm::place()
         }
         ties << t(u"Plekke %1: %2", u"Places %1: %2").arg(places.join(u", "_qs), athletes.join(u"; "_qs));
     }
-    ui::informAbout(this, language(),
-                    t(u"Gelyke prestasies wat geen pogings op lêer beslis nie; hulle staan in die volgorde van inskrywing:",
-                      u"Equal performances that no attempts on file decide; they stand in the order of entry:"),
-                    ties, t(u"Tik hulle plekke self in die kolom Plek.", u"Type their places yourself in the Place column."));
+    ui::informAbout(
+        this, language(),
+        t(u"Gelyke prestasies wat geen pogings op lêer beslis nie; hulle staan in die volgorde van inskrywing:",
+          u"Equal performances that no attempts on file decide; they stand in the order of entry:"),
+        ties, t(u"Tik hulle plekke self in die kolom Plek.", u"Type their places yourself in the Place column."));
 }
 
 void MeetingForm::scratch()
@@ -711,8 +726,8 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
     const points::Measure measure = points::measureOfKind(eventKind(m_session.itemType));
     const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
-             m_session.athleteCaption(e) + u":\n"_qs +
-                 ui::unreadablePerformance(language(), typed, measure, reading.error));
+             m_session.athleteCaption(e) + u":\n"_qs
+                 + ui::unreadablePerformance(language(), typed, measure, reading.error));
 }
 
 void MeetingForm::retranslateCapturePage()
@@ -720,15 +735,16 @@ void MeetingForm::retranslateCapturePage()
     m_entries->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
                             t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
                             t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
-                            u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"), u"PB"_qs});
+                            u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"),
+                            u"PB"_qs});
     m_entries->setColHidden(entryColumn::VestNumber, language() == Language::English);
     m_entries->setColHidden(entryColumn::PersonalBest, language() == Language::Afrikaans);
     m_available->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Nom", u"No"), u"Anom"_qs, u"Naam"_qs,
                               u"Van"_qs, u"Been"_qs, u"Baan"_qs, u"Averw"_qs, u"Uvlk"_qs, u"PB"_qs});
     // The copy of the item list carries the Afrikaans captions in both languages.
-    m_itemNumbers->setHeadings({u"Dag"_qs, u"No"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs, u"In"_qs,
-                                u"Verw"_qs, u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs,
-                                u"Naam"_qs, u"Jaar"_qs});
+    m_itemNumbers->setHeadings({u"Dag"_qs, u"No"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs,
+                                u"In"_qs, u"Verw"_qs, u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs,
+                                u"Ges"_qs, u"Naam"_qs, u"Jaar"_qs});
     m_itemNumbers->setAccessibleName(t(u"Items", u"Events"));
     m_available->setAccessibleName(t(u"Beskikbare atlete", u"Available athletes"));
     m_entries->setAccessibleName(t(u"Inskrywings en uitslae", u"Entries and results"));
@@ -755,7 +771,8 @@ void MeetingForm::retranslateCapturePage()
             {m_excelImport, u"E&xcel Invoer", u"Excel Import", u"Lees uitslae van 'n Excel kaart in",
              u"Read the results of an Excel card"},
             {m_recordsFrame, u" Rekords ", u" Records "},
-            {m_editRecords, u"Wysig", u"Modify", u"Verander die waardes van die huidige rekords", u"Modify record data"},
+            {m_editRecords, u"Wysig", u"Modify", u"Verander die waardes van die huidige rekords",
+             u"Modify record data"},
             {m_recordUpdate, u"Opda&teer", u"Upda&te", u"Stoor die nuwe rekord(s) vir toekomstige gebruik",
              u"Update the record data"},
             {m_timing[0], u"Elektronies", u"Electronic", u"Tydhouding was met elektroniese apparaat"},
@@ -800,7 +817,8 @@ void MeetingForm::retranslateCapturePage()
     giveKey(m_timing[2], Qt::Key_F9, t(u"Tydhouding was met hand horlosies", u"Timed by hand"));
     giveKey(m_heats[0], Qt::Key_F10, t(u"Alle lopies", u"All heats"));
     giveKey(m_detail, QKeySequence(Qt::CTRL | Qt::Key_D),
-            t(u"Vertoon opsioneel volle data van alle pogings vir veld items", u"Display optional full results for field events"));
+            t(u"Vertoon opsioneel volle data van alle pogings vir veld items",
+              u"Display optional full results for field events"));
     m_attemptsPanel->retranslate(language());
     m_excelPanel->retranslate(language());
 }

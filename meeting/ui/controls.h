@@ -105,8 +105,26 @@ inline void fillEntrants(ui::Grid *g, const CaptureSession &session, const std::
 /// order the grids show them.
 namespace entryColumn {
 enum : int {
-    Athlete, Team, Performance, Place, TablePoints, PlacePoints, Wind, RecordMarks, ItemNumber, FirstName, Surname,
-    Heat, VestNumber, Value, Lane, Number, CurvePoints, Level, PersonalBest, Count
+    Athlete,
+    Team,
+    Performance,
+    Place,
+    TablePoints,
+    PlacePoints,
+    Wind,
+    RecordMarks,
+    ItemNumber,
+    FirstName,
+    Surname,
+    Heat,
+    VestNumber,
+    Value,
+    Lane,
+    Number,
+    CurvePoints,
+    Level,
+    PersonalBest,
+    Count
 };
 }
 inline constexpr EntrantText kEntryColumns[entryColumn::Count] = {
@@ -116,18 +134,32 @@ inline constexpr EntrantText kEntryColumns[entryColumn::Count] = {
     EntrantText::VestNumber,  EntrantText::Value,       EntrantText::Lane,        EntrantText::Number,
     EntrantText::CurvePoints, EntrantText::Level,       EntrantText::PersonalBest};
 namespace availableColumn {
-enum : int { Athlete, Team, VestNumber, Number, FirstName, Surname, Heat, Lane, EntryNumber, Level, PersonalBest, Count };
+enum : int {
+    Athlete,
+    Team,
+    VestNumber,
+    Number,
+    FirstName,
+    Surname,
+    Heat,
+    Lane,
+    EntryNumber,
+    Level,
+    PersonalBest,
+    Count
+};
 }
 inline constexpr EntrantText kAvailableColumns[availableColumn::Count] = {
-    EntrantText::Athlete, EntrantText::Team, EntrantText::VestNumber, EntrantText::Number,
-    EntrantText::FirstName, EntrantText::Surname, EntrantText::Heat, EntrantText::Lane,
-    EntrantText::Number, EntrantText::Level, EntrantText::PersonalBest};
+    EntrantText::Athlete,   EntrantText::Team,    EntrantText::VestNumber,  EntrantText::Number,
+    EntrantText::FirstName, EntrantText::Surname, EntrantText::Heat,        EntrantText::Lane,
+    EntrantText::Number,    EntrantText::Level,   EntrantText::PersonalBest};
 namespace resultColumn {
 enum : int { Place, Athlete, Team, Performance, RecordMarks, Heat, FirstName, Surname, TablePoints, Count };
 }
 inline constexpr EntrantText kResultColumns[resultColumn::Count] = {
-    EntrantText::Place, EntrantText::Athlete, EntrantText::Team, EntrantText::Performance, EntrantText::RecordMarks,
-    EntrantText::Heat, EntrantText::FirstName, EntrantText::Surname, EntrantText::TablePoints};
+    EntrantText::Place,       EntrantText::Athlete,     EntrantText::Team,
+    EntrantText::Performance, EntrantText::RecordMarks, EntrantText::Heat,
+    EntrantText::FirstName,   EntrantText::Surname,     EntrantText::TablePoints};
 /// The columns of the add-athletes panel's athletes.
 namespace teamAthleteColumn {
 enum : int { FirstName, Surname, GenderLetter, Age, VestNumber, Running, Gender, Count };

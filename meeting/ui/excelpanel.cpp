@@ -24,18 +24,34 @@ namespace dovrin::meeting {
 namespace {
 
 /// The columns of the card grids.
-enum CardColumn { cardPlace = 0, cardName, cardTeam, cardPerformance, cardHeat, cardLane, cardAthlete, cardWind, kCardColumns };
+enum CardColumn {
+    cardPlace = 0,
+    cardName,
+    cardTeam,
+    cardPerformance,
+    cardHeat,
+    cardLane,
+    cardAthlete,
+    cardWind,
+    kCardColumns
+};
 
 QStringList cardHeadings(Language l)
 {
-    return {u"Pos"_qs, tr(l, u"Naam", u"Name"), tr(l, u"Span", u"Team"), tr(l, u"Prestasie", u"Result"), u"BN"_qs,
-            u"LP"_qs, u"Nommer"_qs, u"Wind"_qs};
+    return {u"Pos"_qs,
+            tr(l, u"Naam", u"Name"),
+            tr(l, u"Span", u"Team"),
+            tr(l, u"Prestasie", u"Result"),
+            u"BN"_qs,
+            u"LP"_qs,
+            u"Nommer"_qs,
+            u"Wind"_qs};
 }
 
 QStringList cardCells(const CardRow &row)
 {
     const auto whole = [](long long n) { return n > 0 ? QString::number(n) : QString(); };
-    return {whole(row.place), row.name,       row.team,          row.performance,
+    return {whole(row.place), row.name,        row.team,           row.performance,
             whole(row.heat),  whole(row.lane), whole(row.athlete), numberText(row.wind)};
 }
 
@@ -135,11 +151,14 @@ void ExcelImportPanel::retranslate(Language l)
     m_back->setText(t(u"Terug", u"Back"));
     m_readNew->setText(t(u"Lees Nuut", u"Read New"));
     // Every letter of the capture page is taken: the panel's buttons answer Ctrl keys, Kanselleer Escape.
-    giveKey(m_chooseFolder, QKeySequence(Qt::CTRL | Qt::Key_O), t(u"Kies die gids van die kaarte", u"Choose the folder of the cards"));
+    giveKey(m_chooseFolder, QKeySequence(Qt::CTRL | Qt::Key_O),
+            t(u"Kies die gids van die kaarte", u"Choose the folder of the cards"));
     giveKey(m_read, QKeySequence(Qt::CTRL | Qt::Key_L), t(u"Lees die kaart in", u"Read the card in"));
     giveKey(m_readNew, QKeySequence(Qt::CTRL | Qt::Key_N), t(u"Lees 'n nuwe kaart", u"Read a new card"));
-    giveKey(m_showAdded, QKeySequence(Qt::CTRL | Qt::Key_B), t(u"Wys die bygevoegde atlete", u"Show the added athletes"));
-    giveKey(m_back, QKeySequence(Qt::CTRL | Qt::Key_T), t(u"Terug na die getrekte atlete", u"Back to the drawn athletes"));
+    giveKey(m_showAdded, QKeySequence(Qt::CTRL | Qt::Key_B),
+            t(u"Wys die bygevoegde atlete", u"Show the added athletes"));
+    giveKey(m_back, QKeySequence(Qt::CTRL | Qt::Key_T),
+            t(u"Terug na die getrekte atlete", u"Back to the drawn athletes"));
     giveKey(m_cancel, QKeySequence(Qt::Key_Escape), t(u"Kanselleer", u"Cancel"));
 }
 
@@ -171,7 +190,8 @@ bool ExcelImportPanel::readCard(const QString &path)
     }
     if (error != sheets::Reader::Error::None) {
         ui::warnWithDetails(this, m_language,
-                            dovrin::tr(m_language, u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
+                            dovrin::tr(m_language,
+                                       u"Die lêer %1 kan nie as 'n Excel kaart gelees word nie. Niks is verander nie.",
                                        u"The file %1 cannot be read as an Excel card. Nothing was changed.")
                                     .arg(QDir::toNativeSeparators(path))
                                 + u"\n\n"_qs + ui::workbookProblem(error, m_language),
@@ -212,16 +232,18 @@ void ExcelImportPanel::register_()
         };
         switch (p.kind) {
         case RegisterProblem::Kind::NoTeam:
-            refused(u"Ry %1: geen span het die afkorting \"%2\" nie en daar is geen span \"TEMP\" nie. Die atleet is nie geregistreer nie.",
-                    u"Row %1: no team has the abbreviation \"%2\" and there is no team \"TEMP\". The athlete was not registered.");
+            refused(
+                u"Ry %1: geen span het die afkorting \"%2\" nie en daar is geen span \"TEMP\" nie. Die atleet is nie geregistreer nie.",
+                u"Row %1: no team has the abbreviation \"%2\" and there is no team \"TEMP\". The athlete was not registered.");
             break;
         case RegisterProblem::Kind::TeamFull:
             refused(u"Ry %1: span \"%2\" het reeds 999 atlete. Die atleet is nie geregistreer nie.",
                     u"Row %1: team \"%2\" has 999 athletes already. The athlete was not registered.");
             break;
         case RegisterProblem::Kind::Failed:
-            ui::showError(this, m_language, *p.error,
-                          dovrin::tr(m_language, u"Ry %1 is nie geregistreer nie.", u"Row %1 was not registered.").arg(p.row));
+            ui::showError(
+                this, m_language, *p.error,
+                dovrin::tr(m_language, u"Ry %1 is nie geregistreer nie.", u"Row %1 was not registered.").arg(p.row));
             break;
         }
     }

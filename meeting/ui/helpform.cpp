@@ -101,8 +101,7 @@ QGroupBox *helpPage(QWidget *parent, const QString &name, std::span<const char16
 
 } // namespace
 
-HelpForm::HelpForm(QWidget *parent)
-    : QWidget(parent, ui::kHelpWindowFlags)
+HelpForm::HelpForm(QWidget *parent) : QWidget(parent, ui::kHelpWindowFlags)
 {
     setObjectName(u"HelpA"_qs);
     setWindowTitle(u"Dovrin Sport - Help"_qs);
@@ -143,9 +142,9 @@ HelpForm::HelpForm(QWidget *parent)
 
     // Pages 3 and 4 have no topic of their own and no button that opens them.
     const std::array<QWidget *, kPages> pages{
-        helpPage(this, u"fraHelp0"_qs, kItemList, title), capture, helpPage(this, u"fraHelp2"_qs, kDrawSheet, title),
-        helpPage(this, u"fraHelp3"_qs, {}, title),        helpPage(this, u"fraHelp4"_qs, {}, title),
-        helpPage(this, u"fraHelp5"_qs, kStandings, title)};
+        helpPage(this, u"fraHelp0"_qs, kItemList, title),  capture,
+        helpPage(this, u"fraHelp2"_qs, kDrawSheet, title), helpPage(this, u"fraHelp3"_qs, {}, title),
+        helpPage(this, u"fraHelp4"_qs, {}, title),         helpPage(this, u"fraHelp5"_qs, kStandings, title)};
     for (QWidget *p : pages)
         m_pages->addWidget(p);
     m_pages->setCurrentIndex(1);
@@ -158,7 +157,10 @@ int HelpForm::page() const { return m_pages->currentIndex(); }
 
 int HelpForm::subPage() const { return m_subPages->currentIndex(); }
 
-void HelpForm::showSubtopic(int index) { m_subPages->setCurrentIndex(index == 6 ? 0 : std::clamp(index, 0, kSubPages - 1)); }
+void HelpForm::showSubtopic(int index)
+{
+    m_subPages->setCurrentIndex(index == 6 ? 0 : std::clamp(index, 0, kSubPages - 1));
+}
 
 void HelpForm::showEvent(QShowEvent *event)
 {

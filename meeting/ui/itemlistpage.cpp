@@ -48,14 +48,16 @@ void MeetingForm::buildItemListPage(QWidget *page)
                 m_timing[i]->setChecked(true);
         });
     }
-    for (QPushButton *b : ui::addCommands(m_listOptions, nullptr,
-                                          {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
+    for (QPushButton *b :
+         ui::addCommands(m_listOptions, nullptr,
+                         {{&m_nameOrder, u"cmdRuil"}, {&m_complete, u"cmdVoltooi"}, {&m_reset, u"cmdHerstel"}}))
         o->addWidget(b);
     m_helpButtons[0] = ui::named<QPushButton>(u"cmdHelp0"_qs, m_listOptions);
     o->addWidget(m_helpButtons[0]);
     m_resetFrame = ui::named<QFrame>(u"fraHerstel"_qs, m_listOptions);
     auto *rf = new QHBoxLayout(m_resetFrame);
-    for (QPushButton *b : ui::addCommands(m_resetFrame, nullptr, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
+    for (QPushButton *b :
+         ui::addCommands(m_resetFrame, nullptr, {{&m_resetThis, u"cmdHerHierdie"}, {&m_resetAll, u"cmdHerAlle"}}))
         rf->addWidget(b);
     m_resetFrame->hide();
     o->addWidget(m_resetFrame);
@@ -97,11 +99,23 @@ void MeetingForm::showItemList()
             const ItemListRow &it = m_session.items[i];
             const ItemDefinition &d = m_session.itemDefinitions[it.Tabel];
             lastDay = it.Draws;
-            const QStringList texts{QString::number(it.Draws), it.number, it.Tyd, genderLetter(it.Ges, it.Oud, language()),
-                                    QString::number(it.Oud), itemName(d, language()), levelCaption(it.UVlak, language()),
-                                    it.Invoer, QString::number(it.Verw), QString::number(it.UVlak),
-                                    QString::number(it.Tipe), it.HE, QString::number(it.Tabel), QString::number(it.rowId),
-                                    it.Ges, it.Naam, it.Jaar};
+            const QStringList texts{QString::number(it.Draws),
+                                    it.number,
+                                    it.Tyd,
+                                    genderLetter(it.Ges, it.Oud, language()),
+                                    QString::number(it.Oud),
+                                    itemName(d, language()),
+                                    levelCaption(it.UVlak, language()),
+                                    it.Invoer,
+                                    QString::number(it.Verw),
+                                    QString::number(it.UVlak),
+                                    QString::number(it.Tipe),
+                                    it.HE,
+                                    QString::number(it.Tabel),
+                                    QString::number(it.rowId),
+                                    it.Ges,
+                                    it.Naam,
+                                    it.Jaar};
             m_items->setRowTexts(i + 1, texts);
             m_itemNumbers->setRowTexts(i + 1, texts);
             for (int c = 5; c <= 7; ++c)
@@ -136,10 +150,11 @@ void MeetingForm::retranslateItemListPage()
 {
     m_items->setHeadings({t(u"Dag", u"Day"), t(u"No", u"Number"), t(u"Tyd", u"Time"), t(u"Geslag", u"Gender"),
                           t(u"Oud", u"Age"), t(u"Item", u"Event"), t(u"Vlak", u"Level"), u"In"_qs, u"Verw"_qs,
-                          u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs, u"Naam"_qs, u"Jaar"_qs});
+                          u"UVlak"_qs, u"Tipe"_qs, u"HE"_qs, u"Tabel"_qs, u"Abs"_qs, u"Ges"_qs, u"Naam"_qs,
+                          u"Jaar"_qs});
     m_results->setHeadings({t(u"Plek", u"Place"), t(u"Atleet", u"Athlete"), t(u"Span", u"Team"),
-                            t(u"Prestasie", u"Result"), t(u"Rek", u"Record"), t(u"Lopie", u"Leg"), u"Naam"_qs, u"Van"_qs,
-                            t(u"Tabelpunt", u"Table")});
+                            t(u"Prestasie", u"Result"), t(u"Rek", u"Record"), t(u"Lopie", u"Leg"), u"Naam"_qs,
+                            u"Van"_qs, t(u"Tabelpunt", u"Table")});
     m_items->setAccessibleName(t(u"Itemlys", u"Item List"));
     m_results->setAccessibleName(t(u"Uitslag van die item", u"Results of the event"));
     ui::setCaptions(language(),

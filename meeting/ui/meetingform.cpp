@@ -85,7 +85,8 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] { m_clock->setText(QLocale().toString(QTime::currentTime(), u"HH:mm:ss"_qs)); });
+    connect(m_timer, &QTimer::timeout, this,
+            [this] { m_clock->setText(QLocale().toString(QTime::currentTime(), u"HH:mm:ss"_qs)); });
     m_timer->start();
 
     m_owner->setText(start.owner);
@@ -107,7 +108,8 @@ void MeetingForm::openMeeting()
     m_meet->setText(m_open ? m_session.data.settings.caption() : QString());
     m_tabs->setEnabled(m_open);
     // The first table-points column shows only for tables 1 and 3; the second never.
-    m_entries->setColHidden(entryColumn::TablePoints, !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
+    m_entries->setColHidden(entryColumn::TablePoints,
+                            !(m_session.data.settings.Tabel == 1 || m_session.data.settings.Tabel == 3));
     // Shows the item list and the first item too.
     retranslate();
     // The official starts by picking an item; the language button must not take the first Space.
@@ -139,7 +141,8 @@ void MeetingForm::buildHelp()
     m_help = new HelpForm(this);
     // The draw and standings pages are built apart; their help buttons belong to this form.
     m_helpButtons[2] = ui::named<QPushButton>(u"cmdHelp2"_qs, m_drawPage);
-    if (auto *draw = m_drawPage->findChild<QWidget *>(u"fraLoot"_qs); draw && qobject_cast<QBoxLayout *>(draw->layout())) {
+    if (auto *draw = m_drawPage->findChild<QWidget *>(u"fraLoot"_qs);
+        draw && qobject_cast<QBoxLayout *>(draw->layout())) {
         m_helpButtons[2]->setParent(draw);
         static_cast<QBoxLayout *>(draw->layout())->insertWidget(0, m_helpButtons[2], 0, Qt::AlignRight);
     }
@@ -182,7 +185,8 @@ bool MeetingForm::goToItem(int row)
 ui::PreviewForm *MeetingForm::previewForm()
 {
     if (!m_preview)
-        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
+        m_preview = new ui::PreviewForm(
+            ui::PreviewProgram::ZAV4, [this] { return language(); }, this);
     return m_preview;
 }
 

@@ -142,13 +142,13 @@ private:
     QGroupBox *m_recordsFrame = nullptr;
     QPushButton *m_prev = nullptr, *m_next = nullptr, *m_jump = nullptr;
     QLineEdit *m_jumpBox = nullptr;
-    QCheckBox *m_detail = nullptr;     ///< object name "chkDet"
-    QCheckBox *m_logo = nullptr;       ///< object name "chkULogo"
+    QCheckBox *m_detail = nullptr; ///< object name "chkDet"
+    QCheckBox *m_logo = nullptr; ///< object name "chkULogo"
     QPushButton *m_showResult = nullptr; ///< object name "cmdUitslag"
     QPushButton *m_fullData = nullptr; ///< object name "cmdDet"
     AttemptsPanel *m_attemptsPanel = nullptr;
     ExcelImportPanel *m_excelPanel = nullptr; ///< object name "fraExcelIn"
-    QPushButton *m_excelImport = nullptr;     ///< object name "cmdExcelInvoer"
+    QPushButton *m_excelImport = nullptr; ///< object name "cmdExcelInvoer"
     ui::PreviewForm *m_preview = nullptr;
     QGroupBox *m_resultOptions = nullptr;
     QPushButton *m_calculate = nullptr, *m_place = nullptr, *m_save = nullptr, *m_scratch = nullptr,

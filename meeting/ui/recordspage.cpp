@@ -60,8 +60,8 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     m_new->setColHidden(9, true);
     v->addWidget(m_new, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b :
-         ui::addCommands(m_frame, nullptr, {{&m_read, u"cmdRekLees"}, {&m_mark, u"cmdRekMerk"}, {&m_writeButton, u"cmdRekWysig"}}))
+    for (QPushButton *b : ui::addCommands(
+             m_frame, nullptr, {{&m_read, u"cmdRekLees"}, {&m_mark, u"cmdRekMerk"}, {&m_writeButton, u"cmdRekWysig"}}))
         buttons->addWidget(b);
     buttons->addStretch();
     v->addLayout(buttons);
@@ -172,10 +172,11 @@ void RecordsPage::write()
 {
     if (std::none_of(m_rows.begin(), m_rows.end(), [](const ImprovedRecord &r) { return r.marked; })) {
         ui::inform(this, m_language,
-                   m_rows.empty() ? t(u"Geen rekords is gelys nie: druk eers \"Kry Rekords\". Niks is geskryf nie.",
-                                      u"No records are listed: press \"Get Records\" first. Nothing was written.")
-                                  : t(u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie.",
-                                      u"No record is marked: mark the records to be written. Nothing was written."));
+                   m_rows.empty()
+                       ? t(u"Geen rekords is gelys nie: druk eers \"Kry Rekords\". Niks is geskryf nie.",
+                           u"No records are listed: press \"Get Records\" first. Nothing was written.")
+                       : t(u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie.",
+                           u"No record is marked: mark the records to be written. Nothing was written."));
         return;
     }
     try {
@@ -277,7 +278,8 @@ void RecordHolderFrame::open(const CaptureSession &session)
         m_sets->setRows(int(m_panel->sets.size()) + 1);
         for (size_t i = 0; i < m_panel->sets.size(); ++i) {
             const auto &s = m_panel->sets[i];
-            m_sets->setRowTexts(int(i) + 1, {s.Naam, s.Simb, s.current, QString(), QString::number(s.Verw), QString::number(i)});
+            m_sets->setRowTexts(int(i) + 1,
+                                {s.Naam, s.Simb, s.current, QString(), QString::number(s.Verw), QString::number(i)});
         }
     }
     retranslate(m_language);
@@ -309,17 +311,18 @@ void RecordHolderFrame::retranslate(Language l)
 {
     m_language = l;
     setTitle(t(u" Rekord opdatering ", u" Record update "));
-    m_sets->setHeadings({t(u"Stelnaam", u"Set name"), t(u"Simb", u"Abr"), t(u"Huidige", u"Current"), QString(),
-                         u"Verw"_qs, u"abs"_qs});
+    m_sets->setHeadings(
+        {t(u"Stelnaam", u"Set name"), t(u"Simb", u"Abr"), t(u"Huidige", u"Current"), QString(), u"Verw"_qs, u"abs"_qs});
     m_dataCaption->setText(t(u"Nuwe Data", u"New Data"));
     const char16_t *af[] = {u"Rekord", u"Naam", u"Van", u"Span", u"Datum", u"Jaar", u"Baan"};
     const char16_t *en[] = {u"Record", u"Name", u"Surname", u"Team", u"Date", u"Year", u"Track"};
     for (int r = 0; r < 7; ++r)
         m_data->setTextMatrix(r + 1, 0, t(af[r], en[r]));
-    ui::setCaptions(l, {
-                           {m_save, u"Opdateer", u"Update", u"Dateer rekord op", u"Save new record data"},
-                           {m_cancel, u"Kanselleer", u"Cancel", u"Kanselleer sonder opdatering", u"Cancel without saving"},
-                       });
+    ui::setCaptions(l,
+                    {
+                        {m_save, u"Opdateer", u"Update", u"Dateer rekord op", u"Save new record data"},
+                        {m_cancel, u"Kanselleer", u"Cancel", u"Kanselleer sonder opdatering", u"Cancel without saving"},
+                    });
 }
 
 } // namespace dovrin::meeting

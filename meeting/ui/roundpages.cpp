@@ -128,9 +128,13 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     v->addWidget(m_options);
 
     auto *buttons = new QHBoxLayout;
-    const QList<QPushButton *> row =
-        ui::addCommands(work, nullptr, {{&m_read, u"cmdLLees"}, {&m_place, u"cmdLPlaas"}, {&m_move, u"cmdLSkuif"}, {&m_sort, u"cmdLSort"},
-                                        {&m_store, u"cmdLStoor"}, {&m_card, u"cmdExcKaart"}});
+    const QList<QPushButton *> row = ui::addCommands(work, nullptr,
+                                                     {{&m_read, u"cmdLLees"},
+                                                      {&m_place, u"cmdLPlaas"},
+                                                      {&m_move, u"cmdLSkuif"},
+                                                      {&m_sort, u"cmdLSort"},
+                                                      {&m_store, u"cmdLStoor"},
+                                                      {&m_card, u"cmdExcKaart"}});
     m_display = ui::named<QPushButton>(u"cmdLDruk"_qs, work);
     m_font = ui::named<QComboBox>(u"cmbFont"_qs, work);
     m_font->setEditable(true);
@@ -148,8 +152,8 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     m_outCaption = new QLabel(work);
     m_in = rowGrid(work, u"flxLIn"_qs, kRoundResultColumns);
     m_out = rowGrid(work, u"flxLUit"_qs, kDrawColumns);
-    for (int c : {resultEvent, resultFirstName, resultSurname, resultVest, resultValue, resultAthleteNumber,
-                  resultTablePoints})
+    for (int c :
+         {resultEvent, resultFirstName, resultSurname, resultVest, resultValue, resultAthleteNumber, resultTablePoints})
         m_in->setColHidden(c, true);
     for (int c : {drawAthlete, drawEvent, drawVest, drawValue, drawAthleteNumber, drawTablePoints})
         m_out->setColHidden(c, true);
@@ -317,9 +321,10 @@ bool DrawPage::nextRoundOnProgramme()
 {
     if (m_next.nextRoundItem())
         return true;
-    ui::warn(this, m_language,
-             t(u"Die program het geen latere ronde van hierdie item nie. Voeg dit eers in die program by; niks is geloot nie.",
-               u"The programme has no later round of this event. Add it to the programme first; nothing was drawn."));
+    ui::warn(
+        this, m_language,
+        t(u"Die program het geen latere ronde van hierdie item nie. Voeg dit eers in die program by; niks is geloot nie.",
+          u"The programme has no later round of this event. Add it to the programme first; nothing was drawn."));
     return false;
 }
 
@@ -367,8 +372,8 @@ bool DrawPage::chooseTied()
         QStringList names;
         for (size_t r : tie.athletes) {
             const RoundResult &a = m_next.results[r];
-            names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs +
-                         a.performance.trimmed() + u')';
+            names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs
+                    + a.performance.trimmed() + u')';
         }
         const QString text =
             t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
@@ -391,8 +396,8 @@ bool DrawPage::chooseTied()
         box.setDefaultButton(cancel);
         box.setEscapeButton(cancel);
         ui::execBox(box, m_language);
-        const auto picked = std::find_if(buttons.begin(), buttons.end(),
-                                         [&](const auto &b) { return b.first == box.clickedButton(); });
+        const auto picked =
+            std::find_if(buttons.begin(), buttons.end(), [&](const auto &b) { return b.first == box.clickedButton(); });
         if (picked == buttons.end())
             return false;
         chosen.push_back(picked->second);
@@ -413,17 +418,19 @@ void DrawPage::replace()
         ui::inform(this, m_language, t(u"Hierdie alteel is reeds geplaas!", u"This athlete is already placed!"));
         return;
     case NextRound::ReplaceResult::NoRoom:
-        ui::inform(this, m_language,
-                   t(u"Daar is nie plek vir die atleet nie.\nVerander die baan van die atleet wat vervang moet word na 0.",
-                     u"The move is not possible.\nCreate space by numbertng the required track as 0."));
+        ui::inform(
+            this, m_language,
+            t(u"Daar is nie plek vir die atleet nie.\nVerander die baan van die atleet wat vervang moet word na 0.",
+              u"The move is not possible.\nCreate space by numbertng the required track as 0."));
         return;
     }
 }
 
 void DrawPage::store()
 {
-    const QString question = t(u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?",
-                               u"The next level of this event already has results. Saving replaces them. Continue?");
+    const QString question =
+        t(u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?",
+          u"The next level of this event already has results. Saving replaces them. Continue?");
     if (!nextRoundOnProgramme())
         return;
     if (!m_next.hasPlacedAthletes()) {
@@ -466,9 +473,10 @@ void DrawPage::writeCard()
 {
     using Status = CardWriteResult::Status;
     if (!m_next.hasPlacedAthletes()) {
-        ui::inform(this, m_language,
-                   t(u"Niemand is nog in die loting geplaas nie: druk eers \"Plaas Atlete\". Geen kaart is geskryf nie.",
-                     u"Nobody is placed in the draw yet: press \"Place Athletes\" first. No card was written."));
+        ui::inform(
+            this, m_language,
+            t(u"Niemand is nog in die loting geplaas nie: druk eers \"Plaas Atlete\". Geen kaart is geskryf nie.",
+              u"Nobody is placed in the draw yet: press \"Place Athletes\" first. No card was written."));
         return;
     }
     CardWriteResult r;
@@ -490,11 +498,11 @@ void DrawPage::writeCard()
     switch (r.status) {
     case Status::Written:
     case Status::Exists:
-    case Status::TooFewRows:
-        break;
+    case Status::TooFewRows: break;
     case Status::NoNextItem:
-        ui::warn(this, m_language, t(u"Hierdie item het geen volgende ronde op die program nie. Geen kaart is geskryf nie.",
-                                     u"This event has no next round in the programme. No card was written."));
+        ui::warn(this, m_language,
+                 t(u"Hierdie item het geen volgende ronde op die program nie. Geen kaart is geskryf nie.",
+                   u"This event has no next round in the programme. No card was written."));
         break;
     case Status::FolderNotWritable:
     case Status::Failed: {
@@ -524,8 +532,9 @@ void DrawPage::printDrawSheet()
     o.lapCounter = m_lapCounter->isChecked();
     o.wind = m_windCard->isChecked();
     // The preview reports a document that could not be saved, and still shows it.
-    meeting::printDrawSheet(preview->printControl(), m_session, m_next, o,
-                            drawSheetPath(m_session.data.FolderPaths, drawSheetCaption(m_session, m_language), m_language));
+    meeting::printDrawSheet(
+        preview->printControl(), m_session, m_next, o,
+        drawSheetPath(m_session.data.FolderPaths, drawSheetCaption(m_session, m_language), m_language));
     preview->showPreview();
 }
 
@@ -533,45 +542,47 @@ void DrawPage::retranslate(Language l)
 {
     m_language = l;
     ui::setCaptions(
-        l, {
-               {m_none, u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"},
-               {m_options, u" Opsies vir Volgende Vlak ", u" Next Level Options "},
-               {m_countLabels[0], u"Aantal Bane", u"No of tracks"},
-               {m_countLabels[1], u"Aantal Lopies", u"No of heats"},
-               {m_countLabels[2], u"Volgens Plek/Lopie", u"Order by Place/Leg"},
-               {m_countLabels[3], u"Volgende Beste Tye", u"Next Best Times"},
-               {m_methods[0], u"Stan&daard", u"S&tandard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
-               {m_methods[1], u"P&restasies", u"Res&ults", u"Gebruik slegs prestasies", u"Use results only"},
-               {m_methods[2], u"Slegs Ple&kke", u"Placi&ngs", u"Gebruik slegs plekke", u"Use placings only"},
-               {m_resultsNote, u"Alle atlete word geplaas volgens prestasie data.",
-                u"all athletes are placed using performance data"},
-               {m_quotaHeat, u"Lopie", u"Heat"},
-               {m_quotaCount, u"Aantal", u"Number"},
-               {m_nowCaption, u"Huidige", u"Now"},
-               {m_nextCaption, u"Volgende", u"Next"},
-               {m_inCaption, u"Beskikbare atlete", u"Available athletes"},
-               {m_outCaption, u"Geplaasde atlete", u"Placed athletes"},
-               {m_logo, u"Logo", nullptr, u"Gebruik eie logo op kaarte", u"Use own logo on the draw sheet"},
-               {m_addResults, u"Voeg uitslae by", u"Add results"},
-               {m_resultArea, u"Uitslag area", u"Result area", u"Sluit uitslag area in", u"Include a result area"},
-               {m_certify, u"Sertifisering", u"Certification", u"Voeg sertifisering by", u"Include certification"},
-               {m_lapCounter, u"Rondte teller kaart", u"Lap counter sheets", u"Druk rondeteller vir middelafstande",
-                u"Print lap counter sheet for middle distances"},
-               {m_windCard, u"Windkaart", u"Wind Sheet", u"Druk windkaart vir veld items",
-                u"Print wind sheet for field events"},
-               {m_fontLabel, u"Font"},
-               {m_display, u"&Vertoon", u"&Display", u"Vertoon die lotingskaart vir druk opsies", u"Display the draw sheet"},
-               {m_read, u"&Lees Data", u"&Read Data", u"Lees die oorspronklike data van die uitslag",
-                u"Read the current results"},
-               {m_place, u"&Plaas Atlete", u"&Place Athletes", u"Plaas die atlete volgens die opsies wat gestel is",
-                u"Place athletes according to the options"},
-               {m_move, u"----&>", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
-                u"Move an athlete to the final area"},
-               {m_sort, u"S&orteer", u"S&ort", u"Sorteer die geplaasde atlete na hand wysigings",
-                u"Sort athletes after manual changes"},
-               {m_card, u"E&xcel kaart", u"Exc&el sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
-               {m_store, u"&Stoor", u"&Save", u"Stoor die plasing vir die item", u"Save the draw results"},
-           });
+        l,
+        {
+            {m_none, u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"},
+            {m_options, u" Opsies vir Volgende Vlak ", u" Next Level Options "},
+            {m_countLabels[0], u"Aantal Bane", u"No of tracks"},
+            {m_countLabels[1], u"Aantal Lopies", u"No of heats"},
+            {m_countLabels[2], u"Volgens Plek/Lopie", u"Order by Place/Leg"},
+            {m_countLabels[3], u"Volgende Beste Tye", u"Next Best Times"},
+            {m_methods[0], u"Stan&daard", u"S&tandard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
+            {m_methods[1], u"P&restasies", u"Res&ults", u"Gebruik slegs prestasies", u"Use results only"},
+            {m_methods[2], u"Slegs Ple&kke", u"Placi&ngs", u"Gebruik slegs plekke", u"Use placings only"},
+            {m_resultsNote, u"Alle atlete word geplaas volgens prestasie data.",
+             u"all athletes are placed using performance data"},
+            {m_quotaHeat, u"Lopie", u"Heat"},
+            {m_quotaCount, u"Aantal", u"Number"},
+            {m_nowCaption, u"Huidige", u"Now"},
+            {m_nextCaption, u"Volgende", u"Next"},
+            {m_inCaption, u"Beskikbare atlete", u"Available athletes"},
+            {m_outCaption, u"Geplaasde atlete", u"Placed athletes"},
+            {m_logo, u"Logo", nullptr, u"Gebruik eie logo op kaarte", u"Use own logo on the draw sheet"},
+            {m_addResults, u"Voeg uitslae by", u"Add results"},
+            {m_resultArea, u"Uitslag area", u"Result area", u"Sluit uitslag area in", u"Include a result area"},
+            {m_certify, u"Sertifisering", u"Certification", u"Voeg sertifisering by", u"Include certification"},
+            {m_lapCounter, u"Rondte teller kaart", u"Lap counter sheets", u"Druk rondeteller vir middelafstande",
+             u"Print lap counter sheet for middle distances"},
+            {m_windCard, u"Windkaart", u"Wind Sheet", u"Druk windkaart vir veld items",
+             u"Print wind sheet for field events"},
+            {m_fontLabel, u"Font"},
+            {m_display, u"&Vertoon", u"&Display", u"Vertoon die lotingskaart vir druk opsies",
+             u"Display the draw sheet"},
+            {m_read, u"&Lees Data", u"&Read Data", u"Lees die oorspronklike data van die uitslag",
+             u"Read the current results"},
+            {m_place, u"&Plaas Atlete", u"&Place Athletes", u"Plaas die atlete volgens die opsies wat gestel is",
+             u"Place athletes according to the options"},
+            {m_move, u"----&>", nullptr, u"Vervang die atleet in baan 0 met die gemerkte ongeplaasde atleet",
+             u"Move an athlete to the final area"},
+            {m_sort, u"S&orteer", u"S&ort", u"Sorteer die geplaasde atlete na hand wysigings",
+             u"Sort athletes after manual changes"},
+            {m_card, u"E&xcel kaart", u"Exc&el sheet", u"Skryf nuwe Excel lotingskaart", u"Write new Excel draw sheet"},
+            {m_store, u"&Stoor", u"&Save", u"Stoor die plasing vir die item", u"Save the draw results"},
+        });
     // The count boxes carry the tips; their captions stand beside them.
     const char16_t *tipsAf[] = {u"Aantal bane in volgende rondte", u"Aantal lopies in volgende rondte",
                                 u"Aantal atlete volgens plekke", u"Aantal volgende beste tye"};
@@ -589,8 +600,9 @@ void DrawPage::retranslate(Language l)
     m_in->setAccessibleName(m_inCaption->text());
     ui::nameTextField(m_font, t(u"Fontgrootte", u"Font size"));
     m_out->setAccessibleName(m_outCaption->text());
-    m_out->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
-                        t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"), u"Averw"_qs, t(u"Tabel", u"Table")});
+    m_out->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), u"Verw"_qs, t(u"Naam", u"Name"),
+                        t(u"Van", u"Surname"), t(u"Lopie", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),
+                        u"Averw"_qs, t(u"Tabel", u"Table")});
 }
 
 // ---------------------------------------------------------------- standings page
@@ -697,16 +709,19 @@ void StandingsPage::backup()
     if (!m_session.data.hasMeeting())
         return;
     const QString folder = QDir::fromNativeSeparators(m_folder->text());
-    const db::BackupTarget target = db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(),
-                                                          m_session.data.activeDataPath());
-    if (ui::refuseBackupTarget(this, m_language, target, folder,
-                               BiText(u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
-                                      u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n")))
+    const db::BackupTarget target =
+        db::checkBackupTarget(m_session.data.programFolder(), folder, m_name->text(), m_session.data.activeDataPath());
+    if (ui::refuseBackupTarget(
+            this, m_language, target, folder,
+            BiText(
+                u"Die rugsteun kan nie oor die byeenkoms se data self geskryf word nie. Kies 'n ander naam of gids.\n",
+                u"The backup cannot be written over the meeting's data itself. Choose another name or folder.\n")))
         return;
-    if (target.exists && !ui::askYesNo(this, m_language,
-                                       t(u"Die rugsteun bestaan reeds, moet dit vervang word?",
-                                         u"The backup exists, must it be replaced?"),
-                                       t(u"Bestaande data", u"Current data")))
+    if (target.exists
+        && !ui::askYesNo(
+            this, m_language,
+            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
+            t(u"Bestaande data", u"Current data")))
         return;
     try {
         const ui::BusyCursor busy;
@@ -720,7 +735,8 @@ void StandingsPage::backup()
     }
     listFiles();
     const QString file = QDir::toNativeSeparators(target.path);
-    ui::inform(this, m_language, t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(file), t(u"Suksesvol", u"Completed"));
+    ui::inform(this, m_language, t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(file),
+               t(u"Suksesvol", u"Completed"));
 }
 
 void StandingsPage::print()
@@ -789,24 +805,26 @@ void StandingsPage::retranslate(Language l)
 {
     const bool first = m_topLabel->text().isEmpty();
     m_language = l;
-    ui::setCaptions(l, {
-                           {m_ticks[0], u"Puntewaardes", u"Point Values"},
-                           {m_ticks[1], u"Tabel Punte", u"Table Values"},
-                           {m_ticks[2], u"Slegs Top Items", u"Just Top Scores"},
-                           {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Gebruik die berekende voorgee waarde", u""},
-                           {m_ticks[4], u"Medalje stand", u"Medal standing", u"Vertoon medalje stand", u""},
-                           {m_table[0], u"A&SA"},
-                           {m_table[1], u"IA&AF", u"&IAAF"},
-                           {m_topLabel, u"Aantal items", u"No of events"},
-                           {m_asAt, u"Puntestand soos bekend om", u"Scores as available at "},
-                           {m_compute, u"&Lees nuwe data", u"&Read new data", u"Lees huidige uitslae", u"Read new results"},
-                           {m_print, u"&Vertoon huidige stand", u"&Display current scores", u"Vertoon vir drukwerk",
-                            u"Display results for printing"},
-                           {m_backupFrame, u" Rugsteun ", u" Backup "},
-                           {m_folderCaption, u"Gi&ds", u"&Folder"},
-                           {m_nameCaption, u"Lêer&naam", u"File &name"},
-                           {m_backup, u"&Rugsteun", u"&Backup"},
-                       });
+    ui::setCaptions(
+        l,
+        {
+            {m_ticks[0], u"Puntewaardes", u"Point Values"},
+            {m_ticks[1], u"Tabel Punte", u"Table Values"},
+            {m_ticks[2], u"Slegs Top Items", u"Just Top Scores"},
+            {m_ticks[3], u"Gebruik Voorgee", u"Use Ratios", u"Gebruik die berekende voorgee waarde", u""},
+            {m_ticks[4], u"Medalje stand", u"Medal standing", u"Vertoon medalje stand", u""},
+            {m_table[0], u"A&SA"},
+            {m_table[1], u"IA&AF", u"&IAAF"},
+            {m_topLabel, u"Aantal items", u"No of events"},
+            {m_asAt, u"Puntestand soos bekend om", u"Scores as available at "},
+            {m_compute, u"&Lees nuwe data", u"&Read new data", u"Lees huidige uitslae", u"Read new results"},
+            {m_print, u"&Vertoon huidige stand", u"&Display current scores", u"Vertoon vir drukwerk",
+             u"Display results for printing"},
+            {m_backupFrame, u" Rugsteun ", u" Backup "},
+            {m_folderCaption, u"Gi&ds", u"&Folder"},
+            {m_nameCaption, u"Lêer&naam", u"File &name"},
+            {m_backup, u"&Rugsteun", u"&Backup"},
+        });
     m_relaysNote->setText(relaysLeftOutNote(l));
     if (first && l == Language::English)
         m_topCount->setText(u"10"_qs);

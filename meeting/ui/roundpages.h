@@ -14,13 +14,35 @@ namespace dovrin::meeting {
 
 /// The columns of the round's results on the draw page; the hidden ones carry what a move takes along.
 enum RoundResultColumn {
-    resultAthlete = 0, resultTeam, resultPerformance, resultPlace, resultEvent, resultFirstName, resultSurname,
-    resultHeat, resultVest, resultValue, resultLane, resultAthleteNumber, resultTablePoints, kRoundResultColumns
+    resultAthlete = 0,
+    resultTeam,
+    resultPerformance,
+    resultPlace,
+    resultEvent,
+    resultFirstName,
+    resultSurname,
+    resultHeat,
+    resultVest,
+    resultValue,
+    resultLane,
+    resultAthleteNumber,
+    resultTablePoints,
+    kRoundResultColumns
 };
 /// The columns of the draw on the draw page.
 enum DrawColumn {
-    drawAthlete = 0, drawTeam, drawEvent, drawFirstName, drawSurname, drawHeat, drawVest, drawValue, drawLane,
-    drawAthleteNumber, drawTablePoints, kDrawColumns
+    drawAthlete = 0,
+    drawTeam,
+    drawEvent,
+    drawFirstName,
+    drawSurname,
+    drawHeat,
+    drawVest,
+    drawValue,
+    drawLane,
+    drawAthleteNumber,
+    drawTablePoints,
+    kDrawColumns
 };
 
 /// "Lotingskaart": the next round of the loaded item drawn and stored.

@@ -55,10 +55,11 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     m_timingGrid = rowGrid(m_timingPanel, u"flxETyd"_qs, 3);
     m_timingGrid->setMaximumHeight(160);
     l->addWidget(m_timingGrid, 1, 2, 3, 2);
-    addInRows(l,
-              ui::addCommands(m_timingPanel, nullptr,
-                              {{&m_readPlace, u"cmdELPlaas"}, {&m_shrink, u"cmdEKlein"}, {&m_closeTiming, u"cmdEtydT"}}),
-              3, 4);
+    addInRows(
+        l,
+        ui::addCommands(m_timingPanel, nullptr,
+                        {{&m_readPlace, u"cmdELPlaas"}, {&m_shrink, u"cmdEKlein"}, {&m_closeTiming, u"cmdEtydT"}}),
+        3, 4);
     m_timingPanel->hide();
 
     connect(m_chooseFile, &QPushButton::clicked, this, &MeetingForm::chooseTimingFile);
@@ -95,7 +96,7 @@ void MeetingForm::chooseTimingFile()
     const TimingFormat format = m_format[1]->isChecked() ? TimingFormat::Alge : TimingFormat::TimeTronix;
     const QString start = m_session.data.FolderPaths.timingFolder();
     const QString path = ui::chooseOpenFile(this, language(), t(u"Tyd Invoer", u"Time Capture"), start,
-                                                      timingFilePattern(format) + u";;*"_qs);
+                                            timingFilePattern(format) + u";;*"_qs);
     if (!path.isEmpty())
         takeTimingFile(path);
 }
@@ -116,7 +117,8 @@ bool MeetingForm::takeTimingFile(const QString &path)
     switch (problem.kind) {
     case Kind::CannotRead:
     case Kind::None:
-        text = t(u"Die tydlêer %1 kan nie gelees word nie: %2", u"The timing file %1 cannot be read: %2").arg(path, problem.detail);
+        text = t(u"Die tydlêer %1 kan nie gelees word nie: %2", u"The timing file %1 cannot be read: %2")
+                   .arg(path, problem.detail);
         break;
     case Kind::TooLarge:
         text = t(u"Die tydlêer %1 is groter as %2 MB en is nie 'n lêer van 'n tydtoestel nie.",
@@ -145,15 +147,16 @@ bool MeetingForm::takeTimingFile(const QString &path)
 void MeetingForm::retranslateTimingPanel()
 {
     m_timingGrid->setAccessibleName(t(u"Elektroniese tye", u"Electronic times"));
-    ui::setCaptions(language(), {
-                                    {m_timingPanel, u" Tyd Invoer ", u" Time Capture "},
-                                    {m_chooseFile, u"Lê&er...", u"&File..."},
-                                    {m_timingLabels[0], u"Data:"},
-                                    {m_timingLabels[1], u"Wind:"},
-                                    {m_timingLabels[2], u"Datum/Tyd:", u"Date/Time:"},
-                                    {m_readPlace, u"Lees en Pl&aas", u"Read a&nd Place"},
-                                    {m_closeTiming, u"Ei&nde", u"Exit / Cl&ose"},
-                                });
+    ui::setCaptions(language(),
+                    {
+                        {m_timingPanel, u" Tyd Invoer ", u" Time Capture "},
+                        {m_chooseFile, u"Lê&er...", u"&File..."},
+                        {m_timingLabels[0], u"Data:"},
+                        {m_timingLabels[1], u"Wind:"},
+                        {m_timingLabels[2], u"Datum/Tyd:", u"Date/Time:"},
+                        {m_readPlace, u"Lees en Pl&aas", u"Read a&nd Place"},
+                        {m_closeTiming, u"Ei&nde", u"Exit / Cl&ose"},
+                    });
     m_timingGrid->setHeadings({t(u"Plek", u"Place"), t(u"Baan", u"Lane"), t(u"Tyd", u"Time")});
     // The form's own Einde stands above: a screen reader hears that this one closes the timing panel.
     m_closeTiming->setAccessibleName(t(u"Sluit die elektroniese tye", u"Close the electronic times"));

@@ -16,10 +16,7 @@
 
 namespace dovrin::meeting {
 
-QWidget *MeetingForm::workGrid() const
-{
-    return m_workGrid ? static_cast<QWidget *>(m_workGrid.data()) : m_entries;
-}
+QWidget *MeetingForm::workGrid() const { return m_workGrid ? static_cast<QWidget *>(m_workGrid.data()) : m_entries; }
 
 void MeetingForm::backToWork()
 {
@@ -48,15 +45,17 @@ void MeetingForm::keepFocusInWork()
     const auto work = [this] { return workGrid(); };
     ui::holdKeys(m_specialFrame, {.cancel = m_specials[5], .back = work});
     ui::holdKeys(m_addPanel, {.cancel = m_addButtons[3], .back = work});
-    ui::holdKeys(m_attemptsPanel, {.cancel = m_attemptsPanel->findChild<QPushButton *>(u"cmdDKans"_qs),
-                                   .first = m_attemptsPanel->grid(),
-                                   .back = work});
+    ui::holdKeys(m_attemptsPanel,
+                 {.cancel = m_attemptsPanel->findChild<QPushButton *>(u"cmdDKans"_qs),
+                  .first = m_attemptsPanel->grid(),
+                  .back = work});
     ui::holdKeys(m_timingPanel, {.cancel = m_closeTiming, .back = work});
     // Its Kanselleer answers Escape already; a card is picked from its list of files.
     ui::holdKeys(m_excelPanel, {.first = m_excelPanel->findChild<QWidget *>(u"filExcel"_qs), .back = work});
     ui::holdKeys(m_recordHolder, {.cancel = m_recordHolder->findChild<QPushButton *>(u"cmdREnd"_qs), .back = work});
     // The page's actions that open nothing: the focus comes back to the row it was on.
-    for (QPushButton *b : {m_calculate, m_place, m_save, m_scratch, m_rebuild, m_order, m_sameHeat, m_prev, m_next, m_jump})
+    for (QPushButton *b :
+         {m_calculate, m_place, m_save, m_scratch, m_rebuild, m_order, m_sameHeat, m_prev, m_next, m_jump})
         connect(b, &QPushButton::clicked, this, &MeetingForm::backToWork);
     connect(m_jumpBox, &QLineEdit::returnPressed, this, &MeetingForm::backToWork);
 }

@@ -45,7 +45,8 @@ ProgrammeData &data()
 /// Reads every row of a statement with bare sqlite3.
 void bareRead(const char *sql)
 {
-    benchmark::DoNotOptimize(test::readFile(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), {sql}));
+    benchmark::DoNotOptimize(
+        test::readFile(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), {sql}));
 }
 
 void BM_FormOpens(benchmark::State &state)
@@ -266,8 +267,8 @@ void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
 // workbook written, and the workbook read back.
 ExchangeRows programmeWithRecords()
 {
-    ExchangeRows rows = readProgrammeForExport(loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English),
-                                               data().catalogue());
+    ExchangeRows rows = readProgrammeForExport(
+        loadProgrammeGrid(data().meeting(), data().catalogue(), Language::English), data().catalogue());
     readRecordsForExport(data().meeting(), data().meeting().scalar(u"SELECT MIN(Verw) FROM AtlD61"_qs).toInt(), rows);
     return rows;
 }

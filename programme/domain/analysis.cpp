@@ -83,8 +83,9 @@ Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
     a.recordCount = QString::number(withRecords);
     a.athleteCount = QString::number(athleteCount);
     a.participantCount = QString::number(participants);
-    a.perAthlete = athleteCount > 0 ? u"("_qs + QString::number(double(participants) / athleteCount, 'f', 1) + u"/Atleet)"_qs
-                                : QString();
+    a.perAthlete = athleteCount > 0
+        ? u"("_qs + QString::number(double(participants) / athleteCount, 'f', 1) + u"/Atleet)"_qs
+        : QString();
     if (withRecords > 0)
         a.recordSetTitle = displayedSetTitle;
     fillAnalysisGrid(a.rows, AnalysisOrder::Events);
@@ -93,7 +94,7 @@ Analysis readAnalysisData(const ProgrammeRows &programme, const std::vector<Reco
 
 QStringList analysisCells(const AnalysisRow &row)
 {
-    return {row.number, row.event,  row.level,  row.time, row.genderAge, QString::number(row.entries),
+    return {row.number, row.event,  row.level, row.time, row.genderAge, QString::number(row.entries),
             row.record, row.holder, row.year};
 }
 
@@ -137,9 +138,9 @@ docs::ExportResult printAnalysisReport(docs::PrintControl &printer, const Analys
     if (analysis.rows.empty())
         return {};
     static const QString format = u"<1.4cm|<3.1cm|^1.0cm|^1.2cm|<1.2cm|>1.2cm|>2.5cm|<4.0cm|<1.2cm"_qs;
-    const QStringList heading =
-        tr(l, u"Nommer|Item|U/F|Tyd|G - O|Atleet|Rekord|Houer|Jaar", u"Number|Event|H/F|Time|G - A|Athlete|Record|Holder|Year")
-            .split(u'|');
+    const QStringList heading = tr(l, u"Nommer|Item|U/F|Tyd|G - O|Atleet|Rekord|Houer|Jaar",
+                                   u"Number|Event|H/F|Time|G - A|Athlete|Record|Holder|Year")
+                                    .split(u'|');
 
     printer.setExportFile(joinPath(dataFolder, u"Analyze.doc"_qs));
     printer.setOrientation(docs::Orientation::Portrait);
@@ -152,8 +153,8 @@ docs::ExportResult printAnalysisReport(docs::PrintControl &printer, const Analys
     printer.text(u"\n"_qs);
     printer.text(tr(l, u"     Aantal items: ", u"     No of Events: ") + analysis.itemCount + u"\n"_qs);
     printer.text(tr(l, u"    Aantal atlete: ", u"   No of Athletes: ") + analysis.athleteCount + u"\n"_qs);
-    printer.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.participantCount + u"    "_qs + analysis.perAthlete +
-             u"\n"_qs);
+    printer.text(tr(l, u"Aantal deelnemers: ", u"No of Competitors: ") + analysis.participantCount + u"    "_qs
+                 + analysis.perAthlete + u"\n"_qs);
     printer.text(u"Available Records: "_qs + analysis.recordCount + u"    "_qs + analysis.recordSetTitle + u"\n"_qs);
     printer.text(u"\n"_qs);
     printer.text(u"\n"_qs);
@@ -215,8 +216,9 @@ docs::ExportResult printRecordsReport(docs::PrintControl &printer, const std::ve
         if (r.recordText.isEmpty())
             continue;
         const QString label = genderAgeText(r.SM, r.Oud, l).trimmed();
-        const QString optional[8] = {r.Naam, r.Van, label.left(1).trimmed(),
-                                     QString::number(leadingNumber(label.mid(3))), r.Jaar, r.Datum, r.Plek, r.Span};
+        const QString optional[8] = {
+            r.Naam, r.Van, label.left(1).trimmed(), QString::number(leadingNumber(label.mid(3))), r.Jaar, r.Datum,
+            r.Plek, r.Span};
         QStringList cells{r.item};
         for (int b = 0; b < 8; ++b)
             if (fields.ticked[b])
@@ -227,7 +229,8 @@ docs::ExportResult printRecordsReport(docs::PrintControl &printer, const std::ve
 
     printer.setExportFile(joinPath(dataFolder, u"Rekords.doc"_qs));
     // Widths in cm are kept to one decimal so 14.0 is not missed by rounding.
-    printer.setOrientation(qRound(layout.width * 10) < 140 ? docs::Orientation::Portrait : docs::Orientation::Landscape);
+    printer.setOrientation(qRound(layout.width * 10) < 140 ? docs::Orientation::Portrait
+                                                           : docs::Orientation::Landscape);
     printer.startDocument();
     printer.setFontSize(fontSize);
     printer.text(u"\n"_qs);

@@ -21,7 +21,7 @@ namespace dovrin::programme {
 /// Entry rows per event-definition number (Tnom), over all rounds.
 struct EntryCounts {
     QHash<int, int> individual; ///< AtlD37
-    QHash<int, int> relay;      ///< AtlD28
+    QHash<int, int> relay; ///< AtlD28
 };
 /// One grouped read of AtlD37 and AtlD28.
 EntryCounts readEntryCounts(db::Database &meeting);
@@ -30,12 +30,12 @@ int readAthleteCount(db::Database &meeting);
 
 /// One event of the analysis.
 struct AnalysisRow {
-    QString number;    ///< the event's number and sub-number: "9a"
+    QString number; ///< the event's number and sub-number: "9a"
     QString event;
-    QString level;     ///< the first letter of the round
+    QString level; ///< the first letter of the round
     QString time;
     QString genderAge; ///< "M - 12"
-    int entries = 0;   ///< individual and relay entries over all rounds
+    int entries = 0; ///< individual and relay entries over all rounds
     QString record, holder, year; ///< of the set's first record of the event
 };
 
@@ -69,7 +69,19 @@ docs::ExportResult printAnalysisReport(docs::PrintControl &printer, const Analys
                                        double fontSize, const QString &ownLogo, Language l);
 
 /// The ten field boxes of the records report, in their order.
-enum RecordField { RfName = 0, RfSurname, RfGender, RfAge, RfYear, RfDate, RfTrack, RfTeam, RfRecord, RfEvent, kRecordFields };
+enum RecordField {
+    RfName = 0,
+    RfSurname,
+    RfGender,
+    RfAge,
+    RfYear,
+    RfDate,
+    RfTrack,
+    RfTeam,
+    RfRecord,
+    RfEvent,
+    kRecordFields
+};
 struct RecordsReportFields {
     bool ticked[kRecordFields] = {true, true, true, true, false, false, false, false, true, true};
 };

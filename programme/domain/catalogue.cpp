@@ -39,14 +39,8 @@ QString Catalogue::itemText(int nommer, Language l) const
     return def ? itemText(*def, l) : QString();
 }
 
-QString genderWord(bool male, Language l)
-{
-    return male ? tr(l, u"Manlik", u"Male") : tr(l, u"Vroulik", u"Female");
-}
+QString genderWord(bool male, Language l) { return male ? tr(l, u"Manlik", u"Male") : tr(l, u"Vroulik", u"Female"); }
 
-bool isMaleWord(const QString &word, Language l)
-{
-    return word == genderWord(true, l);
-}
+bool isMaleWord(const QString &word, Language l) { return word == genderWord(true, l); }
 
 } // namespace dovrin::programme

@@ -33,10 +33,7 @@ void loadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &s
             sets.push_back({rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)), rs.text(u"Naam"_qs)});
 }
 
-void RecordIndex::add(int tnom, int verw, StoredRecord record)
-{
-    m_rows[{tnom, verw}].push_back(std::move(record));
-}
+void RecordIndex::add(int tnom, int verw, StoredRecord record) { m_rows[{tnom, verw}].push_back(std::move(record)); }
 
 const std::vector<StoredRecord> &RecordIndex::matching(int tnom, int verw) const
 {

@@ -52,8 +52,8 @@ RecordIndex readRecords(db::Database &meeting);
 /// An entry row of an event in the gate programmes.
 struct Entrant {
     int Nommer = 0; ///< athlete number, or the team number of a relay
-    int Been = 0;   ///< heat
-    int Baan = 0;   ///< lane or order of competing
+    int Been = 0; ///< heat
+    int Baan = 0; ///< lane or order of competing
 };
 
 struct Person {
@@ -67,9 +67,9 @@ struct TeamRow {
 /// Nommer, Tnom, athletes by (team, running number) and teams by number.
 struct GateData {
     QHash<QPair<int, int>, std::vector<Entrant>> individual; ///< AtlD37
-    QHash<QPair<int, int>, std::vector<Entrant>> relay;      ///< AtlD28
-    QHash<QPair<int, int>, Person> athletes;                 ///< AtlD30 by (SpanNo, Nommer)
-    QHash<int, TeamRow> teams;                               ///< AtlD20 by Nommer
+    QHash<QPair<int, int>, std::vector<Entrant>> relay; ///< AtlD28
+    QHash<QPair<int, int>, Person> athletes; ///< AtlD30 by (SpanNo, Nommer)
+    QHash<int, TeamRow> teams; ///< AtlD20 by Nommer
 
     const std::vector<Entrant> &entrants(bool relayEvent, int tnom, int level) const;
 };
@@ -77,6 +77,5 @@ GateData readGateData(db::Database &meeting);
 
 /// The event type of a definition number; 0 when no definition has that number.
 int eventTypeOf(const Catalogue &catalogue, int tnom);
-
 
 } // namespace dovrin::programme

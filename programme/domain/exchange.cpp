@@ -35,7 +35,8 @@ QString exchangeTimeText(const QString &cell)
 {
     const QString text = cell.trimmed();
     // "8:30", "8:30:00.00" (a time of day the reader wrote out), or a date and time.
-    static const QRegularExpression clock(u"^(?:\\d{2}/\\d{2}/\\d{4} )?(\\d{1,2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?$"_qs);
+    static const QRegularExpression clock(
+        u"^(?:\\d{2}/\\d{2}/\\d{4} )?(\\d{1,2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?$"_qs);
     // "45:00.00": a time of day below one hour as the reader writes it.
     static const QRegularExpression minutes(u"^(\\d{1,2}):(\\d{2})\\.\\d+$"_qs);
     if (const auto m = clock.match(text); m.hasMatch()) {
@@ -57,10 +58,7 @@ QString exchangeTimeText(const QString &cell)
     return cell;
 }
 
-QString exchangeGender(const QString &cell, Language l)
-{
-    return genderWord(cell.startsWith(u'M'), l);
-}
+QString exchangeGender(const QString &cell, Language l) { return genderWord(cell.startsWith(u'M'), l); }
 
 QString exchangeLevel(const QString &cell, Language l)
 {
@@ -135,9 +133,8 @@ void fillEventKinds(ExchangeRows &rows, const Catalogue &catalogue)
 {
     for (ExchangeRow &row : rows) {
         const double number = leadingNumber(row.table);
-        const EventDefinition *def = number == std::floor(number) && std::abs(number) < 2e9
-                                         ? catalogue.definition(int(number))
-                                         : nullptr;
+        const EventDefinition *def =
+            number == std::floor(number) && std::abs(number) < 2e9 ? catalogue.definition(int(number)) : nullptr;
         row.kind = def ? std::optional<int>(def->Tipe) : std::nullopt;
     }
 }
@@ -215,11 +212,12 @@ namespace {
 // The workbook's columns of a row's cells (column 8 holds the item key): numbers, then texts, which are
 // left out when empty.
 using Cell = QString ExchangeRow::*;
-constexpr std::pair<int, Cell> kNumberColumns[] = {{1, &ExchangeRow::number}, {7, &ExchangeRow::age}, {15, &ExchangeRow::table}};
+constexpr std::pair<int, Cell> kNumberColumns[] = {
+    {1, &ExchangeRow::number}, {7, &ExchangeRow::age}, {15, &ExchangeRow::table}};
 constexpr std::pair<int, Cell> kTextColumns[] = {
-    {2, &ExchangeRow::sub},     {3, &ExchangeRow::place},   {4, &ExchangeRow::time},    {5, &ExchangeRow::level},
-    {6, &ExchangeRow::gender},  {9, &ExchangeRow::event},   {10, &ExchangeRow::record}, {11, &ExchangeRow::name},
-    {12, &ExchangeRow::surname}, {13, &ExchangeRow::year},  {14, &ExchangeRow::team}};
+    {2, &ExchangeRow::sub},      {3, &ExchangeRow::place}, {4, &ExchangeRow::time},    {5, &ExchangeRow::level},
+    {6, &ExchangeRow::gender},   {9, &ExchangeRow::event}, {10, &ExchangeRow::record}, {11, &ExchangeRow::name},
+    {12, &ExchangeRow::surname}, {13, &ExchangeRow::year}, {14, &ExchangeRow::team}};
 
 /// The rowid of the first record of a set per event, in stored order.
 QHash<int, long long> firstRecords(db::Recordset &rs)
@@ -343,16 +341,16 @@ ExportResult exportWorkbook(const QString &path, const ExchangeRows &rows, bool 
         return result;
     }
     const QFileInfo target(path);
-    const QString temporary = target.absoluteDir().filePath(
-        u"."_qs + target.fileName() + u"."_qs + QUuid::createUuid().toString(QUuid::Id128) + u".tmp"_qs);
+    const QString temporary = target.absoluteDir().filePath(u"."_qs + target.fileName() + u"."_qs
+                                                            + QUuid::createUuid().toString(QUuid::Id128) + u".tmp"_qs);
     {
         sheets::Writer w(temporary);
         w.addSheet(u"Program"_qs);
         w.setText(1, 1, u"Program"_qs, {.bold = true});
         w.setText(2, 9, u"Afrikaans"_qs);
-        const QStringList titles = {u"No"_qs,     u"Sub"_qs,  u"Place"_qs,   u"Time"_qs, u"Level"_qs,
-                                    u"Gender"_qs, u"Age"_qs,  u"Item key"_qs, u"Event"_qs, u"Record"_qs,
-                                    u"Name"_qs,   u"Surname"_qs, u"Year"_qs, u"Team"_qs, u"Table"_qs};
+        const QStringList titles = {u"No"_qs,     u"Sub"_qs,     u"Place"_qs,    u"Time"_qs,  u"Level"_qs,
+                                    u"Gender"_qs, u"Age"_qs,     u"Item key"_qs, u"Event"_qs, u"Record"_qs,
+                                    u"Name"_qs,   u"Surname"_qs, u"Year"_qs,     u"Team"_qs,  u"Table"_qs};
         for (int c = 0; c < titles.size(); ++c)
             w.setText(5, c + 1, titles[c], {.bold = true});
         const auto text = [&w](int r, int c, const QString &t) {

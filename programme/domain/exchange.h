@@ -46,15 +46,15 @@ constexpr int kLastItemRow = 1000;
 /// What reading a workbook came to.
 struct WorkbookRead {
     enum class Status {
-        Read,       ///< `rows` replaces the grid
-        NotItems,   ///< row 6 holds no item (`cell`): the grid keeps its rows
+        Read, ///< `rows` replaces the grid
+        NotItems, ///< row 6 holds no item (`cell`): the grid keeps its rows
         TextInNumberCell, ///< an item row holds text where a number belongs (`cell`): the grid keeps its rows
-        Failed,     ///< the file could not be read: the grid keeps its rows
+        Failed, ///< the file could not be read: the grid keeps its rows
     };
     Status status = Status::Failed;
     ExchangeRows rows;
     QString sheet; ///< the worksheet read
-    QString cell;  ///< the cell that made the sheet no programme, as "G6"
+    QString cell; ///< the cell that made the sheet no programme, as "G6"
     sheets::Reader::Error error = sheets::Reader::Error::None;
     QString detail; ///< the reader's English text, for a message's details
 };
@@ -114,7 +114,7 @@ std::optional<QString> exchangeItemKey(const QString &item, const QString &table
 struct ExportResult {
     enum class Status { Written, NoEventNumber, Exists, WriteFailed };
     Status status = Status::Written;
-    int row = 0;    ///< the data row without an event-definition number
+    int row = 0; ///< the data row without an event-definition number
     QString detail; ///< what failed, for a message's details
     bool diskFull = false;
 };

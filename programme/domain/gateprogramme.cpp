@@ -38,11 +38,16 @@ QString genderAgeTitle(bool male, const QString &age, double years, bool alterna
 QString alternativeLevel(const QString &level)
 {
     static const QHash<QString, QString> names{
-        {u"Final"_qs, u"Finaal"_qs},           {u"Final TP"_qs, u"Finaal TP"_qs},
-        {u"Semi-Final"_qs, u"Semi-Finaal"_qs}, {u"Quarter-Final"_qs, u"Kwart-eind"_qs},
-        {u"Heat"_qs, u"Uitdun"_qs},            {u"B Competition"_qs, u"B Kompetisie"_qs},
-        {u"C Competition"_qs, u"C Kompetisie"_qs}, {u"Pentathlon"_qs, u"5 kamp"_qs},
-        {u"Heptathlon"_qs, u"7 kamp"_qs},      {u"Octathlon"_qs, u"8 kamp"_qs},
+        {u"Final"_qs, u"Finaal"_qs},
+        {u"Final TP"_qs, u"Finaal TP"_qs},
+        {u"Semi-Final"_qs, u"Semi-Finaal"_qs},
+        {u"Quarter-Final"_qs, u"Kwart-eind"_qs},
+        {u"Heat"_qs, u"Uitdun"_qs},
+        {u"B Competition"_qs, u"B Kompetisie"_qs},
+        {u"C Competition"_qs, u"C Kompetisie"_qs},
+        {u"Pentathlon"_qs, u"5 kamp"_qs},
+        {u"Heptathlon"_qs, u"7 kamp"_qs},
+        {u"Octathlon"_qs, u"8 kamp"_qs},
         {u"Decathlon"_qs, u"10 kamp"_qs},
     };
     return names.value(level, level);
@@ -54,7 +59,8 @@ QString cell(const ProgrammeGridRow &row, int col) { return row.value(col).trimm
 
 QString formatEventTitle(const ProgrammeGridRow &row, Language l, bool alternativeLanguage, TitleKind &last)
 {
-    QString t = tr(l, u"Item  ", u"Event  ") + cell(row, ColNo) + cell(row, ColSub) + u"  "_qs + TAB + cell(row, ColTime);
+    QString t =
+        tr(l, u"Item  ", u"Event  ") + cell(row, ColNo) + cell(row, ColSub) + u"  "_qs + TAB + cell(row, ColTime);
     const bool alternative = alternativeLanguage && last == TitleKind::Normal;
     const bool male = cell(row, ColGender) == tr(l, u"Manlik", u"Male");
     const QString age = cell(row, ColAge);
@@ -94,8 +100,8 @@ QString formatEventRecords(const RecordIndex &records, const std::vector<ActiveR
         out += set.name + u" - "_qs + meet::recordValueText(*r.Rek, tipe) + u"   "_qs;
         if (!allData)
             continue;
-        out += (r.Naam + u" "_qs + r.Van).trimmed() + u"  "_qs + r.Span.trimmed() + u"  "_qs + r.Plek.trimmed() +
-               u"  "_qs;
+        out +=
+            (r.Naam + u" "_qs + r.Van).trimmed() + u"  "_qs + r.Span.trimmed() + u"  "_qs + r.Plek.trimmed() + u"  "_qs;
         const bool notLast = k < n;
         switch (date) {
         case RecordDate::None:
@@ -175,9 +181,9 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
         const int tnom = int(leadingNumber(row.value(ColTabVerw)));
         const int tipe = records.typeOf(tnom);
         if (withRecords)
-            text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ") +
-                    formatEventRecords(records.records, records.sets, tnom, tipe,
-                                       o.records == RecordsOption::AllData, o.recordDate, l);
+            text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ")
+                + formatEventRecords(records.records, records.sets, tnom, tipe, o.records == RecordsOption::AllData,
+                                     o.recordDate, l);
         const int level = levelOfCell(row.value(ColLevel), l);
         const bool relayEvent = isRelayKind(eventKind(tipe));
         static const std::vector<Entrant> none;

@@ -99,8 +99,8 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
                 item.minutes *= 2;
             item.heats = 1;
             item.timed = true;
-        } else if (kind == EventKind::Walk || kind == EventKind::Sprint || kind == EventKind::Distance ||
-                   kind == EventKind::Hurdles || kind == EventKind::Steeplechase) {
+        } else if (kind == EventKind::Walk || kind == EventKind::Sprint || kind == EventKind::Distance
+                   || kind == EventKind::Hurdles || kind == EventKind::Steeplechase) {
 
             const Duration dur = durationOf(kind, d);
             const int size = std::max(1, heatSizes[size_t(dur.heatSizeRow)]);
@@ -152,7 +152,8 @@ void scheduleItems(ItemList &list, const QString &startTime)
         item.order = 0;
     int next = 1;
     const double block = list.fieldBlock;
-    const auto firstField = std::find_if(items.begin(), items.end(), [](const GeneratorItem &i) { return i.isField(); });
+    const auto firstField =
+        std::find_if(items.begin(), items.end(), [](const GeneratorItem &i) { return i.isField(); });
     if (block > 0 && firstField != items.end()) {
         const int first = int(firstField - items.begin());
         int trackRow = 0;
@@ -192,7 +193,8 @@ void scheduleItems(ItemList &list, const QString &startTime)
     for (GeneratorItem &item : items)
         if (item.order <= 0)
             item.order = next++;
-    std::stable_sort(items.begin(), items.end(), [](const GeneratorItem &a, const GeneratorItem &b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const GeneratorItem &a, const GeneratorItem &b) { return a.order < b.order; });
 
     const QString start = to24HourTime(startTime);
     QString trackClock = start, fieldClock = start;

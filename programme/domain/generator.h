@@ -22,21 +22,20 @@ constexpr HeatSizes kDefaultHeatSizes = {10, 8, 8, 16, 10, 8, 8};
 
 /// One item of the generator's list: an event definition that has entrants.
 struct GeneratorItem {
-    QString gender;   ///< "S" or "D"
-    QString age;      ///< Oud, empty without a definition
-    QString name;     ///< Bske of the type, " - " note
+    QString gender; ///< "S" or "D"
+    QString age; ///< Oud, empty without a definition
+    QString name; ///< Bske of the type, " - " note
     int entrants = 0;
     double minutes = 0;
     bool timed = false; ///< heats and minutes apply to the item's kind
-    QString time;     ///< "hh:mm" once scheduled
-    int order = 0;    ///< order number once scheduled
+    QString time; ///< "hh:mm" once scheduled
+    int order = 0; ///< order number once scheduled
     int heats = 0;
     int tnom = 0;
     QString typeCode; ///< Besk, empty without a definition
     QString kindText; ///< Tipe with the walks written as 0 (so they sort first), empty without a definition
     EventKind kind() const;
     bool isField() const { return isFieldKind(kind()); }
-
 };
 
 /// The item list with its three totals.

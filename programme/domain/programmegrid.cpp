@@ -31,10 +31,7 @@ ProgrammeItem readProgrammeItem(const db::Recordset &rs)
 
 namespace {
 
-QString numberText(double v)
-{
-    return QString::number(v, 'g', 15);
-}
+QString numberText(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
@@ -54,7 +51,8 @@ ProgrammeGridRow buildProgrammeGridRow(const ProgrammeItem &item, const Catalogu
 
 ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    db::Recordset rs(meeting,
+                     db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -197,8 +195,8 @@ void renumberEvents(ProgrammeRows &rows, const RenumberOptions &options)
             ++counter;
             continue;
         }
-        const bool sharesNext = !row[ColSub].trimmed().isEmpty() && r + 1 < n
-            && leadingNumber(rows[size_t(r + 1)][ColNo]) == oldNumber;
+        const bool sharesNext =
+            !row[ColSub].trimmed().isEmpty() && r + 1 < n && leadingNumber(rows[size_t(r + 1)][ColNo]) == oldNumber;
         if (!sharesNext)
             ++counter;
     }

@@ -92,8 +92,8 @@ bool moveProgrammeRow(ProgrammeRows &rows, int from, int to);
 /// What "Gaan voort" renumbers.
 struct RenumberOptions {
     bool allEvents = true;
-    double begin = 1;    ///< first number of a range
-    double end = 0;      ///< last number of a range
+    double begin = 1; ///< first number of a range
+    double end = 0; ///< last number of a range
     double newStart = 1; ///< first new number of a range
     bool keepSubs = true;
 };

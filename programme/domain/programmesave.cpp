@@ -61,10 +61,7 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
     return check;
 }
 
-int storedProgrammeCount(db::Database &meeting)
-{
-    return int(db::rowCount(meeting, u"AtlD40"_qs));
-}
+int storedProgrammeCount(db::Database &meeting) { return int(db::rowCount(meeting, u"AtlD40"_qs)); }
 
 void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
 {

@@ -31,7 +31,7 @@ struct ProgrammeSaveCheck {
     std::vector<StoredProgrammeRow> rows;
     std::vector<int> withoutEvent; ///< grid rows (1-based) without an event definition; left out
     std::vector<int> unknownLevel; ///< grid rows (1-based) whose level text is in no level list
-    std::vector<int> badTime;      ///< grid rows (1-based) whose time is no time of day 00:00 to 23:59
+    std::vector<int> badTime; ///< grid rows (1-based) whose time is no time of day 00:00 to 23:59
     bool canSave() const { return unknownLevel.empty() && badTime.empty(); }
 };
 

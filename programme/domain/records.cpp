@@ -72,9 +72,10 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
             if (records.contains(tnom))
                 continue;
             const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
-            records.insert(tnom, {rs.rowId(), rs.text(u"Van"_qs), rs.text(u"Naam"_qs), rs.text(u"Jaar"_qs),
-                                  d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : rs.text(u"Datum"_qs),
-                                  rs.text(u"Span"_qs), rs.text(u"Plek"_qs), rs.number(u"Rek"_qs)});
+            records.insert(tnom,
+                           {rs.rowId(), rs.text(u"Van"_qs), rs.text(u"Naam"_qs), rs.text(u"Jaar"_qs),
+                            d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : rs.text(u"Datum"_qs), rs.text(u"Span"_qs),
+                            rs.text(u"Plek"_qs), rs.number(u"Rek"_qs)});
         }
     }
     QHash<int, QString> typeNames;
@@ -144,9 +145,10 @@ namespace {
 QVariantHash recordRowFields(const RecordGridRow &row, double rek)
 {
     const QDate d = parseStoredDate(row.Datum);
-    return {{u"Van"_qs, row.Van},   {u"Naam"_qs, row.Naam}, {u"Jaar"_qs, row.Jaar},
-            {u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum},
-            {u"Span"_qs, row.Span}, {u"Plek"_qs, row.Plek}, {u"Rek"_qs, rek}};
+    return {{u"Van"_qs, row.Van},   {u"Naam"_qs, row.Naam},
+            {u"Jaar"_qs, row.Jaar}, {u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum},
+            {u"Span"_qs, row.Span}, {u"Plek"_qs, row.Plek},
+            {u"Rek"_qs, rek}};
 }
 
 } // namespace
@@ -170,10 +172,11 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
             continue;
         }
         // An untouched record text keeps the stored value, unrounded by its display.
-        const double rek = text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
+        const double rek =
+            text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
         if (row.rowId >= 0) {
-            const db::RowSave saved = db::saveChangedFields(meeting, u"AtlD60"_qs, row.rowId, recordRowFields(was, was.Rek),
-                                                            recordRowFields(row, rek), onConflict);
+            const db::RowSave saved = db::saveChangedFields(
+                meeting, u"AtlD60"_qs, row.rowId, recordRowFields(was, was.Rek), recordRowFields(row, rek), onConflict);
             if (saved.status == db::RowSave::Status::Conflicts)
                 result.conflictRows.push_back(i + 1);
             else if (saved.status == db::RowSave::Status::RowGone)

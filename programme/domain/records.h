@@ -16,15 +16,15 @@ namespace dovrin::programme {
 
 /// One row of the records grid: a catalogue event and the set's record of it, if any.
 struct RecordGridRow {
-    QString item;       ///< event description
-    QString SM;         ///< gender and age of the event, shown by genderAgeText
+    QString item; ///< event description
+    QString SM; ///< gender and age of the event, shown by genderAgeText
     int Oud = 0;
     QString Van, Naam;
     QString recordText; ///< column 4 as shown and typed
     QString Jaar, Datum, Span, Plek;
     int Tnom = 0;
     long long rowId = -1; ///< the AtlD60 row shown; -1 when the event has none
-    double Rek = 0;       ///< the record as read
+    double Rek = 0; ///< the record as read
     int programmeNumber = 0;
     int Tipe = 0;
     int Verw = 0;
@@ -51,14 +51,15 @@ std::vector<int> checkSetRecords(const std::vector<RecordGridRow> &rows);
 struct SetRecordsSave {
     bool saved = true;
     std::vector<int> conflictRows; ///< rows (1-based) another program changed meanwhile; nothing was written
-    std::vector<int> goneRows;     ///< rows whose record another program removed; not written
+    std::vector<int> goneRows; ///< rows whose record another program removed; not written
 };
 /// Writes the grid (`rows`, as edited from `shown`): an emptied text deletes the row's record, a new
 /// text adds one, and of a shown record only the fields the user changed are written, after checking
 /// that the file still holds what was shown. One transaction: with conflicts under Report nothing is
 /// written. Throws when a row cannot be read.
 SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGridRow> &shown,
-                              const std::vector<RecordGridRow> &rows, db::OnConflict onConflict = db::OnConflict::Report);
+                              const std::vector<RecordGridRow> &rows,
+                              db::OnConflict onConflict = db::OnConflict::Report);
 
 /// The record a set holds for an event, as the record box shows it.
 struct EventRecord {

@@ -34,10 +34,7 @@ int newRecordSet(db::Database &meeting, Language l)
     return next;
 }
 
-QString toggledActiveMark(const QString &mark)
-{
-    return mark == u"A" ? QString() : u"A"_qs;
-}
+QString toggledActiveMark(const QString &mark) { return mark == u"A" ? QString() : u"A"_qs; }
 
 void saveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed)
 {

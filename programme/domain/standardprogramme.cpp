@@ -48,8 +48,7 @@ public:
     StandardProgramme(docs::PrintControl &printer, const meet::MeetSettings &meet, const StandardProgrammeOptions &o,
                       const ProgrammeRecords &recs, Language l)
         : printer(printer), meet(meet), o(o), recs(recs), l(l)
-    {
-    }
+    { }
 
     docs::ExportResult run(const ProgrammeRows &all, const QString &path)
     {
@@ -120,13 +119,16 @@ public:
                 resetBody();
             }
             hasRow = true;
-            QStringList cells{r.value(ColNo).trimmed() + r.value(ColSub).trimmed(), r.value(ColTime),
-                              programmeCaption(r.value(ColGender), r.value(ColAge), l), r.value(ColItem),
-                              r.value(ColWhere), r.value(ColLevel)};
+            QStringList cells{r.value(ColNo).trimmed() + r.value(ColSub).trimmed(),
+                              r.value(ColTime),
+                              programmeCaption(r.value(ColGender), r.value(ColAge), l),
+                              r.value(ColItem),
+                              r.value(ColWhere),
+                              r.value(ColLevel)};
             if (columns > 6) {
                 const int tnom = int(leadingNumber(r.value(ColTabVerw)));
-                const RecordCells rc = buildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom),
-                                                        columns > 7, o.recordDate, l);
+                const RecordCells rc =
+                    buildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom), columns > 7, o.recordDate, l);
                 lines += rc.lines;
                 if (rc.shown()) {
                     cells << RecordCells::printed(rc.value);
@@ -167,8 +169,8 @@ private:
         const QString *dates[] = {&meet.Datum, &meet.Datum2, &meet.Datum3};
         if (day < 1 || day > 3)
             return;
-        printer.text(tr(l, u"Dag: ", u"Day: ") + u" "_qs + QString::number(day) + u" - "_qs +
-                 parseStoredDate(*dates[day - 1]).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
+        printer.text(tr(l, u"Dag: ", u"Day: ") + u" "_qs + QString::number(day) + u" - "_qs
+                     + parseStoredDate(*dates[day - 1]).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
     }
 
     void pageHeading(Page page)
@@ -181,7 +183,8 @@ private:
         if (page == Page::NewDay || meet.Dae > 1 || o.onlyDay)
             dayLine();
         else
-            printer.text(tr(l, u"Datum: ", u"Date: ") + parseStoredDate(meet.Datum).toString(u"dd/MM/yyyy"_qs) + u"\n"_qs);
+            printer.text(tr(l, u"Datum: ", u"Date: ") + parseStoredDate(meet.Datum).toString(u"dd/MM/yyyy"_qs)
+                         + u"\n"_qs);
         if (page != Page::Full && columns > 6) {
             printer.text(tr(l, u"Rekord simbole in gebruik:", u"Record symbols in use:") + u"\n"_qs);
             for (const ActiveRecordSet &s : recs.sets)

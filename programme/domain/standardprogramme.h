@@ -23,7 +23,7 @@ QString programmeCaption(const QString &genderText, const QString &age, Language
 struct StandardProgrammeOptions {
     double fontSize = 12;
     std::optional<int> onlyDay; ///< print only this day's events, under its day line
-    QString ownLogo;            ///< empty: left out
+    QString ownLogo; ///< empty: left out
     RecordsOption records = RecordsOption::None;
     RecordDate recordDate = RecordDate::None;
     std::function<void(int)> progress; ///< told the grid row (from 1) being printed

@@ -70,7 +70,7 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
     const std::vector<RecordGridRow> recs = {
         recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs, u"2019"_qs),
         recRow(1, u"11.00"_qs, u"Later"_qs, u"Row"_qs, u"2020"_qs), // only the first row of an event counts
-        recRow(2, u""_qs),                                            // event without a record
+        recRow(2, u""_qs), // event without a record
     };
     EntryCounts counts;
     counts.individual = {{1, 70}, {2, 50}};
@@ -79,10 +79,12 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
 
     ASSERT_EQ(a.rows.size(), 4u);
     // sorted by event number
-    EXPECT_EQ(analysisCells(a.rows[0]), (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs,
-                                      u"12.10"_qs, u"Jan,Bok"_qs, u"2019"_qs}));
-    EXPECT_EQ(analysisCells(a.rows[1]), (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs,
-                                      u","_qs, u""_qs}));
+    EXPECT_EQ(analysisCells(a.rows[0]),
+              (QStringList{u"1a"_qs, u"100m"_qs, u"U"_qs, u"09:00"_qs, u"M - 12"_qs, u"70"_qs, u"12.10"_qs,
+                           u"Jan,Bok"_qs, u"2019"_qs}));
+    EXPECT_EQ(
+        analysisCells(a.rows[1]),
+        (QStringList{u"2"_qs, u"800m"_qs, u"F"_qs, u"09:00"_qs, u"V - 13"_qs, u"50"_qs, u""_qs, u","_qs, u""_qs}));
     EXPECT_EQ(a.rows[2].entries, 6);
     EXPECT_EQ(analysisCells(a.rows[3]).mid(6), (QStringList{u""_qs, u""_qs, u""_qs}));
     EXPECT_EQ(a.itemCount, u"4"_qs);
@@ -211,7 +213,8 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     const std::vector<RecordGridRow> recs = {recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs), recRow(2, u""_qs), open};
     RecordsReportFields f; // Name, Surname, Gender, Age
     docs::PrintControl printer;
-    ASSERT_TRUE(printRecordsReport(printer, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
+    ASSERT_TRUE(
+        printRecordsReport(printer, recs, f, u"Skool"_qs, u"S"_qs, m_folder.path(), 12, Language::Afrikaans).ok());
     EXPECT_EQ(printer.orientation(), docs::Orientation::Portrait);
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"/Rekords.doc"_qs));
     const QString text = printer.document()->pageText(0);
@@ -225,6 +228,7 @@ TEST_F(ProgrammeTest, RecordsReportPrintsRecordsOnly)
     EXPECT_TRUE(text.contains(u"100m | Jan | Bok | S | 13 | 12.10"_qs)) << text.toStdString();
 
     docs::PrintControl none;
-    EXPECT_TRUE(printRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
+    EXPECT_TRUE(
+        printRecordsReport(none, {}, f, u"x"_qs, u"y"_qs, m_folder.path(), 12, Language::English).path.isEmpty());
     EXPECT_EQ(none.pageCount(), 0);
 }

@@ -76,9 +76,11 @@ TEST(ExchangeWords, GenderLevelAndTimeCells)
         EXPECT_EQ(exchangeLevel(c.cell, c.l), c.level) << c.cell.toStdString();
     }
     const std::pair<QString, QString> times[] = {
-        {u"8:30"_qs, u"08:30"_qs},       {u"08:30"_qs, u"08:30"_qs},        {u"8:30:00.00"_qs, u"08:30"_qs},
-        {u"45:00.00"_qs, u"00:45"_qs},   {u"0.3541666667"_qs, u"08:30"_qs}, {u"14:05:59"_qs, u"14:05"_qs},
-        {u"Later"_qs, u"Later"_qs},      {u""_qs, u""_qs},                  {u"25:00"_qs, u"25:00"_qs},
+        {u"8:30"_qs, u"08:30"_qs},         {u"08:30"_qs, u"08:30"_qs},
+        {u"8:30:00.00"_qs, u"08:30"_qs},   {u"45:00.00"_qs, u"00:45"_qs},
+        {u"0.3541666667"_qs, u"08:30"_qs}, {u"14:05:59"_qs, u"14:05"_qs},
+        {u"Later"_qs, u"Later"_qs},        {u""_qs, u""_qs},
+        {u"25:00"_qs, u"25:00"_qs},
     };
     for (const auto &[cell, time] : times)
         EXPECT_EQ(exchangeTimeText(cell), time) << cell.toStdString();
@@ -107,9 +109,9 @@ TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
     ASSERT_EQ(read.status, Status::Read);
     ASSERT_EQ(read.rows.size(), 2u);
     fillEventKinds(read.rows, load().catalogue());
-    EXPECT_EQ(read.rows[0], (ExchangeRow{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs,
-                                         u"A"_qs, u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs,
-                                         u"1 "_qs, 1}));
+    EXPECT_EQ(read.rows[0],
+              (ExchangeRow{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, u"A"_qs,
+                           u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs, u"1 "_qs, 1}));
     EXPECT_EQ(read.rows[1].time, u"09:15"_qs);
     EXPECT_EQ(read.rows[1].level, u"Heat"_qs);
     EXPECT_EQ(read.rows[1].gender, u"Female"_qs);
@@ -122,8 +124,8 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
     struct Case {
         QString a6, g6;
     };
-    const Case refused[] = {{u""_qs, u"12"_qs}, {u"0"_qs, u"12"_qs}, {u"x1"_qs, u"12"_qs}, {u"1"_qs, u""_qs},
-                            {u"1"_qs, u"-3"_qs}};
+    const Case refused[] = {
+        {u""_qs, u"12"_qs}, {u"0"_qs, u"12"_qs}, {u"x1"_qs, u"12"_qs}, {u"1"_qs, u""_qs}, {u"1"_qs, u"-3"_qs}};
     int n = 0;
     for (const Case &c : refused) {
         const QString path = workbook(dir, u"r%1.xlsx"_qs.arg(++n), [&c](sheets::Writer &w) {
@@ -137,7 +139,8 @@ TEST_F(ExchangeRead, RowSixDecidesWhetherTheSheetIsRead)
         EXPECT_EQ(read.cell, leadingNumber(c.a6) > 0 ? u"G6"_qs : u"A6"_qs) << c.a6.toStdString();
     }
     // One item when A7 is empty; at most 995 rows however far the items run.
-    const QString one = workbook(dir, u"one.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
+    const QString one =
+        workbook(dir, u"one.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
     EXPECT_EQ(readSpreadsheet(one, L::Afrikaans).rows.size(), 1u);
     const QString many = workbook(dir, u"many.xlsx"_qs, [](sheets::Writer &w) {
         for (int r = 6; r <= 1100; ++r)
@@ -183,7 +186,8 @@ TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
         f.write(bytes);
         return dir.filePath(name);
     };
-    const QString good = workbook(dir, u"good.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
+    const QString good =
+        workbook(dir, u"good.xlsx"_qs, [](sheets::Writer &w) { itemRow(w, 6, 1, u"F"_qs, u"M"_qs, 12, 1); });
     QFile g(good);
     ASSERT_TRUE(g.open(QIODevice::ReadOnly));
     const QByteArray whole = g.readAll();
@@ -203,7 +207,7 @@ TEST_F(ExchangeRead, DamagedAndHostileFilesFailWithoutRows)
     }
 }
 
-class ExchangeProgramme : public ProgrammeTest {};
+class ExchangeProgramme : public ProgrammeTest { };
 
 TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
 {
@@ -216,8 +220,22 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
     const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
     ExchangeRows rows = readProgrammeForExport(programme, m_data.catalogue());
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[1], (ExchangeRow{u"2"_qs, u"a"_qs, u"08:30"_qs, u"Female"_qs, u"12"_qs, programme[1][ColItem],
-                                    u"Heat"_qs, programme[1][ColWhere], {}, {}, {}, {}, {}, u"5"_qs, 2}));
+    EXPECT_EQ(rows[1],
+              (ExchangeRow{u"2"_qs,
+                           u"a"_qs,
+                           u"08:30"_qs,
+                           u"Female"_qs,
+                           u"12"_qs,
+                           programme[1][ColItem],
+                           u"Heat"_qs,
+                           programme[1][ColWhere],
+                           {},
+                           {},
+                           {},
+                           {},
+                           {},
+                           u"5"_qs,
+                           2}));
     EXPECT_EQ(rows[2].kind, std::nullopt);
     EXPECT_TRUE(readProgrammeForExport({}, m_data.catalogue()).empty());
 
@@ -238,8 +256,9 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
     const ProgrammeSaveCheck check = checkProgramme(written, L::English);
     ASSERT_TRUE(check.canSave());
     writeProgramme(meeting(), check.rows);
-    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Punt"_qs,
-                                  u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs}),
+    EXPECT_EQ(dump(u"AtlD40"_qs,
+                   {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Punt"_qs, u"Invoer"_qs, u"HE"_qs,
+                    u"Wind"_qs, u"Draws"_qs}),
               (QStringList{u"1| |08:00|1|0|   ||H|0.0|1"_qs, u"2|a|08:30|5|4|B  ||H|0.0|1"_qs}));
 }
 
@@ -253,7 +272,8 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
         .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
         .commit();
     for (L l : {L::Afrikaans, L::English}) {
-        ExchangeRows rows = readProgrammeForExport(loadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
+        ExchangeRows rows =
+            readProgrammeForExport(loadProgrammeGrid(meeting(), load().catalogue(), l), m_data.catalogue());
         readRecordsForExport(meeting(), 1, rows);
         EXPECT_EQ(rows[0].record, u"4:05.30"_qs);
         QTemporaryDir dir;
@@ -284,8 +304,8 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET HE = 'E', Invoer = 'X', Wind = 1.5 WHERE Nommer = 2"_qs);
     meeting().exec(u"UPDATE AtlD40 SET HE = 'H' WHERE Nommer = 4"_qs);
-    const QStringList fields = {u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,
-                                u"Invoer"_qs, u"Wind"_qs, u"Draws"_qs};
+    const QStringList fields = {u"Nommer"_qs, u"Sub"_qs,    u"Tyd"_qs,  u"TabVerw"_qs, u"UFvlak"_qs,
+                                u"HE"_qs,     u"Invoer"_qs, u"Wind"_qs, u"Draws"_qs};
     const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
     writeProgramme(meeting(), checkProgramme(programme, L::English).rows); // the file as the save writes it
     const QStringList before = dump(u"AtlD40"_qs, fields);
@@ -308,21 +328,21 @@ TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
 }
 
-class ExchangeRecords : public ProgrammeTest {};
+class ExchangeRecords : public ProgrammeTest { };
 
 TEST(ExchangeRecordTexts, KindTwoInMinutesOthersPlainAndTheParser)
 {
     const std::tuple<double, int, QString> texts[] = {
-        {245.3, 2, u"4:05.30"_qs}, {45.2, 2, u"0:45.20"_qs}, {3930, 2, u"1:05:30.00"_qs},
-        {119.999, 2, u"2:00.00"_qs}, {10.5, 1, u"10.5"_qs}, {6.07, 7, u"6.07"_qs}, {300, 0, u"300"_qs},
+        {245.3, 2, u"4:05.30"_qs}, {45.2, 2, u"0:45.20"_qs}, {3930, 2, u"1:05:30.00"_qs}, {119.999, 2, u"2:00.00"_qs},
+        {10.5, 1, u"10.5"_qs},     {6.07, 7, u"6.07"_qs},    {300, 0, u"300"_qs},
     };
     for (const auto &[rek, kind, text] : texts)
         EXPECT_EQ(exchangeRecordText(rek, kind), text) << rek;
     const std::pair<QString, std::optional<double>> parsed[] = {
-        {u"4:05.30"_qs, 245.3},     {u"1:05:30.00"_qs, 3930}, {u"10:02:03"_qs, 36123}, {u"12.34"_qs, 12.34},
-        {u"  12.34 "_qs, 12.34},    {u"0:45.20"_qs, 45.2},    {u"6,07"_qs, 6.07},      {u"0"_qs, 0},
-        {u"abc"_qs, std::nullopt},  {u"12abc"_qs, std::nullopt}, {u"4:"_qs, std::nullopt},
-        {u"1:2:3:4"_qs, std::nullopt}, {u"-5"_qs, std::nullopt}, {u""_qs, std::nullopt},
+        {u"4:05.30"_qs, 245.3},    {u"1:05:30.00"_qs, 3930},    {u"10:02:03"_qs, 36123},  {u"12.34"_qs, 12.34},
+        {u"  12.34 "_qs, 12.34},   {u"0:45.20"_qs, 45.2},       {u"6,07"_qs, 6.07},       {u"0"_qs, 0},
+        {u"abc"_qs, std::nullopt}, {u"12abc"_qs, std::nullopt}, {u"4:"_qs, std::nullopt}, {u"1:2:3:4"_qs, std::nullopt},
+        {u"-5"_qs, std::nullopt},  {u""_qs, std::nullopt},
     };
     for (const auto &[text, value] : parsed) {
         const points::TypedPerformance got = points::readPerformance(text, points::TextReading::StrictColons);
@@ -347,8 +367,14 @@ TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
     ExchangeRows rows = {ExchangeRow{.table = u"2 "_qs, .kind = 2}, ExchangeRow{.table = u"1"_qs, .kind = 1},
                          ExchangeRow{.record = u"6.10"_qs, .name = u"Uit boek"_qs, .table = u"3"_qs}};
     readRecordsForExport(meeting(), 1, rows);
-    EXPECT_EQ(rows[0], (ExchangeRow{.record = u"1:05:30.00"_qs, .year = u"2019"_qs, .name = u"Jan"_qs,
-                                    .surname = u"Smit"_qs, .team = u"Tuks"_qs, .table = u"2 "_qs, .kind = 2}));
+    EXPECT_EQ(rows[0],
+              (ExchangeRow{.record = u"1:05:30.00"_qs,
+                           .year = u"2019"_qs,
+                           .name = u"Jan"_qs,
+                           .surname = u"Smit"_qs,
+                           .team = u"Tuks"_qs,
+                           .table = u"2 "_qs,
+                           .kind = 2}));
     EXPECT_EQ(rows[1].record, u"12.5"_qs);
     EXPECT_EQ(rows[1].name, u"Piet"_qs);
     EXPECT_EQ(rows[2].record, u"6.10"_qs); // no record of event 3: the row keeps its cells
@@ -366,8 +392,12 @@ TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
         .commit();
     meeting().exec(u"UPDATE AtlD60 SET Span = 'Span A', Datum = '01/02/2020', Opmerking = 'nota'"_qs);
     const ExchangeRows rows = {
-        ExchangeRow{.record = u"12.10"_qs, .year = u"2024"_qs, .name = u"Jan"_qs, .surname = u"Smit"_qs,
-                    .team = u"Tuks"_qs, .table = u"1 "_qs},
+        ExchangeRow{.record = u"12.10"_qs,
+                    .year = u"2024"_qs,
+                    .name = u"Jan"_qs,
+                    .surname = u"Smit"_qs,
+                    .team = u"Tuks"_qs,
+                    .table = u"1 "_qs},
         ExchangeRow{.record = u" 2:01.50 "_qs, .name = u"Eerste"_qs, .table = u"2"_qs},
         ExchangeRow{.record = u"2:00.00"_qs, .name = u"Tweede"_qs, .table = u"2"_qs},
         ExchangeRow{.record = u""_qs, .name = u"Nie"_qs, .table = u"3"_qs}, // empty: not touched
@@ -379,8 +409,9 @@ TEST_F(ExchangeRecords, WriteEditsOrAddsPerSetAndSkipsWhatCannotBeARecord)
     const RecordsWrite w = writeImportToRecords(meeting(), 1, rows);
     EXPECT_EQ(w.stored, 3);
     EXPECT_EQ(w.skipped, (std::vector<int>{5, 6, 7, 8}));
-    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Jaar"_qs, u"Plek"_qs,
-                                  u"Span"_qs, u"Datum"_qs, u"Opmerking"_qs}),
+    EXPECT_EQ(dump(u"AtlD60"_qs,
+                   {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Van"_qs, u"Jaar"_qs, u"Plek"_qs, u"Span"_qs,
+                    u"Datum"_qs, u"Opmerking"_qs}),
               (QStringList{u"1|1|12.1|Jan|Smit|2024|Tuks|Span A|01/02/2020|nota"_qs,
                            u"1|3|5.5|Bly||2020||Span A|01/02/2020|nota"_qs,
                            u"2|1|11.0|Ander||2020||Span A|01/02/2020|nota"_qs,
@@ -399,8 +430,10 @@ TEST_F(ExchangeRecords, AFailedWriteLeavesTheRecordsAsTheyWere)
 
 TEST(ExchangeExport, NamesAndItemKeys)
 {
-    const std::pair<QString, QString> names[] = {{u""_qs, u"Program.xlsx"_qs},    {u"Meet.2024.xls"_qs, u"Meet.xlsx"_qs},
-                                                 {u"Meet"_qs, u"Meet.xlsx"_qs},     {u".xls"_qs, u".xlsx"_qs},
+    const std::pair<QString, QString> names[] = {{u""_qs, u"Program.xlsx"_qs},
+                                                 {u"Meet.2024.xls"_qs, u"Meet.xlsx"_qs},
+                                                 {u"Meet"_qs, u"Meet.xlsx"_qs},
+                                                 {u".xls"_qs, u".xlsx"_qs},
                                                  {u"Byeenkoms 1"_qs, u"Byeenkoms 1.xlsx"_qs}};
     for (const auto &[typed, name] : names)
         EXPECT_EQ(normaliseExportName(typed), name) << typed.toStdString();
@@ -420,10 +453,20 @@ TEST(ExchangeExport, CellsAndReplacing)
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Meet.xlsx"_qs);
     const ExchangeRows rows = {
-        ExchangeRow{.number = u"12a"_qs, .sub = u"b"_qs, .time = u"08:30"_qs, .gender = u"Manlik"_qs,
-                    .age = u""_qs, .event = u"100m"_qs, .level = u"Finaal"_qs, .place = u"A"_qs,
-                    .record = u"12.5"_qs, .year = u"2019"_qs, .name = u"Jan"_qs, .surname = u"Smit"_qs,
-                    .team = u"Tuks"_qs, .table = u"7 "_qs},
+        ExchangeRow{.number = u"12a"_qs,
+                    .sub = u"b"_qs,
+                    .time = u"08:30"_qs,
+                    .gender = u"Manlik"_qs,
+                    .age = u""_qs,
+                    .event = u"100m"_qs,
+                    .level = u"Finaal"_qs,
+                    .place = u"A"_qs,
+                    .record = u"12.5"_qs,
+                    .year = u"2019"_qs,
+                    .name = u"Jan"_qs,
+                    .surname = u"Smit"_qs,
+                    .team = u"Tuks"_qs,
+                    .table = u"7 "_qs},
         ExchangeRow{.number = u""_qs, .event = u"800m"_qs, .table = u"123"_qs},
     };
     ASSERT_EQ(exportWorkbook(path, rows, false).status, ExportResult::Status::Written);
@@ -435,9 +478,10 @@ TEST(ExchangeExport, CellsAndReplacing)
         row6 << r.text(6, c);
         row7 << r.text(7, c);
     }
-    EXPECT_EQ(row6, (QStringList{u"12"_qs, u"b"_qs, u"A"_qs, u"08:30"_qs, u"Finaal"_qs, u"Manlik"_qs, u"0"_qs,
-                                 u"100m - 0007"_qs, u"100m"_qs, u"12.5"_qs, u"Jan"_qs, u"Smit"_qs, u"2019"_qs,
-                                 u"Tuks"_qs, u"7"_qs}));
+    EXPECT_EQ(
+        row6,
+        (QStringList{u"12"_qs, u"b"_qs, u"A"_qs, u"08:30"_qs, u"Finaal"_qs, u"Manlik"_qs, u"0"_qs, u"100m - 0007"_qs,
+                     u"100m"_qs, u"12.5"_qs, u"Jan"_qs, u"Smit"_qs, u"2019"_qs, u"Tuks"_qs, u"7"_qs}));
     EXPECT_EQ(row7[0], u"0"_qs);
     EXPECT_EQ(row7[7], u"800m - 0123"_qs);
     EXPECT_EQ(r.text(8, 1), QString());

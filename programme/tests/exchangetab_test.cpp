@@ -105,7 +105,8 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
     const QString path = QDir(tab->currentFolder()).filePath(u"Meet.xlsx"_qs);
     ASSERT_TRUE(QFile::exists(path));
     // The export ends with a word on what it wrote, in the form's language.
-    EXPECT_EQ(find<QLabel>("lblStatus")->text(), u"Export: 2 rows written to %1."_qs.arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(find<QLabel>("lblStatus")->text(),
+              u"Export: 2 rows written to %1."_qs.arg(QDir::toNativeSeparators(path)));
 
     // Read back: the same rows, the gender and level in the form's words.
     tabs->setCurrentIndex(4);
@@ -121,7 +122,8 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
         clickFile(u"bad.xls"_qs);
         ASSERT_EQ(ok.texts.size(), 1);
         EXPECT_TRUE(ok.texts[0].startsWith(u"The workbook "_qs)) << ok.texts[0].toStdString();
-        EXPECT_TRUE(ok.texts[0].endsWith(u"The file is not a workbook (.xlsx or .xls)."_qs)) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].endsWith(u"The file is not a workbook (.xlsx or .xls)."_qs))
+            << ok.texts[0].toStdString();
     }
     EXPECT_EQ(tab->rows(), before); // a failed read leaves the grid
     // Closing the page's own message activates the form: that leaves the folder; a later activation does not.
@@ -248,7 +250,8 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
     ExchangeRows added = tab->rows();
     added.push_back(added.back());
     added.back().number = u"7"_qs;
-    ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status, ExportResult::Status::Written);
+    ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Meer.xlsx"_qs), added, false).status,
+              ExportResult::Status::Written);
     tab->showFolder(folder);
     clickFile(u"Meer.xlsx"_qs);
     ASSERT_EQ(tab->rows().size(), 3u);

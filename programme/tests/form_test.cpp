@@ -218,10 +218,10 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
 TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
 {
     {
-    test::MeetingBuilder b(meeting());
-    b.team(1, u"Span"_qs, u"SP"_qs);
-    const long long a = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
-    b.entry(a, 1).entry(a, 3).item(5, 2).commit();
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long a = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(a, 1).entry(a, 3).item(5, 2).commit();
     }
     meeting().exec(u"UPDATE AtlD40 SET Invoer = 'X'"_qs);
     auto form = open();
@@ -391,7 +391,8 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
         EXPECT_TRUE(ok.texts[0].endsWith(u": 1 new, 0 changed, 0 deleted."_qs)) << ok.texts[0].toStdString();
     }
     EXPECT_TRUE(form->mayEnd());
-    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), (QStringList{u"1|12.5|Jan"_qs, u"2|130.5|Piet"_qs}));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"1|12.5|Jan"_qs, u"2|130.5|Piet"_qs}));
     // Remove the first set and save: its records go with it.
     sets->setCurrentDataRow(1);
     click(*form, "cmdSSkraap");
@@ -427,11 +428,14 @@ TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
             MessageAnswers ok({QMessageBox::Ok});
             QTest::keyClick(at, Qt::Key_S, Qt::AltModifier);
             ASSERT_EQ(ok.texts.size(), 1) << int(l);
-            EXPECT_TRUE(ok.texts[0].contains(l == Language::Afrikaans ? u"\"Einde\""_qs : u"\"Exit\""_qs)) << ok.texts[0].toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(l == Language::Afrikaans ? u"\"Einde\""_qs : u"\"Exit\""_qs))
+                << ok.texts[0].toStdString();
         }
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), before);
-        const auto spoken = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        const auto spoken = [](QWidget *w) {
+            return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+        };
         EXPECT_NE(spoken(find<QPushButton>(*form, "cmdHerEinde")), spoken(find<QPushButton>(*form, "cmdEinde")));
         EXPECT_NE(test::mnemonicOf(find<QPushButton>(*form, "cmdHerEinde")->text()),
                   test::mnemonicOf(find<QPushButton>(*form, "cmdEinde")->text()));
@@ -453,7 +457,8 @@ TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
         at = QApplication::focusWidget();
         QTest::keyClick(at, Qt::Key_Escape);
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum")) << "the focus is back on the button that opened it";
+        EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum"))
+            << "the focus is back on the button that opened it";
     }
 }
 
@@ -472,9 +477,11 @@ TEST_F(FormTest, MnemonicsInEveryViewAndLanguage)
         form->setLanguage(l);
         tabs->setCurrentIndex(0);
         check("compile");
-        const std::pair<const char *, const char *> views[] = {
-            {"cmdVolg", "cmdSluit"}, {"cmdAdd", "cmdCancel"}, {"cmdWysig", "cmdVoltooi"},
-            {"cmdMove", "cmdMoveEnd"}, {"cmdRenum", "cmdHerEinde"}};
+        const std::pair<const char *, const char *> views[] = {{"cmdVolg", "cmdSluit"},
+                                                               {"cmdAdd", "cmdCancel"},
+                                                               {"cmdWysig", "cmdVoltooi"},
+                                                               {"cmdMove", "cmdMoveEnd"},
+                                                               {"cmdRenum", "cmdHerEinde"}};
         for (const auto &[open, close] : views) {
             click(*form, open);
             check(open);
@@ -671,7 +678,8 @@ TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
 TEST(ProgrammeQuestions, DroppingUnsavedChangesIsAskedUnderTheProgrammesTitle)
 {
     test::app();
-    for (const auto &[l, title] : {std::pair{Language::Afrikaans, u"Program wysigings."_qs}, std::pair{Language::English, u"Program modifications."_qs}}) {
+    for (const auto &[l, title] : {std::pair{Language::Afrikaans, u"Program wysigings."_qs},
+                                   std::pair{Language::English, u"Program modifications."_qs}}) {
         test::MessageAnswers answers({QMessageBox::No});
         EXPECT_FALSE(pages::askDropChanges(nullptr, l));
         EXPECT_EQ(answers.titles, QStringList{title});

@@ -26,13 +26,17 @@ protected:
     ProgrammeKeysTest() { test::app(); }
     std::unique_ptr<ProgrammeForm> shown()
     {
-        auto form = std::make_unique<ProgrammeForm>(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+        auto form =
+            std::make_unique<ProgrammeForm>(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
         return form;
     }
-    template <class T> static T *find(QWidget &f, const char *name) { return test::child<T>(&f, QString::fromLatin1(name)); }
+    template <class T> static T *find(QWidget &f, const char *name)
+    {
+        return test::child<T>(&f, QString::fromLatin1(name));
+    }
     static QWidget *focus() { return QApplication::focusWidget(); }
     static void press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
     {
@@ -86,7 +90,8 @@ TEST_F(ProgrammeKeysTest, ANewRecordSetIsNamedByKeysAndTheOldOneKeepsItsName)
     test::MessageAnswers ok;
     find<QPushButton>(*form, "cmdRStoor")->click();
     ASSERT_EQ(ok.texts.size(), 1);
-    EXPECT_TRUE(ok.texts[0].startsWith(u"Niks is verander nie: die rekords van Provinsie")) << ok.texts[0].toStdString();
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Niks is verander nie: die rekords van Provinsie"))
+        << ok.texts[0].toStdString();
 }
 
 TEST_F(ProgrammeKeysTest, RecordSetActionsWithoutARowSaySo)
@@ -123,7 +128,8 @@ TEST_F(ProgrammeKeysTest, ClearAsksBeforeItEmptiesTheProgrammeGrid)
         find<QPushButton>(*form, "cmdClear")->setFocus();
         press(Qt::Key_Space);
         ASSERT_EQ(no.texts.size(), 1);
-        EXPECT_TRUE(no.texts[0].startsWith(u"Moet al 2 items uit die program lys verwyder word?")) << no.texts[0].toStdString();
+        EXPECT_TRUE(no.texts[0].startsWith(u"Moet al 2 items uit die program lys verwyder word?"))
+            << no.texts[0].toStdString();
     }
     EXPECT_EQ(grid->rows(), 3);
     {
@@ -153,7 +159,10 @@ TEST_F(ProgrammeKeysTest, TheExchangeAndRecordsCaptionsSpeakTheFormsLanguage)
 {
     meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1)"_qs);
     auto form = shown();
-    const struct { const char *button; const char16_t *af, *en; } captions[] = {
+    const struct {
+        const char *button;
+        const char16_t *af, *en;
+    } captions[] = {
         {"cmdEdit", u"Re&digeer", u"E&dit"},
         {"cmdProgLees", u"Lees van &Program", u"Read &from Program"},
         {"cmdInvoer", u"Skr&yf na Program", u"&Write to Program"},

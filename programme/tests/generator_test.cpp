@@ -24,14 +24,14 @@ Catalogue catalogue()
         d.Oud = 14;
         defs.push_back(d);
     };
-    add("100m", 1);   // 1
-    add("200m", 1);   // 2
-    add("800m", 2);   // 3
+    add("100m", 1); // 1
+    add("200m", 1); // 2
+    add("800m", 2); // 3
     add("10000m", 2); // 4
-    add("80mH", 5);   // 5
-    add("LJ", 7);     // 6
-    add("PS", 7);     // 7
-    add("SP", 8);     // 8
+    add("80mH", 5); // 5
+    add("LJ", 7); // 6
+    add("PS", 7); // 7
+    add("SP", 8); // 8
     add("4x100m", 3); // 9
     add("3000mW", 9); // 10
     return Catalogue(defs, types);
@@ -61,7 +61,7 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
         double minutes;
     };
     const Case cases[] = {
-        {1, 8, 1, 2},  {1, 10, 2, 4},  {2, 8, 2, 4},   {3, 20, 2, 8},  {4, 64, 5, 80},
+        {1, 8, 1, 2},  {1, 10, 2, 4},  {2, 8, 2, 4},   {3, 20, 2, 8}, {4, 64, 5, 80},
         {5, 12, 2, 5}, {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},
     };
     for (const Case &c : cases) {
@@ -113,8 +113,9 @@ TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
     for (const auto &i : list.items)
         plan << QString::number(i.order) + u":"_qs + i.name + u"@"_qs + i.time;
     // Block 1: both field items, then the track items that fit into 30 minutes; the rest follows.
-    EXPECT_EQ(plan, (QStringList{u"1:LJ@08:00"_qs, u"2:SP@08:00"_qs, u"3:100m@08:00"_qs, u"4:800m@08:10"_qs,
-                                 u"5:80mH@08:18"_qs}));
+    EXPECT_EQ(
+        plan,
+        (QStringList{u"1:LJ@08:00"_qs, u"2:SP@08:00"_qs, u"3:100m@08:00"_qs, u"4:800m@08:10"_qs, u"5:80mH@08:18"_qs}));
     // A second run gives the same plan.
     scheduleItems(list, u"08:00"_qs);
     QStringList again;
@@ -181,16 +182,16 @@ TEST(Generator, DeleteItemKeepsTheTotals)
     EXPECT_DOUBLE_EQ(list.fieldBlock, 30);
 }
 
-class Transfer : public ProgrammeTest {};
+class Transfer : public ProgrammeTest { };
 
 TEST_F(Transfer, ReadsEntriesAndStoresFinalsOnDayOne)
 {
     {
-    test::MeetingBuilder b(meeting());
-    b.team(1, u"Span"_qs, u"SP"_qs);
-    const long long a = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
-    const long long c = b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
-    b.entry(a, 1).entry(a, 1, 4).entry(c, 1).entry(c, 3).relay(1, 2).item(1, 9).commit();
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long a = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        const long long c = b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(a, 1).entry(a, 1, 4).entry(c, 1).entry(c, 3).relay(1, 2).item(1, 9).commit();
     }
     meeting().exec(u"UPDATE AtlD40 SET Invoer = 'X'"_qs);
     load();
@@ -202,9 +203,10 @@ TEST_F(Transfer, ReadsEntriesAndStoresFinalsOnDayOne)
     EXPECT_EQ(programmeResultCount(meeting()), 1);
 
     transferToProgramme(meeting(), list); // before scheduling: number 1 and no time
-    const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Tyd"_qs, u"Punt"_qs, u"Sub"_qs,
-                                u"Invoer"_qs, u"HE"_qs, u"Wind"_qs, u"Draws"_qs};
-    EXPECT_EQ(dump(u"AtlD40"_qs, fields), (QStringList{u"1|0|1|00:00| | |0|E|0.0|1"_qs, u"3|0|1|00:00| | |0|E|0.0|1"_qs}));
+    const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Tyd"_qs,  u"Punt"_qs,
+                                u"Sub"_qs,     u"Invoer"_qs, u"HE"_qs,     u"Wind"_qs, u"Draws"_qs};
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields),
+              (QStringList{u"1|0|1|00:00| | |0|E|0.0|1"_qs, u"3|0|1|00:00| | |0|E|0.0|1"_qs}));
     scheduleItems(list, u"09:00"_qs);
     transferToProgramme(meeting(), list);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}),

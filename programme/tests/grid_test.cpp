@@ -103,8 +103,9 @@ TEST(ProgrammeGrid, DisplayOrders)
         r[ColItem] = QString::fromLatin1(item);
         return r;
     };
-    const ProgrammeRows base = {make("12", "", "1", "Vroulik", "9", "100m"), make("5", "B", "2", "Manlik", "13", "800m"),
-                                make("5", "A", "2", "Manlik", "12", "100m"), make("5", "", "1", "Manlik", "10", "Verspring")};
+    const ProgrammeRows base = {
+        make("12", "", "1", "Vroulik", "9", "100m"), make("5", "B", "2", "Manlik", "13", "800m"),
+        make("5", "A", "2", "Manlik", "12", "100m"), make("5", "", "1", "Manlik", "10", "Verspring")};
     auto rows = base;
     sortProgrammeRows(rows, DisplayOrder::Number);
     EXPECT_EQ(numbers(rows), (QStringList{u"5"_qs, u"12"_qs, u"5A"_qs, u"5B"_qs}));
@@ -121,7 +122,7 @@ TEST(ProgrammeGrid, DisplayOrders)
     EXPECT_EQ(numbers(rows), (QStringList{u"5"_qs, u"5A"_qs, u"12"_qs, u"5B"_qs}));
 }
 
-class GridData : public ProgrammeTest {};
+class GridData : public ProgrammeTest { };
 
 TEST_F(GridData, StoredRowsBuildGridRowsInTheirOrder)
 {
@@ -132,8 +133,9 @@ TEST_F(GridData, StoredRowsBuildGridRowsInTheirOrder)
     const ProgrammeRows af = loadProgrammeGrid(meeting(), m_data.catalogue(), L::Afrikaans);
     ASSERT_EQ(af.size(), 3u);
     // A row without a day sorts first, as the engine puts Null first.
-    EXPECT_EQ(af[1], (QStringList{u"2"_qs, u""_qs, u"08:00"_qs, u"Manlik"_qs, u"12"_qs, u"100m"_qs, u"Finaal"_qs, u""_qs,
-                                  u"1"_qs, u"1"_qs, u""_qs, u"E"_qs, u"100m"_qs, u"0"_qs, u"100m"_qs, u"1"_qs}))
+    EXPECT_EQ(af[1],
+              (QStringList{u"2"_qs, u""_qs, u"08:00"_qs, u"Manlik"_qs, u"12"_qs, u"100m"_qs, u"Finaal"_qs, u""_qs,
+                           u"1"_qs, u"1"_qs, u""_qs, u"E"_qs, u"100m"_qs, u"0"_qs, u"100m"_qs, u"1"_qs}))
         << af[1].join(u'|').toStdString();
     // Unknown definition: female word, empty age and item; blank time and day take their defaults.
     EXPECT_EQ(af[0][ColGender], u"Vroulik"_qs);

@@ -45,12 +45,12 @@ TEST_F(ProgrammeTest, LoadRecordSetSymbolsAppendsTheActiveSetsInOrder)
 TEST(RecordCells, EntriesPaddingAndLines)
 {
     RecordIndex index;
-    index.add(1, 2, rec(12.5));           // second set only
-    index.add(2, 1, rec(12.5));           // first set only
+    index.add(1, 2, rec(12.5)); // second set only
+    index.add(2, 1, rec(12.5)); // first set only
     index.add(3, 1, rec(0.01, u"Piet"_qs)); // no record yet
-    index.add(4, 1, rec({}));             // a blank row before the record
+    index.add(4, 1, rec({})); // a blank row before the record
     index.add(4, 1, rec(7.3));
-    index.add(4, 2, rec({}));             // blank only
+    index.add(4, 2, rec({})); // blank only
 
     RecordCells c = buildRecordCells(index, kTwoSets, 1, 1, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"P - 12.50"_qs});
@@ -104,9 +104,9 @@ TEST(StandardProgramme, PageBudgets)
         int sets, first, later;
     };
     const Case cases[] = {
-        {RecordsOption::None, 2, 40, 40},      {RecordsOption::ValuesOnly, 1, 35, 40},
-        {RecordsOption::AllData, 1, 23, 29},   {RecordsOption::ValuesOnly, 2, 57, 64},
-        {RecordsOption::AllData, 2, 35, 44},   {RecordsOption::ValuesOnly, 3, 87, 96},
+        {RecordsOption::None, 2, 40, 40},    {RecordsOption::ValuesOnly, 1, 35, 40},
+        {RecordsOption::AllData, 1, 23, 29}, {RecordsOption::ValuesOnly, 2, 57, 64},
+        {RecordsOption::AllData, 2, 35, 44}, {RecordsOption::ValuesOnly, 3, 87, 96},
         {RecordsOption::AllData, 3, 54, 66},
     };
     for (const Case &c : cases) {
@@ -136,7 +136,9 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     o.records = RecordsOption::ValuesOnly;
     int lastRow = 0;
     o.progress = [&lastRow](int row) { lastRow = row; };
-    ASSERT_TRUE(printStandardProgramme(printer, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m, path, o, records, Language::English).ok());
+    ASSERT_TRUE(printStandardProgramme(printer, programmeRows(QList<int>(77, 1) + QList<int>(3, 2), u"Male"_qs), m,
+                                       path, o, records, Language::English)
+                    .ok());
     EXPECT_EQ(lastRow, 80);
     auto doc = printer.document();
     ASSERT_EQ(doc->pageCount(), 3);
@@ -211,9 +213,9 @@ TEST(EventTitles, GenderAgeNamePaddingAndLevels)
     };
     for (const Case &c : cases) {
         TitleKind last = c.alternative ? TitleKind::Normal : TitleKind::None;
-        const QString t = formatEventTitle(titleRow(QString::fromUtf16(c.gender), QString::fromUtf16(c.age),
-                                                    u"Verspring"_qs, u"Finaal"_qs),
-                                           c.l, c.alternative, last);
+        const QString t = formatEventTitle(
+            titleRow(QString::fromUtf16(c.gender), QString::fromUtf16(c.age), u"Verspring"_qs, u"Finaal"_qs), c.l,
+            c.alternative, last);
         EXPECT_EQ(t.section(u'\t', 2, 2), c.g) << t.toStdString();
         EXPECT_EQ(last, c.alternative ? TitleKind::Alternative : TitleKind::Normal);
     }
@@ -229,9 +231,11 @@ TEST(EventTitles, GenderAgeNamePaddingAndLevels)
         EXPECT_EQ(t.section(u'\t', 3, 3).size(), n[0] + n[1]) << n[0];
     }
     // Alternative titles translate English level names only, and take the second name column.
-    const std::pair<const char16_t *, const char16_t *> levels[] = {
-        {u"Heat", u"Uitdun"}, {u"Uitdun", u"Uitdun"}, {u"Kwart-Finaal", u"Kwart-Finaal"},
-        {u"Quarter-Final", u"Kwart-eind"}, {u"Decathlon", u"10 kamp"}};
+    const std::pair<const char16_t *, const char16_t *> levels[] = {{u"Heat", u"Uitdun"},
+                                                                    {u"Uitdun", u"Uitdun"},
+                                                                    {u"Kwart-Finaal", u"Kwart-Finaal"},
+                                                                    {u"Quarter-Final", u"Kwart-eind"},
+                                                                    {u"Decathlon", u"10 kamp"}};
     for (const auto &[level, shown] : levels) {
         last = TitleKind::Normal;
         const QString t = formatEventTitle(titleRow(u"Male"_qs, u"12"_qs, u"High Jump"_qs, QString::fromUtf16(level)),
@@ -324,8 +328,8 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     EXPECT_TRUE(bare.endsWith(u"\r\n   "_qs));
 
     o.includeNames = true;
-    QStringList cells = gateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o,
-                                           Language::English);
+    QStringList cells =
+        gateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o, Language::English);
     EXPECT_EQ(entrantsLine(cells[0]), u"Jan Bok (NRD)   Piet Pot (NRD)    (SUI)   Los Een   "_qs);
     EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)   "_qs);
     EXPECT_EQ(entrantsLine(cells[2]), QString()); // a level not in the list: no entrants
@@ -339,7 +343,8 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     o.records = RecordsOption::ValuesOnly;
     o.includeNames = false;
     cells = gateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans);
-    EXPECT_TRUE(cells[0].contains(u"\r\n\r\nRekord(s): Skool - 10.50   \r\n\r\n\r\n1 ___"_qs)) << cells[0].toStdString();
+    EXPECT_TRUE(cells[0].contains(u"\r\n\r\nRekord(s): Skool - 10.50   \r\n\r\n\r\n1 ___"_qs))
+        << cells[0].toStdString();
     records.sets.clear();
     EXPECT_FALSE(gateProgrammeCells({gateRow(1)}, d, records, o, Language::Afrikaans)[0].contains(u"Rekord"_qs));
 }
@@ -348,23 +353,24 @@ TEST(GateProgramme, DrawOrderHeatsLanesAndLabels)
 {
     GateData d = gateData();
     d.individual[{1, 0}] = {{2001, 2, 3}, {1002, 1, 2}, {1001, 1, 1}}; // sorted by heat and lane
-    d.individual[{7, 0}] = {{1001, 2, 1}, {1002, 1, 1}};                // a field event: no headings
-    d.individual[{5, 0}] = {{1001, 0, 0}, {1002, 2, 1}, {2001, 2, 1}};  // undrawn first; equal keys keep order
+    d.individual[{7, 0}] = {{1001, 2, 1}, {1002, 1, 1}}; // a field event: no headings
+    d.individual[{5, 0}] = {{1001, 0, 0}, {1002, 2, 1}, {2001, 2, 1}}; // undrawn first; equal keys keep order
     ProgrammeRecords records;
     records.typeOf = [](int tnom) { return tnom == 7 ? 7 : 1; };
     GateProgrammeOptions o;
     o.drawOrder = true;
     const QString results = addResultLines(3);
 
-    const QStringList cells = gateProgrammeCells({gateRow(1), gateRow(7), gateRow(5), gateRow(9)}, d, records, o,
-                                                 Language::English);
+    const QStringList cells =
+        gateProgrammeCells({gateRow(1), gateRow(7), gateRow(5), gateRow(9)}, d, records, o, Language::English);
     const QString title1 = cells[0].left(cells[0].indexOf(u"\r\n"_qs));
-    EXPECT_EQ(cells[0].mid(title1.size()), u"\r\nHeat : 1\r\nJan Bok (NRD)   Piet Pot (NRD)   "_qs + results +
-                                               u"\r\nHeat : 2\r\nSarie Marais (SUI)   "_qs + results);
+    EXPECT_EQ(cells[0].mid(title1.size()),
+              u"\r\nHeat : 1\r\nJan Bok (NRD)   Piet Pot (NRD)   "_qs + results
+                  + u"\r\nHeat : 2\r\nSarie Marais (SUI)   "_qs + results);
     EXPECT_TRUE(cells[1].endsWith(u"\r\n\r\nPiet Pot (NRD)   Jan Bok (NRD)   "_qs + results));
     EXPECT_EQ(cells[1].count(u"Heat"_qs), 0);
-    EXPECT_TRUE(cells[2].contains(u"\r\nHeat : 0\r\nJan Bok (NRD)   "_qs + results +
-                                  u"\r\nHeat : 2\r\nPiet Pot (NRD)   Sarie Marais (SUI)   "_qs));
+    EXPECT_TRUE(cells[2].contains(u"\r\nHeat : 0\r\nJan Bok (NRD)   "_qs + results
+                                  + u"\r\nHeat : 2\r\nPiet Pot (NRD)   Sarie Marais (SUI)   "_qs));
     EXPECT_TRUE(cells[3].endsWith(u"\tFinaal\r\n\r\n"_qs + results)); // no entrants
 
     // Alternating titles: the heat label speaks the title's language; a reprint starts the same.

@@ -8,13 +8,17 @@ namespace {
 
 using L = Language;
 
-class RecordSets : public ProgrammeTest {};
+class RecordSets : public ProgrammeTest { };
 
 TEST_F(RecordSets, NewSetsTakeTheNextReference)
 {
     EXPECT_EQ(newRecordSet(meeting(), L::Afrikaans), 0);
     meeting().exec(u"DELETE FROM AtlD61"_qs);
-    test::MeetingBuilder(meeting()).recordSet(0, u"A"_qs, u"a"_qs).recordSet(5, u"B"_qs, u"b"_qs).recordSet(1, u"C"_qs, u"c"_qs).commit();
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"A"_qs, u"a"_qs)
+        .recordSet(5, u"B"_qs, u"b"_qs)
+        .recordSet(1, u"C"_qs, u"c"_qs)
+        .commit();
     EXPECT_EQ(newRecordSet(meeting(), L::English), 6);
     const auto rows = fillRecordSetList(meeting());
     ASSERT_EQ(rows.size(), 4u);
@@ -38,7 +42,7 @@ TEST_F(RecordSets, SaveRewritesSetsAndDropsOnlyTheRemovedSetsRecords)
         .record(2, 1, 10.5, u"Sarel"_qs)
         .commit();
     auto rows = fillRecordSetList(meeting());
-    rows[1].mark = u"x"_qs;  // any mark counts as active
+    rows[1].mark = u"x"_qs; // any mark counts as active
     rows[2].Naam = u"Nasionaal"_qs;
     rows.erase(rows.begin()); // the first set can be removed like any other
     saveRecordSets(meeting(), rows, {0});
@@ -65,7 +69,11 @@ protected:
     Records()
     {
         meeting().exec(u"UPDATE AtlD00 SET MinGrens = 12, MaxGrens = 12, Datum = '15/03/2024'"_qs);
-        test::MeetingBuilder(meeting()).recordSet(3, u"Skool"_qs, u"S"_qs).recordSet(4, u"Streek"_qs, u"R"_qs).item(9, 2).commit();
+        test::MeetingBuilder(meeting())
+            .recordSet(3, u"Skool"_qs, u"S"_qs)
+            .recordSet(4, u"Streek"_qs, u"R"_qs)
+            .item(9, 2)
+            .commit();
     }
     std::vector<RecordGridRow> show(int verw)
     {
@@ -76,7 +84,7 @@ protected:
 TEST_F(Records, ASetListsEveryEventOfTheAgeRange)
 {
     addDefinition(40, 99, u"S"_qs, 12, 1); // type unknown: not listed
-    addDefinition(41, 1, u"S"_qs, 14, 1);  // outside the ages
+    addDefinition(41, 1, u"S"_qs, 14, 1); // outside the ages
     test::MeetingBuilder(meeting()).record(3, 2, 125.5, u"Jan"_qs).record(4, 2, 130, u"Piet"_qs).commit();
     auto rows = show(3);
     ASSERT_EQ(rows.size(), 6u); // girls, then boys of 12 (catalogue order): 100m, 800m, long jump
@@ -123,10 +131,10 @@ TEST_F(Records, SaveAddsChangesAndDeletesByIdentity)
     const auto shown = show(3);
     auto rows = shown;
     ASSERT_EQ(rows.size(), 6u);
-    at(rows, 1).recordText.clear();         // 100m: deletes "Eerste", not "Tweede"
+    at(rows, 1).recordText.clear(); // 100m: deletes "Eerste", not "Tweede"
     at(rows, 2).recordText = u"1:23.45"_qs; // 800m: a new record
     at(rows, 2).Naam = u"Nuut"_qs;
-    at(rows, 3).recordText = u"5,60"_qs;    // long jump: changes "Spring"
+    at(rows, 3).recordText = u"5,60"_qs; // long jump: changes "Spring"
     at(rows, 5).Naam = u"Sonder rekord"_qs; // a name without a record is not written
     EXPECT_TRUE(saveSetRecords(meeting(), shown, rows).saved);
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Datum"_qs}),

@@ -12,8 +12,17 @@ ProgrammeGridRow gridRow(const QString &no, const QString &sub, const QString &t
                          const QString &where, const QString &tabVerw, const QString &invoer, const QString &he,
                          const QString &wind, const QString &day)
 {
-    return cellRow(kProgCols, {{ColNo, no}, {ColSub, sub}, {ColTime, time}, {ColLevel, level}, {ColWhere, where},
-                               {ColTabVerw, tabVerw}, {ColInvoer, invoer}, {ColHE, he}, {ColWind, wind}, {ColDay, day}});
+    return cellRow(kProgCols,
+                   {{ColNo, no},
+                    {ColSub, sub},
+                    {ColTime, time},
+                    {ColLevel, level},
+                    {ColWhere, where},
+                    {ColTabVerw, tabVerw},
+                    {ColInvoer, invoer},
+                    {ColHE, he},
+                    {ColWind, wind},
+                    {ColDay, day}});
 }
 
 TEST(ProgrammeSave, ConvertsEveryCell)
@@ -59,27 +68,29 @@ TEST(ProgrammeSave, ReportsRowsItCannotStore)
 TEST(ProgrammeSave, RefusesATimeThatIsNoTimeOfDay)
 {
     const std::pair<const char16_t *, const char16_t *> accepted[] = {
-        {u"08:30", u"08:30"}, {u"9:05", u"9:05"}, {u"23:59", u"23:59"}, {u"00:00", u"00:00"}, {u"", u"00:00"}, {u":", u"00:00"},
-        {u"  :  ", u"00:00"}};
+        {u"08:30", u"08:30"}, {u"9:05", u"9:05"}, {u"23:59", u"23:59"}, {u"00:00", u"00:00"},
+        {u"", u"00:00"},      {u":", u"00:00"},   {u"  :  ", u"00:00"}};
     for (const auto &[typed, stored] : accepted) {
-        const ProgrammeSaveCheck check = checkProgramme(
-            {gridRow(u"1"_qs, u""_qs, QString::fromUtf16(typed), u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs)},
-            L::Afrikaans);
+        const ProgrammeSaveCheck check =
+            checkProgramme({gridRow(u"1"_qs, u""_qs, QString::fromUtf16(typed), u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs,
+                                    u"E"_qs, u"0"_qs, u"1"_qs)},
+                           L::Afrikaans);
         ASSERT_TRUE(check.canSave()) << QString::fromUtf16(typed).toStdString();
         EXPECT_EQ(check.rows[0].Tyd, QString::fromUtf16(stored));
     }
     ProgrammeRows rows;
     for (const char16_t *typed : {u"99:99", u"%s%n%x", u"24:00", u"12:60", u"9:5", u"0830", u"12:30:00", u"-1:00"})
-        rows.push_back(gridRow(u"1"_qs, u""_qs, QString::fromUtf16(typed), u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs,
-                               u"0"_qs, u"1"_qs));
-    rows.insert(rows.begin() + 1, gridRow(u"2"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs,
-                                          u"0"_qs, u"1"_qs));
+        rows.push_back(gridRow(u"1"_qs, u""_qs, QString::fromUtf16(typed), u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs,
+                               u"E"_qs, u"0"_qs, u"1"_qs));
+    rows.insert(
+        rows.begin() + 1,
+        gridRow(u"2"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u""_qs, u"3"_qs, u""_qs, u"E"_qs, u"0"_qs, u"1"_qs));
     const ProgrammeSaveCheck check = checkProgramme(rows, L::Afrikaans);
     EXPECT_FALSE(check.canSave());
     EXPECT_EQ(check.badTime, (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9}));
 }
 
-class ProgrammeWrite : public ProgrammeTest {};
+class ProgrammeWrite : public ProgrammeTest { };
 
 TEST_F(ProgrammeWrite, SavingReloadingAndSavingAgainGivesTheSameTable)
 {
@@ -91,16 +102,16 @@ TEST_F(ProgrammeWrite, SavingReloadingAndSavingAgainGivesTheSameTable)
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'H', Wind = 1.5 WHERE Nommer = 2"_qs);
     ProgrammeRows grid = loadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans);
     // An event added in the editor, as the editor fills its row.
-    ProgrammeGridRow added = gridRow(u"4"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u"C"_qs, u"4"_qs, u" "_qs, u"E"_qs,
-                                     u"0"_qs, u"2"_qs);
+    ProgrammeGridRow added =
+        gridRow(u"4"_qs, u""_qs, u"10:00"_qs, u"Finaal"_qs, u"C"_qs, u"4"_qs, u" "_qs, u"E"_qs, u"0"_qs, u"2"_qs);
     grid.push_back(added);
     const auto save = [this](const ProgrammeRows &rows) {
         const ProgrammeSaveCheck check = checkProgramme(rows, L::Afrikaans);
         ASSERT_TRUE(check.canSave());
         writeProgramme(meeting(), check.rows);
     };
-    const QStringList fields = {u"rowid"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"HE"_qs,
-                                u"Invoer"_qs, u"Punt"_qs, u"Wind"_qs, u"Draws"_qs, u"Tracks"_qs};
+    const QStringList fields = {u"rowid"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs,   u"Tyd"_qs,
+                                u"HE"_qs,    u"Invoer"_qs,  u"Punt"_qs,   u"Wind"_qs,   u"Draws"_qs, u"Tracks"_qs};
     save(grid);
     const QStringList first = dump(u"AtlD40"_qs, fields);
     EXPECT_TRUE(first.last().contains(u"|4| |10:00|E| |C  |"_qs)) << first.last().toStdString();
@@ -115,8 +126,8 @@ TEST_F(ProgrammeWrite, ReplacesTheTableInGridOrderAndTwiceGivesTheSame)
     const std::vector<StoredProgrammeRow> rows = {{6, 0, 6, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
                                                   {5, 4, 5, u"08:00"_qs, u"A  "_qs, u"a"_qs, u"X"_qs, u"H"_qs, 2, 2}};
     writeProgramme(meeting(), rows);
-    const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs, u"HE"_qs, u"Invoer"_qs,
-                                u"Punt"_qs, u"Wind"_qs, u"Draws"_qs, u"Tracks"_qs};
+    const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs,   u"Tyd"_qs,   u"HE"_qs,
+                                u"Invoer"_qs,  u"Punt"_qs,   u"Wind"_qs,   u"Draws"_qs, u"Tracks"_qs};
     const QStringList expected = {u"6|0|6| |09:00|E| |   |0.0|1|<null>"_qs, u"5|4|5|a|08:00|H|X|A  |2.0|2|<null>"_qs};
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), expected);
     writeProgramme(meeting(), rows);

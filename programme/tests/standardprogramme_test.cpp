@@ -35,7 +35,7 @@ TEST(StandardProgramme, Captions)
         const char16_t *caption;
     };
     const Case cases[] = {
-        {u"Manlik", u"25", Language::Afrikaans, u"Mans"},     {u"Manlik", u" 18", Language::Afrikaans, u"Seuns - 18"},
+        {u"Manlik", u"25", Language::Afrikaans, u"Mans"},      {u"Manlik", u" 18", Language::Afrikaans, u"Seuns - 18"},
         {u"Manlik", u"19", Language::Afrikaans, u"Mans - 19"}, {u"Vroulik", u"25", Language::Afrikaans, u"Vroue"},
         {u"Male", u"12", Language::English, u"Boys - 12"},     {u"Female", u"35", Language::English, u"Women - 35"},
         {u"Manlik", u"12", Language::English, u"Girls - 12"}, // not the form's male word: female
@@ -67,15 +67,18 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
         const QString path = m_folder.path() + u"Program.doc"_qs;
         StandardProgrammeOptions o;
         o.onlyDay = c.onlyDay;
-        ASSERT_TRUE(printStandardProgramme(printer, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path, o, {}, Language::Afrikaans).ok());
+        ASSERT_TRUE(printStandardProgramme(printer, programmeRows(c.days, u"Manlik"_qs), meetSettings(c.meetDays), path,
+                                           o, {}, Language::Afrikaans)
+                        .ok());
         EXPECT_TRUE(QFile::exists(path));
         const auto doc = printer.document();
         ASSERT_EQ(doc->pageCount(), c.perPage.size()) << c.days.size();
         for (int p = 0; p < doc->pageCount(); ++p) {
             const QString text = doc->pageText(p);
             EXPECT_EQ(text.count(u"x |"_qs), c.perPage[p]) << "page " << p;
-            EXPECT_TRUE(test::holdsAll(text, {c.firstDayLines[p], u"Byeenkoms: Skolebyeenkoms  (Dovrin)",
-                                              u"It No | Tyd | Geslag | Item | Plek | vlak"}));
+            EXPECT_TRUE(test::holdsAll(text,
+                                       {c.firstDayLines[p], u"Byeenkoms: Skolebyeenkoms  (Dovrin)",
+                                        u"It No | Tyd | Geslag | Item | Plek | vlak"}));
         }
     }
 }

@@ -67,17 +67,18 @@ AnalysisTab::AnalysisTab(ProgrammeData &data, std::function<Language()> language
 
 void AnalysisTab::retranslate()
 {
-    ui::setCaptions(language(), {
-                                    {m_read, u"&Lees Data", u"&Read Data", u"Read the current data"},
-                                    {m_analOrders[0], u"I&tems", u"E&vents"},
-                                    {m_analOrders[1], u"&Nommer", u"&Number"},
-                                    {m_analCaptions[0], u"Items:", u"Events:"},
-                                    {m_analCaptions[1], u"Atlete:", u"Athletes:"},
-                                    {m_analCaptions[2], u"Deelnemers", u"Participants:"},
-                                    {m_analCaptions[3], u""},
-                                    {m_analCaptions[4], u"Items met rekords:", u"Events with records:"},
-                                    {m_analCaptions[5], u""},
-                                });
+    ui::setCaptions(language(),
+                    {
+                        {m_read, u"&Lees Data", u"&Read Data", u"Read the current data"},
+                        {m_analOrders[0], u"I&tems", u"E&vents"},
+                        {m_analOrders[1], u"&Nommer", u"&Number"},
+                        {m_analCaptions[0], u"Items:", u"Events:"},
+                        {m_analCaptions[1], u"Atlete:", u"Athletes:"},
+                        {m_analCaptions[2], u"Deelnemers", u"Participants:"},
+                        {m_analCaptions[3], u""},
+                        {m_analCaptions[4], u"Items met rekords:", u"Events with records:"},
+                        {m_analCaptions[5], u""},
+                    });
     m_anal->setAccessibleName(t(u"Ontleding", u"Analysis"));
     m_anal->setHeadings(language() == Language::Afrikaans
                             ? QStringList{u"Nommer"_qs, u"Item"_qs, u"S/F"_qs, u"Tyd"_qs, u"G - O"_qs, u"Atlete"_qs,
@@ -100,9 +101,10 @@ void AnalysisTab::readAnalysisData()
     if (!ok)
         return;
     const QString title = m_records.shownSetName().isEmpty() && m_records.shownSetSymbol().isEmpty()
-                              ? QString()
-                              : analysisSetTitle(m_records.shownSetName(), m_records.shownSetSymbol(), language());
-    m_analysis = programme::readAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
+        ? QString()
+        : analysisSetTitle(m_records.shownSetName(), m_records.shownSetSymbol(), language());
+    m_analysis =
+        programme::readAnalysisData(programme, m_records.shownRecordRows(), counts, athletes, title, m_analysis);
     fillAnalysisGrid();
 }
 
@@ -110,7 +112,8 @@ void AnalysisTab::fillAnalysisGrid()
 {
     if (!m_anal)
         return;
-    programme::fillAnalysisGrid(m_analysis.rows, m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
+    programme::fillAnalysisGrid(m_analysis.rows,
+                                m_analOrders[1]->isChecked() ? AnalysisOrder::Number : AnalysisOrder::Events);
     showAnalysis();
 }
 

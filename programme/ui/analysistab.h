@@ -11,7 +11,18 @@
 namespace dovrin::programme {
 
 /// The columns of the analysis grid, in the order of `analysisCells`.
-enum AnalysisColumn { AnNumber = 0, AnEvent, AnLevel, AnTime, AnGenderAge, AnEntries, AnRecord, AnHolder, AnYear, kAnalCols };
+enum AnalysisColumn {
+    AnNumber = 0,
+    AnEvent,
+    AnLevel,
+    AnTime,
+    AnGenderAge,
+    AnEntries,
+    AnRecord,
+    AnHolder,
+    AnYear,
+    kAnalCols
+};
 
 class CompileTab;
 class RecordsTab;
@@ -37,8 +48,8 @@ private:
     RecordsTab &m_records;
     Analysis m_analysis;
 
-    ui::Grid *m_anal = nullptr;               // object name "flxAnal"
-    QPushButton *m_read = nullptr;            // object name "cmdLees"
+    ui::Grid *m_anal = nullptr; // object name "flxAnal"
+    QPushButton *m_read = nullptr; // object name "cmdLees"
     std::vector<QRadioButton *> m_analOrders;
     std::vector<QLabel *> m_analCaptions, m_analValues;
 };

@@ -115,7 +115,8 @@ void CompileTab::buildButtonFrames()
     m_keepSubs->setChecked(true);
     m_renumGo = button("cmdHerNou");
     m_renumExit = button("cmdHerEinde");
-    for (QWidget *w : std::initializer_list<QWidget *>{m_renumAll, m_renumSeries, m_series, m_keepSubs, m_renumGo, m_renumExit})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_renumAll, m_renumSeries, m_series, m_keepSubs, m_renumGo, m_renumExit})
         renums->addWidget(w);
     renums->addStretch();
     connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
@@ -159,7 +160,8 @@ void CompileTab::retranslateFrames()
         {
             {m_clear, u"S&koon", u"&Clear", u"Verwyder al die huidige items", u"Clear all current events"},
             {m_add, u"&Nuwe Item", u"&New Event", u"Voeg 'n nuwe item by", u"Add a new event"},
-            {m_move, u"Sk&uif Item(s)", u"&Move Event(s)", u"Skuif item(s) na nuwe posisies", u"Move event(s) to new positions"},
+            {m_move, u"Sk&uif Item(s)", u"&Move Event(s)", u"Skuif item(s) na nuwe posisies",
+             u"Move event(s) to new positions"},
             {m_delete, u"Sk&raap", u"&Delete", u"Skrap die huidige item", u"Delete the current event"},
             {m_renum, u"&Hernommer", u"&Renumber", u"Hernommer die items in die vertoonde volgorde",
              u"Renumber events in the displayed order"},
@@ -261,11 +263,12 @@ void CompileTab::clearEvents()
 {
     // One key must not empty a programme: the grid is cleared only when the official says so.
     if (m_grid->rows() > 1
-        && !ui::askYesNo(this, language(),
-                         t(u"Moet al %1 items uit die program lys verwyder word? (Niks word gestoor voordat u Stoor kies nie.)",
-                           u"Must all %1 events be removed from the program list? (Nothing is saved before you choose Save.)")
-                             .arg(m_grid->rows() - 1),
-                         t(u" Skoon ", u" Clear "), false))
+        && !ui::askYesNo(
+            this, language(),
+            t(u"Moet al %1 items uit die program lys verwyder word? (Niks word gestoor voordat u Stoor kies nie.)",
+              u"Must all %1 events be removed from the program list? (Nothing is saved before you choose Save.)")
+                .arg(m_grid->rows() - 1),
+            t(u" Skoon ", u" Clear "), false))
         return;
     m_editorMode = 1;
     setMoving(false);

@@ -68,7 +68,9 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
             return;
         m_changed = true;
         // A cell takes no more than the file keeps of it.
-        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs) : item->column() == ColWhere ? storedSize(u"Punt"_qs) : 0;
+        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs)
+            : item->column() == ColWhere          ? storedSize(u"Punt"_qs)
+                                                  : 0;
         if (most > 0 && item->text().size() > most)
             item->setText(item->text().left(most));
     });
@@ -159,9 +161,9 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
 
 void CompileTab::retranslate()
 {
-    const QStringList af = {u"No"_qs, u"Sub"_qs, u"Tyd"_qs, u"Geslag"_qs, u"Oud"_qs, u"Item"_qs, u"Vlak"_qs, u"Waar"_qs,
-                            u"Rekord"_qs, u"TabVerw"_qs, u"Invoer"_qs, u"HE"_qs, u"Item 2"_qs, u"Wind"_qs, u"Eng"_qs,
-                            u"Dag"_qs};
+    const QStringList af = {u"No"_qs,     u"Sub"_qs,  u"Tyd"_qs,    u"Geslag"_qs,  u"Oud"_qs,    u"Item"_qs,
+                            u"Vlak"_qs,   u"Waar"_qs, u"Rekord"_qs, u"TabVerw"_qs, u"Invoer"_qs, u"HE"_qs,
+                            u"Item 2"_qs, u"Wind"_qs, u"Eng"_qs,    u"Dag"_qs};
     QStringList en = af;
     en[ColTime] = u"Time"_qs;
     en[ColGender] = u"Gender"_qs;
@@ -173,32 +175,34 @@ void CompileTab::retranslate()
     m_grid->setHeadings(language() == Language::Afrikaans ? af : en);
     m_grid->setAccessibleName(t(u"Program", u"Programme"));
     m_editor->setTitle(QString());
-    ui::setCaptions(language(), {
-                                    {m_numberLabel, u"Nommer", u"Number"},
-                                    {m_subLabel, u"Sub"},
-                                    {m_timeLabel, u"Tyd", u"Time"},
-                                    {m_dayLabel, u"Dag", u"Day"},
-                                    {m_genderLabel, u"Geslag", u"Gender"},
-                                    {m_genderMale, u"Manlik", u"Male"},
-                                    {m_genderFemale, u"Vroulik", u"Female"},
-                                    {m_ageLabel, u"Ouderdom", u"Age"},
-                                    {m_itemLabel, u"Item", u"Event"},
-                                    {m_levelLabel, u"Vlak", u"Level"},
-                                    {m_pointLabel, u"Deelname punt", u"Participation point"},
-                                    {m_pointNote, u"Veld items (A,B)", u"Field events (A,B)"},
-                                    {m_ampLabel, u"Items", u"Events"},
-                                    {m_ampAll, u"Alle", u"All"},
-                                    {m_ampOfficial, u"Amptelik", u"Official"},
-                                });
-    setTips(language(),
-            {{m_number, u"Itemnommer op die program", u"Event number on the program"},
-             {m_sub, u"Opsioneel vir items met dieselfde nommer", u"Optional for events with the same number"},
-             {m_time, u"Aanvangstyd van die item", u"Starting time of the event"},
-             {m_day, u"Dag nommer van die item", u"Day number of the event"},
-             {m_age, u"Ouderdom van die atlete", u"Age of athletes"},
-             {m_item, u"Kies die item uit hierdie lys", u"Select the event from this list"},
-             {m_level, u"Kies die vlak van die item", u"Select the level of the event"},
-             {m_point, u"Deelname punt vir veld items (opsioneel)", u"Participating point for field events (optional)"}});
+    ui::setCaptions(language(),
+                    {
+                        {m_numberLabel, u"Nommer", u"Number"},
+                        {m_subLabel, u"Sub"},
+                        {m_timeLabel, u"Tyd", u"Time"},
+                        {m_dayLabel, u"Dag", u"Day"},
+                        {m_genderLabel, u"Geslag", u"Gender"},
+                        {m_genderMale, u"Manlik", u"Male"},
+                        {m_genderFemale, u"Vroulik", u"Female"},
+                        {m_ageLabel, u"Ouderdom", u"Age"},
+                        {m_itemLabel, u"Item", u"Event"},
+                        {m_levelLabel, u"Vlak", u"Level"},
+                        {m_pointLabel, u"Deelname punt", u"Participation point"},
+                        {m_pointNote, u"Veld items (A,B)", u"Field events (A,B)"},
+                        {m_ampLabel, u"Items", u"Events"},
+                        {m_ampAll, u"Alle", u"All"},
+                        {m_ampOfficial, u"Amptelik", u"Official"},
+                    });
+    setTips(
+        language(),
+        {{m_number, u"Itemnommer op die program", u"Event number on the program"},
+         {m_sub, u"Opsioneel vir items met dieselfde nommer", u"Optional for events with the same number"},
+         {m_time, u"Aanvangstyd van die item", u"Starting time of the event"},
+         {m_day, u"Dag nommer van die item", u"Day number of the event"},
+         {m_age, u"Ouderdom van die atlete", u"Age of athletes"},
+         {m_item, u"Kies die item uit hierdie lys", u"Select the event from this list"},
+         {m_level, u"Kies die vlak van die item", u"Select the level of the event"},
+         {m_point, u"Deelname punt vir veld items (opsioneel)", u"Participating point for field events (optional)"}});
 
     retranslateFrames();
     m_recordBox->retranslate();
@@ -316,15 +320,9 @@ void CompileTab::fillProgrammeGrid()
         showSelectedEvent();
 }
 
-void CompileTab::showFrame(QWidget *frame)
-{
-    m_frames->setCurrentWidget(frame);
-}
+void CompileTab::showFrame(QWidget *frame) { m_frames->setCurrentWidget(frame); }
 
-int CompileTab::currentAge() const
-{
-    return int(leadingNumber(m_age->currentText()));
-}
+int CompileTab::currentAge() const { return int(leadingNumber(m_age->currentText())); }
 
 void CompileTab::selectAge(int age)
 {
@@ -343,7 +341,8 @@ void CompileTab::fillItemCombo(bool selectFirst)
     m_filling = true;
     m_item->clear();
     m_itemNumbers.clear();
-    for (const ItemChoice &c : programme::fillItemCombo(m_data.catalogue(), m_male, m_selectedAge, m_ampOfficial->isChecked(), language())) {
+    for (const ItemChoice &c :
+         programme::fillItemCombo(m_data.catalogue(), m_male, m_selectedAge, m_ampOfficial->isChecked(), language())) {
         m_item->addItem(c.text);
         m_itemNumbers.push_back(c.nommer);
     }
@@ -388,7 +387,8 @@ void CompileTab::writeEditorInto(ProgrammeGridRow &row) const
     row[ColLevel] = m_level->currentText();
     row[ColWhere] = m_point->text();
     row[ColRecord] = u"0"_qs;
-    row[ColTabVerw] = item >= 0 && item < int(m_itemNumbers.size()) ? QString::number(m_itemNumbers[size_t(item)]) : QString();
+    row[ColTabVerw] =
+        item >= 0 && item < int(m_itemNumbers.size()) ? QString::number(m_itemNumbers[size_t(item)]) : QString();
     row[ColDay] = m_day->currentText();
 }
 
@@ -436,7 +436,8 @@ bool CompileTab::saveProgramme()
     if (!check.canSave()) {
         ui::warn(this, language(),
                  t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
-                     + t(u" is nie in die vlak lys nie. Niks is in AtlD40 van ", u" is not in the level list. Nothing was saved in AtlD40 of ")
+                     + t(u" is nie in die vlak lys nie. Niks is in AtlD40 van ",
+                         u" is not in the level list. Nothing was saved in AtlD40 of ")
                      + file + t(u" gestoor nie.", u"."));
         return false;
     }
@@ -444,10 +445,11 @@ bool CompileTab::saveProgramme()
     if (!guarded([&] { stored = storedProgrammeCount(m_data.meeting()); }))
         return false;
     if (check.rows.empty() && stored > 0
-        && !ui::askYesNo(this, language(),
-                         t(u"Die program sal leeg wees: al ", u"The programme will be empty: all ") + QString::number(stored)
-                             + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
-                         t(u"Stoor", u"Save"), false))
+        && !ui::askYesNo(
+            this, language(),
+            t(u"Die program sal leeg wees: al ", u"The programme will be empty: all ") + QString::number(stored)
+                + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
+            t(u"Stoor", u"Save"), false))
         return false;
     if (!guarded([&] { writeProgramme(m_data.meeting(), check.rows); }))
         return false;

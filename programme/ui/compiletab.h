@@ -55,7 +55,7 @@ public:
     void reloadProgramme();
 
 private:
-    void buildButtonFrames();  // compileframes.cpp
+    void buildButtonFrames(); // compileframes.cpp
     void retranslateFrames(); // compileframes.cpp
 
     void setGridRows(const ProgrammeRows &rows, int currentRow = 1);
@@ -100,7 +100,7 @@ private:
     bool m_filling = false;
     std::vector<int> m_itemNumbers;
 
-    ui::Grid *m_grid = nullptr;    // object name "flxProg"
+    ui::Grid *m_grid = nullptr; // object name "flxProg"
     QGroupBox *m_editor = nullptr;
     QLabel *m_numberLabel = nullptr, *m_subLabel = nullptr, *m_timeLabel = nullptr, *m_dayLabel = nullptr,
            *m_genderLabel = nullptr, *m_ageLabel = nullptr, *m_itemLabel = nullptr, *m_levelLabel = nullptr,

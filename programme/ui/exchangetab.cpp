@@ -134,8 +134,9 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     layout->addLayout(left, 1);
     layout->addLayout(right, 3);
 
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; },
-                            [this] { return m_data.programFolder(); }, [this](const QString &folder) { showFolder(folder); });
+    ui::followFolderChoices(
+        this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_data.programFolder(); },
+        [this](const QString &folder) { showFolder(folder); });
     // One click reads the workbook; Enter on the list does the same (a double click is the click).
     connect(m_files, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { readSpreadsheet(item->text()); });
     connect(m_files, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
@@ -145,10 +146,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     retranslate();
 }
 
-ExchangeTab::OwnDialog::OwnDialog(ExchangeTab *t) : tab(t)
-{
-    ++tab->m_ownDialogs;
-}
+ExchangeTab::OwnDialog::OwnDialog(ExchangeTab *t) : tab(t) { ++tab->m_ownDialogs; }
 
 ExchangeTab::OwnDialog::~OwnDialog()
 {
@@ -156,31 +154,29 @@ ExchangeTab::OwnDialog::~OwnDialog()
     QTimer::singleShot(0, tab, [t = tab] { --t->m_ownDialogs; });
 }
 
-QString ExchangeTab::t(const char16_t *af, const char16_t *en) const
-{
-    return BiText{af, en}.in(language());
-}
+QString ExchangeTab::t(const char16_t *af, const char16_t *en) const { return BiText{af, en}.in(language()); }
 
 void ExchangeTab::retranslate()
 {
     m_frame->setTitle(QString());
     // The tips stay as the page has always had them; the captions speak the form's language.
-    ui::setCaptions(language(),
-                    {
-                        {m_edit, u"Re&digeer", u"E&dit", u"Maak die sigblad oop in excel.", u"Maak die sigblad oop in excel."},
-                        {m_progRead, u"Lees van &Program", u"Read &from Program", u"Get current program for export.",
-                         u"Get current program for export."},
-                        {m_progWrite, u"Skr&yf na Program", u"&Write to Program", u"Transfer data to the program. It must be saved",
-                         u"Transfer data to the program. It must be saved"},
-                        {m_recRead, u"Lees &Rekords", u"Read &Records", u"Read corresponding records from the selected set.",
-                         u"Read corresponding records from the selected set."},
-                        {m_recWrite, u"Skryf Rek&ords", u"Write Rec&ords", u"Save the records in the selected set.",
-                         u"Save the records in the selected set."},
-                        {m_setLabel, u"Rekord&stel:", u"Record &set:"},
-                        {m_export, u"&Uitvoer", u"Ex&port", u"Stoor die huidige data in die uitvoer sigblad.",
-                         u"Stoor die huidige data in die uitvoer sigblad."},
-                        {m_exportLabel, u"Uitvoer da&ta:", u"Export da&ta:"},
-                    });
+    ui::setCaptions(
+        language(),
+        {
+            {m_edit, u"Re&digeer", u"E&dit", u"Maak die sigblad oop in excel.", u"Maak die sigblad oop in excel."},
+            {m_progRead, u"Lees van &Program", u"Read &from Program", u"Get current program for export.",
+             u"Get current program for export."},
+            {m_progWrite, u"Skr&yf na Program", u"&Write to Program", u"Transfer data to the program. It must be saved",
+             u"Transfer data to the program. It must be saved"},
+            {m_recRead, u"Lees &Rekords", u"Read &Records", u"Read corresponding records from the selected set.",
+             u"Read corresponding records from the selected set."},
+            {m_recWrite, u"Skryf Rek&ords", u"Write Rec&ords", u"Save the records in the selected set.",
+             u"Save the records in the selected set."},
+            {m_setLabel, u"Rekord&stel:", u"Record &set:"},
+            {m_export, u"&Uitvoer", u"Ex&port", u"Stoor die huidige data in die uitvoer sigblad.",
+             u"Stoor die huidige data in die uitvoer sigblad."},
+            {m_exportLabel, u"Uitvoer da&ta:", u"Export da&ta:"},
+        });
     m_exportName->setToolTip(u"Name of the spreadsheet to be used for the output."_qs);
     m_folders->setAccessibleName(t(u"Gids", u"Folder"));
     m_files->setAccessibleName(t(u"Sigblaaie", u"Workbooks"));
@@ -188,7 +184,8 @@ void ExchangeTab::retranslate()
     const Language to = language();
     for (ExchangeRow &row : m_rows) {
         if (!row.gender.isEmpty())
-            row.gender = genderWord(isMaleWord(row.gender, Language::Afrikaans) || isMaleWord(row.gender, Language::English), to);
+            row.gender = genderWord(
+                isMaleWord(row.gender, Language::Afrikaans) || isMaleWord(row.gender, Language::English), to);
         if (!row.level.isEmpty())
             row.level = exchangeLevel(row.level, to);
     }
@@ -252,22 +249,24 @@ void ExchangeTab::readSpreadsheet(const QString &fileName)
     if (read.status == WorkbookRead::Status::Failed) {
         const OwnDialog own(this);
         ui::warnWithDetails(this, language(),
-                        t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
-                          u"The workbook %1 could not be read. The grid is as it was.")
-                                .arg(QDir::toNativeSeparators(path))
-                            + u"\n\n"_qs + ui::workbookProblem(read.error, language()),
-                        read.detail);
+                            t(u"Die werkboek %1 kon nie gelees word nie. Die rooster is soos dit was.",
+                              u"The workbook %1 could not be read. The grid is as it was.")
+                                    .arg(QDir::toNativeSeparators(path))
+                                + u"\n\n"_qs + ui::workbookProblem(read.error, language()),
+                            read.detail);
         return;
     }
     if (read.status == WorkbookRead::Status::NotItems || read.status == WorkbookRead::Status::TextInNumberCell) {
         const OwnDialog own(this);
-        const QString where = t(u"Die werkboek %1, blad \"%2\", is nie 'n program nie: ", u"The workbook %1, sheet \"%2\", is not a programme: ")
+        const QString where = t(u"Die werkboek %1, blad \"%2\", is nie 'n program nie: ",
+                                u"The workbook %1, sheet \"%2\", is not a programme: ")
                                   .arg(QDir::toNativeSeparators(path), read.sheet);
         const QString why = read.status == WorkbookRead::Status::NotItems
             ? t(u"sel %1 hou nie die eerste item se nommer (A6) en ouderdom (G6) nie.",
                 u"cell %1 does not hold the first event's number (A6) and age (G6).")
             : t(u"sel %1 hou teks waar 'n getal hoort.", u"cell %1 holds text where a number belongs.");
-        ui::warn(this, language(), where + why.arg(read.cell) + t(u" Die rooster is soos dit was.", u" The grid is as it was."));
+        ui::warn(this, language(),
+                 where + why.arg(read.cell) + t(u" Die rooster is soos dit was.", u" The grid is as it was."));
         return;
     }
     m_rows = std::move(read.rows);
@@ -281,7 +280,8 @@ void ExchangeTab::openWorkbookInExcel()
     const ui::WordProcessor sheetProgram = ui::findWordProcessor(paths.Excel, paths.SH);
     if (sheetProgram.kind == ui::WordProcessor::Kind::Missing) {
         const OwnDialog own(this);
-        ui::inform(this, language(), u"Your spreadsheet program is unavailable.  Use the Paths option to correct it."_qs);
+        ui::inform(this, language(),
+                   u"Your spreadsheet program is unavailable.  Use the Paths option to correct it."_qs);
         return;
     }
     const QString file = selectedFile();
@@ -363,8 +363,9 @@ void ExchangeTab::writeImportToRecords()
     } catch (const db::Error &e) {
         QApplication::restoreOverrideCursor();
         const OwnDialog own(this);
-        ui::showError(this, language(), e,
-                      t(u"Die rekords kon nie in AtlD60 gestoor word nie.", u"The records could not be stored in AtlD60."));
+        ui::showError(
+            this, language(), e,
+            t(u"Die rekords kon nie in AtlD60 gestoor word nie.", u"The records could not be stored in AtlD60."));
         return;
     }
     QString text = t(u"%1 rekords is in die stel %2 gestoor.", u"%1 records were stored in the set %2.")
@@ -375,9 +376,9 @@ void ExchangeTab::writeImportToRecords()
         for (int r : written.skipped)
             rows << QString::number(r);
         text += u"\n"_qs
-                + t(u"Rye sonder 'n prestasie bo 0 of 'n itemnommer (oorgeslaan): ",
-                    u"Rows without a performance above 0 or an event number (skipped): ")
-                + rows.join(u", "_qs);
+            + t(u"Rye sonder 'n prestasie bo 0 of 'n itemnommer (oorgeslaan): ",
+                u"Rows without a performance above 0 or an event number (skipped): ")
+            + rows.join(u", "_qs);
     }
     const OwnDialog own(this);
     ui::inform(this, language(), text);
@@ -425,15 +426,14 @@ void ExchangeTab::exportWorkbook()
                    u"Row %1 holds no event number (Table). Nothing was written.")
                      .arg(result.row));
         return;
-    case ExportResult::Status::Exists:
-        return;
+    case ExportResult::Status::Exists: return;
     case ExportResult::Status::WriteFailed:
         ui::warnWithDetails(this, language(),
-                        t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
-                          u"The workbook %1 could not be written. No file was made.")
-                                .arg(QDir::toNativeSeparators(path))
-                            + (result.diskFull ? u' ' + diskFullText(language()) : QString()),
-                        result.detail);
+                            t(u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie.",
+                              u"The workbook %1 could not be written. No file was made.")
+                                    .arg(QDir::toNativeSeparators(path))
+                                + (result.diskFull ? u' ' + diskFullText(language()) : QString()),
+                            result.detail);
         return;
     }
 }

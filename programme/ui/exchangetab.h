@@ -74,8 +74,8 @@ private:
     QComboBox *m_drives = nullptr;
     QLabel *m_folderLabel = nullptr;
     QListWidget *m_folders = nullptr;
-    QListWidget *m_files = nullptr;   // object name "filRug"
-    ui::Grid *m_grid = nullptr;       // object name "flxBeide"
+    QListWidget *m_files = nullptr; // object name "filRug"
+    ui::Grid *m_grid = nullptr; // object name "flxBeide"
     QProgressBar *m_bar = nullptr;
     QPushButton *m_edit = nullptr, *m_progRead = nullptr, *m_progWrite = nullptr, *m_recRead = nullptr,
                 *m_recWrite = nullptr, *m_export = nullptr;

@@ -34,36 +34,57 @@ struct ReferenceTable {
 };
 
 const ReferenceTable kHeatSizes{{{u"Item", u"Event"}, {u"Aantal", u"Number"}},
-                                {{u"Tot 100m", u"Up to 100m"}, {u"150m-200m", u"150m-200m"}, {u"300m-400m", u"300m-400m"},
-                                 {u"Middel", u"Middle distance"}, {u"Tot 110mH", u"Up to 110mH"}, {u"150m-200mH", u"150m-200mH"},
+                                {{u"Tot 100m", u"Up to 100m"},
+                                 {u"150m-200m", u"150m-200m"},
+                                 {u"300m-400m", u"300m-400m"},
+                                 {u"Middel", u"Middle distance"},
+                                 {u"Tot 110mH", u"Up to 110mH"},
+                                 {u"150m-200mH", u"150m-200mH"},
                                  {u"300m-400mH", u"300m-400mH"}}};
 const ReferenceTable kOrder1{{{u"Tipe item", u"Event type"}, {u"Orde", u"Order"}},
-                             {{u"Stap ", u"Walk "}, {u"Hekkies", u"Hurdles"}, {u"Lang naellope", u"Long sprints"},
-                              {u"1200/1500m", u"1200/1500m"}, {u"Kort naellope", u"Short sprints"}, {u"400m", u"400m"}}};
+                             {{u"Stap ", u"Walk "},
+                              {u"Hekkies", u"Hurdles"},
+                              {u"Lang naellope", u"Long sprints"},
+                              {u"1200/1500m", u"1200/1500m"},
+                              {u"Kort naellope", u"Short sprints"},
+                              {u"400m", u"400m"}}};
 const ReferenceTable kOrder0{{{u"Tipe item", u"Event type"}, {u"Volgorde", u"Order"}},
-                             {{u"Stap ", u"Walk "}, {u"3000m", u"3000m"}, {u"Kort hekkies", u"Short hurdles"}, {u"200m", u"200m"},
-                              {u"800m", u"800m"}, {u"Lang hekkies", u"Long hurdles"}, {u"100m", u"100m"}, {u"1500m", u"1500m"},
+                             {{u"Stap ", u"Walk "},
+                              {u"3000m", u"3000m"},
+                              {u"Kort hekkies", u"Short hurdles"},
+                              {u"200m", u"200m"},
+                              {u"800m", u"800m"},
+                              {u"Lang hekkies", u"Long hurdles"},
+                              {u"100m", u"100m"},
+                              {u"1500m", u"1500m"},
                               {u"400m", u"400m"}}};
 const ReferenceTable kFieldPoints{{{u"Item", u"Event"}, {u"Punte", u"Points"}},
-                                  {{u"Gewigstoot", u"Shot put"}, {u"Hoogspring", u"High jump"}, {u"Verspring", u"Long jump"},
-                                   {u"Driesprong", u"Triple jump"}, {u"VS/DS", u"LJ/TJ"}, {u"Spiesgooi", u"Javelin"},
-                                   {u"Diskusgooi", u"Discus"}, {u"Hammergooi", u"Hammer"}, {u"Paalspring", u"Pole vault"}}};
+                                  {{u"Gewigstoot", u"Shot put"},
+                                   {u"Hoogspring", u"High jump"},
+                                   {u"Verspring", u"Long jump"},
+                                   {u"Driesprong", u"Triple jump"},
+                                   {u"VS/DS", u"LJ/TJ"},
+                                   {u"Spiesgooi", u"Javelin"},
+                                   {u"Diskusgooi", u"Discus"},
+                                   {u"Hammergooi", u"Hammer"},
+                                   {u"Paalspring", u"Pole vault"}}};
 
-const BiText kTemplateHeadings[] = {{u"Ges", u"Gen"},       {u"Oud", u"Age"},         {u"60-100", u"60-100"},
-                                    {u"80-200", u"80-200"}, {u"400", u"400"},         {u"800", u"800"},
-                                    {u"12/1500", u"12/1500"}, {u"3/5000", u"3/5000"}, {u"Stap", u"Walk"},
-                                    {u"Hind", u"Steeple"},  {u"VS", u"LJ"},           {u"DS", u"TJ"},
-                                    {u"HS", u"HJ"},         {u"PS", u"PV"},           {u"GS", u"SP"},
-                                    {u"DG", u"DT"},         {u"SG", u"JT"},           {u"HG", u"HT"}};
-const BiText kItemHeadings[] = {{u"Ges", u"Gen"},     {u"Oud", u"Age"},    {u"Item", u"Event"}, {u"Aantal", u"Entries"},
-                                {u"Minute", u"Minutes"}, {u"Tyd", u"Time"}, {u"Orde", u"Order"}, {u"Renne", u"Races"},
-                                {u"Tnom", u"Tnom"},   {u"Besk", u"Besk"},  {u"Tipe", u"Tipe"}};
+const BiText kTemplateHeadings[] = {
+    {u"Ges", u"Gen"}, {u"Oud", u"Age"},         {u"60-100", u"60-100"}, {u"80-200", u"80-200"}, {u"400", u"400"},
+    {u"800", u"800"}, {u"12/1500", u"12/1500"}, {u"3/5000", u"3/5000"}, {u"Stap", u"Walk"},     {u"Hind", u"Steeple"},
+    {u"VS", u"LJ"},   {u"DS", u"TJ"},           {u"HS", u"HJ"},         {u"PS", u"PV"},         {u"GS", u"SP"},
+    {u"DG", u"DT"},   {u"SG", u"JT"},           {u"HG", u"HT"}};
+const BiText kItemHeadings[] = {{u"Ges", u"Gen"},        {u"Oud", u"Age"},        {u"Item", u"Event"},
+                                {u"Aantal", u"Entries"}, {u"Minute", u"Minutes"}, {u"Tyd", u"Time"},
+                                {u"Orde", u"Order"},     {u"Renne", u"Races"},    {u"Tnom", u"Tnom"},
+                                {u"Besk", u"Besk"},      {u"Tipe", u"Tipe"}};
 
-const BiText kGeneratorOptions[] = {{u"Kombineer stap", u"Combine walks"},
-                                    {u"Komb Hindernis", u"Combine steeplechase"},
-                                    {u"Kombineer Gooie (Spies, Diskus en Hammer)", u"Combine throws (Javelin, Discus and Hammer)"},
-                                    {u"Veld net 3 pogings", u"Field events only 3 attempts"},
-                                    {u"Slegs finale", u"Finals only"}};
+const BiText kGeneratorOptions[] = {
+    {u"Kombineer stap", u"Combine walks"},
+    {u"Komb Hindernis", u"Combine steeplechase"},
+    {u"Kombineer Gooie (Spies, Diskus en Hammer)", u"Combine throws (Javelin, Discus and Hammer)"},
+    {u"Veld net 3 pogings", u"Field events only 3 attempts"},
+    {u"Slegs finale", u"Finals only"}};
 
 /// A grid of `columns` columns; given `values`, one row per value with the value in its second column
 /// (the first is named by the form's language).
@@ -162,7 +183,8 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     middle->addWidget(lists, 1);
     m_template->setProperty("stack", QVariant::fromValue<QObject *>(lists));
 
-    m_heatSizes = smallGrid("flxNBane", kHeatSizes.headings.size(), {u"10"_qs, u"8"_qs, u"8"_qs, u"16"_qs, u"10"_qs, u"8"_qs, u"8"_qs});
+    m_heatSizes = smallGrid("flxNBane", kHeatSizes.headings.size(),
+                            {u"10"_qs, u"8"_qs, u"8"_qs, u"16"_qs, u"10"_qs, u"8"_qs, u"8"_qs});
     m_heatSizes->setColumnEditable(1, true);
     m_order1 = smallGrid("flxBorde1", kOrder1.headings.size(), {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs});
     m_order0 = smallGrid("flxBorde0", kOrder0.headings.size(),
@@ -194,23 +216,23 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
 
 void GeneratorTab::retranslate()
 {
-    ui::setCaptions(language(),
-                    {
-                        {m_genButtons[0], u"&Lees Items", u"&Read Events"},
-                        {m_genButtons[1], u"S&kraap Item", u"De&lete Event"},
-                        {m_genButtons[2], u"Skep &Program", u"&Create Program"},
-                        {m_genButtons[3], u"&Dra oor", u"&Transfer"},
-                        {m_genButtons[4], u"&Begin skoon", u"&Start afresh"},
-                        {m_startLabel, u"Byeenkoms begin tyd", u"Meeting start time"},
-                        {m_order1Label, u"6 tot 13 jariges", u"6 to 13 year olds"},
-                        {m_order0Label, u"14 tot 19 jariges", u"14 to 19 year olds"},
-                        {m_trackLabel, u"Baan minute", u"Track minutes"},
-                        {m_blockLabel, u"Veldblok (minute)", u"Field block (minutes)"},
-                        {m_blocksLabel, u"Blokke", u"Blocks"},
-                        {m_relayNote,
-                         u"Aflosse word nie hier geskep nie: voeg hulle op die Saamstel-blad by met \"Nuwe Item\".",
-                         u"Relays are not created here: add them on the Compile tab with \"New Event\"."},
-                    });
+    ui::setCaptions(
+        language(),
+        {
+            {m_genButtons[0], u"&Lees Items", u"&Read Events"},
+            {m_genButtons[1], u"S&kraap Item", u"De&lete Event"},
+            {m_genButtons[2], u"Skep &Program", u"&Create Program"},
+            {m_genButtons[3], u"&Dra oor", u"&Transfer"},
+            {m_genButtons[4], u"&Begin skoon", u"&Start afresh"},
+            {m_startLabel, u"Byeenkoms begin tyd", u"Meeting start time"},
+            {m_order1Label, u"6 tot 13 jariges", u"6 to 13 year olds"},
+            {m_order0Label, u"14 tot 19 jariges", u"14 to 19 year olds"},
+            {m_trackLabel, u"Baan minute", u"Track minutes"},
+            {m_blockLabel, u"Veldblok (minute)", u"Field block (minutes)"},
+            {m_blocksLabel, u"Blokke", u"Blocks"},
+            {m_relayNote, u"Aflosse word nie hier geskep nie: voeg hulle op die Saamstel-blad by met \"Nuwe Item\".",
+             u"Relays are not created here: add them on the Compile tab with \"New Event\"."},
+        });
     m_items->setAccessibleName(t(u"Items", u"Events"));
     m_template->setAccessibleName(t(u"Items per ouderdom", u"Events by age"));
     m_heatSizes->setAccessibleName(t(u"Atlete per reeks", u"Athletes per heat"));
@@ -270,9 +292,17 @@ void GeneratorTab::showItemList()
     m_items->clearRows();
     ui::fillRows(m_items, m_itemList.items, [l = language()](const GeneratorItem &i) -> QStringList {
         const auto number = [&](double v) { return i.timed ? QString::number(v) : QString(); };
-        return {shownGender(i.gender, l), i.age, i.name, QString::number(i.entrants), number(i.minutes), i.time,
-                i.order > 0 ? QString::number(i.order) : QString(), number(i.heats), QString::number(i.tnom),
-                i.typeCode, i.kindText};
+        return {shownGender(i.gender, l),
+                i.age,
+                i.name,
+                QString::number(i.entrants),
+                number(i.minutes),
+                i.time,
+                i.order > 0 ? QString::number(i.order) : QString(),
+                number(i.heats),
+                QString::number(i.tnom),
+                i.typeCode,
+                i.kindText};
     });
     m_items->resizeColumnsToContents();
     m_items->setUpdatesEnabled(true);
@@ -321,8 +351,8 @@ void GeneratorTab::createProgramme(int index)
             if (results > 0)
                 question += t(u" Let wel: ", u" Note: ") + QString::number(results)
                     + t(u" items het reeds uitslae.", u" events already hold results.");
-            if (!ui::askYesNo(this, language(), question + t(u" Gaan voort?", u" Continue?"), t(u"Dra oor", u"Transfer"),
-                              false))
+            if (!ui::askYesNo(this, language(), question + t(u" Gaan voort?", u" Continue?"),
+                              t(u"Dra oor", u"Transfer"), false))
                 return;
         }
         if (!guarded([&] { transferToProgramme(m_data.meeting(), m_itemList); }))
@@ -336,8 +366,7 @@ void GeneratorTab::createProgramme(int index)
     case 4: // Begin skoon
         showTemplate();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

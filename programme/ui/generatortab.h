@@ -40,7 +40,7 @@ private:
     QLabel *m_relayNote = nullptr; ///< the generator leaves relays out, and says so
     QLineEdit *m_startTime = nullptr;
     std::vector<QRadioButton *> m_bands;
-    ui::Grid *m_template = nullptr;  // object name "flxNitems"
+    ui::Grid *m_template = nullptr; // object name "flxNitems"
     ui::Grid *m_items = nullptr;
     ui::Grid *m_heatSizes = nullptr; // object name "flxNBane"
     ui::Grid *m_order0 = nullptr, *m_order1 = nullptr, *m_fieldPoints = nullptr;

@@ -14,10 +14,7 @@ QPushButton *button(const char *name, QWidget *parent)
     return ui::named<QPushButton>(QString::fromLatin1(name), parent);
 }
 
-QLineEdit *lineEdit(const char *name)
-{
-    return named<QLineEdit>(name);
-}
+QLineEdit *lineEdit(const char *name) { return named<QLineEdit>(name); }
 
 QLabel *buddyLabel(QWidget *buddy)
 {

@@ -18,10 +18,7 @@
 namespace dovrin::programme::pages {
 
 /// A widget of type W named `name`, as the tests and reports find it.
-template <typename W> W *named(const char *name)
-{
-    return ui::named<W>(QString::fromLatin1(name));
-}
+template <typename W> W *named(const char *name) { return ui::named<W>(QString::fromLatin1(name)); }
 
 QPushButton *button(const char *name, QWidget *parent = nullptr);
 QLineEdit *lineEdit(const char *name);
@@ -56,8 +53,7 @@ class ProgrammePage : public QWidget {
 protected:
     ProgrammePage(ProgrammeData &data, std::function<Language()> language, QWidget *parent)
         : QWidget(parent), m_data(data), m_language(std::move(language))
-    {
-    }
+    { }
     Language language() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     bool guarded(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }

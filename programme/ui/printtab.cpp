@@ -36,7 +36,7 @@ namespace {
 
 // Field boxes of the records report: the same English captions on both forms.
 const char16_t *const kFieldCaptions[kRecordFields] = {u"Na&me", u"S&urname", u"Ge&nder", u"A&ge",    u"&Year",
-                                                        u"&Date", u"Trac&k",   u"&Team",   u"Re&cord", u"E&vent"};
+                                                       u"&Date", u"Trac&k",   u"&Team",   u"Re&cord", u"E&vent"};
 
 /// Option buttons named `prefix` + index in a button group of their own, so that they exclude only
 /// each other, not the other options of their frame.
@@ -75,10 +75,11 @@ int checkedIndex(const std::vector<QRadioButton *> &group)
 
 } // namespace
 
-PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder, ui::PreviewForm *preview,
-                   CompileTab &compile, RecordsTab &records, AnalysisTab &analysis, QWidget *parent)
-    : ProgrammePage(data, std::move(language), parent), m_programFolder(std::move(programFolder)),
-      m_preview(preview), m_compile(compile), m_records(records), m_analysis(analysis)
+PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QString programFolder,
+                   ui::PreviewForm *preview, CompileTab &compile, RecordsTab &records, AnalysisTab &analysis,
+                   QWidget *parent)
+    : ProgrammePage(data, std::move(language), parent), m_programFolder(std::move(programFolder)), m_preview(preview),
+      m_compile(compile), m_records(records), m_analysis(analysis)
 {
     setObjectName(u"tabVertoon"_qs);
 
@@ -199,9 +200,7 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
     m_fontLabel->setBuddy(m_font);
     m_view = named<QPushButton>("cmdPView");
     m_edit = named<QPushButton>("cmdPEdit");
-    connect(m_view, &QPushButton::clicked, this, [this] {
-        displaySelectedDocument();
-    });
+    connect(m_view, &QPushButton::clicked, this, [this] { displaySelectedDocument(); });
     connect(m_edit, &QPushButton::clicked, this, [this] { openDocumentInEditor(); });
     m_printBar = named<QProgressBar>("proBar");
     m_printBar->hide();
@@ -213,7 +212,8 @@ PrintTab::PrintTab(ProgrammeData &data, std::function<Language()> language, QStr
     ui::lineUp(left, {m_printBar, ui::kStretch});
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
-    layout->addLayout(ui::lineUp(new QVBoxLayout, {m_programmeOptions, m_recordFields, m_analysisSteps, ui::kStretch}), 1);
+    layout->addLayout(ui::lineUp(new QVBoxLayout, {m_programmeOptions, m_recordFields, m_analysisSteps, ui::kStretch}),
+                      1);
 
     m_documents[0]->setChecked(true);
 }
@@ -229,7 +229,8 @@ void PrintTab::retranslate()
             {m_recordFields, u"Rekords", u"Records"},
             {m_recordFieldsNote, u"Mark the items to be included in the report."},
             {m_programmeOptions, u"Program", u"Program"},
-            {m_printKinds[0], u"Sta&ndaard program", u"Standard progra&m", u"Druk die program soos hierbo vertoon word"},
+            {m_printKinds[0], u"Sta&ndaard program", u"Standard progra&m",
+             u"Druk die program soos hierbo vertoon word"},
             {m_printKinds[1], u"Volle &hek program", u"F&ull gate program",
              u"Druk die program as 'n publikasie vir die byeenkoms"},
             {m_alternativeLanguage, u"Al&ternatiewe taal", u"Al&ternative Language"},
@@ -256,10 +257,11 @@ void PrintTab::retranslate()
             {m_printOrders[1], u"Item", u"Eve&nt", kOrderTips[1]},
             {m_printOrders[2], u"Geslag/Ouderdom", u"&Gender/Age", kOrderTips[2]},
             {m_printOrders[3], u"Ges/Oud/Item", u"Gen/Age/Event", kOrderTips[3]},
-            {m_analysisSteps, u"To print the analyzed results the following mus be done:\n"
-                              u"1.  Select the record set to be used and Display the set.\n"
-                              u"2.  The participating athletes should be entered (not required).\n"
-                              u"3.  Read the current data on the Analyze sheet."},
+            {m_analysisSteps,
+             u"To print the analyzed results the following mus be done:\n"
+             u"1.  Select the record set to be used and Display the set.\n"
+             u"2.  The participating athletes should be entered (not required).\n"
+             u"3.  Read the current data on the Analyze sheet."},
             {m_fontLabel, u"&Font", u"&Font"},
             {m_view, u"Vert&oon", u"D&isplay", u"Display the selected data"},
             {m_edit, u"&Redigeer", u"&Edit", u"Edit the last displayed data in MS Word"},
@@ -283,10 +285,7 @@ void PrintTab::showDayChoice()
     m_dayChoiceLabel->setVisible(!m_allDays->isChecked());
 }
 
-void PrintTab::showNameForms()
-{
-    m_nameForm->setVisible(m_nameBoxes[0]->isChecked() || m_nameBoxes[1]->isChecked());
-}
+void PrintTab::showNameForms() { m_nameForm->setVisible(m_nameBoxes[0]->isChecked() || m_nameBoxes[1]->isChecked()); }
 
 void PrintTab::reset()
 {
@@ -357,8 +356,7 @@ void PrintTab::displaySelectedDocument()
         for (int i = 0; i < kRecordFields; ++i)
             fields.ticked[i] = m_fieldBoxes[size_t(i)]->isChecked();
         printRecordsReport(m_preview->printControl(), m_records.shownRecordRows(), fields, m_records.shownSetName(),
-                           m_records.shownSetSymbol(),
-                           dataFolder, fontSize, language());
+                           m_records.shownSetSymbol(), dataFolder, fontSize, language());
     } else if (m_documents[2]->isChecked()) {
         printAnalysisReport(m_preview->printControl(), m_analysis.analysis(), dataFolder, fontSize,
                             docs::ownLogoFile(m_programFolder), language());
@@ -378,11 +376,12 @@ void PrintTab::openDocumentInEditor()
         return;
     }
     const QString name = m_documents[0]->isChecked() ? paths.Prog
-                         : m_documents[1]->isChecked() ? u"Rekords"_qs
-                                                       : u"Analyze"_qs;
+        : m_documents[1]->isChecked()                ? u"Rekords"_qs
+                                                     : u"Analyze"_qs;
     if (!ui::openDocument(wp, paths.documentPath(name)))
-        ui::warn(this, language(), t(u"Die woordverwerker kon nie begin word nie: ", u"The word processor could not be started: ")
-                                       + paths.documentPath(name));
+        ui::warn(this, language(),
+                 t(u"Die woordverwerker kon nie begin word nie: ", u"The word processor could not be started: ")
+                     + paths.documentPath(name));
 }
 
 } // namespace dovrin::programme

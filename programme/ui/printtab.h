@@ -42,27 +42,27 @@ private:
     AnalysisTab &m_analysis;
 
     std::vector<QRadioButton *> m_documents;
-    QWidget *m_recordFields = nullptr;       // object name "fraRAction"
+    QWidget *m_recordFields = nullptr; // object name "fraRAction"
     QLabel *m_recordFieldsNote = nullptr;
     std::vector<QCheckBox *> m_fieldBoxes;
-    QLabel *m_analysisSteps = nullptr;       // object name "fraAnal"
+    QLabel *m_analysisSteps = nullptr; // object name "fraAnal"
     QGroupBox *m_programmeOptions = nullptr; // object name "fraPAction"
     std::vector<QRadioButton *> m_printKinds;
-    QGroupBox *m_gate = nullptr;                // object name "fraGate"
+    QGroupBox *m_gate = nullptr; // object name "fraGate"
     QCheckBox *m_alternativeLanguage = nullptr;
     std::vector<QCheckBox *> m_nameBoxes;
-    QGroupBox *m_nameForm = nullptr;            // object name "fraVoor"
+    QGroupBox *m_nameForm = nullptr; // object name "fraVoor"
     std::vector<QRadioButton *> m_nameForms;
     QLabel *m_placesLabel = nullptr;
     std::vector<QRadioButton *> m_places;
     QLabel *m_recordsLabel = nullptr;
     std::vector<QRadioButton *> m_recordOptions;
-    QGroupBox *m_recordDateFrame = nullptr;      // object name "fraRDat"
+    QGroupBox *m_recordDateFrame = nullptr; // object name "fraRDat"
     std::vector<QRadioButton *> m_recordDates;
-    QGroupBox *m_days = nullptr;                 // object name "fraDae"
-    QCheckBox *m_allDays = nullptr;              // object name "chkDDae"
-    QComboBox *m_dayChoice = nullptr;            // object name "cmbDDae"
-    QLabel *m_dayChoiceLabel = nullptr;          // object name "lblDDag"
+    QGroupBox *m_days = nullptr; // object name "fraDae"
+    QCheckBox *m_allDays = nullptr; // object name "chkDDae"
+    QComboBox *m_dayChoice = nullptr; // object name "cmbDDae"
+    QLabel *m_dayChoiceLabel = nullptr; // object name "lblDDag"
     QGroupBox *m_printOrder = nullptr;
     std::vector<QRadioButton *> m_printOrders;
     QLabel *m_fontLabel = nullptr;

@@ -33,16 +33,16 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     const auto language = [this] { return this->language(); };
     m_tabs = ui::named<QTabWidget>(u"tabVoor"_qs, this);
     m_compile = new CompileTab(m_data, language);
-    m_records = new RecordsTab(m_data, language,
-                               [this](const std::vector<RecordSetRow> &sets) { m_compile->recordBox()->fillLists(sets); });
+    m_records = new RecordsTab(
+        m_data, language, [this](const std::vector<RecordSetRow> &sets) { m_compile->recordBox()->fillLists(sets); });
     m_generator = new GeneratorTab(m_data, language, [this] { m_compile->showStoredProgramme(); });
     m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV2, language, this);
     m_analysis = new AnalysisTab(m_data, language, *m_compile, *m_records);
     m_print = new PrintTab(m_data, language, m_start.programFolder, m_preview, *m_compile, *m_records, *m_analysis);
     auto *exchangePage = ui::named<QWidget>(u"tabInvoerUitvoer"_qs);
-    for (QWidget *page : {static_cast<QWidget *>(m_compile), static_cast<QWidget *>(m_print),
-                          static_cast<QWidget *>(m_analysis), static_cast<QWidget *>(m_records), exchangePage,
-                          static_cast<QWidget *>(m_generator)})
+    for (QWidget *page :
+         {static_cast<QWidget *>(m_compile), static_cast<QWidget *>(m_print), static_cast<QWidget *>(m_analysis),
+          static_cast<QWidget *>(m_records), exchangePage, static_cast<QWidget *>(m_generator)})
         m_tabs->addTab(page, QString());
     ui::switchTabsByKeys(m_tabs);
     m_exchange = new ExchangeTab(m_data,
@@ -124,10 +124,7 @@ void ProgrammeForm::changeEvent(QEvent *event)
         mainFormActivate();
 }
 
-bool ProgrammeForm::mayEnd()
-{
-    return m_unsaved->resolve();
-}
+bool ProgrammeForm::mayEnd() { return m_unsaved->resolve(); }
 
 bool ProgrammeForm::saveAll()
 {
@@ -165,8 +162,11 @@ void ProgrammeForm::retranslate()
 {
     const Language from = m_shownLanguage, to = language();
     setWindowTitle(u"Dovrin Sport - Program"_qs);
-    const BiText tabs[] = {{u"Saamstel", u"Compile"}, {u"Vertoon", u"Print"}, {u"Analiseer", u"Analyze"},
-                           {u"Rekords", u"Records"}, {u"Invoer/Uitvoer", u"Import/Export"},
+    const BiText tabs[] = {{u"Saamstel", u"Compile"},
+                           {u"Vertoon", u"Print"},
+                           {u"Analiseer", u"Analyze"},
+                           {u"Rekords", u"Records"},
+                           {u"Invoer/Uitvoer", u"Import/Export"},
                            {u"Skep Program", u"Create Program"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));

@@ -72,8 +72,8 @@ private:
     CompileTab *m_compile = nullptr;
     PrintTab *m_print = nullptr;
     AnalysisTab *m_analysis = nullptr;
-    RecordsTab *m_records = nullptr;     // object name "tabRekords"
-    ExchangeTab *m_exchange = nullptr;   // the Import/Export page
+    RecordsTab *m_records = nullptr; // object name "tabRekords"
+    ExchangeTab *m_exchange = nullptr; // the Import/Export page
     GeneratorTab *m_generator = nullptr;
 };
 

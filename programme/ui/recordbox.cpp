@@ -44,23 +44,21 @@ RecordBox::RecordBox(ProgrammeData &data, std::function<Language()> language, st
 
 void RecordBox::retranslate()
 {
-    ui::setCaptions(language(), {
-                                    {this, u" Rekords ", u" Records "},
-                                    {m_setLabel, u"Rekordstel", u"Record set"},
-                                    {m_labels[0], u"Naam:", u"Name:"},
-                                    {m_labels[1], u"Van:", u"Surname:"},
-                                    {m_labels[2], u"Baan", u"Track:"},
-                                    {m_labels[3], u"Jaar:", u"Year:"},
-                                    {m_labels[4], u"Rekord:", u"Record:"},
-                                    {m_read, u"&Lees", u"&Read"},
-                                    {m_store, u"St&oor", u"Sa&ve"},
-                                });
+    ui::setCaptions(language(),
+                    {
+                        {this, u" Rekords ", u" Records "},
+                        {m_setLabel, u"Rekordstel", u"Record set"},
+                        {m_labels[0], u"Naam:", u"Name:"},
+                        {m_labels[1], u"Van:", u"Surname:"},
+                        {m_labels[2], u"Baan", u"Track:"},
+                        {m_labels[3], u"Jaar:", u"Year:"},
+                        {m_labels[4], u"Rekord:", u"Record:"},
+                        {m_read, u"&Lees", u"&Read"},
+                        {m_store, u"St&oor", u"Sa&ve"},
+                    });
 }
 
-bool RecordBox::guarded(const std::function<void()> &write)
-{
-    return ui::guardedWrite(this, language(), write);
-}
+bool RecordBox::guarded(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }
 
 void RecordBox::fillLists(const std::vector<RecordSetRow> &sets)
 {
@@ -143,7 +141,8 @@ void RecordBox::storeEventRecord()
               u"(No: keep their values and save the rest.)"));
         if (answer == QMessageBox::Cancel)
             return;
-        const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
+        const db::OnConflict choice =
+            answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
         if (!guarded([&] { saved = programme::storeEventRecord(m_data.meeting(), *m_found, record, choice); }))
             return;
     }

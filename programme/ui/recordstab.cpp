@@ -27,8 +27,21 @@ namespace {
 enum SetColumn { SetName, SetSymbol, SetNumber, SetActive, SetIndex, SetColumns };
 /// The records of the set shown, the rows of m_recordRows in their order.
 enum RecordColumn {
-    RecEvent, RecGenderAge, RecSurname, RecName, RecValue, RecYear, RecDate, RecTeam, RecPlace,
-    RecEventNumber, RecRowId, RecProgrammeNumber, RecType, RecSetNumber, RecColumns
+    RecEvent,
+    RecGenderAge,
+    RecSurname,
+    RecName,
+    RecValue,
+    RecYear,
+    RecDate,
+    RecTeam,
+    RecPlace,
+    RecEventNumber,
+    RecRowId,
+    RecProgrammeNumber,
+    RecType,
+    RecSetNumber,
+    RecColumns
 };
 
 } // namespace
@@ -111,40 +124,38 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
 
 void RecordsTab::retranslate()
 {
-    ui::setCaptions(language(), {
-                                    {m_setFrame, u"Beskikbare Rekords", u" Available Records "},
-                                    {m_setNew, u"&Nuut", u"&New", u"Add a new record set"},
-                                    {m_setDelete, u"S&kraap", u"&Delete", u"Delete the current record set"},
-                                    {m_setSave, u"&Stoor", u"&Save", u"Save changes in set data"},
-                                    {m_setShow, u"&Vertoon", u"Dis&play", u"Display the selected record set"},
-                                    {m_setExport, u"&Uitvoer", u"Expor&t"},
-                                    {m_setImport, u"In&trek", u"&Import"},
-                                    {m_recordSelect, u"&Kies", u"&Select", u"Select another record set"},
-                                    {m_recordSave, u"&Stoor", u"Sa&ve", u"Save all changes to the current record set"},
-                                });
+    ui::setCaptions(language(),
+                    {
+                        {m_setFrame, u"Beskikbare Rekords", u" Available Records "},
+                        {m_setNew, u"&Nuut", u"&New", u"Add a new record set"},
+                        {m_setDelete, u"S&kraap", u"&Delete", u"Delete the current record set"},
+                        {m_setSave, u"&Stoor", u"&Save", u"Save changes in set data"},
+                        {m_setShow, u"&Vertoon", u"Dis&play", u"Display the selected record set"},
+                        {m_setExport, u"&Uitvoer", u"Expor&t"},
+                        {m_setImport, u"In&trek", u"&Import"},
+                        {m_recordSelect, u"&Kies", u"&Select", u"Select another record set"},
+                        {m_recordSave, u"&Stoor", u"Sa&ve", u"Save all changes to the current record set"},
+                    });
     m_records->setAccessibleName(t(u"Rekords", u"Records"));
     m_sets->setAccessibleName(t(u"Rekordstelle", u"Record sets"));
-    m_records->setHeadings(language() == Language::Afrikaans
-                               ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs,
-                                             u"Datum"_qs, u"Span"_qs, u"Baan"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs,
-                                             u"Tipe"_qs, u"Stel"_qs}
-                               : QStringList{u"Event"_qs, u"Gen-Age"_qs, u"Surname"_qs, u"Name"_qs, u"Record"_qs,
-                                             u"Year"_qs, u"Date"_qs, u"Team"_qs, u"Track"_qs, u"Tabel"_qs, u"Abs"_qs,
-                                             u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs});
+    m_records->setHeadings(
+        language() == Language::Afrikaans
+            ? QStringList{u"Item"_qs, u"Ges-Oud"_qs, u"Van"_qs, u"Naam"_qs, u"Rekord"_qs, u"Jaar"_qs, u"Datum"_qs,
+                          u"Span"_qs, u"Baan"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs}
+            : QStringList{u"Event"_qs, u"Gen-Age"_qs, u"Surname"_qs, u"Name"_qs, u"Record"_qs, u"Year"_qs, u"Date"_qs,
+                          u"Team"_qs, u"Track"_qs, u"Tabel"_qs, u"Abs"_qs, u"Prog"_qs, u"Tipe"_qs, u"Stel"_qs});
     if (m_recordRows.empty())
         showNoSet();
     showItemsCaption();
     m_recordItems->setToolTip(u"Select the events to be displayed"_qs);
 }
 
-void RecordsTab::showNoSet()
-{
-    m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) "));
-}
+void RecordsTab::showNoSet() { m_recordFrame->setTitle(t(u"(Geen stel gekies nie)", u" (No set selected) ")); }
 
 void RecordsTab::showItemsCaption()
 {
-    m_recordItems->setText(m_programmeEventsOnly ? t(u"A&lle Items", u"A&ll Events") : t(u"&Program Items", u"&Program Events"));
+    m_recordItems->setText(m_programmeEventsOnly ? t(u"A&lle Items", u"A&ll Events")
+                                                 : t(u"&Program Items", u"&Program Events"));
 }
 
 void RecordsTab::fillRecordSetList()
@@ -194,10 +205,7 @@ void RecordsTab::newRecordSet()
     m_sets->setFocus(Qt::OtherFocusReason);
 }
 
-int RecordsTab::setRowOf(int verw) const
-{
-    return m_sets->findRowByKey(verw);
-}
+int RecordsTab::setRowOf(int verw) const { return m_sets->findRowByKey(verw); }
 
 bool RecordsTab::currentSetChosen()
 {
@@ -243,15 +251,16 @@ bool RecordsTab::saveRecordSets(bool tell)
                      u"Nothing changed: the record sets in %1 are as they were.")
                        .arg(file);
         else {
-            text = (rows.size() == 1 ? t(u"1 rekordstel is gestoor in %2.", u"1 record set was saved in %2.")
-                                     : t(u"%1 rekordstelle is gestoor in %2.", u"%1 record sets were saved in %2.")
-                                           .arg(rows.size()))
+            text = (rows.size() == 1
+                        ? t(u"1 rekordstel is gestoor in %2.", u"1 record set was saved in %2.")
+                        : t(u"%1 rekordstelle is gestoor in %2.", u"%1 record sets were saved in %2.").arg(rows.size()))
                        .replace(u"%2"_qs, file);
             if (removed > 0)
                 text += u' '
-                    + (removed == 1 ? t(u"1 stel is met sy rekords geskraap.", u"1 set was deleted with its records.")
-                                    : t(u"%1 stelle is met hulle rekords geskraap.", u"%1 sets were deleted with their records.")
-                                          .arg(removed));
+                    + (removed == 1
+                           ? t(u"1 stel is met sy rekords geskraap.", u"1 set was deleted with its records.")
+                           : t(u"%1 stelle is met hulle rekords geskraap.", u"%1 sets were deleted with their records.")
+                                 .arg(removed));
         }
         ui::inform(this, language(), text);
     }
@@ -263,7 +272,8 @@ void RecordsTab::fillRecordGridTexts()
     const bool filling = m_filling;
     m_filling = true;
     for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i)
-        m_records->setTextMatrix(i + 1, RecGenderAge, genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
+        m_records->setTextMatrix(i + 1, RecGenderAge,
+                                 genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
     m_filling = filling;
 }
 
@@ -286,7 +296,8 @@ void RecordsTab::showRecordSet()
     m_shownSetSymbol = m_sets->textMatrix(r, SetSymbol);
     m_programmeEventsOnly = false;
     showItemsCaption();
-    m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, SetName) + u" ("_qs + m_sets->textMatrix(r, SetSymbol) + u") "_qs);
+    m_recordFrame->setTitle(u" "_qs + m_sets->textMatrix(r, SetName) + u" ("_qs + m_sets->textMatrix(r, SetSymbol)
+                            + u") "_qs);
     m_records->setUpdatesEnabled(false);
     m_records->clearRows();
     for (const RecordGridRow &row : rows) {
@@ -351,14 +362,16 @@ bool RecordsTab::saveSetRecords(bool tell)
                     u" in AtlD60 meanwhile. Overwrite their values? (No: keep their values and save the rest.)"));
         if (answer == QMessageBox::Cancel)
             return false;
-        const db::OnConflict choice = answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
+        const db::OnConflict choice =
+            answer == QMessageBox::Yes ? db::OnConflict::Overwrite : db::OnConflict::KeepTheirs;
         if (!guarded([&] { saved = programme::saveSetRecords(m_data.meeting(), m_recordRows, rows, choice); }))
             return false;
     }
     if (!saved.goneRows.empty())
         ui::warn(this, language(),
                  t(u"Die rekord van ry ", u"The record of row ") + rowList(saved.goneRows)
-                     + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.", u" is no longer in AtlD60 and was not saved."));
+                     + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.",
+                         u" is no longer in AtlD60 and was not saved."));
     if (tell) {
         // What the grid changed against what it showed: records typed, changed and emptied.
         int added = 0, changed = 0, deleted = 0;
@@ -369,8 +382,10 @@ bool RecordsTab::saveSetRecords(bool tell)
                 ++added;
             else if (had && !has)
                 ++deleted;
-            else if (has && (was.recordText.trimmed() != now.recordText.trimmed() || was.Van != now.Van || was.Naam != now.Naam ||
-                             was.Jaar != now.Jaar || was.Datum != now.Datum || was.Span != now.Span || was.Plek != now.Plek))
+            else if (has
+                     && (was.recordText.trimmed() != now.recordText.trimmed() || was.Van != now.Van
+                         || was.Naam != now.Naam || was.Jaar != now.Jaar || was.Datum != now.Datum
+                         || was.Span != now.Span || was.Plek != now.Plek))
                 ++changed;
         }
         const QString file = QDir::toNativeSeparators(m_data.meeting().path());

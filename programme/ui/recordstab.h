@@ -56,8 +56,8 @@ private:
     std::function<void(const std::vector<RecordSetRow> &)> m_setsRead;
     bool m_filling = false;
     std::vector<int> m_removedSets; // DeletedRecordSets
-    bool m_setsChanged = false;     // the set list holds edits not saved
-    bool m_recordsChanged = false;  // the records grid holds edits not saved
+    bool m_setsChanged = false; // the set list holds edits not saved
+    bool m_recordsChanged = false; // the records grid holds edits not saved
     std::vector<RecordGridRow> m_recordRows;
     bool m_programmeEventsOnly = false;
     QString m_shownSetName, m_shownSetSymbol; // the set the records grid shows
@@ -65,8 +65,8 @@ private:
     QStackedWidget *m_recordPages = nullptr;
     QGroupBox *m_setFrame = nullptr;
     QGroupBox *m_recordFrame = nullptr;
-    ui::Grid *m_sets = nullptr;         // object name "flxRekords"
-    ui::Grid *m_records = nullptr;      // object name "flxRek"
+    ui::Grid *m_sets = nullptr; // object name "flxRekords"
+    ui::Grid *m_records = nullptr; // object name "flxRek"
     QPushButton *m_setNew = nullptr, *m_setDelete = nullptr, *m_setSave = nullptr, *m_setShow = nullptr,
                 *m_setExport = nullptr, *m_setImport = nullptr;
     QLineEdit *m_setFile = nullptr;

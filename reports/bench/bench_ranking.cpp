@@ -16,7 +16,6 @@
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
 
-
 #include <benchmark/benchmark.h>
 
 using namespace dovrin;
@@ -65,22 +64,13 @@ void runReport(benchmark::State &state, void (*report)(ReportContext &), int fil
     state.counters["pages"] = printer.pageCount();
 }
 
-void BM_VictorAllAges(benchmark::State &state)
-{
-    runReport(state, printVictorLudorumByAgeGroup, 40);
-}
+void BM_VictorAllAges(benchmark::State &state) { runReport(state, printVictorLudorumByAgeGroup, 40); }
 BENCHMARK(BM_VictorAllAges)->Unit(benchmark::kMillisecond);
 
-void BM_BestPerformancesBothSexes(benchmark::State &state)
-{
-    runReport(state, printBestPerformancesByAgeGroup, 60);
-}
+void BM_BestPerformancesBothSexes(benchmark::State &state) { runReport(state, printBestPerformancesByAgeGroup, 60); }
 BENCHMARK(BM_BestPerformancesBothSexes)->Unit(benchmark::kMillisecond);
 
-void BM_MultiEventStandings(benchmark::State &state)
-{
-    runReport(state, printMultiEventStandings, 80);
-}
+void BM_MultiEventStandings(benchmark::State &state) { runReport(state, printMultiEventStandings, 80); }
 BENCHMARK(BM_MultiEventStandings)->Unit(benchmark::kMillisecond);
 
 void BM_MegaGenerationAndFullReport(benchmark::State &state)
@@ -121,9 +111,10 @@ void BM_BareSqliteEntriesAthletesTeams(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readFile(meeting.constData(), {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                                                                "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud",
-                                                                "SELECT rowid, * FROM AtlD20 ORDER BY Naam"}));
+        benchmark::DoNotOptimize(readFile(meeting.constData(),
+                                          {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                                           "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud",
+                                           "SELECT rowid, * FROM AtlD20 ORDER BY Naam"}));
     }
 }
 BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);

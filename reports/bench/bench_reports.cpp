@@ -75,12 +75,14 @@ void BM_BareSqliteRead(benchmark::State &state)
         const long long sink =
             readFile(meeting.constData(),
                      {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
-                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
                       "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
                       "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
                       "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
-                     SQLITE_OPEN_READWRITE) +
-            readFile(catalogue.constData(), {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
+                     SQLITE_OPEN_READWRITE)
+            + readFile(catalogue.constData(),
+                       {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
         benchmark::DoNotOptimize(sink);
     }
 }
@@ -102,9 +104,10 @@ void BM_BareReprintRead(benchmark::State &state)
     const QByteArray meeting = (resultsFolder() + u"Kvd00.mdb"_qs).toUtf8();
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            readFile(meeting.constData(), {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                                           "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                                           "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"}));
+            readFile(meeting.constData(),
+                     {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"}));
     }
 }
 BENCHMARK(BM_BareReprintRead)->Unit(benchmark::kMillisecond);
@@ -141,12 +144,14 @@ QString resultsFolder()
         for (const QString &name : from.entryList(QDir::Files))
             QFile::copy(from.filePath(name), to + name);
         sqlite3 *db = nullptr;
-        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-        sqlite3_exec(db,
-                     "UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, Tpnt = 800 - rowid % 300, "
-                     "Been = 1 + rowid % 3, Rk = CASE WHEN rowid % 97 = 0 THEN 'R' ELSE '' END;"
-                     "UPDATE AtlD28 SET Pres = 50 + rowid % 10, Plek = 1 + rowid % 8, Tpnt = 700 - rowid % 200;",
-                     nullptr, nullptr, nullptr);
+        sqlite3_open_v2((to + u"Kvd00.mdb"_qs).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr);
+        sqlite3_exec(
+            db,
+            "UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, Tpnt = 800 - rowid % 300, "
+            "Been = 1 + rowid % 3, Rk = CASE WHEN rowid % 97 = 0 THEN 'R' ELSE '' END;"
+            "UPDATE AtlD28 SET Pres = 50 + rowid % 10, Plek = 1 + rowid % 8, Tpnt = 700 - rowid % 200;",
+            nullptr, nullptr, nullptr);
         sqlite3_close(db);
         return to;
     }();
@@ -188,8 +193,9 @@ MeetingShown meetingShown(const QString &file)
     sqlite3 *db = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT (SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0) + (SELECT COUNT(*) FROM AtlD28 WHERE Pres > 0)", -1, &st,
-                       nullptr);
+    sqlite3_prepare_v2(
+        db, "SELECT (SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0) + (SELECT COUNT(*) FROM AtlD28 WHERE Pres > 0)", -1,
+        &st, nullptr);
     if (sqlite3_step(st) == SQLITE_ROW)
         m.resultRows = sqlite3_column_int(st, 0);
     sqlite3_finalize(st);
@@ -219,7 +225,8 @@ int performanceCells(const QByteArray &rtf)
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     int cells = 0;
     for (qsizetype at = rtf.indexOf("\\cell"); at >= 0; at = rtf.indexOf("\\cell", at + 5))
-        if (at >= 4 && digit(rtf[at - 4]) && (rtf[at - 3] == '.' || rtf[at - 3] == ',') && digit(rtf[at - 2]) && digit(rtf[at - 1]))
+        if (at >= 4 && digit(rtf[at - 4]) && (rtf[at - 3] == '.' || rtf[at - 3] == ',') && digit(rtf[at - 2])
+            && digit(rtf[at - 1]))
             ++cells;
     return cells;
 }
@@ -257,12 +264,14 @@ void BM_WholeReportRun(benchmark::State &state)
     const QByteArray rtf = doc.open(QIODevice::ReadOnly) ? doc.readAll() : QByteArray();
     const int rows = tableRows(rtf), performances = performanceCells(rtf);
     const QString text = QString::fromLatin1(rtf);
-    const auto unnamed = std::find_if(shown.teams.begin(), shown.teams.end(), [&](const QString &t) { return !text.contains(t); });
-    if (shown.resultRows == 0 || performances < shown.resultRows || rows < shown.resultRows ||
-        printer.pageCount() < shown.resultRows / kMostRowsAPage)
-        state.SkipWithError(("the document shows " + std::to_string(performances) + " performances in " + std::to_string(rows) +
-                             " table rows on " + std::to_string(printer.pageCount()) + " pages for " +
-                             std::to_string(shown.resultRows) + " results").c_str());
+    const auto unnamed =
+        std::find_if(shown.teams.begin(), shown.teams.end(), [&](const QString &t) { return !text.contains(t); });
+    if (shown.resultRows == 0 || performances < shown.resultRows || rows < shown.resultRows
+        || printer.pageCount() < shown.resultRows / kMostRowsAPage)
+        state.SkipWithError(("the document shows " + std::to_string(performances) + " performances in "
+                             + std::to_string(rows) + " table rows on " + std::to_string(printer.pageCount())
+                             + " pages for " + std::to_string(shown.resultRows) + " results")
+                                .c_str());
     else if (unnamed != shown.teams.end())
         state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
     state.counters["table_rows"] = rows;

@@ -11,7 +11,6 @@
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
 
-
 #include <benchmark/benchmark.h>
 
 using namespace dovrin;
@@ -29,8 +28,9 @@ QString folder()
         test::generateMeeting(*db);
         db->exec(u"UPDATE AtlD37 SET Pres = 10 + (rowid % 50) / 10.0, Plek = 1 + rowid % 8, "
                  "Tpnt = 1 + rowid % 90, Pnt = 8 - rowid % 8, Tvw = rowid % 700"_qs);
-        db->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
-                 "SELECT Nommer, 17, 0, 0, 0, 50, 1 + Nommer % 8, 8 - Nommer % 8, Nommer, '', 0, '0', 0 FROM AtlD20"_qs);
+        db->exec(
+            u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+            "SELECT Nommer, 17, 0, 0, 0, 50, 1 + Nommer % 8, 8 - Nommer % 8, Nommer, '', 0, '0', 0 FROM AtlD20"_qs);
         return true;
     }();
     (void)filled;
@@ -91,7 +91,8 @@ void BM_TeamReportLinesAllTeams(benchmark::State &state)
         const ProgrammeNumbers programme(run.data);
         size_t n = 0;
         for (int team = 1; team <= 60; ++team)
-            n += collectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans).lines.size();
+            n += collectTeamReportLines(run.data, rows, run.options, u' ', team, programme, Language::Afrikaans)
+                     .lines.size();
         if (n == 0)
             state.SkipWithError("no line collected");
     }
@@ -104,7 +105,8 @@ void BM_BareSqliteTeamRows(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                     {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
                       "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
                       "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"}));
     }

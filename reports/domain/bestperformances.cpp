@@ -73,7 +73,8 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
     }
 
     if (o.bestOnly) {
-        std::stable_sort(rows.begin(), rows.end(), [](const BestRow &a, const BestRow &b) { return a.row->Nommer < b.row->Nommer; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const BestRow &a, const BestRow &b) { return a.row->Nommer < b.row->Nommer; });
         std::vector<BestRow> kept;
         for (const BestRow &r : rows) {
             if (!kept.empty() && kept.back().row->Nommer == r.row->Nommer) {
@@ -146,7 +147,8 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         const EventDefRow &def = catalogue.definition(r.Tnom);
         const EventTypeRow &type = catalogue.eventType(def.Besk);
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),
-                       teamAbbreviation.value(team), type.present ? (l == Language::Afrikaans ? type.Bska : type.Bske) : QString(),
+                       teamAbbreviation.value(team),
+                       type.present ? (l == Language::Afrikaans ? type.Bska : type.Bske) : QString(),
                        rankingResultText(r.Pres, def), pointsText});
     }
     return out;
@@ -164,21 +166,22 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
         startReportSection(ctx);
         printer.setFontSize(14);
         printer.setBold(true);
-        printer.text((sex == u'S'   ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
-                  : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
-                                : tr(l, u"Beste prestasies Totaal", u"Best performances Total")) +
-                 u'\n');
+        printer.text((sex == u'S'       ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
+                          : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
+                                        : tr(l, u"Beste prestasies Totaal", u"Best performances Total"))
+                     + u'\n');
         printer.setFontSize(11);
         printer.setBold(false);
         if (o.threshold)
-            printer.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText +
-                     (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points")) + u'\n');
+            printer.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText
+                         + (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points"))
+                         + u'\n');
         else
             printer.text(o.limitText + tr(l, u" Beste prestasies", u" Best performances") + u'\n');
-        printer.text((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
-                  : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
-                                : tr(l, u"Alle atlete", u"All athletes")) +
-                 u'\n');
+        printer.text((sex == u'S'       ? tr(l, u"Alle manlike atlete", u"All male athletes")
+                          : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
+                                        : tr(l, u"Alle atlete", u"All athletes"))
+                     + u'\n');
         printer.text(tr(l, u"Alle Ouderdomme", u"All ages") + u'\n');
         if (o.allEvents) {
             printer.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
@@ -190,13 +193,16 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     }
     const int from = ctx.state.AgeFrom, to = ctx.state.AgeTo;
     if (o.groupAgeLine)
-        printer.text((from != to ? tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") + signedText(to)
-                             : tr(l, u"Ouderdom ", u"Age ") + signedText(from)) +
-                 u'\n');
+        printer.text((from != to ? tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from)
+                              + tr(l, u" tot ", u" to ") + signedText(to)
+                                 : tr(l, u"Ouderdom ", u"Age ") + signedText(from))
+                     + u'\n');
     else
         printer.text(tr(l, u"Alle ouderdomme gebruik", u"All ages used") + u'\n');
     if (o.bestOnly)
-        printer.text(tr(l, u"Slegs die beste item van elke atleet word gebruik.", u"Only one event (best) per athlete was used.") + u'\n');
+        printer.text(
+            tr(l, u"Slegs die beste item van elke atleet word gebruik.", u"Only one event (best) per athlete was used.")
+            + u'\n');
     if (o.allTeams) {
         printer.text(tr(l, u"Alle spanne ingesluit", u"All teams included") + u'\n');
     } else {
@@ -223,8 +229,9 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     ctx.setProgress(int(entries.size()), int(entries.size()));
 
     docs::Table t(docs::Table::parseFormat(u"^1.3cm|<3.5cm|<3.5cm|<1.8cm|<2cm|<2.2cm|>2.3cm|>1.5cm"_qs));
-    t.addRow({QString(), tr(l, u"Naam", u"Name"), tr(l, u"Van", u"Surname"), tr(l, u"Oud", u"Age"), tr(l, u"Span", u"Team"),
-              tr(l, u"Item", u"Event"), tr(l, u"Uitslag", u"Result"), tr(l, u"Tabel", u"Table")});
+    t.addRow({QString(), tr(l, u"Naam", u"Name"), tr(l, u"Van", u"Surname"), tr(l, u"Oud", u"Age"),
+              tr(l, u"Span", u"Team"), tr(l, u"Item", u"Event"), tr(l, u"Uitslag", u"Result"),
+              tr(l, u"Tabel", u"Table")});
     t.setHeaderRows(1);
     for (const QStringList &cells : bestPerformanceCells(ctx.data, rows, l))
         t.addRow(cells);

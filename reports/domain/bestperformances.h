@@ -16,13 +16,13 @@ struct ReportContext;
 
 /// The options of the page "Prestasie" as the report reads them.
 struct BestOptions {
-    bool threshold = false;  ///< every row at or above N points, else N rows
+    bool threshold = false; ///< every row at or above N points, else N rows
     QString limitText = u"20"_qs; ///< as typed: the count N or the threshold
-    bool iaaf = false;       ///< rank by Tvw, else by Tpnt
+    bool iaaf = false; ///< rank by Tvw, else by Tpnt
     bool allTeams = true;
     std::vector<bool> teams; ///< the teams ticked in team list 5, in the order of `rsTeams`
     bool allEvents = true;
-    bool bestOnly = false;   ///< one row per athlete
+    bool bestOnly = false; ///< one row per athlete
     bool groupAgeLine = false; ///< groups ticked: the age line names the bounds
 
     static BestOptions fromPage(const ReportOptions &o);

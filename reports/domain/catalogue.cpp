@@ -54,9 +54,9 @@ QString slotName(int slot, Language l)
     }
     if (slot >= 24 && slot <= 59) {
         const int v = slot - 24, s = v / 12, a = (v / 6) % 2, e = (v / 3) % 2, k = v % 3;
-        const QString kind = k == 0   ? word(l, u"Gemiddeldes", u"Averages")
-                             : k == 1 ? word(l, u"Atlete/Item", u"Athletes/Event")
-                                      : word(l, u"Spanne/Item", u"Teams/Event");
+        const QString kind = k == 0 ? word(l, u"Gemiddeldes", u"Averages")
+            : k == 1                ? word(l, u"Atlete/Item", u"Athletes/Event")
+                                    : word(l, u"Spanne/Item", u"Teams/Event");
         const QString ages = a == 0 ? word(l, u"Ouderdomsgroepe", u"Age Groups") : allAges(l);
         return join(u"Statistiek ("_qs + kind + u") - "_qs, {sexWord(s, l), ages, eventsWord(e, l)});
     }
@@ -144,7 +144,9 @@ SlotRule slotRule(int slot)
         r.filterBase = 20;
     } else if (slot >= 24 && slot <= 59) {
         const int k = (slot - 24) % 3;
-        r.generator = k == 0 ? Generator::EventAverages : k == 1 ? Generator::AthletesPerEvent : Generator::TeamsPerEvent;
+        r.generator = k == 0 ? Generator::EventAverages
+            : k == 1         ? Generator::AthletesPerEvent
+                             : Generator::TeamsPerEvent;
         r.filterBase = 20;
         r.reportSex = sexOf((slot - 24) / 12);
     } else if (slot >= 60 && slot <= 71) {

@@ -67,10 +67,10 @@ enum class Generator {
 /// empty keeps what an earlier report left.
 struct SlotRule {
     Generator generator = Generator::None;
-    int filterBase = 60;             ///< the event-group block in effect when the generator starts
-    std::optional<QChar> reportSex;  ///< 'S', 'M' or ' '
-    std::optional<int> ageMode;      ///< 1 age groups, 2 all ages
-    std::optional<int> victorBasis;  ///< 0 "ASA", 1 "Punte", 2 "IAAF"
+    int filterBase = 60; ///< the event-group block in effect when the generator starts
+    std::optional<QChar> reportSex; ///< 'S', 'M' or ' '
+    std::optional<int> ageMode; ///< 1 age groups, 2 all ages
+    std::optional<int> victorBasis; ///< 0 "ASA", 1 "Punte", 2 "IAAF"
     std::optional<int> megaReportMode; ///< 1 summary, 2 full report
 };
 SlotRule slotRule(int slot);

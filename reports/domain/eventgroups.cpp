@@ -39,15 +39,16 @@ const std::vector<int> &eventTypesOfGroup(int k)
 
 QString eventGroupCaption(int base, int k, Language l)
 {
-    static const char16_t *const af[kEventGroups] = {
-        u"60 tot 100m", u"150/200m",   u"300/400m",   u"600 tot 1000m", u"1200/1500m", u"2000m +",    u"70 tot 110mH",
-        u"150 tot 400mH", u"Stap",     u"Hindernis",  u"Hoogspring",    u"Verspring",  u"Driesprong", u"Diskusgooi",
-        u"Spiesgooi",   u"Gewigstoot", u"Hammergooi", u"Paalspring",    u"Spesiale veld", u"Aflosse"};
+    static const char16_t *const af[kEventGroups] = {u"60 tot 100m", u"150/200m",   u"300/400m",      u"600 tot 1000m",
+                                                     u"1200/1500m",  u"2000m +",    u"70 tot 110mH",  u"150 tot 400mH",
+                                                     u"Stap",        u"Hindernis",  u"Hoogspring",    u"Verspring",
+                                                     u"Driesprong",  u"Diskusgooi", u"Spiesgooi",     u"Gewigstoot",
+                                                     u"Hammergooi",  u"Paalspring", u"Spesiale veld", u"Aflosse"};
     static const char16_t *const en[kEventGroups] = {
-        u"60 to 100m",  u"150/200m",   u"300/400m",     u"600 to 1000m", u"1200/1500m", u"2000m +",
-        u"70 to 110mH", u"150 to 400mH", u"Walk",       u"Steeple Chase", u"High Jump", u"Long Jump",
-        u"Triple Jump", u"Discus Throw", u"Javelin Throw", u"Shot Put", u"Hammer Throw", u"Pole Vault",
-        u"Special Field", u"Relays"};
+        u"60 to 100m", u"150/200m",     u"300/400m",     u"600 to 1000m",  u"1200/1500m",
+        u"2000m +",    u"70 to 110mH",  u"150 to 400mH", u"Walk",          u"Steeple Chase",
+        u"High Jump",  u"Long Jump",    u"Triple Jump",  u"Discus Throw",  u"Javelin Throw",
+        u"Shot Put",   u"Hammer Throw", u"Pole Vault",   u"Special Field", u"Relays"};
     if (l == Language::Afrikaans)
         return base == 0 && k == 18 ? u"Spes veld"_qs : QString::fromUtf16(af[k]);
     if (base == 0) {
@@ -64,7 +65,8 @@ QString eventGroupCaption(int base, int k, Language l)
     return QString::fromUtf16(en[k]);
 }
 
-void applyEventGroupFilter(EventGroupFilter &f, const std::array<bool, kEventGroups> &ticked, const QStringList &captions)
+void applyEventGroupFilter(EventGroupFilter &f, const std::array<bool, kEventGroups> &ticked,
+                           const QStringList &captions)
 {
     f.EventTypeFilter.fill(0);
     for (int k = 0; k < kEventGroups; ++k)

@@ -102,8 +102,8 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
 
     int k = 0;
     for (programme->moveFirst(); !programme->eof(); programme->moveNext(), ++k) {
-        if (scope.programmeChoice &&
-            (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
+        if (scope.programmeChoice
+            && (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
         const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"Tabverw"_qs);
         if (db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal) || db::isBlank(tabverw))
@@ -124,7 +124,8 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
 
         const EventTypeRow &type = data.eventType(d.Besk);
         EventLine line;
-        line.label = (l == Language::Afrikaans ? type.Bska : type.Bske) + u' ' + sexAgeLetter(d, l) + u'-' + signedText(age);
+        line.label =
+            (l == Language::Afrikaans ? type.Bska : type.Bske) + u' ' + sexAgeLetter(d, l) + u'-' + signedText(age);
         std::set<double> entered, chosenEntered, chosenPlaced;
         for (const StatEntry &e : rows->second) {
             ++line.entries;
@@ -180,8 +181,8 @@ Titles titlesOf(Statistic s)
 {
     switch (s) {
     case Statistic::Averages:
-        return {u"Ontleding van prestasies per item", u"Analysis of performances by event", u"Event statistics (all ages)",
-                u"Event statistics (Age groups)", u"All results used"};
+        return {u"Ontleding van prestasies per item", u"Analysis of performances by event",
+                u"Event statistics (all ages)", u"Event statistics (Age groups)", u"All results used"};
     case Statistic::AthletesPerEvent:
         return {u"Ontleding van atlete per item", u"Athletes per event", u"Event Statistics (all ages)",
                 u"Event Statistics (Age groups)", u"All results used"};
@@ -238,17 +239,18 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
     const Titles titles = titlesOf(statistic);
     printer.setFontSize(14);
     printer.setBold(true);
-    printer.paragraph(u'\n' + (ageGroups ? tr(l, u"Itemstatistiek (ouderdomsgroepe)", titles.groupsEn)
-                                     : tr(l, u"Itemstatistiek (alle ouderdomme)", titles.allAgesEn)));
+    printer.paragraph(u'\n'
+                      + (ageGroups ? tr(l, u"Itemstatistiek (ouderdomsgroepe)", titles.groupsEn)
+                                   : tr(l, u"Itemstatistiek (alle ouderdomme)", titles.allAgesEn)));
     printer.setFontSize(12);
     printer.setBold(false);
     printer.paragraph(tr(l, titles.titleAf, titles.titleEn) + u'\n');
     if (o.statistics.allPlaces)
         printer.paragraph(tr(l, u"Alle uitslae is gebruik", titles.allPlacesEn) + u'\n');
     else
-        printer.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.statistics.placeFrom)) +
-                      tr(l, u" tot ", u" to ") + plainText(leadingNumber(o.statistics.placeTo)) +
-                      tr(l, u" is gebruik", u" used") + u'\n');
+        printer.paragraph(tr(l, u"Plasings van ", u"Placings from ") + plainText(leadingNumber(o.statistics.placeFrom))
+                          + tr(l, u" tot ", u" to ") + plainText(leadingNumber(o.statistics.placeTo))
+                          + tr(l, u" is gebruik", u" used") + u'\n');
     if (o.statistics.allTeams) {
         printer.paragraph(tr(l, u"Alle spanne", u"All teams") + u'\n');
     } else {
@@ -261,10 +263,10 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
         printer.paragraph(names.join(u", "_qs) + u'\n');
     }
     const QChar sex = scope.sex;
-    printer.paragraph((sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
-                   : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
-                                 : tr(l, u"Alle atlete", u"All athletes")) +
-                  u'\n');
+    printer.paragraph((sex == u'S'       ? tr(l, u"Alle manlike atlete", u"All male athletes")
+                           : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
+                                         : tr(l, u"Alle atlete", u"All athletes"))
+                      + u'\n');
     printer.paragraph(u"\n"_qs);
 
     if (!ageGroups) {

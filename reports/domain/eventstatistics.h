@@ -17,8 +17,8 @@ enum class Statistic { Averages, AthletesPerEvent, TeamsPerEvent };
 
 /// What a statistics slot's number says: 24 + 12 s + 6 a + 3 e + t.
 struct StatisticsSlot {
-    QChar sex = u' ';          ///< 'S', 'M' or ' '
-    bool ageGroups = false;    ///< a = 0: one section per report age group
+    QChar sex = u' '; ///< 'S', 'M' or ' '
+    bool ageGroups = false; ///< a = 0: one section per report age group
     bool selectedItems = false; ///< e = 1: only the programme rows selected in programme list 3
     Statistic statistic = Statistic::Averages;
 };

@@ -98,10 +98,7 @@ private:
 };
 
 /// 1 to 10 for a whole place in that range, else 0.
-int placeIndex(double plek)
-{
-    return plek >= 1 && plek <= 10 && plek == std::floor(plek) ? int(plek) : 0;
-}
+int placeIndex(double plek) { return plek >= 1 && plek <= 10 && plek == std::floor(plek) ? int(plek) : 0; }
 
 } // namespace
 
@@ -117,7 +114,8 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     QHash<long long, std::vector<std::pair<int, int>>> finals;
     if (db::Recordset *rs = data.rsEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (db::isBlank(rs->value(u"Uvlak"_qs)) || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
+            if (db::isBlank(rs->value(u"Uvlak"_qs))
+                || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
             if (k > 0)
@@ -156,9 +154,9 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
         if (anyRelay) {
             std::array<int, 10> counts{};
             for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
-                if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team ||
-                    relays->text(u"Plek"_qs).trimmed().isEmpty() || db::isBlank(relays->value(u"Uvlak"_qs)) ||
-                    db::numberOr(relays->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
+                if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team || relays->text(u"Plek"_qs).trimmed().isEmpty()
+                    || db::isBlank(relays->value(u"Uvlak"_qs))
+                    || db::numberOr(relays->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                     continue;
                 const int k = placeIndex(leadingNumber(relays->text(u"Plek"_qs)));
                 if (k > 0 && choice.passes(int(db::numberOr(relays->value(u"Tnom"_qs), 0)), true))
@@ -203,10 +201,10 @@ void printMedalStandings(ReportContext &ctx)
     printer.setBold(false);
     printer.text(u"\n"_qs);
     const int mode = o.medals.events;
-    printer.text((mode == 1   ? tr(l, u"Spesifieke items.", u"Specific events.")
-              : mode == 2 ? tr(l, u"Groepe items.", u"Group events.")
-                          : tr(l, u"Alle items.", u"All events.")) +
-             u'\n');
+    printer.text((mode == 1       ? tr(l, u"Spesifieke items.", u"Specific events.")
+                      : mode == 2 ? tr(l, u"Groepe items.", u"Group events.")
+                                  : tr(l, u"Alle items.", u"All events."))
+                 + u'\n');
     const int teamCount = teams->recordCount();
     const std::vector<MedalTeam> counted = countMedals(ctx.data, o, l);
     ctx.setProgress(teamCount, teamCount);
@@ -232,13 +230,13 @@ void printMedalStandings(ReportContext &ctx)
     };
     for (const MedalTeam &t : counted) {
         table.addRow(QStringList{t.Naam, tr(l, u"Atlete", u"Athletes")} + places(t.individual));
-        QStringList relay = QStringList{t.Afkort + u"   ("_qs + QString::number(t.athletes) + u')', tr(l, u"Aflosse", u"Relays")} +
-                            places(t.relays);
+        QStringList relay =
+            QStringList{t.Afkort + u"   ("_qs + QString::number(t.athletes) + u')', tr(l, u"Aflosse", u"Relays")}
+            + places(t.relays);
         if (showTotal) {
             const double total = weighted(t.individual) + (t.relays ? weighted(*t.relays) : 0);
-            relay << (o.medals.perAthlete
-                          ? points::fixedText(t.athletes > 0 ? total / t.athletes : 0, 3)
-                          : plainText(total));
+            relay << (o.medals.perAthlete ? points::fixedText(t.athletes > 0 ? total / t.athletes : 0, 3)
+                                          : plainText(total));
         }
         table.addRow(relay);
     }

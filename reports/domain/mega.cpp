@@ -32,10 +32,12 @@ std::array<int, 71> megaEventByType()
 QStringList megaEventNames(Language l)
 {
     if (l == Language::Afrikaans)
-        return {u">100m"_qs, u">400m"_qs, u">1500m"_qs, u"1500m+"_qs, u">110mH"_qs, u"150mH+"_qs, u"Aflos"_qs, u"Hnis"_qs,
-                u"Stap"_qs, u"VS"_qs, u"HS"_qs, u"DS"_qs, u"PS"_qs, u"GS"_qs, u"DG"_qs, u"SG"_qs, u"HG"_qs};
-    return {u">100m"_qs, u">400m"_qs, u">1500m"_qs, u"1500m+"_qs, u">110mH"_qs, u"150mH+"_qs, u"Relay"_qs, u"StCh"_qs,
-            u"Walk"_qs, u"LJ"_qs, u"HJ"_qs, u"TJ"_qs, u"PV"_qs, u"SP"_qs, u"DT"_qs, u"JT"_qs, u"HT"_qs};
+        return {u">100m"_qs, u">400m"_qs, u">1500m"_qs, u"1500m+"_qs, u">110mH"_qs, u"150mH+"_qs,
+                u"Aflos"_qs, u"Hnis"_qs,  u"Stap"_qs,   u"VS"_qs,     u"HS"_qs,     u"DS"_qs,
+                u"PS"_qs,    u"GS"_qs,    u"DG"_qs,     u"SG"_qs,     u"HG"_qs};
+    return {u">100m"_qs, u">400m"_qs, u">1500m"_qs, u"1500m+"_qs, u">110mH"_qs, u"150mH+"_qs,
+            u"Relay"_qs, u"StCh"_qs,  u"Walk"_qs,   u"LJ"_qs,     u"HJ"_qs,     u"TJ"_qs,
+            u"PV"_qs,    u"SP"_qs,    u"DT"_qs,     u"JT"_qs,     u"HT"_qs};
 }
 
 void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams)

@@ -24,10 +24,10 @@ struct MegaGroup {
 
 /// A team of the Mega page.
 struct MegaTeam {
-    QString name;        ///< Naam
+    QString name; ///< Naam
     bool counted = true; ///< scored by the generation
-    int number = 0;      ///< Nommer
-    double total = 0;    ///< of the last generation
+    int number = 0; ///< Nommer
+    double total = 0; ///< of the last generation
     QString abbreviation; ///< Afkort
 };
 

@@ -51,10 +51,11 @@ MegaCheck checkMegaGroups(const MegaPage &page)
 QString megaCheckMessage(const MegaCheck &check, Language l)
 {
     if (check.emptyGroup)
-        return tr(l, u"Groep nommer ", u"Group number ") + signedText(check.emptyGroup) + tr(l, u" is leeg!!!", u" is empty!!!");
+        return tr(l, u"Groep nommer ", u"Group number ") + signedText(check.emptyGroup)
+            + tr(l, u" is leeg!!!", u" is empty!!!");
     if (check.sharedItem)
-        return tr(l, u"Item kollom ", u"Event column ") + signedText(check.sharedItem) +
-               tr(l, u" word in meer as 1 groep gebruik!!!", u" is used in more than 1 group!!!");
+        return tr(l, u"Item kollom ", u"Event column ") + signedText(check.sharedItem)
+            + tr(l, u" word in meer as 1 groep gebruik!!!", u" is used in more than 1 group!!!");
     return {};
 }
 

@@ -80,8 +80,8 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                     athlete = tr(l, u"(Geen)", u"(None)");
                 } else if (!r.relay) {
                     const auto number = entryNumber.constFind(r.rowid);
-                    const AthleteRow *a = number == entryNumber.constEnd() ? nullptr
-                                                                           : athleteOf.value((long long)*number, nullptr);
+                    const AthleteRow *a =
+                        number == entryNumber.constEnd() ? nullptr : athleteOf.value((long long)*number, nullptr);
                     if (a)
                         athlete = a->Van + u", "_qs + a->Naam;
                 }

@@ -101,7 +101,8 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
             add(int(teamOfAthlete(r.Nommer)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
     if (db::Recordset *rs = data.rsRelayEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs), nommer = rs->value(u"Nommer"_qs);
+            const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs),
+                           nommer = rs->value(u"Nommer"_qs);
             if (db::isBlank(tpnt) || db::isBlank(level) || db::isBlank(nommer))
                 continue;
             const double points = db::numberOr(tpnt, 0);
@@ -162,7 +163,8 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
             std::vector<size_t> lines(end - start);
             for (size_t k = 0; k < lines.size(); ++k)
                 lines[k] = start + k;
-            std::stable_sort(lines.begin(), lines.end(), [&](size_t a, size_t b) { return rows[a].points < rows[b].points; });
+            std::stable_sort(lines.begin(), lines.end(),
+                             [&](size_t a, size_t b) { return rows[a].points < rows[b].points; });
             long long toGo = c - page.resultsPerTeam;
             for (size_t k = 0; k < lines.size() && toGo > 0; ++k)
                 if (rows[lines[k]].points > 0 && rows[lines[k]].rank < 1) {

@@ -13,14 +13,14 @@ namespace dovrin::reports {
 
 /// A result that counts for a team in a group, or an empty place.
 struct MegaScoreRow {
-    int team = 0;        ///< the team number: teams are told apart by it, not by abbreviation
-    QString teamKey;     ///< the team's abbreviation, as printed
+    int team = 0; ///< the team number: teams are told apart by it, not by abbreviation
+    QString teamKey; ///< the team's abbreviation, as printed
     int group = 0;
-    double points = 0;   ///< table points; 0 for an empty place
+    double points = 0; ///< table points; 0 for an empty place
     QString performance; ///< "0" for an empty place
     int eventType = 0;
     QString typeName;
-    int rank = 0;        ///< protection rank 1..Min, else 0
+    int rank = 0; ///< protection rank 1..Min, else 0
     long long rowid = 0; ///< the entry row (AtlD37 or AtlD28); 0 for an empty place
     bool relay = false;
     bool empty() const { return rowid == 0; }

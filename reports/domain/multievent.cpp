@@ -47,8 +47,9 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
         if (!a)
             continue;
         rows.push_back({a->SM, a->Oud, r.Nommer, r.Tnom, r.Tpnt, r.tpntBlank ? QString() : plainText(r.Tpnt),
-                        r.plekBlank ? QString() : plainText(r.Plek), multiEventResultText(r.Pres, catalogue.definition(r.Tnom)),
-                        a->Naam, a->Van, teamOf.value(a->Spanno)});
+                        r.plekBlank ? QString() : plainText(r.Plek),
+                        multiEventResultText(r.Pres, catalogue.definition(r.Tnom)), a->Naam, a->Van,
+                        teamOf.value(a->Spanno)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MultiEventRow &x, const MultiEventRow &y) {
         if (x.SM != y.SM)
@@ -66,7 +67,8 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
     const CatalogueIndex catalogue(data);
     std::vector<QStringList> body;
     const auto totalLine = [&](double total) {
-        return QStringList{u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" "_qs, tr(l, u"Totaal", u"Total"), plainText(total)};
+        return QStringList{u" "_qs,         u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" "_qs, tr(l, u"Totaal", u"Total"),
+                           plainText(total)};
     };
     bool open = false;
     double openNumber = 0, total = 0;
@@ -118,12 +120,13 @@ void printMultiEventStandings(ReportContext &ctx)
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
     printer.text(tr(l, u"Veelkamp puntestand.", u"Multi event scores.") + u"\n\n"_qs);
-    printer.text((choice == 0   ? tr(l, u"Slegs Manlike atlete.", u"Male athletes.")
-              : choice == 1 ? tr(l, u"Slegs Vroulike atlete.", u"Female athletes.")
-                            : tr(l, u"Alle atlete.", u"All athletes.")) +
-             u"\n\n"_qs);
+    printer.text((choice == 0       ? tr(l, u"Slegs Manlike atlete.", u"Male athletes.")
+                      : choice == 1 ? tr(l, u"Slegs Vroulike atlete.", u"Female athletes.")
+                                    : tr(l, u"Alle atlete.", u"All athletes."))
+                 + u"\n\n"_qs);
     docs::Table t(docs::Table::parseFormat(u"^1.9cm|<3cm|<3.2cm|<2cm|<2cm|<2cm|<1.5cm|<1.5cm"_qs));
-    t.addRow(tr(l, u"Geslag|Naam|Van|Span|Item|Prest|Plek|Punt", u"Gender|Name|Surname|Team|Event|Result|Place|Point").split(u'|'));
+    t.addRow(tr(l, u"Geslag|Naam|Van|Span|Item|Prest|Plek|Punt", u"Gender|Name|Surname|Team|Event|Result|Place|Point")
+                 .split(u'|'));
     t.setHeaderRows(1);
     for (const QStringList &line : body)
         t.addRow(line);

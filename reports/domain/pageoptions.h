@@ -11,9 +11,9 @@
 
 namespace dovrin::reports {
 
-constexpr int kTeamLists = 7;      ///< the team lists of the pages, 0 to 6
+constexpr int kTeamLists = 7; ///< the team lists of the pages, 0 to 6
 constexpr int kProgrammeLists = 5; ///< the programme lists of the pages, 0 to 4
-constexpr int kMedalPlaces = 10;   ///< the medal page's place weights
+constexpr int kMedalPlaces = 10; ///< the medal page's place weights
 
 /// Ticks for men, women and both.
 using SexTicks = std::array<bool, 3>;
@@ -21,14 +21,15 @@ using SexTicks = std::array<bool, 3>;
 /// The team details page (1).
 struct TeamDetailsChoices {
     bool allTeams = false;
-    bool heats = false;    ///< heats' results listed too
+    bool heats = false; ///< heats' results listed too
     bool unplaced = false; ///< athletes without a place listed too
     bool allPlaces = false;
     QString lastPlace; ///< the lowest place listed when not all places are
     SexTicks sexes{};
     bool asaPoints = false;
     bool iaafPoints = false;
-    int order = 0; ///< 0 performance, 1 sex and performance, 2 names, 3 sex and names, 4 sex, age and names, 5 programme
+    int order =
+        0; ///< 0 performance, 1 sex and performance, 2 names, 3 sex and names, 4 sex, age and names, 5 programme
 };
 
 /// The team scores page (2).
@@ -39,7 +40,7 @@ struct ScoreChoices {
     bool bCompetition = false;
     int bCompetitionShown = 0; ///< 0 together, 1 separately
     bool chosenEvents = false; ///< only the events ticked in programme list 1
-    bool eventGroups = false;  ///< only the event groups of boxes 80 to 99
+    bool eventGroups = false; ///< only the event groups of boxes 80 to 99
     bool analysis = false;
     std::array<bool, 3> bases{}; ///< ASA, IAAF, the point system
     SexTicks sexes{};
@@ -48,7 +49,7 @@ struct ScoreChoices {
     QString bestCountMen, bestCountWomen, bestCountTotal;
     bool relays = false;
     bool relaysInBest = false; ///< relays count among the best n
-    int sortKey = 0;           ///< 0 table points (Tpnt), 1 the point system (Pnt)
+    int sortKey = 0; ///< 0 table points (Tpnt), 1 the point system (Pnt)
 };
 
 /// The participation page (3).
@@ -63,8 +64,8 @@ struct ParticipationChoices {
 struct MedalChoices {
     bool allTeams = false;
     bool perAthlete = false; ///< divided by the number of athletes
-    int events = 0;          ///< 0 all, 1 chosen in programme list 2, 2 event groups
-    QString places;          ///< the places that win a medal
+    int events = 0; ///< 0 all, 1 chosen in programme list 2, 2 event groups
+    QString places; ///< the places that win a medal
     std::array<QString, kMedalPlaces> placeWeights;
 };
 
@@ -76,9 +77,9 @@ struct MultiEventChoices {
 
 /// The reprint page (6).
 struct ReprintChoices {
-    int events = 0;           ///< 0 all, 1 a series, 2 chosen, 3 groups, 4 records improved
-    int recordsShown = 0;     ///< 0 the whole event, 1 the record alone
-    int rounds = 0;           ///< 0 finals, 1 heats, 2 all results
+    int events = 0; ///< 0 all, 1 a series, 2 chosen, 3 groups, 4 records improved
+    int recordsShown = 0; ///< 0 the whole event, 1 the record alone
+    int rounds = 0; ///< 0 finals, 1 heats, 2 all results
     QString seriesFrom, seriesTo;
     bool allPlaces = false;
     QString placeFrom, placeTo;

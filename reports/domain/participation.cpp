@@ -109,8 +109,8 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
     }
     for (ParticipationRow &row : out.rows) {
         const int n = row.sex == u' ' ? row.men[Athletes] + row.women[Athletes]
-                      : row.sex == u'S' ? row.men[Athletes]
-                                        : row.women[Athletes];
+            : row.sex == u'S'         ? row.men[Athletes]
+                                      : row.women[Athletes];
         // The athletes column of a " " row holds both sexes; keep it where shown() finds it.
         if (row.sex == u'M')
             row.women[Athletes] = n;
@@ -198,17 +198,18 @@ void printParticipationAnalysis(ReportContext &ctx)
     printer.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
     printer.setFontSize(12);
     printer.setBold(false);
-    printer.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams") : tr(l, u"Geselekteerde spanne", u"Selected teams")) +
-             u'\n');
+    printer.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams")
+                                           : tr(l, u"Geselekteerde spanne", u"Selected teams"))
+                 + u'\n');
     printer.text((o.participation.allAges ? tr(l, u"Alle ouderdomme", u"All ages")
-                                       : tr(l, u"Ouderdomme vanaf ", u"Ages from ") + o.participation.ageFrom +
-                                             tr(l, u" tot ", u" to ") + o.participation.ageTo) +
-             u'\n');
+                                          : tr(l, u"Ouderdomme vanaf ", u"Ages from ") + o.participation.ageFrom
+                          + tr(l, u" tot ", u" to ") + o.participation.ageTo)
+                 + u'\n');
     printer.text(u"\n"_qs);
 
     printer.setFontSize(10);
-    docs::Table t(docs::Table::parseFormat(
-        u"<2.0cm|^1.8cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs));
+    docs::Table t(
+        docs::Table::parseFormat(u"<2.0cm|^1.8cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm|^1.5cm"_qs));
     // Cells are set one by one, so a "|" or ";" in an abbreviation prints as typed.
     t.addRow(tr(l, u"Span|Geslag|Atlete|Geen plek|Uitdun|Semi- Finaal|Finaal|Eerste 6|Brons|Silwer|Goud",
                 u"Team|Gender|Athl|No place|Heat|Semi-Final|Final|First 6|Bronze|Silver|Gold")

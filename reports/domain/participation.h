@@ -18,9 +18,9 @@ struct ReportContext;
 using ParticipationCounts = std::array<int, 9>;
 
 struct ParticipationRow {
-    QString team;      ///< Afkort
-    QChar sex;         ///< 'S', 'M' or ' '
-    int maleKey = 0;   ///< team number matched by men's athletes and by entry rows
+    QString team; ///< Afkort
+    QChar sex; ///< 'S', 'M' or ' '
+    int maleKey = 0; ///< team number matched by men's athletes and by entry rows
     int femaleKey = 0; ///< team number matched by women's athletes
     ParticipationCounts men{};
     ParticipationCounts women{};

@@ -30,13 +30,12 @@ QString levelSuffix(int level, Language l)
 {
     // In level order; a level outside the list reads as a final.
     static const char16_t *const suffixes[kLevelCount][2] = {
-        {u" Fin", u" Fin"}, {u" TP", u" TP"}, {u" SF", u" SF"}, {u" KF", u" QF"},  {u" R1", u" R1"},   {u" BK", u" BC"},
+        {u" Fin", u" Fin"}, {u" TP", u" TP"}, {u" SF", u" SF"}, {u" KF", u" QF"}, {u" R1", u" R1"},   {u" BK", u" BC"},
         {u" CK", u" CC"},   {u" 5K", u" 5M"}, {u" 7K", u" 7M"}, {u" 8K", u" 8M"}, {u" 10K", u" 10M"},
     };
     const int row = level >= 0 && level < kLevelCount ? level : LevelFinal;
     return QString::fromUtf16(suffixes[row][l == Language::Afrikaans ? 0 : 1]);
 }
-
 
 QString programmeEntryText(const ReportData &data, int row, Language l)
 {

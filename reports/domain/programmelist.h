@@ -17,8 +17,8 @@ QString programmeEntryText(const ReportData &data, int row, Language l);
 
 /// The programme lists of the pages, entry r standing for programme row r in each.
 struct ProgrammeLists {
-    QStringList entries;  ///< programme lists 0 to 3
-    QStringList tabverw;  ///< programme list 4: plain Tabverw
+    QStringList entries; ///< programme lists 0 to 3
+    QStringList tabverw; ///< programme list 4: plain Tabverw
     QStringList itemNumbers; ///< the hidden item-number list: the definition's Nommer, empty when none is found
 };
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l);

@@ -74,8 +74,12 @@ std::vector<EntryRow> readEntryRows(const ReportData &data)
 std::vector<AthleteRow> readAthletes(const ReportData &data)
 {
     return db::recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
-        return AthleteRow{int(valueOf(rs.value(u"SpanNo"_qs))), int(valueOf(rs.value(u"Nommer"_qs))), rs.text(u"Naam"_qs),
-                          rs.text(u"Van"_qs), rs.text(u"SM"_qs), valueOf(rs.value(u"Oud"_qs))};
+        return AthleteRow{int(valueOf(rs.value(u"SpanNo"_qs))),
+                          int(valueOf(rs.value(u"Nommer"_qs))),
+                          rs.text(u"Naam"_qs),
+                          rs.text(u"Van"_qs),
+                          rs.text(u"SM"_qs),
+                          valueOf(rs.value(u"Oud"_qs))};
     });
 }
 

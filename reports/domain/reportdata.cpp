@@ -20,10 +20,7 @@ QString ReportSettings::meetingLine() const { return Opm + u", "_qs + Plek + u" 
 
 bool ReportPaths::documentNameSafe() const { return isSafeFileName(Rep); }
 
-QString ReportPaths::documentFile() const
-{
-    return documentNameSafe() ? joinPath(Data, Rep + u".doc"_qs) : QString();
-}
+QString ReportPaths::documentFile() const { return documentNameSafe() ? joinPath(Data, Rep + u".doc"_qs) : QString(); }
 
 QString ReportPaths::wordProgramPath() const { return joinPath(Word, WP); }
 
@@ -56,10 +53,10 @@ void ReportData::openReportDatabases(const QString &programFolder)
     m_meetingFile.clear();
     m_settingsRead = false;
     // The handles of the last activation go first, so that nothing stays open twice.
-    for (auto *rs : {&m_rsPaths, &m_rsMeetSettings, &m_rsEventDefinitions, &m_rsEventTypes, &m_rsReportGroups,
-                     &m_rsOwnEventTypes, &m_rsOwnEventDefinitions, &m_rsTeams, &m_rsRelayEntries, &m_rsAthletes,
-                     &m_rsEntries, &m_rsProgramme, &m_rsMegaRules, &m_rsMegaGroupItems, &m_rsMegaGroupLimits,
-                     &m_rsRecords, &m_rsRecordSets})
+    for (auto *rs :
+         {&m_rsPaths, &m_rsMeetSettings, &m_rsEventDefinitions, &m_rsEventTypes, &m_rsReportGroups, &m_rsOwnEventTypes,
+          &m_rsOwnEventDefinitions, &m_rsTeams, &m_rsRelayEntries, &m_rsAthletes, &m_rsEntries, &m_rsProgramme,
+          &m_rsMegaRules, &m_rsMegaGroupItems, &m_rsMegaGroupLimits, &m_rsRecords, &m_rsRecordSets})
         rs->reset();
     for (auto *file : {&m_pathsFile, &m_ownCatalogue, &m_meeting, &m_catalogue, &m_mega})
         file->reset();
@@ -86,13 +83,15 @@ void ReportData::openReportDatabases(const QString &programFolder)
     // Tables the meeting file lacks are named once, all in one message, not once for each table.
     QStringList missing;
     if (m_meeting) {
-        missing = db::missingTables(*m_meeting, {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs,
-                                                 u"AtlD37"_qs, u"AtlD40"_qs});
+        missing = db::missingTables(
+            *m_meeting,
+            {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs});
         if (!missing.isEmpty())
             note(db::tablesMissing(m_meeting->path(), missing), false, true);
         // A table without a field the reports read refuses the file whole: nothing is read or repaired in it.
         QStringList present;
-        for (const char *table : {"AtlD00", "AtlD14", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"})
+        for (const char *table :
+             {"AtlD00", "AtlD14", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"})
             if (m_meeting->hasTable(QLatin1String(table)))
                 present << QLatin1String(table);
         try {
@@ -110,14 +109,15 @@ void ReportData::openReportDatabases(const QString &programFolder)
     m_rsEventTypes = openSet(m_catalogue.get(), db::Query(u"AtlD11"_qs), false, false);
     m_rsReportGroups = openSet(meeting, db::Query(u"AtlD14"_qs), quiet(u"AtlD14"_qs, false), false);
     m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), false, false);
-    m_rsOwnEventDefinitions = openSet(
-        m_ownCatalogue.get(), db::Query(u"AtlD19"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs),
-        false, false);
+    m_rsOwnEventDefinitions =
+        openSet(m_ownCatalogue.get(),
+                db::Query(u"AtlD19"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs), false, false);
     m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), quiet(u"AtlD20"_qs, false), true);
-    m_rsRelayEntries =
-        openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD28"_qs, false), false);
+    m_rsRelayEntries = openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs),
+                               quiet(u"AtlD28"_qs, false), false);
     m_rsAthletes = openSet(meeting, meet::inAthleteOrder(), quiet(u"AtlD30"_qs, false), true);
-    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs), quiet(u"AtlD37"_qs, false), true);
+    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs),
+                          quiet(u"AtlD37"_qs, false), true);
     m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), quiet(u"AtlD40"_qs, false), true);
     m_rsMegaRules = openSet(m_mega.get(), db::Query(u"AtlD44"_qs), true, false);
     m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(u"AtlD45"_qs).orderedBy(u"Groep"_qs), true, false);
@@ -142,7 +142,9 @@ void ReportData::loadFolderPaths()
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         // Each empty field takes its own default; the others are read on.
-        auto field = [&](const char *name) { return rs.hasField(QLatin1String(name)) ? rs.value(QLatin1String(name)) : QVariant(); };
+        auto field = [&](const char *name) {
+            return rs.hasField(QLatin1String(name)) ? rs.value(QLatin1String(name)) : QVariant();
+        };
         auto folder = [&](const char *name, QString &member) {
             const QVariant v = field(name);
             if (!db::isBlank(v))
@@ -199,8 +201,7 @@ int wholeOr(const db::Recordset &rs, const char *field, int whenBlank)
 
 /// The rows of the shipped catalogue, then the own one's, closed by the empty row that a look-up
 /// that finds nothing answers with.
-template <class Row, class Read>
-std::vector<Row> catalogueRows(db::Recordset &shipped, db::Recordset &own, Read read)
+template <class Row, class Read> std::vector<Row> catalogueRows(db::Recordset &shipped, db::Recordset &own, Read read)
 {
     std::vector<Row> rows;
     rows.reserve(shipped.recordCount() + own.recordCount() + 1);
@@ -227,10 +228,11 @@ void ReportData::loadEventDefinitions()
 {
     if (!m_rsEventDefinitions || !m_rsOwnEventDefinitions)
         return;
-    m_definitions = catalogueRows<EventDefRow>(*m_rsEventDefinitions, *m_rsOwnEventDefinitions, [](const db::Recordset &rs) {
-        const meet::EventDefinition d = meet::readEventDefinition(rs);
-        return EventDefRow{true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota};
-    });
+    m_definitions =
+        catalogueRows<EventDefRow>(*m_rsEventDefinitions, *m_rsOwnEventDefinitions, [](const db::Recordset &rs) {
+            const meet::EventDefinition d = meet::readEventDefinition(rs);
+            return EventDefRow{true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota};
+        });
 }
 
 void ReportData::loadProgramme()

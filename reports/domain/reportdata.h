@@ -17,7 +17,7 @@ namespace dovrin::reports {
 /// A file or table that could not be opened at an activation.
 struct OpenProblem {
     db::Error error;
-    bool silent = false;      ///< the Mega rules file and the record tables fail without a word
+    bool silent = false; ///< the Mega rules file and the record tables fail without a word
     bool disablesRun = false; ///< the meeting file or a table every report needs
 };
 

@@ -23,7 +23,7 @@ struct RunState {
     int MegaReportMode = 1;
     int VictorBasis = 0;
     int DocumentStarted = 0; ///< 0 only until the first report begins
-    int ReturnPage = 0;      ///< page shown again after the run; 0 leaves page 0 in front
+    int ReturnPage = 0; ///< page shown again after the run; 0 leaves page 0 in front
     EventGroupFilter filter;
     // The section being printed by a per-age-group report.
     int AgeFrom = 0;
@@ -96,7 +96,7 @@ struct RunFailure {
 
 struct RunResult {
     std::vector<int> listed; ///< run-list order
-    std::vector<int> ran;    ///< slots whose generator ran, in run order
+    std::vector<int> ran; ///< slots whose generator ran, in run order
     std::vector<RunFailure> failures;
     docs::ExportResult exported;
     bool badDocumentName = false; ///< Rep is no plain file name: nothing was saved

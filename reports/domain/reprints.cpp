@@ -40,8 +40,8 @@ const Language Af = Language::Afrikaans;
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
     return db::recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
-        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"Tabverw"_qs), rs.value(u"UFvlak"_qs),
-                             rs.value(u"Wind"_qs)};
+        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"Tabverw"_qs),
+                             rs.value(u"UFvlak"_qs), rs.value(u"Wind"_qs)};
     });
 }
 
@@ -174,17 +174,20 @@ QString sexCaption(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString years = signedText(age) + tr(l, u"Jaar", u"Years");
     if (d.SM == u"S"_qs)
-        return age < kSeniorAge ? tr(l, u"Seuns ", u"Boys ") + years : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans ", u"Men ") + years;
-    return age < kSeniorAge ? tr(l, u"Dogters ", u"Girls ") + years
-                    : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"Vroue ", u"Women ") + years;
+        return age < kSeniorAge   ? tr(l, u"Seuns ", u"Boys ") + years
+            : age == kOpenAgeCode ? tr(l, u"Mans", u"Men")
+                                  : tr(l, u"Mans ", u"Men ") + years;
+    return age < kSeniorAge   ? tr(l, u"Dogters ", u"Girls ") + years
+        : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women")
+                              : tr(l, u"Vroue ", u"Women ") + years;
 }
 
 QString eventHeading(const ProgrammeItem &item, const QString &eventName, const QString &sexCaption,
                      const QString &roundCaption, Language l, bool shortWord)
 {
     const QString word = shortWord ? tr(l, u"Item ", u"Event ") : tr(l, u"Uitslag Item ", u"Result Event ");
-    return word + signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed() + u" - "_qs +
-           eventName + u' ' + sexCaption + u"  ("_qs + roundCaption + u")\n"_qs;
+    return word + signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed() + u" - "_qs
+        + eventName + u' ' + sexCaption + u"  ("_qs + roundCaption + u")\n"_qs;
 }
 
 bool levelChosen(const QVariant &level, int rounds, bool multiEvents)
@@ -313,12 +316,18 @@ TableLayout resultTableLayout(const TableChoice &c, Language l)
              u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.4cm|^1.3cm"_qs},
             {u"Pos|Naam|Van|Span|Uitslag|Wind|TVW|IAAF|Rek"_qs,
              u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.5cm|^1.4cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|TVW|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|>1.5cm|^1.4cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|Punt|TVW|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|Wind|TVW|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|Punt|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|Wind|IAAF|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
-            {u"Pos|Naam|Van|Span|Uitslag|Wind|Punt|Rek"_qs, u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|TVW|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|>1.5cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Punt|TVW|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|TVW|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.5cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Punt|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|IAAF|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|^1.3cm"_qs},
+            {u"Pos|Naam|Van|Span|Uitslag|Wind|Punt|Rek"_qs,
+             u">1.3cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.4cm|^1.3cm"_qs},
             {u"Pos|No|Naam|Van|Span|Uitslag|Wind|Punt|Rek"_qs,
              u">1.3cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|>1.4cm|^1.3cm"_qs},
         };
@@ -354,8 +363,8 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
     block[3][0] = tr(l, u"Item", u"Event");
     block[3][1] = eventName + u"  "_qs + sexCaption;
     block[4][0] = tr(l, u"Item no", u"Event no");
-    block[4][1] = signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed() +
-                  u"           ("_qs + roundCaption + u')';
+    block[4][1] = signedText(db::numberOr(item.Nommer, 0)) + db::blankOr(item.Sub, QString()).trimmed()
+        + u"           ("_qs + roundCaption + u')';
 
     db::Recordset *sets = data.rsRecordSets();
     db::Recordset *records = data.rsRecords();
@@ -370,8 +379,8 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
         QString text = tr(l, u"Geen", u"None");
         if (records && tabverw)
             for (records->moveFirst(); !records->eof(); records->moveNext())
-                if (numberOf(records->value(u"Tnom"_qs)) == tabverw &&
-                    numberOf(records->value(u"Verw"_qs)) == numberOf(verw)) {
+                if (numberOf(records->value(u"Tnom"_qs)) == tabverw
+                    && numberOf(records->value(u"Verw"_qs)) == numberOf(verw)) {
                     text = recordText(records->value(u"Rek"_qs), eventType);
                     break;
                 }
@@ -399,7 +408,7 @@ struct Reprint {
     const EventDefRow *definition = nullptr;
     std::vector<ResultRow> rows;
 
-    explicit Reprint(ReportContext &c) : ctx(c), index(c.data), items(readProgrammeItems(c.data)) {}
+    explicit Reprint(ReportContext &c) : ctx(c), index(c.data), items(readProgrammeItems(c.data)) { }
 
     Language lang() const { return ctx.language; }
     const ReportOptions &o() const { return ctx.options; }
@@ -444,8 +453,8 @@ struct Reprint {
 
     QString heatLine(int h, bool english) const
     {
-        return (english ? u"Heat "_qs : u"Lopie "_qs) + signedText(h) + (english ? u" of "_qs : u" van "_qs) +
-               signedText(HeatCount) + u'\n';
+        return (english ? u"Heat "_qs : u"Lopie "_qs) + signedText(h) + (english ? u" of "_qs : u" van "_qs)
+            + signedText(HeatCount) + u'\n';
     }
 
     /// The rows printed: those of a heat (0: every heat) within the place range.
@@ -497,8 +506,13 @@ struct Reprint {
         printer.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
-        TableChoice choice{isRelayKind(eventKind(CurEventType)), s.Nommers != u"N"_qs, s.TabPnt == u"P"_qs, o().reprints.asaPoints,
-                           o().reprints.iaafPoints, mayHaveWind(eventKind(CurEventType)), HeatCount >= 2};
+        TableChoice choice{isRelayKind(eventKind(CurEventType)),
+                           s.Nommers != u"N"_qs,
+                           s.TabPnt == u"P"_qs,
+                           o().reprints.asaPoints,
+                           o().reprints.iaafPoints,
+                           mayHaveWind(eventKind(CurEventType)),
+                           HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
             printer.addTable(table(layout.format, layout.header, layout.columns, body(0)));
@@ -519,8 +533,8 @@ struct Reprint {
         docs::PrintControl &printer = ctx.printer;
         const Language l = lang();
         using docs::cm;
-        const auto block = recordsBlock(ctx.data, item, definition->Tipe,
-                                        eventName + u"  "_qs + definition->Nota, sexCaption, roundCaption, l);
+        const auto block = recordsBlock(ctx.data, item, definition->Tipe, eventName + u"  "_qs + definition->Nota,
+                                        sexCaption, roundCaption, l);
         docs::Table records({{cm(2.5), docs::Align::Left},
                              {cm(7.5), docs::Align::Centre},
                              {cm(0.5), docs::Align::Left},
@@ -535,10 +549,11 @@ struct Reprint {
 
         const bool relay = isRelayKind(eventKind(CurEventType));
         const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
-        const QStringList header = (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
-                                          : tr(l, u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel",
-                                               u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"))
-                                       .split(u'|');
+        const QStringList header =
+            (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
+                   : tr(l, u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel",
+                        u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"))
+                .split(u'|');
         const std::vector<int> columns{10, 2, 3, 5, 1, 7, 8, 9, 0};
         if (HeatCount <= 1) {
             printer.addTable(table(format, header, columns, body(0)));
@@ -586,14 +601,16 @@ struct Reprint {
         windLine(item);
         printer.setBold(false);
         if (HeatCount <= 1) {
-            const auto best = std::find_if(rows.begin(), rows.end(), [&](const ResultRow &r) { return inPlaceRange(r, o()); });
+            const auto best =
+                std::find_if(rows.begin(), rows.end(), [&](const ResultRow &r) { return inPlaceRange(r, o()); });
             // The heading ends with a line feed, so the line follows on its own line.
             printer.paragraph(best == rows.end() ? eventHeading : eventHeading + firstPlaceLine(*best));
             printer.paragraph(u"\n"_qs);
         } else {
             bool first = true;
             for (int h = 1; h <= HeatCount; ++h) {
-                const auto best = std::find_if(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
+                const auto best =
+                    std::find_if(rows.begin(), rows.end(), [h](const ResultRow &r) { return r.heat == h; });
                 if (best == rows.end())
                     continue;
                 printer.paragraph((first ? eventHeading : QString()) + heatLine(h, lang() != Af));
@@ -662,8 +679,8 @@ void reprintEventGroups(ReportContext &ctx)
             continue;
         const EventDefRow &d = ctx.data.definition(int(*tabverw));
         // An item without its definition or event type has no group to print in.
-        if (!d.present || !ctx.data.eventType(d.Besk).present || d.Besk < 0 || d.Besk > 64 ||
-            !ctx.state.filter.passes(d.Besk))
+        if (!d.present || !ctx.data.eventType(d.Besk).present || d.Besk < 0 || d.Besk > 64
+            || !ctx.state.filter.passes(d.Besk))
             continue;
         const double age = db::numberOr(d.Oud, 0);
         if (age >= from && age <= to)

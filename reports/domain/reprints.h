@@ -29,8 +29,8 @@ std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data);
 struct ResultRow {
     std::array<QString, 13> cells;
     double points = 0; ///< tPnt, 0 when empty
-    double place = 0;  ///< Plek, 0 when empty
-    double heat = 0;   ///< Been, 0 when empty
+    double place = 0; ///< Plek, 0 when empty
+    double heat = 0; ///< Been, 0 when empty
 };
 
 /// The entry rows of the meeting grouped by event definition and level, and the athletes and
@@ -102,11 +102,11 @@ struct TableLayout {
 };
 struct TableChoice {
     bool relay = false;
-    bool numbers = false;     ///< `Nommers` is not "N"
+    bool numbers = false; ///< `Nommers` is not "N"
     bool placePoints = false; ///< `TabPnt` is "P"
     bool asa = false;
     bool iaaf = false;
-    bool wind = false;        ///< an event of a kind that may carry wind
+    bool wind = false; ///< an event of a kind that may carry wind
     bool perHeat = false;
 };
 TableLayout resultTableLayout(const TableChoice &c, Language l);

@@ -89,15 +89,13 @@ TeamReportRows::TeamReportRows(const ReportData &data)
     if (!meeting)
         return;
     // One read of each table in the order the report walks it, for every team at once.
-    db::Recordset athletes(*meeting, db::Query(u"AtlD30"_qs)
-                                         .orderedBy(u"SM"_qs)
-                                         .orderedBy(u"Van"_qs)
-                                         .orderedBy(u"Naam"_qs)
-                                         .orderedBy(u"Oud"_qs));
+    db::Recordset athletes(
+        *meeting,
+        db::Query(u"AtlD30"_qs).orderedBy(u"SM"_qs).orderedBy(u"Van"_qs).orderedBy(u"Naam"_qs).orderedBy(u"Oud"_qs));
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext())
         m_athletes[int(db::numberOr(athletes.value(u"SpanNo"_qs), 0))].push_back(
-            {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs), athletes.text(u"Naam"_qs),
-             athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
+            {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs),
+             athletes.text(u"Naam"_qs), athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
     db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs));
     for (entries.moveFirst(); !entries.eof(); entries.moveNext())
         if (!db::isBlank(entries.value(u"Nommer"_qs)))
@@ -130,8 +128,7 @@ ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
           return Item{int(db::numberOr(rs.value(u"TabVerw"_qs), 0)), int(db::numberOr(rs.value(u"UFvlak"_qs), -1)),
                       int(db::numberOr(rs.value(u"Nommer"_qs), 0))};
       }))
-{
-}
+{ }
 
 QString ProgrammeNumbers::text(int tnom, int uvlak) const
 {
@@ -236,8 +233,9 @@ void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort,
 {
     ctx.printer.setFontSize(14);
     ctx.printer.setBold(true);
-    ctx.printer.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')' +
-                 (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString()) + u'\n');
+    ctx.printer.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')'
+                     + (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString())
+                     + u'\n');
     ctx.printer.setFontSize(11);
     ctx.printer.setBold(false);
 }
@@ -263,7 +261,8 @@ void printTeamReport(ReportContext &ctx)
     const TeamReportRows rows(ctx.data);
     const bool tvw = o.teamDetails.asaPoints, iaaf = o.teamDetails.iaafPoints;
     QString format = u">1.4cm|<3.3cm|<3.8cm|^1.2cm|^1.2cm|<3.1cm|>2.2cm|^1.4cm"_qs;
-    QStringList heading = tr(l, u"No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", u"No|Name|Surname|Gen|Age|Event|Result|Plc").split(u'|');
+    QStringList heading =
+        tr(l, u"No|Naam|Van|Ges|Oud|Item|Uitslag|Plek", u"No|Name|Surname|Gen|Age|Event|Result|Plc").split(u'|');
     if (tvw) {
         format += u"|>1.4cm"_qs;
         heading << u"TVW"_qs;
@@ -295,10 +294,11 @@ void printTeamReport(ReportContext &ctx)
 
         startReportSection(ctx);
         teamHeading(ctx, naam, afkort, 1);
-        const TeamReportLines lines = collectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
+        const TeamReportLines lines =
+            collectTeamReportLines(ctx.data, rows, o, ctx.state.ReportSex, team, programme, l);
         if (!o.teamDetails.allPlaces)
-            printer.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.teamDetails.lastPlace +
-                     tr(l, u" ingesluit", u" used.") + u'\n');
+            printer.text(tr(l, u"Slegs plasings tot ", u"Only placings up to position ") + o.teamDetails.lastPlace
+                         + tr(l, u" ingesluit", u" used.") + u'\n');
         if (o.teamDetails.heats)
             printer.text(tr(l, u"Items gemerk met * is uitdunne.", u"Events marked with * were heats.") + u'\n');
         if (!o.teamDetails.unplaced)
@@ -324,9 +324,10 @@ void printTeamReport(ReportContext &ctx)
         }
         printer.addTable(table);
         printer.text(u"\n"_qs);
-        printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (excluding relays) - Gold: ") +
-                 QString::number(lines.gold) + tr(l, u"   Silwer: ", u"   Silver: ") + QString::number(lines.silver) +
-                 tr(l, u"    Brons: ", u"    Bronze: ") + QString::number(lines.bronze) + u'\n');
+        printer.text(tr(l, u"Medaljes (Sonder Aflosse) - Goud: ", u"Medals (excluding relays) - Gold: ")
+                     + QString::number(lines.gold) + tr(l, u"   Silwer: ", u"   Silver: ")
+                     + QString::number(lines.silver) + tr(l, u"    Brons: ", u"    Bronze: ")
+                     + QString::number(lines.bronze) + u'\n');
     }
 }
 

@@ -67,7 +67,8 @@ private:
 TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportRows &rows, const ReportOptions &o,
                                        QChar sex, int team, const ProgrammeNumbers &programme, Language l);
 
-/// Orders athletes' lines by the chosen order (0 to 5, TeamDetailsChoices::order); lines equal in every key keep their order.
+/// Orders athletes' lines by the chosen order (0 to 5, TeamDetailsChoices::order); lines equal in every key keep their
+/// order.
 void orderTeamReportLines(std::vector<TeamReportLine> &lines, int order);
 
 /// The report of slots 1 to 3 (`printTeamReport`).

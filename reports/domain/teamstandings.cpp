@@ -62,12 +62,9 @@ bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
         return false;
     const double level = db::numberOr(uvlak, -1);
     switch (rounds) {
-    case SeriesRounds::WithoutB:
-        return level < double(LevelSemiFinal);
-    case SeriesRounds::OnlyB:
-        return level == double(LevelB);
-    case SeriesRounds::Together:
-        break;
+    case SeriesRounds::WithoutB: return level < double(LevelSemiFinal);
+    case SeriesRounds::OnlyB: return level == double(LevelB);
+    case SeriesRounds::Together: break;
     }
     return level < double(LevelSemiFinal) || (withB && level == double(LevelB));
 }
@@ -253,7 +250,9 @@ QString analysisAgeLabel(const EventDefRow &d, Language l)
     const double age = db::numberOr(d.Oud, 0);
     const QString digits = plainText(age);
     if (d.SM == u"M"_qs)
-        return age < 20 ? tr(l, u"D-", u"G-") + digits : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women") : tr(l, u"V-", u"W-") + digits;
+        return age < 20           ? tr(l, u"D-", u"G-") + digits
+            : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women")
+                                  : tr(l, u"V-", u"W-") + digits;
     return age < 20 ? tr(l, u"S-", u"B-") + digits : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
 }
 
@@ -300,8 +299,8 @@ QString athleteName(const ReportData &data, int athlete)
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team &&
-            int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == runningOfAthlete(athlete))
+        if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team
+            && int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == runningOfAthlete(athlete))
             return rs->text(u"Van"_qs) + u", "_qs + rs->text(u"Naam"_qs);
     return {};
 }
@@ -313,7 +312,8 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
     printer.setBold(true);
-    printer.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort + u")\n"_qs);
+    printer.text(tr(l, u"Ontleding van items vir: ", u"Event analysis for: ") + t.Naam + u" ("_qs + t.Afkort
+                 + u")\n"_qs);
     printer.text(u"\n"_qs);
     printer.setBold(false);
 
@@ -332,10 +332,10 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
         f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
-        QStringList cells{teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
-                          (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs +
-                              analysisAgeLabel(d, l) + u')',
-                          points::formatPerformance(r.Pres, f)};
+        QStringList cells{
+            teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
+            (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs + analysisAgeLabel(d, l) + u')',
+            points::formatPerformance(r.Pres, f)};
         bases.addValues(cells, {r.Tpnt, r.Tvw, r.Pnt});
         table.addRow(cells);
     }
@@ -355,12 +355,12 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     docs::PrintControl &printer = ctx.printer;
     const auto line = [&](const QString &s) { printer.text(s + u'\n'); };
 
-    line(sex == u'S'   ? tr(l, u"Alle manlike atlete", u"All male athletes")
-         : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
-                       : tr(l, u"Alle atlete", u"All athletes"));
+    line(sex == u'S'       ? tr(l, u"Alle manlike atlete", u"All male athletes")
+             : sex == u'M' ? tr(l, u"Alle vroulike atlete", u"All female athletes")
+                           : tr(l, u"Alle atlete", u"All athletes"));
     line(o.scores.allPerformances ? tr(l, u"Alle prestasies in ag geneem", u"All performances used")
-                                : tr(l, u"Beste ", u"Best ") + bestCount(o.scores, sex) +
-                                      tr(l, u" prestasies is gebruik", u" performances used"));
+                                  : tr(l, u"Beste ", u"Best ") + bestCount(o.scores, sex)
+                 + tr(l, u" prestasies is gebruik", u" performances used"));
     if (!o.scores.relays)
         line(tr(l, u"Aflosse uitgesluit", u"Relays ignored"));
     else if (o.scores.relaysInBest)
@@ -393,14 +393,15 @@ void printOptionLines(ReportContext &ctx, bool allAges)
     if (o.scores.ratios)
         line(tr(l, u"Voorgee vermenigvuldiger is gebruik", u"Ratio multiplier was used"));
     if (o.scores.bCompetition)
-        line(o.scores.bCompetitionShown == 1 ? tr(l, u"B Kompetisie punte afsonderlik", u"B Competition values shown separately.")
-                                        : tr(l, u"B Kompetisie punte ingesluit", u"B Competition values included."));
+        line(o.scores.bCompetitionShown == 1
+                 ? tr(l, u"B Kompetisie punte afsonderlik", u"B Competition values shown separately.")
+                 : tr(l, u"B Kompetisie punte ingesluit", u"B Competition values included."));
     const RunState &s = ctx.state;
     if (allAges)
         line(tr(l, u"Alle ouderdomme gebruik", u"All ages used"));
     else if (s.AgeFrom != s.AgeTo)
-        line(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(s.AgeFrom) + tr(l, u" tot ", u" to ") +
-             signedText(s.AgeTo));
+        line(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(s.AgeFrom) + tr(l, u" tot ", u" to ")
+             + signedText(s.AgeTo));
     else
         line(tr(l, u"Ouderdom ", u"Age ") + signedText(s.AgeFrom));
 }
@@ -426,12 +427,12 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     const QChar sex = ctx.state.ReportSex;
     printer.setFontSize(14);
     printer.setBold(true);
-    printer.text((sex == u'S'   ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
-              : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
-                            : tr(l, u"Puntestand Totaal", u"Total Scores")) +
-             (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
-                                            : tr(l, u" - Puntestelsel", u" - Point system")) +
-             u"\n\n"_qs);
+    printer.text((sex == u'S'       ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
+                      : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
+                                    : tr(l, u"Puntestand Totaal", u"Total Scores"))
+                 + (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
+                                          : tr(l, u" - Puntestelsel", u" - Point system"))
+                 + u"\n\n"_qs);
     printer.setFontSize(12);
     printer.setBold(false);
     printOptionLines(ctx, allAges);
@@ -480,7 +481,8 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
     };
     std::vector<Range> ranges;
     for (groups->moveFirst(); !groups->eof() && int(ranges.size()) < ctx.data.settings().Agp; groups->moveNext())
-        ranges.push_back({int(db::numberOr(groups->value(u"Onder"_qs), 0)), int(db::numberOr(groups->value(u"Bo"_qs), 0))});
+        ranges.push_back(
+            {int(db::numberOr(groups->value(u"Onder"_qs), 0)), int(db::numberOr(groups->value(u"Bo"_qs), 0))});
     for (size_t i = 0; i < ranges.size(); ++i) {
         s.AgeGroupIndex = int(i) + 1;
         s.AgeFrom = ranges[i].from;
@@ -501,7 +503,8 @@ void printTeamStandingsByAgeGroup(ReportContext &ctx)
     printSeries(ctx, separate ? SeriesRounds::WithoutB : SeriesRounds::Together);
     if (separate)
         printSeries(ctx, SeriesRounds::OnlyB);
-    ctx.printer.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 scores omitted.") + u'\n');
+    ctx.printer.text(tr(ctx.language, u"Spanne met 0 punte is nie ingesluit nie.", u"Teams with 0 scores omitted.")
+                     + u'\n');
 }
 
 } // namespace dovrin::reports

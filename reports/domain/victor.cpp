@@ -131,7 +131,8 @@ VictorSelection selectVictors(const std::vector<VictorScore> &ranking, double li
     for (size_t i = 0; i < ranking.size() && i < v; ++i)
         if (ranking[i].sex == u"S"_qs)
             s.victor.push_back(&ranking[i]);
-    const auto first = std::find_if(ranking.begin(), ranking.end(), [](const VictorScore &e) { return e.sex == u"M"_qs; });
+    const auto first =
+        std::find_if(ranking.begin(), ranking.end(), [](const VictorScore &e) { return e.sex == u"M"_qs; });
     for (auto it = first; it != ranking.end() && size_t(it - first) < v; ++it)
         if (it->sex == u"M"_qs)
             s.victrix.push_back(&*it);
@@ -183,9 +184,10 @@ struct VictorPrinter {
         docs::PrintControl &printer = ctx.printer;
         printer.setFontSize(14);
         printer.setBold(true);
-        printer.text((ctx.state.AgeMode == 2 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
-                                         : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)")) +
-                 u'\n');
+        printer.text((ctx.state.AgeMode == 2
+                          ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
+                          : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)"))
+                     + u'\n');
         printer.setFontSize(11);
         printer.setBold(false);
         if (o.basis == 0) {
@@ -199,7 +201,8 @@ struct VictorPrinter {
         }
         printer.text(tr(l, u"Aantal prestasies in ag geneem ", u"Number of performances used ") + o.countText + u'\n');
         if (withBComp && o.bCompetition)
-            printer.text(tr(l, u"B Kompetisie items word in ag geneem.", u"B Competition events are considered.") + u'\n');
+            printer.text(tr(l, u"B Kompetisie items word in ag geneem.", u"B Competition events are considered.")
+                         + u'\n');
         if (o.allEvents) {
             printer.text(tr(l, u"Alle items in ag geneem", u"All events used") + u'\n');
         } else {
@@ -227,8 +230,8 @@ struct VictorPrinter {
             return;
         const int from = ctx.state.AgeFrom, to = ctx.state.AgeTo;
         if (from != to)
-            ctx.printer.text(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ") +
-                         signedText(to) + u'\n');
+            ctx.printer.text(tr(l, u"Ouderdomme: Van ", u"Ages: From ") + signedText(from) + tr(l, u" tot ", u" to ")
+                             + signedText(to) + u'\n');
         else
             ctx.printer.text(tr(l, u"Ouderdom ", u"Age ") + signedText(from) + u'\n');
     }
@@ -240,11 +243,14 @@ struct VictorPrinter {
                                      : u">1.4cm|<3.3cm|3.3cm|<1.9cm|^1.2cm|<2cm|>2cm|>1.4cm|^1cm"_qs;
         QString header;
         if (o.basis == 0)
-            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|TVW|Plk", u"Total|Name|Surname|Team|Age|Event|Result|TVW|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|TVW|Plk",
+                        u"Total|Name|Surname|Team|Age|Event|Result|TVW|Plc");
         else if (o.basis == 2)
-            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|IAAF|Plk", u"Total|Name|Surname|Team|Age|Event|Result|IAAF|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|IAAF|Plk",
+                        u"Total|Name|Surname|Team|Age|Event|Result|IAAF|Plc");
         else
-            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|Punt|+|Plk", u"Total|Name|Surname|Team|Age|Event|Result|Pnt|+|Plc");
+            header = tr(l, u"Totaal|Naam|Van|Span|Oud|Item|Uitslag|Punt|+|Plk",
+                        u"Total|Name|Surname|Team|Age|Event|Result|Pnt|+|Plc");
         docs::Table t(docs::Table::parseFormat(format));
         t.addRow(header.split(u'|'));
         t.setHeaderRows(1);
@@ -271,8 +277,8 @@ std::vector<QStringList> linesOf(ReportContext &ctx, const std::vector<AthleteRo
     return lines;
 }
 
-void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes, const std::vector<EntryRow> &entries,
-                        const VictorOptions &o)
+void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athletes,
+                        const std::vector<EntryRow> &entries, const VictorOptions &o)
 {
     if (entries.empty())
         return;
@@ -282,9 +288,8 @@ void printVictorLudorum(ReportContext &ctx, const std::vector<AthleteRow> &athle
     p.headings(true);
 
     ctx.setProgress(0, int(athletes.size()));
-    const std::vector<VictorScore> ranking =
-        collectVictorScores(ctx.data, athletes, entries, o, ctx.state.filter, ctx.state.AgeMode == 2, ctx.state.AgeFrom,
-                            ctx.state.AgeTo);
+    const std::vector<VictorScore> ranking = collectVictorScores(
+        ctx.data, athletes, entries, o, ctx.state.filter, ctx.state.AgeMode == 2, ctx.state.AgeFrom, ctx.state.AgeTo);
     ctx.setProgress(int(athletes.size()), int(athletes.size()));
     const VictorSelection chosen = selectVictors(ranking, leadingNumber(o.listedText));
 

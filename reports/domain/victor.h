@@ -16,12 +16,12 @@ struct ReportContext;
 
 /// The options of the page "Vict." as the report reads them.
 struct VictorOptions {
-    int basis = 0;            ///< `VictorBasis`: 0 "ASA" (Tpnt), 1 place points, 2 "IAAF" (Tvw)
+    int basis = 0; ///< `VictorBasis`: 0 "ASA" (Tpnt), 1 place points, 2 "IAAF" (Tvw)
     QString bonusText = u"0"_qs; ///< the bonus as typed
     QString countText = u"4"_qs; ///< as typed: N performances per athlete
     QString listedText = u"5"_qs; ///< as typed: V men and V women
     bool allTeams = true;
-    std::vector<bool> teams;  ///< the teams ticked in team list 4, in the order of `rsTeams`
+    std::vector<bool> teams; ///< the teams ticked in team list 4, in the order of `rsTeams`
     bool allEvents = true;
     bool bCompetition = false;
 

@@ -122,8 +122,11 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
 {
     BestOptions o;
     const auto af = cells(o);
-    EXPECT_EQ(af[0], (QStringList{u" 1"_qs, QString(), QString(), u"Mans"_qs, QString(), u"100m"_qs, u"10.90"_qs, u"950"_qs}));
-    EXPECT_EQ(af[1], (QStringList{u" 2"_qs, u"Piet"_qs, u"Bos"_qs, u"M- 19"_qs, u"BRA"_qs, u"Verspring"_qs, u"6.50"_qs, u"900"_qs}));
+    EXPECT_EQ(af[0],
+              (QStringList{u" 1"_qs, QString(), QString(), u"Mans"_qs, QString(), u"100m"_qs, u"10.90"_qs, u"950"_qs}));
+    EXPECT_EQ(
+        af[1],
+        (QStringList{u" 2"_qs, u"Piet"_qs, u"Bos"_qs, u"M- 19"_qs, u"BRA"_qs, u"Verspring"_qs, u"6.50"_qs, u"900"_qs}));
     EXPECT_EQ(af[4][6], u"1:15.30"_qs);
     o.threshold = true;
     o.iaaf = true;
@@ -154,7 +157,8 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     EXPECT_TRUE(text.contains(u"Alle vroulike atlete"_qs));
     EXPECT_TRUE(text.contains(u"Ouderdom  13\n"_qs));
     EXPECT_TRUE(text.contains(u"Ouderdomme: Van  14 tot  19"_qs));
-    EXPECT_EQ(text.count(u"Slegs die beste item van elke atleet word gebruik."_qs), 2); // two groups: Agp stops at the last row
+    EXPECT_EQ(text.count(u"Slegs die beste item van elke atleet word gebruik."_qs),
+              2); // two groups: Agp stops at the last row
     EXPECT_EQ(text.count(u"Naam | Van | Oud | Span | Item | Uitslag | Tabel"_qs), 2);
 }
 

@@ -25,8 +25,10 @@ TEST(Catalogue, NamesEightyFiveSlotsInEachLanguage)
         const char16_t *en;
     } cases[] = {
         {3, u"Spanne - Beide geslagte", u"Teams - Both Genders"},
-        {5, u"Spanpunte - Manlik, Ouderdomgroepe, Selektiewe items", u"Team Scores - Male, Age Groups, Selective events"},
-        {14, u"Spanpunte - Beide geslagte, Alle Ouderdomme, Alle items", u"Team Scores - Both Genders, All Ages, All events"},
+        {5, u"Spanpunte - Manlik, Ouderdomgroepe, Selektiewe items",
+         u"Team Scores - Male, Age Groups, Selective events"},
+        {14, u"Spanpunte - Beide geslagte, Alle Ouderdomme, Alle items",
+         u"Team Scores - Both Genders, All Ages, All events"},
         {16, u"Deelname ontleding", u"Participation analysis"},
         {24, u"Statistiek (Gemiddeldes) - Manlik, Ouderdomsgroepe, Alle items",
          u"Statistiek (Averages) - Male, Age Groups, All events"},
@@ -56,7 +58,7 @@ TEST(Catalogue, ResetClearsEveryFlagAndRenames)
     cat.reset(Language::English);
     for (int slot : {1, 16, 60, 85})
         cat.mark(slot);
-    cat.mark(0);   // never flagged
+    cat.mark(0); // never flagged
     cat.mark(101); // out of range
     EXPECT_TRUE(cat.flagged(16));
     EXPECT_FALSE(cat.flagged(0));
@@ -280,5 +282,6 @@ TEST(PageOptions, MedalPlacesStayWithinOneToTen)
         {u"", u"1"}, {u"0", u"1"}, {u"abc", u"1"}, {u"11", u"10"}, {u"25", u"10"}, {u"3.5", u"3.5"}, {u"7x", u"7x"},
     };
     for (const auto &[in, out] : cases)
-        EXPECT_EQ(clampMedalPlaces(QString::fromUtf16(in)), QString::fromUtf16(out)) << QString::fromUtf16(in).toStdString();
+        EXPECT_EQ(clampMedalPlaces(QString::fromUtf16(in)), QString::fromUtf16(out))
+            << QString::fromUtf16(in).toStdString();
 }

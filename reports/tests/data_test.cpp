@@ -81,7 +81,9 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
 
 TEST_F(ReportsTest, SettingsTakeTheReportsDefaultsAndNoClamp)
 {
-    auto set = [&](const QString &field, const QVariant &v) { m_meeting->exec(u"UPDATE AtlD00 SET "_qs + field + u" = ?"_qs, {v}); };
+    auto set = [&](const QString &field, const QVariant &v) {
+        m_meeting->exec(u"UPDATE AtlD00 SET "_qs + field + u" = ?"_qs, {v});
+    };
     set(u"Opm"_qs, u"  Interhoër  "_qs);
     set(u"Plek"_qs, u"Paarl"_qs);
     set(u"MinGrens"_qs, QVariant());
@@ -159,7 +161,13 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
 {
     {
         test::MeetingBuilder b(*m_meeting);
-        b.item(12, 101, 0).item(7, 102, 3).item(8, 103, 11).item(9, 105, 10).item(10, 107, 5).item(11, 999, 1).item(13, 201, 7);
+        b.item(12, 101, 0)
+            .item(7, 102, 3)
+            .item(8, 103, 11)
+            .item(9, 105, 10)
+            .item(10, 107, 5)
+            .item(11, 999, 1)
+            .item(13, 201, 7);
     }
     m_meeting->exec(u"UPDATE AtlD40 SET Sub = 'A' WHERE Nommer = 12"_qs);
     m_meeting->exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak) VALUES (104, NULL)"_qs);
@@ -171,14 +179,14 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     EXPECT_EQ(d.programme()[7].ItemKey, u" 1"_qs); // an empty number reads 1
 
     const ProgrammeLists af = buildProgrammeLists(d, Language::Afrikaans);
-    const QStringList expectAf = {u" 12A 100m S- 13 Fin"_qs,      u" 7 100m D- 13 KF"_qs, u" 8 Verspring M- 19 Fin"_qs,
-                                  u" 9 100m Mans 10K"_qs,         u" 10 Verspring S- 18 BK"_qs, u" 11   TP"_qs,
-                                  u" 13 Gewig D- 13 5K"_qs,       u" 1 Verspring V- 19 Fin"_qs};
+    const QStringList expectAf = {u" 12A 100m S- 13 Fin"_qs, u" 7 100m D- 13 KF"_qs,       u" 8 Verspring M- 19 Fin"_qs,
+                                  u" 9 100m Mans 10K"_qs,    u" 10 Verspring S- 18 BK"_qs, u" 11   TP"_qs,
+                                  u" 13 Gewig D- 13 5K"_qs,  u" 1 Verspring V- 19 Fin"_qs};
     EXPECT_EQ(af.entries, expectAf);
     const ProgrammeLists en = buildProgrammeLists(d, Language::English);
-    const QStringList expectEn = {u" 12A 100m B- 13 Fin"_qs,       u" 7 100m G- 13 QF"_qs, u" 8 Long Jump M- 19 Fin"_qs,
-                                  u" 9 100m Men 10M"_qs,           u" 10 Long Jump B- 18 BC"_qs, u" 11   TP"_qs,
-                                  u" 13 Weight G- 13 5M"_qs,       u" 1 Long Jump W- 19 Fin"_qs};
+    const QStringList expectEn = {u" 12A 100m B- 13 Fin"_qs, u" 7 100m G- 13 QF"_qs,       u" 8 Long Jump M- 19 Fin"_qs,
+                                  u" 9 100m Men 10M"_qs,     u" 10 Long Jump B- 18 BC"_qs, u" 11   TP"_qs,
+                                  u" 13 Weight G- 13 5M"_qs, u" 1 Long Jump W- 19 Fin"_qs};
     EXPECT_EQ(en.entries, expectEn);
     EXPECT_EQ(af.itemNumbers[5], QString()); // no definition found
     EXPECT_EQ(af.itemNumbers[0], u"101"_qs);
@@ -194,7 +202,10 @@ TEST_F(ReportsTest, RepairsNamesAndDeletesEntryRowsWithoutAnAthleteNumber)
 {
     {
         test::MeetingBuilder b(*m_meeting);
-        b.team(1, u"Boland"_qs, u"BOL"_qs).team(2, u"Weskus"_qs, u"WES"_qs).team(3, u"Zebra"_qs, u"ZEB"_qs).team(4, u"Paarl"_qs, u"PAA"_qs);
+        b.team(1, u"Boland"_qs, u"BOL"_qs)
+            .team(2, u"Weskus"_qs, u"WES"_qs)
+            .team(3, u"Zebra"_qs, u"ZEB"_qs)
+            .team(4, u"Paarl"_qs, u"PAA"_qs);
         b.relay(0, 17);
         for (long long n : {0LL, 999LL, 1000LL, 1001LL})
             b.entry(n, 101);
@@ -281,9 +292,10 @@ TEST(ProgrammeList, LevelSuffixOfEveryLevel)
         int level;
         const char16_t *af, *en;
     } cases[] = {
-        {0, u" Fin", u" Fin"}, {1, u" TP", u" TP"}, {2, u" SF", u" SF"}, {3, u" KF", u" QF"},   {4, u" R1", u" R1"},
-        {5, u" BK", u" BC"},   {6, u" CK", u" CC"}, {7, u" 5K", u" 5M"}, {8, u" 7K", u" 7M"},   {9, u" 8K", u" 8M"},
-        {10, u" 10K", u" 10M"}, {11, u" Fin", u" Fin"}, {-1, u" Fin", u" Fin"},
+        {0, u" Fin", u" Fin"},  {1, u" TP", u" TP"}, {2, u" SF", u" SF"},    {3, u" KF", u" QF"},
+        {4, u" R1", u" R1"},    {5, u" BK", u" BC"}, {6, u" CK", u" CC"},    {7, u" 5K", u" 5M"},
+        {8, u" 7K", u" 7M"},    {9, u" 8K", u" 8M"}, {10, u" 10K", u" 10M"}, {11, u" Fin", u" Fin"},
+        {-1, u" Fin", u" Fin"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(levelSuffix(c.level, Language::Afrikaans), QString::fromUtf16(c.af)) << c.level;

@@ -43,9 +43,10 @@ TEST(EveryReport, TablesFitTheirPagesOnTheLargeMeeting)
             catalogue.mark(slot);
         RunState state;
         docs::PrintControl printer;
-        ReportContext ctx {data, options, state, printer, l, QImage(), {}};
+        ReportContext ctx{data, options, state, printer, l, QImage(), {}};
         const RunResult run = runSelectedReports(ctx, catalogue, GeneratorTable::builtIn());
-        EXPECT_TRUE(run.failures.empty()) << (run.failures.empty() ? std::string() : run.failures[0].detail.toStdString());
+        EXPECT_TRUE(run.failures.empty())
+            << (run.failures.empty() ? std::string() : run.failures[0].detail.toStdString());
         EXPECT_GT(printer.pageCount(), 10);
         const QStringList problems = docs::tableFitProblems(*printer.document());
         EXPECT_TRUE(problems.isEmpty()) << problems.size() << " faults, the first: " << problems.value(0).toStdString();

@@ -6,8 +6,8 @@
 
 namespace dovrin::reports::testing {
 
-std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data, const ReportOptions &options,
-                                              RunState &state, Language l)
+std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data,
+                                              const ReportOptions &options, RunState &state, Language l)
 {
     docs::PrintControl printer;
     printer.startDocument();
@@ -36,16 +36,16 @@ ReportsTest::ReportsTest() : m_own(m_folder.open(u"Kvd06.mdb"_qs))
 void ReportsTest::addType(int nom, const QString &bska, const QString &bske, bool own)
 {
     (own ? m_own : m_catalogue)
-        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD18"_qs : u"AtlD11"_qs) +
-                   u" (Nom, Bska, Bske, Ita, Ite) VALUES (?, ?, ?, ?, ?)"_qs,
+        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD18"_qs : u"AtlD11"_qs)
+                   + u" (Nom, Bska, Bske, Ita, Ite) VALUES (?, ?, ?, ?, ?)"_qs,
                {QString::number(nom), bska, bske, bska, bske});
 }
 
 void ReportsTest::addDefinition(int nommer, int besk, const QString &sm, int oud, bool own)
 {
     (own ? m_own : m_catalogue)
-        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD19"_qs : u"AtlD10"_qs) +
-                   u" (Nommer, Besk, Oud, SM, Tipe, Nota) VALUES (?, ?, ?, ?, 1, '')"_qs,
+        ->exec(u"INSERT INTO "_qs + (own ? u"AtlD19"_qs : u"AtlD10"_qs)
+                   + u" (Nommer, Besk, Oud, SM, Tipe, Nota) VALUES (?, ?, ?, ?, 1, '')"_qs,
                {nommer, QString::number(besk), oud, sm});
 }
 
@@ -75,8 +75,9 @@ void ReportsTest::load(ReportData &data) const { data.loadAll(m_folder.path(), Q
 
 void ReportsTest::score(long long athlete, int event, int level, double tpnt, double pnt, double tvw, const QString &rk)
 {
-    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
-                    {tpnt, pnt, tvw, rk, athlete, event, level});
+    m_meeting->exec(
+        u"UPDATE AtlD37 SET Tpnt = ?, Pnt = ?, Tvw = ?, Rk = ? WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+        {tpnt, pnt, tvw, rk, athlete, event, level});
 }
 
 } // namespace dovrin::reports::testing

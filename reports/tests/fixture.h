@@ -15,16 +15,17 @@ namespace dovrin::reports::testing {
 
 /// The running text and the tables of a document, in the order written.
 struct Written {
-    QStringList paragraphs;          ///< each line of running text
+    QStringList paragraphs; ///< each line of running text
     std::vector<docs::Table> tables; ///< in order
-    QStringList sequence;            ///< paragraphs, "<table n>" and "<page>" in order
+    QStringList sequence; ///< paragraphs, "<table n>" and "<page>" in order
 };
 /// `positioned`: whether text placed at a fixed spot counts as running text.
 Written written(const docs::Document &doc, bool positioned = false);
 
 /// Runs `report` on a document of its own, from its start to its end.
-std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data, const ReportOptions &options,
-                                              RunState &state, Language l = Language::Afrikaans);
+std::shared_ptr<const docs::Document> printed(void (*report)(ReportContext &), ReportData &data,
+                                              const ReportOptions &options, RunState &state,
+                                              Language l = Language::Afrikaans);
 
 /// A program folder with a small catalogue of its own: event types 1 ("100m"), 42 ("Verspring"),
 /// 17 ("4x100m") and one own type 61; definitions for boys and girls of 13 and 19 and seniors.

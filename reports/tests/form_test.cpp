@@ -84,7 +84,8 @@ protected:
     }
     static void clickRow(QTableWidget *grid, int row)
     {
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(row, 0)).center());
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
     }
     template <class T> static T *find(QWidget *form, const QString &name) { return test::child<T>(form, name); }
     static QCheckBox *box(QWidget *f, const QString &name) { return find<QCheckBox>(f, name); }
@@ -141,7 +142,7 @@ TEST_F(FormTest, BoxesShowTheirFramesWhileUnticked)
 {
     auto form = open(Language::English);
     const std::pair<const char *, const char *> pairs[] = {
-        {"chkSSpanne", "fraTeam"}, {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},     {"chkOntSpan", "fraOSpan"},
+        {"chkSSpanne", "fraTeam"},  {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},    {"chkOntSpan", "fraOSpan"},
         {"chkOntOud", "fraOntOud"}, {"chkMedSpan", "fraMSpan"}, {"chkHplk", "fraPlkReeks"}, {"chkHoud", "fraOudReeks"},
         {"chkSSpan", "fraStSpan"},  {"chkSItem", "fraStProg"},  {"chkVSpan", "fraVSpan"},   {"chkVItem", "fraVGroep"},
         {"chkASpan", "fraPrSpan"},  {"chkAItem", "fraPrGroep"},
@@ -238,8 +239,9 @@ TEST_F(FormTest, MarkAllAndFamilyBoxes)
     family->setFocus();
     QTest::keyClick(family, Qt::Key_Space);
     EXPECT_FALSE(family->isChecked());
-    const QString how = u"\"Analysis of event details.\" is ticked by \"Set\" or \"Display\" on the report's own page; here it "
-                        u"can only be unticked."_qs;
+    const QString how =
+        u"\"Analysis of event details.\" is ticked by \"Set\" or \"Display\" on the report's own page; here it "
+        u"can only be unticked."_qs;
     EXPECT_EQ(find<QLabel>(form.get(), u"lblStatus"_qs)->text(), how);
     EXPECT_EQ(family->toolTip(), how);
     tabs->setCurrentIndex(3);
@@ -391,7 +393,8 @@ TEST_F(FormTest, EveryTooltipOfTheEnglishFormIsInEnglish)
     auto english = open(Language::English);
     int tips = 0;
     for (const QWidget *w : english->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || !(qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)))
+        if (w->objectName().isEmpty()
+            || !(qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)))
             continue;
         const auto *twin = afrikaans->findChild<QWidget *>(w->objectName());
         if (!twin || twin->toolTip().trimmed().isEmpty())
@@ -418,11 +421,14 @@ TEST_F(FormTest, CtrlAndANumberReachEveryPageNamedInItsTooltipInTheFormsLanguage
                                             {Qt::Key_7, 6},      {Qt::Key_6, 5}, {Qt::Key_5, 4}, {Qt::Key_4, 3},
                                             {Qt::Key_3, 2},      {Qt::Key_2, 1}, {Qt::Key_1, 0}};
     for (const auto &[key, page] : keys) {
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form.get(), key,
+                        Qt::ControlModifier);
         EXPECT_EQ(tabs->currentIndex(), page) << page;
     }
-    EXPECT_EQ(tabs->tabToolTip(1), u"Spanne ("_qs + QKeySequence(u"Ctrl+2"_qs).toString(QKeySequence::NativeText) + u')');
-    EXPECT_EQ(tabs->tabToolTip(10), u"Mega ("_qs + QKeySequence(u"Ctrl+-"_qs).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabs->tabToolTip(1),
+              u"Spanne ("_qs + QKeySequence(u"Ctrl+2"_qs).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabs->tabToolTip(10),
+              u"Mega ("_qs + QKeySequence(u"Ctrl+-"_qs).toString(QKeySequence::NativeText) + u')');
     auto english = open(Language::English);
     EXPECT_EQ(find<QTabWidget>(english.get(), u"tabVerslag"_qs)->tabToolTip(2),
               u"Scores ("_qs + QKeySequence(u"Ctrl+3"_qs).toString(QKeySequence::NativeText) + u')');
@@ -464,8 +470,9 @@ TEST_F(FormTest, TheLanguageButtonShowsTheMegaPagesCaptionsInTheOtherLanguage)
         return form->program().forms[form->language() == Language::Afrikaans ? 1 : 0].data();
     };
     const auto mega = [](ReportsForm *form) {
-        return QStringList{find<QPushButton>(form, u"cmdGroep"_qs)->text(), find<QPushButton>(form, u"cmdVerslag"_qs)->text(),
-                           find<QGroupBox>(form, u"fraGroep"_qs)->title(), find<QGroupBox>(form, u"fraMVerslag"_qs)->title()};
+        return QStringList{
+            find<QPushButton>(form, u"cmdGroep"_qs)->text(), find<QPushButton>(form, u"cmdVerslag"_qs)->text(),
+            find<QGroupBox>(form, u"fraGroep"_qs)->title(), find<QGroupBox>(form, u"fraMVerslag"_qs)->title()};
     };
     const QStringList afrikaans{u"&Groepe"_qs, u"&Verslag"_qs, u" Groep samestelling "_qs, u" Verslag "_qs};
     const QStringList english{u"&Groups"_qs, u"&Report"_qs, u" Groups  "_qs, u" Report "_qs};
@@ -561,7 +568,7 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
     ASSERT_EQ(grid->rowCount(), 2);
     EXPECT_FALSE(grid->item(0, 0)->flags() & Qt::ItemIsEditable);
-    EXPECT_EQ(grid->item(0, 1)->text(), u"0"_qs);  // the stored group's limits
+    EXPECT_EQ(grid->item(0, 1)->text(), u"0"_qs); // the stored group's limits
     EXPECT_TRUE(grid->item(1, 1)->text().isEmpty()); // a new group's are blank
     grid->item(0, 3)->setText(u"x"_qs);
     grid->item(1, 1)->setText(u"1"_qs);
@@ -785,7 +792,8 @@ protected:
         b.entry(b.athlete(3, 1, u"Sam"_qs, u"Nel"_qs, u"S"_qs, 13), 101, 0, 12.5, 2);
         b.settings(u"Agp"_qs, 1);
         b.commit();
-        m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = CASE Nommer WHEN 1001 THEN 10 WHEN 1002 THEN 6 WHEN 3001 THEN 8 ELSE 7 END"_qs);
+        m_meeting->exec(
+            u"UPDATE AtlD37 SET Tpnt = CASE Nommer WHEN 1001 THEN 10 WHEN 1002 THEN 6 WHEN 3001 THEN 8 ELSE 7 END"_qs);
         m_meeting->exec(u"DELETE FROM AtlD14"_qs);
         m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (12, 13)"_qs);
     }
@@ -821,8 +829,10 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
         const char16_t *report, *standings, *medals, *accepted;
     };
     const Case cases[] = {
-        {Language::Afrikaans, u"Spanverslag ", u"Puntestand (Manlik)", u"Stand van medaljes", u"Instellings is aanvaar: Medaljes"},
-        {Language::English, u"Team report for ", u"Scores (Male)", u"Medal standings", u"Settings were accepted: Medals"},
+        {Language::Afrikaans, u"Spanverslag ", u"Puntestand (Manlik)", u"Stand van medaljes",
+         u"Instellings is aanvaar: Medaljes"},
+        {Language::English, u"Team report for ", u"Scores (Male)", u"Medal standings",
+         u"Settings were accepted: Medals"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(int(c.language));

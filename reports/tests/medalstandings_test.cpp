@@ -127,10 +127,12 @@ TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
 
 TEST_F(MedalStandingsTest, TheHeadingSpeaksTheFormsLanguage)
 {
-    for (const auto &[l, heading] : {std::pair{Language::Afrikaans, u"Stand van medaljes"}, std::pair{Language::English, u"Medal standings"}}) {
+    for (const auto &[l, heading] :
+         {std::pair{Language::Afrikaans, u"Stand van medaljes"}, std::pair{Language::English, u"Medal standings"}}) {
         RunState state;
         const QString text = printed(printMedalStandings, m_data, m_options, state, l)->dump();
-        EXPECT_TRUE(text.startsWith(QString::fromUtf16(heading)) || text.contains(u'\n' + QString::fromUtf16(heading))) << text.left(200).toStdString();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf16(heading)) || text.contains(u'\n' + QString::fromUtf16(heading)))
+            << text.left(200).toStdString();
     }
 }
 
@@ -145,8 +147,8 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
         const char16_t *code;
         int box;
         bool admits;
-    } cases[] = {{9, 30, u"3000m", 8, true},   {10, 30, u"20km", 8, true}, {10, 30, u"20km", 18, false},
-                 {8, 61, u"Gewig", 18, true}, {1, 62, u"x", 18, true},     {1, 1, u"150m", 1, true},
+    } cases[] = {{9, 30, u"3000m", 8, true},  {10, 30, u"20km", 8, true}, {10, 30, u"20km", 18, false},
+                 {8, 61, u"Gewig", 18, true}, {1, 62, u"x", 18, true},    {1, 1, u"150m", 1, true},
                  {1, 1, u"150m", 0, false},   {7, 42, u"LJ", 11, false}};
     for (const auto &c : cases) {
         d.Tipe = c.tipe;
@@ -170,7 +172,8 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     m_options.medals.placeWeights[3] = u"2"_qs;
     m_options.medals.placeWeights[4] = u"7"_qs;
     const docs::Table weighted = table(Language::English);
-    EXPECT_EQ(row(weighted, 0), (QStringList{u"Team"_qs, u"Type"_qs, u"Gold"_qs, u"Silver"_qs, u"Bronze"_qs, u"4e"_qs, u"Total"_qs}));
+    EXPECT_EQ(row(weighted, 0),
+              (QStringList{u"Team"_qs, u"Type"_qs, u"Gold"_qs, u"Silver"_qs, u"Bronze"_qs, u"4e"_qs, u"Total"_qs}));
     for (int c = 0; c < weighted.columnCount(); ++c)
         EXPECT_TRUE(weighted.cell(0, c).bold) << c;
     // A heading stands whole in its column, in the preview and in the word processor ("Bronze", not "Bronz/e").
@@ -178,16 +181,19 @@ TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
     heading.size = 12;
     heading.bold = true;
     for (int c = 0; c < weighted.columnCount(); ++c)
-        EXPECT_GE(weighted.columns()[c].width, docs::textWidth(heading, weighted.text(0, c)) + 2 * docs::PrintControl::CellPadX)
+        EXPECT_GE(weighted.columns()[c].width,
+                  docs::textWidth(heading, weighted.text(0, c)) + 2 * docs::PrintControl::CellPadX)
             << weighted.text(0, c).toStdString();
     // Alfa: 2 golds x 3 + a fourth x 2 + a relay bronze x 1.
-    EXPECT_EQ(row(weighted, 2), (QStringList{u"ALF   (2)"_qs, u"Relays"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"9"_qs}));
+    EXPECT_EQ(row(weighted, 2),
+              (QStringList{u"ALF   (2)"_qs, u"Relays"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"9"_qs}));
     EXPECT_EQ(row(weighted, 4).last(), u"4"_qs); // a silver and a relay gold x 3
 
     m_options.medals.perAthlete = true;
     const docs::Table divided = table(Language::Afrikaans);
     EXPECT_EQ(row(divided, 2).last(), u"4.500"_qs);
-    EXPECT_EQ(row(divided, 6), (QStringList{u"CHA   (0)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0.000"_qs}));
+    EXPECT_EQ(row(divided, 6),
+              (QStringList{u"CHA   (0)"_qs, u"Aflosse"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0"_qs, u"0.000"_qs}));
 
     m_options.medals.places = u"10"_qs;
     m_options.medals.perAthlete = false;
@@ -229,8 +235,12 @@ TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
         b.item(7, 101, LevelB).item(8, 101, LevelPentathlon).item(9, 301, LevelHeat).item(10, 301, LevelSemiFinal);
         b.entry(jan, 101, LevelFinal, 12.4, 2).entry(mia, 102, LevelFinalOnTime, 13.1, 1);
         b.entry(jan, 101, LevelSemiFinal, 12.2, 3).entry(jan, 101, LevelQuarterFinal, 12.3, 4);
-        b.entry(jan, 101, LevelHeat, 12.5, 5).entry(jan, 101, LevelB, 12.6, 6).entry(jan, 101, LevelPentathlon, 12.7, 7);
-        b.entry(piet, 101, LevelFinal, 12.1, 1).entry(piet, 101, LevelSemiFinal, 12.0, 8).entry(piet, 101, LevelHeat, 12.0, 9);
+        b.entry(jan, 101, LevelHeat, 12.5, 5)
+            .entry(jan, 101, LevelB, 12.6, 6)
+            .entry(jan, 101, LevelPentathlon, 12.7, 7);
+        b.entry(piet, 101, LevelFinal, 12.1, 1)
+            .entry(piet, 101, LevelSemiFinal, 12.0, 8)
+            .entry(piet, 101, LevelHeat, 12.0, 9);
     }
     addDefinition(301, 17, u"S"_qs, 13);
     placedRelay(*m_meeting, 1, 301, LevelFinal, u"2"_qs);
@@ -247,6 +257,7 @@ TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
     QStringList places;
     for (const MedalTeam &t : countMedals(data, options, Language::Afrikaans))
         places << allPlaces(t);
-    EXPECT_EQ(places, (QStringList{u"ALF 1 1 0 0 0 0 0 0 0 0 / 0 1 0 0 0 0 0 0 0 0"_qs,
-                                   u"BRA 1 0 0 0 0 0 0 0 0 0 / 1 0 0 0 0 0 0 0 0 0"_qs}));
+    EXPECT_EQ(places,
+              (QStringList{u"ALF 1 1 0 0 0 0 0 0 0 0 / 0 1 0 0 0 0 0 0 0 0"_qs,
+                           u"BRA 1 0 0 0 0 0 0 0 0 0 / 1 0 0 0 0 0 0 0 0 0"_qs}));
 }

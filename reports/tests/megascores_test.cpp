@@ -20,12 +20,12 @@ protected:
         addDefinition(302, 99, u"S"_qs, 13); // type outside 0..70
         m_page.resultsPerTeam = 10;
         setMegaGroupCount(m_page, u"3"_qs);
-        mark(1, 1, 0, 9);  // group 1: item 1 (100m)
+        mark(1, 1, 0, 9); // group 1: item 1 (100m)
         mark(2, 10, 0, 9); // group 2: item 10 (long jump)
         m_page.groups[2].min = 0;
         m_page.groups[2].max = 9;
-        for (auto [name, number, key] : {std::tuple{u"Alfa", 1, u"ALF"}, std::tuple{u"Bravo", 2, u"BRA"},
-                                         std::tuple{u"Charlie", 3, u"ALF"}})
+        for (auto [name, number, key] :
+             {std::tuple{u"Alfa", 1, u"ALF"}, std::tuple{u"Bravo", 2, u"BRA"}, std::tuple{u"Charlie", 3, u"ALF"}})
             m_page.teams.push_back({QString::fromUtf16(name), true, number, 7, QString::fromUtf16(key)});
     }
     void mark(int group, int item, int min, int max)
@@ -72,12 +72,12 @@ protected:
 TEST_F(MegaScoresTest, OnlyMarkedTeamsFinalsWithPointsInAGroupEnter)
 {
     result(1, 101, 50);
-    result(1, 101, 90, 4);   // heat
-    result(1, 101, 80, 2);   // semi-final
-    result(1, 105, 70, 1);   // final on time placing
-    result(1, 101, 0);       // no points
-    result(1, 201, 60);      // own type 61: no item column
-    result(1, 302, 60);      // unknown type range
+    result(1, 101, 90, 4); // heat
+    result(1, 101, 80, 2); // semi-final
+    result(1, 105, 70, 1); // final on time placing
+    result(1, 101, 0); // no points
+    result(1, 201, 60); // own type 61: no item column
+    result(1, 302, 60); // unknown type range
     result(2, 103, 40, 0, 6.5);
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1, 301, 0, 30, 45.6)"_qs);
     mark(3, 7, 0, 9); // relays in group 3 ...
@@ -213,12 +213,14 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     EXPECT_EQ(printer.exportFile(), u"keep.doc"_qs);
     EXPECT_EQ(printer.tableBorders(), docs::TableBorders::Grid); // set back
     const QString text = printer.document()->dump();
-    EXPECT_TRUE(text.contains(u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 30\n2 | Bravo | BRA | 17\n"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Plek | Span | Afkort | Punt\n1 | Alfa | ALF | 30\n2 | Bravo | BRA | 17\n"_qs))
+        << text.toStdString();
     EXPECT_FALSE(text.contains(u"Charlie"_qs));
     EXPECT_EQ(printer.document()->pageCount(), 3);
     // The athlete is found by the entry row's key, an empty place and a relay by their own words.
-    EXPECT_TRUE(text.contains(u"Puntestand vir Alfa\nAtleet | Item | Groep | Prestasie | Punt\nSmit, Jan | 100m | 1 | 12.30 | 30\n"
-                              u"(Geen) |  | 2 | 0 | 0\nTotale punte = 30"_qs));
+    EXPECT_TRUE(text.contains(
+        u"Puntestand vir Alfa\nAtleet | Item | Groep | Prestasie | Punt\nSmit, Jan | 100m | 1 | 12.30 | 30\n"
+        u"(Geen) |  | 2 | 0 | 0\nTotale punte = 30"_qs));
     EXPECT_TRUE(text.contains(u"Span | 4x100m | 2 | 45.6 | 5"_qs));
     EXPECT_TRUE(text.contains(u"Totale punte = 17"_qs));
 

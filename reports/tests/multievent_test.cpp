@@ -24,7 +24,7 @@ protected:
             b.athlete(1, 3, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 19);
             b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 18); // team 2 has no row
             b.entry(1003, 101, 7, 245.3, 2).entry(1003, 301, 10, 65.2, 1); // two multi-events, one block
-            b.entry(1003, 105, 0, 11.0, 1);                                 // a final: not listed
+            b.entry(1003, 105, 0, 11.0, 1); // a final: not listed
             b.entry(1001, 102, 8, 0.2, 0).entry(1001, 104, 8, 0.3, 0);
             b.entry(1002, 102, 8, 13.0, 1);
             b.entry(2001, 101, 9, 3725.5, 1);
@@ -52,10 +52,10 @@ TEST(MultiEventText, WritesSpecialResultsTimesAndFieldDistances)
         const EventDefRow &def;
         const char16_t *text;
     } cases[] = {
-        {0, track, u"0.00"},          {12.3, track, u"12.30"},       {245.3, track, u" 4:05.30"},
-        {65.2, field, u"65.20"},      {65.2, track, u" 1:05.20"},    {3725.5, track, u" 1:02:05.50"},
-        {0.1, track, u"DNS"},         {0.2, track, u"DNR"},          {0.3, track, u"DNF"},
-        {0.4, track, u"NR"},          {0.5, track, u"DQ"},           {65.2, EventDefRow{}, u" 1:05.20"},
+        {0, track, u"0.00"},     {12.3, track, u"12.30"},    {245.3, track, u" 4:05.30"},
+        {65.2, field, u"65.20"}, {65.2, track, u" 1:05.20"}, {3725.5, track, u" 1:02:05.50"},
+        {0.1, track, u"DNS"},    {0.2, track, u"DNR"},       {0.3, track, u"DNF"},
+        {0.4, track, u"NR"},     {0.5, track, u"DQ"},        {65.2, EventDefRow{}, u" 1:05.20"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(multiEventResultText(c.value, c.def), QString::fromUtf16(c.text)) << c.value;
@@ -78,9 +78,13 @@ TEST_F(MultiEventTest, BlocksCloseWithTheirTotalsUnderEachChoice)
     const auto men = multiEventBody(m_data, m_rows, 0, Language::Afrikaans);
     const QStringList total0 = {u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" "_qs, u"Totaal"_qs, u"0"_qs};
     ASSERT_EQ(men.size(), 5u);
-    EXPECT_EQ(men[0], (QStringList{u"S - 18"_qs, u"Piet"_qs, u"Bos"_qs, QString(), u"100m"_qs, u" 1:02:05.50"_qs, u"1"_qs, QString()}));
+    EXPECT_EQ(men[0],
+              (QStringList{u"S - 18"_qs, u"Piet"_qs, u"Bos"_qs, QString(), u"100m"_qs, u" 1:02:05.50"_qs, u"1"_qs,
+                           QString()}));
     EXPECT_EQ(men[1], total0);
-    EXPECT_EQ(men[2], (QStringList{u"M - 19"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"100m"_qs, u" 4:05.30"_qs, u"2"_qs, u"600"_qs}));
+    EXPECT_EQ(
+        men[2],
+        (QStringList{u"M - 19"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"100m"_qs, u" 4:05.30"_qs, u"2"_qs, u"600"_qs}));
     EXPECT_EQ(men[3].mid(0, 6), (QStringList{u" "_qs, u" "_qs, u" "_qs, u" "_qs, u"Verspring"_qs, u"65.20"_qs}));
     EXPECT_EQ(men[4].last(), u"1300"_qs);
 

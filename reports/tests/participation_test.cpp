@@ -45,24 +45,29 @@ protected:
 TEST_F(ParticipationTest, CountsEachSexChoice)
 {
     // Athletes, no place, heat, semi, final, first six, bronze, silver, gold.
-    const QStringList alfa = {u"ALF"_qs, u" "_qs, u"2"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"2"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs};
-    const QStringList bravo = {u"BRA"_qs, u" "_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"0"_qs};
+    const QStringList alfa = {u"ALF"_qs, u" "_qs, u"2"_qs, u"1"_qs, u"1"_qs, u"1"_qs,
+                              u"2"_qs,   u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs};
+    const QStringList bravo = {u"BRA"_qs, u" "_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs,
+                               u"1"_qs,   u"1"_qs, u"0"_qs, u"0"_qs, u"0"_qs};
     const std::vector<QStringList> combined = cells(3);
     ASSERT_EQ(combined.size(), 4u);
     EXPECT_EQ(combined[0], alfa);
     EXPECT_EQ(combined[1], bravo);
     EXPECT_TRUE(combined[2].isEmpty());
-    EXPECT_EQ(combined[3], (QStringList{u"2"_qs, u" "_qs, u"3"_qs, u"2"_qs, u"1"_qs, u"1"_qs, u"3"_qs, u"2"_qs, u"0"_qs,
-                                        u"0"_qs, u"1"_qs}));
+    EXPECT_EQ(combined[3],
+              (QStringList{u"2"_qs, u" "_qs, u"3"_qs, u"2"_qs, u"1"_qs, u"1"_qs, u"3"_qs, u"2"_qs, u"0"_qs, u"0"_qs,
+                           u"1"_qs}));
 
     const std::vector<QStringList> men = cells(0);
-    EXPECT_EQ(men[0], (QStringList{u"ALF"_qs, u"Manlik"_qs, u"1"_qs, u"0"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs,
-                                   u"0"_qs, u"1"_qs}));
+    EXPECT_EQ(men[0],
+              (QStringList{u"ALF"_qs, u"Manlik"_qs, u"1"_qs, u"0"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"1"_qs, u"0"_qs,
+                           u"0"_qs, u"1"_qs}));
     EXPECT_EQ(men[1][3], u"0"_qs); // the athlete of neither sex is left out
 
     const std::vector<QStringList> women = cells(1);
-    EXPECT_EQ(women[0], (QStringList{u"ALF"_qs, u"Vroulik"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"0"_qs,
-                                     u"0"_qs, u"0"_qs}));
+    EXPECT_EQ(women[0],
+              (QStringList{u"ALF"_qs, u"Vroulik"_qs, u"1"_qs, u"1"_qs, u"0"_qs, u"0"_qs, u"1"_qs, u"0"_qs, u"0"_qs,
+                           u"0"_qs, u"0"_qs}));
     EXPECT_EQ(women[1][2], u"0"_qs);
 
     const std::vector<QStringList> separate = cells(2);

@@ -28,9 +28,18 @@ TEST(ReprintTexts, PerformancesInCaptureOrder)
         int type;
         const char16_t *text;
     } cases[] = {
-        {83.45, 1, u" 1:23.45"},   {205.4, 3, u"3:25.40"},     {61.25, 7, u"61.25"},  {61.25, 8, u"61.25"},
-        {3725.5, 1, u" 1:02:05.50"}, {3725.5, 4, u" 1:02:05.50"}, {12.5, 1, u"12.50"}, {0.1, 1, u"DNS"},
-        {0.2, 1, u"DNR"},          {0.3, 3, u"DNF"},           {0.4, 7, u"NR"},       {0.5, 1, u"DQ"},
+        {83.45, 1, u" 1:23.45"},
+        {205.4, 3, u"3:25.40"},
+        {61.25, 7, u"61.25"},
+        {61.25, 8, u"61.25"},
+        {3725.5, 1, u" 1:02:05.50"},
+        {3725.5, 4, u" 1:02:05.50"},
+        {12.5, 1, u"12.50"},
+        {0.1, 1, u"DNS"},
+        {0.2, 1, u"DNR"},
+        {0.3, 3, u"DNF"},
+        {0.4, 7, u"NR"},
+        {0.5, 1, u"DQ"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(resultPerformanceText(c.value, c.type), QString::fromUtf16(c.text)) << c.value << " type " << c.type;
@@ -102,8 +111,9 @@ TEST(ReprintChoice, EachListSlotPrintsWhatItsNameSays)
     EXPECT_EQ(itemChoiceForSlot(0, 1), ItemChoice::Range);
     EXPECT_EQ(itemChoiceForSlot(0, 3), ItemChoice::None);
 
-    const std::vector<ProgrammeItem> items{{2, {}, 101, 0, {}},       {3, u"A"_qs, 101, 0, {}}, {3, u"B"_qs, 101, 1, {}},
-                                           {3, u"C"_qs, 101, 4, {}},  {4, {}, 101, 7, {}},      {QVariant(), {}, 101, 0, {}}};
+    const std::vector<ProgrammeItem> items{{2, {}, 101, 0, {}},      {3, u"A"_qs, 101, 0, {}},
+                                           {3, u"B"_qs, 101, 1, {}}, {3, u"C"_qs, 101, 4, {}},
+                                           {4, {}, 101, 7, {}},      {QVariant(), {}, 101, 0, {}}};
     ReportOptions o = startOptions(Af);
     o.reprints.seriesFrom = u"3"_qs;
     o.reprints.seriesTo = u"3"_qs;
@@ -125,7 +135,8 @@ TEST(ReprintLayout, EveryColumnSetOfTheResultTable)
     EXPECT_EQ(full.header.join(u'|'), u"Pos|No|Naam|Van|Span|Uitslag|Wind|Punt|TVW|IAAF|Rek"_qs);
     EXPECT_EQ(full.format, u">1.3cm|>1.4cm|<3.5cm|<3.5cm|<1.9cm|>2.3cm|^1.4cm|^1.4cm|>1.5cm|>1.4cm|^1.3cm"_qs);
     EXPECT_EQ(full.columns, (std::vector<int>{1, 10, 7, 8, 9, 2, 5, 4, 0, 12, 3}));
-    EXPECT_EQ(resultTableLayout(all, En).header.join(u'|'), u"Pos|No|Name|Surname|Team|Result|Wind|Point|TVW|IAAF|Rec"_qs);
+    EXPECT_EQ(resultTableLayout(all, En).header.join(u'|'),
+              u"Pos|No|Name|Surname|Team|Result|Wind|Point|TVW|IAAF|Rec"_qs);
     TableLayout relay = resultTableLayout({true, false, false, false, false, true, true}, En);
     EXPECT_EQ(relay.header.join(u'|'), u"Pos|Team|Abr|Result|Rec"_qs);
     EXPECT_EQ(relay.format, u">1.3cm|<3.5cm|<3.5cm|>2.3cm|^1.3cm"_qs);
@@ -135,7 +146,8 @@ TEST(ReprintLayout, EveryColumnSetOfTheResultTable)
     std::set<QString> relays, individuals;
     int differing = 0;
     for (int bits = 0; bits < 64; ++bits) {
-        TableChoice c{bool(bits & 1), bool(bits & 2), bool(bits & 4), bool(bits & 8), bool(bits & 16), bool(bits & 32), false};
+        TableChoice c{bool(bits & 1),  bool(bits & 2),  bool(bits & 4), bool(bits & 8),
+                      bool(bits & 16), bool(bits & 32), false};
         const TableLayout single = resultTableLayout(c, Af);
         c.perHeat = true;
         const TableLayout heat = resultTableLayout(c, Af);
@@ -182,9 +194,10 @@ protected:
     void result(long long athlete, int event, int level, double pres, int place, double points, int heat = 1,
                 const QString &rk = {})
     {
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 1.2, 0, '0', 0)"_qs,
-                        {athlete, event, level, heat, pres, place, points, rk});
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, ?, 0, ?, ?, 0, ?, ?, 1.2, 0, '0', 0)"_qs,
+            {athlete, event, level, heat, pres, place, points, rk});
     }
     void load()
     {
@@ -218,13 +231,13 @@ protected:
 
 TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
 {
-    result(m_a, 101, 0, 0.1, 0, 0);             // DNS, no points
-    result(m_b, 101, 0, 12.5, 1, 0);            // the winner, no table points either
-    result(m_c, 101, 0, 12.9, 2, 0);            // athlete row twice in AtlD30: one sheet row
-    result(m_a, 101, 4, 12.2, 1, 0);            // a heat: another item
-    result(m_b, 101, 0, 0, 0, 0);               // no performance
-    result(9001, 101, 0, 11.0, 1, 0);           // no such team
-    result(1005, 101, 0, 11.0, 1, 0);           // no such athlete
+    result(m_a, 101, 0, 0.1, 0, 0); // DNS, no points
+    result(m_b, 101, 0, 12.5, 1, 0); // the winner, no table points either
+    result(m_c, 101, 0, 12.9, 2, 0); // athlete row twice in AtlD30: one sheet row
+    result(m_a, 101, 4, 12.2, 1, 0); // a heat: another item
+    result(m_b, 101, 0, 0, 0, 0); // no performance
+    result(9001, 101, 0, 11.0, 1, 0); // no such team
+    result(1005, 101, 0, 11.0, 1, 0); // no such athlete
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
                     "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
     load();
@@ -268,7 +281,8 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     EXPECT_TRUE(w.paragraphs.contains(u"Lopie  3 van  3"_qs));
     ASSERT_EQ(w.tables.size(), 2u); // slot 19 prints all items: only item 1 has results
     EXPECT_EQ(tableRow(w.tables[0], 0).join(u'|'), u"Pos|Naam|Van|Span|Uitslag|Rek"_qs);
-    EXPECT_EQ(tableRow(w.tables[0], 1), (QStringList{u"1"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"12.00"_qs, QString()}));
+    EXPECT_EQ(tableRow(w.tables[0], 1),
+              (QStringList{u"1"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs, u"12.00"_qs, QString()}));
     ASSERT_EQ(w.tables[1].rowCount(), 2); // heat 3: only place 2 lies in the range
     EXPECT_EQ(w.tables[1].text(1, 1), u"Piet"_qs);
     EXPECT_TRUE(w.tables[0].cell(0, 0).bold.value_or(false));
@@ -311,8 +325,8 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     result(m_b, 101, 0, 12.5, 1, 650, 3);
     load();
 
-    const auto block = recordsBlock(m_data, readProgrammeItems(m_data)[0], 1, u"100m  "_qs, u"Seuns  13Jaar"_qs,
-                                    u"Finaal"_qs, Af);
+    const auto block =
+        recordsBlock(m_data, readProgrammeItems(m_data)[0], 1, u"100m  "_qs, u"Seuns  13Jaar"_qs, u"Finaal"_qs, Af);
     ASSERT_EQ(block.size(), 5u);
     EXPECT_EQ(block[0][3], u"           REKORDS"_qs);
     EXPECT_EQ(block[1][3], u"Skole"_qs);
@@ -328,8 +342,9 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     EXPECT_EQ(w.tables[0].text(3, 1), u"100m    Seuns  13Jaar"_qs);
     EXPECT_EQ(w.tables[0].cell(0, 3).colSpan, 2);
     EXPECT_EQ(tableRow(w.tables[1], 0).join(u'|'), u"No|Uitslag|Rek|Wind|Pos|Naam|Van|Span|Tabel"_qs);
-    EXPECT_EQ(tableRow(w.tables[1], 1), (QStringList{QString(), u"12.00"_qs, QString(), u"1.2"_qs, u"1"_qs, u"Jan"_qs,
-                                                  u"Smit"_qs, u"ALF"_qs, u"700"_qs}));
+    EXPECT_EQ(tableRow(w.tables[1], 1),
+              (QStringList{QString(), u"12.00"_qs, QString(), u"1.2"_qs, u"1"_qs, u"Jan"_qs, u"Smit"_qs, u"ALF"_qs,
+                           u"700"_qs}));
     // Heat 2 has its line and no table; the sheet ends on a new page.
     const qsizetype second = w.sequence.indexOf(u"Lopie  2 of  3"_qs);
     ASSERT_GT(second, 0);
@@ -353,8 +368,9 @@ TEST_F(ReprintTest, TheRecordsBlockGrowsWithTheActiveSets)
 
 TEST_F(ReprintTest, GroupsPrintByEventTypeWithinTheAgeRange)
 {
-    const long long old = test::MeetingBuilder(*m_meeting).athlete(2, 5, u"Ou"_qs, u"Man"_qs, u"S"_qs, 19); // committed at once
-    result(old, 103, 0, 6.5, 1, 600);  // item 2, long jump (type 42), age 19
+    const long long old =
+        test::MeetingBuilder(*m_meeting).athlete(2, 5, u"Ou"_qs, u"Man"_qs, u"S"_qs, 19); // committed at once
+    result(old, 103, 0, 6.5, 1, 600); // item 2, long jump (type 42), age 19
     result(m_a, 101, 0, 12.0, 1, 700); // item 1, 100m (type 1), age 13
     m_meeting->exec(u"UPDATE AtlD40 SET Nommer = 9 WHERE Nommer = 1"_qs); // 100m after the long jump in number
     load();
@@ -381,7 +397,7 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
 {
     result(m_a, 101, 0, 12.0, 1, 700, 1, u"R"_qs); // item 1: the winner holds a record
     result(m_b, 101, 0, 12.5, 2, 650, 1);
-    result(m_a, 103, 0, 6.0, 1, 500, 1);            // item 2: a lower row holds it only
+    result(m_a, 103, 0, 6.0, 1, 500, 1); // item 2: a lower row holds it only
     result(m_c, 103, 0, 5.0, 2, 400, 1, u"R"_qs);
     load();
     m_options.reprints.asaPoints = true;

@@ -42,8 +42,8 @@ protected:
         GeneratorTable t;
         for (int g = int(Generator::TeamReport); g <= int(Generator::MegaResults); ++g)
             t.set(Generator(g), [this](ReportContext &ctx) {
-                m_seen.push_back({ctx.state.DocumentStarted, ctx.state.ReportSex, ctx.state.AgeMode, ctx.state.FilterBase,
-                                  ctx.state.VictorBasis, ctx.state.MegaReportMode});
+                m_seen.push_back({ctx.state.DocumentStarted, ctx.state.ReportSex, ctx.state.AgeMode,
+                                  ctx.state.FilterBase, ctx.state.VictorBasis, ctx.state.MegaReportMode});
                 startReportSection(ctx);
                 ctx.printer.text(u"Report %1\n"_qs.arg(m_seen.size()));
             });
@@ -114,9 +114,8 @@ TEST_F(RunTest, AnEmptyListStartsNoDocument)
 TEST_F(RunTest, AFailingReportIsNamedAndTheRunGoesOn)
 {
     GeneratorTable t = recording();
-    t.set(Generator::Participation, [](ReportContext &) {
-        throw db::Error(db::ErrorKind::Failed, u"Kvd00.mdb"_qs, u"AtlD37"_qs, u"broken"_qs);
-    });
+    t.set(Generator::Participation,
+          [](ReportContext &) { throw db::Error(db::ErrorKind::Failed, u"Kvd00.mdb"_qs, u"AtlD37"_qs, u"broken"_qs); });
     m_catalogue.mark(16);
     m_catalogue.mark(17);
     m_options.families[2] = true;

@@ -18,8 +18,8 @@ TEST(StatisticsSlots, TheNumberSaysSexAgesEventsAndStatistic)
         bool ageGroups, selected;
         Statistic statistic;
     } cases[] = {
-        {24, u'S', true, false, Statistic::Averages},  {30, u'S', false, false, Statistic::Averages},
-        {42, u'M', false, false, Statistic::Averages}, {28, u'S', true, true, Statistic::AthletesPerEvent},
+        {24, u'S', true, false, Statistic::Averages},      {30, u'S', false, false, Statistic::Averages},
+        {42, u'M', false, false, Statistic::Averages},     {28, u'S', true, true, Statistic::AthletesPerEvent},
         {59, u' ', false, true, Statistic::TeamsPerEvent},
     };
     for (const auto &c : cases) {
@@ -59,9 +59,9 @@ protected:
         entry(1003, 101, 0, 0, 0);
         entry(2001, 101, 0, 3, 102);
         entry(5000001, 101, 0, 4, 50);
-        entry(1001, 101, 4, 1, 900);  // its heat: not counted
-        entry(2002, 103, 0, 1, 600);  // the men's long jump
-        entry(1005, 102, 0, 1, 300);  // a girls' final without a final in the programme
+        entry(1001, 101, 4, 1, 900); // its heat: not counted
+        entry(2002, 103, 0, 1, 600); // the men's long jump
+        entry(1005, 102, 0, 1, 300); // a girls' final without a final in the programme
         m_meeting->exec(u"DELETE FROM AtlD14"_qs);
         m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (6, 13), (14, 19)"_qs);
         load(m_data);
@@ -110,7 +110,8 @@ TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
     const std::vector<EventLine> teams = lines(Statistic::TeamsPerEvent);
     ASSERT_EQ(teams.size(), 2u);
     EXPECT_EQ(teams[0].label, u"100m S- 13"_qs); // more teams first
-    EXPECT_EQ((std::array{teams[0].entries, teams[0].chosen, teams[0].placed, teams[0].counted}), (std::array{3, 3, 3, 4}));
+    EXPECT_EQ((std::array{teams[0].entries, teams[0].chosen, teams[0].placed, teams[0].counted}),
+              (std::array{3, 3, 3, 4}));
 
     // Places 1 to 3 only, and only the chosen team Bravo.
     m_options.statistics.allPlaces = false;

@@ -60,19 +60,22 @@ protected:
     }
     void entry(int nommer, int tnom, int uvlak, double pres, int plek, double tpnt, double tvw)
     {
-        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?, '', 0, ?, '0', 0)"_qs,
-                        {nommer, tnom, uvlak, pres, plek, tpnt, tvw});
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?, '', 0, ?, '0', 0)"_qs,
+            {nommer, tnom, uvlak, pres, plek, tpnt, tvw});
     }
     void relay(int team, int tnom, int uvlak, double pres, int plek, double tpnt)
     {
-        m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?, '', 0, '0', 0)"_qs,
-                        {team, tnom, uvlak, pres, plek, tpnt});
+        m_meeting->exec(
+            u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, 0, 0, ?, ?, 0, ?, '', 0, '0', 0)"_qs,
+            {team, tnom, uvlak, pres, plek, tpnt});
     }
     TeamReportLines collect(QChar sex = u' ', int team = 1, Language l = Language::Afrikaans)
     {
-        return collectTeamReportLines(m_data, TeamReportRows(m_data), m_options, sex, team, ProgrammeNumbers(m_data), l);
+        return collectTeamReportLines(m_data, TeamReportRows(m_data), m_options, sex, team, ProgrammeNumbers(m_data),
+                                      l);
     }
     /// Column 6 of every line.
     static QStringList events(const TeamReportLines &r)
@@ -113,17 +116,19 @@ TEST_F(TeamReportTest, LinesResultsStatusesAndMedals)
     EXPECT_EQ(r.silver, 1); // the heat's second place is no medal
     EXPECT_EQ(r.bronze, 1);
     // Highest points first; the status line after every line with points; the relay last.
-    EXPECT_EQ(events(r), (QStringList{u" 12 - 100m"_qs, u"  3 - Verspring"_qs, u"150 - 100m"_qs, u"0 - Verspring"_qs,
-                                      u"0 - 100m"_qs, u"4x100m"_qs}));
-    EXPECT_EQ(cellsOf(r.lines[0], 0, 12), (QStringList{u"1"_qs, u"Smit"_qs, u"Jan"_qs, u""_qs, u"S"_qs, u"13"_qs,
-                                                       u" 12 - 100m"_qs, u"12.30"_qs, u"1"_qs, u"10"_qs, u""_qs, u""_qs,
-                                                       u" 12"_qs}));
-    EXPECT_EQ(cellsOf(r.lines[1], 7, 8), (QStringList{u"65.40"_qs, u"4"_qs}));     // a field event stays plain
+    EXPECT_EQ(events(r),
+              (QStringList{u" 12 - 100m"_qs, u"  3 - Verspring"_qs, u"150 - 100m"_qs, u"0 - Verspring"_qs,
+                           u"0 - 100m"_qs, u"4x100m"_qs}));
+    EXPECT_EQ(cellsOf(r.lines[0], 0, 12),
+              (QStringList{u"1"_qs, u"Smit"_qs, u"Jan"_qs, u""_qs, u"S"_qs, u"13"_qs, u" 12 - 100m"_qs, u"12.30"_qs,
+                           u"1"_qs, u"10"_qs, u""_qs, u""_qs, u" 12"_qs}));
+    EXPECT_EQ(cellsOf(r.lines[1], 7, 8), (QStringList{u"65.40"_qs, u"4"_qs})); // a field event stays plain
     EXPECT_EQ(cellsOf(r.lines[2], 4, 8), (QStringList{u"V"_qs, u"13"_qs, u"150 - 100m"_qs, u"1:02:05.30"_qs, u"3"_qs}));
     EXPECT_EQ(cellsOf(r.lines[3], 7, 8), (QStringList{u"1:00.00"_qs, u"2"_qs}));
     EXPECT_EQ(cellsOf(r.lines[4], 7, 9), (QStringList{u" "_qs, u"DNF"_qs, u"0"_qs}));
-    EXPECT_EQ(cellsOf(r.lines[5], 0, 8), (QStringList{u"1"_qs, u" "_qs, u"Aflosse"_qs, u" "_qs, u"S"_qs, u"13"_qs,
-                                                      u"4x100m"_qs, u"50.00"_qs, u"1"_qs}));
+    EXPECT_EQ(
+        cellsOf(r.lines[5], 0, 8),
+        (QStringList{u"1"_qs, u" "_qs, u"Aflosse"_qs, u" "_qs, u"S"_qs, u"13"_qs, u"4x100m"_qs, u"50.00"_qs, u"1"_qs}));
 
     m_options.teamDetails.heats = true;
     m_options.teamDetails.unplaced = true;
@@ -172,8 +177,10 @@ TEST(TeamReportOrders, SixOrdersKeepEqualLinesInPlace)
         return l;
     };
     const std::vector<TeamReportLine> start = {
-        line(u"smit", u"Jan", u"S", u"13", u" 12 - 100m", u"5"), line(u"Bos", u"Kim", u"D", u"13", u"  3 - Ver", u""),
-        line(u"Bos", u"Kim", u"D", u"15", u"150 - Hoog", u"9"), line(u"Aal", u"Piet", u"S", u"15", u" 40 - 200m", u"5"),
+        line(u"smit", u"Jan", u"S", u"13", u" 12 - 100m", u"5"),
+        line(u"Bos", u"Kim", u"D", u"13", u"  3 - Ver", u""),
+        line(u"Bos", u"Kim", u"D", u"15", u"150 - Hoog", u"9"),
+        line(u"Aal", u"Piet", u"S", u"15", u" 40 - 200m", u"5"),
     };
     const struct {
         int order;
@@ -203,8 +210,10 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     const docs::Document af = print(Language::Afrikaans);
     const QString text = af.dump();
     EXPECT_FALSE(text.contains(u"Spanverslag Alfa"_qs));
-    EXPECT_TRUE(test::holdsAll(text, {u"Spanverslag Bravo (BR1)", u"Spanverslag Bravo (BR2)", u"Items sonder uitslae is weggelaat.",
-                                      u"Medaljes (Sonder Aflosse) - Goud: 1   Silwer: 0    Brons: 0"}));
+    EXPECT_TRUE(
+        test::holdsAll(text,
+                       {u"Spanverslag Bravo (BR1)", u"Spanverslag Bravo (BR2)", u"Items sonder uitslae is weggelaat.",
+                        u"Medaljes (Sonder Aflosse) - Goud: 1   Silwer: 0    Brons: 0"}));
     EXPECT_EQ(af.pageCount(), 2);
     ASSERT_EQ(tablesOf(af).size(), 2u);
     EXPECT_EQ(tablesOf(af)[0].columnCount(), 8);
@@ -213,7 +222,8 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     const struct {
         bool tvw, iaaf;
         QStringList tail;
-    } cases[] = {{true, false, {u"Plc"_qs, u"TVW"_qs}}, {false, true, {u"Plc"_qs, u"IAAF"_qs}},
+    } cases[] = {{true, false, {u"Plc"_qs, u"TVW"_qs}},
+                 {false, true, {u"Plc"_qs, u"IAAF"_qs}},
                  {true, true, {u"TVW"_qs, u"IAAF"_qs}}};
     for (const auto &c : cases) {
         m_options.teamDetails.asaPoints = c.tvw;

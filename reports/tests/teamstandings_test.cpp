@@ -53,9 +53,10 @@ protected:
     }
     void relay(int team, int tnom, int uvlak, double pres, double tpnt, double pnt, double tvw)
     {
-        m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
-                        "VALUES (?, ?, ?, 0, 0, ?, 1, ?, ?, '', ?, '0', 0)"_qs,
-                        {team, tnom, uvlak, pres, pnt, tpnt, tvw});
+        m_meeting->exec(
+            u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+            "VALUES (?, ?, ?, 0, 0, ?, 1, ?, ?, '', ?, '0', 0)"_qs,
+            {team, tnom, uvlak, pres, pnt, tpnt, tvw});
     }
     /// "Naam=Total" of every stored team.
     QStringList totals(SeriesRounds rounds = SeriesRounds::Together)
@@ -175,7 +176,8 @@ TEST_F(TeamStandingsTest, BestRowsAverageAndHandicap)
     for (const auto &c : cases) {
         m_options.scores.bestCountTotal = QString::fromUtf16(c.box);
         const std::vector<TeamTotal> t = collectTeamTotals(m_data, m_options, m_state, SeriesRounds::Together);
-        EXPECT_EQ(t[0].Naam + u'=' + QString::number(t[0].Total), QString::fromUtf16(c.alfa)) << QString::fromUtf16(c.box).toStdString();
+        EXPECT_EQ(t[0].Naam + u'=' + QString::number(t[0].Total), QString::fromUtf16(c.alfa))
+            << QString::fromUtf16(c.box).toStdString();
         EXPECT_DOUBLE_EQ(t[0].Average, c.average) << QString::fromUtf16(c.box).toStdString();
     }
 
@@ -207,8 +209,7 @@ TEST(TeamListLines, WrapBeforeSixtyCharacters)
     const QString long61(61, u'x');
     EXPECT_EQ(wrapListLines({long61}), (QStringList{QString(), long61 + u"; "_qs}));
     const QString thirty(30, u'a');
-    EXPECT_EQ(wrapListLines({thirty, thirty, u"b"_qs}),
-              (QStringList{thirty + u"; "_qs, thirty + u"; b; "_qs}));
+    EXPECT_EQ(wrapListLines({thirty, thirty, u"b"_qs}), (QStringList{thirty + u"; "_qs, thirty + u"; b; "_qs}));
 }
 
 TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
@@ -224,7 +225,8 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     // Only the second section has points: the boy's 100m and the team without its athlete.
     ASSERT_EQ(af.tables.size(), 1u);
     const docs::Table &t = af.tables[0];
-    EXPECT_EQ(tableRow(t, 0), (QStringList{u"Pos"_qs, u"Span"_qs, u"Afkort"_qs, u"Totaal"_qs, u"Gem"_qs, u"TVW"_qs, u"Punte"_qs}));
+    EXPECT_EQ(tableRow(t, 0),
+              (QStringList{u"Pos"_qs, u"Span"_qs, u"Afkort"_qs, u"Totaal"_qs, u"Gem"_qs, u"TVW"_qs, u"Punte"_qs}));
     EXPECT_TRUE(t.cell(0, 6).bold);
     EXPECT_EQ(tableRow(t, 1), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"10"_qs, u"10.0"_qs, u"10"_qs, u"7"_qs}));
     EXPECT_EQ(tableRow(t, 2), (QStringList{u" 2"_qs, u"Delta"_qs, u"DEL"_qs, u"1"_qs, u"1.0"_qs, u"1"_qs, u"1"_qs}));
@@ -239,9 +241,11 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     EXPECT_TRUE(en.paragraphs.contains(u"Relays added to the total"_qs));
     EXPECT_EQ(en.paragraphs.last(), u"Teams with 0 scores omitted."_qs);
     ASSERT_EQ(en.tables.size(), 2u);
-    EXPECT_EQ(tableRow(en.tables[0], 0).mid(0, 5), (QStringList{u"Pos"_qs, u"Team"_qs, u"Abr."_qs, u"Total"_qs, u"Av."_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 0).mid(0, 5),
+              (QStringList{u"Pos"_qs, u"Team"_qs, u"Abr."_qs, u"Total"_qs, u"Av."_qs}));
     EXPECT_EQ(tableRow(en.tables[0], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"30"_qs}));
-    EXPECT_EQ(tableRow(en.tables[0], 3).mid(0, 5), (QStringList{u" 3"_qs, u"Charlie"_qs, u"CHA"_qs, u"4"_qs, u"0.0"_qs}));
+    EXPECT_EQ(tableRow(en.tables[0], 3).mid(0, 5),
+              (QStringList{u" 3"_qs, u"Charlie"_qs, u"CHA"_qs, u"4"_qs, u"0.0"_qs}));
     // The second series: the B competition rows alone.
     EXPECT_EQ(en.tables[1].rowCount(), 2);
     EXPECT_EQ(tableRow(en.tables[1], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"6"_qs}));
@@ -271,12 +275,16 @@ TEST_F(TeamStandingsTest, AnalysisPagesShowTheBestRows)
     // Alfa, Bravo and Delta have best rows; Charlie's relay points are no best row.
     ASSERT_EQ(af.tables.size(), 4u);
     const docs::Table &alfa = af.tables[0];
-    EXPECT_EQ(tableRow(alfa, 0), (QStringList{u"Atlete"_qs, u"Item"_qs, u"Prestasie"_qs, u"TVW"_qs, u"IAAF"_qs, u"Punte"_qs}));
-    EXPECT_EQ(tableRow(alfa, 1), (QStringList{u"Smit, Jan"_qs, u"100m  (S-13)"_qs, u"12.30"_qs, u"10"_qs, u"100"_qs, u"7"_qs}));
-    EXPECT_EQ(tableRow(alfa, 3), (QStringList{u"Smit, Mia"_qs, u"100m  (D-13)"_qs, u"14.00"_qs, u"7"_qs, u"70"_qs, u"0"_qs}));
+    EXPECT_EQ(tableRow(alfa, 0),
+              (QStringList{u"Atlete"_qs, u"Item"_qs, u"Prestasie"_qs, u"TVW"_qs, u"IAAF"_qs, u"Punte"_qs}));
+    EXPECT_EQ(tableRow(alfa, 1),
+              (QStringList{u"Smit, Jan"_qs, u"100m  (S-13)"_qs, u"12.30"_qs, u"10"_qs, u"100"_qs, u"7"_qs}));
+    EXPECT_EQ(tableRow(alfa, 3),
+              (QStringList{u"Smit, Mia"_qs, u"100m  (D-13)"_qs, u"14.00"_qs, u"7"_qs, u"70"_qs, u"0"_qs}));
     EXPECT_EQ(tableRow(alfa, 4).mid(2, 2), (QStringList{u"  Aflosse"_qs, u"5"_qs}));
     EXPECT_EQ(tableRow(alfa, 5), (QStringList{u""_qs, u""_qs, u"   Totaal"_qs, u"25"_qs, u"250"_qs, u"12"_qs}));
-    EXPECT_EQ(tableRow(af.tables[1], 1).mid(0, 3), (QStringList{u"Bos, Piet"_qs, u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
+    EXPECT_EQ(tableRow(af.tables[1], 1).mid(0, 3),
+              (QStringList{u"Bos, Piet"_qs, u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
     EXPECT_EQ(tableRow(af.tables[2], 1)[0], QString()); // the missing athlete
 
     m_options.scores.relaysInBest = true;

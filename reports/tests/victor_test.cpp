@@ -16,19 +16,19 @@ protected:
     VictorTest()
     {
         {
-        test::MeetingBuilder b(*m_meeting);
-        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
-        m_jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
-        m_piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 19);
-        m_mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
-        b.entry(m_jan, 101, 0, 12.3, 1)   // final
-            .entry(m_jan, 101, 4, 12.5, 2) // heat: never counts
-            .entry(m_jan, 105, 5, 11.9, 1) // B competition
-            .entry(m_jan, 103, 2, 6.5, 3)  // semi-final
-            .entry(m_piet, 103, 0, 6.5, 1)
-            .entry(m_mia, 102, 1, 75.25, 2)
-            .entry(m_mia, 201, 0, 3725.5, 1);
-        b.commit();
+            test::MeetingBuilder b(*m_meeting);
+            b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+            m_jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+            m_piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 19);
+            m_mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
+            b.entry(m_jan, 101, 0, 12.3, 1) // final
+                .entry(m_jan, 101, 4, 12.5, 2) // heat: never counts
+                .entry(m_jan, 105, 5, 11.9, 1) // B competition
+                .entry(m_jan, 103, 2, 6.5, 3) // semi-final
+                .entry(m_piet, 103, 0, 6.5, 1)
+                .entry(m_mia, 102, 1, 75.25, 2)
+                .entry(m_mia, 201, 0, 3725.5, 1);
+            b.commit();
         }
         score(m_jan, 101, 0, 800, 5, 700, u"R"_qs);
         score(m_jan, 101, 4, 900, 9, 900);
@@ -100,11 +100,11 @@ TEST_F(VictorTest, PointsPerBasisFromFinalsAndOnRequestTheBCompetition)
         bool bComp;
         double total;
     } cases[] = {
-        {0, u"0"_qs, false, 800},  // heat and semi-final never count
-        {0, u"0"_qs, true, 1100},  // the B competition on request
-        {1, u"0"_qs, false, 5},    // no bonus while it is 0
-        {1, u"3"_qs, false, 8},    // the record mark gains the bonus
-        {1, u"-2"_qs, false, 5},   // a negative bonus adds nothing
+        {0, u"0"_qs, false, 800}, // heat and semi-final never count
+        {0, u"0"_qs, true, 1100}, // the B competition on request
+        {1, u"0"_qs, false, 5}, // no bonus while it is 0
+        {1, u"3"_qs, false, 8}, // the record mark gains the bonus
+        {1, u"-2"_qs, false, 5}, // a negative bonus adds nothing
         {2, u"0"_qs, true, 950},
     };
     for (const Case &c : cases) {
@@ -169,8 +169,8 @@ TEST_F(VictorTest, AgeGroupsEventGroupsAndTeamsLimitTheRows)
 TEST_F(VictorTest, ChoosesVictorAndVictrixFromTheRanking)
 {
     auto score = [](QString sex, double total) { return VictorScore{std::move(sex), total, 0, {}}; };
-    const std::vector<VictorScore> r = {score(u"S"_qs, 9), score(u"S"_qs, 8), score(u"M"_qs, 7), score(u"M"_qs, 6),
-                                        score(u"M"_qs, 5), score(QString(), 4)};
+    const std::vector<VictorScore> r = {score(u"S"_qs, 9), score(u"S"_qs, 8), score(u"M"_qs, 7),
+                                        score(u"M"_qs, 6), score(u"M"_qs, 5), score(QString(), 4)};
     VictorSelection s = selectVictors(r, 2);
     EXPECT_EQ(s.victor.size(), 2u);
     ASSERT_EQ(s.victrix.size(), 2u);
@@ -197,9 +197,11 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
     const auto lines = victorLines(ranked.data, athletes, *mia, o);
     ASSERT_EQ(lines.size(), 2u);
     // Own event 201 (5 points) before the 100m (3): points descending.
-    EXPECT_EQ(lines[0], (QStringList{u"8"_qs, u"Mia"_qs, u"Smit"_qs, u"ALF"_qs, u" 13"_qs, u"Gewig"_qs, u"1:02:05.50"_qs,
-                                     u"500"_qs, u"5"_qs, u"1"_qs, QString()}));
-    EXPECT_EQ(lines[1].mid(0, 7), (QStringList{u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" 13"_qs, u"100m"_qs, u"1:15.25"_qs}));
+    EXPECT_EQ(lines[0],
+              (QStringList{u"8"_qs, u"Mia"_qs, u"Smit"_qs, u"ALF"_qs, u" 13"_qs, u"Gewig"_qs, u"1:02:05.50"_qs,
+                           u"500"_qs, u"5"_qs, u"1"_qs, QString()}));
+    EXPECT_EQ(lines[1].mid(0, 7),
+              (QStringList{u" "_qs, u" "_qs, u" "_qs, u" "_qs, u" 13"_qs, u"100m"_qs, u"1:15.25"_qs}));
 
     // More than five counted performances are all listed.
     VictorScore many{u"S"_qs, 7, 0, {}};
@@ -239,13 +241,13 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
 TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)
 {
     {
-    test::MeetingBuilder b(*m_meeting);
-    for (int i = 0; i < 20; ++i) {
-        const long long man = b.athlete(3, 10 + i, u"Man"_qs, QString::number(i), u"S"_qs, 25);
-        const long long woman = b.athlete(3, 40 + i, u"Vrou"_qs, QString::number(i), u"M"_qs, 25);
-        b.entry(man, 105, 0, 11.0).entry(man, 103, 0, 6.0).entry(woman, 106, 0, 12.0).entry(woman, 104, 0, 5.0);
-    }
-    b.team(3, u"Charlie"_qs, u"CHA"_qs).commit();
+        test::MeetingBuilder b(*m_meeting);
+        for (int i = 0; i < 20; ++i) {
+            const long long man = b.athlete(3, 10 + i, u"Man"_qs, QString::number(i), u"S"_qs, 25);
+            const long long woman = b.athlete(3, 40 + i, u"Vrou"_qs, QString::number(i), u"M"_qs, 25);
+            b.entry(man, 105, 0, 11.0).entry(man, 103, 0, 6.0).entry(woman, 106, 0, 12.0).entry(woman, 104, 0, 5.0);
+        }
+        b.team(3, u"Charlie"_qs, u"CHA"_qs).commit();
     }
     m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 100 WHERE Nommer >= 3000"_qs);
     m_options.victor.listed = u"3"_qs;

@@ -96,8 +96,10 @@ void ReportsForm::printMegaResults(int mode)
 
 void ReportsForm::wireMegaEditor()
 {
-    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this, [this] { printMegaResults(1); });
-    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this, [this] { printMegaResults(2); });
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdMOpsom"_qs), &QPushButton::clicked, this,
+            [this] { printMegaResults(1); });
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this,
+            [this] { printMegaResults(2); });
     QWidget *report = m_frames[u"fraMVerslag"_qs];
     m_scoreGrid = new QTableWidget(0, 8, report);
     m_scoreGrid->setObjectName(u"flxGen"_qs);
@@ -117,12 +119,13 @@ void ReportsForm::wireMegaEditor()
         if (QTableWidgetItem *item = m_teamGrid->item(r, TeamMarkColumn); item && r < int(m_mega.teams.size()))
             item->setText(megaTeamCells(m_mega.teams[size_t(r)])[TeamMarkColumn]);
     });
-    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this, [this] {
-        ui::BusyCursor busy;
-        if (!generateMegaScores(m_mega, m_program->data, language(), m_megaRows))
-            return;
-        showMegaScores();
-    });
+    connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this,
+            [this] {
+                ui::BusyCursor busy;
+                if (!generateMegaScores(m_mega, m_program->data, language(), m_megaRows))
+                    return;
+                showMegaScores();
+            });
 
     // What is typed lives in the page, so a reload keeps the marks of rows that remain.
     connect(m_groupGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
@@ -142,7 +145,8 @@ void ReportsForm::wireMegaEditor()
             return;
         m_groupCountBox->setText(QString::number(m_mega.groupCount));
         showMegaGroups();
-        m_groupGrid->setCurrentCell(std::min(row, m_groupGrid->rowCount() - 1), std::max(0, m_groupGrid->currentColumn()));
+        m_groupGrid->setCurrentCell(std::min(row, m_groupGrid->rowCount() - 1),
+                                    std::max(0, m_groupGrid->currentColumn()));
     });
     connect(m_frames[u"fraGroep"_qs]->findChild<QPushButton *>(u"cmdStoor"_qs), &QPushButton::clicked, this, [this] {
         MegaSave s;

@@ -44,14 +44,9 @@ QStringList megaTeamCells(const MegaTeam &team)
 
 QStringList megaScoreCells(const MegaScoreRow &s)
 {
-    return {s.teamKey,
-            QString::number(s.group),
-            QString::number(s.points),
-            s.performance,
-            QString::number(s.eventType),
-            s.typeName,
-            QString::number(s.rank),
-            QString::number(s.rowid)};
+    return {
+        s.teamKey,  QString::number(s.group), QString::number(s.points), s.performance, QString::number(s.eventType),
+        s.typeName, QString::number(s.rank),  QString::number(s.rowid)};
 }
 
 void takeTypedGroupCell(MegaGroup &group, int column, const QString &text)

@@ -13,7 +13,13 @@ enum MegaGroupColumn : int { GroupNumberColumn = 0, GroupMinColumn = 1, GroupMax
 constexpr int kMegaGroupColumns = FirstEventColumn + kMegaEvents;
 
 /// The columns of the Mega team grid.
-enum MegaTeamColumn : int { TeamNameColumn = 0, TeamMarkColumn = 1, TeamNumberColumn = 2, TeamTotalColumn = 3, TeamKeyColumn = 4 };
+enum MegaTeamColumn : int {
+    TeamNameColumn = 0,
+    TeamMarkColumn = 1,
+    TeamNumberColumn = 2,
+    TeamTotalColumn = 3,
+    TeamKeyColumn = 4
+};
 constexpr int kMegaTeamColumns = 5;
 
 /// The headings of the group grid: "No", "Min", "Maks" / "Max" and the seventeen event groups.

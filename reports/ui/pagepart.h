@@ -8,21 +8,35 @@ namespace dovrin::reports {
 /// A frame or control of a report page as the page's table describes it; the form's `buildParts`
 /// makes it, named as the reports and tests find it.
 struct PagePart {
-    enum class Kind { Column, Frame, Plain, Check, Options, Text, Label, Note, Teams, Programme, EventGroups, Genders, Buttons,
-                      Weights };
-    explicit PagePart(Kind kind) : kind(kind) {}
+    enum class Kind {
+        Column,
+        Frame,
+        Plain,
+        Check,
+        Options,
+        Text,
+        Label,
+        Note,
+        Teams,
+        Programme,
+        EventGroups,
+        Genders,
+        Buttons,
+        Weights
+    };
+    explicit PagePart(Kind kind) : kind(kind) { }
     Kind kind;
-    const char *name = nullptr;        ///< the object name; a frame's is its key in m_frames too
+    const char *name = nullptr; ///< the object name; a frame's is its key in m_frames too
     const char16_t *af = nullptr, *en = nullptr;
-    const char16_t *tipAf = nullptr;   ///< a check box's tip in Afrikaans; the English form shows its English
+    const char16_t *tipAf = nullptr; ///< a check box's tip in Afrikaans; the English form shows its English
     const char16_t *sameTip = nullptr; ///< a text box's tip or a tip given apart, in Afrikaans likewise
-    const char *labelName = nullptr;   ///< a text box's caption label, where the code changes it
-    int number = 0;                    ///< a list's or the page's index, the first event group
-    int columns = 1;                   ///< the event groups' columns
-    const char *markButton = nullptr;  ///< the button that marks or clears the whole list
-    bool across = false;               ///< options side by side
+    const char *labelName = nullptr; ///< a text box's caption label, where the code changes it
+    int number = 0; ///< a list's or the page's index, the first event group
+    int columns = 1; ///< the event groups' columns
+    const char *markButton = nullptr; ///< the button that marks or clears the whole list
+    bool across = false; ///< options side by side
     std::vector<std::pair<const char16_t *, const char16_t *>> captions; ///< options
-    std::vector<PagePart> parts;       ///< what a column or frame holds
+    std::vector<PagePart> parts; ///< what a column or frame holds
 };
 
 /// The words of the page tables.
@@ -70,7 +84,10 @@ inline PagePart options(const char *name, Captions captions, bool across = false
     p.across = across;
     return p;
 }
-inline PagePart text(const char *name, const char16_t *af, const char16_t *en) { return part(Kind::Text, name, af, en); }
+inline PagePart text(const char *name, const char16_t *af, const char16_t *en)
+{
+    return part(Kind::Text, name, af, en);
+}
 inline PagePart label(const char16_t *af, const char16_t *en) { return part(Kind::Label, nullptr, af, en); }
 /// A label that wraps its lines.
 inline PagePart note(const char16_t *af, const char16_t *en) { return part(Kind::Note, nullptr, af, en); }

@@ -35,7 +35,7 @@ namespace {
 /// Notes when the preview becomes the active window, so that the return from it reloads.
 class PreviewWatcher : public QObject {
 public:
-    explicit PreviewWatcher(ReportsProgram *program, QObject *parent) : QObject(parent), m_program(program) {}
+    explicit PreviewWatcher(ReportsProgram *program, QObject *parent) : QObject(parent), m_program(program) { }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::WindowActivate)
@@ -139,8 +139,9 @@ ReportsForm::~ReportsForm() = default;
 
 QString ReportsForm::familyBoxTip() const
 {
-    return t(u"\"%1\" word gemerk deur \"Stel\" of \"Vertoon\" op die verslag se eie bladsy; hier kan dit net afgemerk word.",
-             u"\"%1\" is ticked by \"Set\" or \"Display\" on the report's own page; here it can only be unticked.");
+    return t(
+        u"\"%1\" word gemerk deur \"Stel\" of \"Vertoon\" op die verslag se eie bladsy; hier kan dit net afgemerk word.",
+        u"\"%1\" is ticked by \"Set\" or \"Display\" on the report's own page; here it can only be unticked.");
 }
 
 void ReportsForm::retranslate()
@@ -155,9 +156,9 @@ void ReportsForm::connectHandlers()
 {
     // Each box shows its frame while it is unticked.
     static const std::pair<const char *, const char *> pairs[] = {
-        {"chkSSpanne", "fraTeam"}, {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},  {"chkOntSpan", "fraOSpan"},
+        {"chkSSpanne", "fraTeam"},  {"chkSPlek", "fraSplek"},   {"chkPres", "fraBeste"},    {"chkOntSpan", "fraOSpan"},
         {"chkOntOud", "fraOntOud"}, {"chkMedSpan", "fraMSpan"}, {"chkHplk", "fraPlkReeks"}, {"chkHoud", "fraOudReeks"},
-        {"chkSSpan", "fraStSpan"},  {"chkSItem", "fraStProg"},  {"chkVSpan", "fraVSpan"},  {"chkVItem", "fraVGroep"},
+        {"chkSSpan", "fraStSpan"},  {"chkSItem", "fraStProg"},  {"chkVSpan", "fraVSpan"},   {"chkVItem", "fraVGroep"},
         {"chkASpan", "fraPrSpan"},  {"chkAItem", "fraPrGroep"},
     };
     for (const auto &[box, frameName] : pairs) {
@@ -387,7 +388,6 @@ void ReportsForm::fillMegaGrids()
     m_groupsButton->setEnabled(false);
 }
 
-
 void ReportsForm::updateEnabled()
 {
     const bool run = m_program->data.runEnabled();
@@ -543,7 +543,12 @@ void ReportsForm::runReports()
     repaint();
 
     ui::PreviewForm &preview = p.framePreview();
-    ReportContext ctx{p.data, o, m_state, preview.printControl(), language(), docs::suiteLogo(language()),
+    ReportContext ctx{p.data,
+                      o,
+                      m_state,
+                      preview.printControl(),
+                      language(),
+                      docs::suiteLogo(language()),
                       [this](int value, int maximum) {
                           m_reportProgress->setRange(0, std::max(0, maximum));
                           m_reportProgress->setValue(value);
@@ -571,8 +576,8 @@ void ReportsForm::runReports()
         ui::warn(this, language(),
                  t(u"Die verslag \"%1\" kon nie gedruk word nie; die ander verslae is gedruk.",
                    u"The report \"%1\" could not be printed; the other reports were printed.")
-                     .arg(p.catalogue.name[size_t(f.slot)]) +
-                     u"\n\n"_qs + f.detail,
+                         .arg(p.catalogue.name[size_t(f.slot)])
+                     + u"\n\n"_qs + f.detail,
                  windowTitle());
     if (result.badDocumentName)
         ui::warn(this, language(),
@@ -590,9 +595,10 @@ void ReportsForm::runReports()
 
 void ReportsForm::sayNothingToPrint()
 {
-    ui::inform(this, language(),
-               t(u"Daar is niks om te druk vir die gekose bladsye nie.", u"There is nothing to print for the chosen pages."),
-               windowTitle());
+    ui::inform(
+        this, language(),
+        t(u"Daar is niks om te druk vir die gekose bladsye nie.", u"There is nothing to print for the chosen pages."),
+        windowTitle());
 }
 
 void ReportsForm::showReports()
@@ -656,7 +662,8 @@ void ReportsForm::acceptPageSettings(int index)
     markPageReports(index, false);
     // Said in the status line: a box at every press only holds up a user who marks several pages.
     const QString page = QString(m_tabs->tabText(index + 1)).remove(u'&');
-    ui::showStatus(m_status, t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page), ui::Announce::Again);
+    ui::showStatus(m_status, t(u"Instellings is aanvaar: %1", u"Settings were accepted: %1").arg(page),
+                   ui::Announce::Again);
     m_status->setToolTip(m_status->text());
 }
 

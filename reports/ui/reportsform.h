@@ -31,7 +31,7 @@ class QTableWidget;
 namespace dovrin::ui {
 class PreviewForm;
 class Grid;
-}
+} // namespace dovrin::ui
 
 namespace dovrin::reports {
 
@@ -144,7 +144,8 @@ private:
     void updateEnabled();
     void runReports();
     void markPageReports(int pressedPage, bool display);
-    /// Both page buttons first: nothing without teams, athletes and entries; then the hidden programme list follows the shown one.
+    /// Both page buttons first: nothing without teams, athletes and entries; then the hidden programme list follows the
+    /// shown one.
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();

@@ -65,7 +65,6 @@ QString tip(const char16_t *afrikaans, Language language)
     return QString::fromUtf16(afrikaans);
 }
 
-
 QString indexed(const char *name, int i) { return QLatin1String(name) + u'(' + QString::number(i) + u')'; }
 
 void addTo(QWidget *parent, QWidget *w)
@@ -120,8 +119,7 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
     for (const PagePart &p : parts) {
         const QString name = QLatin1String(p.name);
         switch (p.kind) {
-        case Kind::Column:
-            break; // only a row of columns holds columns
+        case Kind::Column: break; // only a row of columns holds columns
         case Kind::Frame:
         case Kind::Plain: {
             QWidget *f = p.kind == Kind::Frame ? groupBox(parent, p.af ? t(p.af, p.en) : QString(), name)
@@ -136,9 +134,7 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
                 box->setToolTip(tip(p.sameTip, language()));
             break;
         }
-        case Kind::Options:
-            addOptions(name, parent, p.captions, !p.across);
-            break;
+        case Kind::Options: addOptions(name, parent, p.captions, !p.across); break;
         case Kind::Text: {
             QLineEdit *edit = addTextBox(name, parent, p.af, p.en);
             if (p.sameTip)
@@ -154,15 +150,9 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
             addTo(parent, label);
             break;
         }
-        case Kind::Teams:
-            addTeamList(p.number, parent, p.markButton);
-            break;
-        case Kind::Programme:
-            addProgrammeList(p.number, parent, p.markButton);
-            break;
-        case Kind::EventGroups:
-            addEventGroups(p.number, parent, p.columns, p.markButton);
-            break;
+        case Kind::Teams: addTeamList(p.number, parent, p.markButton); break;
+        case Kind::Programme: addProgrammeList(p.number, parent, p.markButton); break;
+        case Kind::EventGroups: addEventGroups(p.number, parent, p.columns, p.markButton); break;
         case Kind::Genders: {
             const std::pair<const char16_t *, const char16_t *> genders[] = {
                 {u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}};
@@ -170,12 +160,8 @@ void ReportsForm::buildParts(QWidget *parent, const std::vector<PagePart> &parts
                 addCheck(indexed(p.name, i), parent, genders[i].first, genders[i].second);
             break;
         }
-        case Kind::Buttons:
-            addPageButtons(p.number, parent);
-            break;
-        case Kind::Weights:
-            addPlaceWeights(parent);
-            break;
+        case Kind::Buttons: addPageButtons(p.number, parent); break;
+        case Kind::Weights: addPlaceWeights(parent); break;
         }
     }
 }
@@ -298,7 +284,8 @@ void ReportsForm::addEventGroups(int base, QWidget *parent, int columns, const c
     }
     addTo(parent, holder);
     if (markButton)
-        addMarkButton(parent, markButton, tip(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items", language()));
+        addMarkButton(parent, markButton,
+                      tip(base == 60 ? u"Merk/Verwyder alle Spanne" : u"Merk/Verwyder alle items", language()));
 }
 
 void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton)
@@ -309,7 +296,8 @@ void ReportsForm::addTeamList(int index, QWidget *parent, const char *markButton
 
 void ReportsForm::addProgrammeList(int index, QWidget *parent, const char *markButton)
 {
-    m_programmeLists[size_t(index)] = choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
+    m_programmeLists[size_t(index)] =
+        choiceList(parent, indexed("lstProg", index), t(u"Program Items", u"Program Events"));
     if (markButton)
         addMarkButton(parent, markButton, tip(u"Merk/Verwyder alle items", language()));
 }
@@ -390,10 +378,11 @@ QWidget *ReportsForm::buildOverviewPage()
     addTo(hoof, buttons);
     connect(m_displayButton, &QPushButton::clicked, this, &ReportsForm::showReports);
     connect(m_wordButton, &QPushButton::clicked, this, &ReportsForm::openInWordProcessor);
-    auto *label13 = new QLabel(t(u"Om enkele verslae aan te vra, gebruik die verslag bladsy, stel die nodige opsies en gebruik dan "
-                                 u"die vertoon opsie op daardie bladsy.",
-                                 u"To request a single report, set the required option on the specific page and then use the "
-                                 u"'Display' option."));
+    auto *label13 =
+        new QLabel(t(u"Om enkele verslae aan te vra, gebruik die verslag bladsy, stel die nodige opsies en gebruik dan "
+                     u"die vertoon opsie op daardie bladsy.",
+                     u"To request a single report, set the required option on the specific page and then use the "
+                     u"'Display' option."));
     label13->setObjectName(u"Label13"_qs);
     label13->setWordWrap(true);
     label13->setFrameShape(QFrame::Box);
@@ -424,10 +413,11 @@ QWidget *ReportsForm::buildOverviewPage()
     addTo(verslag, m_allReportsProgress);
     m_countLabel = ui::named<QLabel>(u"lblAntV"_qs);
     addTo(verslag, m_countLabel);
-    auto *label24 = new QLabel(t(u"Verslae word geskep.... Waar groepe betrokke is kan daar meer as 1 deurloop van die "
-                                 u"huidige verslag wees.",
-                                 u"Reports are generated.... If groups were requested, the current report can have more "
-                                 u"than one cycle."));
+    auto *label24 =
+        new QLabel(t(u"Verslae word geskep.... Waar groepe betrokke is kan daar meer as 1 deurloop van die "
+                     u"huidige verslag wees.",
+                     u"Reports are generated.... If groups were requested, the current report can have more "
+                     u"than one cycle."));
     label24->setWordWrap(true);
     addTo(verslag, label24);
     verslag->hide();
@@ -444,17 +434,18 @@ QWidget *ReportsForm::buildTeamsPage()
                        check("chkNul", u"Sluit atlete wat nie geplaas is nie in", u"Include unplaced Athletes"),
                        check("chkSPlek", u"Alle plekke behaal", u"All placings"),
                        plain("fraSplek", {text("txtSPlek", u"Tot en met", u"Up to"), label(u"de plek", u"th place")})}),
-                frame("Frame4", u" Geslagte ", u" Genders ", {genderChecks("chkSSges")}),
-                pageButtons(0)}),
+                frame("Frame4", u" Geslagte ", u" Genders ", {genderChecks("chkSSges")}), pageButtons(0)}),
         column({frame("Frame5", u" Volgorde ", u" Order ",
-                      {options("optSvolg", {{u"Prestasie", u"Performance"},
-                                            {u"Geslag Prestasie", u"Gender performance"},
-                                            {u"Alfabeties", u"Alphabetical"},
-                                            {u"Geslag Alfabeties", u"Gender Alphabetical"},
-                                            {u"Geslag Ouderdom alfabeties", u"Gender Age Alphabetical"},
-                                            {u"Program orde", u"Program order"}})}),
+                      {options("optSvolg",
+                               {{u"Prestasie", u"Performance"},
+                                {u"Geslag Prestasie", u"Gender performance"},
+                                {u"Alfabeties", u"Alphabetical"},
+                                {u"Geslag Alfabeties", u"Gender Alphabetical"},
+                                {u"Geslag Ouderdom alfabeties", u"Gender Age Alphabetical"},
+                                {u"Program orde", u"Program order"}})}),
                 frame("Frame10", u" Sluit in: ", u" Include: ",
-                      {check("chkSIn(0)", u"ASA Punte", u"ASA Points"), check("chkSIn(1)", u"IAAF Punte", u"IAAF Points")})}),
+                      {check("chkSIn(0)", u"ASA Punte", u"ASA Points"),
+                       check("chkSIn(1)", u"IAAF Punte", u"IAAF Points")})}),
         column({frame("fraTeam", u"Spanne ", u"Teams", {teamList(0, "cmdMarkT")})}),
     });
 }
@@ -466,35 +457,36 @@ QWidget *ReportsForm::buildScoresPage()
     auto *left = new QWidget(page);
     auto *row = new QHBoxLayout(left);
     row->setContentsMargins(6, 6, 6, 6);
-    addColumns(row,
-               {column({frame("fraOpsies", u" Algemeen ", u" General ",
-                              {check("chkSpan", u"Alle Spanne", u"All Teams", u"Sluit alle spanne in"),
-                               check("chkGem", u"Gemiddeldes", u"Show Averages"),
-                               check("chkVoorgee", u"Voorgee", u"Use ratios"),
-                               check("chkPBkomp", u"B Kompetisie", u"B competition add"),
-                               options("optBK", {{u"Saam", u"Together"}, {u"Afsonderlik", u"Separate"}}, Across),
-                               check("chkItem", u"Selektiewe Items", u"Selective Events", u"Sluit alle items in"),
-                               check("chkGroep", u"Itemgroepe", u"Event groups", u"Sluit alle items in"),
-                               check("chkOntleed", u"Ontledings", u"Analysis")}),
-                        frame("Frame6", u" Punte ingesluit ", u" Points included ",
-                              {check("chkBasis(0)", u"ASA", u"ASA"), check("chkBasis(1)", u"IAAF", u"IAAF"),
-                               check("chkBasis(2)", u"Punte stelsel", u"Point scores")}),
-                        pageButtons(1)}),
-                column({frame("Frame7", u" Geslagte ", u" Genders ", {genderChecks("chkGes")}),
-                        frame("Frame8", u" Groepe", u" Groups",
-                              {check("chkOud(0)", u"Alle ouderdomme", u"All Ages", u"Sluit alle ouderdomme in"),
-                               check("chkOud(1)", u"Groepverdelings ", u"Group sections",
-                                     u"Verslag vir elke ouderdomsgroep afsonderlik")}),
-                        frame("Frame9", u"Punte grense ", u"Point limits ",
-                              {check("chkPres", u"Alle plekke", u"All places", u"Gebruik alle uitslae"),
-                               check("chkAflos", u"Sluit Aflosse in", u"Include relays",
-                                     u"Gebruik aflospunte in die uitslag"),
-                               check("chkAfl2", u"Deel van bestes", u"Part of best",
-                                     u"Gebruik aflosse as 'n item in die puntesamestelling"),
-                               plain("fraBeste", {text("txtSPres", u"Mans", u"Men"), text("txtMPres", u"Vroue", u"Women"),
-                                                  text("txtGPres", u"Totaal", u"Total")})}),
-                        frame("Frame13", u" Sorteer Orde ", u" Sort Order  ",
-                              {options("optPSort", {{u"TVW", u"TVW"}, {u"Puntestelsel", u"Point system"}})})})});
+    addColumns(
+        row,
+        {column(
+             {frame("fraOpsies", u" Algemeen ", u" General ",
+                    {check("chkSpan", u"Alle Spanne", u"All Teams", u"Sluit alle spanne in"),
+                     check("chkGem", u"Gemiddeldes", u"Show Averages"), check("chkVoorgee", u"Voorgee", u"Use ratios"),
+                     check("chkPBkomp", u"B Kompetisie", u"B competition add"),
+                     options("optBK", {{u"Saam", u"Together"}, {u"Afsonderlik", u"Separate"}}, Across),
+                     check("chkItem", u"Selektiewe Items", u"Selective Events", u"Sluit alle items in"),
+                     check("chkGroep", u"Itemgroepe", u"Event groups", u"Sluit alle items in"),
+                     check("chkOntleed", u"Ontledings", u"Analysis")}),
+              frame("Frame6", u" Punte ingesluit ", u" Points included ",
+                    {check("chkBasis(0)", u"ASA", u"ASA"), check("chkBasis(1)", u"IAAF", u"IAAF"),
+                     check("chkBasis(2)", u"Punte stelsel", u"Point scores")}),
+              pageButtons(1)}),
+         column({frame("Frame7", u" Geslagte ", u" Genders ", {genderChecks("chkGes")}),
+                 frame("Frame8", u" Groepe", u" Groups",
+                       {check("chkOud(0)", u"Alle ouderdomme", u"All Ages", u"Sluit alle ouderdomme in"),
+                        check("chkOud(1)", u"Groepverdelings ", u"Group sections",
+                              u"Verslag vir elke ouderdomsgroep afsonderlik")}),
+                 frame("Frame9", u"Punte grense ", u"Point limits ",
+                       {check("chkPres", u"Alle plekke", u"All places", u"Gebruik alle uitslae"),
+                        check("chkAflos", u"Sluit Aflosse in", u"Include relays", u"Gebruik aflospunte in die uitslag"),
+                        check("chkAfl2", u"Deel van bestes", u"Part of best",
+                              u"Gebruik aflosse as 'n item in die puntesamestelling"),
+                        plain("fraBeste",
+                              {text("txtSPres", u"Mans", u"Men"), text("txtMPres", u"Vroue", u"Women"),
+                               text("txtGPres", u"Totaal", u"Total")})}),
+                 frame("Frame13", u" Sorteer Orde ", u" Sort Order  ",
+                       {options("optPSort", {{u"TVW", u"TVW"}, {u"Puntestelsel", u"Point system"}})})})});
     left->adjustSize();
     // Twips left positions count from the end of the option columns, which are wider here.
     m_scoresOrigin = left->width() + 8;
@@ -536,25 +528,29 @@ QWidget *ReportsForm::buildAnalysisPage()
     l49->setObjectName(u"Label49"_qs);
     l49->setStyleSheet(u"color: blue"_qs);
     outer->addWidget(l49);
-    auto *l50 = new QLabel(t(u"Ingeskryf was.\nNie geplaas was nie,\nGeplaas was in 'n uitdun,\nGeplaas was in 'n finaal en "
-                             u"medalje wenners.",
-                             u"Was entered.\nWas not placed,\nWas placed in a heat,\nWas placed in a final and medal winners."));
+    auto *l50 = new QLabel(
+        t(u"Ingeskryf was.\nNie geplaas was nie,\nGeplaas was in 'n uitdun,\nGeplaas was in 'n finaal en "
+          u"medalje wenners.",
+          u"Was entered.\nWas not placed,\nWas placed in a heat,\nWas placed in a final and medal winners."));
     l50->setObjectName(u"Label50"_qs);
     l50->setStyleSheet(u"color: blue"_qs);
     outer->addWidget(l50);
     auto *row = new QHBoxLayout;
     outer->addLayout(row);
-    addColumns(row, {column({frame("fraOntleed", u" Algemeen", u" General",
-                                   {check("chkOntSpan", u"Alle spanne", u"All Teams"),
-                                    check("chkOntOud", u"Alle ouderdomme", u"All Ages"),
-                                    plain("fraOntOud", {text("txtVanaf", u"Vanaf", u"From"), text("txtNa", u"Tot", u"To")})}),
-                             frame("Frame12", u" Geslagte ", u" Genders ",
-                                   {options("optOntSM", {{u"Manlik", u"Male"},
-                                                         {u"Vroulik", u"Female"},
-                                                         {u"Albei afsonderlik", u"Both Separate"},
-                                                         {u"Albei gesamentlik", u"Both Combined"}})}),
-                             pageButtons(2)}),
-                     column({frame("fraOSpan", u"Spanne ", u" Teams ", {teamList(2, "cmdMerkO")})})});
+    addColumns(
+        row,
+        {column({frame("fraOntleed", u" Algemeen", u" General",
+                       {check("chkOntSpan", u"Alle spanne", u"All Teams"),
+                        check("chkOntOud", u"Alle ouderdomme", u"All Ages"),
+                        plain("fraOntOud", {text("txtVanaf", u"Vanaf", u"From"), text("txtNa", u"Tot", u"To")})}),
+                 frame("Frame12", u" Geslagte ", u" Genders ",
+                       {options("optOntSM",
+                                {{u"Manlik", u"Male"},
+                                 {u"Vroulik", u"Female"},
+                                 {u"Albei afsonderlik", u"Both Separate"},
+                                 {u"Albei gesamentlik", u"Both Combined"}})}),
+                 pageButtons(2)}),
+         column({frame("fraOSpan", u"Spanne ", u" Teams ", {teamList(2, "cmdMerkO")})})});
     row->addStretch(1);
     outer->addStretch(1);
     return page;
@@ -566,9 +562,10 @@ QWidget *ReportsForm::buildMedalsPage()
         column({frame("fraMed", u" Algemeen ", u" General ",
                       {text("txtMedP", u"Aantal plekke", u"Number of places"),
                        check("chkMedSpan", u"Alle spanne", u"All Teams"),
-                       options("optMedItms", {{u"Alle items", u"All events"},
-                                              {u"Spesifieke items", u"Specific events"},
-                                              {u"Groepe items", u"Group events"}}),
+                       options("optMedItms",
+                               {{u"Alle items", u"All events"},
+                                {u"Spesifieke items", u"Specific events"},
+                                {u"Groepe items", u"Group events"}}),
                        label(u"Gewigwaardes", u"Weight values"),
                        label(u" Plek Gewig   Plek Gewig", u"Place Weight  Place Weight"), placeWeights(),
                        check("chkMedDeel", u"Deel deur aantal atlete", u"Divide by no of Athletes")}),
@@ -583,20 +580,22 @@ QWidget *ReportsForm::buildMultiPage()
 {
     auto *page = new QWidget;
     auto *v = new QVBoxLayout(page);
-    auto *l51 = new QLabel(t(u"Op enige stadium gee hierdie verslag die stand van atlete in die veelkamp kompetisies.  Voltooide "
-                             u"items se uitslae word vertoon met die totale tabelpunte tot op daardie stadium bekend.",
-                             u"This report shows the currently available results in the multi-event competitions. All results "
-                             u"and the totals are shown for each competitor."));
+    auto *l51 = new QLabel(
+        t(u"Op enige stadium gee hierdie verslag die stand van atlete in die veelkamp kompetisies.  Voltooide "
+          u"items se uitslae word vertoon met die totale tabelpunte tot op daardie stadium bekend.",
+          u"This report shows the currently available results in the multi-event competitions. All results "
+          u"and the totals are shown for each competitor."));
     l51->setObjectName(u"Label51"_qs);
     l51->setWordWrap(true);
     l51->setFrameShape(QFrame::Box);
     l51->setStyleSheet(u"background: #c0ffc0"_qs);
     v->addWidget(l51);
-    buildParts(page, {frame("fraVeel", u" Geslagte ", u" Genders ",
-                            {options("optVeelG", {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}})}),
-                      frame("Frame33", u" Punte Basis ", u" Point System ",
-                            {options("optVKBasis", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}})}),
-                      pageButtons(4)});
+    buildParts(page,
+               {frame("fraVeel", u" Geslagte ", u" Genders ",
+                      {options("optVeelG", {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Beide", u"Both"}})}),
+                frame("Frame33", u" Punte Basis ", u" Point System ",
+                      {options("optVKBasis", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}})}),
+                pageButtons(4)});
     v->addStretch(1);
     return page;
 }
@@ -605,26 +604,30 @@ QWidget *ReportsForm::buildReprintPage()
 {
     return columnsPage({
         column({frame("Frame16", u" Item keuse ", u" Event Selection ",
-                      {options("optHitm", {{u"Alle items", u"All events"},
-                                           {u"Reeks", u"Series"},
-                                           {u"Selektief", u"Selective"},
-                                           {u"Groepe", u"Groups"},
-                                           {u"Rekords Verbeter", u"Records improved"}}),
+                      {options("optHitm",
+                               {{u"Alle items", u"All events"},
+                                {u"Reeks", u"Series"},
+                                {u"Selektief", u"Selective"},
+                                {u"Groepe", u"Groups"},
+                                {u"Rekords Verbeter", u"Records improved"}}),
                        plain("fraItReeks", {text("txtRks1", u"Van", u"From"), text("txtRks2", u"tot", u"to")}),
                        plain("fraItRecs",
-                             {options("optItRec", {{u"Volle item", u"Full event"}, {u"Slegs 1e plek", u"1st place only"}})})}),
+                             {options("optItRec",
+                                      {{u"Volle item", u"Full event"}, {u"Slegs 1e plek", u"1st place only"}})})}),
                 frame("fraHer", u" Plekke/Item ", u" Places/Event ",
                       {check("chkHplk", u"Alle plekke", u"All places", u"Sluit alle plekke in"),
                        plain("fraPlkReeks", {text("txtPvan", u"Van", u"From"), text("txtPtot", u"tot", u"to")})}),
                 frame("Frame17", u" Uitslag Tipe ", u" Result Type ",
-                      {options("optHerTipe", {{u"Finale", u"Finals"}, {u"Uitdunne", u"Heats"}, {u"Alle uitslae", u"All results"}}),
+                      {options("optHerTipe",
+                               {{u"Finale", u"Finals"}, {u"Uitdunne", u"Heats"}, {u"Alle uitslae", u"All results"}}),
                        check("chkHerVeel", u"Sluit veelkamp in", u"Include Multi Events")}),
                 pageButtons(5)}),
         column({frame("Frame1", u" Ouderdomme ", u" Ages ",
                       {check("chkHoud", u"Alle", u"All", u"Sluit alle ouderdomme in"),
                        plain("fraOudReeks", {text("txtOvan", u"Van", u"From"), text("txtOtot", u"tot", u"to")})}),
                 frame("Frame11", u" Sluit in: ", u" Include: ",
-                      {check("chkHIn(0)", u"ASA Punte", u"ASA points"), check("chkHIn(1)", u"IAAF Punte", u"IAAF Points")})}),
+                      {check("chkHIn(0)", u"ASA Punte", u"ASA points"),
+                       check("chkHIn(1)", u"IAAF Punte", u"IAAF Points")})}),
         column({frame("fraHGroep", u"  Item Groepe", u"  Item Groups",
                       {eventGroups(20, 2, "cmdMerkGr"),
                        note(u"Gemerkte groepe sonder items/atlete sal nie in die verslag gewys word nie.",
@@ -641,14 +644,16 @@ QWidget *ReportsForm::buildStatisticsPage()
                        check("chkSItem", u"Alle Items", u"All Events", u"Gebruik alle items")}),
                 frame("Frame19", u" Geslagte ", u" Genders ", {genderChecks("chkSges")}),
                 frame("Frame20", u" Ouderdomme ", u" Ages ",
-                      {check("chkSOud(0)", u"Alle atlete gesamentlik", u"All athletes combined", u"Gebruik alle ouderdomme"),
+                      {check("chkSOud(0)", u"Alle atlete gesamentlik", u"All athletes combined",
+                             u"Gebruik alle ouderdomme"),
                        check("chkSOud(1)", u"Groepe volgens grense", u"Group divisions",
                              u"Gebruik ouderdomsgroepe afsonderlik")}),
                 pageButtons(6)}),
         column({frame("Frame21", u" Tipe Verslag data ", u" Type of Report data ",
                       {check("chkSGem", u"Gemiddeldes", u"Averages", u"Genereer Gemiddeldes van elke uitslag"),
                        check("chkSOntl", u"Span ontleding", u"Team Analysis", u"Aantal spanne betrokke by elke item"),
-                       check("chkSAitm", u"Atlete/Item", u"Athletes/Event", u"Aantal atlete wat per item deelgeneem het")}),
+                       check("chkSAitm", u"Atlete/Item", u"Athletes/Event",
+                             u"Aantal atlete wat per item deelgeneem het")}),
                 frame("Frame22", u" Plekke/Item ", u" Places/Event ",
                       {check("chkSPItm", u"Alle plekke", u"All places", u"Gebruik alle uitslae"),
                        plain("fraPItem", {text("txtVan", u"Van", u"From"), text("txtTot", u"tot", u"to")})})}),
@@ -669,8 +674,9 @@ QWidget *ReportsForm::buildVictorPage()
                                u"Gebruik alle items")}),
                 frame("Frame23", u" Punte metode ", u" Scoring method ",
                       {options("optVVTab", {{u"ASA", u"ASA"}, {u"Punte", u"Points"}, {u"IAAF", u"IAAF"}}),
-                       plain("fraBonus", {sameTip(text("txtBonus", u"Rekord bonus", u"Record bonus"),
-                                                  u"Bonuspunte vir rekords verbeter/ewenaar")})}),
+                       plain("fraBonus",
+                             {sameTip(text("txtBonus", u"Rekord bonus", u"Record bonus"),
+                                      u"Bonuspunte vir rekords verbeter/ewenaar")})}),
                 pageButtons(7)}),
         column({frame("Frame24", u" Ouderdom Verdeling ", u" Age group distribution ",
                       {check("chkVOud(0)", u"Alle Atlete", u"All Athletes", u"Gebruik alle ouderdomme"),
@@ -698,7 +704,8 @@ QWidget *ReportsForm::buildPerformancePage()
                 frame("Frame30", u" Seleksie metode ", u" Selection method ",
                       {options("optATabPnt", {{u"Aantal atlete", u"No of athletes"}, {u"Beter as", u"Better than"}}),
                        labelNamed(text("txtAtl", u"Aantal Atlete", u"No of Athletes"), "lblMetode"),
-                       frame("fraTTab", nullptr, nullptr, {options("optTTab", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}}, Across)})}),
+                       frame("fraTTab", nullptr, nullptr,
+                             {options("optTTab", {{u"ASA", u"ASA"}, {u"IAAF", u"IAAF"}}, Across)})}),
                 pageButtons(8)}),
         column({frame("fraPrSpan", u"Spanne ", u"Teams", {teamList(5, "cmdMerkPr")})}),
         column({frame("fraPrGroep", u"  Item Groepe", u"  Event Groups", {eventGroups(60, 1, "cmdMerkIG")})}),
@@ -728,7 +735,8 @@ QWidget *ReportsForm::buildMegaPage()
     QGroupBox *groep = groupBox(page, t(u" Groep samestelling ", u" Groups  "), u"fraGroep"_qs);
     m_frames.insert(u"fraGroep"_qs, groep);
     m_groupCountBox = addTextBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
-    m_resultsPerTeamBox = addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
+    m_resultsPerTeamBox =
+        addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
     m_groupGrid = new QTableWidget(0, kMegaGroupColumns);
     m_groupGrid->setObjectName(u"flxGroep"_qs);
     m_groupGrid->setAccessibleName(t(u"Groepe", u"Groups"));
@@ -744,7 +752,8 @@ QWidget *ReportsForm::buildMegaPage()
     auto *editButtons = new QWidget;
     auto *eh = new QHBoxLayout(editButtons);
     eh->setContentsMargins(0, 0, 0, 0);
-    for (auto [name, af, en] : {std::tuple{"cmdSkraap", u"&Skraap", u"De&lete"}, std::tuple{"cmdStoor", u"S&toor", u"Sa&ve"}}) {
+    for (auto [name, af, en] :
+         {std::tuple{"cmdSkraap", u"&Skraap", u"De&lete"}, std::tuple{"cmdStoor", u"S&toor", u"Sa&ve"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
         eh->addWidget(b);
@@ -765,9 +774,9 @@ QWidget *ReportsForm::buildMegaPage()
     auto *reportButtons = new QWidget;
     auto *rh = new QHBoxLayout(reportButtons);
     rh->setContentsMargins(0, 0, 0, 0);
-    for (auto [name, af, en] : {std::tuple{"cmdGenereer", u"Ge&nereer", u"Ge&nerate"},
-                                std::tuple{"cmdMOpsom", u"&Opsomming", u"S&ummary"},
-                                std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
+    for (auto [name, af, en] :
+         {std::tuple{"cmdGenereer", u"Ge&nereer", u"Ge&nerate"}, std::tuple{"cmdMOpsom", u"&Opsomming", u"S&ummary"},
+          std::tuple{"cmdVol", u"Vo&lle verslag", u"&Full Report"}}) {
         auto *b = new QPushButton(t(af, en));
         b->setObjectName(QLatin1String(name));
         rh->addWidget(b);

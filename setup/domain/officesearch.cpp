@@ -58,7 +58,8 @@ FoundProgram searchOfficeFolders(const QString &driveRoot, const QString &progra
         const QString office = subfolder(programFolder, u"Microsoft Office"_qs);
         QStringList work = {programFolder, office};
         if (!office.isEmpty())
-            for (const QString &entry : QDir(office).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
+            for (const QString &entry :
+                 QDir(office).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
                 work << QDir(office).filePath(entry);
         for (const QString &folder : work) {
             if (folder.isEmpty())
@@ -74,21 +75,21 @@ FoundProgram searchOfficeFolders(const QString &driveRoot, const QString &progra
 QStringList officeProgramCandidates(int option)
 {
     switch (option) {
-    case 0:
-        return {u"lowriter"_qs, u"libreoffice"_qs, u"soffice"_qs, u"abiword"_qs};
-    case 1:
-        return {u"localc"_qs, u"libreoffice"_qs, u"soffice"_qs, u"gnumeric"_qs};
-    case 2:
-        return {u"thunderbird"_qs, u"evolution"_qs, u"kmail"_qs, u"geary"_qs, u"claws-mail"_qs};
-    default:
-        return {};
+    case 0: return {u"lowriter"_qs, u"libreoffice"_qs, u"soffice"_qs, u"abiword"_qs};
+    case 1: return {u"localc"_qs, u"libreoffice"_qs, u"soffice"_qs, u"gnumeric"_qs};
+    case 2: return {u"thunderbird"_qs, u"evolution"_qs, u"kmail"_qs, u"geary"_qs, u"claws-mail"_qs};
+    default: return {};
     }
 }
 
 QStringList usualInstallFolders()
 {
-    QStringList folders = {u"/usr/bin"_qs, u"/usr/local/bin"_qs, u"/snap/bin"_qs, u"/usr/lib/libreoffice/program"_qs,
-                           u"/usr/lib/thunderbird"_qs, u"/opt/thunderbird"_qs};
+    QStringList folders = {u"/usr/bin"_qs,
+                           u"/usr/local/bin"_qs,
+                           u"/snap/bin"_qs,
+                           u"/usr/lib/libreoffice/program"_qs,
+                           u"/usr/lib/thunderbird"_qs,
+                           u"/opt/thunderbird"_qs};
     const QDir opt(u"/opt"_qs);
     for (const QString &entry : opt.entryList({u"libreoffice*"_qs}, QDir::Dirs | QDir::NoDotAndDotDot))
         folders << opt.filePath(entry) + u"/program"_qs;

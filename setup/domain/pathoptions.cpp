@@ -126,7 +126,8 @@ QStringList driveRoots()
     // Removable and extra drives; the system's own mounts (/run, /boot, snaps) are no place for data.
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
         const QString path = volume.rootPath();
-        const bool drive = path.startsWith(u"/media/"_qs) || path.startsWith(u"/mnt/"_qs) || path.startsWith(u"/run/media/"_qs);
+        const bool drive =
+            path.startsWith(u"/media/"_qs) || path.startsWith(u"/mnt/"_qs) || path.startsWith(u"/run/media/"_qs);
         if (drive && volume.isValid() && volume.isReady() && !volume.isReadOnly() && !roots.contains(path))
             roots << path;
     }

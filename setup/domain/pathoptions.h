@@ -46,14 +46,14 @@ FolderLevels withLevelCount(const FolderLevels &levels, bool three);
 
 enum class FolderProblem {
     None,
-    NoName,    ///< every level box is empty
-    BadName,   ///< a name holds a separator, ":", ".." or a character the file system refuses
+    NoName, ///< every level box is empty
+    BadName, ///< a name holds a separator, ":", ".." or a character the file system refuses
     NotCreated ///< the file system refused the folder
 };
 
 struct FolderOutcome {
     FolderProblem problem = FolderProblem::None;
-    QString name;   ///< the refused name (BadName)
+    QString name; ///< the refused name (BadName)
     QString folder; ///< the folder made, or the one that could not be made
 };
 

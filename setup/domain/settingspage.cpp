@@ -66,14 +66,10 @@ int tabPntEntry(const QString &tabPnt)
 QString tabPntFromEntry(int entry)
 {
     switch (entry) {
-    case 1:
-        return u"P"_qs;
-    case 2:
-        return u"A"_qs;
-    case 3:
-        return u"N"_qs;
-    default:
-        return u"T"_qs;
+    case 1: return u"P"_qs;
+    case 2: return u"A"_qs;
+    case 3: return u"N"_qs;
+    default: return u"T"_qs;
     }
 }
 
@@ -147,14 +143,9 @@ SaveCheck settingsFromPage(const SettingsPageValues &page, const QDate &day4Befo
         s.Datum3 = s.Datum;
         s.Day4Date = first;
         break;
-    case 2:
-        s.Datum3 = s.Datum;
-        break;
-    case 3:
-        s.Day4Date = first;
-        break;
-    default:
-        break;
+    case 2: s.Datum3 = s.Datum; break;
+    case 3: s.Day4Date = first; break;
+    default: break;
     }
     s.Dae = days;
     s.Tabel = 1;

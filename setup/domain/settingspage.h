@@ -20,7 +20,7 @@ constexpr int kDateRows = 4;
 constexpr int kGroupRows = 8;
 constexpr int kPointRows = 16;
 constexpr int kLaneBoxes = 10;
-constexpr int kFewestPlaces = 3;  ///< the first two place options cannot be chosen
+constexpr int kFewestPlaces = 3; ///< the first two place options cannot be chosen
 constexpr int kMostPlacesStored = 14;
 
 /// The lane boxes in page order: B100, B200, B300, B400, H110, H200, H300, H400, Bmid, Veld.
@@ -40,7 +40,7 @@ struct SettingsPageValues {
     int daysEntry = 0; ///< index in the day-count box: days - 1
     std::array<DateRow, kDateRows> dates;
     bool asaFormat = false; ///< the result first, then the names
-    int minEntry = 0;       ///< age code - 5
+    int minEntry = 0; ///< age code - 5
     int maxEntry = 20;
     int plaasEntry = 0;
     int hoogteEntry = 0;
@@ -87,7 +87,7 @@ inline constexpr int kMostEventsPerAthlete = 99;
 /// Why a page cannot be saved; nothing is written then.
 enum class SaveRefusal {
     None,
-    InvalidDate,     ///< a shown date row names a day its month does not have
+    InvalidDate, ///< a shown date row names a day its month does not have
     AtItemsNotNumber ///< the events-per-athlete box holds no number from 0 to kMostEventsPerAthlete
 };
 

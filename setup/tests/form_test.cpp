@@ -49,7 +49,7 @@ std::deque<QMessageBox::StandardButton> okToAll()
 /// Answers every message box that opens with OK and keeps its text; a MessageAnswers made later answers first.
 class Messages : public test::MessageAnswers {
 public:
-    Messages() : MessageAnswers(okToAll()) {}
+    Messages() : MessageAnswers(okToAll()) { }
 };
 
 void choose(QComboBox *combo, int index)
@@ -97,7 +97,8 @@ protected:
     Messages messages;
 };
 
-const QStringList kSettingsFields = {u"Plek"_qs, u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Dae"_qs, u"TabPnt"_qs};
+const QStringList kSettingsFields = {u"Plek"_qs,   u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs,
+                                     u"Datum3"_qs, u"Dae"_qs, u"TabPnt"_qs};
 
 } // namespace
 
@@ -146,14 +147,16 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     find<QRadioButton>(f, u"optPlek(2)"_qs)->click();
     find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
 
-    EXPECT_EQ(messages.texts, QStringList{u"The meeting's settings, the lanes for the draws, the groups for the reports and the "
-                                          u"points per place were saved in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
-                                          u"."_qs});
+    EXPECT_EQ(messages.texts,
+              QStringList{u"The meeting's settings, the lanes for the draws, the groups for the reports and the "
+                          u"points per place were saved in "_qs
+                          + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) + u"."_qs});
     // The English page stores dates day first like the Afrikaans one.
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields),
               QStringList{u"Loftus Versfeld Stad|Gala|05/03/2024|05/03/2024|05/03/2024|1|A"_qs});
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD95", {u"B100"_qs, u"B200"_qs, u"Veld"_qs}), QStringList{u"12|8|4"_qs});
-    EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs, u"Bo"_qs}), (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs, u"20.0|20.0"_qs}));
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD14", {u"Onder"_qs, u"Bo"_qs}),
+              (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs, u"20.0|20.0"_qs}));
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD15", {u"Punt"_qs}), (QStringList{u"7.0"_qs, u"4.0"_qs, u"3.0"_qs}));
     EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Loftus Versfeld Stad - 05/03/2024"_qs);
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
@@ -348,7 +351,8 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     messages.press = u"overwrite"_qs;
     ASSERT_TRUE(form->saveSettings());
     ASSERT_EQ(messages.texts.size(), 2);
-    EXPECT_TRUE(messages.texts[1].contains(u"Plek: on file \"Pukke\", yours \"Tuks Oos\""_qs)) << messages.texts[1].toStdString();
+    EXPECT_TRUE(messages.texts[1].contains(u"Plek: on file \"Pukke\", yours \"Tuks Oos\""_qs))
+        << messages.texts[1].toStdString();
     messages.texts.clear();
     messages.press.clear();
     EXPECT_EQ(test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD00"_qs, {u"Plek"_qs}), QStringList{u"Tuks Oos"_qs});
@@ -514,9 +518,10 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
     retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
     find<QPushButton>(f, u"cmdStoor"_qs)->click();
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs}).first(), u"localc|/opt/office/"_qs);
-    EXPECT_EQ(messages.texts, QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs +
-                                          QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u":\n"_qs +
-                                          QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
+    EXPECT_EQ(messages.texts,
+              QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs
+                          + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u":\n"_qs
+                          + QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
 }
 
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
@@ -630,11 +635,14 @@ TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
 {
     auto form = makeForm();
     QWidget *f = form.get();
-    const struct { const char16_t *box, *typed, *shown; } cases[] = {
-        {u"txtAtItems", u"-5", u"5"},        {u"txtAtItems", u"99999999999", u"99"}, {u"txtAtItems", u"1,5a", u"1,5"},
-        {u"txtB100", u"-8", u"8"},           {u"txtB100", u"123", u"12"},            {u"txtGrpMin(0)", u"7.5", u"75"},
-        {u"txtPunt(0)", u"2,5", u"2,5"},     {u"txtPunt(0)", u"1.234", u"1.23"},     {u"txtPunt(0)", u"-1", u"1"},
-        {u"txtPunt(0)", u"123456", u"1234"},
+    const struct {
+        const char16_t *box, *typed, *shown;
+    } cases[] = {
+        {u"txtAtItems", u"-5", u"5"},     {u"txtAtItems", u"99999999999", u"99"},
+        {u"txtAtItems", u"1,5a", u"1,5"}, {u"txtB100", u"-8", u"8"},
+        {u"txtB100", u"123", u"12"},      {u"txtGrpMin(0)", u"7.5", u"75"},
+        {u"txtPunt(0)", u"2,5", u"2,5"},  {u"txtPunt(0)", u"1.234", u"1.23"},
+        {u"txtPunt(0)", u"-1", u"1"},     {u"txtPunt(0)", u"123456", u"1234"},
     };
     for (const auto &c : cases) {
         auto *box = find<QLineEdit>(f, QString::fromUtf16(c.box));
@@ -692,8 +700,8 @@ TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
     auto form = makeForm();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }));
     ASSERT_EQ(messages.texts.size(), 1);
-    EXPECT_TRUE(messages.texts[0].startsWith(u"Die lêer "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs)) +
-                                             u" hou geen byeenkoms se instellings nie"_qs))
+    EXPECT_TRUE(messages.texts[0].startsWith(u"Die lêer "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs))
+                                             + u" hou geen byeenkoms se instellings nie"_qs))
         << messages.texts[0].toStdString();
     EXPECT_FALSE(form->controlPage()->isEnabled());
     EXPECT_FALSE(form->saveSettings());

@@ -27,7 +27,10 @@ void makeFile(const QString &path, bool executable = false)
 /// PATH narrowed to one folder while it lives.
 class PathVariable {
 public:
-    explicit PathVariable(const QString &folder) : m_old(qgetenv("PATH")) { qputenv("PATH", QFile::encodeName(folder)); }
+    explicit PathVariable(const QString &folder) : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(folder));
+    }
     ~PathVariable() { qputenv("PATH", m_old); }
 
 private:
@@ -72,7 +75,8 @@ TEST(StorageFolders, UnsafeNamesAreRefusedBeforeAnythingIsMade)
 {
     QTemporaryDir root;
     for (const char16_t *bad : {u"..", u"a/b", u"a\\b", u"C:", u"x*", u"what?", u"a<b", u"..\\..\\etc"}) {
-        const FolderOutcome o = createStorageFolder(root.path(), {{u"Goed"_qs, QString::fromUtf16(bad), u""_qs}, false});
+        const FolderOutcome o =
+            createStorageFolder(root.path(), {{u"Goed"_qs, QString::fromUtf16(bad), u""_qs}, false});
         EXPECT_EQ(o.problem, FolderProblem::BadName) << QString::fromUtf16(bad).toStdString();
         EXPECT_EQ(o.name, QString::fromUtf16(bad));
     }
@@ -85,7 +89,8 @@ TEST(StorageFolders, UnsafeNamesAreRefusedBeforeAnythingIsMade)
 
 TEST(DocumentNames, EveryNameMustBeAFileName)
 {
-    meet::DocumentNames names = {u"Program"_qs, u"Team"_qs, u"Stick"_qs, u"Draw"_qs, u"Summary"_qs, u"Report"_qs, u"Team"_qs, u"NewTeam"_qs};
+    meet::DocumentNames names = {u"Program"_qs, u"Team"_qs,   u"Stick"_qs, u"Draw"_qs,
+                                 u"Summary"_qs, u"Report"_qs, u"Team"_qs,  u"NewTeam"_qs};
     EXPECT_EQ(firstUnsafeDocumentName(names), -1);
     for (const auto &[index, bad] : {std::pair{0, u""}, {3, u"   "}, {5, u"../Report"}, {6, u"a:b"}, {7, u"x|y"}}) {
         meet::DocumentNames n = names;

@@ -46,7 +46,10 @@ class StoredMeeting : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;
     std::unique_ptr<db::Database> meeting = openMeetData(folder.path());
-    QStringList dump(const char *table, const QStringList &fields) { return test::dumpTable(meeting->path(), QLatin1String(table), fields); }
+    QStringList dump(const char *table, const QStringList &fields)
+    {
+        return test::dumpTable(meeting->path(), QLatin1String(table), fields);
+    }
 };
 
 } // namespace
@@ -116,15 +119,16 @@ TEST(SaveMapping, LaneCountsAreClampedToTheirRanges)
         const char16_t *typed;
         double stored;
     } cases[] = {
-        {0, u"20", 12}, {1, u"2", 4},   {2, u"abc", 4}, {3, u"10 lanes", 10}, {4, u"8.6", 9}, {7, u"12", 12},
-        {8, u"20", 16}, {8, u"5", 8},   {8, u"", 8},    {9, u"30", 25},       {9, u"", 4},    {9, u"25", 25},
+        {0, u"20", 12}, {1, u"2", 4}, {2, u"abc", 4}, {3, u"10 lanes", 10}, {4, u"8.6", 9}, {7, u"12", 12},
+        {8, u"20", 16}, {8, u"5", 8}, {8, u"", 8},    {9, u"30", 25},       {9, u"", 4},    {9, u"25", 25},
     };
     for (const auto &c : cases) {
         SettingsPageValues p = page();
         p.lanes[size_t(c.box)] = QString::fromUtf16(c.typed);
         const meet::LaneCounts l = accepted(p).lanes;
         const QVariant values[] = {l.B100, l.B200, l.B300, l.B400, l.H110, l.H200, l.H300, l.H400, l.Bmid, l.Veld};
-        EXPECT_EQ(values[c.box].toDouble(), c.stored) << kLaneFields[size_t(c.box)] << " " << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(values[c.box].toDouble(), c.stored)
+            << kLaneFields[size_t(c.box)] << " " << QString::fromUtf16(c.typed).toStdString();
     }
 }
 
@@ -148,7 +152,7 @@ TEST(SaveMapping, ReportGroupsAndPlacePoints)
 
     // No group chosen: the first group spans the meeting's ages.
     p.reportGroupCount = 0;
-    p.minEntry = 9;  // 14 years
+    p.minEntry = 9; // 14 years
     p.maxEntry = 25; // masters: beyond the report codes
     p.scoringPlaceCount = 1;
     v = accepted(p);
@@ -202,7 +206,8 @@ TEST(SaveMapping, ImpossibleDatesAndNonNumbersAreRefused)
     for (const char16_t *typed : {u"", u"abc", u"4x", u"  ", u"-5", u"99999999999", u"100"}) {
         p = page();
         p.atItems = QString::fromUtf16(typed);
-        EXPECT_EQ(settingsFromPage(p, {}).refusal, SaveRefusal::AtItemsNotNumber) << QString::fromUtf16(typed).toStdString();
+        EXPECT_EQ(settingsFromPage(p, {}).refusal, SaveRefusal::AtItemsNotNumber)
+            << QString::fromUtf16(typed).toStdString();
     }
 }
 
@@ -246,7 +251,7 @@ TEST(PageFill, StoredValuesToListEntries)
 TEST(PageFill, DatesShowTheirOwnYear)
 {
     StoredSettings stored;
-    stored.meet.settings.Datum = u"15/03/2024"_qs;  // two years back
+    stored.meet.settings.Datum = u"15/03/2024"_qs; // two years back
     stored.meet.settings.Datum2 = u" 3/16/2020"_qs; // the old English form, month first
     stored.meet.settings.Datum3 = u"nonsense"_qs;
     const SettingsPageValues p = pageFromStored(stored, {}, kToday);
@@ -275,8 +280,9 @@ TEST_F(StoredMeeting, SaveLandsInAllFourTablesAndReadsBack)
     p.lanes[8] = u"14"_qs;
     EXPECT_TRUE(storeSettings(*meeting, accepted(p), loadRecords(*meeting)).saved);
 
-    EXPECT_EQ(dump("AtlD00", {u"Plek"_qs, u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Dae"_qs, u"Agp"_qs, u"aantplk"_qs,
-                              u"Aflos"_qs, u"SItems"_qs}),
+    EXPECT_EQ(dump("AtlD00",
+                   {u"Plek"_qs, u"Opm"_qs, u"Datum"_qs, u"Datum2"_qs, u"Datum3"_qs, u"Dae"_qs, u"Agp"_qs, u"aantplk"_qs,
+                    u"Aflos"_qs, u"SItems"_qs}),
               QStringList{u"Tuks|Interhoër|05/03/2026|06/03/2026|05/03/2026|2|2|3|A|<null>"_qs});
     EXPECT_EQ(dump("AtlD95", {u"B100"_qs, u"Bmid"_qs, u"Veld"_qs}), QStringList{u"8|14|8"_qs});
     EXPECT_EQ(dump("AtlD14", {u"Onder"_qs, u"Bo"_qs}), (QStringList{u"5.0|13.0"_qs, u"14.0|19.0"_qs}));

@@ -185,7 +185,8 @@ QWidget *ControlPage::buildDatePage()
         control->addWidget(input, r, 1, 1, 2);
         ++r;
     };
-    auto pair = [&](QLabel *&label, std::array<QRadioButton *, 2> &options, const QString &name, const QString &labelName) {
+    auto pair = [&](QLabel *&label, std::array<QRadioButton *, 2> &options, const QString &name,
+                    const QString &labelName) {
         auto *box = new QWidget(m_controlFrame);
         auto *h = new QHBoxLayout(box);
         h->setContentsMargins(0, 0, 0, 0);
@@ -392,23 +393,29 @@ void ControlPage::retranslate(Language l)
     m_maxAgeLabel->setText(t(u"Maksimum Ouderdom", u"Maximum Age"));
     m_maxAgeBox->setToolTip(t(u"Hoogste ouderdom van atlete in die byeenkoms", u"Maximum age of athletes"));
     setEntries(m_maxAgeBox, ageEntries(l));
-    m_placementLabel->setText(t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
+    m_placementLabel->setText(
+        t(u"Plasing metode van atlete van uitdunne na volgende rondte", u"Placement method for heats to final"));
     m_placementBox->setToolTip(t(u"Kan tydens die byeenkoms verander word", u"This can be changed during the meeting"));
-    setEntries(m_placementBox, {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
-                            t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
+    setEntries(m_placementBox,
+               {t(u"Geen - Net finale", u"None - All Finals"), t(u"Standaard ASA", u"Standard ASA"),
+                t(u"Net Plekke", u"Placings Only"), t(u"Net Prestasie", u"Performance")});
     m_altitudeLabel->setText(t(u"Hoogte bo seevlak", u"Height above sea level"));
-    m_altitudeBox->setToolTip(t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
+    m_altitudeBox->setToolTip(
+        t(u"Nodig vir korrekte tabelpunte (baan items)", u"For correct table values (Track events)"));
     setEntries(m_altitudeBox, altitudeEntries(l));
     m_scoringLabel->setText(t(u"Puntehouding", u"Scoring method"));
     m_scoringBox->setToolTip(t(u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
-                              u"If in doubt, use POINTS as Tables are always available"));
-    setEntries(m_scoringBox, {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
-                             t(u"Geen punte nie", u"No points")});
+                               u"If in doubt, use POINTS as Tables are always available"));
+    setEntries(m_scoringBox,
+               {t(u"TVW Tabel", u"TVW Table"), t(u"Puntestelsel", u"Point system"), t(u"IAAF Tabel", u"IAAF Table"),
+                t(u"Geen punte nie", u"No points")});
     m_athleteNumbersLabel->setText(t(u"Word atleetnommers gebruik", u"Are athlete numbers used"));
-    m_athleteNumbersBox->setToolTip(t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
+    m_athleteNumbersBox->setToolTip(
+        t(u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"));
     setEntries(m_athleteNumbersBox, {t(u"Nee", u"No"), t(u"Ja", u"Yes")});
     m_bestPerformanceLabel->setText(t(u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)"));
-    m_bestPerformanceBox->setToolTip(t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
+    m_bestPerformanceBox->setToolTip(
+        t(u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"));
     setEntries(m_bestPerformanceBox, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     m_eventsPerAthleteLabel->setText(t(u"Maksimum items per atleet", u"Maximum events per athlete"));
     m_eventsPerAthleteNote->setText(t(u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"));
@@ -418,7 +425,7 @@ void ControlPage::retranslate(Language l)
     m_timingOptions[1]->setText(u"Hand"_qs);
     m_updateRecordsBox->setText(t(u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"));
     m_updateRecordsBox->setToolTip(t(u"Normaalweg slegs na afloop van die byeenkoms",
-                               u"Normally only marked after the meeting for record updating"));
+                                     u"Normally only marked after the meeting for record updating"));
 
     m_pointsFrame->setTitle(t(u" Punte toekenning ", u" Point system values "));
     for (QLabel *label : {m_placesLabel, m_placesLabel2})
@@ -431,20 +438,21 @@ void ControlPage::retranslate(Language l)
     m_lanesFrame->setTitle(t(u" Aantal Bane vir Loting ", u" Tracks used for Draw sheets "));
     m_trackEventsLabel->setText(t(u"Baan Items", u"Track events"));
     m_hurdlesLabel->setText(t(u"Hekkies", u"Hurdles"));
-    const QString laneCaptions[] = {t(u"Tot op 100m", u"Up to 100m"),
-                                    t(u"120m tot 200m", u"120m to 200m"),
-                                    u"300m"_qs,
-                                    u"400m"_qs,
-                                    t(u"tot 110m", u"to 110m"),
-                                    t(u"120m tot 200m", u"120m to 200m"),
-                                    u"300m"_qs,
-                                    u"400m"_qs,
-                                    t(u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase "),
-                                    t(u"Veld Items", u"Field events")};
+    const QString laneCaptions[] = {
+        t(u"Tot op 100m", u"Up to 100m"),
+        t(u"120m tot 200m", u"120m to 200m"),
+        u"300m"_qs,
+        u"400m"_qs,
+        t(u"tot 110m", u"to 110m"),
+        t(u"120m tot 200m", u"120m to 200m"),
+        u"300m"_qs,
+        u"400m"_qs,
+        t(u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase "),
+        t(u"Veld Items", u"Field events")};
     for (int i = 0; i < kLaneBoxes; ++i)
         m_laneLabels[i]->setText(laneCaptions[i]);
     m_laneNote->setText(t(u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
-                             u"If these values are set above 16, the maximum number of names per sheet will be 24.  "));
+                          u"If these values are set above 16, the maximum number of names per sheet will be 24.  "));
 
     m_groupsFrame->setTitle(t(u" Groepe vir Verslae ", u" Groups used in Final Reports "));
     m_groupCountLabel->setText(t(u"Aantal groepe", u"Number of Groups"));
@@ -512,7 +520,8 @@ SettingsPageValues ControlPage::values() const
     v.opm = m_meetingNameBox->text();
     v.daysEntry = m_daysBox->currentIndex();
     for (int k = 0; k < kDateRows; ++k)
-        v.dates[k] = {m_dayBoxes[k]->currentIndex() + 1, m_monthBoxes[k]->currentIndex() + 1, m_yearBoxes[k]->currentText().toInt()};
+        v.dates[k] = {m_dayBoxes[k]->currentIndex() + 1, m_monthBoxes[k]->currentIndex() + 1,
+                      m_yearBoxes[k]->currentText().toInt()};
     v.asaFormat = m_resultFormatOptions[0]->isChecked();
     v.minEntry = m_minAgeBox->currentIndex();
     v.maxEntry = m_maxAgeBox->currentIndex();

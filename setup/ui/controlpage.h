@@ -76,8 +76,9 @@ private:
 
     // Control information
     QGroupBox *m_controlFrame = nullptr;
-    QLabel *m_resultFormatLabel = nullptr, *m_minAgeLabel = nullptr, *m_maxAgeLabel = nullptr, *m_placementLabel = nullptr, *m_altitudeLabel = nullptr,
-           *m_scoringLabel = nullptr, *m_athleteNumbersLabel = nullptr, *m_bestPerformanceLabel = nullptr, *m_eventsPerAthleteLabel = nullptr,
+    QLabel *m_resultFormatLabel = nullptr, *m_minAgeLabel = nullptr, *m_maxAgeLabel = nullptr,
+           *m_placementLabel = nullptr, *m_altitudeLabel = nullptr, *m_scoringLabel = nullptr,
+           *m_athleteNumbersLabel = nullptr, *m_bestPerformanceLabel = nullptr, *m_eventsPerAthleteLabel = nullptr,
            *m_eventsPerAthleteNote = nullptr, *m_timingLabel = nullptr;
     std::array<QRadioButton *, 2> m_resultFormatOptions{}, m_timingOptions{};
     QComboBox *m_minAgeBox = nullptr, *m_maxAgeBox = nullptr, *m_placementBox = nullptr, *m_altitudeBox = nullptr,
@@ -87,7 +88,8 @@ private:
 
     // Place points
     QGroupBox *m_pointsFrame = nullptr;
-    QLabel *m_placesLabel = nullptr, *m_pointValuesLabel = nullptr, *m_placesLabel2 = nullptr, *m_pointValuesLabel2 = nullptr;
+    QLabel *m_placesLabel = nullptr, *m_pointValuesLabel = nullptr, *m_placesLabel2 = nullptr,
+           *m_pointValuesLabel2 = nullptr;
     QButtonGroup *m_places = nullptr;
     std::array<QLabel *, 16> m_placeLabels{};
     std::array<QRadioButton *, 16> m_placeCountOptions{};

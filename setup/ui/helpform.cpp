@@ -31,7 +31,8 @@ const Paragraph kPaths[] = {
      u"Click on 'Search'. The path in the centre of the screen should change to your available version of Office and the "
      u"program should point to one of the following:"},
     {true, u"Word.exe, Excel.exe of Outlook.exe", u"Word.exe, Excel.exe or Outlook.exe"},
-    {true, u"Indien korrek, klik 'Stoor' en herhaal vir al drie.", u"If correct, click 'Save' and repeat for all three."},
+    {true, u"Indien korrek, klik 'Stoor' en herhaal vir al drie.",
+     u"If correct, click 'Save' and repeat for all three."},
     {true, u"Indien foutief, gebruik die gids area om u program te soek en dan 'Stoor'.",
      u"If incorrect, use the centre area to browse for it and then click 'Save'."},
     {false,
@@ -72,7 +73,8 @@ const Paragraph kDateAndControl[] = {
      u"Athlete numbers are only used for special meetings such as provincial or SA championships."},
     {false, u"Beste vorige prestasies kan ingevul word en dan tydens loting gebruik word om atlete te plaas.",
      u"Best official previous performances can be included and this will then be used during the draw process."},
-    {false, u"Aantal items per atleet is slegs 'n waarskuwing. Dit kan nie beperk word nie om veelkamp items toe te laat.",
+    {false,
+     u"Aantal items per atleet is slegs 'n waarskuwing. Dit kan nie beperk word nie om veelkamp items toe te laat.",
      u"Number of events per athlete is only used as a warning. It can not be limited to provide for multi events such as "
      u"heptathlon."},
     {false, u"Rekord opdatering word gewoonlik na die byeenkoms aangesit om nuwe rekords te hanteer.",
@@ -80,7 +82,8 @@ const Paragraph kDateAndControl[] = {
 };
 
 const Paragraph kMeeting[] = {
-    {false, u"Punte toekenning - Hierdie is die wat u self toeken. Dit is gewoonlik iets soos 7, 4, 3, 2 en 1 vir 5 plekke.",
+    {false,
+     u"Punte toekenning - Hierdie is die wat u self toeken. Dit is gewoonlik iets soos 7, 4, 3, 2 en 1 vir 5 plekke.",
      u"Point scores - These are you own scoring system. It is normally 7,  4, 3, 2 and 1 for 5 placings."},
     {true, u"Merk die aantal plekke wat u gaan gebruik. Tik die punte in vir elkeen van die plekke.",
      u"Mark the number of places you will use. Type the score value for each of the used places."},
@@ -106,8 +109,7 @@ const Paragraph kMeeting[] = {
      u"and Senior and PS Junior and Senior."},
 };
 
-template <size_t N>
-QString html(const Paragraph (&paragraphs)[N], Language l)
+template <size_t N> QString html(const Paragraph (&paragraphs)[N], Language l)
 {
     QString out;
     for (const Paragraph &p : paragraphs) {
@@ -119,8 +121,7 @@ QString html(const Paragraph (&paragraphs)[N], Language l)
 
 } // namespace
 
-HelpForm::HelpForm(QWidget *parent)
-    : QWidget(parent, ui::kHelpWindowFlags)
+HelpForm::HelpForm(QWidget *parent) : QWidget(parent, ui::kHelpWindowFlags)
 {
     setObjectName(u"HelpA"_qs);
     m_stack = new QStackedLayout(this);

@@ -63,7 +63,8 @@ const OptionTexts kOptions[kPathOptions] = {
      u"Die Sigblad (spreadsheet) is nodig vir die invoer van spanne, programme of rekords. Dit word ook gebruik as uitvoer "
      u"met die Spankies opsie.",
      u"The spreadsheet is used during Import, Export and Editing of data in spreadsheet formats.", nullptr, nullptr},
-    {u"E-Pos program", u"E-Mail program", nullptr, u"Die E-Pos word gebruik om van u verslae direk te stuur na ander persone.",
+    {u"E-Pos program", u"E-Mail program", nullptr,
+     u"Die E-Pos word gebruik om van u verslae direk te stuur na ander persone.",
      u"E-Mail can be used to send reports directly.", nullptr, nullptr},
     {u"Invoer", u"Import", u"Waar sigblaaie gestoor gaan word",
      u"Hierdie area sal eerste gesoek word vir invoer sigblaaie. Gebruik enkelvoudige name. (bv 'Vizedevu\\Invoer' en nie "
@@ -108,7 +109,8 @@ const NameTexts kNames[8] = {
     {u"Lotingskaarte", u"Draw Sheets", u".doc", u"Naam wat gebruik word om lotingskaarte te stoor"},
     {u"Loting opsomming", u"Draw Summary", u".doc", u"Naam wat gebruik word om loting opsomming te stoor"},
     {u"Rapport data", u"Report Data", u".doc", u"Naam wat gebruik word om verslae te stoor"},
-    {u"Sigblad data", u"Spreadsheet Data", u".xls", u"Naam wat gebruik word om u sigblad vir in/uitvoer te stoor (.xls)"},
+    {u"Sigblad data", u"Spreadsheet Data", u".xls",
+     u"Naam wat gebruik word om u sigblad vir in/uitvoer te stoor (.xls)"},
     {u"Nuwe span data", u"New team data", u".xls", u"Naam wat gebruik word om u nuwe span  te stoor (.xls)"},
 };
 
@@ -198,13 +200,17 @@ QGroupBox *PathsPage::buildPathFrame()
     connect(m_searchButton, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
     connect(m_saveButton, &QPushButton::clicked, this, [this] {
         if (!isProgramOption(m_option)) {
-            ui::inform(this, m_language,
-                       pick(m_language, u"Kies eers die program (woordverwerker, sigblad of e-pos program) wie se pad gestoor moet word.",
-                            u"Choose first the program (word processor, spreadsheet or e-mail program) whose path is to be saved."));
+            ui::inform(
+                this, m_language,
+                pick(
+                    m_language,
+                    u"Kies eers die program (woordverwerker, sigblad of e-pos program) wie se pad gestoor moet word.",
+                    u"Choose first the program (word processor, spreadsheet or e-mail program) whose path is to be saved."));
             return;
         }
-        const bool changed = m_paths && (m_programBox->text() != programOf(m_copies, m_option) ||
-                                         m_folderBox->text() != folderOf(m_copies, m_option));
+        const bool changed = m_paths
+            && (m_programBox->text() != programOf(m_copies, m_option)
+                || m_folderBox->text() != folderOf(m_copies, m_option));
         if (!saveProgramPath())
             return;
         const QString program = pick(m_language, kOptions[m_option].captionAf, kOptions[m_option].captionEn);
@@ -214,9 +220,11 @@ QGroupBox *PathsPage::buildPathFrame()
                            u"Nothing changed: the path of \"%1\" in %2 is as it was.")
                           .arg(program, file));
         else
-            tellSaved(pick(m_language, u"Die pad van \"%1\" is gestoor in %2:\n%3", u"The path of \"%1\" was saved in %2:\n%3")
+            tellSaved(pick(m_language, u"Die pad van \"%1\" is gestoor in %2:\n%3",
+                           u"The path of \"%1\" was saved in %2:\n%3")
                           .arg(program, file,
-                               QDir::toNativeSeparators(joinPath(folderOf(m_copies, m_option), programOf(m_copies, m_option)))));
+                               QDir::toNativeSeparators(
+                                   joinPath(folderOf(m_copies, m_option), programOf(m_copies, m_option)))));
     });
     ui::returnFocusAfter(m_saveButton);
     connect(m_allInOneButton, &QPushButton::clicked, this, &PathsPage::createAllFolders);
@@ -233,7 +241,8 @@ QGroupBox *PathsPage::buildLevelFrame(QWidget *parent)
     auto *layout = new QGridLayout(m_levelFrame);
     for (int i = 0; i < 3; ++i) {
         m_levelBoxes[i] = named(new QLineEdit(m_levelFrame), u"txtVlak%1"_qs.arg(i + 1));
-        connect(m_levelBoxes[i], &QLineEdit::textEdited, this, [this, i](const QString &text) { m_levels.names[i] = text; });
+        connect(m_levelBoxes[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { m_levels.names[i] = text; });
     }
     m_lines[0] = named(new LevelLine(m_levelFrame), u"Line1"_qs);
     m_lines[1] = named(new LevelLine(m_levelFrame), u"Line4"_qs);
@@ -305,7 +314,8 @@ QGroupBox *PathsPage::buildNamesFrame()
         m_reportNameBoxes[i] = named(new QLineEdit(m_namesFrame), u"txtNaam"_qs, i);
         m_reportNameLabels[i] = named(new QLabel(m_namesFrame), u"lblNaam"_qs, i);
         m_reportNameLabels[i]->setBuddy(m_reportNameBoxes[i]);
-        m_extensionLabels[i] = named(new QLabel(QString::fromUtf16(kNames[i].extension), m_namesFrame), u"lblExt"_qs, i);
+        m_extensionLabels[i] =
+            named(new QLabel(QString::fromUtf16(kNames[i].extension), m_namesFrame), u"lblExt"_qs, i);
         layout->addWidget(m_reportNameLabels[i], i, 0);
         layout->addWidget(m_reportNameBoxes[i], i, 1);
         layout->addWidget(m_extensionLabels[i], i, 2);
@@ -324,7 +334,8 @@ QGroupBox *PathsPage::buildNamesFrame()
             typed[i] = m_reportNameBoxes[i]->text();
         const bool changed = typed != m_loadedNames;
         if (saveReportNames())
-            tellSaved((changed ? pick(m_language, u"Die dokumentname is gestoor in %1.", u"The document names were saved in %1.")
+            tellSaved((changed ? pick(m_language, u"Die dokumentname is gestoor in %1.",
+                                      u"The document names were saved in %1.")
                                : pick(m_language, u"Niks is verander nie: die dokumentname in %1 is soos hulle was.",
                                       u"Nothing changed: the document names in %1 are as they were."))
                           .arg(QDir::toNativeSeparators(m_paths->path())));
@@ -346,16 +357,18 @@ void PathsPage::retranslate(Language l)
     }
     if (m_option >= 0 && !m_folderLabel->text().isEmpty())
         setInfo(m_folderLabel, t(kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
-    ui::setCaptions(l, {
-                           {m_programLabel, u"Program:"},
-                           {m_folderBoxLabel, u"Gids:", u"Directory:"},
-                           {m_testButton, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
-                            u"Test all paths and report invalid paths"},
-                           {m_searchButton, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
-                            u"Accept the modified path and allow you to continue."},
-                           {m_saveButton, u"&Stoor", u"&Save", u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."},
-                           {m_allInOneButton, u"&Alles", u"A&ll in one", u"Stoor al die aanvaarde gidse"},
-                       });
+    ui::setCaptions(
+        l,
+        {
+            {m_programLabel, u"Program:"},
+            {m_folderBoxLabel, u"Gids:", u"Directory:"},
+            {m_testButton, u"&Toets", u"&Test", u"Toets of die gidse korrek is",
+             u"Test all paths and report invalid paths"},
+            {m_searchButton, u"S&oek", u"Sea&rch", u"Aanvaar hierdie gids en gaan voort met die volgende een",
+             u"Accept the modified path and allow you to continue."},
+            {m_saveButton, u"&Stoor", u"&Save", u"Stoor al die aanvaarde gidse", u"Save all the accepted paths."},
+            {m_allInOneButton, u"&Alles", u"A&ll in one", u"Stoor al die aanvaarde gidse"},
+        });
 
     if (!m_levelsNamed) {
         m_levels.names = {t(u"Vizedevu", u"Athletics"), t(u"Invoer", u"Import"), t(u"Invoer", u"Import")};
@@ -379,10 +392,11 @@ void PathsPage::retranslate(Language l)
     m_saveButton->setAccessibleName(t(u"Stoor gidse", u"Save paths"));
     m_saveNamesButton->setAccessibleName(t(u"Stoor verslagname", u"Save document names"));
     m_namesNote->setText(t(u"Hierdie is 'n lys name wat gebruik sal word as die verslagname. Verander dit na keuse en "
-                              u"stoor dan die wysigings.",
-                              u"This is a list of document names that will be used when creating Word documents"));
+                           u"stoor dan die wysigings.",
+                           u"This is a list of document names that will be used when creating Word documents"));
     m_help->setAccessibleName(t(u"Hulp", u"Help"));
-    m_help->setToolTip(m_help->accessibleName() + u" ("_qs + m_help->shortcut().toString(QKeySequence::NativeText) + u')');
+    m_help->setToolTip(m_help->accessibleName() + u" ("_qs + m_help->shortcut().toString(QKeySequence::NativeText)
+                       + u')');
 }
 
 void PathsPage::setPathsFile(db::Database *paths)
@@ -464,7 +478,8 @@ bool PathsPage::searchOfficeProgram()
     if (!found.found()) {
         // The sentence goes to the information line, never into a box that "Stoor" would save.
         setInfo(m_folderLabel,
-                pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.", u"This function could not be found on this PC."),
+                pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.",
+                     u"This function could not be found on this PC."),
                 true);
         return false;
     }
@@ -517,13 +532,17 @@ bool PathsPage::createStorageFolder()
     const Language l = m_language;
     switch (outcome.problem) {
     case FolderProblem::NoName:
-        ui::warn(this, l, pick(l, u"Tik die naam van ten minste een vlak in.", u"Type the name of at least one level."));
+        ui::warn(this, l,
+                 pick(l, u"Tik die naam van ten minste een vlak in.", u"Type the name of at least one level."));
         return false;
     case FolderProblem::BadName:
-        ui::warn(this, l,
-                 pick(l, u"Die naam \"%1\" kan nie as 'n gids gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\".",
-                      u"The name \"%1\" cannot be used for a folder. Use a simple name without \\ / : * ? \" < > | or \"..\".")
-                     .arg(outcome.name));
+        ui::warn(
+            this, l,
+            pick(
+                l,
+                u"Die naam \"%1\" kan nie as 'n gids gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\".",
+                u"The name \"%1\" cannot be used for a folder. Use a simple name without \\ / : * ? \" < > | or \"..\".")
+                .arg(outcome.name));
         return false;
     case FolderProblem::NotCreated:
         m_folderBox->setText(outcome.folder);
@@ -532,8 +551,7 @@ bool PathsPage::createStorageFolder()
                       u"The folder \"%1\" could not be created. Nothing was saved.")
                      .arg(outcome.folder));
         return false;
-    case FolderProblem::None:
-        break;
+    case FolderProblem::None: break;
     }
     m_folderBox->setText(outcome.folder);
     try {
@@ -584,11 +602,13 @@ bool PathsPage::saveReportNames()
         names[i] = m_reportNameBoxes[i]->text().trimmed();
     const int bad = firstUnsafeDocumentName(names);
     if (bad >= 0) {
-        ui::warn(this, m_language,
-                 pick(m_language,
-                      u"Die naam by \"%1\" is leeg of kan nie as lêernaam gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\". Niks is gestoor nie.",
-                      u"The name at \"%1\" is empty or cannot be used as a file name. Use a simple name without \\ / : * ? \" < > | or \"..\". Nothing was saved.")
-                     .arg(m_reportNameLabels[bad]->text()));
+        ui::warn(
+            this, m_language,
+            pick(
+                m_language,
+                u"Die naam by \"%1\" is leeg of kan nie as lêernaam gebruik word nie. Gebruik 'n eenvoudige naam sonder \\ / : * ? \" < > | of \"..\". Niks is gestoor nie.",
+                u"The name at \"%1\" is empty or cannot be used as a file name. Use a simple name without \\ / : * ? \" < > | or \"..\". Nothing was saved.")
+                .arg(m_reportNameLabels[bad]->text()));
         m_reportNameBoxes[bad]->setFocus();
         return false;
     }
@@ -599,8 +619,9 @@ bool PathsPage::saveReportNames()
             const auto it = std::find(fields.begin(), fields.end(), field);
             return it == fields.end() ? QString() : m_reportNameLabels[it - fields.begin()]->text();
         };
-        const auto saved = ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
-                                             meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
+        const auto saved =
+            ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
+                              meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
         if (!saved)
             return false; // the user cancelled: the edits stay
         if (saved->status == db::RowSave::Status::RowGone)

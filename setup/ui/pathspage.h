@@ -103,7 +103,8 @@ private:
     std::array<QRadioButton *, kPathOptions> m_pathOptions{};
     QLabel *m_programLabel = nullptr, *m_folderBoxLabel = nullptr, *m_folderLabel = nullptr;
     QLineEdit *m_programBox = nullptr, *m_folderBox = nullptr;
-    QPushButton *m_testButton = nullptr, *m_searchButton = nullptr, *m_saveButton = nullptr, *m_allInOneButton = nullptr;
+    QPushButton *m_testButton = nullptr, *m_searchButton = nullptr, *m_saveButton = nullptr,
+                *m_allInOneButton = nullptr;
 
     std::array<QLineEdit *, 3> m_levelBoxes{};
     QLabel *m_levelCountLabel = nullptr;

@@ -153,11 +153,12 @@ void SettingsForm::openMeeting()
             m_control->setSavable(false);
             m_control->setEnabled(false);
             m_meetingLabel->clear();
-            const QString text = t(u"Die lêer %1 hou geen byeenkoms se instellings nie (die tabel AtlD00 het geen rekord nie). "
-                                   u"Die instellings kan nie gewys of gestoor word nie.",
-                                   u"The file %1 holds no meeting settings (the table AtlD00 has no record). "
-                                   u"The settings cannot be shown or saved.")
-                                     .arg(QDir::toNativeSeparators(meeting->path()));
+            const QString text =
+                t(u"Die lêer %1 hou geen byeenkoms se instellings nie (die tabel AtlD00 het geen rekord nie). "
+                  u"Die instellings kan nie gewys of gestoor word nie.",
+                  u"The file %1 holds no meeting settings (the table AtlD00 has no record). "
+                  u"The settings cannot be shown or saved.")
+                    .arg(QDir::toNativeSeparators(meeting->path()));
             // Closing the message activates the form again: it is said once, not at every activation.
             if (text != m_lastMeetingError) {
                 m_lastMeetingError = text;
@@ -212,8 +213,7 @@ bool SettingsForm::saveSettings()
                       u"Type a number from 0 to %1 at \"Maximum events per athlete\". Nothing was saved.")
                      .arg(kMostEventsPerAthlete));
         return false;
-    case SaveRefusal::None:
-        break;
+    case SaveRefusal::None: break;
     }
     bool keptTheirs = false;
     try {

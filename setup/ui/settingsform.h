@@ -17,7 +17,7 @@ class QTabWidget;
 namespace dovrin::db {
 class Database;
 class Error;
-}
+} // namespace dovrin::db
 
 namespace dovrin::setup {
 

@@ -14,8 +14,7 @@ class QWidget;
 namespace dovrin::setup {
 
 /// Names a control with its control name, "name(index)" for a control array.
-template <typename W>
-W *named(W *widget, const QString &name, int index = -1)
+template <typename W> W *named(W *widget, const QString &name, int index = -1)
 {
     widget->setObjectName(index < 0 ? name : name + u'(' + QString::number(index) + u')');
     return widget;

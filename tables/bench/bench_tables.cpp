@@ -40,7 +40,8 @@ const test::TempProgramFolder &folder()
 
 std::unique_ptr<TablesForm> openForm()
 {
-    std::unique_ptr<TablesForm> form(TablesForm::create(ui::ModuleStart{folder().path(), Language::Afrikaans, u"Bench"_qs}));
+    std::unique_ptr<TablesForm> form(
+        TablesForm::create(ui::ModuleStart{folder().path(), Language::Afrikaans, u"Bench"_qs}));
     form->show();
     return form;
 }
@@ -64,7 +65,8 @@ void BM_MarkGroupOverTheWholeCatalogue(benchmark::State &state)
     ui::Grid *grid = page->grid();
     form->findChild<QLineEdit *>(u"txtVan"_qs)->setText(u"0"_qs);
     form->findChild<QLineEdit *>(u"txtTot"_qs)->setText(u"99"_qs);
-    QRadioButton *genders[2] = {form->findChild<QRadioButton *>(u"optGes(0)"_qs), form->findChild<QRadioButton *>(u"optGes(1)"_qs)};
+    QRadioButton *genders[2] = {form->findChild<QRadioButton *>(u"optGes(0)"_qs),
+                                form->findChild<QRadioButton *>(u"optGes(1)"_qs)};
     const auto marked = [&] {
         std::vector<int> rows;
         for (int r = 1; r < grid->rows(); ++r)

@@ -16,7 +16,6 @@ PerformanceForm performanceFormForKind(EventKind kind)
     return isTimedInMinutes(kind) ? PerformanceForm::MinutesSeconds : PerformanceForm::Single;
 }
 
-
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
 {
     points::TvwCalc c;

@@ -16,14 +16,13 @@ enum class PerformanceForm { Single = 1, MinutesSeconds = 2, HoursMinutesSeconds
 
 PerformanceForm performanceFormForKind(EventKind kind);
 
-
 /// The formula's inputs from a table row.
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed);
 
 /// The typed boxes read as one performance.
 struct TypedBoxes {
     points::TypedPerformance reading; ///< the sum, or the first refusal
-    int refusedBox = -1;              ///< index of the box that was refused
+    int refusedBox = -1; ///< index of the box that was refused
 };
 
 /// The typed boxes as one performance: [0] the single box, or hours / minutes / seconds as the

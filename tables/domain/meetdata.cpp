@@ -36,7 +36,7 @@ std::vector<EventTypeRow> loadEventTypes(db::Database &events)
     std::vector<EventTypeRow> types;
     for (db::Recordset rs(events, db::Query(u"AtlD11"_qs)); !rs.eof(); rs.moveNext()) {
         EventTypeRow t{rs.value(u"Nom"_qs), rs.value(u"Bska"_qs), rs.value(u"Bske"_qs), rs.value(u"Ita"_qs),
-                       rs.value(u"Ite"_qs),  rs.value(u"Reg"_qs),  rs.value(u"Tipe"_qs), {}};
+                       rs.value(u"Ite"_qs), rs.value(u"Reg"_qs),  rs.value(u"Tipe"_qs), {}};
         for (int i = 0; i < heights.size(); ++i)
             t.heights[size_t(i)] = rs.value(heights[i]);
         types.push_back(std::move(t));

@@ -13,7 +13,7 @@ namespace dovrin::tables {
 
 /// The meeting's limits the tables program uses (AtlD00).
 struct MeetLimits {
-    int ageMin = 6;   ///< years; a masters code of MinGrens is decoded to its age
+    int ageMin = 6; ///< years; a masters code of MinGrens is decoded to its age
     int ageMax = 25;
     int altitude = 0; ///< level 0 (sea level) .. 11 (2000 m)
 };

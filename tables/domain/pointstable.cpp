@@ -24,12 +24,26 @@ QStringList altitudeFieldNames()
 namespace {
 
 // The fields of a definition as read, in this order; official definitions add Reg.
-enum DefinitionField : int { DfNommer, DfTipe, DfSM, DfOud, DfBesk, DfNota, DfAmp, DfStd, DfKA, DfKB, DfKC, DfKD, DfReg };
+enum DefinitionField : int {
+    DfNommer,
+    DfTipe,
+    DfSM,
+    DfOud,
+    DfBesk,
+    DfNota,
+    DfAmp,
+    DfStd,
+    DfKA,
+    DfKB,
+    DfKC,
+    DfKD,
+    DfReg
+};
 
 QStringList definitionFields(bool official)
 {
-    QStringList fields{u"Nommer"_qs, u"Tipe"_qs, u"SM"_qs, u"Oud"_qs, u"Besk"_qs, u"Nota"_qs, u"Amp"_qs,
-                       u"Std"_qs,    u"KA"_qs,   u"KB"_qs, u"KC"_qs,  u"KD"_qs};
+    QStringList fields{u"Nommer"_qs, u"Tipe"_qs, u"SM"_qs, u"Oud"_qs, u"Besk"_qs, u"Nota"_qs,
+                       u"Amp"_qs,    u"Std"_qs,  u"KA"_qs, u"KB"_qs,  u"KC"_qs,   u"KD"_qs};
     if (official)
         fields << u"Reg"_qs;
     return fields;

@@ -22,17 +22,17 @@ enum PointsColumn : int {
     PtNota = 5,
     PtAmp = 6,
     PtStd = 7,
-    PtCrv = 8,  ///< KA
-    PtTop = 9,  ///< KB
+    PtCrv = 8, ///< KA
+    PtTop = 9, ///< KB
     PtBot = 10, ///< KC
-    PtB = 11,   ///< KD
-    PtT = 12,   ///< Reg of the definition (official rows only)
+    PtB = 11, ///< KD
+    PtT = 12, ///< Reg of the definition (official rows only)
     PtIte = 13,
     PtIta = 14,
     PtBske = 15,
     PtBska = 16,
     PtHandReg = 17, ///< Reg of the event type: the hand-timing adjustment
-    PtH1000 = 18,   ///< H1000m; H1100m .. H2000m follow up to column 28
+    PtH1000 = 18, ///< H1000m; H1100m .. H2000m follow up to column 28
     kPointsColumns = 29,
 };
 

@@ -20,8 +20,10 @@ QString itemsOrderTableFileName(Language l) { return tr(l, u"ATabel.doc", u"ETab
 QString comparisonFileName(Language l) { return tr(l, u"Vergelyk.doc", u"Compare.doc"); }
 QString altitudeFileName(Language l) { return tr(l, u"Aanpas.doc", u"Adjust.doc"); }
 
-QString documentFile(const meet::FolderPaths &paths, const QString &fileName) { return joinPath(paths.dataFolder(), fileName); }
-
+QString documentFile(const meet::FolderPaths &paths, const QString &fileName)
+{
+    return joinPath(paths.dataFolder(), fileName);
+}
 
 double handTimeOffset(const QString &shortName) { return leadingNumber(shortName) < 300 ? 0.24 : 0.14; }
 
@@ -118,8 +120,9 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
 {
     const EventKind kind = kindOf(row);
     const bool hand = hasHandTimeColumn(kind);
-    const QString format = hand ? u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs
-                                : u"^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm"_qs;
+    const QString format = hand
+        ? u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs
+        : u"^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm|^1.5cm|^2.5cm"_qs;
     QStringList header, closing;
     for (int p = 0; p < 4; ++p) {
         if (hand) {
@@ -146,8 +149,8 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
             const double e = lists.performances[n];
             // Relays in seconds print seconds in their first pair only; sprints and hurdles always; field
             // events in metres.
-            const bool plain = isFieldKind(kind) || kind == EventKind::Sprint || kind == EventKind::Hurdles ||
-                               (kind == EventKind::RelaySeconds && p == 0);
+            const bool plain = isFieldKind(kind) || kind == EventKind::Sprint || kind == EventKind::Hurdles
+                || (kind == EventKind::RelaySeconds && p == 0);
             cells << (e > 0 ? formatPerformance(e, plain ? plainFormat() : PerformanceFormat{}) : u"  "_qs);
         }
         table.addRow(cells);
@@ -161,7 +164,8 @@ docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists
     return table;
 }
 
-void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, int topPoints, const QString &levelText, Language l)
+void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, int topPoints, const QString &levelText,
+                      Language l)
 {
     const TableLists lists = computeTableLists(row, topPoints);
     printer.setBold(true);
@@ -170,8 +174,7 @@ void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, in
     const QString heading = tableHeading(row, l, levelText);
     const double room = printer.lineWidth() * 0.97;
     docs::FontSpec font = printer.font();
-    for (font.size = 12; font.size > 10 && docs::textWidth(font, heading) > room; font.size -= 0.5) {
-    }
+    for (font.size = 12; font.size > 10 && docs::textWidth(font, heading) > room; font.size -= 0.5) { }
     const auto [main, altitude] = tableHeadingParts(row, l, levelText);
     if (docs::textWidth(font, heading) <= room) {
         printer.setFontSize(font.size);
@@ -188,7 +191,8 @@ void printPointsTable(docs::PrintControl &printer, const TableRowValues &row, in
 namespace {
 
 /// One table a page, every table from 1000 points down.
-void printTables(docs::PrintControl &printer, const std::vector<TableRowValues> &rows, const QString &levelText, Language l)
+void printTables(docs::PrintControl &printer, const std::vector<TableRowValues> &rows, const QString &levelText,
+                 Language l)
 {
     constexpr int top = 1000;
     bool first = true;
@@ -204,8 +208,8 @@ void printTables(docs::PrintControl &printer, const std::vector<TableRowValues> 
 
 } // namespace
 
-void printMarkedTables(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
-                       const QString &levelText)
+void printMarkedTables(docs::PrintControl &printer, const QString &file, Language l,
+                       const std::vector<TableRowValues> &marked, const QString &levelText)
 {
     // The print list leaves its numbered header on the control; these tables carry none.
     printer.setPageHeader({});
@@ -214,8 +218,8 @@ void printMarkedTables(docs::PrintControl &printer, const QString &file, Languag
     endDocument(printer);
 }
 
-void printTableList(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
-                    const QString &levelText)
+void printTableList(docs::PrintControl &printer, const QString &file, Language l,
+                    const std::vector<TableRowValues> &marked, const QString &levelText)
 {
     startDocument(printer, file, docs::Orientation::Portrait);
     printer.setFontSize(10);
@@ -239,17 +243,19 @@ QString comparisonItemText(const TableRowValues &row, Language l)
     return text;
 }
 
-void compareTables(docs::PrintControl &printer, const QString &file, Language l, const std::vector<TableRowValues> &marked,
-                   const QString &levelText, bool handTimed)
+void compareTables(docs::PrintControl &printer, const QString &file, Language l,
+                   const std::vector<TableRowValues> &marked, const QString &levelText, bool handTimed)
 {
     printer.setPageHeader({});
     startDocument(printer, file, docs::Orientation::Landscape);
     printer.setFontSize(10);
     // The program's logo, the same picture from both forms.
-    printer.drawPicture(docs::suiteLogo(Language::Afrikaans), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    printer.drawPicture(docs::suiteLogo(Language::Afrikaans),
+                        QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
-    printer.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ", u"RA Varodudir:  TVW Table comparisons - Height used: ") +
-             levelText + u"\n"_qs);
+    printer.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ",
+                    u"RA Varodudir:  TVW Table comparisons - Height used: ")
+                 + levelText + u"\n"_qs);
 
     // Widths in twips: the item column and eight points levels.
     docs::Table table(docs::Table::parseFormat(u"<3200|^1100|^1100|^1100|^1100|^1100|^1100|^1100|^1100"_qs));
@@ -282,7 +288,8 @@ bool listsAltitude(const EventTypeRow &type)
     return !kind10 && adjusted;
 }
 
-void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l, const std::vector<EventTypeRow> &types)
+void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l,
+                              const std::vector<EventTypeRow> &types)
 {
     // The orientation stays as the last document left it.
     printer.setPageHeader({});
@@ -292,7 +299,7 @@ void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, 
     printer.setBold(true);
     printer.text(u"Aanpassing vir baanitems.\n"_qs);
     printer.text(tr(l, u"Hoogte bo seevlak in meter.        Aanpassing in sekondes.\n",
-                u"Height above sea level in meter.        Adjustment in seconds.\n"));
+                    u"Height above sea level in meter.        Adjustment in seconds.\n"));
     printer.setFontSize(9);
     printer.setBold(false);
 

@@ -12,10 +12,10 @@
 namespace dovrin::tables {
 
 /// File names of the documents, in the data folder.
-QString pointsTableFileName(Language language);          ///< "Tabel.doc" / "Table.doc"
-QString itemsOrderTableFileName(Language language);      ///< "ATabel.doc" / "ETabel.doc"
-QString comparisonFileName(Language language);           ///< "Vergelyk.doc" / "Compare.doc"
-QString altitudeFileName(Language language);             ///< "Aanpas.doc" / "Adjust.doc"
+QString pointsTableFileName(Language language); ///< "Tabel.doc" / "Table.doc"
+QString itemsOrderTableFileName(Language language); ///< "ATabel.doc" / "ETabel.doc"
+QString comparisonFileName(Language language); ///< "Vergelyk.doc" / "Compare.doc"
+QString altitudeFileName(Language language); ///< "Aanpas.doc" / "Adjust.doc"
 /// The full path of a document in the data folder.
 QString documentFile(const meet::FolderPaths &paths, const QString &fileName);
 
@@ -27,7 +27,6 @@ struct TableLists {
     std::array<double, kTableEntries> performances{};
     std::array<double, kTableEntries> handTimes{};
 };
-
 
 /// Seconds taken off an electronic time for its hand time: 0.24 below 300 m, 0.14 from 300 m.
 double handTimeOffset(const QString &shortName);

@@ -25,10 +25,10 @@ bool takenForPrintList(const PointsTableRow &row, int ages, bool officialOnly);
 
 /// The values of a points table that the calculator, the group marking and the documents use.
 struct TableRowValues {
-    QString gender;     ///< "S" male, anything else female
-    double besk = 0;    ///< the event type's number
+    QString gender; ///< "S" male, anything else female
+    double besk = 0; ///< the event type's number
     double age = 0;
-    QString shortName;  ///< the number it begins with gives the hand-time offset
+    QString shortName; ///< the number it begins with gives the hand-time offset
     QString note;
     double standard = 0, crv = 0, top = 0, bot = 0, t = 0, b = 0;
     double handAdjustment = 0;

@@ -9,10 +9,12 @@ using namespace dovrin::tables;
 TEST(Calculator, EntryFormFollowsTheKind)
 {
     const std::pair<int, PerformanceForm> cases[] = {
-        {1, PerformanceForm::Single},         {2, PerformanceForm::MinutesSeconds}, {3, PerformanceForm::Single},
-        {4, PerformanceForm::MinutesSeconds}, {5, PerformanceForm::Single},         {6, PerformanceForm::MinutesSeconds},
-        {7, PerformanceForm::Single},         {8, PerformanceForm::Single},         {9, PerformanceForm::MinutesSeconds},
-        {10, PerformanceForm::HoursMinutesSeconds}, {0, PerformanceForm::Single},   {11, PerformanceForm::Single},
+        {1, PerformanceForm::Single},         {2, PerformanceForm::MinutesSeconds},
+        {3, PerformanceForm::Single},         {4, PerformanceForm::MinutesSeconds},
+        {5, PerformanceForm::Single},         {6, PerformanceForm::MinutesSeconds},
+        {7, PerformanceForm::Single},         {8, PerformanceForm::Single},
+        {9, PerformanceForm::MinutesSeconds}, {10, PerformanceForm::HoursMinutesSeconds},
+        {0, PerformanceForm::Single},         {11, PerformanceForm::Single},
     };
     for (const auto &[kind, form] : cases)
         EXPECT_EQ(performanceFormForKind(eventKind(kind)), form) << kind;
@@ -44,7 +46,11 @@ TEST(Calculator, TypedBoxesMakeOnePerformance)
         {PerformanceForm::Single, {u"1:15.5"_qs, {}, {}}, Measure::Distance, 0, 0, ReadError::Unreadable},
         {PerformanceForm::MinutesSeconds, {u""_qs, u"abc"_qs, {}}, Measure::Time, 0, 1, ReadError::Unreadable},
         {PerformanceForm::MinutesSeconds, {u"1:2"_qs, u"3"_qs, {}}, Measure::Time, 0, 0, ReadError::Unreadable},
-        {PerformanceForm::HoursMinutesSeconds, {u"1"_qs, u"2"_qs, u"1:2:3:4"_qs}, Measure::Time, 0, 2,
+        {PerformanceForm::HoursMinutesSeconds,
+         {u"1"_qs, u"2"_qs, u"1:2:3:4"_qs},
+         Measure::Time,
+         0,
+         2,
          ReadError::TooManyParts},
     };
     for (const auto &c : cases) {

@@ -24,7 +24,7 @@ TEST(CatalogueGrid, ItemsGridCells)
     EXPECT_EQ(cells[IcCrv], u"1.1"_qs); // KA
     EXPECT_EQ(cells[IcTop], u"400"_qs); // KB
     EXPECT_EQ(cells[IcBot], u"380"_qs); // KC
-    EXPECT_EQ(cells[IcT], u"4"_qs);  // T is the definition's Reg
+    EXPECT_EQ(cells[IcT], u"4"_qs); // T is the definition's Reg
     EXPECT_EQ(cells[IcB], u"4.2"_qs); // B is KD
     EXPECT_EQ(cells[IcHeight0], u"0.1"_qs);
     EXPECT_EQ(cells[IcHeight0 + 10], u"1.1"_qs);
@@ -52,10 +52,20 @@ TEST(CatalogueGrid, PrintGridNamesFollowTheLanguage)
 TEST(CatalogueGrid, SharedNumberTextsReadAsEachCellAlone)
 {
     CellTexts texts;
-    const QVariantList values{0.24, 12, qlonglong(7), 12.0, -0.0, 0.0, 0.24, std::nan(""), QVariant(), u"abc"_qs,
-                              QVariant(QMetaType::fromType<double>()), 1.0 / 3};
-    const QStringList expected{u"0.24"_qs, u"12"_qs, u"7"_qs, u"12"_qs, u"0"_qs, u"0"_qs, u"0.24"_qs,
-                               QString(), QString(), u"abc"_qs, QString(), u"0.3333333333"_qs};
+    const QVariantList values{0.24,
+                              12,
+                              qlonglong(7),
+                              12.0,
+                              -0.0,
+                              0.0,
+                              0.24,
+                              std::nan(""),
+                              QVariant(),
+                              u"abc"_qs,
+                              QVariant(QMetaType::fromType<double>()),
+                              1.0 / 3};
+    const QStringList expected{u"0.24"_qs, u"12"_qs,  u"7"_qs,   u"12"_qs,  u"0"_qs,   u"0"_qs,
+                               u"0.24"_qs, QString(), QString(), u"abc"_qs, QString(), u"0.3333333333"_qs};
     ASSERT_EQ(values.size(), expected.size());
     for (int i = 0; i < values.size(); ++i)
         EXPECT_EQ(texts(values[i]), expected[i]) << i;

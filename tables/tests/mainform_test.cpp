@@ -78,8 +78,8 @@ protected:
     int rowOf(const QString &gender, int age, const QString &shortName) const
     {
         for (int r = 1; r < grid->rows(); ++r)
-            if (grid->textMatrix(r, IcGender) == gender && grid->textMatrix(r, IcAge) == QString::number(age) &&
-                grid->textMatrix(r, IcShortName) == shortName)
+            if (grid->textMatrix(r, IcGender) == gender && grid->textMatrix(r, IcAge) == QString::number(age)
+                && grid->textMatrix(r, IcShortName) == shortName)
                 return r;
         return -1;
     }
@@ -177,7 +177,8 @@ TEST_F(TablesFormTest, TheFilterOpensAndClosesWithAScreenReaderRunning)
     EXPECT_LE(test::trackedIndexes(grid->model()), 2);
     EXPECT_LT(grid->rows(), all);
     EXPECT_EQ(list->childCount(), grid->rows() * 5);
-    EXPECT_EQ(list->child(list->childCount() - 2)->text(QAccessible::Name), grid->textMatrix(grid->rows() - 1, IcShortName));
+    EXPECT_EQ(list->child(list->childCount() - 2)->text(QAccessible::Name),
+              grid->textMatrix(grid->rows() - 1, IcShortName));
 }
 
 TEST_F(TablesFormTest, MarkGroupReplacesEarlierMarks)
@@ -217,7 +218,8 @@ TEST_F(TablesFormTest, ClickMarksTheRowAndShowsItsEntryForm)
         clickRow(grid, row);
         EXPECT_EQ(grid->textMatrix(row, 0), u"x"_qs);
         for (const char16_t *f : {u"Fra4", u"Fra5", u"Fra6"})
-            EXPECT_EQ(find<QFrame>(QString::fromUtf16(f))->isVisible(), QString::fromUtf16(f) == QString::fromUtf16(c.frame))
+            EXPECT_EQ(find<QFrame>(QString::fromUtf16(f))->isVisible(),
+                      QString::fromUtf16(f) == QString::fromUtf16(c.frame))
                 << c.age;
         clickRow(grid, row); // a second click leaves it marked
         EXPECT_EQ(grid->textMatrix(row, 0), u"x"_qs);
@@ -243,8 +245,8 @@ TEST_F(TablesFormTest, TheCoefficientColumnsShowTheStoredFieldsUnderTheirHeading
         SCOPED_TRACE(besk);
         const int row = [&] {
             for (int r = 1; r < grid->rows(); ++r)
-                if (grid->textMatrix(r, IcGender) == u"S" && grid->textMatrix(r, IcAge) == u"14" &&
-                    grid->textMatrix(r, IcBesk) == QLatin1String(besk))
+                if (grid->textMatrix(r, IcGender) == u"S" && grid->textMatrix(r, IcAge) == u"14"
+                    && grid->textMatrix(r, IcBesk) == QLatin1String(besk))
                     return r;
             return -1;
         }();
@@ -326,8 +328,8 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     };
     int field = -1;
     for (int r = 1; r < grid->rows() && field < 0; ++r)
-        if (int kind = leadingInt(grid->textMatrix(r, IcKind)); (kind == 7 || kind == 8) &&
-                                                                 leadingNumber(grid->textMatrix(r, IcStd)) > 12.5)
+        if (int kind = leadingInt(grid->textMatrix(r, IcKind));
+            (kind == 7 || kind == 8) && leadingNumber(grid->textMatrix(r, IcStd)) > 12.5)
             field = r;
     ASSERT_GT(field, 0);
     clickRow(grid, field);
@@ -490,8 +492,9 @@ TEST_F(TablesFormTest, DisplayingAnEmptyPrintListSaysWhatToDoFirst)
     {
         test::MessageAnswers ok;
         press(u"cmdPWys");
-        EXPECT_EQ(ok.texts, QStringList{u"There is nothing to display: mark the events to print first (click in the first "
-                                        u"column, or \"Mark/Remove\")."_qs});
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"There is nothing to display: mark the events to print first (click in the first "
+                              u"column, or \"Mark/Remove\")."_qs});
     }
     EXPECT_FALSE(form->preview()->isVisible());
     EXPECT_FALSE(QFileInfo::exists(dataFile(u"Tabel.doc"_qs)));
@@ -500,7 +503,9 @@ TEST_F(TablesFormTest, DisplayingAnEmptyPrintListSaysWhatToDoFirst)
 
 TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
 {
-    const auto formOf = [&](int row) { return performanceFormForKind(eventKind(int(leadingNumber(grid->textMatrix(row, IcKind))))); };
+    const auto formOf = [&](int row) {
+        return performanceFormForKind(eventKind(int(leadingNumber(grid->textMatrix(row, IcKind)))));
+    };
     int row = 2;
     while (row < grid->rows() && formOf(row) == formOf(row - 1))
         ++row;

@@ -29,14 +29,16 @@ protected:
     void definition(db::Database &db, const QString &table, int number, const QString &besk, int age, const QString &sm,
                     const QString &ka = u"1.1"_qs, const QString &amp = u"J"_qs)
     {
-        db.exec(u"INSERT INTO "_qs + table +
-                    u" (Nommer, Besk, Oud, SM, Std, Reg, Tipe, Nota, Amp, KA, KB, KC, KD) VALUES (?, ?, ?, ?, '12.5', 4, 1, 'n', ?, ?, '400', '380', '4.2')"_qs,
-                {number, besk, age, sm, amp, ka});
+        db.exec(
+            u"INSERT INTO "_qs + table
+                + u" (Nommer, Besk, Oud, SM, Std, Reg, Tipe, Nota, Amp, KA, KB, KC, KD) VALUES (?, ?, ?, ?, '12.5', 4, 1, 'n', ?, ?, '400', '380', '4.2')"_qs,
+            {number, besk, age, sm, amp, ka});
     }
     void type(const QString &nom, const QString &bska, double h1000 = 0)
     {
-        events->exec(u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Reg, Tipe, H1000m, H2000m) VALUES (?, ?, 'e', 'ita', 'ite', 0.24, 1, ?, 7)"_qs,
-                     {nom, bska, h1000});
+        events->exec(
+            u"INSERT INTO AtlD11 (Nom, Bska, Bske, Ita, Ite, Reg, Tipe, H1000m, H2000m) VALUES (?, ?, 'e', 'ita', 'ite', 0.24, 1, ?, 7)"_qs,
+            {nom, bska, h1000});
     }
     PointsTable load() { return loadTableRows(*events, *own); }
 

@@ -196,7 +196,8 @@ TEST(PointsTableDocument, HeadingsPerGenderAndAge)
     EXPECT_EQ(tableHeading(row, Language::Afrikaans, u"1500m"_qs),
               u"Seuns  12 Jaar - 100m 100m, 200m, 300m, 400m      Hoogte gebruik: 1500m"_qs);
     row.note = u"0.84m"_qs;
-    EXPECT_EQ(tableHeading(row, Language::English, u"1500m"_qs), u"Boys  12 Year - 100m (0.84m)      Height used: 1500m"_qs);
+    EXPECT_EQ(tableHeading(row, Language::English, u"1500m"_qs),
+              u"Boys  12 Year - 100m (0.84m)      Height used: 1500m"_qs);
     EXPECT_EQ(tableHeading(row, Language::English, u"Sea level"_qs), u"Boys  12 Year - 100m (0.84m)"_qs);
     // The sea-level test reads the form's own word: the Afrikaans one on the English form is no sea level.
     EXPECT_TRUE(tableHeading(row, Language::English, u"Seevlak"_qs).endsWith(u"Height used: Seevlak"_qs));
@@ -220,8 +221,8 @@ TEST(PointsTableDocument, MarkedTablesOnePerPageSavedInTheDataFolder)
     TableRowValues demonstration = event(1, 12);
     demonstration.crv = demonstration.top = demonstration.bot = demonstration.b = 0; // KA not set: no table
     demonstration.fullName = u"Demo"_qs;
-    printMarkedTables(printer, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans, {demonstration, event(1, 12), demonstration, second},
-                      u"1500m"_qs);
+    printMarkedTables(printer, dir.filePath(u"Tabel.doc"_qs), Language::Afrikaans,
+                      {demonstration, event(1, 12), demonstration, second}, u"1500m"_qs);
     const auto doc = printer.document();
     EXPECT_TRUE(doc->header.text.isEmpty());
     EXPECT_EQ(doc->orientation, docs::Orientation::Portrait);
@@ -248,7 +249,8 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
     const auto headingTexts = [](const docs::Document &doc) {
         std::vector<const docs::TextItem *> texts;
         for (const docs::PageItem &item : doc.pages[0].items)
-            if (const auto *t = std::get_if<docs::TextItem>(&item); t && t->cell < 0 && t->font.bold && t->font.size >= 10)
+            if (const auto *t = std::get_if<docs::TextItem>(&item);
+                t && t->cell < 0 && t->font.bold && t->font.size >= 10)
                 texts.push_back(t);
         return texts;
     };
@@ -263,7 +265,7 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
     const struct {
         const char16_t *fullName;
         const char16_t *note;
-        double size;   ///< 0: broken before the altitude at 12 points
+        double size; ///< 0: broken before the altitude at 12 points
     } cases[] = {
         {u"100m", u"", 12},
         {u"Hekkies 80m (0.762m) Seuns A-span", u"Uitdun", 11.5},
@@ -285,7 +287,8 @@ TEST(PointsTableDocument, LongHeadingsShrinkOrBreakBeforeTheAltitude)
             EXPECT_GE(texts.front()->font.size, 10);
             EXPECT_LE(texts.front()->width, printer.lineWidth());
         } else {
-            EXPECT_EQ(lineOf(texts, texts.front()->line), tableHeadingParts(row, Language::Afrikaans, u"1400m"_qs).first);
+            EXPECT_EQ(lineOf(texts, texts.front()->line),
+                      tableHeadingParts(row, Language::Afrikaans, u"1400m"_qs).first);
             EXPECT_EQ(lineOf(texts, texts.front()->line + 1), u"Hoogte gebruik: 1400m"_qs);
             EXPECT_EQ(texts.front()->font.size, 12);
         }
@@ -296,7 +299,8 @@ TEST(PointsTableDocument, PrintListHeadsItsPagesWithNumbersAndTitle)
 {
     QTemporaryDir dir;
     docs::PrintControl printer;
-    printTableList(printer, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)}, u"Sea level"_qs);
+    printTableList(printer, dir.filePath(u"ETabel.doc"_qs), Language::English, {event(1, 12), event(1, 13)},
+                   u"Sea level"_qs);
     const auto doc = printer.document();
     EXPECT_EQ(doc->header.text, u"| - %d -\n2020 - 2023 TVW Table"_qs);
     EXPECT_EQ(doc->header.font.size, 16);
@@ -336,7 +340,7 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     EXPECT_EQ(t.columns()[1].width, 1100);
     EXPECT_EQ(t.rowHeight(), 280);
     EXPECT_EQ(t.text(1, 7), u"1:15.50 "_qs); // 900 points, kind 2 in the time form
-    EXPECT_EQ(t.text(2, 7), u"75.50 "_qs);   // kind 3 always in seconds here
+    EXPECT_EQ(t.text(2, 7), u"75.50 "_qs); // kind 3 always in seconds here
     EXPECT_EQ(t.text(3, 7), u"6.50 "_qs);
     EXPECT_EQ(t.text(1, 0), u"Seuns 12 - 100m"_qs);
     EXPECT_EQ(t.text(3, 0), u"Dogters 12 - Verspring"_qs);
@@ -345,7 +349,8 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
     // Hand timing: the electronic performance less the adjustment.
     compareTables(printer, dir.filePath(u"Compare.doc"_qs), Language::English, {event(1, 12.0)}, u"Sea level"_qs, true);
     EXPECT_EQ(tablesOf(*printer.document())[0].text(1, 7), u"11.76 "_qs);
-    EXPECT_TRUE(printer.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
+    EXPECT_TRUE(
+        printer.document()->dump().contains(u"RA Varodudir:  TVW Table comparisons - Height used: Sea level"_qs));
 }
 
 TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)

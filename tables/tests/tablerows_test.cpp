@@ -7,7 +7,6 @@
 using namespace dovrin;
 using namespace dovrin::tables;
 
-
 TEST(TableRows, FiltersByItemsAndMeetingAges)
 {
     struct Case {
@@ -17,14 +16,22 @@ TEST(TableRows, FiltersByItemsAndMeetingAges)
         bool listed;
     };
     const Case cases[] = {
-        {12, u"J"_qs, AllItems, AllAges, true},     {12, u"N"_qs, AllItems, AllAges, true},
-        {12, u"J"_qs, OfficialItems, AllAges, true}, {12, u"N"_qs, OfficialItems, AllAges, false},
-        {12, u"j"_qs, OfficialItems, AllAges, false}, {12, u""_qs, OfficialItems, AllAges, false},
-        {12, QVariant(), OfficialItems, AllAges, false}, {12, u"N"_qs, OwnItems, AllAges, true},
-        {12, u"J"_qs, OwnItems, AllAges, false},     {12, u"J"_qs, 7, AllAges, false}, // any other value: own items
-        {6, u"J"_qs, AllItems, MeetingAges, true},   {25, u"J"_qs, AllItems, MeetingAges, true},
-        {5, u"J"_qs, AllItems, MeetingAges, false},  {26, u"J"_qs, AllItems, MeetingAges, false},
-        {26, u"J"_qs, AllItems, 3, false},           {20, u"N"_qs, OwnItems, MeetingAges, true},
+        {12, u"J"_qs, AllItems, AllAges, true},
+        {12, u"N"_qs, AllItems, AllAges, true},
+        {12, u"J"_qs, OfficialItems, AllAges, true},
+        {12, u"N"_qs, OfficialItems, AllAges, false},
+        {12, u"j"_qs, OfficialItems, AllAges, false},
+        {12, u""_qs, OfficialItems, AllAges, false},
+        {12, QVariant(), OfficialItems, AllAges, false},
+        {12, u"N"_qs, OwnItems, AllAges, true},
+        {12, u"J"_qs, OwnItems, AllAges, false},
+        {12, u"J"_qs, 7, AllAges, false}, // any other value: own items
+        {6, u"J"_qs, AllItems, MeetingAges, true},
+        {25, u"J"_qs, AllItems, MeetingAges, true},
+        {5, u"J"_qs, AllItems, MeetingAges, false},
+        {26, u"J"_qs, AllItems, MeetingAges, false},
+        {26, u"J"_qs, AllItems, 3, false},
+        {20, u"N"_qs, OwnItems, MeetingAges, true},
         {20, u"N"_qs, OfficialItems, MeetingAges, false},
     };
     for (const Case &c : cases)
@@ -57,13 +64,20 @@ TEST(TableRows, PrintListTakesRowsByAgeAndOfficialMark)
         bool taken;
     };
     const Case cases[] = {
-        {13, u"J"_qs, PrintPrimaryAges, false, true},  {14, u"J"_qs, PrintPrimaryAges, false, false},
-        {14, u"J"_qs, PrintHighSchoolAges, false, true}, {19, u"J"_qs, PrintHighSchoolAges, false, true},
-        {20, u"J"_qs, PrintHighSchoolAges, false, false}, {13, u"J"_qs, PrintHighSchoolAges, false, false},
-        {30, u"J"_qs, PrintAllAges, false, true},     {QVariant(), u"J"_qs, PrintAllAges, false, true},
-        {QVariant(), u"J"_qs, PrintPrimaryAges, false, false}, {QVariant(), u"J"_qs, PrintHighSchoolAges, false, false},
-        {12, u"N"_qs, PrintAllAges, true, false},      {12, u"j"_qs, PrintAllAges, true, false},
-        {12, u""_qs, PrintAllAges, true, false},       {12, QVariant(), PrintAllAges, true, true}, // no Amp at all stays
+        {13, u"J"_qs, PrintPrimaryAges, false, true},
+        {14, u"J"_qs, PrintPrimaryAges, false, false},
+        {14, u"J"_qs, PrintHighSchoolAges, false, true},
+        {19, u"J"_qs, PrintHighSchoolAges, false, true},
+        {20, u"J"_qs, PrintHighSchoolAges, false, false},
+        {13, u"J"_qs, PrintHighSchoolAges, false, false},
+        {30, u"J"_qs, PrintAllAges, false, true},
+        {QVariant(), u"J"_qs, PrintAllAges, false, true},
+        {QVariant(), u"J"_qs, PrintPrimaryAges, false, false},
+        {QVariant(), u"J"_qs, PrintHighSchoolAges, false, false},
+        {12, u"N"_qs, PrintAllAges, true, false},
+        {12, u"j"_qs, PrintAllAges, true, false},
+        {12, u""_qs, PrintAllAges, true, false},
+        {12, QVariant(), PrintAllAges, true, true}, // no Amp at all stays
         {12, u"N"_qs, PrintAllAges, false, true},
     };
     for (const Case &c : cases)
@@ -107,13 +121,14 @@ TEST(TableRows, GroupMarking)
         {"S", 13, "100m", 0, 10, 12, "Alle items", false}, {"S", 9, "100m", 0, 10, 12, "Alle items", false},
         {"M", 11, "100m", 0, 10, 12, "Alle items", false}, {"M", 11, "100m", 1, 10, 12, "Alle items", true},
         {"X", 11, "100m", 2, 10, 12, "Alle items", true},  {"X", 11, "100m", 1, 10, 12, "Alle items", false},
-        {"S", 11, "100m", 0, 10, 12, "100m", true},         {"S", 11, "200m", 0, 10, 12, "100m", false},
-        {"S", 11, "100m", 0, 10, 12, "100M", false},        {"S", 11, "", 0, 10, 12, "Onbekend", false},
-        {"S", 11, "100m", 0, 12, 10, "Alle items", false},  {"S", 0, "100m", 0, 0, 0, "Alle items", true},
+        {"S", 11, "100m", 0, 10, 12, "100m", true},        {"S", 11, "200m", 0, 10, 12, "100m", false},
+        {"S", 11, "100m", 0, 10, 12, "100M", false},       {"S", 11, "", 0, 10, 12, "Onbekend", false},
+        {"S", 11, "100m", 0, 12, 10, "Alle items", false}, {"S", 0, "100m", 0, 0, 0, "Alle items", true},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(groupMatches(values(c.gender, c.age, c.fullName), c.option, c.from, c.to, QString::fromLatin1(c.item), all),
-                  c.marked)
+        EXPECT_EQ(
+            groupMatches(values(c.gender, c.age, c.fullName), c.option, c.from, c.to, QString::fromLatin1(c.item), all),
+            c.marked)
             << c.gender << c.age << " " << c.fullName << " " << c.option << " " << c.item;
     EXPECT_TRUE(groupMatches(values("S", 11, "100m"), 0, 10, 12, u"All events"_qs, u"All events"_qs));
 }

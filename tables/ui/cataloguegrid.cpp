@@ -41,9 +41,10 @@ QStringList cellsOf(const PointsTableRow &row, CellTexts &texts, std::initialize
 QStringList itemsGridRow(const PointsTableRow &row, CellTexts &texts)
 {
     return cellsOf(row, texts,
-                   {PtSM, PtBesk, PtOud, PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, PtH1000, PtH1000 + 1,
-                    PtH1000 + 2, PtH1000 + 3, PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7, PtH1000 + 8, PtH1000 + 9,
-                    PtH1000 + 10, PtHandReg, PtIta, PtTipe});
+                   {PtSM,        PtBesk,       PtOud,       PtBska,      PtNota,      PtAmp,       PtStd,
+                    PtCrv,       PtTop,        PtBot,       PtT,         PtB,         PtH1000,     PtH1000 + 1,
+                    PtH1000 + 2, PtH1000 + 3,  PtH1000 + 4, PtH1000 + 5, PtH1000 + 6, PtH1000 + 7, PtH1000 + 8,
+                    PtH1000 + 9, PtH1000 + 10, PtHandReg,   PtIta,       PtTipe});
 }
 
 QStringList itemsGridRow(const PointsTableRow &row)
@@ -56,8 +57,8 @@ QStringList printGridRow(const PointsTableRow &row, Language language, CellTexts
 {
     const bool english = language == Language::English;
     return cellsOf(row, texts,
-                   {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB, -1,
-                    PtHandReg, english ? PtIte : PtIta, PtTipe});
+                   {PtSM, PtBesk, PtOud, english ? PtBske : PtBska, PtNota, PtAmp, PtStd, PtCrv, PtTop, PtBot, PtT, PtB,
+                    -1, PtHandReg, english ? PtIte : PtIta, PtTipe});
 }
 
 QStringList printGridRow(const PointsTableRow &row, Language language)
@@ -68,9 +69,20 @@ QStringList printGridRow(const PointsTableRow &row, Language language)
 
 QStringList catalogueHeadings(Language l, const QStringList &heights)
 {
-    return QStringList{QString(), tr(l, u"Ges", u"Gen"), u"Bsk"_qs, tr(l, u"Oud", u"Age"), tr(l, u"Item", u"Event"),
-                       tr(l, u"Nota", u"Note"), u"Off"_qs, u"Std"_qs, u"Crv"_qs, u"Top"_qs, u"Bot"_qs, u"T"_qs, u"B"_qs} +
-           heights + QStringList{u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs};
+    return QStringList{QString(),
+                       tr(l, u"Ges", u"Gen"),
+                       u"Bsk"_qs,
+                       tr(l, u"Oud", u"Age"),
+                       tr(l, u"Item", u"Event"),
+                       tr(l, u"Nota", u"Note"),
+                       u"Off"_qs,
+                       u"Std"_qs,
+                       u"Crv"_qs,
+                       u"Top"_qs,
+                       u"Bot"_qs,
+                       u"T"_qs,
+                       u"B"_qs}
+    + heights + QStringList{u"Reg"_qs, u"Vol"_qs, u"Tipe"_qs};
 }
 
 ui::Grid *makeCatalogueGrid(QWidget *parent, const QString &name, const std::vector<int> &widths)

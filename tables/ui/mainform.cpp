@@ -33,7 +33,8 @@ TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *p
     setObjectName(u"frmTables"_qs);
     m_state.data = std::move(data);
     m_state.language = start.language;
-    m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
+    m_preview = new ui::PreviewForm(
+        ui::PreviewProgram::ZAV7, [this] { return language(); }, this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"tabTabel"_qs);

@@ -9,7 +9,7 @@ namespace dovrin::tables {
 /// level) and the one preview form the documents go to.
 class PageContext {
 protected:
-    PageContext(TablesState &state, ui::PreviewForm &preview) : m_state(state), m_preview(preview) {}
+    PageContext(TablesState &state, ui::PreviewForm &preview) : m_state(state), m_preview(preview) { }
 
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_state.language, af, en); }
 

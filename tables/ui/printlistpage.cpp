@@ -34,10 +34,12 @@ template <size_t N> QGroupBox *optionFrame(QWidget *parent, std::array<QRadioBut
 
 } // namespace
 
-PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText, QWidget *parent)
+PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText,
+                             QWidget *parent)
     : QWidget(parent), PageContext(state, preview), m_levelText(std::move(levelText))
 {
-    m_grid = makeCatalogueGrid(this, u"flxPrint"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
+    m_grid = makeCatalogueGrid(this, u"flxPrint"_qs,
+                               {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705, 660, 960, 555});
     ui::tickOnClick(m_grid, [this](int row, int) { toggleRow(row); });
 
     m_itemsFrame = optionFrame(this, m_officialOptions, "optOff");
@@ -82,21 +84,22 @@ void PrintListPage::retranslate()
 {
     m_grid->setHeadings(catalogueHeadings(m_state.language, {u"Hoogte"_qs}));
     m_grid->setAccessibleName(t(u"Druklys", u"Print list"));
-    ui::setCaptions(m_state.language, {
-                                          {m_itemsFrame, u" Items ", u"Events"},
-                                          {m_officialOptions[0], u"Alle Items", u"All events"},
-                                          {m_officialOptions[1], u"Amptelik", u"Official"},
-                                          {m_ageFrame, u" Ouderdom ", u"Age"},
-                                          {m_printAgeOptions[0], u"Almal", u"All"},
-                                          {m_printAgeOptions[1], u"LS Ouderdom", u"Primary "},
-                                          {m_printAgeOptions[2], u"HS Ouderdom", u"High"},
-                                          {m_orderFrame, u" Volgorde ", u"Order"},
-                                          {m_orderOptions[0], u"Ouderdomme", u"Ages"},
-                                          {m_orderOptions[1], u"Items", u"Events"},
-                                          {m_readButton, u"&Lees data", u"R&ead data"},
-                                          {m_markAllButton, u"&Merk/Verwyder", u"&Mark/Remove"},
-                                          {m_showListButton, u"&Vertoon", u"&Display"},
-                                      });
+    ui::setCaptions(m_state.language,
+                    {
+                        {m_itemsFrame, u" Items ", u"Events"},
+                        {m_officialOptions[0], u"Alle Items", u"All events"},
+                        {m_officialOptions[1], u"Amptelik", u"Official"},
+                        {m_ageFrame, u" Ouderdom ", u"Age"},
+                        {m_printAgeOptions[0], u"Almal", u"All"},
+                        {m_printAgeOptions[1], u"LS Ouderdom", u"Primary "},
+                        {m_printAgeOptions[2], u"HS Ouderdom", u"High"},
+                        {m_orderFrame, u" Volgorde ", u"Order"},
+                        {m_orderOptions[0], u"Ouderdomme", u"Ages"},
+                        {m_orderOptions[1], u"Items", u"Events"},
+                        {m_readButton, u"&Lees data", u"R&ead data"},
+                        {m_markAllButton, u"&Merk/Verwyder", u"&Mark/Remove"},
+                        {m_showListButton, u"&Vertoon", u"&Display"},
+                    });
     showLogo();
 
     // The short and full names follow the language; the marks stay.
@@ -132,7 +135,9 @@ bool PrintListPage::itemsOrder() const { return m_orderOptions[1]->isChecked(); 
 
 void PrintListPage::readPrintList()
 {
-    const int ages = m_printAgeOptions[1]->isChecked() ? PrintPrimaryAges : m_printAgeOptions[2]->isChecked() ? PrintHighSchoolAges : PrintAllAges;
+    const int ages = m_printAgeOptions[1]->isChecked() ? PrintPrimaryAges
+        : m_printAgeOptions[2]->isChecked()            ? PrintHighSchoolAges
+                                                       : PrintAllAges;
     const bool official = m_officialOptions[1]->isChecked();
     const PointsTable &table = m_state.data.table;
     std::vector<QStringList> rows;
@@ -174,14 +179,15 @@ void PrintListPage::printTableList()
             marked.push_back(tableRowValues(m_state.data.table[size_t(m_grid->rowKey(r) - 1)], l));
     // An empty page helps nobody: say what to do first.
     if (marked.empty()) {
-        ui::inform(this, l,
-                   m_grid->rows() < 2
-                       ? t(u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
-                           u"There is nothing to display: read the data first with \"Read data\".")
-                       : t(u"Daar is niks om te vertoon nie: merk eers die items wat gedruk moet word (klik in die eerste "
-                           u"kolom, of \"Merk/Verwyder\").",
-                           u"There is nothing to display: mark the events to print first (click in the first column, or "
-                           u"\"Mark/Remove\")."));
+        ui::inform(
+            this, l,
+            m_grid->rows() < 2
+                ? t(u"Daar is niks om te vertoon nie: lees eers die data met \"Lees data\".",
+                    u"There is nothing to display: read the data first with \"Read data\".")
+                : t(u"Daar is niks om te vertoon nie: merk eers die items wat gedruk moet word (klik in die eerste "
+                    u"kolom, of \"Merk/Verwyder\").",
+                    u"There is nothing to display: mark the events to print first (click in the first column, or "
+                    u"\"Mark/Remove\")."));
         return;
     }
     const QString name = itemsOrder() ? itemsOrderTableFileName(l) : pointsTableFileName(l);

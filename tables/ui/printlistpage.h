@@ -17,7 +17,8 @@ class PrintListPage : public QWidget, protected PageContext {
     Q_OBJECT
 public:
     /// `levelText` gives the altitude combo's text for the tables' headings.
-    PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText, QWidget *parent = nullptr);
+    PrintListPage(TablesState &state, ui::PreviewForm &preview, std::function<QString()> levelText,
+                  QWidget *parent = nullptr);
 
     void retranslate();
     ui::Grid *grid() const { return m_grid; }

@@ -84,8 +84,8 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     ui::lineUp(altitude, {m_altitudeLabel, m_levelBox, ui::kStretch});
     auto *buttons = new QGridLayout;
     int place = 0;
-    for (QPushButton *b : {m_selectButton, m_displayButton, m_compareButton, m_filterButton, m_markGroupButton,
-                           m_altitudeButton}) {
+    for (QPushButton *b :
+         {m_selectButton, m_displayButton, m_compareButton, m_filterButton, m_markGroupButton, m_altitudeButton}) {
         b->setMinimumWidth(116);
         buttons->addWidget(b, place / 3, place % 3);
         ++place;
@@ -115,8 +115,9 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
 
 void TablePage::buildGrid()
 {
-    m_grid = makeCatalogueGrid(this, u"flxItems"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705,
-                                                    960, 960, 960, 960, 960, 960, 960, 960, 960, 960, 660, 960, 555});
+    m_grid =
+        makeCatalogueGrid(this, u"flxItems"_qs, {195, 405, 420, 405, 960, 960, 450, 960, 675, 675, 555, 555, 495, 705,
+                                                 960, 960, 960, 960, 960, 960, 960, 960, 960, 960, 660, 960, 555});
     // Space marks the row as a click does; the calculator takes the frame of the current row, however it moved.
     ui::tickOnClick(m_grid, [this](int row, int) { clickRow(row); });
     connect(m_grid, &ui::Grid::currentRowChanged, this, [this](int row, int) { followRow(row); });
@@ -256,35 +257,37 @@ void TablePage::retranslate()
     m_longMinutesBox->setAccessibleName(t(u"Prestasie: minute", u"Performance: minutes"));
     m_longSecondsBox->setAccessibleName(t(u"Prestasie: sekondes", u"Performance: seconds"));
 
-    ui::setCaptions(m_state.language,
-                    {
-                        {m_filterFrame, u" Filter Opsies "},
-                        {m_ageOptions[0], u"Alle ouderdomme", u"All ages"},
-                        {m_ageOptions[1], u"Instel ouderdomme", u"Setting ages"},
-                        {m_itemOptions[0], u"Alle items", u"All events"},
-                        {m_itemOptions[1], u"Amptelike items", u"Official events"},
-                        {m_itemOptions[2], u"Eie items", u"Own events"},
-                        {m_groupFrame, u" Groep keuses ", u"Group selection"},
-                        {m_ageFromLabel, u"&Van", u"&From"},
-                        {m_ageToLabel, u"&tot", u"&To"},
-                        {m_eventLabel, u"&en", u"&and"},
-                        {m_genderOptions[0], u"Manlik", u"Male"},
-                        {m_genderOptions[1], u"Vroulik", u"Female"},
-                        {m_genderOptions[2], u"Beide", u"Both"},
-                        {m_markGroupButton, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
-                        {m_calculator, u" Berekeninge ", u" Calculations "},
-                        {m_performanceLabel, u"&Prestasie", u"&Perform."},
-                        {m_pointsLabel, u"Tabelpunt &benodig", u"&Score"},
-                        {m_timingOptions[0], u"Elektronies", u"Electronic"},
-                        {m_timingOptions[1], u"Hand"},
-                        {m_pointsButton, u"Tabelp&unt", u"Ta&ble score"},
-                        {m_performanceButton, u"P&restasie", u"Perf&ormance"},
-                        {m_altitudeLabel, u"&Hoogte bo seevlak", u"&Height above sea level"},
-                        {m_displayButton, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
-                        {m_compareButton, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
-                        {m_altitudeButton, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
-                    });
-    m_filterButton->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active") : t(u"Stel &Filter", u"Set F&ilter"));
+    ui::setCaptions(
+        m_state.language,
+        {
+            {m_filterFrame, u" Filter Opsies "},
+            {m_ageOptions[0], u"Alle ouderdomme", u"All ages"},
+            {m_ageOptions[1], u"Instel ouderdomme", u"Setting ages"},
+            {m_itemOptions[0], u"Alle items", u"All events"},
+            {m_itemOptions[1], u"Amptelike items", u"Official events"},
+            {m_itemOptions[2], u"Eie items", u"Own events"},
+            {m_groupFrame, u" Groep keuses ", u"Group selection"},
+            {m_ageFromLabel, u"&Van", u"&From"},
+            {m_ageToLabel, u"&tot", u"&To"},
+            {m_eventLabel, u"&en", u"&and"},
+            {m_genderOptions[0], u"Manlik", u"Male"},
+            {m_genderOptions[1], u"Vroulik", u"Female"},
+            {m_genderOptions[2], u"Beide", u"Both"},
+            {m_markGroupButton, u"&Merk Groep", u"&Mark group", u"Merk die geselekteerde ouderdomme en item(s)"},
+            {m_calculator, u" Berekeninge ", u" Calculations "},
+            {m_performanceLabel, u"&Prestasie", u"&Perform."},
+            {m_pointsLabel, u"Tabelpunt &benodig", u"&Score"},
+            {m_timingOptions[0], u"Elektronies", u"Electronic"},
+            {m_timingOptions[1], u"Hand"},
+            {m_pointsButton, u"Tabelp&unt", u"Ta&ble score"},
+            {m_performanceButton, u"P&restasie", u"Perf&ormance"},
+            {m_altitudeLabel, u"&Hoogte bo seevlak", u"&Height above sea level"},
+            {m_displayButton, u"Vert&oon", u"&Display", u"Vertoon gemerkte tabel(le)"},
+            {m_compareButton, u"Verge&lyk", u"&Compare", u"Vertoon gemerkte tabel(le)"},
+            {m_altitudeButton, u"&Aanpas", u"Ad&just", u"Vertoon die hoogte aanpassings"},
+        });
+    m_filterButton->setText(m_filterOpen ? t(u"&Filter Aktief", u"F&ilter Active")
+                                         : t(u"Stel &Filter", u"Set F&ilter"));
     m_filterButton->setToolTip(u"Stel die item filter opsies"_qs);
     m_selectButton->setText(m_selectAllNext ? t(u"&Kies almal", u"Se&lect all") : t(u"&Kies geen", u"Se&lect none"));
 
@@ -333,7 +336,9 @@ void TablePage::toggleFilter()
     if (m_filterOpen) {
         m_filterOpen = false;
         m_filterFrame->hide();
-        m_itemFilter = m_itemOptions[0]->isChecked() ? AllItems : m_itemOptions[1]->isChecked() ? OfficialItems : OwnItems;
+        m_itemFilter = m_itemOptions[0]->isChecked() ? AllItems
+            : m_itemOptions[1]->isChecked()          ? OfficialItems
+                                                     : OwnItems;
         m_ageFilter = m_ageOptions[0]->isChecked() ? AllAges : MeetingAges;
     } else {
         m_filterOpen = true;
@@ -359,9 +364,7 @@ void TablePage::markGroup()
     const int gender = m_genderOptions[0]->isChecked() ? 0 : m_genderOptions[1]->isChecked() ? 1 : 2;
     const QString item = m_itemsBox->currentText();
     const QString all = allItemsText();
-    ui::setMarks(m_grid, IcMark, [&](int r) {
-        return groupMatches(rowValues(r), gender, from, to, item, all);
-    });
+    ui::setMarks(m_grid, IcMark, [&](int r) { return groupMatches(rowValues(r), gender, from, to, item, all); });
 }
 
 void TablePage::clickRow(int row)
@@ -401,7 +404,10 @@ std::array<QLineEdit *, 3> TablePage::performanceBoxes() const
 
 QString TablePage::levelText() const { return m_levelBox->currentText(); }
 
-void TablePage::readAltitudeLevel() { m_state.altitudeLevel = m_levelBox->findText(m_levelBox->currentText(), Qt::MatchExactly); }
+void TablePage::readAltitudeLevel()
+{
+    m_state.altitudeLevel = m_levelBox->findText(m_levelBox->currentText(), Qt::MatchExactly);
+}
 
 TableRowValues TablePage::rowValues(int row) const
 {
@@ -483,8 +489,8 @@ void TablePage::compareTables()
 {
     readAltitudeLevel();
     const Language l = m_state.language;
-    tables::compareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l, markedRows(),
-                          levelText(), m_timingOptions[1]->isChecked());
+    tables::compareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l,
+                          markedRows(), levelText(), m_timingOptions[1]->isChecked());
     m_preview.showPreview();
 }
 

@@ -59,9 +59,11 @@ bool isInput(const QWidget *w)
     if (insideControl(w) || qobject_cast<const QHeaderView *>(w))
         return false;
     if (auto *b = qobject_cast<const QAbstractButton *>(w))
-        return (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w)) && b->text().remove(u'&').trimmed().isEmpty();
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) ||
-           qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
+        return (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+            && b->text().remove(u'&').trimmed().isEmpty();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w) || qobject_cast<const QAbstractItemView *>(w);
 }
 
 /// What a screen reader says the input is. A combo box's own text is its value on every platform,
@@ -94,10 +96,12 @@ protected:
     /// Runs `check` on the form as it opens, on every tab and after each panel's button.
     void walk(Language language, const std::function<void(QWidget *, const QString &)> &check)
     {
-        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(
+            GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         test::settle();
-        const QString name = QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
+        const QString name =
+            QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
         test::eachTab(form.get(), name, [&](const QString &where) { check(form.get(), where); });
         auto *tabs = form->findChild<QTabWidget *>();
         for (const auto &[tab, button] : GetParam().panels) {
@@ -110,7 +114,9 @@ protected:
             // A renamed or unreachable button would drop its panel's checks unseen.
             if (!press || !press->isVisibleTo(form.get()) || !press->isEnabled()) {
                 ADD_FAILURE() << name.toStdString() << ": the panel button " << button
-                              << (!press ? " is missing" : !press->isEnabled() ? " is disabled" : " is hidden");
+                              << (!press                    ? " is missing"
+                                      : !press->isEnabled() ? " is disabled"
+                                                            : " is hidden");
                 continue;
             }
             press->click();
@@ -139,7 +145,8 @@ TEST_P(FormWalk, AScreenReaderNamesEveryInputAndTellsTheGridsApart)
                 }
                 if (qobject_cast<QAbstractItemView *>(w)) {
                     if (grids.contains(spoken))
-                        found << QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(where, grids[spoken], test::widgetPath(w), spoken);
+                        found << QStringLiteral("%1: %2 and %3 are both \"%4\"")
+                                     .arg(where, grids[spoken], test::widgetPath(w), spoken);
                     grids.insert(spoken, test::widgetPath(w));
                 }
             }
@@ -168,7 +175,9 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
                     for (auto it = word.globalMatch(text); it.hasNext();) {
                         const QString found = it.next().captured().toLower();
                         if (found.size() > 1 && !known.contains(found) && !unknown.contains(found))
-                            unknown.insert(found, QStringLiteral("%1: %2 \"%3\"").arg(where, test::widgetPath(w), text.simplified().left(80)));
+                            unknown.insert(found,
+                                           QStringLiteral("%1: %2 \"%3\"")
+                                               .arg(where, test::widgetPath(w), text.simplified().left(80)));
                     }
                 }
             }
@@ -213,7 +222,8 @@ QAbstractButton *languageButton(QWidget *form, Language to)
 {
     const QString caption = to == Language::English ? u"English"_qs : u"Afrikaans"_qs;
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
-        if (QString text = b->text().remove(u'&'); b->window() == form && (text == caption || (to == Language::English && text == u"Engels"_qs)))
+        if (QString text = b->text().remove(u'&');
+            b->window() == form && (text == caption || (to == Language::English && text == u"Engels"_qs)))
             return b;
     return nullptr;
 }
@@ -221,7 +231,8 @@ QAbstractButton *languageButton(QWidget *form, Language to)
 TEST_P(FormWalk, TheLanguageButtonShowsEveryCaptionAsAFormOpenedInThatLanguage)
 {
     const auto opened = [&](Language language) {
-        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(
+            GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -241,12 +252,15 @@ TEST_P(FormWalk, TheLanguageButtonShowsEveryCaptionAsAFormOpenedInThatLanguage)
         test::settle();
         shown = shownWindow(form.get());
         test::eachTab(shown, {}, [](const QString &) {});
-        EXPECT_EQ(windowCaptions(shown).join(u'\n').toStdString(), captions[int(to == Language::English)].join(u'\n').toStdString())
+        EXPECT_EQ(windowCaptions(shown).join(u'\n').toStdString(),
+                  captions[int(to == Language::English)].join(u'\n').toStdString())
             << "switched to " << (to == Language::English ? "English" : "Afrikaans");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, FormWalk, ::testing::ValuesIn(test::programForms()),
-                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -35,8 +35,7 @@ QByteArray digestOf(const QString &path)
 /// The failure an open throws or lists first; none when it opened.
 using Opener = std::function<std::optional<db::Error>(const QString &programFolder)>;
 
-template <typename Problems>
-std::optional<db::Error> firstOf(const Problems &problems)
+template <typename Problems> std::optional<db::Error> firstOf(const Problems &problems)
 {
     if (problems.empty())
         return std::nullopt;
@@ -96,20 +95,13 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
         Opener open;
         const char *file, *table, *field;
     } cases[] = {
-        {"ZAV1", openSettings, "Kvd00.mdb", "AtlD00", "Opm"},
-        {"ZAV1", openSettings, "Kvd07.mdb", "Paths", "Data"},
-        {"ZAV2", openProgramme, "Kvd00.mdb", "AtlD40", "Tyd"},
-        {"ZAV2", openProgramme, "Kvd11.mdb", "AtlD11", "Ite"},
-        {"ZAV3", openEntries, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV3", openEntries, "Kvd10.mdb", "Measure", "Font"},
-        {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Oud"},
-        {"ZAV4", openCapture, "Kvd06.mdb", "AtlD18", "Ite"},
-        {"ZAV5", openReports, "Kvd00.mdb", "AtlD30", "Bnom"},
-        {"ZAV6", openUtilities, "Kvd00.mdb", "AtlD30", "Van"},
-        {"ZAV6", openUtilities, "Kvd02.mdb", "AtlD65", "Van"},
-        {"ZAV7", openTables, "Kvd00.mdb", "AtlD00", "MaxGrens"},
-        {"ZAV7", openTables, "Kvd11.mdb", "AtlD10", "Oud"},
+        {"ZAV1", openSettings, "Kvd00.mdb", "AtlD00", "Opm"},    {"ZAV1", openSettings, "Kvd07.mdb", "Paths", "Data"},
+        {"ZAV2", openProgramme, "Kvd00.mdb", "AtlD40", "Tyd"},   {"ZAV2", openProgramme, "Kvd11.mdb", "AtlD11", "Ite"},
+        {"ZAV3", openEntries, "Kvd00.mdb", "AtlD30", "Van"},     {"ZAV3", openEntries, "Kvd10.mdb", "Measure", "Font"},
+        {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Van"},     {"ZAV4", openCapture, "Kvd00.mdb", "AtlD30", "Oud"},
+        {"ZAV4", openCapture, "Kvd06.mdb", "AtlD18", "Ite"},     {"ZAV5", openReports, "Kvd00.mdb", "AtlD30", "Bnom"},
+        {"ZAV6", openUtilities, "Kvd00.mdb", "AtlD30", "Van"},   {"ZAV6", openUtilities, "Kvd02.mdb", "AtlD65", "Van"},
+        {"ZAV7", openTables, "Kvd00.mdb", "AtlD00", "MaxGrens"}, {"ZAV7", openTables, "Kvd11.mdb", "AtlD10", "Oud"},
         {"ZAV8", openRace, "Kvd14.mdb", "ZAV03", "Naam"},
     };
     for (const auto &c : cases) {
@@ -135,7 +127,8 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
 TEST(FileOpen, AWholeFileOpens)
 {
     test::TempProgramFolder folder;
-    for (const Opener &open : {openSettings, openProgramme, openEntries, openCapture, openReports, openUtilities, openTables, openRace}) {
+    for (const Opener &open :
+         {openSettings, openProgramme, openEntries, openCapture, openReports, openUtilities, openTables, openRace}) {
         const std::optional<db::Error> e = open(folder.path());
         EXPECT_FALSE(e.has_value()) << (e ? e->detail().toStdString() : std::string());
     }

@@ -58,9 +58,10 @@ QWidget *controlOf(QWidget *w)
 
 bool isInput(const QWidget *w)
 {
-    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w)) || qobject_cast<const QLineEdit *>(w) ||
-           qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w) ||
-           qobject_cast<const QPlainTextEdit *>(w);
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w);
 }
 
 /// A widget a user works with; anything else that takes the focus is an unnamed panel to a screen reader.
@@ -68,8 +69,8 @@ bool isControl(const QWidget *w)
 {
     if (auto *box = qobject_cast<const QGroupBox *>(w))
         return box->isCheckable();
-    return isInput(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w) ||
-           qobject_cast<const QAbstractSlider *>(w);
+    return isInput(w) || qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QTabBar *>(w)
+        || qobject_cast<const QAbstractSlider *>(w);
 }
 
 bool shownAndEnabled(const QWidget *w, const QWidget *form)
@@ -139,7 +140,7 @@ QStringList tabCycleProblems(QWidget *form)
     stops.first()->setFocus(Qt::TabFocusReason);
     test::settle();
     QWidget *const start = controlOf(QApplication::focusWidget());
-    QSet<QWidget *> reached {start};
+    QSet<QWidget *> reached{start};
     QWidget *previous = start;
     int stays = 0;
     for (int i = 0; i < 3 * stops.size() + 10; ++i) {
@@ -207,9 +208,9 @@ QStringList buttonsWithoutKeys(QWidget *form)
             labelled.insert(l->buddy());
         }
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
-        if (b->window() != form || !b->isVisibleTo(form) || !b->isEnabled() ||
-            !(qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b)) || qobject_cast<QTabBar *>(b->parentWidget()) ||
-            b->focusPolicy() == Qt::NoFocus)
+        if (b->window() != form || !b->isVisibleTo(form) || !b->isEnabled()
+            || !(qobject_cast<QPushButton *>(b) || qobject_cast<QToolButton *>(b))
+            || qobject_cast<QTabBar *>(b->parentWidget()) || b->focusPolicy() == Qt::NoFocus)
             continue;
         if (!test::mnemonicOf(b->text()).isEmpty() || labelled.contains(b))
             continue;
@@ -262,7 +263,8 @@ QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
 const test::ProgramForm &programNamed(const char *name)
 {
     const auto &forms = test::programForms();
-    const auto it = std::find_if(forms.begin(), forms.end(), [&](const test::ProgramForm &f) { return qstrcmp(f.name, name) == 0; });
+    const auto it = std::find_if(forms.begin(), forms.end(),
+                                 [&](const test::ProgramForm &f) { return qstrcmp(f.name, name) == 0; });
     EXPECT_NE(it, forms.end()) << name;
     return *it;
 }
@@ -288,7 +290,7 @@ protected:
 
     std::unique_ptr<QWidget> openForm(const test::ProgramForm &program, Language language, int tab = 0)
     {
-        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -327,7 +329,9 @@ protected:
             // A renamed or unreachable button would drop its panel's checks unseen.
             if (!opener || !opener->isVisibleTo(form) || !opener->isEnabled()) {
                 ADD_FAILURE() << name.toStdString() << ": the panel button " << button
-                              << (!opener ? " is missing" : !opener->isEnabled() ? " is disabled" : " is hidden");
+                              << (!opener                    ? " is missing"
+                                      : !opener->isEnabled() ? " is disabled"
+                                                             : " is hidden");
                 continue;
             }
             opener->click();
@@ -339,7 +343,8 @@ protected:
 
 TEST_P(KeyboardWalk, StartsOnTheFirstControlOfItsWork)
 {
-    const QStringList notWork = {u"engels"_qs, u"english"_qs, u"afrikaans"_qs, u"hulp"_qs, u"help"_qs, u"einde"_qs, u"exit"_qs};
+    const QStringList notWork = {u"engels"_qs, u"english"_qs, u"afrikaans"_qs, u"hulp"_qs,
+                                 u"help"_qs,   u"einde"_qs,   u"exit"_qs};
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
         QWidget *focus = controlOf(QApplication::focusWidget());
@@ -388,19 +393,20 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
                 QString at = from(enabled[(k + enabled.size() - 1) % enabled.size()]);
                 press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
                 if (i < 10 && tabs->currentIndex() != i)
-                    problems << key.toString() + u" from "_qs + at + u" stays on "_qs + tabs->tabText(tabs->currentIndex());
+                    problems << key.toString() + u" from "_qs + at + u" stays on "_qs
+                            + tabs->tabText(tabs->currentIndex());
                 if (enabled.size() < 2)
                     continue;
                 at = from(i);
                 press(Qt::Key_Tab, Qt::ControlModifier);
                 if (tabs->currentIndex() != enabled[(k + 1) % enabled.size()])
-                    problems << u"Ctrl+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs +
-                                    tabs->tabText(tabs->currentIndex()) + u'"';
+                    problems << u"Ctrl+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs
+                            + tabs->tabText(tabs->currentIndex()) + u'"';
                 at = from(i);
                 press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
                 if (tabs->currentIndex() != enabled[(k + enabled.size() - 1) % enabled.size()])
-                    problems << u"Ctrl+Shift+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs +
-                                    tabs->tabText(tabs->currentIndex()) + u'"';
+                    problems << u"Ctrl+Shift+Tab from "_qs + at + u" on \""_qs + tabs->tabText(i) + u"\" goes to \""_qs
+                            + tabs->tabText(tabs->currentIndex()) + u'"';
             }
         }
         problems.removeDuplicates();
@@ -475,7 +481,7 @@ QStringList tabSequence(QWidget *start, int presses)
 {
     start->setFocus(Qt::TabFocusReason);
     test::settle();
-    QStringList names {controlOf(QApplication::focusWidget())->objectName()};
+    QStringList names{controlOf(QApplication::focusWidget())->objectName()};
     for (int i = 0; i < presses; ++i) {
         press(Qt::Key_Tab);
         QWidget *now = controlOf(QApplication::focusWidget());
@@ -488,7 +494,10 @@ QStringList tabSequence(QWidget *start, int presses)
 
 class TabOrder : public ::testing::Test, protected ProgramOnMeeting {
 protected:
-    std::unique_ptr<QWidget> open(const char *program, int tab) { return openForm(programNamed(program), Language::Afrikaans, tab); }
+    std::unique_ptr<QWidget> open(const char *program, int tab)
+    {
+        return openForm(programNamed(program), Language::Afrikaans, tab);
+    }
 };
 
 TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
@@ -524,12 +533,13 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
 // The entries, meeting and reports programs read the meeting once their window has painted, their
 // pages off until then: once read, the focus stands on the work, not on the language button that
 // was the only control on when the window showed.
-class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting {};
+class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting { };
 
 TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
 {
     for (Language language : {Language::Afrikaans, Language::English}) {
-        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart {m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(
+            GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -540,16 +550,24 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
         const bool reached = QTest::qWaitFor(onWork, 5000);
         QWidget *focus = controlOf(QApplication::focusWidget());
         EXPECT_TRUE(reached) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
-                              << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
+                             << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartAfterReading,
-    ::testing::Values(
-        test::ProgramForm {"ZAV3", [](const ui::ModuleStart &s) -> QWidget * { return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
-        test::ProgramForm {"ZAV4", [](const ui::ModuleStart &s) -> QWidget * { return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
-        test::ProgramForm {"ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }}),
+    ::testing::Values(test::ProgramForm{"ZAV3",
+                                        [](const ui::ModuleStart &s) -> QWidget * {
+                                            return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                                        }},
+                      test::ProgramForm{"ZAV4",
+                                        [](const ui::ModuleStart &s) -> QWidget * {
+                                            return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                                        }},
+                      test::ProgramForm{"ZAV5",
+                                        [](const ui::ModuleStart &s) -> QWidget * {
+                                            return new reports::ReportsForm(s, s.language);
+                                        }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {
@@ -572,8 +590,8 @@ QStringList coveredControls(QWidget *panel)
     QWidget *window = panel->window();
     const QRect area(panel->mapTo(window, QPoint(0, 0)), panel->size());
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w == panel || panel->isAncestorOf(w) || w->isAncestorOf(panel) || !w->isVisible() || !w->isEnabled() ||
-            !takesTab(w) || controlOf(w) != w || !isControl(w))
+        if (w == panel || panel->isAncestorOf(w) || w->isAncestorOf(panel) || !w->isVisible() || !w->isEnabled()
+            || !takesTab(w) || controlOf(w) != w || !isControl(w))
             continue;
         // What a scroll area or a frame clips away stands nowhere.
         QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
@@ -585,7 +603,7 @@ QStringList coveredControls(QWidget *panel)
     return out;
 }
 
-class PanelFocus : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting {};
+class PanelFocus : public ::testing::TestWithParam<Panel>, protected ProgramOnMeeting { };
 
 // Each panel opened with the keys: it takes the focus, no control it covers takes keys, Escape
 // closes it and the focus comes back to the work, never to the language or exit button.
@@ -612,7 +630,8 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
         EXPECT_TRUE(focus && (focus == panel || panel->isAncestorOf(focus)))
             << at << " leaves the focus on " << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
         const QStringList covered = coveredControls(panel);
-        EXPECT_TRUE(covered.isEmpty()) << at << " covers controls that take keys: " << covered.join(u", "_qs).toStdString();
+        EXPECT_TRUE(covered.isEmpty()) << at
+                                       << " covers controls that take keys: " << covered.join(u", "_qs).toStdString();
         press(Qt::Key_Escape);
         // A button's own key clicks a moment later; a window gives the focus back once its form is active again.
         (void)QTest::qWaitFor([&] { return !panel->isVisible() && QApplication::focusWidget(); }, 1000);
@@ -625,7 +644,8 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
         EXPECT_TRUE(focus->window() == form.get() && (focus == opener || isInput(controlOf(focus))))
             << at << " gives the focus to " << nameOf(focus).toStdString();
         if (auto *b = qobject_cast<QAbstractButton *>(focus)) {
-            EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower())) << at << " gives the focus to " << nameOf(b).toStdString();
+            EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
+                << at << " gives the focus to " << nameOf(b).toStdString();
         }
     }
 }
@@ -650,24 +670,27 @@ void onAFieldItem(QWidget *form)
 
 INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
-    ::testing::Values(Panel {"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel {"ZAV", 0, "cmdHelp", "fraEie"},
-                      Panel {"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel {"ZAV3", 0, "cmdEpos", "fraEposA"},
-                      Panel {"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel {"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
-                      Panel {"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel {"ZAV4", 1, "cmdETyd", "fraETyd"},
-                      Panel {"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel {"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
-                      Panel {"ZAV6", 0, "cmdWys", "fraWys",
-                             [](QWidget *form) {
-                                 test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
-                                 // The record sets' row lists its sets, errors or none.
-                                 test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
-                             }},
-                      Panel {"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel {"ZAV8", 1, "cmdSpan3", "fraInvoer"},
-                      Panel {"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel {"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+    ::testing::Values(
+        Panel{"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel{"ZAV", 0, "cmdHelp", "fraEie"},
+        Panel{"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel{"ZAV3", 0, "cmdEpos", "fraEposA"},
+        Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
+        Panel{"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel{"ZAV4", 1, "cmdETyd", "fraETyd"},
+        Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
+        Panel{"ZAV6", 0, "cmdWys", "fraWys",
+              [](QWidget *form) {
+                  test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
+                  // The record sets' row lists its sets, errors or none.
+                  test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
+              }},
+        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"},
+        Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });
 
 INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk, ::testing::ValuesIn(test::programForms()),
-                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

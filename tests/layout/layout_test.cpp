@@ -92,7 +92,8 @@ QStringList columnProblems(QTableView *view, const QString &where)
                        .arg(x)
                        .arg(view->columnWidth(c))
                        .arg(viewport);
-        else if (!view->horizontalHeader()->isHidden() && view->columnWidth(c) < view->horizontalHeader()->sectionSizeHint(c))
+        else if (!view->horizontalHeader()->isHidden()
+                 && view->columnWidth(c) < view->horizontalHeader()->sectionSizeHint(c))
             out << QStringLiteral("%1: heading \"%2\" is cut").arg(where, heading);
     }
     return out;
@@ -234,7 +235,8 @@ protected:
 
     std::unique_ptr<QWidget> open(Language language)
     {
-        std::unique_ptr<QWidget> form(GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        std::unique_ptr<QWidget> form(
+            GetParam().open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
         form->show();
         settle();
         return form;
@@ -245,12 +247,13 @@ protected:
     {
         QStringList out;
         for (QWidget *w : form->findChildren<QWidget *>()) {
-            if (!w->isWindow() || qobject_cast<QMenu *>(w) || qobject_cast<QDialog *>(w) ||
-                w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            if (!w->isWindow() || qobject_cast<QMenu *>(w) || qobject_cast<QDialog *>(w) || w->windowType() == Qt::Popup
+                || w->windowType() == Qt::ToolTip)
                 continue;
             w->show();
             settle();
-            const QString name = where + u" > "_qs + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+            const QString name = where + u" > "_qs
+                + (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
             out << problems(w, name);
             saveShot(w, name);
             w->hide();
@@ -270,7 +273,8 @@ TEST_P(Layout, EveryTabFitsTheScreenWithItsControlsAndKeyColumnsInView)
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
         ASSERT_TRUE(form);
-        const QString name = QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
+        const QString name =
+            QString::fromLatin1(GetParam().name) + (language == Language::Afrikaans ? u" af"_qs : u" en"_qs);
         QStringList found;
         eachTab(form.get(), name, [&](const QString &where) {
             found << problems(form.get(), where);
@@ -282,7 +286,7 @@ TEST_P(Layout, EveryTabFitsTheScreenWithItsControlsAndKeyColumnsInView)
 }
 
 /// The programs that open panels inside their forms.
-class PanelLayout : public Layout {};
+class PanelLayout : public Layout { };
 
 TEST_P(PanelLayout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
 {
@@ -304,7 +308,8 @@ TEST_P(PanelLayout, APanelOpenedInsideTheFormFitsTheWindowAsItIs)
             }
             button->click();
             settle();
-            const QString where = QStringLiteral("%1 after %2").arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name));
+            const QString where =
+                QStringLiteral("%1 after %2").arg(QString::fromLatin1(GetParam().name), QString::fromLatin1(name));
             found << problems(form.get(), where);
             saveShot(form.get(), where);
             if (form->size() != opened)
@@ -324,7 +329,8 @@ TEST_P(Layout, ALongNameReadOrTypedLeavesTheWindowAsWideAsItOpened)
     // Names read from a workbook are stored whole, however long.
     const QString longName = QString(3000, u'M');
     auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
-    meeting->exec(u"UPDATE AtlD30 SET Naam = ?, Van = ? WHERE Nommer = (SELECT MIN(Nommer) FROM AtlD30)"_qs, {longName, longName});
+    meeting->exec(u"UPDATE AtlD30 SET Naam = ?, Van = ? WHERE Nommer = (SELECT MIN(Nommer) FROM AtlD30)"_qs,
+                  {longName, longName});
     meeting->exec(u"UPDATE AtlD20 SET Naam = ? WHERE Nommer = 1"_qs, {longName});
     meeting.reset();
     auto form = open(Language::English);
@@ -351,11 +357,14 @@ TEST(WindowFit, AWindowOpensWithinTheScreenAndGrowsOnALargerOne)
         {{300, 200}, {640, 480}, {640, 480}, {640, 480}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ui::openingSize(c.design, c.minimum, c.available), c.expected) << c.design.width() << "x" << c.design.height();
+        EXPECT_EQ(ui::openingSize(c.design, c.minimum, c.available), c.expected)
+            << c.design.width() << "x" << c.design.height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Layout, ::testing::ValuesIn(test::programForms()),
-                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) {
+                             return std::string(info.param.name);
+                         });
 
 std::vector<test::ProgramForm> withPanels()
 {
@@ -367,6 +376,8 @@ std::vector<test::ProgramForm> withPanels()
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, PanelLayout, ::testing::ValuesIn(withPanels()),
-                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<test::ProgramForm> &info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -87,34 +87,34 @@ protected:
     void openLauncher(Language l)
     {
         launcher = std::make_unique<launcher::ui::MainForm>(home.path(), l, u"Hoërskool Noord"_qs);
-        launcher->setProcessStarter([this](const QString &program, const QString &, const launcher::ProgramEnded &ended) {
-            m_ended = ended;
-            const db::Options o = db::readOptions(home.path());
-            const ui::ModuleStart start{home.path(), o.language(), o.owner};
-            const QString name = QFileInfo(program).fileName();
-            module.reset();
-            if (name == u"ZAV1"_qs)
-                module = std::make_unique<setup::SettingsForm>(start);
-            else if (name == u"ZAV2"_qs)
-                module = std::make_unique<programme::ProgrammeForm>(start);
-            else if (name == u"ZAV3"_qs)
-                module = std::make_unique<entries::EntriesForm>(start);
-            else if (name == u"ZAV4"_qs)
-                module = std::make_unique<meeting::MeetingForm>(start);
-            else if (name == u"ZAV5"_qs) {
-                auto form = std::make_unique<reports::ReportsForm>(start, start.language);
-                form->program().openDocument = [](const QString &, const QString &) { return true; };
-                module = std::move(form);
-            } else if (name == u"ZAV6"_qs) {
-                auto form = std::make_unique<utilities::UtilitiesForm>(start);
-                if (!form->activate())
+        launcher->setProcessStarter(
+            [this](const QString &program, const QString &, const launcher::ProgramEnded &ended) {
+                m_ended = ended;
+                const db::Options o = db::readOptions(home.path());
+                const ui::ModuleStart start{home.path(), o.language(), o.owner};
+                const QString name = QFileInfo(program).fileName();
+                module.reset();
+                if (name == u"ZAV1"_qs)
+                    module = std::make_unique<setup::SettingsForm>(start);
+                else if (name == u"ZAV2"_qs)
+                    module = std::make_unique<programme::ProgrammeForm>(start);
+                else if (name == u"ZAV3"_qs)
+                    module = std::make_unique<entries::EntriesForm>(start);
+                else if (name == u"ZAV4"_qs)
+                    module = std::make_unique<meeting::MeetingForm>(start);
+                else if (name == u"ZAV5"_qs) {
+                    auto form = std::make_unique<reports::ReportsForm>(start, start.language);
+                    form->program().openDocument = [](const QString &, const QString &) { return true; };
+                    module = std::move(form);
+                } else if (name == u"ZAV6"_qs) {
+                    auto form = std::make_unique<utilities::UtilitiesForm>(start);
+                    if (!form->activate())
+                        return false;
+                    module = std::move(form);
+                } else
                     return false;
-                module = std::move(form);
-            }
-            else
-                return false;
-            return true;
-        });
+                return true;
+            });
         launcher->show();
         launcher->activate();
     }

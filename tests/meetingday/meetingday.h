@@ -74,10 +74,10 @@ struct Athlete {
 };
 // Six boys of 14 in each team, all in the 100m; the first two of each also in the long jump.
 inline const QList<Athlete> kAthletes = {
-    {1, u"Adam"_qs, u"Nel"_qs, true},     {1, u"Bennie"_qs, u"Nel"_qs, true},  {1, u"Charl"_qs, u"Nel"_qs, false},
-    {1, u"Daan"_qs, u"Nel"_qs, false},    {1, u"Eben"_qs, u"Nel"_qs, false},   {1, u"Frik"_qs, u"Nel"_qs, false},
-    {2, u"Gert"_qs, u"Smit"_qs, true},    {2, u"Hannes"_qs, u"Smit"_qs, true}, {2, u"Izak"_qs, u"Smit"_qs, false},
-    {2, u"Jaco"_qs, u"Smit"_qs, false},   {2, u"Koos"_qs, u"Smit"_qs, false},  {2, u"Louw"_qs, u"Smit"_qs, false},
+    {1, u"Adam"_qs, u"Nel"_qs, true},   {1, u"Bennie"_qs, u"Nel"_qs, true},  {1, u"Charl"_qs, u"Nel"_qs, false},
+    {1, u"Daan"_qs, u"Nel"_qs, false},  {1, u"Eben"_qs, u"Nel"_qs, false},   {1, u"Frik"_qs, u"Nel"_qs, false},
+    {2, u"Gert"_qs, u"Smit"_qs, true},  {2, u"Hannes"_qs, u"Smit"_qs, true}, {2, u"Izak"_qs, u"Smit"_qs, false},
+    {2, u"Jaco"_qs, u"Smit"_qs, false}, {2, u"Koos"_qs, u"Smit"_qs, false},  {2, u"Louw"_qs, u"Smit"_qs, false},
 };
 
 // A third team's workbook: two boys of 14 in the long jump (table column 17 of the workbook).

@@ -62,7 +62,8 @@ protected:
         const char16_t *names[] = {u"Adam", u"Bennie", u"Charl", u"Daan", u"Eben", u"Frik"};
         for (int team = 1; team <= 2; ++team)
             for (int running = 1; running <= 6; ++running)
-                b.athlete(team, running, QString::fromUtf16(names[running - 1]), team == 1 ? u"Nel"_qs : u"Smit"_qs, u"S"_qs, 14);
+                b.athlete(team, running, QString::fromUtf16(names[running - 1]), team == 1 ? u"Nel"_qs : u"Smit"_qs,
+                          u"S"_qs, 14);
         b.item(1, m_100m).item(2, m_longJump).item(3, m_100m, 4);
         b.commit();
         meeting->exec(u"UPDATE AtlD95 SET B100 = 6, Veld = 8"_qs);
@@ -81,7 +82,10 @@ protected:
             .toInt();
     }
     QStringList rows(const QString &sql) const { return test::queryRows(home.file(u"Kvd00.mdb"_qs), sql); }
-    void exec(const QString &sql, const QVariantList &values = {}) const { home.open(u"Kvd00.mdb"_qs)->exec(sql, values); }
+    void exec(const QString &sql, const QVariantList &values = {}) const
+    {
+        home.open(u"Kvd00.mdb"_qs)->exec(sql, values);
+    }
     /// An entry row as the entries program writes it, drawn into a heat and lane (0 for not drawn).
     void enter(long long athlete, int event, int level, int heat, int lane) const
     {
@@ -122,7 +126,8 @@ protected:
         for (int r = 1; r < grid->rows(); ++r) {
             const auto time = times.find(grid->textMatrix(r, meeting::entryColumn::Number).trimmed().toLongLong());
             if (time != times.end()) {
-                ASSERT_TRUE(test::typeIntoCell(grid, r, meeting::entryColumn::Performance, time->second)) << "row " << r;
+                ASSERT_TRUE(test::typeIntoCell(grid, r, meeting::entryColumn::Performance, time->second))
+                    << "row " << r;
             }
         }
     }
@@ -224,8 +229,8 @@ TEST_F(MeetingDayCapture, ATieForTheLastPlaceInTheFinalIsTheOfficialsChoice)
         click("cmdStoor");
     }
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Pres || '|' || Plek FROM AtlD37 WHERE Uvlak = 4 ORDER BY Been, Plek"_qs),
-              (QStringList{u"1001|12.0|1"_qs, u"1002|12.3|2"_qs, u"1003|12.8|3"_qs, u"2001|12.1|1"_qs, u"2002|12.3|2"_qs,
-                           u"2003|12.9|3"_qs}));
+              (QStringList{u"1001|12.0|1"_qs, u"1002|12.3|2"_qs, u"1003|12.8|3"_qs, u"2001|12.1|1"_qs,
+                           u"2002|12.3|2"_qs, u"2003|12.9|3"_qs}));
 
     child<QTabWidget>(form.get(), u"TabHoof"_qs)->setCurrentIndex(2);
     settle();
@@ -250,7 +255,8 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
         for (int running = 1; running <= 6; ++running)
             enter(team * 1000 + running, m_100m, 4, 0, 0);
     batchDraw(7);
-    const QString drawn = u"SELECT Nommer || '|' || Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4"_qs.arg(m_100m);
+    const QString drawn =
+        u"SELECT Nommer || '|' || Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4"_qs.arg(m_100m);
     const QStringList first = rows(drawn);
     ASSERT_EQ(first.size(), 12);
     ASSERT_EQ(first.filter(QRegularExpression(u"^\\d+\\|1\\|"_qs)).size(), 6) << first.join(u", "_qs).toStdString();
@@ -287,9 +293,11 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
     {
         test::MessageAnswers answers;
         ASSERT_EQ(clickAnswering("cmdStoor", answers, u"cancel"_qs), QStringList{u"conflictQuestion"_qs});
-        EXPECT_TRUE(answers.texts[0].contains(u"moved these athletes to another heat or lane"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"moved these athletes to another heat or lane"_qs))
+            << answers.texts[0].toStdString();
         for (const QString &athlete : moved)
-            EXPECT_TRUE(answers.texts[0].contains(athlete)) << athlete.toStdString() << "\n" << answers.texts[0].toStdString();
+            EXPECT_TRUE(answers.texts[0].contains(athlete)) << athlete.toStdString() << "\n"
+                                                            << answers.texts[0].toStdString();
         EXPECT_EQ(rows(drawn), redrawn);
         EXPECT_EQ(rows(u"SELECT COUNT(*) FROM AtlD37 WHERE Pres > 0"_qs).value(0), u"0");
         EXPECT_EQ(rows(u"SELECT Invoer FROM AtlD40 WHERE Nommer = 3"_qs).value(0), u"");
@@ -299,10 +307,13 @@ TEST_F(MeetingDayCapture, ASaveAfterTheEntriesProgramDrewTheHeatsAgainAsksFirst)
     EXPECT_EQ(clickAnswering("cmdStoor", answers, u"overwrite"_qs), QStringList{u"conflictQuestion"_qs});
     QStringList expected;
     for (const auto &[athlete, row] : loaded)
-        expected << row + u'|' + (times.count(athlete) ? QString::number(times.at(athlete).toDouble(), 'f', 1) : u"0.0"_qs);
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Been || '|' || Baan || '|' || Pres FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4 "
-                   "AND Nommer IN (%2) ORDER BY Nommer"_qs.arg(m_100m).arg(numbers.join(u','))),
-              expected);
+        expected << row + u'|'
+                + (times.count(athlete) ? QString::number(times.at(athlete).toDouble(), 'f', 1) : u"0.0"_qs);
+    EXPECT_EQ(
+        rows(u"SELECT Nommer || '|' || Been || '|' || Baan || '|' || Pres FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 4 "
+             "AND Nommer IN (%2) ORDER BY Nommer"_qs.arg(m_100m)
+                 .arg(numbers.join(u','))),
+        expected);
 }
 
 /// The meeting program started from the launcher, on a meeting made as the programs make it: the
@@ -319,22 +330,23 @@ protected:
         ASSERT_GT(m_100m, 0);
         ASSERT_GT(m_highJump, 0);
         {
-        auto meeting = home.open(u"Kvd00.mdb"_qs);
-        meeting->exec(u"DELETE FROM AtlD15"_qs);
-        for (double p : {10.0, 8.0, 6.0, 5.0, 4.0, 3.0, 2.0, 1.0})
-            meeting->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
-        test::MeetingBuilder b(*meeting);
-        b.settings(u"MinGrens"_qs, 6).settings(u"MaxGrens"_qs, 25).settings(u"Aantplk"_qs, 8);
-        b.settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Datum"_qs, u"05/03/2024"_qs);
-        b.team(1, u"Noord"_qs, u"NRD"_qs).team(2, u"Suid"_qs, u"SDL"_qs).team(3, u"Oos"_qs, u"OOS"_qs);
-        const char16_t *names[] = {u"Adam", u"Bennie", u"Charl", u"Daan", u"Eben", u"Frik", u"Gert", u"Johan"};
-        const char16_t *surnames[] = {u"Nel", u"Smit", u"Venter"};
-        for (int team = 1; team <= 3; ++team)
-            for (int running = 1; running <= 8; ++running)
-                b.athlete(team, running, QString::fromUtf16(names[running - 1]), QString::fromUtf16(surnames[team - 1]), u"S"_qs, 14);
-        b.item(1, m_100m).item(2, m_highJump).item(3, m_100m, kSemiFinal);
-        b.commit();
-        meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
+            auto meeting = home.open(u"Kvd00.mdb"_qs);
+            meeting->exec(u"DELETE FROM AtlD15"_qs);
+            for (double p : {10.0, 8.0, 6.0, 5.0, 4.0, 3.0, 2.0, 1.0})
+                meeting->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
+            test::MeetingBuilder b(*meeting);
+            b.settings(u"MinGrens"_qs, 6).settings(u"MaxGrens"_qs, 25).settings(u"Aantplk"_qs, 8);
+            b.settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Datum"_qs, u"05/03/2024"_qs);
+            b.team(1, u"Noord"_qs, u"NRD"_qs).team(2, u"Suid"_qs, u"SDL"_qs).team(3, u"Oos"_qs, u"OOS"_qs);
+            const char16_t *names[] = {u"Adam", u"Bennie", u"Charl", u"Daan", u"Eben", u"Frik", u"Gert", u"Johan"};
+            const char16_t *surnames[] = {u"Nel", u"Smit", u"Venter"};
+            for (int team = 1; team <= 3; ++team)
+                for (int running = 1; running <= 8; ++running)
+                    b.athlete(team, running, QString::fromUtf16(names[running - 1]),
+                              QString::fromUtf16(surnames[team - 1]), u"S"_qs, 14);
+            b.item(1, m_100m).item(2, m_highJump).item(3, m_100m, kSemiFinal);
+            b.commit();
+            meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
         }
         drawSemiFinal();
         openLauncher(Language::Afrikaans);
@@ -350,9 +362,15 @@ protected:
     }
     static long long athlete(int i) { return (i / 8 + 1) * 1000 + i % 8 + 1; }
     /// A time of its own for every athlete, so a time on the wrong one shows.
-    static QString timeOf(long long athlete) { return QString::number(12.0 + 0.05 * double((athlete / 1000 - 1) * 8 + athlete % 1000 - 1), 'f', 2); }
+    static QString timeOf(long long athlete)
+    {
+        return QString::number(12.0 + 0.05 * double((athlete / 1000 - 1) * 8 + athlete % 1000 - 1), 'f', 2);
+    }
 
-    void exec(const QString &sql, const QVariantList &values = {}) const { home.open(u"Kvd00.mdb"_qs)->exec(sql, values); }
+    void exec(const QString &sql, const QVariantList &values = {}) const
+    {
+        home.open(u"Kvd00.mdb"_qs)->exec(sql, values);
+    }
     void enter(long long athlete, int event, int level, int heat, int lane) const
     {
         exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, PB1, PB2) "
@@ -363,12 +381,14 @@ protected:
     QStringList semiFinal() const
     {
         return rows(u"SELECT Nommer || '|' || Been || '|' || Baan || '|' || printf('%.2f', Pres) FROM AtlD37 "
-                    u"WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs.arg(m_100m).arg(kSemiFinal));
+                    u"WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs.arg(m_100m)
+                        .arg(kSemiFinal));
     }
     QStringList lanesHeldTwice() const
     {
         return rows(u"SELECT Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 GROUP BY Been, Baan "
-                    u"HAVING COUNT(*) > 1"_qs.arg(m_100m).arg(kSemiFinal));
+                    u"HAVING COUNT(*) > 1"_qs.arg(m_100m)
+                        .arg(kSemiFinal));
     }
 
     QWidget *focus() const
@@ -403,7 +423,8 @@ protected:
         QList<long long> typed;
         for (int n = 0; n < count; ++n) {
             const int row = grid->currentDataRow();
-            EXPECT_TRUE(row >= 1 && !grid->isRowHiddenAt(row)) << "time " << n + 1 << " of heat " << heat << " goes to a row out of sight";
+            EXPECT_TRUE(row >= 1 && !grid->isRowHiddenAt(row))
+                << "time " << n + 1 << " of heat " << heat << " goes to a row out of sight";
             const long long athlete = grid->textMatrix(row, meeting::entryColumn::Number).toLongLong();
             type(timeOf(athlete));
             key(Qt::Key_Return);
@@ -447,13 +468,19 @@ TEST_F(MeetingDayHeats, ThreeHeatsTypedOneAfterTheOtherByKeysPutEveryTimeOnItsAt
         QStringList expected;
         for (int i = 0; i < kHeats * kLanes; ++i) {
             const long long a = athlete(i);
-            expected << u"%1|%2|%3|%4"_qs.arg(a).arg(i % kHeats + 1).arg(kLanes - i / kHeats).arg(stored.count(a) ? stored[a] : u"0.00"_qs);
+            expected << u"%1|%2|%3|%4"_qs.arg(a)
+                            .arg(i % kHeats + 1)
+                            .arg(kLanes - i / kHeats)
+                            .arg(stored.count(a) ? stored[a] : u"0.00"_qs);
         }
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(semiFinal(), expected);
-        EXPECT_EQ(rows(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 AND Been = %3 AND Plek BETWEEN 1 AND 8"_qs
-                           .arg(m_100m).arg(kSemiFinal).arg(heat)),
-                  QStringList{u"8"_qs})
+        EXPECT_EQ(
+            rows(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 AND Been = %3 AND Plek BETWEEN 1 AND 8"_qs
+                     .arg(m_100m)
+                     .arg(kSemiFinal)
+                     .arg(heat)),
+            QStringList{u"8"_qs})
             << "the heat is placed 1 to 8";
     }
     EXPECT_TRUE(said.texts.isEmpty()) << said.texts.join(u" / "_qs).toStdString();
@@ -524,8 +551,10 @@ TEST_F(MeetingDayHeats, EveryAnswerToARedrawBySecondProgramLeavesOneAthleteInEve
         QStringList expected;
         for (const auto &[a, place] : places) {
             // A typed time lands only on the athlete it was typed for, where he ran.
-            const bool stores = typed.contains(a) && (c.storesTyped || (std::string_view(c.press) == "keepTheirs" && !moved.contains(a)));
-            expected << u"%1|%2|%3|%4"_qs.arg(a).arg(place.first).arg(place.second).arg(stores ? timeOf(a) : u"0.00"_qs);
+            const bool stores = typed.contains(a)
+                && (c.storesTyped || (std::string_view(c.press) == "keepTheirs" && !moved.contains(a)));
+            expected
+                << u"%1|%2|%3|%4"_qs.arg(a).arg(place.first).arg(place.second).arg(stores ? timeOf(a) : u"0.00"_qs);
         }
         EXPECT_EQ(semiFinal(), expected);
         EXPECT_EQ(lanesHeldTwice(), QStringList{});
@@ -536,7 +565,8 @@ TEST_F(MeetingDayHeats, EveryAnswerToARedrawBySecondProgramLeavesOneAthleteInEve
                 EXPECT_TRUE(answers.texts[1].contains(QString::number(a))) << answers.texts[1].toStdString();
             EXPECT_FALSE(answers.texts[1].contains(QString::number(typed[3]))) << answers.texts[1].toStdString();
         }
-        EXPECT_EQ(rows(u"SELECT Invoer FROM AtlD40 WHERE Nommer = 3"_qs), QStringList{std::string_view(c.press) == "cancel" ? u""_qs : u"X"_qs});
+        EXPECT_EQ(rows(u"SELECT Invoer FROM AtlD40 WHERE Nommer = 3"_qs),
+                  QStringList{std::string_view(c.press) == "cancel" ? u""_qs : u"X"_qs});
         endModule();
     }
 }
@@ -544,7 +574,8 @@ TEST_F(MeetingDayHeats, EveryAnswerToARedrawBySecondProgramLeavesOneAthleteInEve
 TEST_F(MeetingDayHeats, PlacesTypedForAHighJumpTieTakeThePointsOfThosePlaces)
 {
     // 1.85 / 1.80 / 1.80 / 1.75 / 1.70: Gert and Johan of team 1 tie on 1.80; nothing on file decides.
-    const std::map<long long, QString> heights{{1001, u"1.85"_qs}, {1007, u"1.80"_qs}, {1008, u"1.80"_qs}, {2001, u"1.75"_qs}, {3001, u"1.70"_qs}};
+    const std::map<long long, QString> heights{
+        {1001, u"1.85"_qs}, {1007, u"1.80"_qs}, {1008, u"1.80"_qs}, {2001, u"1.75"_qs}, {3001, u"1.70"_qs}};
     int order = 0;
     for (const auto &[a, height] : heights)
         enter(a, m_highJump, 0, 1, ++order);
@@ -589,8 +620,11 @@ TEST_F(MeetingDayHeats, PlacesTypedForAHighJumpTieTakeThePointsOfThosePlaces)
     QStringList expected;
     for (const auto &[a, place] : places)
         expected << u"%1|%2|%3"_qs.arg(a).arg(place).arg(points.value(place - 1).toDouble(), 0, 'f', 1);
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || CAST(Plek AS INTEGER) || '|' || printf('%.1f', Pnt) FROM AtlD37 WHERE Tnom = %1 ORDER BY Nommer"_qs.arg(m_highJump)),
-              expected);
+    EXPECT_EQ(
+        rows(
+            u"SELECT Nommer || '|' || CAST(Plek AS INTEGER) || '|' || printf('%.1f', Pnt) FROM AtlD37 WHERE Tnom = %1 ORDER BY Nommer"_qs
+                .arg(m_highJump)),
+        expected);
 }
 
 } // namespace

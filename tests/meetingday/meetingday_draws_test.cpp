@@ -67,16 +67,17 @@ protected:
     std::map<int, QString> levels(const QString &table, int event) const
     {
         std::map<int, QString> out;
-        for (const QString &line : rows(u"SELECT Uvlak, COUNT(*) || '|' || MAX(Been) || '|' || COUNT(DISTINCT Been * 100 + Baan) "
-                                        u"|| '|' || SUM(Been < 1 OR Baan < 1) FROM %1 WHERE Tnom = %2 GROUP BY Uvlak"_qs
-                                            .arg(table)
-                                            .arg(event)))
+        for (const QString &line :
+             rows(u"SELECT Uvlak, COUNT(*) || '|' || MAX(Been) || '|' || COUNT(DISTINCT Been * 100 + Baan) "
+                  u"|| '|' || SUM(Been < 1 OR Baan < 1) FROM %1 WHERE Tnom = %2 GROUP BY Uvlak"_qs.arg(table)
+                      .arg(event)))
             out[line.section(u'|', 0, 0).toInt()] = line.section(u'|', 1);
         return out;
     }
     QStringList athletesAt(int event, int level) const
     {
-        return rows(u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs.arg(event).arg(level));
+        return rows(
+            u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs.arg(event).arg(level));
     }
 
     /// Opens item `number` in the meeting program, types a time for every row, places and stores it.
@@ -156,8 +157,9 @@ TEST_F(MeetingDayDraws, CompetitionsOfTheirOwnKeepTheirEntrantsAndARelayThatFits
         for (int number : {1, 2, 3, 4, 11})
             capture(form, number);
         // Every entrant has its result at its own level, and no row changed level.
-        const QString results = u"SELECT Uvlak || '|' || COUNT(*) || '|' || SUM(Pres > 0) || '|' || SUM(Plek > 0) FROM %1 "
-                                u"WHERE Tnom = %2 GROUP BY Uvlak ORDER BY Uvlak"_qs;
+        const QString results =
+            u"SELECT Uvlak || '|' || COUNT(*) || '|' || SUM(Pres > 0) || '|' || SUM(Plek > 0) FROM %1 "
+            u"WHERE Tnom = %2 GROUP BY Uvlak ORDER BY Uvlak"_qs;
         EXPECT_EQ(rows(results.arg(u"AtlD37"_qs).arg(m_100m)), (QStringList{u"0|8|8|8"_qs, u"5|4|4|4"_qs}));
         EXPECT_EQ(rows(results.arg(u"AtlD37"_qs).arg(m_400m)), (QStringList{u"0|6|6|6"_qs, u"7|3|3|3"_qs}));
         EXPECT_EQ(rows(results.arg(u"AtlD28"_qs).arg(m_relay)), QStringList{u"0|4|4|4"_qs});
@@ -204,8 +206,9 @@ TEST_F(MeetingDayBCompetition, AthletesOfTheFinalAreEnteredForItInTheMeetingProg
         auto *teams = child<ui::Grid>(form, u"flxNSpan"_qs);
         auto *athletes = child<ui::Grid>(form, u"flxNAtleet"_qs);
         // Two of team 1's three finalists, and team 4's first, who runs no final.
-        for (const auto &[team, athlete] : {std::pair{u"Span 1"_qs, u"Atleet11"_qs}, std::pair{u"Span 1"_qs, u"Atleet12"_qs},
-                                            std::pair{u"Span 4"_qs, u"Atleet41"_qs}}) {
+        for (const auto &[team, athlete] :
+             {std::pair{u"Span 1"_qs, u"Atleet11"_qs}, std::pair{u"Span 1"_qs, u"Atleet12"_qs},
+              std::pair{u"Span 4"_qs, u"Atleet41"_qs}}) {
             clickRow(teams, rowWith(teams, 0, team));
             const int at = rowWith(athletes, 0, athlete);
             ASSERT_GT(at, 0) << athlete.toStdString();
@@ -241,9 +244,10 @@ TEST_F(MeetingDayBCompetition, AthletesOfTheFinalAreEnteredForItInTheMeetingProg
         auto *form = start<meeting::MeetingForm>(4);
         ASSERT_TRUE(form);
         capture(form, 2);
-        EXPECT_EQ(rows(u"SELECT Uvlak || '|' || COUNT(*) || '|' || SUM(Pres > 0) FROM AtlD37 WHERE Tnom = %1 GROUP BY Uvlak "
-                       u"ORDER BY Uvlak"_qs.arg(m_100m)),
-                  (QStringList{u"0|8|0"_qs, u"5|3|3"_qs}));
+        EXPECT_EQ(
+            rows(u"SELECT Uvlak || '|' || COUNT(*) || '|' || SUM(Pres > 0) FROM AtlD37 WHERE Tnom = %1 GROUP BY Uvlak "
+                 u"ORDER BY Uvlak"_qs.arg(m_100m)),
+            (QStringList{u"0|8|0"_qs, u"5|3|3"_qs}));
         endModule();
     }
 }

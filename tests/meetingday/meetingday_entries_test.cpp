@@ -31,7 +31,8 @@ TEST_F(MeetingDay, ABestPerformanceTypedByDoubleClickKeepsOrTicksItsEvent)
     athletes->setCurrentDataRow(charl, 0);
     settle();
     auto *events = child<entries::EntryGrid>(form, u"flxItems0"_qs);
-    const int sprint = rowWith(events, 12, QString::number(m_100m)), jump = rowWith(events, 12, QString::number(m_longJump));
+    const int sprint = rowWith(events, 12, QString::number(m_100m)),
+              jump = rowWith(events, 12, QString::number(m_longJump));
     ASSERT_GT(sprint, 0);
     ASSERT_GT(jump, 0);
     ASSERT_EQ(events->textMatrix(sprint, 16), u"x"_qs);
@@ -62,7 +63,8 @@ TEST_F(MeetingDay, ABestPerformanceTypedByDoubleClickKeepsOrTicksItsEvent)
     EXPECT_EQ(rows(u"SELECT Tnom || '|' || PB1 || '|' || PB2 || '|' || Uvlak FROM AtlD37 WHERE Nommer = 1003 "
                    u"ORDER BY 1"_qs),
               expected);
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || PB2 FROM AtlD37 WHERE Nommer <> 1003 ORDER BY 1"_qs), others);
+    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || PB2 FROM AtlD37 WHERE Nommer <> 1003 ORDER BY 1"_qs),
+              others);
     endModule();
 }
 

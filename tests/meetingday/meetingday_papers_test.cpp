@@ -12,7 +12,8 @@ namespace {
 std::vector<std::pair<QString, QString>> cardDates(const QString &document)
 {
     std::vector<std::pair<QString, QString>> out;
-    static const QRegularExpression date(u"^DATUM:\\s*\\|\\s*([^|\\s]*)"_qs), item(u"^ITEM NO:\\s*\\|\\s*([^|\\s]*)"_qs);
+    static const QRegularExpression date(u"^DATUM:\\s*\\|\\s*([^|\\s]*)"_qs),
+        item(u"^ITEM NO:\\s*\\|\\s*([^|\\s]*)"_qs);
     QString lastDate;
     for (const QString &line : document.split(u'\n')) {
         if (const auto m = date.match(line); m.hasMatch())
@@ -83,7 +84,8 @@ TEST_F(MeetingDayPapers, TheMegaSummaryAfterItsPreviewClosedPrintsTheTotalsOfIts
         ASSERT_EQ(totals.size(), 3u);
         ASSERT_GT(totals.back().points, 0) << "every team has a long jump result with points";
         for (size_t i = 0; i < totals.size(); ++i)
-            expected << u"%1 | %2 | %3 | %4"_qs.arg(i + 1).arg(totals[i].name, totals[i].abbreviation).arg(totals[i].points);
+            expected
+                << u"%1 | %2 | %3 | %4"_qs.arg(i + 1).arg(totals[i].name, totals[i].abbreviation).arg(totals[i].points);
     }
 
     auto *form = start<reports::ReportsForm>(5);
@@ -143,10 +145,10 @@ TEST_F(MeetingDayPapers, TheCardsOfTheSecondDayCarryItsDate)
     ASSERT_FALSE(HasFatalFailure());
     twoDaysStep();
     ASSERT_FALSE(HasFatalFailure());
-    home.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD40 SET Draws = CASE WHEN Nommer IN (%1, %2, %3) THEN 2 ELSE 1 END"_qs
-                                         .arg(m_jumpItem)
-                                         .arg(m_relayItem)
-                                         .arg(m_final));
+    home.open(u"Kvd00.mdb"_qs)
+        ->exec(u"UPDATE AtlD40 SET Draws = CASE WHEN Nommer IN (%1, %2, %3) THEN 2 ELSE 1 END"_qs.arg(m_jumpItem)
+                   .arg(m_relayItem)
+                   .arg(m_final));
     batchDrawStep(Language::Afrikaans);
     ASSERT_FALSE(HasFatalFailure());
     const auto dayOf = [&](const QString &item) {
@@ -168,8 +170,8 @@ TEST_F(MeetingDayPapers, TheCardsOfTheSecondDayCarryItsDate)
             EXPECT_EQ(date, dayOf(item)) << "item " << item.toStdString();
         }
         // The heats' cards, the long jump's with its wind gauge card, the relay's.
-        EXPECT_TRUE(items.count(QString::number(m_heats)) && items.count(QString::number(m_jumpItem)) &&
-                    items.count(QString::number(m_relayItem)))
+        EXPECT_TRUE(items.count(QString::number(m_heats)) && items.count(QString::number(m_jumpItem))
+                    && items.count(QString::number(m_relayItem)))
             << cards.size();
         endModule();
     }

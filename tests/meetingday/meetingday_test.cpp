@@ -123,9 +123,10 @@ void MeetingDay::teamsAndAthletesStep()
             entries << u"%1|%2|0"_qs.arg(entryNumber).arg(m_longJump);
     }
     entries.sort();
-    EXPECT_EQ(rows(u"SELECT SpanNo || '|' || Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 "
-                   u"ORDER BY SpanNo, Nommer"_qs),
-              athletes);
+    EXPECT_EQ(
+        rows(u"SELECT SpanNo || '|' || Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 "
+             u"ORDER BY SpanNo, Nommer"_qs),
+        athletes);
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || Uvlak FROM AtlD37 ORDER BY 1"_qs), entries);
     endModule();
 }
@@ -162,9 +163,10 @@ void MeetingDay::workbookStep()
     }
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Naam || '|' || Afkort FROM AtlD20 WHERE Nommer = 3"_qs),
               QStringList{u"3|Oos|OOS"_qs});
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 WHERE SpanNo = 3 "
-                   u"ORDER BY Nommer"_qs),
-              (QStringList{u"1|Mias|Venter|S|14"_qs, u"2|Nico|Venter|S|14"_qs}));
+    EXPECT_EQ(
+        rows(u"SELECT Nommer || '|' || Naam || '|' || Van || '|' || SM || '|' || Oud FROM AtlD30 WHERE SpanNo = 3 "
+             u"ORDER BY Nommer"_qs),
+        (QStringList{u"1|Mias|Venter|S|14"_qs, u"2|Nico|Venter|S|14"_qs}));
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Tnom || '|' || Uvlak FROM AtlD37 WHERE Nommer > 3000 ORDER BY Nommer"_qs),
               (QStringList{u"3001|%1|0"_qs.arg(m_longJump), u"3002|%1|0"_qs.arg(m_longJump)}));
     endModule();
@@ -225,8 +227,9 @@ void MeetingDay::programmeStep()
     m_heats = added[0].section(u'|', 0, 0).toInt();
     m_semi = added[1].section(u'|', 0, 0).toInt();
     m_relayItem = added[2].section(u'|', 0, 0).toInt();
-    EXPECT_EQ(added, (QStringList{u"%1|%2|4"_qs.arg(m_heats).arg(m_100m), u"%1|%2|2"_qs.arg(m_semi).arg(m_100m),
-                                  u"%1|%2|0"_qs.arg(m_relayItem).arg(m_relay)}));
+    EXPECT_EQ(added,
+              (QStringList{u"%1|%2|4"_qs.arg(m_heats).arg(m_100m), u"%1|%2|2"_qs.arg(m_semi).arg(m_100m),
+                           u"%1|%2|0"_qs.arg(m_relayItem).arg(m_relay)}));
     EXPECT_GT(m_heats, m_final) << "the heats come after the generator's final";
 
     // The school's record set with its 100m record, typed on the records page.
@@ -275,15 +278,19 @@ void MeetingDay::batchDrawStep(Language l)
     EXPECT_EQ(sprint.count(u"4|1"_qs), 6) << sprint.join(u", "_qs).toStdString();
     EXPECT_EQ(sprint.count(u"4|2"_qs), 6) << sprint.join(u", "_qs).toStdString();
     EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (Baan < 1 OR Baan > 6)"_qs.arg(m_100m)), u"0"_qs);
-    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m)), u"12"_qs);
+    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1"_qs.arg(m_100m)),
+              u"12"_qs);
     const QString laterRounds = u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak IN (0, 2)"_qs.arg(m_100m);
     EXPECT_EQ(value(laterRounds), u"0"_qs) << "the semi-final and final stay empty until their draws";
     // The long jump and the relay at their finals, each entrant on a place of their own.
-    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs
-                        .arg(m_longJump)),
-              u"6"_qs);
-    EXPECT_EQ(value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
-              u"2"_qs);
+    EXPECT_EQ(
+        value(
+            u"SELECT COUNT(DISTINCT Been || '-' || Baan) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(
+                m_longJump)),
+        u"6"_qs);
+    EXPECT_EQ(
+        value(u"SELECT COUNT(DISTINCT Baan) FROM AtlD28 WHERE Tnom = %1 AND Uvlak = 0 AND Baan > 0"_qs.arg(m_relay)),
+        u"2"_qs);
     // The batch says what it drew on the form's status line, and what it left behind its details.
     QString said = answers.texts.join(u'\n');
     if (auto *status = form->findChild<QLabel *>(u"lblStatus"_qs))
@@ -293,7 +300,8 @@ void MeetingDay::batchDrawStep(Language l)
         QTest::mouseClick(details, Qt::LeftButton);
         said += u'\n' + detailed.details.join(u'\n');
     }
-    EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString::number(m_semi)) && said.contains(QString::number(m_final)))
+        << said.toStdString();
 
     const auto runnersOn = [](const QString &text) {
         int found = 0;
@@ -355,8 +363,9 @@ void MeetingDay::batchDrawStep(Language l)
             EXPECT_EQ(card(number).get(), heats.get()) << "item " << number << " made a new document";
             EXPECT_TRUE(fileText(heats->exported.path) == written) << "item " << number << " wrote the card file";
             EXPECT_EQ(child<QLabel>(form, u"lblStatus"_qs)->text(),
-                      (l == Language::English ? u"Nobody is drawn in event %1 yet: there is no sheet to display."_qs
-                                              : u"Niemand is nog in item %1 geloot nie: daar is geen kaart om te vertoon nie."_qs)
+                      (l == Language::English
+                           ? u"Nobody is drawn in event %1 yet: there is no sheet to display."_qs
+                           : u"Niemand is nog in item %1 geloot nie: daar is geen kaart om te vertoon nie."_qs)
                           .arg(number));
         }
     }
@@ -364,8 +373,9 @@ void MeetingDay::batchDrawStep(Language l)
     // After the batch the heats can be drawn again on their own: the new draw is stored.
     {
         SCOPED_TRACE("single draw after the batch");
-        const QString drawn = u"SELECT Nommer || '|' || Uvlak || '|' || Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 "
-                              u"ORDER BY Nommer"_qs.arg(m_100m);
+        const QString drawn =
+            u"SELECT Nommer || '|' || Uvlak || '|' || Been || '|' || Baan FROM AtlD37 WHERE Tnom = %1 "
+            u"ORDER BY Nommer"_qs.arg(m_100m);
         const QStringList before = rows(drawn);
         tab->itemGrid()->setFocus();
         tab->itemGrid()->setCurrentDataRow(rowWith(tab->itemGrid(), 1, QString::number(m_heats)), 1);
@@ -376,7 +386,8 @@ void MeetingDay::batchDrawStep(Language l)
         QTest::mouseClick(child<QPushButton>(tab, u"cmdStoor1"_qs), Qt::LeftButton);
         const QStringList after = rows(drawn);
         EXPECT_NE(after, before) << "twelve runners drawn again the same way: the store wrote nothing";
-        EXPECT_EQ(after.filter(QRegularExpression(u"^\\d+\\|4\\|[12]\\|[1-6]$"_qs)).size(), 12) << after.join(u", "_qs).toStdString();
+        EXPECT_EQ(after.filter(QRegularExpression(u"^\\d+\\|4\\|[12]\\|[1-6]$"_qs)).size(), 12)
+            << after.join(u", "_qs).toStdString();
         EXPECT_EQ(value(laterRounds), u"0"_qs) << "the single draw of the heats drew into a later round";
     }
     endModule();
@@ -419,7 +430,8 @@ void MeetingDay::capture(meeting::MeetingForm *form, int number, const std::map<
         for (int r = 1; r < entries->rows(); ++r) {
             const long long athlete = athleteOf(entries, r);
             ASSERT_TRUE(times.count(athlete)) << athlete << " is not in item " << number;
-            ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::entryColumn::Performance, times.at(athlete))) << "row " << r;
+            ASSERT_TRUE(test::typeIntoCell(entries, r, meeting::entryColumn::Performance, times.at(athlete)))
+                << "row " << r;
             typed.insert(athlete);
         }
         QTest::mouseClick(child<QPushButton>(form, u"cmdPlaas"_qs), Qt::LeftButton);
@@ -448,12 +460,13 @@ void MeetingDay::drawNextRound(meeting::MeetingForm *form, int fromLevel)
         if (athlete.isEmpty())
             continue;
         ++qualifiers;
-        const QString stored = value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 AND Nommer = %3"_qs
-                                         .arg(m_100m)
-                                         .arg(fromLevel)
-                                         .arg(athlete));
-        EXPECT_FALSE(drawn->textMatrix(r, meeting::drawTablePoints).trimmed().isEmpty()) << "no table points for " << athlete.toStdString();
-        EXPECT_EQ(drawn->textMatrix(r, meeting::drawTablePoints).toDouble(), stored.toDouble()) << athlete.toStdString();
+        const QString stored = value(
+            u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 AND Nommer = %3"_qs.arg(m_100m).arg(fromLevel).arg(
+                athlete));
+        EXPECT_FALSE(drawn->textMatrix(r, meeting::drawTablePoints).trimmed().isEmpty())
+            << "no table points for " << athlete.toStdString();
+        EXPECT_EQ(drawn->textMatrix(r, meeting::drawTablePoints).toDouble(), stored.toDouble())
+            << athlete.toStdString();
     }
     EXPECT_GE(qualifiers, 2);
     QTest::mouseClick(child<QPushButton>(form, u"cmdLStoor"_qs), Qt::LeftButton);
@@ -464,9 +477,9 @@ std::map<long long, QString> MeetingDay::interleavedTimes(int level) const
 {
     std::map<long long, QString> times;
     std::map<int, int> inHeat;
-    for (const QString &row : rows(u"SELECT Nommer, Been FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Been, Nommer"_qs
-                                       .arg(m_100m)
-                                       .arg(level))) {
+    for (const QString &row : rows(
+             u"SELECT Nommer, Been FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Been, Nommer"_qs.arg(m_100m).arg(
+                 level))) {
         const int heat = row.section(u'|', 1, 1).toInt();
         const int k = inHeat[heat]++;
         times[row.section(u'|', 0, 0).toLongLong()] = QString::number(11.5 + 0.2 * k + 0.1 * (heat - 1), 'f', 2);
@@ -518,7 +531,8 @@ void MeetingDay::roundsStep()
             const QString said = answers.texts.value(0);
             EXPECT_TRUE(said.startsWith(athlete)) << said.toStdString();
             EXPECT_TRUE(said.contains(english ? u"too large"_qs : u"te groot"_qs)) << said.toStdString();
-            EXPECT_FALSE(entries->textMatrix(2, meeting::entryColumn::Place).toInt() > 0) << "a refused result was placed";
+            EXPECT_FALSE(entries->textMatrix(2, meeting::entryColumn::Place).toInt() > 0)
+                << "a refused result was placed";
         }
         {
             test::MessageAnswers answers;
@@ -526,9 +540,10 @@ void MeetingDay::roundsStep()
             QTest::mouseClick(child<QPushButton>(form, u"cmdStoor"_qs), Qt::LeftButton);
             settle();
         }
-        EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (COALESCE(Pres, 0) <> 0 OR COALESCE(Tvw, 0) <> 0 "
-                        u"OR COALESCE(Plek, 0) <> 0)"_qs.arg(m_100m)),
-                  u"0"_qs)
+        EXPECT_EQ(
+            value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND (COALESCE(Pres, 0) <> 0 OR COALESCE(Tvw, 0) <> 0 "
+                  u"OR COALESCE(Plek, 0) <> 0)"_qs.arg(m_100m)),
+            u"0"_qs)
             << "nothing of a refused result is stored";
     }
     {
@@ -547,8 +562,9 @@ void MeetingDay::roundsStep()
     const QStringList semi = rows(sprintRows.arg(m_100m).arg(2));
     ASSERT_GE(semi.size(), 2);
     EXPECT_EQ(semi, numbers(fastestFirst(heats).mid(0, semi.size())));
-    EXPECT_EQ(value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 2 AND (Been < 1 OR Baan < 1)"_qs.arg(m_100m)),
-              u"0"_qs);
+    EXPECT_EQ(
+        value(u"SELECT COUNT(*) FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 2 AND (Been < 1 OR Baan < 1)"_qs.arg(m_100m)),
+        u"0"_qs);
     EXPECT_TRUE(rows(sprintRows.arg(m_100m).arg(0)).isEmpty()) << "the final stays empty until its draw";
 
     // The semi-final, then the final drawn from it.
@@ -592,10 +608,10 @@ void MeetingDay::roundsStep()
     m_placePoints[tie2.toLongLong()] += 2;
     m_winner = first.toLongLong();
     const auto stored = [&](const QString &athlete) {
-        return value(u"SELECT printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 "
-                     u"AND Nommer = %2"_qs
-                         .arg(m_100m)
-                         .arg(athlete));
+        return value(
+            u"SELECT printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 "
+            u"AND Nommer = %2"_qs.arg(m_100m)
+                .arg(athlete));
     };
     EXPECT_EQ(stored(first), u"11.00|1|5.0"_qs) << "the fastest runner is placed first with the first place's points";
     EXPECT_EQ(stored(tie1).section(u'|', 0, 0), u"12.20"_qs) << "the tie's time stays as it was";
@@ -616,7 +632,9 @@ void MeetingDay::roundsStep()
               u"0"_qs);
     // Beyond the curve a runner keeps the highest points the table gives: never fewer than a slower one.
     const auto tableScore = [&](const QString &athlete) {
-        return value(u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(athlete)).toDouble();
+        return value(
+                   u"SELECT Tvw FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 0 AND Nommer = %2"_qs.arg(m_100m).arg(athlete))
+            .toDouble();
     };
     EXPECT_GT(tableScore(tie1), 0);
     EXPECT_GE(tableScore(first), tableScore(tie1));
@@ -667,10 +685,11 @@ void MeetingDay::longJumpStep()
             stored << u"%1|%2|%3"_qs.arg(athlete).arg(i + 1).arg(marks[i]);
     EXPECT_EQ(rows(u"SELECT Nommer || '|' || Poging || '|' || Pres FROM AtlD31 ORDER BY Nommer, Poging"_qs), stored);
     // Field events are placed highest first: 5.55, 5.32, 5.01, 4.85, 4.50, 4.40.
-    EXPECT_EQ(rows(u"SELECT Nommer || '|' || printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 "
-                   u"ORDER BY Plek"_qs.arg(m_longJump)),
-              (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs,
-                           u"3001|4.50|5|0.0"_qs, u"3002|4.40|6|0.0"_qs}));
+    EXPECT_EQ(
+        rows(u"SELECT Nommer || '|' || printf('%.2f', Pres) || '|' || Plek || '|' || Pnt FROM AtlD37 WHERE Tnom = %1 "
+             u"ORDER BY Plek"_qs.arg(m_longJump)),
+        (QStringList{u"2001|5.55|1|5.0"_qs, u"1001|5.32|2|3.0"_qs, u"1002|5.01|3|1.0"_qs, u"2002|4.85|4|0.0"_qs,
+                     u"3001|4.50|5|0.0"_qs, u"3002|4.40|6|0.0"_qs}));
     m_placePoints[2001] += 5;
     m_placePoints[1001] += 3;
     m_placePoints[1002] += 1;
@@ -708,7 +727,7 @@ void MeetingDay::standingsAndRecords(meeting::MeetingForm *form)
         auto *note = child<QLabel>(form, u"lblRelaysLeftOut"_qs);
         EXPECT_TRUE(note->isVisible());
         EXPECT_TRUE(note->text().startsWith(launcher->language() == Language::English ? u"Relays are not counted"_qs
-                                                                                        : u"Aflosse tel nie"_qs))
+                                                                                      : u"Aflosse tel nie"_qs))
             << note->text().toStdString();
     }
     {
@@ -740,12 +759,13 @@ void MeetingDay::teamListStep()
     ASSERT_TRUE(form);
     QTest::mouseClick(child<QPushButton>(form, u"cmdSpanlys"_qs), Qt::LeftButton);
     child<QCheckBox>(form, u"chkSSpanne"_qs)->setChecked(true); // all teams
-    child<QCheckBox>(form, u"chkUitdun"_qs)->setChecked(true);  // with the heats and the semi-final
+    child<QCheckBox>(form, u"chkUitdun"_qs)->setChecked(true); // with the heats and the semi-final
     const QString text = previewedText(form, form, u"cmdSlys1"_qs);
     // Each round's row names the item of that round: twelve runners in the heats, the semi-finalists
     // in the semi-final, six in the final.
     const auto rowsOf = [&](int item) {
-        return int(text.count(QRegularExpression(u"(^|[ |])%1 - 100m"_qs.arg(item), QRegularExpression::MultilineOption)));
+        return int(
+            text.count(QRegularExpression(u"(^|[ |])%1 - 100m"_qs.arg(item), QRegularExpression::MultilineOption)));
     };
     EXPECT_EQ(rowsOf(m_heats), 12) << text.left(3000).toStdString();
     EXPECT_EQ(rowsOf(m_semi), rows(u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = 2"_qs.arg(m_100m)).size());
@@ -766,7 +786,8 @@ void MeetingDay::reportStep()
     ASSERT_TRUE(document);
     const QString text = document->dump();
     form->program().framePreview().hide();
-    const qsizetype noord = text.indexOf(u"Spanverslag Noord (NRD)"_qs), suid = text.indexOf(u"Spanverslag Suid (SDL)"_qs);
+    const qsizetype noord = text.indexOf(u"Spanverslag Noord (NRD)"_qs),
+                    suid = text.indexOf(u"Spanverslag Suid (SDL)"_qs);
     ASSERT_GE(noord, 0) << text.left(2000).toStdString();
     ASSERT_GT(suid, noord);
     const QString winnersReport = m_winner / 1000 == 1 ? text.mid(noord, suid - noord) : text.mid(suid);
@@ -790,8 +811,8 @@ void MeetingDay::dataTestStep()
     ASSERT_GT(checks->rows(), 17);
     for (int r = 1; r < checks->rows(); ++r) {
         const QString found = checks->textMatrix(r, 1);
-        EXPECT_FALSE(found.toInt() > 0) << "check " << r << " \"" << checks->textMatrix(r, 0).toStdString() << "\" found "
-                                        << found.toStdString();
+        EXPECT_FALSE(found.toInt() > 0) << "check " << r << " \"" << checks->textMatrix(r, 0).toStdString()
+                                        << "\" found " << found.toStdString();
     }
     endModule();
 }
@@ -832,7 +853,8 @@ void MeetingDay::backupStep()
     EXPECT_TRUE(activate->isEnabled()) << "Aktiveer stays off for a picked backup";
     QTest::mouseClick(activate, Qt::LeftButton);
     EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
-    const QStringList pointer = test::queryRows(home.file(u"Kvd03.mdb"_qs), u"SELECT Afr || '|' || AfrT FROM Prog WHERE Orde = 13"_qs);
+    const QStringList pointer =
+        test::queryRows(home.file(u"Kvd03.mdb"_qs), u"SELECT Afr || '|' || AfrT FROM Prog WHERE Orde = 13"_qs);
     EXPECT_EQ(pointer, QStringList{u"Interskole2027.mdb|"_qs + folder});
 }
 

@@ -37,11 +37,13 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
     }
     long long athlete = 0;
     QStringList rounds; // "event|level" of the athlete's entries
-    for (const QString &row : test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}))
+    for (const QString &row :
+         test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}))
         if (row.section(u'|', 0, 0).toLongLong() >= 1000 && listed.contains(row.section(u'|', 1)) && athlete == 0)
             athlete = row.section(u'|', 0, 0).toLongLong();
     ASSERT_GT(athlete, 0);
-    for (const QString &row : test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}))
+    for (const QString &row :
+         test::dumpTable(folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}))
         if (row.section(u'|', 0, 0).toLongLong() == athlete)
             rounds << row.section(u'|', 1);
     {
@@ -70,7 +72,8 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
             o.dataFolder = folder.path() + u"/Data"_qs;
             const auto paper = [&](const char *what, const docs::PrintControl &printer) {
                 const QStringList problems = docs::tableFitProblems(*printer.document());
-                EXPECT_TRUE(problems.isEmpty()) << what << " of item " << row << ": " << problems.value(0).toStdString();
+                EXPECT_TRUE(problems.isEmpty())
+                    << what << " of item " << row << ": " << problems.value(0).toStdString();
                 // Every row of the word-processor file: its columns lie on the paper, within what a
                 // printer prints, in order, none narrower than its padding.
                 const docs::Document &doc = *printer.document();
@@ -82,7 +85,8 @@ TEST(OverlongNames, ResultSheetsAndFormsFitTheirPages)
                     EXPECT_GE(edge, docs::PrintableEdge - 1) << what << " of item " << row;
                     for (auto it = cellx.globalMatch(r); it.hasNext();) {
                         const double next = doc.margins.left + it.next().captured(1).toDouble();
-                        EXPECT_GE(next - edge, 2 * docs::PrintControl::CellPadX) << what << " of item " << row << ": a column " << next - edge << " twips wide";
+                        EXPECT_GE(next - edge, 2 * docs::PrintControl::CellPadX)
+                            << what << " of item " << row << ": a column " << next - edge << " twips wide";
                         edge = next;
                     }
                     EXPECT_LE(edge, doc.pageSize.width() - docs::PrintableEdge + 1) << what << " of item " << row;

@@ -99,8 +99,10 @@ protected:
         // The names, teams and places of the meeting are what a user typed, not the papers' words.
         const QString file = m_folder.file(u"Kvd00.mdb"_qs);
         QStringList data;
-        data << test::queryRows(file, u"SELECT Naam, Afkort FROM AtlD20"_qs) << test::queryRows(file, u"SELECT Naam, Van FROM AtlD30"_qs)
-             << test::queryRows(file, u"SELECT Naam, Van, Span, Plek FROM AtlD60"_qs) << test::queryRows(file, u"SELECT Naam, Simb FROM AtlD61"_qs)
+        data << test::queryRows(file, u"SELECT Naam, Afkort FROM AtlD20"_qs)
+             << test::queryRows(file, u"SELECT Naam, Van FROM AtlD30"_qs)
+             << test::queryRows(file, u"SELECT Naam, Van, Span, Plek FROM AtlD60"_qs)
+             << test::queryRows(file, u"SELECT Naam, Simb FROM AtlD61"_qs)
              << test::queryRows(file, u"SELECT Opm, Plek FROM AtlD00"_qs);
         for (auto it = kWord.globalMatch(data.join(u' ')); it.hasNext();)
             m_data.insert(it.next().captured().toLower());
@@ -123,7 +125,10 @@ protected:
         }
         EXPECT_TRUE(any) << where.toStdString() << " printed no word";
     }
-    void check(const char *paper, Language l, const docs::PrintControl &printer) { check(paper, l, printer.document().get()); }
+    void check(const char *paper, Language l, const docs::PrintControl &printer)
+    {
+        check(paper, l, printer.document().get());
+    }
 
     void TearDown() override
     {
@@ -141,8 +146,10 @@ protected:
     /// forms print it.
     static const QSet<QString> &known(Language l)
     {
-        static const QSet<QString> af = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-af.txt", "names.txt", "papers-both.txt"});
-        static const QSet<QString> en = test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-en.txt", "names.txt", "papers-both.txt"});
+        static const QSet<QString> af =
+            test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-af.txt", "names.txt", "papers-both.txt"});
+        static const QSet<QString> en =
+            test::readWordLists(QStringLiteral(PAPER_WORDS_DIR), {"words-en.txt", "names.txt", "papers-both.txt"});
         return l == Language::Afrikaans ? af : en;
     }
     QSet<QString> m_data;
@@ -192,9 +199,12 @@ TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
     data.loadProgrammeItems();
     data.loadActiveRecordSets();
     const entries::EntrantNames names = entries::loadEntrantNames(data.meeting());
-    const entries::CardMeeting meeting{data.settings(), data.activeRecordSets(), entries::loadRecordTable(data.meeting())};
+    const entries::CardMeeting meeting{data.settings(), data.activeRecordSets(),
+                                       entries::loadRecordTable(data.meeting())};
     const entries::StickerData stickerData = entries::readStickerData(data.meeting());
-    const QString team = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' (' || Afkort || ')' FROM AtlD20 WHERE Nommer = 1"_qs).value(0);
+    const QString team = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                                         u"SELECT Naam || ' (' || Afkort || ')' FROM AtlD20 WHERE Nommer = 1"_qs)
+                             .value(0);
     for (Language l : kBoth) {
         auto [items, drawn] = test::drawEveryItemEightToAHeat(data, names, l);
         const std::vector<entries::DrawProgrammeItem> programme = entries::loadDrawItems(data, l);
@@ -228,14 +238,19 @@ TEST_F(PaperSpelling, EntriesDrawCardsTeamListsAnalysesAndStickers)
 
         const entries::AnalysisData analysis = entries::readAnalysisData(data.meeting());
         const entries::ListPrint list{m_folder.path(), l, kPrinted};
-        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 3, u"3"_qs, false, list);
+        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 3, u"3"_qs,
+                                        false, list);
         check("the entry distribution", l, printer);
-        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 30, u"30"_qs, true, list);
+        entries::printEntryDistribution(printer, entries::countEntriesPerItem(programme, analysis, {}), 30, u"30"_qs,
+                                        true, list);
         check("the thin items", l, printer);
         entries::printShortRestList(printer, entries::findShortRestPeriods(programme, analysis, 600), list);
         check("the short rest list", l, printer);
-        const QString athlete = test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' ' || Van FROM AtlD30 LIMIT 1"_qs).value(0);
-        entries::printUnavailableEntries(printer, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
+        const QString athlete =
+            test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT Naam || ' ' || Van FROM AtlD30 LIMIT 1"_qs)
+                .value(0);
+        entries::printUnavailableEntries(
+            printer, {{programme.front().text, u"S -  13"_qs, athlete, u"S1"_qs, 1001, 7, 1}}, list);
         check("the unavailable entries", l, printer);
 
         std::vector<QStringList> stickers;
@@ -295,7 +310,8 @@ TEST_F(PaperSpelling, MeetingResultSheetsDrawSheetAndStandings)
         for (const meeting::StandingsRow &r : meeting::computeTeamStandings(*db, o))
             shown.push_back(r.cells());
         docs::PrintControl printer;
-        meeting::printStandings(printer, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(), l);
+        meeting::printStandings(printer, o, shown, meeting::standingsMoment(kPrinted, l), dataFolder(), m_folder.path(),
+                                l);
         check("the standings", l, printer);
     }
 }
@@ -357,8 +373,9 @@ TEST_F(PaperSpelling, ProgrammeDocuments)
         std::fill(std::begin(fields.ticked), std::end(fields.ticked), true);
         programme::printRecordsReport(printer, recordRows, fields, u"Skoolrekords"_qs, u"S"_qs, dataFolder(), 10, l);
         check("the records report", l, printer);
-        const programme::Analysis analysis = programme::readAnalysisData(
-            rows, recordRows, programme::readEntryCounts(data.meeting()), 40, programme::analysisSetTitle(u"Skoolrekords"_qs, u"S"_qs, l));
+        const programme::Analysis analysis =
+            programme::readAnalysisData(rows, recordRows, programme::readEntryCounts(data.meeting()), 40,
+                                        programme::analysisSetTitle(u"Skoolrekords"_qs, u"S"_qs, l));
         programme::printAnalysisReport(printer, analysis, dataFolder(), 10, {}, l);
         check("the analysis", l, printer);
     }
@@ -379,7 +396,8 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
             criteria.ages.insert(age);
         const utilities::TeamSelection team = utilities::selectNewTeam(rows, data.events(), criteria);
         ASSERT_FALSE(team.team.empty());
-        const utilities::TeamDocContext context{l, dataFolder(), u"NuweSpan"_qs, {}, u"Distrik"_qs, u"DIST"_qs, kPrinted};
+        const utilities::TeamDocContext context{l,          dataFolder(), u"NuweSpan"_qs, {}, u"Distrik"_qs,
+                                                u"DIST"_qs, kPrinted};
         docs::PrintControl printer;
         for (int order : {1, 2}) {
             utilities::printTeamList(printer, context, team, order);
@@ -388,7 +406,8 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         utilities::printTeamNotices(printer, context, team, rows);
         check("the notices to the teams", l, printer);
         const QString abbreviation = utilities::sourceTeamGroups(team).front().first;
-        utilities::printTeamMailList(printer, context, dataFolder() + u"/mail.doc"_qs, rows.teams.front().Naam, abbreviation, team);
+        utilities::printTeamMailList(printer, context, dataFolder() + u"/mail.doc"_qs, rows.teams.front().Naam,
+                                     abbreviation, team);
         check("the team's mailed list", l, printer);
 
         // The template's posts, each given a name.
@@ -406,12 +425,13 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         check("the officials", l, printer);
 
         const utilities::TeamRow &athlete = team.team.front();
-        const std::vector<utilities::ReportLine> history{
-            {athlete.Van, athlete.Naam, athlete.caption, u"1"_qs, u"12.00"_qs, u"01/01/2010"_qs, u"2025/03/14"_qs, u"0"_qs,
-             rows.teams.front().Naam, abbreviation}};
+        const std::vector<utilities::ReportLine> history{{athlete.Van, athlete.Naam, athlete.caption, u"1"_qs,
+                                                          u"12.00"_qs, u"01/01/2010"_qs, u"2025/03/14"_qs, u"0"_qs,
+                                                          rows.teams.front().Naam, abbreviation}};
         utilities::ReportFields fields = utilities::defaultReportFields(l);
         for (bool separatePages : {false, true}) {
-            ASSERT_TRUE(utilities::printAthleteHistory(printer, history, fields, separatePages, l, m_folder.path(), kPrinted));
+            ASSERT_TRUE(
+                utilities::printAthleteHistory(printer, history, fields, separatePages, l, m_folder.path(), kPrinted));
             check("the athlete history", l, printer);
         }
 
@@ -460,7 +480,8 @@ TEST_F(PaperSpelling, CrossCountryPapers)
             crosscountry::FinisherData finishers =
                 crosscountry::readFinishers(athletes, groups, crosscountry::GroupStarts({u"00:00:00"_qs}), 0, l);
             crosscountry::rankFinishers(finishers, ranking, groups);
-            crosscountry::printRaceReport(printer, finishers, ranking, ranking == crosscountry::Ranking::Group, context);
+            crosscountry::printRaceReport(printer, finishers, ranking, ranking == crosscountry::Ranking::Group,
+                                          context);
             check("the race report", l, printer);
         }
         QVector<crosscountry::LinkPlaceRow> places;
@@ -480,7 +501,8 @@ TEST_F(PaperSpelling, CrossCountryPapers)
             stickers.push_back(crosscountry::raceStickerLines(a, race));
         meet::printStickers(printer, stickers, test::stickerLayout(3, 5, 1, 6), {});
         check("the race stickers", l, printer);
-        meet::printStickerTestPage(printer, test::stickerLayout(3, 5, 1, 6), crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
+        meet::printStickerTestPage(printer, test::stickerLayout(3, 5, 1, 6),
+                                   crosscountry::raceStickerTestRows(test::stickerLayout(3, 5, 1, 6)));
         check("the race sticker test page", Language::Afrikaans, printer);
     }
 }

@@ -87,8 +87,8 @@ DrawRun drawEveryItem(const QString &folder, const QStringList &skip = {})
     DrawRun run;
     try {
         db::Database &db = data.meeting();
-        run.outcomes = entries::drawAndStoreMarkedItems(db, items, entries::readLaneCounts(db), entries::loadTeamOrder(db), {},
-                                                        random);
+        run.outcomes = entries::drawAndStoreMarkedItems(db, items, entries::readLaneCounts(db),
+                                                        entries::loadTeamOrder(db), {}, random);
     } catch (const db::Error &e) {
         run.error = e;
     }
@@ -97,12 +97,15 @@ DrawRun drawEveryItem(const QString &folder, const QStringList &skip = {})
 
 /// The result the meeting program types for an athlete at an item: different for every athlete and
 /// item, the same in every run.
-QString typedResult(long long athlete, int itemRow) { return QString::number(11 + double((athlete * 37 + itemRow * 7) % 300) / 100.0, 'f', 2); }
+QString typedResult(long long athlete, int itemRow)
+{
+    return QString::number(11 + double((athlete * 37 + itemRow * 7) % 300) / 100.0, 'f', 2);
+}
 
 /// Types every entrant's result of the item (`who` picks the entrants typed), places and saves;
 /// with `load`, loads the item first.
-meeting::WriteResult captureItem(meeting::CaptureSession &s, int row, const std::function<bool(long long athlete)> &who = {},
-                                 bool load = true)
+meeting::WriteResult captureItem(meeting::CaptureSession &s, int row,
+                                 const std::function<bool(long long athlete)> &who = {}, bool load = true)
 {
     if (load)
         s.loadItemForCapture(row);
@@ -152,7 +155,7 @@ TEST_F(TwoPrograms, ABatchDrawWhileTheMeetingProgramSavesAnotherItem)
     ASSERT_FALSE(expected.error) << expected.error->detail().toStdString();
     const QStringList drawnAlone = entryRows(alone.file(u"Kvd00.mdb"_qs));
 
-    std::atomic<bool> drawing {true};
+    std::atomic<bool> drawing{true};
     DrawRun drawn;
     std::thread draw([&] {
         drawn = drawEveryItem(m_folder.path(), captured);
@@ -168,7 +171,8 @@ TEST_F(TwoPrograms, ABatchDrawWhileTheMeetingProgramSavesAnotherItem)
         else if (r.error && r.error->kind() == db::ErrorKind::Locked)
             ++refused;
         else
-            ADD_FAILURE() << "the save failed: " << int(r.status) << (r.error ? r.error->detail().toStdString() : std::string());
+            ADD_FAILURE() << "the save failed: " << int(r.status)
+                          << (r.error ? r.error->detail().toStdString() : std::string());
     } while (drawing);
     draw.join();
     if (saves == 0) {
@@ -271,7 +275,8 @@ void killedAtRandomPoints(const QString &file, const std::function<void(const QS
         ASSERT_TRUE(QFile::copy(pristine, file));
     };
     const auto rows = [](const QString &f) {
-        const QStringList fields {u"rowid"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs};
+        const QStringList fields{u"rowid"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs,
+                                 u"Baan"_qs,  u"Pres"_qs, u"Plek"_qs,  u"Pnt"_qs};
         return test::dumpTable(f, u"AtlD37"_qs, fields) + test::dumpTable(f, u"AtlD28"_qs, fields);
     };
     const QStringList before = rows(file);
@@ -289,18 +294,20 @@ void killedAtRandomPoints(const QString &file, const std::function<void(const QS
         const int at = int(std::uniform_int_distribution<qint64>(0, whole)(random));
         killed += runAndKill([&] { work(folder); }, at) ? 1 : 0;
         auto db = db::Database::open(file); // rolls a hot journal back
-        EXPECT_EQ(db->scalar(u"PRAGMA integrity_check"_qs).toString(), u"ok"_qs) << what << " killed at " << at << " ms";
+        EXPECT_EQ(db->scalar(u"PRAGMA integrity_check"_qs).toString(), u"ok"_qs)
+            << what << " killed at " << at << " ms";
         db.reset();
         const QStringList now = rows(file);
-        EXPECT_TRUE(now == before || now == after) << what << " killed at " << at << " ms of " << whole
-                                                   << ": the file holds part of the write";
+        EXPECT_TRUE(now == before || now == after)
+            << what << " killed at " << at << " ms of " << whole << ": the file holds part of the write";
     }
     EXPECT_GT(killed, 0) << what << ": no run was killed before it ended";
 }
 
 TEST_F(TwoPrograms, ABatchDrawKilledAtAnyPointLeavesAllOrNothing)
 {
-    killedAtRandomPoints(file(), [](const QString &folder) { drawEveryItem(folder); }, "the batch draw");
+    killedAtRandomPoints(
+        file(), [](const QString &folder) { drawEveryItem(folder); }, "the batch draw");
 }
 
 TEST_F(TwoPrograms, AWholeMeetingSaveKilledAtAnyPointLeavesAllOrNothing)

@@ -97,8 +97,9 @@ protected:
     {
         auto cat = m_folder.open(u"Kvd11.mdb"_qs);
         const auto definition = [&](int type, const char *sm, int age) {
-            return cat->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = ? AND Oud = ?"_qs,
-                               {QString::number(type), QString::fromLatin1(sm), age})
+            return cat
+                ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = ? AND SM = ? AND Oud = ?"_qs,
+                         {QString::number(type), QString::fromLatin1(sm), age})
                 .toInt();
         };
         m_boys100 = definition(3, "S", 14);
@@ -116,7 +117,8 @@ protected:
     QStringList entriesAt(int event, int level) const
     {
         QStringList out;
-        for (const QString &row : dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Plek"_qs})) {
+        for (const QString &row :
+             dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Plek"_qs})) {
             const QStringList f = row.split(u'|');
             if (f[0].toInt() == event && f[1].toInt() == level)
                 out << f.mid(2).join(u'|');
@@ -132,7 +134,9 @@ protected:
     {
         auto db = meeting();
         test::MeetingBuilder b(*db);
-        b.settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Tuks"_qs).settings(u"Datum"_qs, u"14/03/2025"_qs);
+        b.settings(u"Opm"_qs, u"Interskole"_qs)
+            .settings(u"Plek"_qs, u"Tuks"_qs)
+            .settings(u"Datum"_qs, u"14/03/2025"_qs);
         b.settings(u"MinGrens"_qs, 6).settings(u"MaxGrens"_qs, 25).settings(u"Aantplk"_qs, 3).settings(u"Geslag"_qs, 1);
         b.settings(u"TabPnt"_qs, u"P"_qs).settings(u"ResFmt"_qs, 1);
         b.commit();
@@ -212,8 +216,10 @@ protected:
             a.SpanNo = m_alpha;
             entries::AthleteRow row{entries::athleteCells(a, Af)};
             row.cells[entries::ColRecord] = u"-1"_qs;
-            row.cells[entries::ColRunning] = QString::number(entries::nextRunningNumber(entries::loadTeamAthletes(db, m_alpha)));
-            auto lines = entries::eligibleLines(data, entries::EntryGridKind::Athlete, {a.SM, entries::entryAgeGroup(t.age), false}, Af);
+            row.cells[entries::ColRunning] =
+                QString::number(entries::nextRunningNumber(entries::loadTeamAthletes(db, m_alpha)));
+            auto lines = entries::eligibleLines(data, entries::EntryGridKind::Athlete,
+                                                {a.SM, entries::entryAgeGroup(t.age), false}, Af);
             for (entries::EntryLine &l : lines)
                 if (l.Tnom == (a.SM == u"S" ? m_boys100 : m_girls100) || (t.longJump && l.Tnom == m_longJump))
                     entries::toggleLine(l);
@@ -255,7 +261,8 @@ protected:
                     {entries::kBoysSheet, u"Jaco", u"Jordaan", {boys100}},
                     {entries::kGirlsSheet, u"Karin", u"Kruger", {girls100}},
                     {entries::kGirlsSheet, u"Lize", u"Louw", {girls100}}};
-        std::map<int, int> next{{entries::kBoysSheet, entries::kFirstAthleteRow}, {entries::kGirlsSheet, entries::kFirstAthleteRow}};
+        std::map<int, int> next{{entries::kBoysSheet, entries::kFirstAthleteRow},
+                                {entries::kGirlsSheet, entries::kFirstAthleteRow}};
         for (const Row &r : rows) {
             const int row = next[r.sheet]++;
             w.set(r.sheet, row, 2, r.sheet == entries::kBoysSheet ? u"14"_qs : u"16"_qs);
@@ -271,7 +278,8 @@ protected:
         const auto book = entries::readTeamWorkbook(w);
         ASSERT_TRUE(book);
         const entries::WorkbookEvents events(data.definitions(), data.programme());
-        const entries::ImportResult r = entries::importTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
+        const entries::ImportResult r =
+            entries::importTeamWorkbook(data.meeting(), events, *book, entries::ImportMethod::Add);
         ASSERT_EQ(r.status, entries::ImportResult::Status::Done);
         EXPECT_TRUE(r.teamAdded);
         EXPECT_EQ(r.athletes, 6);
@@ -460,7 +468,8 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         const QStringList sheet = test::flowLines(*printer.document());
         EXPECT_TRUE(sheet.contains(u"ITEM NO:  |%1|||"_qs.arg(m_boysFinal))) << sheet.join(u"\n").toStdString();
         EXPECT_TRUE(sheet.contains(u"Finaal  | 1 van  1|||"_qs)) << sheet.join(u"\n").toStdString();
-        EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6) << sheet.join(u"\n").toStdString();
+        EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6)
+            << sheet.join(u"\n").toStdString();
     }
     EXPECT_EQ(stored(m_boys100, LevelHeat), placedBy(heatTimes, false));
 
@@ -534,7 +543,8 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
                 girlsTimes[athlete] = seconds[i++];
         ASSERT_EQ(girlsTimes.size(), std::size(seconds));
         ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, LevelFinal), typed(girlsTimes)));
-        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_relay, LevelFinal), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
+        ASSERT_NO_FATAL_FAILURE(
+            typeAndSave(capture(m_relay, LevelFinal), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
     }
     const std::map<long long, Placed> girlsFinal = placedBy(girlsTimes, false);
     EXPECT_EQ(stored(m_girls100, LevelFinal), girlsFinal);
@@ -658,7 +668,9 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
             EXPECT_GT(meeting::writeMarkedRecords(s.data.meeting(), improved), 0);
         }
         QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs}).filter(u"|%1|"_qs.arg(m_boys100));
-        EXPECT_EQ(records, (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100), u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));
+        EXPECT_EQ(records,
+                  (QStringList{u"%1|%2|11.6"_qs.arg(m_sets[0]).arg(m_boys100),
+                               u"%1|%2|11.6"_qs.arg(m_sets[1]).arg(m_boys100)}));
     }
 
     // The reports program runs the boys' team standings by age group into its document, ranked on

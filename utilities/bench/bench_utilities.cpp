@@ -3,8 +3,8 @@
 // fifteen checks beside a floor that reads the fields they read and counts what they count, in the same
 // iterations (goal within 3x, and growing no faster than the floor from 1x to 4x), and the age
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
-// beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into an
-// empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
+// beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into
+// an empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
 #include "common/testing/bareread.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
@@ -63,7 +63,7 @@ void BM_Activation(benchmark::State &state)
 /// Every row and field of `tables` read with the bare engine: the floor under the program's own reads.
 class BareRead {
 public:
-    explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().activeDataPath(), tables) {}
+    explicit BareRead(std::initializer_list<const char *> tables) : BareRead(data().activeDataPath(), tables) { }
     BareRead(const QString &file, std::initializer_list<const char *> tables) : m_tables(tables)
     {
         sqlite3_open_v2(file.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -91,16 +91,22 @@ private:
 std::map<int, int> countedWithSql(const QString &file)
 {
     static const std::pair<int, const char *> kCounts[] = {
-        {1, "SELECT COUNT(*) FROM AtlD20 WHERE Nommer IS NULL OR Nommer NOT IN (SELECT Spanno FROM AtlD30 WHERE Spanno IS NOT NULL)"},
-        {2, "SELECT COUNT(*) FROM AtlD30 WHERE Spanno IS NULL OR Spanno NOT IN (SELECT Nommer FROM AtlD20 WHERE Nommer IS NOT NULL)"},
-        {3, "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD37 WHERE Nommer IS NOT NULL AND Tnom IS NOT NULL "
-            "AND Uvlak IS NOT NULL GROUP BY Nommer, Tnom, Uvlak)"},
-        {7, "SELECT COUNT(*) FROM AtlD37 WHERE Nommer IS NULL OR Nommer NOT IN "
-            "(SELECT Spanno * 1000 + Nommer FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL)"},
-        {9, "SELECT COUNT(*) FROM AtlD40 WHERE TabVerw IS NULL OR TabVerw NOT IN "
-            "(SELECT Tnom FROM AtlD37 WHERE Tnom IS NOT NULL UNION SELECT Tnom FROM AtlD28 WHERE Tnom IS NOT NULL)"},
-        {14, "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL "
-             "GROUP BY Spanno, Nommer)"},
+        {1,
+         "SELECT COUNT(*) FROM AtlD20 WHERE Nommer IS NULL OR Nommer NOT IN (SELECT Spanno FROM AtlD30 WHERE Spanno IS NOT NULL)"},
+        {2,
+         "SELECT COUNT(*) FROM AtlD30 WHERE Spanno IS NULL OR Spanno NOT IN (SELECT Nommer FROM AtlD20 WHERE Nommer IS NOT NULL)"},
+        {3,
+         "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD37 WHERE Nommer IS NOT NULL AND Tnom IS NOT NULL "
+         "AND Uvlak IS NOT NULL GROUP BY Nommer, Tnom, Uvlak)"},
+        {7,
+         "SELECT COUNT(*) FROM AtlD37 WHERE Nommer IS NULL OR Nommer NOT IN "
+         "(SELECT Spanno * 1000 + Nommer FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL)"},
+        {9,
+         "SELECT COUNT(*) FROM AtlD40 WHERE TabVerw IS NULL OR TabVerw NOT IN "
+         "(SELECT Tnom FROM AtlD37 WHERE Tnom IS NOT NULL UNION SELECT Tnom FROM AtlD28 WHERE Tnom IS NOT NULL)"},
+        {14,
+         "SELECT IFNULL(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM AtlD30 WHERE Spanno IS NOT NULL AND Nommer IS NOT NULL "
+         "GROUP BY Spanno, Nommer)"},
     };
     std::map<int, int> out;
     sqlite3 *db = nullptr;
@@ -166,7 +172,8 @@ public:
             if (const auto event = number(st, 0))
                 events.push_back(*event);
         });
-        read("SELECT TabVerw, UFvlak, Nommer, Sub, Tyd FROM AtlD40", [&](sqlite3_stmt *st) { itemEvents.push_back(number(st, 0)); });
+        read("SELECT TabVerw, UFvlak, Nommer, Sub, Tyd FROM AtlD40",
+             [&](sqlite3_stmt *st) { itemEvents.push_back(number(st, 0)); });
         for (auto *numbers : {&teams, &athleteTeams, &athleteNumbers, &events}) {
             std::sort(numbers->begin(), numbers->end());
             numbers->erase(std::unique(numbers->begin(), numbers->end()), numbers->end());
@@ -182,13 +189,13 @@ public:
             entriesWithoutAthlete += in(athleteNumbers, athlete) ? 0 : 1;
         for (const auto &event : itemEvents)
             itemsWithoutEvent += in(events, event) ? 0 : 1;
-        return {{1, capped(teamsWithoutAthletes)}, {2, capped(athletesWithoutTeam)}, {3, capped(repeats(entryKeys))},
-                {7, capped(entriesWithoutAthlete)}, {9, capped(itemsWithoutEvent)}, {14, capped(repeats(athleteKeys))}};
+        return {{1, capped(teamsWithoutAthletes)}, {2, capped(athletesWithoutTeam)},
+                {3, capped(repeats(entryKeys))},   {7, capped(entriesWithoutAthlete)},
+                {9, capped(itemsWithoutEvent)},    {14, capped(repeats(athleteKeys))}};
     }
 
 private:
-    template <class Row>
-    void read(const char *sql, Row &&row) const
+    template <class Row> void read(const char *sql, Row &&row) const
     {
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr);
@@ -209,8 +216,7 @@ private:
     }
 
     // Rows beyond the first of each key.
-    template <class Key>
-    static int repeats(std::vector<Key> &keys)
+    template <class Key> static int repeats(std::vector<Key> &keys)
     {
         std::sort(keys.begin(), keys.end());
         int n = 0;
@@ -286,18 +292,24 @@ struct SizedMeeting {
         {
             auto db = folder.open(u"Kvd00.mdb"_qs);
             test::generateScaledMeeting(*db, factor);
-            db->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) SELECT 900 + rowid, 'Leeg ' || rowid, 'L' || rowid FROM AtlD20 "
-                     "WHERE rowid % 20 = 0"_qs);
-            db->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT 800 + rowid % 7, Nommer, Naam, Van, SM, Oud "
-                     "FROM AtlD30 WHERE rowid % 500 = 3"_qs);
-            db->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT Spanno, Nommer, Naam || 'e', Van, SM, Oud "
-                     "FROM AtlD30 WHERE rowid % 400 = 5"_qs);
-            db->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT Nommer, Tnom, Uvlak, 0, 0 FROM AtlD37 "
-                     "WHERE rowid % 300 = 7"_qs);
-            db->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT 999000 + rowid % 1000, Tnom, Uvlak, 0, 0 "
-                     "FROM AtlD37 WHERE rowid % 700 = 11"_qs);
-            db->exec(u"INSERT INTO AtlD40 (Nommer, TabVerw, UFvlak) SELECT 5000 + rowid, 2900 + rowid % 50, 0 FROM AtlD40 "
-                     "WHERE rowid % 40 = 13"_qs);
+            db->exec(
+                u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) SELECT 900 + rowid, 'Leeg ' || rowid, 'L' || rowid FROM AtlD20 "
+                "WHERE rowid % 20 = 0"_qs);
+            db->exec(
+                u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT 800 + rowid % 7, Nommer, Naam, Van, SM, Oud "
+                "FROM AtlD30 WHERE rowid % 500 = 3"_qs);
+            db->exec(
+                u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT Spanno, Nommer, Naam || 'e', Van, SM, Oud "
+                "FROM AtlD30 WHERE rowid % 400 = 5"_qs);
+            db->exec(
+                u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT Nommer, Tnom, Uvlak, 0, 0 FROM AtlD37 "
+                "WHERE rowid % 300 = 7"_qs);
+            db->exec(
+                u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) SELECT 999000 + rowid % 1000, Tnom, Uvlak, 0, 0 "
+                "FROM AtlD37 WHERE rowid % 700 = 11"_qs);
+            db->exec(
+                u"INSERT INTO AtlD40 (Nommer, TabVerw, UFvlak) SELECT 5000 + rowid, 2900 + rowid % 50, 0 FROM AtlD40 "
+                "WHERE rowid % 40 = 13"_qs);
         }
         data.activate(folder.path());
         expected = countedWithSql(data.activeDataPath());
@@ -498,7 +510,10 @@ void BM_SplitByTeams(benchmark::State &state)
 BENCHMARK(BM_Activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecks)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TestAllChecksAtSize)->Arg(1)->Arg(2)->Arg(4)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TestAllChecksAtEachSize)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(9));
+BENCHMARK(BM_TestAllChecksAtEachSize)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(dovrin::test::turns(9));
 BENCHMARK(BM_SelectTeam)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AgeAdjustmentOfEveryAthlete)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 

@@ -50,16 +50,34 @@ int stepped(int newAge, int from, std::initializer_list<int> codes, int above, i
 const Shift kShifts[] = {
     {36, 15, nullptr, [](int) { return 37; }},
     {35, 14, nullptr, [](int a) { return a == 15 ? 36 : 37; }},
-    {34, 12, nullptr, [](int a) { return a == 13 ? 35 : a == 14 ? 36 : a > 14 ? 37 : 34; }},
+    {34, 12, nullptr, [](int a) { return a == 13 ? 35
+                                      : a == 14  ? 36
+                                      : a > 14   ? 37
+                                                 : 34; }},
     {32, 15, u"S", [](int) { return 33; }},
     {31, 15, u"M", [](int) { return 32; }},
     {31, 14, u"S", [](int a) { return a == 15 ? 32 : 33; }},
     {30, 14, u"M", [](int a) { return a == 15 ? 31 : 32; }},
-    {30, 13, u"S", [](int a) { return stepped(a, 14, {31, 32}, 33, 30); }},
-    {29, 13, u"M", [](int a) { return stepped(a, 14, {30, 31}, 32, 29); }},
-    {29, 12, u"S", [](int a) { return stepped(a, 13, {30, 31, 32}, 33, 29); }},
-    {28, 11, u"S", [](int a) { return stepped(a, 12, {29, 30, 31, 32}, 33, 28); }},
-    {28, 11, u"M", [](int a) { return a == 12 || a == 13 ? 29 : stepped(a, 14, {30, 31}, 32, 28); }},
+    {30, 13, u"S",
+     [](int a) {
+         return stepped(a, 14, {31, 32}, 33, 30);
+     }},
+    {29, 13, u"M",
+     [](int a) {
+         return stepped(a, 14, {30, 31}, 32, 29);
+     }},
+    {29, 12, u"S",
+     [](int a) {
+         return stepped(a, 13, {30, 31, 32}, 33, 29);
+     }},
+    {28, 11, u"S",
+     [](int a) {
+         return stepped(a, 12, {29, 30, 31, 32}, 33, 28);
+     }},
+    {28, 11, u"M",
+     [](int a) {
+         return a == 12 || a == 13 ? 29 : stepped(a, 14, {30, 31}, 32, 28);
+     }},
     {11, 12, nullptr, [](int) { return 12; }},
     {4, 12, nullptr, [](int) { return 5; }},
     {2, 9, nullptr, [](int) { return 3; }},

@@ -32,6 +32,6 @@ struct AgeAdjustSummary {
 /// that age with their entries. Relay results and the results-stored marks are cleared. One
 /// transaction: a failure throws db::Error and leaves the file as it was.
 AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &events, const std::vector<AgeMapRow> &map,
-                        const Progress &progress = {});
+                                    const Progress &progress = {});
 
 } // namespace dovrin::utilities

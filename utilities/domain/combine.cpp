@@ -20,14 +20,14 @@ namespace dovrin::utilities {
 
 namespace {
 
-const QStringList kTeamFields = {u"SM"_qs,  u"Kleure"_qs, u"Vrgee"_qs, u"Plek"_qs, u"Adres1"_qs,     u"Adres2"_qs,
-                                 u"Pkode"_qs, u"Tel"_qs,  u"Self"_qs,  u"Bestuurder"_qs, u"Epos"_qs, u"Fax"_qs};
-const QStringList kAthleteFields = {u"Bnom"_qs, u"Naam"_qs, u"SM"_qs,  u"Oud"_qs, u"Noud"_qs,
-                                    u"GJaar"_qs, u"Van"_qs, u"Span"_qs, u"ID"_qs};
+const QStringList kTeamFields = {u"SM"_qs,    u"Kleure"_qs, u"Vrgee"_qs, u"Plek"_qs,       u"Adres1"_qs, u"Adres2"_qs,
+                                 u"Pkode"_qs, u"Tel"_qs,    u"Self"_qs,  u"Bestuurder"_qs, u"Epos"_qs,   u"Fax"_qs};
+const QStringList kAthleteFields = {u"Bnom"_qs,  u"Naam"_qs, u"SM"_qs,   u"Oud"_qs, u"Noud"_qs,
+                                    u"GJaar"_qs, u"Van"_qs,  u"Span"_qs, u"ID"_qs};
 const QStringList kResultFields = {u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Been"_qs,
                                    u"Baan"_qs, u"Wind"_qs, u"RK"_qs,  u"Tvw"_qs};
-const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,       u"Invoer"_qs, u"Punt"_qs,
-                                 u"Sub"_qs,     u"Nommer"_qs, u"Tyd"_qs,      u"Tracks"_qs, u"Athletes"_qs,
+const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,   u"Invoer"_qs, u"Punt"_qs,
+                                 u"Sub"_qs,     u"Nommer"_qs, u"Tyd"_qs,  u"Tracks"_qs, u"Athletes"_qs,
                                  u"Places"_qs,  u"Times"_qs,  u"Draws"_qs};
 
 std::optional<long long> whole(const QVariant &v)
@@ -36,10 +36,7 @@ std::optional<long long> whole(const QVariant &v)
     return d ? std::optional<long long>((long long)std::floor(*d)) : std::nullopt;
 }
 
-double numberOf(const QVariant &v)
-{
-    return v.isValid() ? v.toString().trimmed().toDouble() : 0.0;
-}
+double numberOf(const QVariant &v) { return v.isValid() ? v.toString().trimmed().toDouble() : 0.0; }
 
 void copyFields(const db::Recordset &from, db::Recordset &to, const QStringList &fields)
 {
@@ -99,7 +96,8 @@ template <typename F> auto step(CombineStep s, F &&f)
 
 bool namesAgree(const db::Recordset &mainAthlete, const db::Recordset &secondAthlete)
 {
-    const QString mainName = mainAthlete.text(u"Naam"_qs).trimmed(), mainSurname = mainAthlete.text(u"Van"_qs).trimmed();
+    const QString mainName = mainAthlete.text(u"Naam"_qs).trimmed(),
+                  mainSurname = mainAthlete.text(u"Van"_qs).trimmed();
     if (mainName.isEmpty() && mainSurname.isEmpty())
         return true;
     return mainName.compare(secondAthlete.text(u"Naam"_qs).trimmed(), Qt::CaseInsensitive) == 0
@@ -219,7 +217,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     step(CombineStep::Athletes, [&] {
         db::Recordset from(second, db::Query(u"AtlD30"_qs));
         db::Recordset to(main, db::Query(u"AtlD30"_qs));
-        QHash<long long, long long> rowOf;   // athlete number -> main rowid
+        QHash<long long, long long> rowOf; // athlete number -> main rowid
         QHash<long long, long long> highest; // team -> highest running number
         for (to.moveFirst(); !to.eof(); to.moveNext()) {
             const auto team = whole(to.value(u"Spanno"_qs)), running = whole(to.value(u"Nommer"_qs));
@@ -267,7 +265,8 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped), number % kAthletesPerTeam); // toward zero: negative for a negative number
+                highest[mapped] = std::max(highest.value(mapped),
+                                           number % kAthletesPerTeam); // toward zero: negative for a negative number
             }
             athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();

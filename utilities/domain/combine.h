@@ -19,7 +19,7 @@ struct TeamMapRow {
     long long number = 0; ///< the team's number in the main file after the combination
     QString secondName, secondAbbreviation;
     std::optional<long long> secondNumber;
-    long long mainRowId = -1;   ///< -1: the combination adds the team
+    long long mainRowId = -1; ///< -1: the combination adds the team
     long long secondRowId = -1; ///< -1: the second file does not touch the main team
 };
 
@@ -34,7 +34,7 @@ struct CombineOptions {
     bool replaceExisting = true; ///< an entry both files hold takes the second file's results
     bool keepAsPB = false;
     bool addItems = true;
-    bool selectByTable = false;  ///< keep only placed entries, finals only for the six kinds
+    bool selectByTable = false; ///< keep only placed entries, finals only for the six kinds
     bool removeResults = false;
     bool removeAthletesWithoutEntries = false;
 };
@@ -54,7 +54,7 @@ enum class CombineStep { Teams, Athletes, Entries, BestPerformances, Items, Sele
 /// A failure of one step of a combination; nothing of it is on file.
 class CombineError : public db::Error {
 public:
-    CombineError(const db::Error &e, CombineStep step) : db::Error(e), m_step(step) {}
+    CombineError(const db::Error &e, CombineStep step) : db::Error(e), m_step(step) { }
     CombineStep step() const { return m_step; }
 
 private:
@@ -66,7 +66,8 @@ private:
 QString pbText(double performance, int kind);
 
 /// The athlete being carried: its second team's name and abbreviation, its first name and surname.
-using AthleteShown = std::function<void(const QString &team, const QString &abbreviation, const QString &name, const QString &surname)>;
+using AthleteShown =
+    std::function<void(const QString &team, const QString &abbreviation, const QString &name, const QString &surname)>;
 
 /// A clean-up pass starting (Items, Selection, Results, Athletes2), and again for Items after each
 /// item it adds, with the number added so far.
@@ -79,8 +80,7 @@ QString passText(CombineStep pass, Language l);
 /// main file: any failure throws CombineError and leaves the main file as it was. Relay entries and
 /// field attempts of the second file are not carried.
 CombineSummary combineMeetings(db::Database &main, db::Database &second, const std::vector<TeamMapRow> &mapping,
-                               const EventTables &events, const CombineOptions &options,
-                               const Progress &progress = {}, const AthleteShown &shown = {},
-                               const PassShown &passShown = {});
+                               const EventTables &events, const CombineOptions &options, const Progress &progress = {},
+                               const AthleteShown &shown = {}, const PassShown &passShown = {});
 
 } // namespace dovrin::utilities

@@ -30,7 +30,7 @@ namespace {
 class Opt {
 public:
     Opt() = default;
-    Opt(double v) : m_bits(std::bit_cast<std::uint64_t>(v)) {}
+    Opt(double v) : m_bits(std::bit_cast<std::uint64_t>(v)) { }
     explicit operator bool() const { return m_bits != kNone; }
     double operator*() const { return std::bit_cast<double>(m_bits); }
     double value_or(double other) const { return *this ? **this : other; }
@@ -58,14 +58,10 @@ Opt num(const db::Recordset &rs, const QString &field) { return num(rs.value(fie
 Opt num(const db::RowReader &r, int field)
 {
     switch (r.kind(field)) {
-    case db::RowReader::Kind::Null:
-        return {};
-    case db::RowReader::Kind::Integer:
-        return double(r.integer(field));
-    case db::RowReader::Kind::Real:
-        return r.real(field);
-    default:
-        return num(r.value(field));
+    case db::RowReader::Kind::Null: return {};
+    case db::RowReader::Kind::Integer: return double(r.integer(field));
+    case db::RowReader::Kind::Real: return r.real(field);
+    default: return num(r.value(field));
     }
 }
 
@@ -116,10 +112,7 @@ struct Item {
 // Each check reads only the fields it walks, straight from the file.
 
 /// Rows of a large table, read ahead so that its rows are stored once, not moved as they come.
-size_t rowsOf(db::Database &db, const QString &table)
-{
-    return size_t(db::rowCount(db, table));
-}
+size_t rowsOf(db::Database &db, const QString &table) { return size_t(db::rowCount(db, table)); }
 
 std::vector<Team> readTeams(db::Database &db)
 {
@@ -134,15 +127,16 @@ std::vector<Team> readTeams(db::Database &db)
 std::vector<Athlete> readAthletes(db::Database &db)
 {
     std::vector<Athlete> out;
-    db::RowReader r(db, db::Query(u"AtlD30"_qs), {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
+    db::RowReader r(db, db::Query(u"AtlD30"_qs),
+                    {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
     out.reserve(rowsOf(db, u"AtlD30"_qs));
     while (r.next())
-        out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), optionalText(r, 3), r.text(4), r.text(5), r.text(2)});
+        out.push_back(
+            {r.rowId(), num(r, 0), num(r, 1), num(r, 2), optionalText(r, 3), r.text(4), r.text(5), r.text(2)});
     return out;
 }
 
-template <typename Row>
-std::vector<const Row *> pointersTo(const std::vector<Row> &rows)
+template <typename Row> std::vector<const Row *> pointersTo(const std::vector<Row> &rows)
 {
     std::vector<const Row *> out;
     out.reserve(rows.size());
@@ -199,7 +193,7 @@ std::vector<Entry> readEntries(db::Database &db)
 struct SortNumber {
     int rank; ///< 0 none, 1 a number, 2 NaN
     double value;
-    explicit SortNumber(const Opt &v) : rank(!v ? 0 : std::isnan(*v) ? 2 : 1), value(rank == 1 ? *v : 0) {}
+    explicit SortNumber(const Opt &v) : rank(!v ? 0 : std::isnan(*v) ? 2 : 1), value(rank == 1 ? *v : 0) { }
     auto operator<=>(const SortNumber &) const = default;
 };
 
@@ -246,11 +240,9 @@ std::pair<long long, long long> parts(double entryNumber)
 
 /// Rows found by a key, sorted once; the rows of one key keep the order they were given in. Rows
 /// without a key are left out.
-template <typename Row, typename Key>
-class Lookup {
+template <typename Row, typename Key> class Lookup {
 public:
-    template <typename KeyOf>
-    Lookup(const std::vector<const Row *> &rows, KeyOf keyOf)
+    template <typename KeyOf> Lookup(const std::vector<const Row *> &rows, KeyOf keyOf)
     {
         // Each key beside its row's place: the sort reads no row through its pointer, which in a large
         // meeting misses the cache at every step.
@@ -259,7 +251,9 @@ public:
         for (size_t i = 0; i < rows.size(); ++i)
             if (const auto key = keyOf(*rows[i]))
                 keyed.emplace_back(*key, i);
-        const auto byKeyOnly = [](const std::pair<Key, size_t> &a, const std::pair<Key, size_t> &b) { return a.first < b.first; };
+        const auto byKeyOnly = [](const std::pair<Key, size_t> &a, const std::pair<Key, size_t> &b) {
+            return a.first < b.first;
+        };
         if (!std::is_sorted(keyed.begin(), keyed.end(), byKeyOnly))
             std::stable_sort(keyed.begin(), keyed.end(), byKeyOnly);
         m_keys.reserve(keyed.size());
@@ -304,7 +298,8 @@ using EntriesByAthlete = Lookup<Entry, long long>;
 
 EntriesByAthlete entriesByAthlete(const std::vector<Entry> &stored)
 {
-    return {pointersTo(stored), [](const Entry &e) { return e.Nommer ? std::optional((long long)*e.Nommer) : std::nullopt; }};
+    return {pointersTo(stored),
+            [](const Entry &e) { return e.Nommer ? std::optional((long long)*e.Nommer) : std::nullopt; }};
 }
 
 /// Deletes the rows of a table whose rowid is in the set, walking it in stored order.
@@ -326,46 +321,99 @@ void deleteRows(db::Database &db, const QString &table, const QSet<long long> &r
 }
 
 const DataTest::RowTexts kRows[17] = {
-    {{u"Spanne sonder Atlete", u"Teams with no Athletes"}, {u"Geen", u"None"}, {u"Skraap die spanne", u"Delete the Teams"}, true, true},
-    {{u"Atlete wat nie aan 'n Span behoort nie", u"Athletes not linked to a Team"}, {u"Geen", u"None"},
-     {u"Skraap die atlete", u"Delete the Athletes"}, true, true},
-    {{u"Atlete met dubbel items", u"Athletes with duplicate Events"}, {u"Puntestelsel", u"Score results"},
-     {u"Skraap dubbel items", u"Delete the duplicates"}, true, true},
+    {{u"Spanne sonder Atlete", u"Teams with no Athletes"},
+     {u"Geen", u"None"},
+     {u"Skraap die spanne", u"Delete the Teams"},
+     true,
+     true},
+    {{u"Atlete wat nie aan 'n Span behoort nie", u"Athletes not linked to a Team"},
+     {u"Geen", u"None"},
+     {u"Skraap die atlete", u"Delete the Athletes"},
+     true,
+     true},
+    {{u"Atlete met dubbel items", u"Athletes with duplicate Events"},
+     {u"Puntestelsel", u"Score results"},
+     {u"Skraap dubbel items", u"Delete the duplicates"},
+     true,
+     true},
     {{u"Atlete met items in ander ouderdom", u"Athletes with Events in a different age group"},
-     {u"Puntestelsel", u"Score results"}, {u"Skraap foutiewe items", u"Delete the Events"}, true, true},
-    {{u"Atlete met items van die ander geslag", u"Athletes with Events in the other Gender"}, {u"Geen", u"None"},
-     {u"Skraap hierdie items", u"Delete the Events"}, false, false},
-    {{u"Atlete met items wat nie op die program is nie", u"Athletes with Events not on the program"}, {u"Geen", u"None"},
-     {u"Skraap hierdie items", u"Delete the Events"}, false, false},
+     {u"Puntestelsel", u"Score results"},
+     {u"Skraap foutiewe items", u"Delete the Events"},
+     true,
+     true},
+    {{u"Atlete met items van die ander geslag", u"Athletes with Events in the other Gender"},
+     {u"Geen", u"None"},
+     {u"Skraap hierdie items", u"Delete the Events"},
+     false,
+     false},
+    {{u"Atlete met items wat nie op die program is nie", u"Athletes with Events not on the program"},
+     {u"Geen", u"None"},
+     {u"Skraap hierdie items", u"Delete the Events"},
+     false,
+     false},
     {{u"Items wat nie aan 'n atleet gekoppel is nie", u"Events not linked to an Athlete"},
-     {u"Uitslag program", u"Capture program"}, {u"Skraap hierdie items", u"Delete the Events"}, false, false},
+     {u"Uitslag program", u"Capture program"},
+     {u"Skraap hierdie items", u"Delete the Events"},
+     false,
+     false},
     {{u"Atlete in volgende vlak sonder uitslag in huidige", u"Athletes with results in a final but not in the heat"},
-     {u"Finale uitslae", u"Final results"}, {u"Skraap die verwysings", u"Delete the Reference"}, true, true},
-    {{u"Items sonder atlete", u"Events with no entries"}, {u"Geen", u"None"}, {u"Verwyder items", u"Delete the Events"}, false, false},
-    {{u"Spesiale items op die program", u"Special events on the program"}, {u"Uitslag toevoere", u"Result capture"},
-     {u"Verwyder items", u"Delete the Events"}, true, true},
-    {{u"Beskikbaarheid van rekordstelle", u"Availability of record sets"}, {u"Uitslae en loting", u"Results and Draws"},
-     {u"Maak stel onaktief", u"Mark as inactive"}, true, true},
-    {{u"Uitdunne sonder 'n finale item", u"Heats with no final"}, {u"Uitslae en punte", u"Results and Scores"},
-     {u"Skep finale items", u"Create Final Events"}, false, false},
-    {{u"Foute in beheerdata", u"Errors in the control data"}, {u"Alle funksies", u"All functions"},
-     {u"Stel reg met standaard", u"Restore standards"}, false, true},
-    {{u"Atlete met duplikaat nommers", u"Athletes with duplicate numbers"}, {u"Uitslae en punte", u"Results and Scores"},
-     {u"Herstel nommers", u"Reallocate numbers"}, true, true},
-    {{u"Formaat van die data", u"Format of the data"}, {u"Alle funksies", u"All functions"},
-     {u"Korigeer formaat", u"Change format"}, true, true},
-    {{u"Uitslae sonder atlete", u"Results without athletes"}, {u"Verslae & Span", u"Reports & Team"},
-     {u"Voeg fop name by", u"Add dummy names"}, true, true},
-    {{u"Foute in item registrasie", u"Errors in event registration"}, {u"Verslae & Span", u"Reports & Team"},
-     {u"Verwyder fout data", u"Remove faulty data"}, true, true},
+     {u"Finale uitslae", u"Final results"},
+     {u"Skraap die verwysings", u"Delete the Reference"},
+     true,
+     true},
+    {{u"Items sonder atlete", u"Events with no entries"},
+     {u"Geen", u"None"},
+     {u"Verwyder items", u"Delete the Events"},
+     false,
+     false},
+    {{u"Spesiale items op die program", u"Special events on the program"},
+     {u"Uitslag toevoere", u"Result capture"},
+     {u"Verwyder items", u"Delete the Events"},
+     true,
+     true},
+    {{u"Beskikbaarheid van rekordstelle", u"Availability of record sets"},
+     {u"Uitslae en loting", u"Results and Draws"},
+     {u"Maak stel onaktief", u"Mark as inactive"},
+     true,
+     true},
+    {{u"Uitdunne sonder 'n finale item", u"Heats with no final"},
+     {u"Uitslae en punte", u"Results and Scores"},
+     {u"Skep finale items", u"Create Final Events"},
+     false,
+     false},
+    {{u"Foute in beheerdata", u"Errors in the control data"},
+     {u"Alle funksies", u"All functions"},
+     {u"Stel reg met standaard", u"Restore standards"},
+     false,
+     true},
+    {{u"Atlete met duplikaat nommers", u"Athletes with duplicate numbers"},
+     {u"Uitslae en punte", u"Results and Scores"},
+     {u"Herstel nommers", u"Reallocate numbers"},
+     true,
+     true},
+    {{u"Formaat van die data", u"Format of the data"},
+     {u"Alle funksies", u"All functions"},
+     {u"Korigeer formaat", u"Change format"},
+     true,
+     true},
+    {{u"Uitslae sonder atlete", u"Results without athletes"},
+     {u"Verslae & Span", u"Reports & Team"},
+     {u"Voeg fop name by", u"Add dummy names"},
+     true,
+     true},
+    {{u"Foute in item registrasie", u"Errors in event registration"},
+     {u"Verslae & Span", u"Reports & Team"},
+     {u"Verwyder fout data", u"Remove faulty data"},
+     true,
+     true},
 };
 
 // ---- the faulty records of each check, shared by its test, listing and repair ----
 
 /// Rows whose key is empty or names no row of the other table.
 template <typename Row, typename Other>
-std::vector<const Row *> unmatched(const std::vector<const Row *> &rows, Opt Row::*key, const std::vector<const Other *> &others,
-                                   Opt Other::*otherKey)
+std::vector<const Row *> unmatched(const std::vector<const Row *> &rows, Opt Row::*key,
+                                   const std::vector<const Other *> &others, Opt Other::*otherKey)
 {
     std::set<double> keys;
     for (const Other *o : others)
@@ -378,17 +426,22 @@ std::vector<const Row *> unmatched(const std::vector<const Row *> &rows, Opt Row
     return out;
 }
 
-std::vector<const Team *> teamsWithoutAthletes(const std::vector<const Team *> &teams, const std::vector<const Athlete *> &athletes)
+std::vector<const Team *> teamsWithoutAthletes(const std::vector<const Team *> &teams,
+                                               const std::vector<const Athlete *> &athletes)
 {
     return unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno);
 }
 
-std::vector<const Athlete *> athletesWithoutTeam(const std::vector<const Athlete *> &athletes, const std::vector<const Team *> &teams)
+std::vector<const Athlete *> athletesWithoutTeam(const std::vector<const Athlete *> &athletes,
+                                                 const std::vector<const Team *> &teams)
 {
     return unmatched(athletes, &Athlete::Spanno, teams, &Team::Nommer);
 }
 
-bool sameKey(const Entry &a, const Entry &b) { return same(a.Nommer, b.Nommer) && same(a.Tnom, b.Tnom) && same(a.Uvlak, b.Uvlak); }
+bool sameKey(const Entry &a, const Entry &b)
+{
+    return same(a.Nommer, b.Nommer) && same(a.Tnom, b.Tnom) && same(a.Uvlak, b.Uvlak);
+}
 bool hasResult(const Entry &e) { return (e.Pres && *e.Pres > 0) || (e.Plek && *e.Plek > 0); }
 
 /// Entry rows repeating the key of a row kept before them. Of one key the row with a result stays,
@@ -419,8 +472,8 @@ std::vector<const Entry *> repeatedEntries(const std::vector<const Entry *> &byK
 /// Visits the entry rows of each athlete whose event fails a test against the athlete (other age,
 /// other gender), with the event's definition.
 template <typename Faulty, typename Visit>
-void forEachFaultyEntry(const std::vector<const Athlete *> &athletes, const EntriesByAthlete &entries, const EventTables &events,
-                        Faulty faulty, const Progress &progress, Visit visit)
+void forEachFaultyEntry(const std::vector<const Athlete *> &athletes, const EntriesByAthlete &entries,
+                        const EventTables &events, Faulty faulty, const Progress &progress, Visit visit)
 {
     int done = 0;
     for (const Athlete *a : athletes) {
@@ -442,7 +495,7 @@ bool otherAge(const Athlete &a, const EventDefinition &d) { return a.Oud && *a.O
 bool otherGender(const Athlete &a, const EventDefinition &d) { return a.SM && *a.SM != d.SM; }
 
 struct FlaggedPair {
-    const Entry *next;    ///< the later level (first of the pair)
+    const Entry *next; ///< the later level (first of the pair)
     const Entry *current; ///< the level before it, without a place
 };
 
@@ -454,13 +507,15 @@ std::vector<FlaggedPair> nextLevelWithoutResult(const std::vector<const Entry *>
     std::vector<FlaggedPair> out;
     for (size_t i = 1; i < byKey.size(); ++i) {
         const Entry &prev = *byKey[i - 1], &row = *byKey[i];
-        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && prev.Uvlak && row.Uvlak && row.Plek && *row.Plek == 0)
+        if (same(prev.Nommer, row.Nommer) && same(prev.Tnom, row.Tnom) && prev.Uvlak && row.Uvlak && row.Plek
+            && *row.Plek == 0)
             out.push_back({&prev, &row});
     }
     return out;
 }
 
-std::vector<const Item *> itemsWithoutEntries(const std::vector<Item> &items, const std::set<double> &entered, bool anyEntries)
+std::vector<const Item *> itemsWithoutEntries(const std::vector<Item> &items, const std::set<double> &entered,
+                                              bool anyEntries)
 {
     std::vector<const Item *> out;
     if (!anyEntries)
@@ -488,8 +543,14 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 
 bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
 /// Semi-finals, quarter-finals and heats: each leads to a final of its event.
-bool isHeat(const Item &i) { return i.UFvlak && *i.UFvlak > double(LevelFinalOnTime) && *i.UFvlak <= double(LevelHeat); }
-bool isFinal(const Item &i) { return i.UFvlak && (*i.UFvlak == double(LevelFinal) || *i.UFvlak == double(LevelFinalOnTime)); }
+bool isHeat(const Item &i)
+{
+    return i.UFvlak && *i.UFvlak > double(LevelFinalOnTime) && *i.UFvlak <= double(LevelHeat);
+}
+bool isFinal(const Item &i)
+{
+    return i.UFvlak && (*i.UFvlak == double(LevelFinal) || *i.UFvlak == double(LevelFinalOnTime));
+}
 
 /// The events with a final anywhere on the programme: rounds are added after their final, with
 /// higher item numbers, so the final may stand before or after them.
@@ -608,26 +669,41 @@ struct CheckLayout {
 };
 
 /// An athlete beside an event of another age or gender, with the event's gender and age.
-const std::vector<Column> kOtherEventColumns = {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800},
-                                                {u"Oud", u"Age", 800},    {u"Item", u"Event", 1500},  {u"AGes", u"OGen", 800},
-                                                {u"AOud", u"OAge", 800}};
+const std::vector<Column> kOtherEventColumns = {
+    {u"Naam", u"Name", 2500},  {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800},  {u"Oud", u"Age", 800},
+    {u"Item", u"Event", 1500}, {u"AGes", u"OGen", 800},    {u"AOud", u"OAge", 800}};
 
 const CheckLayout kLayouts[DataTest::kChecks] = {
     {Walks::Teams, u"AtlD20", {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
-    {Walks::Athletes, u"AtlD30", {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
+    {Walks::Athletes,
+     u"AtlD30",
+     {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
      u"AtlD37",
-     {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}, {u"Item", u"Event", 1500}}},
+     {{u"Naam", u"Name", 2500},
+      {u"Van", u"Surname", 2500},
+      {u"Ges", u"Gen", 800},
+      {u"Oud", u"Age", 800},
+      {u"Item", u"Event", 1500}}},
     {Walks::Athletes, u"AtlD37", kOtherEventColumns},
     {Walks::Athletes, u"AtlD37", kOtherEventColumns},
     {Walks::Entries,
      u"AtlD37",
-     {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}, {u"Item", u"Event", 2000}}},
+     {{u"Naam", u"Name", 2500},
+      {u"Van", u"Surname", 2500},
+      {u"Ges", u"Gen", 800},
+      {u"Oud", u"Age", 800},
+      {u"Item", u"Event", 2000}}},
     {Walks::Entries, u"AtlD37", {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
      u"AtlD37",
-     {{u"Naam", u"Name", 2200}, {u"Van", u"Surname", 2300}, {u"Ges", u"Gen", 600}, {u"Oud", u"Age", 600}, {u"Item", u"Event", 1500},
-      {u"Vlak1", u"Lev1", 1200}, {u"Vlak2", u"Lev2", 1200}}},
+     {{u"Naam", u"Name", 2200},
+      {u"Van", u"Surname", 2300},
+      {u"Ges", u"Gen", 600},
+      {u"Oud", u"Age", 600},
+      {u"Item", u"Event", 1500},
+      {u"Vlak1", u"Lev1", 1200},
+      {u"Vlak2", u"Lev2", 1200}}},
     {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
     {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
     {Walks::RecordSets,
@@ -635,7 +711,9 @@ const CheckLayout kLayouts[DataTest::kChecks] = {
      {{u"Stel", u"Set", 1600}, {u"Simb", u"Symb", 1000}, {u"Aktief", u"Active", 1000}, {u"Aantal", u"Number", 1000}}},
     {Walks::Items, nullptr, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
     {Walks::Nothing, nullptr, {{u"Tipe fout", u"Error type", 4000}}},
-    {Walks::Athletes, nullptr, {{u"Atleet 1", u"Athlete 1", 3400}, {u"Atleet 2", u"Athlete 2", 3400}, {u"Span", u"Team", 2000}}},
+    {Walks::Athletes,
+     nullptr,
+     {{u"Atleet 1", u"Athlete 1", 3400}, {u"Atleet 2", u"Athlete 2", 3400}, {u"Span", u"Team", 2000}}},
     {Walks::Nothing, nullptr, {}},
 };
 
@@ -654,7 +732,7 @@ Listing listing(Language l, int check)
 
 /// The tables of one pass, each read once; a repair drops them.
 struct DataTestCache {
-    explicit DataTestCache(db::Database &d) : db(d) {}
+    explicit DataTestCache(db::Database &d) : db(d) { }
     db::Database &db;
     std::optional<std::vector<Team>> teamRows_;
     std::optional<std::vector<const Team *>> teams_;
@@ -687,7 +765,10 @@ struct DataTestCache {
         return walking_ ? *walking_ : *(walking_ = utilities::walkingOrder(db, *athleteRows_));
     }
     /// Of one number in walking order, for the listings.
-    const AthleteIndex &athleteIndex() { return byNumber_ ? *byNumber_ : *(byNumber_ = athletesByNumber(walkingOrder())); }
+    const AthleteIndex &athleteIndex()
+    {
+        return byNumber_ ? *byNumber_ : *(byNumber_ = athletesByNumber(walkingOrder()));
+    }
     const std::vector<const Athlete *> &athletesByTeamNumber()
     {
         athletes();
@@ -700,7 +781,10 @@ struct DataTestCache {
         return byAthlete_ ? *byAthlete_ : *(byAthlete_ = utilities::entriesByAthlete(entries()));
     }
     const std::vector<Item> &items() { return items_ ? *items_ : *(items_ = readItems(db)); }
-    const std::vector<RecordSet> &recordSets() { return recordSets_ ? *recordSets_ : *(recordSets_ = readRecordSets(db)); }
+    const std::vector<RecordSet> &recordSets()
+    {
+        return recordSets_ ? *recordSets_ : *(recordSets_ = readRecordSets(db));
+    }
     /// The event numbers of the programme or of the entries, with the table's row count.
     std::set<double> programmeEvents(int *rows)
     {
@@ -731,11 +815,11 @@ DataTestCache &DataTest::cache() const
     return *m_cache;
 }
 
-
 QString CheckResult::text(Language l) const
 {
     // By Kind, after Count, which shows the number itself.
-    static constexpr const char16_t *kWords[][2] = {{u"NVT", u"NA"}, {u"Reg", u"OK"}, {u"Oud", u"Old"}, {u"Fout", u"Failed"}};
+    static constexpr const char16_t *kWords[][2] = {
+        {u"NVT", u"NA"}, {u"Reg", u"OK"}, {u"Oud", u"Old"}, {u"Fout", u"Failed"}};
     if (kind == Kind::Count)
         return QString::number(count);
     const auto &words = kWords[int(kind) - int(Kind::NotApplicable)];
@@ -747,18 +831,12 @@ const DataTest::RowTexts &DataTest::rowTexts(int row) { return kRows[std::clamp(
 bool DataTest::walksNothing(int check) const
 {
     switch (kLayouts[check - 1].walks) {
-    case Walks::Teams:
-        return cache().teams().empty();
-    case Walks::Athletes:
-        return cache().athletes().empty();
-    case Walks::Entries:
-        return cache().entries().empty();
-    case Walks::Items:
-        return cache().items().empty();
-    case Walks::RecordSets:
-        return cache().recordSets().empty();
-    case Walks::Nothing:
-        break;
+    case Walks::Teams: return cache().teams().empty();
+    case Walks::Athletes: return cache().athletes().empty();
+    case Walks::Entries: return cache().entries().empty();
+    case Walks::Items: return cache().items().empty();
+    case Walks::RecordSets: return cache().recordSets().empty();
+    case Walks::Nothing: break;
     }
     return false;
 }
@@ -771,15 +849,9 @@ void DataTest::faultyRows(int check, const Progress &progress, const std::functi
             take(r->rowid);
     };
     switch (check) {
-    case 1:
-        takeAll(teamsWithoutAthletes(c.teams(), c.athletes()));
-        break;
-    case 2:
-        takeAll(athletesWithoutTeam(c.athletes(), c.teams()));
-        break;
-    case 3:
-        takeAll(repeatedEntries(c.entriesByKey()));
-        break;
+    case 1: takeAll(teamsWithoutAthletes(c.teams(), c.athletes())); break;
+    case 2: takeAll(athletesWithoutTeam(c.athletes(), c.teams())); break;
+    case 3: takeAll(repeatedEntries(c.entriesByKey())); break;
     case 4:
     case 5:
         forEachFaultyEntry(c.athletes(), c.entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, progress,
@@ -818,8 +890,7 @@ void DataTest::faultyRows(int check, const Progress &progress, const std::functi
             if (isSpecial(i))
                 take(i.rowid);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -838,11 +909,11 @@ CheckResult DataTest::test(int check, const Progress &progress) const
         case 11: {
             const auto &sets = cache().recordSets();
             const auto records = recordsPerSet(m_db);
-            const auto n = std::count_if(sets.begin(), sets.end(), [&](const RecordSet &s) { return emptyActiveSet(s, records); });
+            const auto n =
+                std::count_if(sets.begin(), sets.end(), [&](const RecordSet &s) { return emptyActiveSet(s, records); });
             return n == 0 ? CheckResult{K::Ok, 0} : counted(size_t(n));
         }
-        case 12:
-            return counted(heatsWithoutFinal(cache().items()).size());
+        case 12: return counted(heatsWithoutFinal(cache().items()).size());
         case 13: {
             const int n = controlData(m_db).count();
             return n == 0 ? CheckResult{K::Ok, 0} : CheckResult{K::Count, n};
@@ -901,11 +972,12 @@ Listing DataTest::list(int check, Language l) const
     }
     case 4:
     case 5:
-        forEachFaultyEntry(cache().walkingOrder(), cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {},
-                           [&](const Athlete &a, const Entry &, const EventDefinition &d) {
-                               if (const EventType *t = m_events.type(d.Besk))
-                                   out.rows.push_back(a.cells() << (english ? t->Ite : t->Ita) << d.SM << QString::number(d.Oud));
-                           });
+        forEachFaultyEntry(
+            cache().walkingOrder(), cache().entriesByAthlete(), m_events, check == 4 ? otherAge : otherGender, {},
+            [&](const Athlete &a, const Entry &, const EventDefinition &d) {
+                if (const EventType *t = m_events.type(d.Besk))
+                    out.rows.push_back(a.cells() << (english ? t->Ite : t->Ita) << d.SM << QString::number(d.Oud));
+            });
         break;
     case 6: {
         int items = 0;
@@ -962,14 +1034,16 @@ Listing DataTest::list(int check, Language l) const
             faulty = heatsWithoutFinal(items);
         }
         for (const Item *i : faulty)
-            out.rows.push_back(check == 10 ? QStringList{i->NommerText, i->Sub} : withEvent({i->NommerText, i->Sub}, i->TabVerw));
+            out.rows.push_back(check == 10 ? QStringList{i->NommerText, i->Sub}
+                                           : withEvent({i->NommerText, i->Sub}, i->TabVerw));
         break;
     }
     case 11: {
         const auto records = recordsPerSet(m_db);
         for (const RecordSet &s : cache().recordSets()) {
             const auto it = s.Verw ? records.find(*s.Verw) : records.end();
-            out.rows.push_back({s.Naam, s.Simb, s.Aktief && *s.Aktief == 0 ? tr(l, u"Nee", u"No") : tr(l, u"Ja", u"Yes"),
+            out.rows.push_back({s.Naam, s.Simb,
+                                s.Aktief && *s.Aktief == 0 ? tr(l, u"Nee", u"No") : tr(l, u"Ja", u"Yes"),
                                 QString::number(it == records.end() ? 0 : it->second)});
         }
         break;
@@ -995,8 +1069,7 @@ Listing DataTest::list(int check, Language l) const
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return out;
 }
@@ -1184,9 +1257,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         }
         break;
     }
-    case 14:
-        report = renumberDuplicates(m_db, m_events, progress);
-        break;
+    case 14: report = renumberDuplicates(m_db, m_events, progress); break;
     default: {
         if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
             return report;
@@ -1222,7 +1293,8 @@ void clearResultFields(db::Recordset &rs, bool wind)
 int clearRelayResultsAndMarks(db::Database &meeting)
 {
     int rows = 0;
-    db::Recordset relays(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset relays(meeting,
+                         db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
         relays.edit();
         clearResultFields(relays, false);
@@ -1247,7 +1319,8 @@ int removeAllResults(db::Database &meeting, const Progress &progress)
 {
     db::Transaction tx(meeting);
     int rows = 0;
-    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset rs(meeting,
+                     db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
     int done = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (progress)

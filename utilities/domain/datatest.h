@@ -15,11 +15,11 @@ namespace dovrin::utilities {
 /// What a check's test found. Counts stop at 32767, as the grid's counter did.
 struct CheckResult {
     enum class Kind {
-        Count,         ///< `count` faulty records
+        Count, ///< `count` faulty records
         NotApplicable, ///< the check's main table is empty ("NVT" / "NA")
-        Ok,            ///< "Reg" / "OK" of checks 11, 13 and 15
-        Old,           ///< "Oud" / "Old": the meeting file is of the old format (check 15)
-        Failed,        ///< the test could not run
+        Ok, ///< "Reg" / "OK" of checks 11, 13 and 15
+        Old, ///< "Oud" / "Old": the meeting file is of the old format (check 15)
+        Failed, ///< the test could not run
     };
     Kind kind = Kind::Count;
     int count = 0;
@@ -64,7 +64,7 @@ public:
     static constexpr int kRecordSets = 11;
     static constexpr int kFormat = 15;
 
-    DataTest(db::Database &meeting, const EventTables &events) : m_db(meeting), m_events(events) {}
+    DataTest(db::Database &meeting, const EventTables &events) : m_db(meeting), m_events(events) { }
 
     /// Runs the test of a check (1..15); a failure gives Kind::Failed.
     CheckResult test(int check, const Progress &progress = {}) const;

@@ -48,7 +48,8 @@ QDate readRegisterDate(const QVariant &stored)
 {
     if (!stored.isValid() || stored.isNull())
         return {};
-    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong || stored.typeId() == QMetaType::Int) {
+    if (stored.typeId() == QMetaType::Double || stored.typeId() == QMetaType::LongLong
+        || stored.typeId() == QMetaType::Int) {
         // A stored day number: days since 30 December 1899.
         const double days = stored.toDouble();
         return days > 0 ? QDate(1899, 12, 30).addDays(qint64(days)) : QDate();
@@ -111,7 +112,8 @@ long long HistoryRegister::nextReference(long long largestShown) const
 void HistoryRegister::insertResults(long long verw, const std::vector<HistoryResult> &results)
 {
     for (const HistoryResult &r : results)
-        db::history::addResult(m_db, verw, {r.ItVerw, registerDateText(r.Datum), r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
+        db::history::addResult(m_db, verw,
+                               {r.ItVerw, registerDateText(r.Datum), r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
 }
 
 void HistoryRegister::saveHistoryAthlete(const HistoryAthlete &a, const std::vector<HistoryResult> &results)

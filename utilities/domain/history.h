@@ -49,7 +49,7 @@ struct HistoryResult {
 /// one transaction: it is stored whole or not at all.
 class HistoryRegister {
 public:
-    explicit HistoryRegister(db::Database &file) : m_db(file) {}
+    explicit HistoryRegister(db::Database &file) : m_db(file) { }
 
     /// In the order surname, first name (stable for equal names).
     std::vector<HistoryAthlete> athletes() const;

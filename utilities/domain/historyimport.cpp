@@ -15,10 +15,7 @@ bool isHistoryResult(const MeetingResult &r)
     return level < LevelSemiFinal || level > LevelHeat;
 }
 
-std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const
-{
-    return db::teams::teamsByName(m_db);
-}
+std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const { return db::teams::teamsByName(m_db); }
 
 std::vector<MeetingAthlete> MeetingHistorySource::athletes(long long team) const
 {
@@ -30,12 +27,10 @@ std::vector<MeetingResult> MeetingHistorySource::results(long long team, long lo
     return db::entries::resultsOfAthlete(m_db, athleteNumber(team, runningNumber));
 }
 
-QString MeetingHistorySource::teamAbbreviation(long long team) const
-{
-    return db::teams::teamAbbreviation(m_db, team);
-}
+QString MeetingHistorySource::teamAbbreviation(long long team) const { return db::teams::teamAbbreviation(m_db, team); }
 
-std::optional<std::pair<long long, MeetingAthlete>> MeetingHistorySource::findAthlete(const QString &van, const QString &naam) const
+std::optional<std::pair<long long, MeetingAthlete>> MeetingHistorySource::findAthlete(const QString &van,
+                                                                                      const QString &naam) const
 {
     return db::teams::findAthlete(m_db, van, naam);
 }

@@ -26,7 +26,7 @@ using MeetingAthlete = db::teams::HistoryAthlete;
 /// Reads a meeting for the import page.
 class MeetingHistorySource {
 public:
-    explicit MeetingHistorySource(db::Database &meeting) : m_db(meeting) {}
+    explicit MeetingHistorySource(db::Database &meeting) : m_db(meeting) { }
 
     /// The teams in name order: name and number.
     std::vector<std::pair<QString, long long>> teams() const;

@@ -31,9 +31,9 @@ struct FieldSpec {
     int column;
 };
 constexpr FieldSpec kFields[10] = {
-    {u"Van", u"Surname", 3, '<', 0},        {u"Naam", u"Name", 3, '<', 1},     {u"G Datum", u"B Date", 2.1, '<', 5},
-    {u"B Datum", u"M Date", 2.1, '<', 6},    {u"Item", u"Event", 3.5, '<', 2}, {u"Uitslag", u"Result", 2.1, '>', 4},
-    {u"Plek", u"Place", 1, '^', 3},         {u"Tabel", u"Table", 1.1, '>', 7}, {u"Byeenkoms", u"Meeting", 4.5, '<', 8},
+    {u"Van", u"Surname", 3, '<', 0},      {u"Naam", u"Name", 3, '<', 1},     {u"G Datum", u"B Date", 2.1, '<', 5},
+    {u"B Datum", u"M Date", 2.1, '<', 6}, {u"Item", u"Event", 3.5, '<', 2},  {u"Uitslag", u"Result", 2.1, '>', 4},
+    {u"Plek", u"Place", 1, '^', 3},       {u"Tabel", u"Table", 1.1, '>', 7}, {u"Byeenkoms", u"Meeting", 4.5, '<', 8},
     {u"Span", u"Team", 1.6, '<', 9},
 };
 } // namespace
@@ -43,19 +43,21 @@ ReportDate ReportDate::read(const QString &text)
     return {leadingDigits(text.mid(0, 4)), leadingDigits(text.mid(5, 2)), leadingDigits(text.mid(8, 2))};
 }
 
-void HistoryReport::buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end)
+void HistoryReport::buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin,
+                                       QString *end)
 {
     lines.clear();
     const QString todayText = today.toString(u"yyyy/MM/dd"_qs);
     ReportDate earliest = ReportDate::read(todayText);
     for (const ReportAthlete &a : athletes)
         for (const ShownResult &r : a.results) {
-            lines.push_back({a.Van, a.Naam, r.event, r.place, r.performance, a.GDatum, r.date, r.tablePoints, r.meeting, r.team});
+            lines.push_back(
+                {a.Van, a.Naam, r.event, r.place, r.performance, a.GDatum, r.date, r.tablePoints, r.meeting, r.team});
             earliest = std::min(earliest, ReportDate::read(r.date));
         }
     if (begin)
-        *begin = QString::number(earliest.year) + u'/' + QString::number(earliest.month).rightJustified(2, u'0') + u'/' +
-                 QString::number(earliest.day).rightJustified(2, u'0');
+        *begin = QString::number(earliest.year) + u'/' + QString::number(earliest.month).rightJustified(2, u'0') + u'/'
+            + QString::number(earliest.day).rightJustified(2, u'0');
     if (end)
         *end = todayText;
     if (lines.size() >= 2)
@@ -142,8 +144,9 @@ void HistoryReport::removeAthlete(int line)
     const QString naam = lines[size_t(line)][kNaam];
     do {
         lines.erase(lines.begin() + line);
-    } while (line < int(lines.size()) &&
-             (m_repeat ? (lines[size_t(line)][kVan] == van && lines[size_t(line)][kNaam] == naam) : lines[size_t(line)][kVan].isEmpty()));
+    } while (line < int(lines.size())
+             && (m_repeat ? (lines[size_t(line)][kVan] == van && lines[size_t(line)][kNaam] == naam)
+                          : lines[size_t(line)][kVan].isEmpty()));
 }
 
 void HistoryReport::removeLine(int line)
@@ -155,10 +158,11 @@ void HistoryReport::removeLine(int line)
 
 QString reportFieldName(int k, Language l)
 {
-    static const char16_t *names[10][2] = {{u"Van", u"Surname"},        {u"Naam", u"Name"},          {u"Geb Datum", u"D O Birth"},
-                                           {u"Itm Datum", u"Event Date"}, {u"Item", u"Event"},         {u"Prestasie", u"Performance"},
-                                           {u"Plek behaal", u"Placing"},  {u"Tabelpunt", u"Table score"}, {u"Byeenkoms", u"Meeting"},
-                                           {u"Span", u"Team"}};
+    static const char16_t *names[10][2] = {{u"Van", u"Surname"},         {u"Naam", u"Name"},
+                                           {u"Geb Datum", u"D O Birth"}, {u"Itm Datum", u"Event Date"},
+                                           {u"Item", u"Event"},          {u"Prestasie", u"Performance"},
+                                           {u"Plek behaal", u"Placing"}, {u"Tabelpunt", u"Table score"},
+                                           {u"Byeenkoms", u"Meeting"},   {u"Span", u"Team"}};
     return k >= 1 && k <= 10 ? tr(l, names[k - 1][0], names[k - 1][1]) : QString();
 }
 
@@ -177,7 +181,8 @@ void sortReportFields(ReportFields &fields, Language l)
         if (f.use == no)
             f.position = 100;
     // The hidden state moves with its field.
-    std::stable_sort(fields.begin(), fields.end(), [](const ReportField &a, const ReportField &b) { return a.position < b.position; });
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const ReportField &a, const ReportField &b) { return a.position < b.position; });
     for (size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].position == 100) {
             fields[i].position = 0;
@@ -206,17 +211,20 @@ ReportLayout reportLayout(const ReportFields &fields, Language l)
 }
 
 namespace {
-void pageHeading(docs::PrintControl &printer, const QString &programFolder, Language l, const QDateTime &now, const QString &title)
+void pageHeading(docs::PrintControl &printer, const QString &programFolder, Language l, const QDateTime &now,
+                 const QString &title)
 {
-    const auto box = [](double leftCm) { return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)); };
+    const auto box = [](double leftCm) {
+        return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0));
+    };
     printer.drawPicture(docs::ownLogoFile(programFolder), box(4.0));
     printer.drawPicture(docs::suiteLogo(l), box(12.0));
     printer.setBold(true);
     printer.setFontSize(12);
     printer.paragraph(u"\n"_qs);
     printer.paragraph(u"\n"_qs);
-    printer.paragraph(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ") +
-                  now.toString(u"dd/MM/yyyy   HH:mm"_qs));
+    printer.paragraph(tr(l, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ")
+                      + now.toString(u"dd/MM/yyyy   HH:mm"_qs));
     printer.paragraph(u"\n"_qs);
     printer.paragraph(title);
     printer.paragraph(u"\n"_qs);
@@ -224,8 +232,8 @@ void pageHeading(docs::PrintControl &printer, const QString &programFolder, Lang
     printer.setBold(false);
 }
 
-void outputTable(docs::PrintControl &printer, const ReportLayout &layout, const std::vector<ReportLine> &lines, size_t from, size_t to,
-                 bool largerNames)
+void outputTable(docs::PrintControl &printer, const ReportLayout &layout, const std::vector<ReportLine> &lines,
+                 size_t from, size_t to, bool largerNames)
 {
     docs::Table t(docs::Table::parseFormat(layout.format));
     t.addRow(layout.headings);
@@ -244,8 +252,8 @@ void outputTable(docs::PrintControl &printer, const ReportLayout &layout, const 
 }
 } // namespace
 
-bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
-                         Language l, const QString &programFolder, const QDateTime &now)
+bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields,
+                         bool separatePages, Language l, const QString &programFolder, const QDateTime &now)
 {
     const ReportLayout layout = reportLayout(fields, l);
     if (layout.columns.empty())
@@ -273,8 +281,8 @@ bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLi
             van = line[kVan];
             naam = line[kNaam];
             pageHeading(printer, programFolder, l, now,
-                        tr(l, u"Atleet geskiedenis vir: ", u"Athlete history for: ") + van + u", "_qs + naam +
-                            (birth ? u" ("_qs + line[5] + u')' : QString()) + u"\n"_qs);
+                        tr(l, u"Atleet geskiedenis vir: ", u"Athlete history for: ") + van + u", "_qs + naam
+                            + (birth ? u" ("_qs + line[5] + u')' : QString()) + u"\n"_qs);
             start = i;
             started = true;
         }

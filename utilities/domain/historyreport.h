@@ -41,7 +41,8 @@ struct ReportAthlete {
 class HistoryReport {
 public:
     /// Every result of the athletes in order; `begin` gets the earliest result date up to today.
-    void buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin, QString *end);
+    void buildHistoryReport(const std::vector<ReportAthlete> &athletes, const QDate &today, QString *begin,
+                            QString *end);
 
     void setRepeatNames(bool on);
     bool repeatNames() const { return m_repeat; }
@@ -89,7 +90,7 @@ ReportLayout reportLayout(const ReportFields &fields, Language l);
 
 /// The report in the preview only (no file): one table, or one page per athlete. False when no
 /// field is shown (nothing is built then).
-bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields, bool separatePages,
-                         Language l, const QString &programFolder, const QDateTime &now);
+bool printAthleteHistory(docs::PrintControl &printer, const std::vector<ReportLine> &lines, const ReportFields &fields,
+                         bool separatePages, Language l, const QString &programFolder, const QDateTime &now);
 
 } // namespace dovrin::utilities

@@ -35,9 +35,12 @@ void saveOfficials(db::Database &file, const OfficialPages &pages)
     tx.commit();
 }
 
-void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm)
+void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm,
+                     double suiteLeftCm)
 {
-    const auto box = [](double leftCm) { return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)); };
+    const auto box = [](double leftCm) {
+        return QRectF(docs::cm(leftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0));
+    };
     printer.drawPicture(docs::ownLogoFile(programFolder), box(ownLeftCm));
     printer.drawPicture(docs::suiteLogo(l), box(suiteLeftCm));
     printer.paragraph(u"\n"_qs);

@@ -42,7 +42,8 @@ void saveOfficials(db::Database &file, const OfficialPages &pages);
 
 /// The two logos of a printout's header side by side, the own logo (left out when there is none)
 /// and the suite's, then two empty lines.
-void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm, double suiteLeftCm);
+void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, Language l, double ownLeftCm,
+                     double suiteLeftCm);
 
 /// The stored list as "Beamptes.doc" ("Oficials.doc") in the data folder: the rows whose name
 /// column of their page is filled, 35 to a page, without title or heading row.

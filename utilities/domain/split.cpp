@@ -20,8 +20,8 @@ namespace {
 
 /// Removes what does not belong to this file, inside the caller's transaction; `chosen` is true in
 /// the chosen file.
-int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventTables &events,
-              const Progress &progress, int offset, int total)
+int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventTables &events, const Progress &progress,
+              int offset, int total)
 {
     int removed = 0;
     const auto listed = QSet<long long>(r.teams.begin(), r.teams.end());
@@ -30,7 +30,8 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     QHash<long long, long long> teamOf; // athlete number -> team
     QSet<long long> dropAthletes, dropEntriesOf;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto team = storedNumber(athletes.value(u"Spanno"_qs)), running = storedNumber(athletes.value(u"Nommer"_qs));
+        const auto team = storedNumber(athletes.value(u"Spanno"_qs)),
+                   running = storedNumber(athletes.value(u"Nommer"_qs));
         if (!team || !listed.contains((long long)*team))
             continue;
         const long long t = (long long)*team;
@@ -51,8 +52,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             if (const auto age = storedNumber(athletes.value(u"Oud"_qs)); age && ((*age < r.limit) == chosen))
                 dropEntriesOf.insert(number);
             break;
-        default:
-            break;
+        default: break;
         }
     }
 

@@ -39,8 +39,8 @@ struct SplitRequest {
     QString target; ///< from splitTargetPath
     SplitMethod method = SplitMethod::FullCopy;
     std::vector<long long> teams; ///< the teams listed when the file was chosen
-    QSet<long long> marked;      ///< the marked ones among them
-    double limit = 0;             ///< age limit, or the last item number of the chosen file
+    QSet<long long> marked; ///< the marked ones among them
+    double limit = 0; ///< age limit, or the last item number of the chosen file
     bool removeEmptyItems = false;
 };
 
@@ -53,7 +53,7 @@ struct SplitSummary {
 /// (none is made when there was none).
 class SplitError : public db::Error {
 public:
-    SplitError(const db::Error &e, bool copying) : db::Error(e), m_copying(copying) {}
+    SplitError(const db::Error &e, bool copying) : db::Error(e), m_copying(copying) { }
     bool copying() const { return m_copying; }
 
 private:

@@ -73,7 +73,8 @@ void printLogoHeader(docs::PrintControl &printer, const TeamDocContext &c, doubl
 
 void printDateLine(docs::PrintControl &printer, const TeamDocContext &c)
 {
-    const QString lead = tr(c.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ");
+    const QString lead =
+        tr(c.language, u"KV Vizedevu                  Datum: ", u"RA Varodudir                  Date: ");
     printer.paragraph(lead + c.now.toString(u"dd/MM/yyyy   HH:mm"_qs) + u'\n');
     printer.paragraph(u"\n"_qs);
 }
@@ -86,8 +87,8 @@ void printSourceTeamNotice(docs::PrintControl &printer, const TeamDocContext &c,
     printer.setBold(true);
     printer.paragraph(heading + u")\n\n"_qs);
     const NewTeamName named = newTeamName(c.newName, c.newAbbreviation, l);
-    printer.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + named.Naam + u" ("_qs +
-                  named.Afkort + tr(l, u") span", u") team") + u'\n');
+    printer.paragraph(tr(l, u"Atlete wat gekies is vir die ", u"Athletes selected for the ") + named.Naam + u" ("_qs
+                      + named.Afkort + tr(l, u") span", u") team") + u'\n');
     printer.setBold(false);
     printer.paragraph(u"\n"_qs);
     std::vector<QStringList> gathered;
@@ -107,10 +108,12 @@ void printSourceTeamNotice(docs::PrintControl &printer, const TeamDocContext &c,
     noticeTable(printer, l, gathered);
 }
 
-docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team, int order)
+docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team,
+                                 int order)
 {
     const Language l = c.language;
-    printer.setExportFile(joinPath(c.dataFolder, teamListFileBase(c.newAbbreviation, c.newTeamAbbrDefault) + u".Doc"_qs));
+    printer.setExportFile(
+        joinPath(c.dataFolder, teamListFileBase(c.newAbbreviation, c.newTeamAbbrDefault) + u".Doc"_qs));
     printer.setOrientation(docs::Orientation::Landscape);
     printer.setLeftMargin(200);
     printer.startDocument();
@@ -121,8 +124,9 @@ docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocConte
     printer.paragraph(tr(l, u"Lys vir span: ", u"List for team: ") + named.Naam + u" ("_qs + named.Afkort + u")\n"_qs);
     printer.setBold(false);
     printer.paragraph(u"\n"_qs);
-    auto t = table(u"<3.5cm|<1.7cm|<1.6cm|<1.6cm|<3.5cm|<4.5cm|<4.5cm|<2.5cm"_qs,
-                   captions(l, u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span", u"Event|Gender|Age|Place|Perfm.|Name|Surname|Team"));
+    auto t = table(
+        u"<3.5cm|<1.7cm|<1.6cm|<1.6cm|<3.5cm|<4.5cm|<4.5cm|<2.5cm"_qs,
+        captions(l, u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span", u"Event|Gender|Age|Place|Perfm.|Name|Surname|Team"));
     for (const auto &r : order == 1 ? team.team : team.names)
         t.addRow({r.caption, r.gender, QString::number(r.age), QString::number(r.place), r.performance, r.Naam, r.Van,
                   r.abbreviation});

@@ -22,7 +22,7 @@ struct TeamDocContext {
     QString dataFolder;
     QString newTeamAbbrDefault;
     QString logoFile; ///< the own logo; empty or missing: left out
-    QString newName;  ///< as typed
+    QString newName; ///< as typed
     QString newAbbreviation;
     QDateTime now;
 };
@@ -36,7 +36,8 @@ void printSourceTeamNotice(docs::PrintControl &printer, const TeamDocContext &c,
                            const QString &abbreviation, const std::vector<TeamRow> &rows);
 
 /// The new team as one list, in event order (order 1) or name order; saved as the list's .doc.
-docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team, int order);
+docs::ExportResult printTeamList(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team,
+                                 int order);
 /// A notice for every source team, each on pages of its own; saved as "Spanlys.doc"/"TeamList.doc".
 docs::ExportResult printTeamNotices(docs::PrintControl &printer, const TeamDocContext &c, const TeamSelection &team,
                                     const MeetRows &rows);

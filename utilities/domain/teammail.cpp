@@ -136,26 +136,26 @@ QString teamMailSummary(Language l, const TeamMailRun &run)
         const QString refused = u'"' + oneLine(t.refused.join(u"\", \""_qs)) + u'"';
         using Kind = TeamMailOutcome::Kind;
         switch (t.kind) {
-        case Kind::HandedOver:
-            break;
+        case Kind::HandedOver: break;
         case Kind::NoAddress:
-            missed << team + u": "_qs +
-                          (t.refused.isEmpty() ? tr(l, u"geen e-posadres nie", u"no e-mail address")
-                                               : tr(l, u"geen bruikbare e-posadres nie (%1)", u"no usable e-mail address (%1)")
-                                                     .arg(refused));
+            missed << team + u": "_qs
+                    + (t.refused.isEmpty()
+                           ? tr(l, u"geen e-posadres nie", u"no e-mail address")
+                           : tr(l, u"geen bruikbare e-posadres nie (%1)", u"no usable e-mail address (%1)")
+                                 .arg(refused));
             break;
         case Kind::DocumentFailed:
-            missed << team + u": "_qs +
-                          tr(l, u"die lys kon nie geskryf word nie (%1) %2", u"the list could not be written (%1) %2")
-                              .arg(QDir::toNativeSeparators(t.document.path), t.document.failure.reason(l))
-                              .trimmed();
+            missed << team + u": "_qs
+                    + tr(l, u"die lys kon nie geskryf word nie (%1) %2", u"the list could not be written (%1) %2")
+                          .arg(QDir::toNativeSeparators(t.document.path), t.document.failure.reason(l))
+                          .trimmed();
             break;
         case Kind::MailFailed: {
-            const QString why =
-                t.mailResult.status == office::MailResult::Status::NotStarted
-                    ? tr(l, u"die e-posprogram (xdg-email) kon nie begin word nie",
-                         u"the mail program (xdg-email) could not be started")
-                    : tr(l, u"die e-posprogram het die boodskap nie aanvaar nie", u"the mail program did not take the message");
+            const QString why = t.mailResult.status == office::MailResult::Status::NotStarted
+                ? tr(l, u"die e-posprogram (xdg-email) kon nie begin word nie",
+                     u"the mail program (xdg-email) could not be started")
+                : tr(l, u"die e-posprogram het die boodskap nie aanvaar nie",
+                     u"the mail program did not take the message");
             missed << team + u": "_qs + oneLine(t.addresses.join(u"; "_qs)) + u" - "_qs + why;
             break;
         }
@@ -166,8 +166,8 @@ QString teamMailSummary(Language l, const TeamMailRun &run)
     if (!missed.isEmpty())
         text += u"\r\n\r\n"_qs + tr(l, u"Geen e-pos vir:", u"No mail for:") + u"\r\n"_qs + missed.join(u"\r\n"_qs);
     if (!notUsed.isEmpty())
-        text += u"\r\n\r\n"_qs + tr(l, u"Nie aan elke adres nie:", u"Not to every address:") + u"\r\n"_qs +
-                notUsed.join(u"\r\n"_qs);
+        text += u"\r\n\r\n"_qs + tr(l, u"Nie aan elke adres nie:", u"Not to every address:") + u"\r\n"_qs
+            + notUsed.join(u"\r\n"_qs);
     return text;
 }
 

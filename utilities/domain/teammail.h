@@ -21,17 +21,18 @@ struct TeamContact : meet::TeamRow {
 std::vector<TeamContact> readTeamContacts(db::Database &meeting);
 
 struct ContactsSave {
-    bool saved = false;                       ///< false: nothing was written (see conflicts)
+    bool saved = false; ///< false: nothing was written (see conflicts)
     std::vector<db::FieldConflict> conflicts; ///< fields another program changed too, under Report
-    std::vector<int> conflictTeams;           ///< their teams, by index in `shown`, one per conflict
-    std::vector<int> goneTeams;               ///< teams no longer in the file; the others are saved
+    std::vector<int> conflictTeams; ///< their teams, by index in `shown`, one per conflict
+    std::vector<int> goneTeams; ///< teams no longer in the file; the others are saved
 };
 
 /// Writes the manager, telephone and address that differ from what was shown, in one write that
 /// rolls back whole; the name and abbreviation are never written. `edited` holds the same teams
 /// as `shown`, in the same order.
 ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamContact> &shown,
-                              const std::vector<TeamContact> &edited, db::OnConflict onConflict = db::OnConflict::Report);
+                              const std::vector<TeamContact> &edited,
+                              db::OnConflict onConflict = db::OnConflict::Report);
 
 /// A marked team of the frame, as its row stands.
 struct TeamMailRow {
@@ -41,17 +42,17 @@ struct TeamMailRow {
 /// What became of one team's mail.
 struct TeamMailOutcome {
     enum class Kind {
-        HandedOver,     ///< its list went to the mail program, to all its usable addresses in one mail
-        NoAddress,      ///< no usable address: skipped
+        HandedOver, ///< its list went to the mail program, to all its usable addresses in one mail
+        NoAddress, ///< no usable address: skipped
         DocumentFailed, ///< its list could not be written: skipped
-        MailFailed,     ///< the mail program refused or could not be started
+        MailFailed, ///< the mail program refused or could not be started
     };
     Kind kind = Kind::HandedOver;
     QString Naam, Afkort;
-    QStringList refused;           ///< addresses of the team not used (no "@", a line break, ...)
-    QStringList addresses;         ///< the usable addresses its mail went to, or was meant for
+    QStringList refused; ///< addresses of the team not used (no "@", a line break, ...)
+    QStringList addresses; ///< the usable addresses its mail went to, or was meant for
     office::MailResult mailResult; ///< with MailFailed
-    docs::ExportResult document;   ///< with DocumentFailed
+    docs::ExportResult document; ///< with DocumentFailed
 };
 
 struct TeamMailRun {

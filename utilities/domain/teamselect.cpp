@@ -38,7 +38,8 @@ void removeIf(List &list, const std::function<bool(const Candidate &)> &drop)
 
 void byPointsDescending(List &list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const Candidate &a, const Candidate &b) { return a.points > b.points; });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Candidate &a, const Candidate &b) { return a.points > b.points; });
 }
 
 // Takes up to limit candidates that fit, from the top; a limit of 0 takes every one that fits.
@@ -133,7 +134,8 @@ MeetRows readMeetRows(db::Database &meeting)
 {
     MeetRows rows;
     for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting))
-        rows.entries.push_back({r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
+        rows.entries.push_back(
+            {r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
     for (const db::teams::SelectionAthlete &a : db::teams::selectionAthletes(meeting))
         rows.athletes.push_back({a.Spanno, a.Nommer, a.Naam, a.Van, a.ID, int(rows.athletes.size())});
     for (const db::teams::SelectionTeam &t : db::teams::selectionTeams(meeting))
@@ -165,33 +167,74 @@ QString selectionPerformanceText(double pres, int tipe)
 
 QStringList TeamRow::teamCells() const
 {
-    return {caption, gender, QString::number(age), QString::number(place), performance, QString::number(kind), Naam, Van,
-            QString::number(besk), QString::number(athlete), QString::number(event), abbreviation,
-            QString::number(athletePosition), abbreviation, ID};
+    return {caption,
+            gender,
+            QString::number(age),
+            QString::number(place),
+            performance,
+            QString::number(kind),
+            Naam,
+            Van,
+            QString::number(besk),
+            QString::number(athlete),
+            QString::number(event),
+            abbreviation,
+            QString::number(athletePosition),
+            abbreviation,
+            ID};
 }
 
 QStringList TeamRow::nameCells() const
 {
-    return {gender, QString::number(age), Van, Naam, caption, performance, QString::number(place), QString::number(kind),
-            QString::number(besk), QString::number(athlete), QString::number(event), abbreviation,
-            QString::number(athletePosition), abbreviation, ID};
+    return {gender,
+            QString::number(age),
+            Van,
+            Naam,
+            caption,
+            performance,
+            QString::number(place),
+            QString::number(kind),
+            QString::number(besk),
+            QString::number(athlete),
+            QString::number(event),
+            abbreviation,
+            QString::number(athletePosition),
+            abbreviation,
+            ID};
 }
 
 QStringList TeamRow::spanCells() const
 {
-    return {abbreviation, gender, QString::number(age), Van, Naam, caption, QString::number(place), performance,
-            QString::number(kind), QString::number(besk), QString::number(athlete), QString::number(event),
-            QString::number(athletePosition), abbreviation, ID};
+    return {abbreviation,
+            gender,
+            QString::number(age),
+            Van,
+            Naam,
+            caption,
+            QString::number(place),
+            performance,
+            QString::number(kind),
+            QString::number(besk),
+            QString::number(athlete),
+            QString::number(event),
+            QString::number(athletePosition),
+            abbreviation,
+            ID};
 }
 
 void TeamSelection::sort()
 {
     if (team.empty())
         return;
-    const auto text = [](QString TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return compareNumbersOrText(a.*field, b.*field); }; };
-    const auto number = [](int TeamRow::*field) { return [field](const TeamRow &a, const TeamRow &b) { return cmp(a.*field, b.*field); }; };
+    const auto text = [](QString TeamRow::*field) {
+        return [field](const TeamRow &a, const TeamRow &b) { return compareNumbersOrText(a.*field, b.*field); };
+    };
+    const auto number = [](int TeamRow::*field) {
+        return [field](const TeamRow &a, const TeamRow &b) { return cmp(a.*field, b.*field); };
+    };
     // The first key that differs decides; rows equal on every key keep their order.
-    const auto byKeys = [](std::vector<TeamRow> &rows, std::initializer_list<std::function<int(const TeamRow &, const TeamRow &)>> keys) {
+    const auto byKeys = [](std::vector<TeamRow> &rows,
+                           std::initializer_list<std::function<int(const TeamRow &, const TeamRow &)>> keys) {
         std::stable_sort(rows.begin(), rows.end(), [&](const TeamRow &a, const TeamRow &b) {
             for (const auto &key : keys)
                 if (const int c = key(a, b))
@@ -325,8 +368,8 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             case KindGroup::Middle: return reserve + crit.perEvent[1];
             case KindGroup::Hurdles: return reserve + crit.perEvent[2];
             // The walks (and any number past the kinds) take the middle distances' quota.
-            default: return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
-
+            default:
+                return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
             }
         };
         choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });
@@ -407,7 +450,8 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         ChoiceRow c;
         c.athlete = e.Nommer;
         c.eventName = english ? type->Ite : type->Ita;
-        c.genderWord = def->SM == u"S"_qs ? (english ? u"Male"_qs : u"Manlik"_qs) : (english ? u"Female"_qs : u"Vroulik"_qs);
+        c.genderWord =
+            def->SM == u"S"_qs ? (english ? u"Male"_qs : u"Manlik"_qs) : (english ? u"Female"_qs : u"Vroulik"_qs);
         TeamRow &r = c.row;
         eventCells(r, *def, *type, e, team.english);
         r.athlete = e.Nommer;
@@ -449,7 +493,8 @@ bool EventChoice::remove(int row)
 void EventChoice::save(TeamSelection &team)
 {
     auto dropFirst = [](std::vector<TeamRow> &rows, long long athlete, int event) {
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const TeamRow &r) { return r.athlete == athlete && r.event == event; });
+        auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const TeamRow &r) { return r.athlete == athlete && r.event == event; });
         if (it != rows.end())
             rows.erase(it);
     };

@@ -94,7 +94,7 @@ struct SelectionCriteria {
 /// One chosen result: one athlete of a source team in one event of the new team.
 struct TeamRow {
     QString caption; ///< "100m S-13"
-    QString gender;  ///< "M", "V" or "F"
+    QString gender; ///< "M", "V" or "F"
     int age = 0;
     int place = 0;
     QString performance;
@@ -120,9 +120,9 @@ struct TeamEvent {
 
 /// The new team in its three orders, and its events in event order.
 struct TeamSelection {
-    std::vector<TeamRow> team;  ///< event order
+    std::vector<TeamRow> team; ///< event order
     std::vector<TeamRow> names; ///< name order
-    std::vector<TeamRow> span;  ///< source-team order
+    std::vector<TeamRow> span; ///< source-team order
     std::vector<TeamEvent> events;
     /// The form's language at the selection: rows added later use its captions and gender letters,
     /// so they sort with their event whatever the form shows meanwhile.
@@ -151,7 +151,7 @@ struct ChoiceRow {
 /// saved into the team.
 class EventChoice {
 public:
-    EventChoice(const MeetRows &rows, const EventTables &tables) : m_rows(rows), m_tables(tables) {}
+    EventChoice(const MeetRows &rows, const EventTables &tables) : m_rows(rows), m_tables(tables) { }
 
     /// Lists the event afresh from the meeting and the team, every mark 0; none empties the lists.
     void list(std::optional<int> event, const TeamSelection &team, bool english);

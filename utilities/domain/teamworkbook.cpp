@@ -41,8 +41,8 @@ NewTeamName newTeamName(const QString &typedName, const QString &typedAbbreviati
     return out;
 }
 
-NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes,
-                                SourceShown shown, bool usePB, Language language)
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes, SourceShown shown,
+                                bool usePB, Language language)
 {
     NewTeamWorkbook out;
     meet::ExportTeam &team = out.team;

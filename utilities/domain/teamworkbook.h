@@ -27,7 +27,7 @@ enum class SourceShown { None, Number, AfterName, AfterSurname, AfterID };
 
 struct NewTeamWorkbook {
     meet::ExportTeam team;
-    QString fileBase;     ///< safe file name without extension
+    QString fileBase; ///< safe file name without extension
     int marksLeftOut = 0; ///< chosen events without a column on the athlete sheets (relays among them)
 };
 
@@ -35,7 +35,7 @@ struct NewTeamWorkbook {
 /// rows of one athlete share one sheet row. The mark is the performance text when `usePB`, else "x";
 /// an age or event type without a column gives no mark and is counted. A blank name becomes the
 /// default name, as the import needs one.
-NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes,
-                                SourceShown shown, bool usePB, Language language);
+NewTeamWorkbook newTeamWorkbook(const std::vector<TeamRow> &rows, const NewTeamBoxes &boxes, SourceShown shown,
+                                bool usePB, Language language);
 
 } // namespace dovrin::utilities

@@ -29,7 +29,8 @@ std::optional<double> storedNumber(const QVariant &v)
 namespace {
 
 /// Each key's first row: the catalogue row that decides where both catalogues hold a number.
-template <typename Key, typename Row, typename Field> QHash<Key, int> firstRows(const std::vector<Row> &rows, Field Row::*key)
+template <typename Key, typename Row, typename Field>
+QHash<Key, int> firstRows(const std::vector<Row> &rows, Field Row::*key)
 {
     QHash<Key, int> index;
     for (int i = 0; i < int(rows.size()); ++i)
@@ -81,7 +82,8 @@ void UtilityData::requireTables(const db::Database &db, std::initializer_list<co
     db::requireTables(db, names);
 }
 
-std::unique_ptr<db::Database> UtilityData::openReference(const QString &name, std::initializer_list<const char *> tables)
+std::unique_ptr<db::Database> UtilityData::openReference(const QString &name,
+                                                         std::initializer_list<const char *> tables)
 {
     auto db = db::openInFolder(m_programFolder, name);
     requireTables(*db, tables);
@@ -128,7 +130,8 @@ bool UtilityData::openMeetData(const QString &programFolder)
         auto meeting = db::Database::open(m_activeDataPath);
         // AtlD31 is left out: its absence is what the format check reports.
         db::requireLayout(*meeting, schema::meetingFile(),
-                          {u"AtlD00"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs});
+                          {u"AtlD00"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs,
+                           u"AtlD60"_qs, u"AtlD61"_qs});
         readFolders(*paths);
         m_meeting = std::move(meeting);
         m_officials = std::move(officials);

@@ -13,13 +13,13 @@ TEST(eventTypeShifts, FollowTheTableOfRules)
         const char16_t *sm;
         int newAge, expected;
     } cases[] = {
-        {36, 15, u"M", 16, 37}, {35, 14, u"S", 15, 36}, {35, 14, u"S", 16, 37},  {34, 12, u"M", 13, 35},
-        {34, 12, u"M", 14, 36}, {34, 12, u"M", 15, 37}, {34, 12, u"M", 11, 34},  {32, 15, u"S", 16, 33},
-        {32, 15, u"M", 16, 32}, {31, 15, u"M", 16, 32}, {31, 14, u"S", 15, 32},  {31, 14, u"S", 16, 33},
-        {30, 14, u"M", 15, 31}, {30, 14, u"M", 16, 32}, {30, 13, u"S", 14, 31},  {30, 13, u"S", 17, 33},
-        {30, 13, u"S", 12, 30}, {29, 13, u"M", 15, 31}, {29, 12, u"S", 16, 33},  {28, 11, u"S", 12, 29},
-        {28, 11, u"S", 15, 32}, {28, 11, u"M", 13, 29}, {28, 11, u"M", 14, 30},  {28, 11, u"M", 16, 32},
-        {11, 12, u"S", 13, 12}, {4, 12, u"M", 13, 5},   {2, 9, u"S", 10, 3},     {1, 9, u"S", 10, 2},
+        {36, 15, u"M", 16, 37}, {35, 14, u"S", 15, 36}, {35, 14, u"S", 16, 37}, {34, 12, u"M", 13, 35},
+        {34, 12, u"M", 14, 36}, {34, 12, u"M", 15, 37}, {34, 12, u"M", 11, 34}, {32, 15, u"S", 16, 33},
+        {32, 15, u"M", 16, 32}, {31, 15, u"M", 16, 32}, {31, 14, u"S", 15, 32}, {31, 14, u"S", 16, 33},
+        {30, 14, u"M", 15, 31}, {30, 14, u"M", 16, 32}, {30, 13, u"S", 14, 31}, {30, 13, u"S", 17, 33},
+        {30, 13, u"S", 12, 30}, {29, 13, u"M", 15, 31}, {29, 12, u"S", 16, 33}, {28, 11, u"S", 12, 29},
+        {28, 11, u"S", 15, 32}, {28, 11, u"M", 13, 29}, {28, 11, u"M", 14, 30}, {28, 11, u"M", 16, 32},
+        {11, 12, u"S", 13, 12}, {4, 12, u"M", 13, 5},   {2, 9, u"S", 10, 3},    {1, 9, u"S", 10, 2},
         {10, 14, u"S", 15, 10}, {1, 10, u"S", 11, 1},
     };
     for (const Case &c : cases)
@@ -43,7 +43,10 @@ protected:
         addDefinition(1610, 10, u"M"_qs, 16);
         build().team(1, u"Een"_qs, u"E"_qs);
     }
-    void run(const std::vector<AgeMapRow> &map = defaultAgeMap()) { applyAgeAdjustment(meeting(), load().events(), map); }
+    void run(const std::vector<AgeMapRow> &map = defaultAgeMap())
+    {
+        applyAgeAdjustment(meeting(), load().events(), map);
+    }
 };
 
 } // namespace
@@ -63,7 +66,8 @@ TEST_F(AgeAdjustment, MovesEntriesToTheEventsOfTheNewAge)
     run();
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), (QStringList{u"Jan|15"_qs, u"Sara|16"_qs, u"Koos|24"_qs}));
     // Moved with results cleared and draw kept; unknown events and events missing at the new age go.
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs}),
+    EXPECT_EQ(dump(u"AtlD37"_qs,
+                   {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs}),
               (QStringList{u"1001|1510|0|2|4|0.0|0| "_qs, u"1001|1532|4|2|4|0.0|0| "_qs, u"1002|1610|0|2|4|0.0|0| "_qs,
                            u"1003|1410|0|2|4|0.0|0|S"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Pres"_qs, u"Rk"_qs}), QStringList{u"0.0| "_qs});
@@ -80,7 +84,11 @@ TEST_F(AgeAdjustment, ReadsTheMapAsTyped)
     build().athlete(1, 7, u"D"_qs, u"V"_qs, u"S"_qs, 12);
     // The last row for an age decides; an empty From is ignored; fractions are cut; To 0 deletes the
     // athletes of that age, with or without entries.
-    run({{u"15"_qs, u"16"_qs}, {u"15"_qs, u"17"_qs}, {u""_qs, u"30"_qs}, {u"14.7"_qs, u"13.9"_qs}, {u"25"_qs, u"0"_qs},
+    run({{u"15"_qs, u"16"_qs},
+         {u"15"_qs, u"17"_qs},
+         {u""_qs, u"30"_qs},
+         {u"14.7"_qs, u"13.9"_qs},
+         {u"25"_qs, u"0"_qs},
          {u"12"_qs, u"12"_qs}});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}),
               (QStringList{u"A1|17"_qs, u"A2|13"_qs, u"A3|17"_qs, u"A4|13"_qs, u"D|12"_qs}));

@@ -20,7 +20,9 @@ QStringList mapped(const std::vector<TeamMapRow> &rows)
 {
     QStringList out;
     for (const TeamMapRow &r : rows)
-        out << u"%1|%2|%3|%4|%5"_qs.arg(r.mainAbbreviation).arg(r.number).arg(r.secondAbbreviation)
+        out << u"%1|%2|%3|%4|%5"_qs.arg(r.mainAbbreviation)
+                   .arg(r.number)
+                   .arg(r.secondAbbreviation)
                    .arg(r.secondNumber ? QString::number(*r.secondNumber) : QString())
                    .arg(r.mainRowId < 0 ? u"new"_qs : u"main"_qs);
     return out;
@@ -68,10 +70,10 @@ TEST_F(Combine, CarriesTeamsAthletesAndEntriesAlongTheMapping)
     exec(u"UPDATE AtlD37 SET PB1 = '12.40', PB2 = 12.4"_qs);
 
     second().team(1, u"Leeus"_qs, u"LIO"_qs).team(2, u"Hawks"_qs, u"HAW"_qs);
-    second().athlete(1, 1, u" jan "_qs, u"SMIT"_qs, u"S"_qs, 15);   // the same person: updated
-    second().athlete(1, 2, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 14);     // clashes with Piet: renumbered
+    second().athlete(1, 1, u" jan "_qs, u"SMIT"_qs, u"S"_qs, 15); // the same person: updated
+    second().athlete(1, 2, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 14); // clashes with Piet: renumbered
     second().athlete(2, 5, u"Sara"_qs, u"Vos"_qs, u"M"_qs, 14);
-    second().athlete(9, 1, u"Nobody"_qs, u"X"_qs, u"S"_qs, 14);     // no such team: left behind
+    second().athlete(9, 1, u"Nobody"_qs, u"X"_qs, u"S"_qs, 14); // no such team: left behind
     second().entry(1001, e100, 0, 11.9, 1).entry(1001, eLong, 0, 5.4, 1).entry(1002, e100, 4, 12.8, 1);
     second().entry(2005, e100, 0, 14.1, 4).entry(9001, e100);
     second().relay(1, 42);
@@ -88,8 +90,8 @@ TEST_F(Combine, CarriesTeamsAthletesAndEntriesAlongTheMapping)
     // entries have no PB, stored as every other writer stores none.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"7001|%1|0|11.9|1|12.40|12.4"_qs.arg(e100), u"7002|%1|0|13.0|3|12.40|12.4"_qs.arg(e100),
-                           u"7001|%1|0|5.4|1|0|0.0"_qs.arg(eLong),
-                           u"7003|%1|4|12.8|1|0|0.0"_qs.arg(e100), u"8005|%1|0|14.1|4|0|0.0"_qs.arg(e100)}));
+                           u"7001|%1|0|5.4|1|0|0.0"_qs.arg(eLong), u"7003|%1|4|12.8|1|0|0.0"_qs.arg(e100),
+                           u"8005|%1|0|14.1|4|0|0.0"_qs.arg(e100)}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{});
     EXPECT_EQ(s.teamsAdded, 1);
     EXPECT_EQ(s.athletesAdded, 2);
@@ -121,9 +123,9 @@ TEST(PbText, WritesMinutesOnlyForLongRaces)
         double p;
         int kind;
         const char *text;
-    } cases[] = {{245.5, 2, "4:05.50"}, {119.53, 2, "1:59.53"}, {60, 6, "1:00.00"}, {59.9, 9, "59.90"},
-                 {61.23, 1, "61.23"},   {61.23, 5, "61.23"},    {5.4, 7, "5.40"},    {3725.456, 2, "62:05.46"},
-                 {119.999, 2, "2:00.00"}};
+    } cases[] = {{245.5, 2, "4:05.50"}, {119.53, 2, "1:59.53"},    {60, 6, "1:00.00"},
+                 {59.9, 9, "59.90"},    {61.23, 1, "61.23"},       {61.23, 5, "61.23"},
+                 {5.4, 7, "5.40"},      {3725.456, 2, "62:05.46"}, {119.999, 2, "2:00.00"}};
     for (const Case &c : cases)
         EXPECT_EQ(pbText(c.p, c.kind), QString::fromLatin1(c.text)) << c.p;
 }

@@ -45,8 +45,14 @@ protected:
         c->showFolder(folder);
         ASSERT_TRUE(c->chooseFile(name));
     }
-    static QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); }
-    static QRadioButton *option(QWidget *w, const char *name) { return w->findChild<QRadioButton *>(QLatin1String(name)); }
+    static QPushButton *button(QWidget *w, const char *name)
+    {
+        return w->findChild<QPushButton *>(QLatin1String(name));
+    }
+    static QRadioButton *option(QWidget *w, const char *name)
+    {
+        return w->findChild<QRadioButton *>(QLatin1String(name));
+    }
     QStringList teams() const { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Afkort"_qs}); }
 
     Language m_language = Language::Afrikaans;
@@ -64,7 +70,8 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
             chooseIn(page->secondChooser(), m_other.path(), chosen);
         test::MessageAnswers answers({QMessageBox::Ok});
         button(page.get(), "cmdKombineer")->click();
-        EXPECT_EQ(answers.texts, QStringList{u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys."_qs}) << chosen.toStdString();
+        EXPECT_EQ(answers.texts, QStringList{u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys."_qs})
+            << chosen.toStdString();
         EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     }
 
@@ -98,7 +105,8 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     test::MessageAnswers answers({QMessageBox::Yes});
     button(page.get(), "cmdKombi")->click();
     ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs)) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs))
+        << answers.texts[1].toStdString();
     EXPECT_TRUE(answers.texts[1].contains(u"Aflosinskrywings en veldpogings"_qs));
     EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs, u"8|HAW"_qs, u"9|OWL"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
@@ -130,14 +138,18 @@ TEST_F(CombinePageTest, TheCleanUpPassesNameThemselves)
     load();
     combineMeetings(meeting(), *m_second, mapTeams(meeting(), *m_second), load().events(), o, {}, {},
                     [&](CombineStep pass, int added) { seen.emplace_back(pass, added); });
-    EXPECT_EQ(seen, (std::vector<std::pair<CombineStep, int>>{{CombineStep::Items, 0}, {CombineStep::Items, 1},
-                                                              {CombineStep::Selection, 0}, {CombineStep::Results, 0},
-                                                              {CombineStep::Athletes2, 0}}));
+    EXPECT_EQ(seen,
+              (std::vector<std::pair<CombineStep, int>>{{CombineStep::Items, 0},
+                                                        {CombineStep::Items, 1},
+                                                        {CombineStep::Selection, 0},
+                                                        {CombineStep::Results, 0},
+                                                        {CombineStep::Athletes2, 0}}));
     // The clean-up passes speak Afrikaans on both forms.
     for (Language l : {Language::Afrikaans, Language::English})
-        EXPECT_EQ((QStringList{passText(CombineStep::Selection, l), passText(CombineStep::Results, l),
-                               passText(CombineStep::Athletes2, l)}),
-                  (QStringList{u"Verwyder ekstra uitslae"_qs, u"Verwyder prestasies"_qs, u"Verwyder ekstra atlete"_qs}));
+        EXPECT_EQ(
+            (QStringList{passText(CombineStep::Selection, l), passText(CombineStep::Results, l),
+                         passText(CombineStep::Athletes2, l)}),
+            (QStringList{u"Verwyder ekstra uitslae"_qs, u"Verwyder prestasies"_qs, u"Verwyder ekstra atlete"_qs}));
     EXPECT_EQ(passText(CombineStep::Items, Language::English), u"Check for extra events."_qs);
 
     // The page shows them: the item count after the item pass on the English form.
@@ -188,8 +200,9 @@ TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)
     {
         test::MessageAnswers answers({QMessageBox::Ok});
         button(page.get(), "cmdKombineer")->click();
-        EXPECT_EQ(answers.texts, QStringList{u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n"_qs +
-                                             QDir::toNativeSeparators(otherFile(u"Ander.mdb"_qs))});
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n"_qs
+                              + QDir::toNativeSeparators(otherFile(u"Ander.mdb"_qs))});
     }
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
     page->activate();
@@ -210,7 +223,8 @@ TEST_F(CombinePageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
     test::MessageAnswers answers({QMessageBox::Yes});
     button(page.get(), "cmdKombi")->click();
     ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Hoof.mdb"_qs))) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Hoof.mdb"_qs)))
+        << answers.texts[1].toStdString();
     EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 1\nAtlete bygevoeg: 1\nAtlete opgedateer: 1"_qs))
         << answers.texts[1].toStdString();
 }
@@ -285,7 +299,9 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
     TransferPage *transfer = form.transferPage();
     CombinePage *combine = form.combinePage();
     // The three pages' drive boxes say whose drive they choose, in the form's language.
-    const auto driveName = [&form](const char *name) { return form.findChild<QComboBox *>(QLatin1String(name))->accessibleName(); };
+    const auto driveName = [&form](const char *name) {
+        return form.findChild<QComboBox *>(QLatin1String(name))->accessibleName();
+    };
     EXPECT_EQ(driveName("Drive1"), u"Data wat bygevoeg moet word: skyf"_qs);
     EXPECT_EQ(driveName("drvV"), u"Data wat verdeel moet word: skyf"_qs);
     EXPECT_EQ(combine->secondChooser()->findChild<QComboBox *>()->accessibleName(), u"Tweede byeenkoms: skyf"_qs);
@@ -346,7 +362,9 @@ TEST_F(CombinePageTest, Screenshots)
         form.grab().save(folder + u"/combine-mapping-"_qs + tag + u".png"_qs);
         {
             test::MessageAnswers answers({QMessageBox::No});
-            answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/combine-confirm-"_qs + tag + u".png"_qs); };
+            answers.seen = [&](QMessageBox *box) {
+                box->grab().save(folder + u"/combine-confirm-"_qs + tag + u".png"_qs);
+            };
             page->combineDataSets();
         }
         page->cancelMapping();

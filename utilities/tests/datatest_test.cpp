@@ -23,8 +23,8 @@ protected:
     /// Fails every delete from a table once a condition holds, to force a repair to fail part way.
     void failDeletes(const QString &table, const QString &when)
     {
-        exec(u"CREATE TRIGGER forced BEFORE DELETE ON "_qs + table + u" WHEN "_qs + when +
-             u" BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
+        exec(u"CREATE TRIGGER forced BEFORE DELETE ON "_qs + table + u" WHEN "_qs + when
+             + u" BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs);
     }
 };
 
@@ -48,13 +48,16 @@ TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
     const long long kept = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 13);
     build().entry(9001, event(13, false)).entry(kept, event(12, false));
-    exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Naam, Van, SM, Oud) VALUES (2, NULL, '', 'Koos', 'Bos', 'S', 12)"_qs);
+    exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Naam, Van, SM, Oud) VALUES (2, NULL, '', 'Koos', 'Bos', 'S', 12)"_qs);
 
     EXPECT_EQ(count(1), 2);
     EXPECT_EQ(rows(1), (std::vector<QStringList>{{u"Anon"_qs, u"N"_qs}, {u"Bravo"_qs, u"B"_qs}}));
     EXPECT_EQ(test().list(1, Language::English).headings, (QStringList{u"Team"_qs, u"Abr"_qs}));
     EXPECT_EQ(count(2), 2);
-    EXPECT_EQ(rows(2), (std::vector<QStringList>{{u"Koos"_qs, u"Bos"_qs, u"S"_qs, u"12"_qs}, {u"Piet"_qs, u"Nel"_qs, u"S"_qs, u"13"_qs}}));
+    EXPECT_EQ(rows(2),
+              (std::vector<QStringList>{{u"Koos"_qs, u"Bos"_qs, u"S"_qs, u"12"_qs},
+                                        {u"Piet"_qs, u"Nel"_qs, u"S"_qs, u"13"_qs}}));
 
     repair(1);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
@@ -74,14 +77,16 @@ TEST_F(Checks, DuplicateEntriesKeepTheRowWithAResult)
     const int e = event(12, false);
     build().entry(a, e, 4).entry(a, e, 4).entry(a, e, 4, 12.5, 2).entry(a, e, 0).entry(5008, e, 4);
     // Rows whose level is empty never repeat one another.
-    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (5009, 7, NULL, 0, 0), (5009, 7, NULL, 0, 0)"_qs);
+    exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (5009, 7, NULL, 0, 0), (5009, 7, NULL, 0, 0)"_qs);
 
     EXPECT_EQ(count(3), 2);
     const std::vector<QStringList> expected(2, QStringList{u"Jan"_qs, u"Smit"_qs, u"S"_qs, u"12"_qs, u"100m o12"_qs});
     EXPECT_EQ(rows(3), expected);
     repair(3);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}),
-              (QStringList{u"5007|4|12.5"_qs, u"5007|0|0.0"_qs, u"5008|4|0.0"_qs, u"5009|<null>|0.0"_qs, u"5009|<null>|0.0"_qs}));
+              (QStringList{u"5007|4|12.5"_qs, u"5007|0|0.0"_qs, u"5008|4|0.0"_qs, u"5009|<null>|0.0"_qs,
+                           u"5009|<null>|0.0"_qs}));
     EXPECT_EQ(count(3), 0);
 }
 
@@ -105,9 +110,10 @@ TEST_F(Checks, EntriesOfAnotherAgeOrGender)
 
     repair(4);
     repair(5);
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
-              (QStringList{u"3012|"_qs + QString::number(event(14, false)), u"3012|0"_qs,
-                           u"3013|"_qs + QString::number(event(12, true)), u"3014|"_qs + QString::number(event(13, true))}));
+    EXPECT_EQ(
+        dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}),
+        (QStringList{u"3012|"_qs + QString::number(event(14, false)), u"3012|0"_qs,
+                     u"3013|"_qs + QString::number(event(12, true)), u"3014|"_qs + QString::number(event(13, true))}));
     EXPECT_EQ(count(4), 0);
     EXPECT_EQ(count(5), 0);
 }
@@ -140,7 +146,8 @@ TEST_F(Checks, NextLevelWithoutAPlaceBefore)
     build().entry(a, e, 0, 11.9, 1).entry(a, e, 2, 12.1, 0).entry(a, e, 4, 12.3, 0);
     const long long b = build().athlete(1, 2, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
     build().entry(b, e, 0).entry(b, e, 4, 12.0, 3);
-    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (1003, ?, 0, 0, 0), (1003, ?, 4, 0, NULL)"_qs, {e, e});
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (1003, ?, 0, 0, 0), (1003, ?, 4, 0, NULL)"_qs,
+         {e, e});
 
     EXPECT_EQ(count(8), 2);
     EXPECT_EQ(rows(8).front(),
@@ -182,7 +189,8 @@ TEST_F(Checks, HeatsWithoutAFinal)
 {
     // As the programme is built: the finals first, the rounds added after them with higher numbers,
     // and last a final put in by hand in a gap of the numbers.
-    const int a = event(12, false), b = event(13, false), c = event(14, false), d = event(15, false), e = event(12, true);
+    const int a = event(12, false), b = event(13, false), c = event(14, false), d = event(15, false),
+              e = event(12, true);
     build()
         .item(9, a, 0, u"09:00"_qs)
         .item(10, b, 1, u"09:30"_qs) // final on time placing
@@ -206,10 +214,13 @@ TEST_F(Checks, HeatsWithoutAFinal)
     EXPECT_EQ(count(12), 0);
     // One final per event, numbered after the highest item, at the time of the last stored item.
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Tyd"_qs, u"HE"_qs}).mid(8),
-              (QStringList{u"19|"_qs + QString::number(c) + u"|0|13:00|E"_qs, u"20|"_qs + QString::number(d) + u"|0|13:00|E"_qs}));
+              (QStringList{u"19|"_qs + QString::number(c) + u"|0|13:00|E"_qs,
+                           u"20|"_qs + QString::number(d) + u"|0|13:00|E"_qs}));
     // Each on the day of its event's last round, with a blank sub-item and that round's draw setting:
     // a programme of several days prints it after its rounds.
-    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Sub"_qs, u"Draws"_qs, u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs}).mid(8),
+    EXPECT_EQ(dump(u"AtlD40"_qs,
+                   {u"Nommer"_qs, u"Sub"_qs, u"Draws"_qs, u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs})
+                  .mid(8),
               (QStringList{u"19| |1|6|12|3|0"_qs, u"20| |3|8|16|4|0"_qs}));
     ASSERT_EQ(report.added.size(), 2u);
     EXPECT_EQ(report.added[1].Nommer, 20);
@@ -221,7 +232,10 @@ TEST_F(Checks, HeatsWithoutAFinal)
 
 TEST_F(Checks, RecordSetsControlDataAndFormat)
 {
-    build().recordSet(1, u"Skole"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs).recordSet(3, u"Oud"_qs, u"O"_qs, false);
+    build()
+        .recordSet(1, u"Skole"_qs, u"S"_qs)
+        .recordSet(2, u"Provinsie"_qs, u"P"_qs)
+        .recordSet(3, u"Oud"_qs, u"O"_qs, false);
     build().record(2, 1, 10.5, u"Jan"_qs);
     EXPECT_EQ(count(11), 1);
     EXPECT_EQ(rows(11, Language::English),
@@ -266,7 +280,8 @@ TEST_F(Checks, DuplicateNumbersGetFreeNumbersOfTheirTeam)
     repair(14);
     EXPECT_EQ(count(14), 0);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Nommer"_qs}),
-              (QStringList{u"Jan|7"_qs, u"Piet|14"_qs, u"Anna|3"_qs, u"Sara|13"_qs, u"Koos|12"_qs, u"A|999"_qs, u"B|1"_qs, u"C|2"_qs}));
+              (QStringList{u"Jan|7"_qs, u"Piet|14"_qs, u"Anna|3"_qs, u"Sara|13"_qs, u"Koos|12"_qs, u"A|999"_qs,
+                           u"B|1"_qs, u"C|2"_qs}));
     // Entries follow the athlete their event fits; a shared event stays with the first.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"5007"_qs, u"5014"_qs, u"5013"_qs}));
 }
@@ -290,7 +305,8 @@ TEST_F(Checks, RemovalOfAllResults)
     exec(u"UPDATE AtlD40 SET Invoer = 'X'"_qs);
     removeAllResults(meeting());
     removeAllResults(meeting());
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Wind"_qs, u"Rk"_qs}),
+    EXPECT_EQ(dump(u"AtlD37"_qs,
+                   {u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Wind"_qs, u"Rk"_qs}),
               QStringList{u"2|5|0.0|0|0.0|0.0|0.0| "_qs});
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Pres"_qs, u"Rk"_qs}), QStringList{u"0.0| "_qs});
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), QStringList{u" "_qs});

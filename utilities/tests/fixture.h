@@ -35,7 +35,10 @@ protected:
     /// 100m (type 1, numbers 1..) and long jump (type 7) for boys and girls of 12 to 15:
     /// definition = 100 + age * 10 + (girl ? 5 : 0) + (long jump ? 1 : 0).
     void addSmallCatalogue();
-    static int event(int age, bool girl, bool longJump = false) { return 100 + age * 10 + (girl ? 5 : 0) + (longJump ? 1 : 0); }
+    static int event(int age, bool girl, bool longJump = false)
+    {
+        return 100 + age * 10 + (girl ? 5 : 0) + (longJump ? 1 : 0);
+    }
 
     /// Activates the data as the main form does.
     UtilityData &load();
@@ -49,7 +52,7 @@ protected:
 /// The fixture's meeting beside a second meeting file in a program folder of its own.
 class TwoMeetingsTest : public UtilitiesTest {
 protected:
-    TwoMeetingsTest() : m_second(m_other.open(u"Kvd00.mdb"_qs)) {}
+    TwoMeetingsTest() : m_second(m_other.open(u"Kvd00.mdb"_qs)) { }
 
     test::MeetingBuilder second() { return test::MeetingBuilder(*m_second); }
     QString otherFile(const QString &name) const { return m_other.file(name); }

@@ -29,7 +29,10 @@ using Form = UtilitiesFormTest;
 
 TEST_F(Form, TestsMarksRepairsAndTestsAgain)
 {
-    build().settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Stadion"_qs).settings(u"Datum"_qs, u"14/03/2024"_qs);
+    build()
+        .settings(u"Opm"_qs, u"Interskole"_qs)
+        .settings(u"Plek"_qs, u"Stadion"_qs)
+        .settings(u"Datum"_qs, u"14/03/2024"_qs);
     build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
     build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     auto form = open();
@@ -131,7 +134,8 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
     auto pages = [](QWidget *w) {
         QMap<QTabWidget *, QWidget *> chain;
         for (QWidget *child = w; child->parentWidget(); child = child->parentWidget())
-            if (auto *tabs = qobject_cast<QTabWidget *>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr);
+            if (auto *tabs =
+                    qobject_cast<QTabWidget *>(child->parentWidget() ? child->parentWidget()->parentWidget() : nullptr);
                 tabs && tabs->indexOf(child) >= 0)
                 chain.insert(tabs, child);
         return chain;
@@ -156,7 +160,8 @@ TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
                 const QString other = buttons[j]->text();
                 const int at = other.indexOf(u'&');
                 if (at >= 0 && other.at(at + 1).toLower() == text.at(amp + 1).toLower()) {
-                    EXPECT_FALSE(together(pages(buttons[i]), pages(buttons[j]))) << text.toStdString() << " and " << other.toStdString();
+                    EXPECT_FALSE(together(pages(buttons[i]), pages(buttons[j])))
+                        << text.toStdString() << " and " << other.toStdString();
                 }
             }
         }
@@ -206,7 +211,8 @@ TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
     // Where letters run out, Ctrl (Alt within a page) and the tab's position reach it, as its tool tip says.
     form->show();
     QApplication::setActiveWindow(form.get());
-    EXPECT_EQ(tabs->tabToolTip(3), u"History ("_qs + QKeySequence(Qt::CTRL | Qt::Key_4).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabs->tabToolTip(3),
+              u"History ("_qs + QKeySequence(Qt::CTRL | Qt::Key_4).toString(QKeySequence::NativeText) + u')');
     QTest::keyClick(form.get(), Qt::Key_4, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 3);
     auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
@@ -336,16 +342,20 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
     form->runDataTests();
     // The test's findings stand in the grid: the status line says it is done and their total.
-    EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file))) << form->statusText().toStdString();
+    EXPECT_TRUE(form->statusText().startsWith(u"Test of %1 finished: "_qs.arg(file)))
+        << form->statusText().toStdString();
     EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
     EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
     form->repairMarkedErrors(); // the team without athletes goes; the heats get their final
-    EXPECT_EQ(form->statusText(),
-              u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final event added (8 100m o14)."_qs.arg(file));
+    EXPECT_EQ(
+        form->statusText(),
+        u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final event added (8 100m o14)."_qs
+            .arg(file));
     form->setLanguage(Language::Afrikaans);
-    EXPECT_EQ(form->statusText(), u"Herstel in %1: Spanne sonder Atlete: 1 ry verander; Uitdunne sonder 'n finale item: 1 finale "
-                                  u"item bygevoeg (8 100m o14)."_qs.arg(file));
+    EXPECT_EQ(form->statusText(),
+              u"Herstel in %1: Spanne sonder Atlete: 1 ry verander; Uitdunne sonder 'n finale item: 1 finale "
+              u"item bygevoeg (8 100m o14)."_qs.arg(file));
     form->setLanguage(Language::English);
     {
         MessageAnswer yes(QMessageBox::Yes);
@@ -370,7 +380,9 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
     const int e = event(12, false);
     build().item(1, e, 0, u"09:00"_qs).item(2, e, 4, u"08:00"_qs);
     build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
-    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (99001, %1, NULL, 0, 0), (99001, %1, NULL, 0, 0)"_qs.arg(e));
+    exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (99001, %1, NULL, 0, 0), (99001, %1, NULL, 0, 0)"_qs
+            .arg(e));
     auto form = open();
     form->runDataTests();
     ui::Grid *checks = grid(form.get(), "flxFout");

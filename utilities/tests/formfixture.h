@@ -58,7 +58,10 @@ protected:
         return form;
     }
     static ui::Grid *grid(QWidget *form, const char *name) { return test::child<ui::Grid>(form, QLatin1String(name)); }
-    static QPushButton *button(QWidget *form, const char *name) { return test::child<QPushButton>(form, QLatin1String(name)); }
+    static QPushButton *button(QWidget *form, const char *name)
+    {
+        return test::child<QPushButton>(form, QLatin1String(name));
+    }
 };
 
 } // namespace dovrin::utilities::testing

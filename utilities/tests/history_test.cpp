@@ -33,8 +33,8 @@ TEST(HistoryText, PerformanceText)
         int tipe;
         const char16_t *text;
     } cases[] = {
-        {59.99, 2, u"59.99"},   {60, 2, u"60.00"},        {60.5, 2, u"1:00.50"},        {119.6, 5, u"1:59.60"},
-        {3600, 9, u"60:00.00"}, {3725.5, 2, u"1:02:05.50"}, {65.4, 7, u"65.40"},          {75, 8, u"75.00"},
+        {59.99, 2, u"59.99"},    {60, 2, u"60.00"},          {60.5, 2, u"1:00.50"}, {119.6, 5, u"1:59.60"},
+        {3600, 9, u"60:00.00"},  {3725.5, 2, u"1:02:05.50"}, {65.4, 7, u"65.40"},   {75, 8, u"75.00"},
         {3725.5, 1, u"3725.50"}, {3725.5, 7, u"3725.50"},
     };
     for (const Case &c : cases)
@@ -47,9 +47,9 @@ TEST(HistoryText, TypedPerformance)
         const char16_t *typed;
         double stored;
     } cases[] = {
-        {u"12", 12},           {u"12.5", 12.5},      {u"12,34", 12.34},          {u"1:05", 1.05},
-        {u"1:05.23", 65.23},   {u"1;05;23", 65.23},  {u"1:02:03.45", 3723.45},   {u"", 0},
-        {u" 10.9 ", 10.9},     {u"1.234", 1.234},    {u"2:05.3", 125.3},         {u"1:02:03.45.99", 3723.45},
+        {u"12", 12},         {u"12.5", 12.5},     {u"12,34", 12.34},        {u"1:05", 1.05},
+        {u"1:05.23", 65.23}, {u"1;05;23", 65.23}, {u"1:02:03.45", 3723.45}, {u"", 0},
+        {u" 10.9 ", 10.9},   {u"1.234", 1.234},   {u"2:05.3", 125.3},       {u"1:02:03.45.99", 3723.45},
         {u"abc", 0},
     };
     for (const Case &c : cases)
@@ -74,14 +74,22 @@ TEST(HistoryText, DatesAreDayMonthYearTextWhateverTheLocale)
 
 class Register : public UtilitiesTest {
 protected:
-    Register() : m_file(m_folder.open(u"Kvd02.mdb"_qs)), m_reg(*m_file) {}
-    QStringList athletesOnFile() const { return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs, {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs}); }
+    Register() : m_file(m_folder.open(u"Kvd02.mdb"_qs)), m_reg(*m_file) { }
+    QStringList athletesOnFile() const
+    {
+        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs,
+                               {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs});
+    }
     QStringList resultsOnFile() const
     {
-        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD66"_qs,
-                               {u"aVerw"_qs, u"ItVerw"_qs, u"Datum"_qs, u"Plek"_qs, u"Pres"_qs, u"Baan"_qs, u"Span"_qs, u"Tabel"_qs});
+        return test::dumpTable(
+            m_folder.file(u"Kvd02.mdb"_qs), u"AtlD66"_qs,
+            {u"aVerw"_qs, u"ItVerw"_qs, u"Datum"_qs, u"Plek"_qs, u"Pres"_qs, u"Baan"_qs, u"Span"_qs, u"Tabel"_qs});
     }
-    static HistoryResult result(long long item, double pres) { return {item, QDate(2024, 3, 15), 1, pres, u"Skole"_qs, u"ABC"_qs, 0}; }
+    static HistoryResult result(long long item, double pres)
+    {
+        return {item, QDate(2024, 3, 15), 1, pres, u"Skole"_qs, u"ABC"_qs, 0};
+    }
     std::unique_ptr<db::Database> m_file;
     HistoryRegister m_reg;
 };
@@ -103,7 +111,8 @@ TEST_F(Register, SaveEditsTheStoredRowAndReplacesItsResults)
 
 TEST_F(Register, DeleteTakesEveryRowOfTheNumberJoinMovesResults)
 {
-    m_file->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (1, 'A', 'a'), (1, 'A2', 'a'), (2, 'B', 'b'), (3, 'C', 'c')"_qs);
+    m_file->exec(
+        u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (1, 'A', 'a'), (1, 'A2', 'a'), (2, 'B', 'b'), (3, 'C', 'c')"_qs);
     m_reg.addResults(1, {result(1, 1)});
     m_reg.addResults(2, {result(2, 2)});
     m_reg.addResults(3, {result(3, 3), result(4, 4)});
@@ -129,7 +138,8 @@ TEST_F(Register, NewReferencesPassBothTheFileAndTheGrid)
 TEST_F(Register, AFailedWriteLeavesTheFileAsItWas)
 {
     m_reg.saveHistoryAthlete({1, u"A"_qs, u"a"_qs, {}}, {result(1, 1)});
-    m_file->exec(u"CREATE TRIGGER stop BEFORE INSERT ON AtlD66 WHEN NEW.ItVerw = 99 BEGIN SELECT RAISE(ABORT, 'stop'); END"_qs);
+    m_file->exec(
+        u"CREATE TRIGGER stop BEFORE INSERT ON AtlD66 WHEN NEW.ItVerw = 99 BEGIN SELECT RAISE(ABORT, 'stop'); END"_qs);
     const QStringList before = athletesOnFile() + resultsOnFile();
     EXPECT_THROW(m_reg.saveHistoryAthlete({1, u"Z"_qs, u"z"_qs, {}}, {result(2, 2), result(99, 1)}), db::Error);
     EXPECT_THROW(m_reg.registerAthlete(u"N"_qs, u"n"_qs, {}, {result(99, 1)}), db::Error);
@@ -144,8 +154,8 @@ TEST(HistoryImport, CountedResultsAndTheirTexts)
         bool counts;
         const char16_t *text;
     } cases[] = {
-        {0, 12.34, true, u"12.34 (F2)"}, {1, 12.34, true, u"12.34 (F2)"}, {2, 12.34, false, u"12.34 (U2)"},
-        {4, 12.34, false, u"12.34 (U2)"}, {5, 12.34, true, u"12.34 (V2)"}, {10, 125.3, true, u"2:05.30 (V2)"},
+        {0, 12.34, true, u"12.34 (F2)"},     {1, 12.34, true, u"12.34 (F2)"}, {2, 12.34, false, u"12.34 (U2)"},
+        {4, 12.34, false, u"12.34 (U2)"},    {5, 12.34, true, u"12.34 (V2)"}, {10, 125.3, true, u"2:05.30 (V2)"},
         {QVariant(), 12.34, false, nullptr}, {0, 0.5, false, nullptr},
     };
     for (const Case &c : cases) {
@@ -161,9 +171,11 @@ TEST(HistoryImport, CountedResultsAndTheirTexts)
 TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
 {
     build().team(4, u"Noord"_qs, u"NRD"_qs);
-    exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) VALUES (4, 2, 'Jan', 'Botha', 'S', 13), (4, 1, 'Ann', 'Botha', 'M', 12)"_qs);
-    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, UVlak, Pres, Plek, Tpnt) VALUES "
-         "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0)"_qs);
+    exec(
+        u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) VALUES (4, 2, 'Jan', 'Botha', 'S', 13), (4, 1, 'Ann', 'Botha', 'M', 12)"_qs);
+    exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, UVlak, Pres, Plek, Tpnt) VALUES "
+        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0)"_qs);
     MeetingHistorySource source(meeting());
     const auto athletes = source.athletes(4);
     ASSERT_EQ(athletes.size(), 2u);
@@ -171,9 +183,12 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
     const auto shown = source.results(4, 2);
     EXPECT_EQ(shown.size(), 3u); // the row without a performance is not listed
     const auto taken = historyResultsFrom(shown, QDate(2024, 3, 15), u"Skole"_qs, source.teamAbbreviation(4));
-    const long long verw = m_reg.registerAthlete(u"Botha"_qs, u"Jan"_qs, importedBirthDate(QDate(2024, 3, 15), 13), taken);
+    const long long verw =
+        m_reg.registerAthlete(u"Botha"_qs, u"Jan"_qs, importedBirthDate(QDate(2024, 3, 15), 13), taken);
     EXPECT_EQ(athletesOnFile(), QStringList{QString::number(verw) + u"|Botha|Jan|01/01/2011"_qs});
-    EXPECT_EQ(resultsOnFile(), (QStringList{u"1|131|15/03/2024|2|12.5|Skole|NRD|410.0"_qs, u"1|141|15/03/2024|1|5.1|Skole|NRD|300.0"_qs}));
+    EXPECT_EQ(
+        resultsOnFile(),
+        (QStringList{u"1|131|15/03/2024|2|12.5|Skole|NRD|410.0"_qs, u"1|141|15/03/2024|1|5.1|Skole|NRD|300.0"_qs}));
     const auto found = source.findAthlete(u"Botha"_qs, u"Jan"_qs);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->first, 4);
@@ -183,21 +198,23 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
 
 class Officials : public UtilitiesTest {
 protected:
-    Officials() : m_file(m_folder.open(u"Kvd01.mdb"_qs)) {}
+    Officials() : m_file(m_folder.open(u"Kvd01.mdb"_qs)) { }
     std::unique_ptr<db::Database> m_file;
 };
 
 TEST_F(Officials, SaveKeepsPageOrderAndReloadsTheSame)
 {
     m_file->exec(u"DELETE FROM AtlD80"_qs);
-    m_file->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('x', 'Odd', '', 7), ('Beheer', 'Baan', 'Piet', 2)"_qs);
+    m_file->exec(
+        u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('x', 'Odd', '', 7), ('Beheer', 'Baan', 'Piet', 2)"_qs);
     auto pages = officialPages(readOfficials(*m_file, u"AtlD80"_qs));
     ASSERT_EQ(pages[0].size(), 1u); // a page outside 0..3 is kept on page 0
     pages[3].push_back({u"Omroeper"_qs, u"Mikrofoon"_qs, u"Sannie"_qs});
     pages[2].push_back({});
     saveOfficials(*m_file, pages);
-    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"Naam"_qs, u"TB"_qs}),
-              (QStringList{u"x|Odd||0"_qs, u"Beheer|Baan|Piet|2"_qs, u"|||2"_qs, u"Omroeper|Mikrofoon|Sannie|3"_qs}));
+    EXPECT_EQ(
+        test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"Naam"_qs, u"TB"_qs}),
+        (QStringList{u"x|Odd||0"_qs, u"Beheer|Baan|Piet|2"_qs, u"|||2"_qs, u"Omroeper|Mikrofoon|Sannie|3"_qs}));
     EXPECT_EQ(officialPages(readOfficials(*m_file, u"AtlD80"_qs))[2].size(), 2u);
     saveOfficials(*m_file, {});
     EXPECT_TRUE(readOfficials(*m_file, u"AtlD80"_qs).empty());

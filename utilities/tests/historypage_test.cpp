@@ -29,16 +29,23 @@ protected:
         m_history = m_folder.open(u"Kvd02.mdb"_qs);
         m_officials = m_folder.open(u"Kvd01.mdb"_qs);
     }
-    QStringList athletes() const { return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs, {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs}); }
+    QStringList athletes() const
+    {
+        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD65"_qs,
+                               {u"Verw"_qs, u"Van"_qs, u"Naam"_qs, u"GDatum"_qs});
+    }
     QStringList results() const
     {
-        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD66"_qs, {u"aVerw"_qs, u"ItVerw"_qs, u"Datum"_qs, u"Pres"_qs, u"Span"_qs});
+        return test::dumpTable(m_folder.file(u"Kvd02.mdb"_qs), u"AtlD66"_qs,
+                               {u"aVerw"_qs, u"ItVerw"_qs, u"Datum"_qs, u"Pres"_qs, u"Span"_qs});
     }
     void twoAthletes()
     {
-        m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (1, 'Botha', 'Jan', '03/04/2011'), (2, 'Cloete', 'Sue', '05/06/2010')"_qs);
-        m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES "
-                        "(1, 230, '14/03/2023', 1, 12.5, 'Skole', 'A', 0), (2, 245, '14/03/2023', 2, 5.25, 'Skole', 'B', 0)"_qs);
+        m_history->exec(
+            u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (1, 'Botha', 'Jan', '03/04/2011'), (2, 'Cloete', 'Sue', '05/06/2010')"_qs);
+        m_history->exec(
+            u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES "
+            "(1, 230, '14/03/2023', 1, 12.5, 'Skole', 'A', 0), (2, 245, '14/03/2023', 2, 5.25, 'Skole', 'B', 0)"_qs);
     }
     /// The form opened and shown at 1000 x 600.
     std::unique_ptr<UtilitiesForm> openShown()
@@ -172,7 +179,10 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
     build().athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
     build().athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
     build().athlete(2, 1, u"Sue"_qs, u"Cloete"_qs, u"M"_qs, 14);
-    build().entry(1001, event(13, false), 0, 12.5, 1).entry(1001, event(13, false), 4, 12.9, 1).entry(2001, event(14, true), 0, 13.1, 2);
+    build()
+        .entry(1001, event(13, false), 0, 12.5, 1)
+        .entry(1001, event(13, false), 4, 12.9, 1)
+        .entry(2001, event(14, true), 0, 13.1, 2);
     m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (5, 'Cloete', 'Sue')"_qs);
     auto form = openShown();
     ui::Grid *teams = grid(form.get(), "flxSpan");
@@ -217,7 +227,8 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
 
 TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
 {
-    m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', '', 0), ('Tydhouer', 'Hoof', 'Piet', 2)"_qs);
+    m_officials->exec(
+        u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', '', 0), ('Tydhouer', 'Hoof', 'Piet', 2)"_qs);
     auto form = open();
     form->resize(900, 600);
     form->show();
@@ -247,7 +258,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
         docs::writePdf(*preview->document(), path);
     preview->hide();
     EXPECT_EQ(page->grid(0)->textMatrix(2, 1), u"Sannie"_qs);
-    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs) || QFile::exists(form->data().dataFolder() + u"Oficials.doc"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs)
+                || QFile::exists(form->data().dataFolder() + u"Oficials.doc"_qs));
 
     QApplication::setActiveWindow(form.get());
     page->grid(0)->setFocus();
@@ -278,7 +290,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
 TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
 {
     twoAthletes();
-    m_history->exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
+    m_history->exec(
+        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
     auto form = openShown();
     ui::Grid *list = grid(form.get(), "flxAtleet");
     list->setTextMatrix(1, 3, u"x"_qs);

@@ -24,36 +24,46 @@ TEST(HistoryReportLines, BuildCopiesResultsSortsAndFindsTheEarliestDate)
 {
     HistoryReport r;
     QString begin, end;
-    r.buildHistoryReport({{u"Smit"_qs, u"Jan"_qs, u"01/01/2010"_qs,
+    r.buildHistoryReport({{u"Smit"_qs,
+                           u"Jan"_qs,
+                           u"01/01/2010"_qs,
                            {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"410"_qs, u"ALF"_qs},
                             {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2030/01/01"_qs, u"Later"_qs, u"0"_qs, u"ALF"_qs}}},
                           {u"Adams"_qs, u"Ann"_qs, u"02/02/2011"_qs, {}}},
                          QDate(2024, 3, 15), &begin, &end);
     ASSERT_EQ(r.lines.size(), 2u);
-    EXPECT_EQ(r.lines[1], (ReportLine{u"Smit"_qs, u"Jan"_qs, u"Verspring"_qs, u"2"_qs, u"5.10"_qs, u"01/01/2010"_qs, u"2023/03/14"_qs,
-                                      u"410"_qs, u"Skole"_qs, u"ALF"_qs}));
+    EXPECT_EQ(r.lines[1],
+              (ReportLine{u"Smit"_qs, u"Jan"_qs, u"Verspring"_qs, u"2"_qs, u"5.10"_qs, u"01/01/2010"_qs,
+                          u"2023/03/14"_qs, u"410"_qs, u"Skole"_qs, u"ALF"_qs}));
     EXPECT_EQ(r.lines[0][2], u"100m"_qs); // event order
-    EXPECT_EQ(begin, u"2023/03/14"_qs);   // a date after today never becomes the earliest
+    EXPECT_EQ(begin, u"2023/03/14"_qs); // a date after today never becomes the earliest
     EXPECT_EQ(end, u"2024/03/15"_qs);
 }
 
 TEST(HistoryReportLines, OrdersFilterAndNameBlanking)
 {
     HistoryReport r;
-    r.lines = {line(u"smit"_qs, u"Jan"_qs, u"Verspring"_qs, u"2023/03/14"_qs), line(u"Adams"_qs, u"Ann"_qs, u"100m"_qs, u"2022/01/01"_qs),
-               line(u"Smit"_qs, u"Jan"_qs, u"100m"_qs, u"2024/01/05"_qs), line(u"Smit"_qs, u"Jan"_qs, u"100m"_qs, u"2021/06/30"_qs)};
+    r.lines = {line(u"smit"_qs, u"Jan"_qs, u"Verspring"_qs, u"2023/03/14"_qs),
+               line(u"Adams"_qs, u"Ann"_qs, u"100m"_qs, u"2022/01/01"_qs),
+               line(u"Smit"_qs, u"Jan"_qs, u"100m"_qs, u"2024/01/05"_qs),
+               line(u"Smit"_qs, u"Jan"_qs, u"100m"_qs, u"2021/06/30"_qs)};
     r.dateOrder();
-    EXPECT_EQ(names(r), (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2021/06/30"_qs, u"smit/Verspring/2023/03/14"_qs,
-                                     u"Smit/100m/2024/01/05"_qs}));
+    EXPECT_EQ(names(r),
+              (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2021/06/30"_qs, u"smit/Verspring/2023/03/14"_qs,
+                           u"Smit/100m/2024/01/05"_qs}));
     r.itemOrder();
-    EXPECT_EQ(names(r).mid(1), (QStringList{u"Smit/100m/2021/06/30"_qs, u"Smit/100m/2024/01/05"_qs, u"smit/Verspring/2023/03/14"_qs}));
+    EXPECT_EQ(names(r).mid(1),
+              (QStringList{u"Smit/100m/2021/06/30"_qs, u"Smit/100m/2024/01/05"_qs, u"smit/Verspring/2023/03/14"_qs}));
 
     r.lines[3][0] = u"Smit"_qs;
     r.setRepeatNames(false);
-    EXPECT_EQ(names(r), (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2021/06/30"_qs, u"/100m/2024/01/05"_qs, u"/Verspring/2023/03/14"_qs}));
+    EXPECT_EQ(names(r),
+              (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2021/06/30"_qs, u"/100m/2024/01/05"_qs,
+                           u"/Verspring/2023/03/14"_qs}));
     // The first line of a run goes: the next takes the names.
     r.removeLine(1);
-    EXPECT_EQ(names(r), (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2024/01/05"_qs, u"/Verspring/2023/03/14"_qs}));
+    EXPECT_EQ(names(r),
+              (QStringList{u"Adams/100m/2022/01/01"_qs, u"Smit/100m/2024/01/05"_qs, u"/Verspring/2023/03/14"_qs}));
     // Dates are read by position: a one-digit month reads as day 0.
     r.applyDates(u"2023/01/01"_qs, u"2023/12/31"_qs);
     EXPECT_EQ(names(r), QStringList{u"Smit/Verspring/2023/03/14"_qs});
@@ -67,8 +77,8 @@ TEST(HistoryReportLines, RemoveAthleteTakesTheLineAndTheRestOfItsRun)
 {
     for (bool repeat : {true, false}) {
         HistoryReport r;
-        r.lines = {line(u"Botha"_qs, u"A"_qs, u"1"_qs, {}), line(u"Botha"_qs, u"A"_qs, u"2"_qs, {}), line(u"Botha"_qs, u"A"_qs, u"3"_qs, {}),
-                   line(u"Cele"_qs, u"B"_qs, u"4"_qs, {})};
+        r.lines = {line(u"Botha"_qs, u"A"_qs, u"1"_qs, {}), line(u"Botha"_qs, u"A"_qs, u"2"_qs, {}),
+                   line(u"Botha"_qs, u"A"_qs, u"3"_qs, {}), line(u"Cele"_qs, u"B"_qs, u"4"_qs, {})};
         r.setRepeatNames(repeat);
         r.removeAthlete(1);
         ASSERT_EQ(r.lines.size(), 2u) << repeat;
@@ -100,7 +110,8 @@ TEST(HistoryReportFields, SortHidesUnusedFieldsAndTheLayoutFollows)
 
 TEST(HistoryReportDocument, OneTableOrOnePagePerAthleteAndOrientationByWidth)
 {
-    std::vector<ReportLine> lines = {line(u"Botha"_qs, u"A"_qs, u"100m"_qs, u"2023/01/01"_qs), line(u""_qs, u""_qs, u"Verspring"_qs, u"2023/01/01"_qs),
+    std::vector<ReportLine> lines = {line(u"Botha"_qs, u"A"_qs, u"100m"_qs, u"2023/01/01"_qs),
+                                     line(u""_qs, u""_qs, u"Verspring"_qs, u"2023/01/01"_qs),
                                      line(u"Cele"_qs, u"B"_qs, u"100m"_qs, u"2023/01/01"_qs)};
     const QDateTime now(QDate(2024, 3, 15), QTime(9, 5));
     docs::PrintControl printer;

@@ -19,7 +19,10 @@ protected:
     void SetUp() override
     {
         test::app();
-        build().settings(u"Datum"_qs, u"5/3/2026"_qs).settings(u"Opm"_qs, u"Interhoër"_qs).settings(u"Plek"_qs, u"Pretoria"_qs);
+        build()
+            .settings(u"Datum"_qs, u"5/3/2026"_qs)
+            .settings(u"Opm"_qs, u"Interhoër"_qs)
+            .settings(u"Plek"_qs, u"Pretoria"_qs);
         test::writeFile(otherFile(u"notes.txt"_qs), "no meeting here");
         QFile::copy(otherFile(u"Kvd00.mdb"_qs), otherFile(u"Leeg.mdb"_qs));
         m_other.open(u"Leeg.mdb"_qs)->exec(u"DELETE FROM AtlD00"_qs);
@@ -56,7 +59,8 @@ TEST_F(Chooser, ShowsAMeetingOrInvalidAndAValidChoiceReplacesAll)
     // A text file, and a database whose settings table has no row, are no meeting files.
     for (const QString &name : {u"notes.txt"_qs, u"Leeg.mdb"_qs}) {
         ASSERT_TRUE(c->chooseFile(name));
-        EXPECT_EQ(values(*c, 4), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs, QString()})) << name.toStdString();
+        EXPECT_EQ(values(*c, 4), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs, QString()}))
+            << name.toStdString();
         EXPECT_TRUE(c->chosenPath().isEmpty());
     }
     m_language = Language::English;

@@ -25,7 +25,8 @@ TEST_F(Opener, ResolvesThePointerRow)
         {u""_qs, u"Winter.mdb"_qs, m_folder.path() + u"Kvd00.mdb"_qs},
     };
     for (const Case &c : cases) {
-        m_folder.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET AfrT = ?, Afr = ? WHERE Orde = 13"_qs, {c.folder, c.name});
+        m_folder.open(u"Kvd03.mdb"_qs)
+            ->exec(u"UPDATE Prog SET AfrT = ?, Afr = ? WHERE Orde = 13"_qs, {c.folder, c.name});
         EXPECT_TRUE(load().isOpen());
         EXPECT_EQ(QDir::cleanPath(m_data.activeDataPath()), QDir::cleanPath(c.expected));
     }
@@ -41,12 +42,15 @@ TEST(OpenerFailures, NameWhatIsMissingAndCreateNothing)
         QString table;
     } cases[] = {
         {"meeting file",
-         [](Folder &f) { f.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET AfrT = ?, Afr = 'Gone.mdb' WHERE Orde = 13"_qs, {f.path()}); },
+         [](Folder &f) {
+             f.open(u"Kvd03.mdb"_qs)
+                 ->exec(u"UPDATE Prog SET AfrT = ?, Afr = 'Gone.mdb' WHERE Orde = 13"_qs, {f.path()});
+         },
          db::ErrorKind::FileMissing, QString()},
         {"pointer row", [](Folder &f) { f.open(u"Kvd03.mdb"_qs)->exec(u"DELETE FROM Prog WHERE Orde = 13"_qs); },
          db::ErrorKind::NoCurrentRecord, u"Prog"_qs},
-        {"meeting table", [](Folder &f) { f.open(u"Kvd00.mdb"_qs)->exec(u"DROP TABLE AtlD61"_qs); }, db::ErrorKind::TableMissing,
-         u"AtlD61"_qs},
+        {"meeting table", [](Folder &f) { f.open(u"Kvd00.mdb"_qs)->exec(u"DROP TABLE AtlD61"_qs); },
+         db::ErrorKind::TableMissing, u"AtlD61"_qs},
         {"meeting tables",
          [](Folder &f) {
              auto m = f.open(u"Kvd00.mdb"_qs);
@@ -54,9 +58,10 @@ TEST(OpenerFailures, NameWhatIsMissingAndCreateNothing)
              m->exec(u"DROP TABLE AtlD37"_qs);
          },
          db::ErrorKind::TableMissing, u"AtlD30, AtlD37"_qs},
-        {"history file", [](Folder &f) { QFile::remove(f.file(u"Kvd02.mdb"_qs)); }, db::ErrorKind::FileMissing, QString()},
-        {"officials table", [](Folder &f) { f.open(u"Kvd01.mdb"_qs)->exec(u"DROP TABLE AtlD81"_qs); }, db::ErrorKind::TableMissing,
-         u"AtlD81"_qs},
+        {"history file", [](Folder &f) { QFile::remove(f.file(u"Kvd02.mdb"_qs)); }, db::ErrorKind::FileMissing,
+         QString()},
+        {"officials table", [](Folder &f) { f.open(u"Kvd01.mdb"_qs)->exec(u"DROP TABLE AtlD81"_qs); },
+         db::ErrorKind::TableMissing, u"AtlD81"_qs},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,14 +87,19 @@ TEST_F(Opener, ReadsTheSettingsWithTheirDefaults)
         int minAge, maxAge;
         QString caption;
     } cases[] = {
-        {u"Interschools"_qs, u"  Stadium  "_qs, u"14/03/2024"_qs, 8, 19, 8, 19, u"Interschools, Stadium - 14/03/2024"_qs},
+        {u"Interschools"_qs, u"  Stadium  "_qs, u"14/03/2024"_qs, 8, 19, 8, 19,
+         u"Interschools, Stadium - 14/03/2024"_qs},
         {u""_qs, u"Stadium"_qs, QVariant(), QVariant(), u" "_qs, 6, 25, u", Stadium - 15/03/2024"_qs},
         // Day first whatever the locale: 03/04 is the third of April.
         {u"A"_qs, u"B"_qs, u"03/04/2024"_qs, 6, 25, 6, 25, u"A, B - 03/04/2024"_qs},
     };
     for (const Case &c : cases) {
-        build().settings(u"Opm"_qs, c.opm).settings(u"Plek"_qs, c.plek).settings(u"Datum"_qs, c.datum)
-            .settings(u"MinGrens"_qs, c.min).settings(u"MaxGrens"_qs, c.max);
+        build()
+            .settings(u"Opm"_qs, c.opm)
+            .settings(u"Plek"_qs, c.plek)
+            .settings(u"Datum"_qs, c.datum)
+            .settings(u"MinGrens"_qs, c.min)
+            .settings(u"MaxGrens"_qs, c.max);
         const UtilitySettings &s = load().settings();
         EXPECT_EQ(s.MinGrens, c.minAge);
         EXPECT_EQ(s.MaxGrens, c.maxAge);

@@ -143,7 +143,8 @@ TEST_F(Split, RemovesOnlyItemsWithoutEntries)
 {
     run(SplitMethod::Item, 8, true);
     // Item 20 has no entries anywhere; the relay item keeps its relay entry; no entry row is lost.
-    EXPECT_EQ(test::dumpTable(chosen, u"AtlD40"_qs, {u"Nommer"_qs}), (QStringList{u"5"_qs, u"12"_qs, u"8"_qs, u"21"_qs}));
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD40"_qs, {u"Nommer"_qs}),
+              (QStringList{u"5"_qs, u"12"_qs, u"8"_qs, u"21"_qs}));
     EXPECT_EQ(entries(chosen).size() + entries(target).size(), 15);
 }
 
@@ -155,8 +156,8 @@ TEST_F(Split, AFailureInEitherPassLeavesBothFilesAsTheyWere)
         {
             auto db = db::Database::open(chosen);
             db->exec(u"DROP TRIGGER IF EXISTS stop"_qs);
-            db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = "_qs + QString::number(refused) +
-                     u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+            db->exec(u"CREATE TRIGGER stop BEFORE DELETE ON AtlD37 WHEN old.Nommer = "_qs + QString::number(refused)
+                     + u" BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
         }
         QFile::remove(target);
         const QStringList before = entries(chosen);
@@ -178,5 +179,6 @@ TEST_F(Split, ReplacesAnOlderFileOfTheCopysName)
 {
     test::writeFile(target, "not a meeting");
     run(SplitMethod::Gender);
-    EXPECT_EQ(entries(target), rows({1002, 2002}, {"100|4", "100|0", "200|0"}) + rows({3001}, {"100|4", "100|0", "200|0"}));
+    EXPECT_EQ(entries(target),
+              rows({1002, 2002}, {"100|4", "100|0", "200|0"}) + rows({3001}, {"100|4", "100|0", "200|0"}));
 }

@@ -51,12 +51,16 @@ protected:
     }
     bool choose(const QString &name = u"Kvd00.mdb"_qs) { return page->chooser()->chooseFile(name); }
     template <typename T> T *find(const char *name) const { return test::child<T>(page, QLatin1String(name)); }
-    QRadioButton *option(int i) const { return find<QRadioButton>(QString(u"optVMetode_%1"_qs).arg(i).toLatin1().constData()); }
+    QRadioButton *option(int i) const
+    {
+        return find<QRadioButton>(QString(u"optVMetode_%1"_qs).arg(i).toLatin1().constData());
+    }
     QStringList teamRows() const
     {
         QStringList out;
         for (int r = 1; r < page->teams()->rows(); ++r)
-            out << page->teams()->textMatrix(r, 1) + u'|' + page->teams()->textMatrix(r, 2) + u'|' + page->teams()->textMatrix(r, 3);
+            out << page->teams()->textMatrix(r, 1) + u'|' + page->teams()->textMatrix(r, 2) + u'|'
+                    + page->teams()->textMatrix(r, 3);
         return out;
     }
     QStringList values() const
@@ -173,7 +177,8 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
     EXPECT_TRUE(answers.texts[0].contains(u"Verdeel volgens spanne"_qs));
     EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(chosen)));
     EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(copy)));
-    EXPECT_TRUE(answers.texts[1].contains(u"5 rye"_qs)) << answers.texts[1].toStdString(); // a team, two athletes, two entries
+    EXPECT_TRUE(answers.texts[1].contains(u"5 rye"_qs))
+        << answers.texts[1].toStdString(); // a team, two athletes, two entries
 
     EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
     EXPECT_EQ(test::dumpTable(copy, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
@@ -204,8 +209,10 @@ TEST_F(SplitPageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
     test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
     find<QPushButton>("cmdDeel")->click();
     ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Kvd00.mdb"_qs))) << answers.texts[1].toStdString();
-    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Verdeel.mdb"_qs))) << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Kvd00.mdb"_qs)))
+        << answers.texts[1].toStdString();
+    EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(folder + u"/Verdeel.mdb"_qs)))
+        << answers.texts[1].toStdString();
 }
 
 TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
@@ -218,7 +225,8 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
     struct Case {
         QString name;
         const char16_t *says;
-    } refused[] = {{u"Kvd00"_qs, u"gekose lêer self"}, {u"../Ander.mdb"_qs, u"nie 'n lêernaam nie"}, {u" "_qs, u"Tik die naam"}};
+    } refused[] = {
+        {u"Kvd00"_qs, u"gekose lêer self"}, {u"../Ander.mdb"_qs, u"nie 'n lêernaam nie"}, {u" "_qs, u"Tik die naam"}};
     for (const Case &c : refused) {
         name->setText(c.name);
         test::MessageAnswers answers;

@@ -12,13 +12,16 @@ namespace {
 
 TEST(TeamDocs, FileBases)
 {
-    const struct { const char16_t *typed, *fallback, *base; } cases[] = {
-        {u"ABCD", u"Nuwe", u"ABCD"},   {u"ABC", u"Nuwe", u"Nuwe"},       {u" AB ", u"Nuwe", u"AB"},
-        {u"ABC", u"", u"NewTeam"},      {u"../ab", u"Nuwe", u"ab"},      {u"a:b*c?/", u"Nuwe", u"abc"},
-        {u"  ..  ", u"", u"NewTeam"},   {u"ABC", u"..\\x", u"x"},        {u"A\tB\nC", u"", u"ABC"},
+    const struct {
+        const char16_t *typed, *fallback, *base;
+    } cases[] = {
+        {u"ABCD", u"Nuwe", u"ABCD"},  {u"ABC", u"Nuwe", u"Nuwe"}, {u" AB ", u"Nuwe", u"AB"},
+        {u"ABC", u"", u"NewTeam"},    {u"../ab", u"Nuwe", u"ab"}, {u"a:b*c?/", u"Nuwe", u"abc"},
+        {u"  ..  ", u"", u"NewTeam"}, {u"ABC", u"..\\x", u"x"},   {u"A\tB\nC", u"", u"ABC"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(teamListFileBase(QString::fromUtf16(c.typed), QString::fromUtf16(c.fallback)), QString::fromUtf16(c.base))
+        EXPECT_EQ(teamListFileBase(QString::fromUtf16(c.typed), QString::fromUtf16(c.fallback)),
+                  QString::fromUtf16(c.base))
             << QString::fromUtf16(c.typed).toStdString();
 }
 
@@ -53,10 +56,11 @@ TEST_F(TeamDocsTest, TeamListInEitherOrder)
     EXPECT_TRUE(printTeamList(printer, c, sel, 1).ok());
     EXPECT_TRUE(QFile::exists(dir.filePath(u"DIST.Doc"_qs)));
     const QStringList lines = test::flowLines(*printer.document());
-    EXPECT_EQ(lines, (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Distrik (DIST)"_qs,
-                                  u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs,
-                                  u"100m S-13|M|13|1|1:05.30|Jan|Botha|BRA"_qs,
-                                  u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs}));
+    EXPECT_EQ(
+        lines,
+        (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Distrik (DIST)"_qs,
+                     u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs, u"100m S-13|M|13|1|1:05.30|Jan|Botha|BRA"_qs,
+                     u"verspring S-13|M|13|1|1:05.30|Jan|Smit|ALF"_qs}));
     c.language = Language::English;
     c.newAbbreviation = u"DI"_qs;
     printTeamList(printer, c, sel, 2);
@@ -107,7 +111,8 @@ TEST_F(TeamDocsTest, NoticesPerSourceTeamWithContinuationPages)
 TEST_F(TeamDocsTest, NoChosenAthletes)
 {
     printTeamNotices(printer, c, sel, rows);
-    EXPECT_EQ(test::flowLines(*printer.document()), QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs});
+    EXPECT_EQ(test::flowLines(*printer.document()),
+              QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs});
     printTeamList(printer, c, sel, 1);
     EXPECT_EQ(test::flowLines(*printer.document()).last(), u"Item|Geslag|Oud|Plek|Prest.|Naam|Van|Span"_qs);
 }

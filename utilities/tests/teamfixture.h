@@ -5,7 +5,8 @@
 namespace dovrin::utilities::testing {
 
 /// Jan `van` of `team`, first in `caption` (boys of `age`).
-inline TeamRow winnerRow(const QString &team, const QString &van, const QString &caption, int age, const QString &performance)
+inline TeamRow winnerRow(const QString &team, const QString &van, const QString &caption, int age,
+                         const QString &performance)
 {
     TeamRow r;
     r.caption = caption;

@@ -19,7 +19,11 @@ class ContactsTest : public UtilitiesTest {
 protected:
     ContactsTest()
     {
-        build().team(1, u"Bravo"_qs, u"BRA"_qs).team(2, u"Alfa"_qs, u"ALF"_qs).team(3, u"Charlie"_qs, u"CHA"_qs).commit();
+        build()
+            .team(1, u"Bravo"_qs, u"BRA"_qs)
+            .team(2, u"Alfa"_qs, u"ALF"_qs)
+            .team(3, u"Charlie"_qs, u"CHA"_qs)
+            .commit();
         exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr Botha', Tel = '012', Epos = 'b@x.za' WHERE Nommer = 1"_qs);
         exec(u"UPDATE AtlD20 SET Bestuurder = NULL, Tel = NULL, Epos = '   ' WHERE Nommer = 2"_qs);
         exec(u"UPDATE AtlD20 SET Bestuurder = 'Me Cele', Tel = NULL, Epos = NULL WHERE Nommer = 3"_qs);
@@ -46,9 +50,9 @@ TEST_F(ContactsTest, SavesOnlyChangedContactFieldsAndLeavesNullsAndOtherPrograms
 {
     const auto shown = readTeamContacts(meeting());
     auto edited = shown;
-    edited[1].Tel = u"021 555"_qs;      // Bravo
+    edited[1].Tel = u"021 555"_qs; // Bravo
     edited[2].Bestuurder = QString(); // Charlie's manager emptied
-    edited[1].Naam = u"Anders"_qs;      // never written
+    edited[1].Naam = u"Anders"_qs; // never written
     edited[1].Afkort = u"AND"_qs;
     // Another program changes a field we did not touch.
     exec(u"UPDATE AtlD20 SET Epos = 'nuut@x.za' WHERE Nommer = 1"_qs);
@@ -57,8 +61,9 @@ TEST_F(ContactsTest, SavesOnlyChangedContactFieldsAndLeavesNullsAndOtherPrograms
     EXPECT_TRUE(r.saved);
     EXPECT_TRUE(r.conflicts.empty());
     // Nulls shown as empty and left as they were stay Null; an emptied field is "".
-    EXPECT_EQ(stored(), (QStringList{u"1|Bravo|BRA|Mnr Botha|021 555|nuut@x.za"_qs, u"2|Alfa|ALF|<null>|<null>|   "_qs,
-                                     u"3|Charlie|CHA||<null>|<null>"_qs}));
+    EXPECT_EQ(stored(),
+              (QStringList{u"1|Bravo|BRA|Mnr Botha|021 555|nuut@x.za"_qs, u"2|Alfa|ALF|<null>|<null>|   "_qs,
+                           u"3|Charlie|CHA||<null>|<null>"_qs}));
 }
 
 TEST_F(ContactsTest, AConflictWritesNothingUntilAnsweredAndAGoneTeamSparesTheOthers)
@@ -102,7 +107,9 @@ protected:
     TeamMailTest()
     {
         c = districtTeamContext(data.path());
-        for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs}, {u"BRA"_qs, u"Botha"_qs}, {u"BRA"_qs, u"Bosman"_qs},
+        for (const auto &[team, van] : {std::pair{u"ALF"_qs, u"Smit"_qs},
+                                        {u"BRA"_qs, u"Botha"_qs},
+                                        {u"BRA"_qs, u"Bosman"_qs},
                                         {u"CHA"_qs, u"Cele"_qs}})
             sel.span.push_back(winnerRow(team, van, u"100m S-13"_qs, 13, u"12.30"_qs));
     }
@@ -127,10 +134,11 @@ TEST_F(TeamMailTest, ListOfOneTeamHoldsOnlyItsOwnBlock)
     const QString path = QDir(temp.path()).filePath(u"x/Spanlys.doc"_qs);
     EXPECT_TRUE(printTeamMailList(printer, c, path, u"Bravo"_qs, u"BRA"_qs, sel).ok());
     EXPECT_TRUE(QFile::exists(path));
-    EXPECT_EQ(test::flowLines(*printer.document()),
-              (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Bravo (BRA)"_qs,
-                           u"Atlete wat gekies is vir die Distrik (DIST) span"_qs, u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs,
-                           u"M|13|Botha|Jan|100m S-13|1| 12.30"_qs, u"M|13|Bosman|Jan|100m S-13|1| 12.30"_qs}));
+    EXPECT_EQ(
+        test::flowLines(*printer.document()),
+        (QStringList{u"KV Vizedevu                  Datum: 15/03/2024   09:05"_qs, u"Lys vir span: Bravo (BRA)"_qs,
+                     u"Atlete wat gekies is vir die Distrik (DIST) span"_qs, u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs,
+                     u"M|13|Botha|Jan|100m S-13|1| 12.30"_qs, u"M|13|Bosman|Jan|100m S-13|1| 12.30"_qs}));
     // A team no athlete came from: its title lines and the header row alone.
     printTeamMailList(printer, c, path, u"Delta"_qs, u"DEL"_qs, sel);
     EXPECT_EQ(test::flowLines(*printer.document()).mid(3), QStringList{u"Geslag|Oud|Van|Naam|Item|Plek|Prest."_qs});
@@ -189,8 +197,9 @@ TEST_F(TeamMailTest, OneTeamFailingDoesNotStopTheOthers)
     // program does not start; team 3 goes through.
     ASSERT_TRUE(QDir(temp.path()).mkpath(u"1/Spanlys.doc"_qs));
     int n = 0;
-    const std::vector<TeamMailRow> marked{
-        {u"Alfa"_qs, u"ALF"_qs, u"a@x.za"_qs}, {u"Bravo"_qs, u"BRA"_qs, u"b@x.za"_qs}, {u"Charlie"_qs, u"CHA"_qs, u"c@x.za"_qs}};
+    const std::vector<TeamMailRow> marked{{u"Alfa"_qs, u"ALF"_qs, u"a@x.za"_qs},
+                                          {u"Bravo"_qs, u"BRA"_qs, u"b@x.za"_qs},
+                                          {u"Charlie"_qs, u"CHA"_qs, u"c@x.za"_qs}};
     const TeamMailRun run = mailTeamLists(marked, sel, c, {}, temp.path(), fake([&] { return ++n != 1; }));
     using Kind = TeamMailOutcome::Kind;
     EXPECT_EQ(run.teams[0].kind, Kind::DocumentFailed);
@@ -199,9 +208,11 @@ TEST_F(TeamMailTest, OneTeamFailingDoesNotStopTheOthers)
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(run.handedOver(), 1);
     const QString en = teamMailSummary(Language::English, run);
-    EXPECT_TRUE(en.startsWith(u"The list of 1 team was handed to the mail program.\r\n\r\nNo mail for:\r\nAlfa (ALF): the list could not be written ("_qs))
+    EXPECT_TRUE(en.startsWith(
+        u"The list of 1 team was handed to the mail program.\r\n\r\nNo mail for:\r\nAlfa (ALF): the list could not be written ("_qs))
         << en.toStdString();
-    EXPECT_TRUE(en.endsWith(u"Bravo (BRA): b@x.za - the mail program (xdg-email) could not be started"_qs)) << en.toStdString();
+    EXPECT_TRUE(en.endsWith(u"Bravo (BRA): b@x.za - the mail program (xdg-email) could not be started"_qs))
+        << en.toStdString();
 }
 
 TEST_F(TeamMailTest, AListNotWrittenOnAFullDiskIsNotMailedAndSaysWhy)
@@ -214,7 +225,8 @@ TEST_F(TeamMailTest, AListNotWrittenOnAFullDiskIsNotMailedAndSaysWhy)
     ASSERT_EQ(run.teams.size(), 1u);
     EXPECT_EQ(run.teams[0].kind, TeamMailOutcome::Kind::DocumentFailed);
     EXPECT_TRUE(calls.empty());
-    EXPECT_TRUE(teamMailSummary(Language::Afrikaans, run).endsWith(u"Die skyf is vol."_qs)) << teamMailSummary(Language::Afrikaans, run).toStdString();
+    EXPECT_TRUE(teamMailSummary(Language::Afrikaans, run).endsWith(u"Die skyf is vol."_qs))
+        << teamMailSummary(Language::Afrikaans, run).toStdString();
 }
 
 TEST_F(TeamMailTest, EnglishFormSendsEnglishListsWithItsOwnSubject)

@@ -26,7 +26,11 @@ class MailPanel : public UtilitiesFormTest {
 protected:
     void SetUp() override
     {
-        build().team(1, u"Bravo"_qs, u"BRA"_qs).team(2, u"Alfa"_qs, u"ALF"_qs).team(3, u"Charlie"_qs, u"CHA"_qs).commit();
+        build()
+            .team(1, u"Bravo"_qs, u"BRA"_qs)
+            .team(2, u"Alfa"_qs, u"ALF"_qs)
+            .team(3, u"Charlie"_qs, u"CHA"_qs)
+            .commit();
         exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr Botha', Tel = '012', Epos = 'b@x.za' WHERE Nommer = 1"_qs);
         exec(u"UPDATE AtlD20 SET Epos = '  ' WHERE Nommer = 2"_qs);
         exec(u"UPDATE AtlD20 SET Epos = 'c@x.za' WHERE Nommer = 3"_qs);
@@ -83,7 +87,9 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     find<QPushButton>(form.get(), "cmdEPSave")->click();
     EXPECT_EQ(g->currentDataRow(), 2) << "the saved team stays current";
     EXPECT_EQ(g->currentColumn(), 3);
-    EXPECT_EQ(contacts(), (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs, u"Charlie|<null>|<null>|c@x.za"_qs}));
+    EXPECT_EQ(contacts(),
+              (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs,
+                           u"Charlie|<null>|<null>|c@x.za"_qs}));
     {
         test::MessageAnswers answers({QMessageBox::Cancel});
         EXPECT_TRUE(form->mayLeave());
@@ -110,7 +116,8 @@ TEST_F(MailPanel, AContactAnotherProgramChangedTooIsAskedAboutWithItsTeam)
     answers.press = u"overwrite"_qs;
     find<QPushButton>(form.get(), "cmdEPSave")->click();
     ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_TRUE(answers.texts[0].contains(u"Bravo - Telefoon: op lêer \"044\", u s'n \"021\""_qs)) << answers.texts[0].toStdString();
+    EXPECT_TRUE(answers.texts[0].contains(u"Bravo - Telefoon: op lêer \"044\", u s'n \"021\""_qs))
+        << answers.texts[0].toStdString();
     EXPECT_EQ(contacts()[0], u"Bravo|Mnr Botha|021|b@x.za"_qs);
     EXPECT_EQ(g->textMatrix(2, 3), u"021"_qs);
 }
@@ -137,8 +144,9 @@ TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgr
     EXPECT_EQ(calls[1].last(), u"c@x.za"_qs);
     EXPECT_EQ(calls[0][4], u"Sien aangeheg."_qs);
     ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_EQ(answers.texts[0],
-              u"Die lyste van 2 spanne is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
+    EXPECT_EQ(
+        answers.texts[0],
+        u"Die lyste van 2 spanne is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
 }
 
 TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
@@ -190,10 +198,12 @@ TEST_F(MailPanel, Screenshots)
         c.newName = u"Distrik"_qs;
         c.newAbbreviation = u"DIST"_qs;
         c.now = QDateTime::currentDateTime();
-        printTeamMailList(printer, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs, page->team());
+        printTeamMailList(printer, c, folder + u"/mail-list-"_qs + tag + u".doc"_qs, u"Bravo"_qs, u"BRA"_qs,
+                          page->team());
         docs::writePdf(*printer.document(), folder + u"/mail-list-"_qs + tag + u".pdf"_qs);
         page->mailPanel()->setListFolder(folder + u"/lists-"_qs + tag);
-        page->mailPanel()->setMailHandOff(office::MailHandOff([](const QString &, const QStringList &) { return true; }));
+        page->mailPanel()->setMailHandOff(
+            office::MailHandOff([](const QString &, const QStringList &) { return true; }));
         test::MessageAnswers answers;
         answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/mail-sent-"_qs + tag + u".png"_qs); };
         find<QPushButton>(form.get(), "cmdEPSend")->click();

@@ -47,7 +47,8 @@ protected:
             rows.teams.push_back({team, u"T"_qs + QString::number(team), {}});
         rows.athletes.push_back({team, running, naam, van, u"id"_qs + naam, int(rows.athletes.size())});
     }
-    void entry(long long nommer, int event, int place, double pres = 10, double points = 0, int level = 0, const QString &rk = {})
+    void entry(long long nommer, int event, int place, double pres = 10, double points = 0, int level = 0,
+               const QString &rk = {})
     {
         rows.entries.push_back({nommer, event, level, pres, place, points, rk, int(rows.entries.size())});
     }
@@ -78,18 +79,18 @@ protected:
 TEST_F(TeamSelectTest, CandidatesArePlacedFinalResultsOfTeamAthletes)
 {
     athlete(1, 1, u"Anna"_qs, u"Smit"_qs);
-    entry(1000, ev(k100, 12), 1);          // number 1000: no team athlete
-    entry(1001, ev(k100, 12), 1, 11.2);    // final
+    entry(1000, ev(k100, 12), 1); // number 1000: no team athlete
+    entry(1001, ev(k100, 12), 1, 11.2); // final
     entry(1001, ev(k200, 12), 1, 25, 0, 2); // semi-final
-    entry(1001, ev(k800, 12), 0);          // unplaced
+    entry(1001, ev(k800, 12), 0); // unplaced
     entry(1001, ev(kLong, 12), 1, 5, 0, 1); // final on time placing
-    entry(1001, 9999, 1);                  // unknown event: dropped
-    entry(2005, ev(k100, 13), 1);          // athlete and team missing
+    entry(1001, 9999, 1); // unknown event: dropped
+    entry(2005, ev(k100, 13), 1); // athlete and team missing
     const auto t = select();
     EXPECT_EQ(who(t.team), (QStringList{u"1001@112"_qs, u"2005@113"_qs, u"1001@512"_qs}));
     EXPECT_EQ(t.team[0].teamCells(),
-              (QStringList{u"100m S-12"_qs, u"M"_qs, u"12"_qs, u"1"_qs, u"11.20"_qs, u"1"_qs, u"Anna"_qs, u"Smit"_qs, u"1"_qs,
-                           u"1001"_qs, u"112"_qs, u"T1"_qs, u"0"_qs, u"T1"_qs, u"idAnna"_qs}));
+              (QStringList{u"100m S-12"_qs, u"M"_qs, u"12"_qs, u"1"_qs, u"11.20"_qs, u"1"_qs, u"Anna"_qs, u"Smit"_qs,
+                           u"1"_qs, u"1001"_qs, u"112"_qs, u"T1"_qs, u"0"_qs, u"T1"_qs, u"idAnna"_qs}));
     EXPECT_EQ(t.team[1].Naam, u"XXX"_qs);
     EXPECT_EQ(t.team[1].Van, u"XXXXXXX"_qs);
     EXPECT_EQ(t.team[1].ID, u"XXX"_qs);
@@ -101,9 +102,13 @@ TEST_F(TeamSelectTest, CandidatesArePlacedFinalResultsOfTeamAthletes)
 
 TEST(TeamSelectText, PerformanceTexts)
 {
-    const struct { double p; int kind; const char *text; } cases[] = {
-        {11.2, 1, "11.20"},   {60, 1, "60.00"},       {60.5, 1, "1:00.50"}, {125.4, 2, "2:05.40"},
-        {3600, 2, "60:00.00"}, {3725.5, 9, "1:02:05.50"}, {61.25, 7, "61.25"}, {65.3, 8, "65.30"},
+    const struct {
+        double p;
+        int kind;
+        const char *text;
+    } cases[] = {
+        {11.2, 1, "11.20"},    {60, 1, "60.00"},          {60.5, 1, "1:00.50"}, {125.4, 2, "2:05.40"},
+        {3600, 2, "60:00.00"}, {3725.5, 9, "1:02:05.50"}, {61.25, 7, "61.25"},  {65.3, 8, "65.30"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(selectionPerformanceText(c.p, c.kind), QString::fromLatin1(c.text)) << c.p << " kind " << c.kind;
@@ -368,7 +373,7 @@ TEST_F(EventChoiceTest, SavingWritesTheMarksOnceAndRelists)
 {
     choice.list(e, team, false);
     ASSERT_TRUE(choice.remove(1)); // 1001 leaves the 100m but keeps long jump
-    ASSERT_TRUE(choice.add(2));    // 1004 joins
+    ASSERT_TRUE(choice.add(2)); // 1004 joins
     choice.save(team);
     EXPECT_EQ(who(team.team), (QStringList{u"1002@112"_qs, u"1004@112"_qs, u"1001@512"_qs}));
     EXPECT_EQ(team.names.size(), 3u);

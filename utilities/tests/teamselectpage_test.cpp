@@ -109,7 +109,8 @@ TEST_F(Page, CombinationsAndAgeMarks)
     comb->setTextMatrix(1, 0, u"V"_qs);
     comb->setTextMatrix(1, 3, u"Ja"_qs);
     form->switchLanguage();
-    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
+    EXPECT_EQ(test::gridRow(comb, 1),
+              (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
     const auto en = page->criteria();
     EXPECT_EQ(en.combinations[0].gender, en.girlLetter());
     EXPECT_TRUE(en.combinations[0].carry[0]);
@@ -135,7 +136,8 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(tabs->currentIndex(), 1);
     auto *team = grid(f, "fgTeam");
     ASSERT_EQ(team->rows(), 1 + 4);
-    EXPECT_EQ(test::gridRow(team, 1).mid(0, 5), (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"1"_qs, u"12.10"_qs}));
+    EXPECT_EQ(test::gridRow(team, 1).mid(0, 5),
+              (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"1"_qs, u"12.10"_qs}));
 
     auto *items = grid(f, "flxItms");
     ASSERT_EQ(items->rows(), 3);
@@ -167,7 +169,8 @@ TEST_F(Page, SelectThenChangeOneEvent)
     auto *page = form->teamSelectPage();
     button(f, "cmdPrint")->click();
     ASSERT_TRUE(page->preview());
-    EXPECT_TRUE(QFile::exists(form->data().dataFolder() + u"NewTeam.Doc"_qs)) << "a blank abbreviation: the default name";
+    EXPECT_TRUE(QFile::exists(form->data().dataFolder() + u"NewTeam.Doc"_qs))
+        << "a blank abbreviation: the default name";
     button(f, "cmdNotify")->click();
     EXPECT_EQ(page->preview()->document()->pageCount(), 2) << "one page per source team";
     page->preview()->hide();
@@ -204,8 +207,11 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
     build().entry(1004, event(13, true), 0, 13.5, 1);
     auto form = open();
     QWidget *f = form.get();
-    const char16_t *boxes[][2] = {{u"txtNewName", u"Distrik"}, {u"txtNewAbr", u"DIST"}, {u"txtMan", u"Oom Piet"},
-                                  {u"txtTel", u"012 345"},     {u"txtFax", u"012 346"}};
+    const char16_t *boxes[][2] = {{u"txtNewName", u"Distrik"},
+                                  {u"txtNewAbr", u"DIST"},
+                                  {u"txtMan", u"Oom Piet"},
+                                  {u"txtTel", u"012 345"},
+                                  {u"txtFax", u"012 346"}};
     for (const auto &b : boxes)
         find<QLineEdit>(f, QString::fromUtf16(b[0]))->setText(QString::fromUtf16(b[1]));
     find<QRadioButton>(f, u"optSId3"_qs)->setChecked(true);
@@ -226,8 +232,9 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
     // Event order: one sheet row per athlete, as the import makes an athlete of every row; 100m in
     // F, long jump in L.
     const QList<int> cols{1, 2, 3, 4, 5, 6, 12};
-    EXPECT_EQ(athleteRows(r, 4, cols), (QStringList{u"|13|Naam1|Van1 (BRA)||x|x"_qs, u"|13|Naam2|Van2 (ALF)||x|"_qs,
-                                                    u"|13|Naam3|Van3 (BRA)||x|"_qs}));
+    EXPECT_EQ(
+        athleteRows(r, 4, cols),
+        (QStringList{u"|13|Naam1|Van1 (BRA)||x|x"_qs, u"|13|Naam2|Van2 (ALF)||x|"_qs, u"|13|Naam3|Van3 (BRA)||x|"_qs}));
     EXPECT_EQ(athleteRows(r, 5, cols), QStringList{u"|13|Naam4|Van4 (ALF)||x|"_qs});
 
     // Name order with the performances: one row for Naam1 with both marks; the file is replaced
@@ -316,7 +323,8 @@ TEST_F(Page, Screenshots)
     addSmallCatalogue();
     build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
     for (int i = 1; i <= 6; ++i) {
-        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), i % 3 ? u"S"_qs : u"M"_qs, 13);
+        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i),
+                        i % 3 ? u"S"_qs : u"M"_qs, 13);
         build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0), 0, 60 + i * 1.37, i);
         build().entry((1 + i % 2) * 1000 + i, event(13, i % 3 == 0, true), 0, 4 + i / 10.0, 7 - i);
     }
@@ -337,10 +345,13 @@ TEST_F(Page, Screenshots)
         form->grab().save(folder + u"/select-team-"_qs + tag + u".png"_qs);
         {
             test::MessageAnswers answers({QMessageBox::Yes});
-            answers.seen = [&](QMessageBox *box) { box->grab().save(folder + u"/select-export-"_qs + tag + u".png"_qs); };
+            answers.seen = [&](QMessageBox *box) {
+                box->grab().save(folder + u"/select-export-"_qs + tag + u".png"_qs);
+            };
             button(form.get(), "cmdExport")->click();
         }
-        QFile::copy(QDir(form->data().importFolder()).filePath(u"DIST.xlsx"_qs), folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
+        QFile::copy(QDir(form->data().importFolder()).filePath(u"DIST.xlsx"_qs),
+                    folder + u"/select-export-"_qs + tag + u".xlsx"_qs);
         find<QTabWidget>(form.get(), u"tabKies"_qs)->setCurrentIndex(2);
         grid(form.get(), "flxItms")->setCurrentCell(0, 0);
         form->grab().save(folder + u"/select-modify-"_qs + tag + u".png"_qs);

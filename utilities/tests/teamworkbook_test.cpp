@@ -64,7 +64,8 @@ TEST(TeamWorkbook, ContactBoxesLeftBlankStayEmpty)
     b.Bestuurder = u"Mnr Botha"_qs;
     b.Tel = u" 021 555 "_qs;
     w = newTeamWorkbook({}, b, SourceShown::None, false, Language::Afrikaans);
-    EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}), (QStringList{u"Mnr Botha"_qs, u" 021 555 "_qs, QString()}));
+    EXPECT_EQ((QStringList{w.team.Bestuurder, w.team.Tel, w.team.Fax}),
+              (QStringList{u"Mnr Botha"_qs, u" 021 555 "_qs, QString()}));
 }
 
 TEST(TeamWorkbook, EachAthleteHasOneRowWithAllItsMarks)
@@ -77,8 +78,8 @@ TEST(TeamWorkbook, EachAthleteHasOneRowWithAllItsMarks)
         row(u"M", 32, 1, 5, u"Piet"), row(u"M", 8, 17, 6, u"Koos"),          row(u"M", 14, 57, 7, u"Gert"),
         row(u"M", 5, 1, 8, u"Klein"),
     };
-    const NewTeamWorkbook byName = newTeamWorkbook(names, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, true,
-                                                   Language::Afrikaans);
+    const NewTeamWorkbook byName =
+        newTeamWorkbook(names, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, true, Language::Afrikaans);
     ASSERT_EQ(byName.team.boys.size(), 5u);
     EXPECT_EQ(byName.team.boys[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}, {2, u"25.10"_qs}}));
     EXPECT_EQ(byName.team.boys[1].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
@@ -91,10 +92,11 @@ TEST(TeamWorkbook, EachAthleteHasOneRowWithAllItsMarks)
     EXPECT_EQ(byName.team.girls[0].marks, (std::map<int, QString>{{1, u"12.40"_qs}}));
 
     // In event order an athlete's rows lie apart; the import would make an athlete of every sheet row.
-    const std::vector<TeamRow> events = {row(u"M", 13, 1, 0, u"Jan"), row(u"M", 13, 1, 5, u"Piet"), row(u"V", 13, 1, 4, u"Ann"),
-                                         row(u"M", 13, 2, 0, u"Jan", u"25.10"), row(u"M", 13, 2, 5, u"Piet", u"26.00")};
-    const NewTeamWorkbook byEvent = newTeamWorkbook(events, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, false,
-                                                    Language::Afrikaans);
+    const std::vector<TeamRow> events = {row(u"M", 13, 1, 0, u"Jan"), row(u"M", 13, 1, 5, u"Piet"),
+                                         row(u"V", 13, 1, 4, u"Ann"), row(u"M", 13, 2, 0, u"Jan", u"25.10"),
+                                         row(u"M", 13, 2, 5, u"Piet", u"26.00")};
+    const NewTeamWorkbook byEvent =
+        newTeamWorkbook(events, boxes(u"Distrik"_qs, u"DIST"_qs), SourceShown::None, false, Language::Afrikaans);
     ASSERT_EQ(byEvent.team.boys.size(), 2u);
     EXPECT_EQ(byEvent.team.boys[0].Naam, u"Jan"_qs);
     EXPECT_EQ(byEvent.team.boys[0].marks, (std::map<int, QString>{{1, u"x"_qs}, {2, u"x"_qs}}));

@@ -138,7 +138,8 @@ void CombinePage::build()
     m_removeResults = ui::named<QCheckBox>(u"ckkVerwyder"_qs, m_optionsFrame);
     m_dropAthletes = ui::named<QCheckBox>(u"chkBehou"_qs, m_optionsFrame);
     m_keepPB = ui::named<QCheckBox>(u"chkBP"_qs, m_optionsFrame);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_allData, m_byTable, m_items, m_removeResults, m_dropAthletes, m_keepPB})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{m_allData, m_byTable, m_items, m_removeResults, m_dropAthletes, m_keepPB})
         fo->addWidget(w);
     right->addWidget(m_optionsFrame);
 
@@ -205,8 +206,9 @@ void CombinePage::retranslate()
     m_dropAthletes->setText(t(u"S&kraap atleet name sonder items", u"De&lete athletes with no events"));
     m_keepPB->setText(t(u"Hou &prestasies as PB vir loting", u"Keep results as &PB"));
     m_combineFrame->setTitle(t(u" Kombinasie aksies ", u" Combination Actions "));
-    m_mapGrid->setHeadings({t(u"Hoof data", u"Main Data"), t(u"Afkort", u""), QString(), t(u"Inkomende data", u"Secondary Data"),
-                            t(u"Afkort", u""), QString(), QString(), QString()});
+    m_mapGrid->setHeadings({t(u"Hoof data", u"Main Data"), t(u"Afkort", u""), QString(),
+                            t(u"Inkomende data", u"Secondary Data"), t(u"Afkort", u""), QString(), QString(),
+                            QString()});
     m_mapGrid->setAccessibleName(t(u"Spanne", u"Teams"));
     m_go->setText(t(u"&Gaan Voort", u"C&ontinue"));
     m_cancel->setText(t(u"Kan&selleer", u"Ca&ncel"));
@@ -273,14 +275,16 @@ void CombinePage::startCombine()
         return;
     }
     if (second.isEmpty()) {
-        ui::inform(this, l, t(u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys.",
-                              u"Choose the second data set first: a meeting file in the list."));
+        ui::inform(this, l,
+                   t(u"Kies eers die tweede datastel: 'n byeenkoms lêer in die lys.",
+                     u"Choose the second data set first: a meeting file in the list."));
         return;
     }
     if (sameFile(m_mainPath, second)) {
-        ui::inform(this, l, t(u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n%1",
-                              u"The second data set is the same file as the main data set:\n%1")
-                                .arg(QDir::toNativeSeparators(second)));
+        ui::inform(this, l,
+                   t(u"Die tweede datastel is dieselfde lêer as die hoof datastel:\n%1",
+                     u"The second data set is the same file as the main data set:\n%1")
+                       .arg(QDir::toNativeSeparators(second)));
         return;
     }
     closeMapping();
@@ -291,13 +295,19 @@ void CombinePage::startCombine()
         m_mapping = mapTeams(*m_mainDb, *m_secondDb);
     } catch (const db::Error &e) {
         closeMapping();
-        ui::showError(this, language(), e, t(u"Die spanne van die twee datastelle kan nie gelees word nie.",
-                                             u"The teams of the two data sets cannot be read."));
+        ui::showError(this, language(), e,
+                      t(u"Die spanne van die twee datastelle kan nie gelees word nie.",
+                        u"The teams of the two data sets cannot be read."));
         return;
     }
     ui::fillRows(m_mapGrid, m_mapping, [](const TeamMapRow &r) -> QStringList {
-        return {r.mainName, r.mainAbbreviation, QString::number(r.number), r.secondName, r.secondAbbreviation,
-                r.secondNumber ? QString::number(*r.secondNumber) : QString(), QString::number(r.mainRowId),
+        return {r.mainName,
+                r.mainAbbreviation,
+                QString::number(r.number),
+                r.secondName,
+                r.secondAbbreviation,
+                r.secondNumber ? QString::number(*r.secondNumber) : QString(),
+                QString::number(r.mainRowId),
                 QString::number(r.secondRowId)};
     });
     m_teamLabel->clear();
@@ -336,15 +346,17 @@ void CombinePage::combineDataSets()
             painted.restart();
         }
     };
-    const auto shown = [this](const QString &team, const QString &abbreviation, const QString &name, const QString &surname) {
+    const auto shown = [this](const QString &team, const QString &abbreviation, const QString &name,
+                              const QString &surname) {
         m_teamLabel->setText(team + u" ("_qs + abbreviation + u')');
         m_athleteLabel->setText(name + u", "_qs + surname);
     };
     const auto passShown = [this](CombineStep pass, int itemsAdded) {
         m_teamLabel->setText(passText(pass, language()));
         if (pass == CombineStep::Items)
-            m_athleteLabel->setText(itemsAdded == 0 ? QString()
-                                              : u' ' + QString::number(itemsAdded) + t(u" items bygevoeg", u" events added"));
+            m_athleteLabel->setText(itemsAdded == 0
+                                        ? QString()
+                                        : u' ' + QString::number(itemsAdded) + t(u" items bygevoeg", u" events added"));
         else if (pass == CombineStep::Selection)
             m_athleteLabel->setText(u" "_qs);
         if (pass == CombineStep::Items && itemsAdded == 0)
@@ -354,7 +366,8 @@ void CombinePage::combineDataSets()
     std::optional<CombineSummary> summary;
     try {
         ui::BusyCursor busy;
-        summary = combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress, shown, passShown);
+        summary =
+            combineMeetings(*m_mainDb, *m_secondDb, m_mapping, m_data.events(), options(), progress, shown, passShown);
     } catch (const CombineError &e) {
         closeMapping();
         ui::showError(this, language(), e,
@@ -365,7 +378,8 @@ void CombinePage::combineDataSets()
     } catch (const db::Error &e) {
         closeMapping();
         ui::showError(this, language(), e,
-                      t(u"Die kombinasie het misluk. Niks is in %1 verander nie.", u"The combination failed. Nothing was changed in %1.")
+                      t(u"Die kombinasie het misluk. Niks is in %1 verander nie.",
+                        u"The combination failed. Nothing was changed in %1.")
                           .arg(native(mainPath)));
         return;
     }

@@ -26,7 +26,8 @@ using namespace historycells;
 void HistoryPage::buildAthletesPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
-    m_athletes = sizedGrid(page, "flxAtleet", {twips(1050) + 30, twips(885) + 30, twips(960) + 30, twips(210), twips(525)});
+    m_athletes =
+        sizedGrid(page, "flxAtleet", {twips(1050) + 30, twips(885) + 30, twips(960) + 30, twips(210), twips(525)});
     for (int c : {kAthleteSurname, kAthleteName, kAthleteBorn})
         m_athletes->setColumnEditable(c, true);
     m_athletes->setColHidden(kAthleteRef, true);
@@ -53,7 +54,10 @@ void HistoryPage::buildAthletesPage(QWidget *page)
                                 {&m_addItem, "cmdVoegBy", 1, 0, [this] { addResult(); }},
                                 {&m_removeItem, "cmdVerwyder", 1, 1, [this] { removeResult(); }},
                                 {&m_save, "cmdStoor", 1, 2, [this] { saveHistoryAthlete(); }},
-                                {&m_display, "cmdVertoon", 1, 3, [this] { showAllFields(); buildHistoryReport(); }}});
+                                {&m_display, "cmdVertoon", 1, 3, [this] {
+                                     showAllFields();
+                                     buildHistoryReport();
+                                 }}});
     auto *fraCom = new QWidget(page);
     fraCom->setObjectName(u"fraCom"_qs);
     fraCom->setLayout(buttons);
@@ -91,10 +95,12 @@ void HistoryPage::buildAthletesPage(QWidget *page)
         if (!m_filling)
             showHistoryResults(row);
     });
-    ui::tickOnClick(m_athletes, [this](int row, int) { ui::toggleMark(m_athletes, row, kAthleteMark); }, kAthleteMark);
+    ui::tickOnClick(
+        m_athletes, [this](int row, int) { ui::toggleMark(m_athletes, row, kAthleteMark); }, kAthleteMark);
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         // Typing the names of the athlete shown is part of its save; marks are not.
-        if (!m_filling && item->column() < kAthleteMark && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1)) {
+        if (!m_filling && item->column() < kAthleteMark
+            && m_athletes->rowKey(item->row() + 1) == m_shown.value_or(-1)) {
             showAthleteCaption(item->row() + 1);
             m_unsaved->setDirty();
         }
@@ -129,10 +135,12 @@ void HistoryPage::buildAthletesPage(QWidget *page)
 void HistoryPage::retranslateAthletesPage()
 {
     const Language l = language();
-    m_athletes->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), t(u"Geb Dat", u"Date OB"), QString(), u"Verw"_qs});
+    m_athletes->setHeadings(
+        {t(u"Van", u"Surname"), t(u"Naam", u"Name"), t(u"Geb Dat", u"Date OB"), QString(), u"Verw"_qs});
     m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
     m_items->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Perform."), t(u"Plek", u"Plc"), t(u"Datum", u"Date"),
-                          t(u"Byeenkoms", u"Meeting"), u"ItVerw"_qs, u"AtVerw"_qs, t(u"Tabel", u"Table"), t(u"Span", u"Team")});
+                          t(u"Byeenkoms", u"Meeting"), u"ItVerw"_qs, u"AtVerw"_qs, t(u"Tabel", u"Table"),
+                          t(u"Span", u"Team")});
     m_items->setAccessibleName(t(u"Uitslae", u"Results"));
     {
         // The event names carry the language's gender letters: shown afresh, edits and all kept.
@@ -145,20 +153,21 @@ void HistoryPage::retranslateAthletesPage()
         }
         --m_filling;
     }
-    ui::setCaptions(language(), {
-        {m_display, u"Ver&toon Atlete", u"Dis&play Athletes"},
-        {m_new, u"N&uut", u"&New"},
-        {m_delete, u"Skr&aap", u"&Delete"},
-        {m_join, u"&Koppel name", u"&Link names"},
-        {m_mark, u"&Merk/Ontmerk", u"&Mark/Unmark"},
-        {m_addItem, u"&Voeg Item By", u"&Add event"},
-        {m_removeItem, u"Verwyder &Item", u"Delete &event"},
-        {m_save, u"&Stoor Data", u"&Save"},
-        {m_eventFrame, u" Nuwe Item ", u" New Event "},
-        {m_genderCaption, u"Geslag", u"Gender"},
-        {m_ageCaption, u"Ouderdom", u"Age"},
-        {m_itemCaption, u"Item", u"Event"},
-    });
+    ui::setCaptions(language(),
+                    {
+                        {m_display, u"Ver&toon Atlete", u"Dis&play Athletes"},
+                        {m_new, u"N&uut", u"&New"},
+                        {m_delete, u"Skr&aap", u"&Delete"},
+                        {m_join, u"&Koppel name", u"&Link names"},
+                        {m_mark, u"&Merk/Ontmerk", u"&Mark/Unmark"},
+                        {m_addItem, u"&Voeg Item By", u"&Add event"},
+                        {m_removeItem, u"Verwyder &Item", u"Delete &event"},
+                        {m_save, u"&Stoor Data", u"&Save"},
+                        {m_eventFrame, u" Nuwe Item ", u" New Event "},
+                        {m_genderCaption, u"Geslag", u"Gender"},
+                        {m_ageCaption, u"Ouderdom", u"Age"},
+                        {m_itemCaption, u"Item", u"Event"},
+                    });
     {
         // The lists follow the language; the positions chosen stay.
         ++m_filling;
@@ -184,9 +193,9 @@ void HistoryPage::addAthleteRow(const HistoryAthlete &a)
 void HistoryPage::showAthleteCaption(int row)
 {
     const QDate born = readGridDate(m_athletes->textMatrix(row, kAthleteBorn));
-    m_current->setText(m_athletes->textMatrix(row, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(row, kAthleteName) +
-                       u" ("_qs +
-                       (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, kAthleteBorn)) + u")"_qs);
+    m_current->setText(
+        m_athletes->textMatrix(row, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(row, kAthleteName) + u" ("_qs
+        + (born.isValid() ? born.toString(u"yyyy/MM/dd"_qs) : m_athletes->textMatrix(row, kAthleteBorn)) + u")"_qs);
 }
 
 void HistoryPage::showHistoryResults(int row)
@@ -209,11 +218,13 @@ void HistoryPage::showHistoryResults(int row)
         for (const HistoryResult &r : results) {
             const EventDefinition *d = events.definition(r.ItVerw);
             // An event gone from the catalogue still lists its result.
-            const QString name = historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
-            const int row = m_items->addRow({name, formatPerformanceText(r.Pres, d ? d->Tipe : storedKind(EventKind::Sprint)), QString::number(r.Plek),
-                                             r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
-                                             QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
-                                            r.ItVerw);
+            const QString name =
+                historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
+            const int row = m_items->addRow(
+                {name, formatPerformanceText(r.Pres, d ? d->Tipe : storedKind(EventKind::Sprint)),
+                 QString::number(r.Plek), r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
+                 QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
+                r.ItVerw);
             m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
         }
     }
@@ -254,7 +265,8 @@ void HistoryPage::newAthlete()
     const int before = m_athletes->rows();
     long long verw = 0;
     // Past both the file and the list, so no number is handed out twice.
-    if (!ui::guardedWrite(this, language(), [&] { verw = HistoryRegister(m_data.history()).nextReference(largestShownReference()); }))
+    if (!ui::guardedWrite(this, language(),
+                          [&] { verw = HistoryRegister(m_data.history()).nextReference(largestShownReference()); }))
         return;
     const QString born = before > 2 ? m_athletes->textMatrix(before - 1, kAthleteBorn) : u"01/01/2000"_qs;
     ++m_filling;
@@ -300,7 +312,8 @@ void HistoryPage::joinHistoryNames()
     };
     const QString keeperName = fullName(marked[0]);
     const QString duplicateName = fullName(marked[1]);
-    if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).joinHistoryNames(keeper, duplicate); }))
+    if (!ui::guardedWrite(this, language(),
+                          [&] { HistoryRegister(m_data.history()).joinHistoryNames(keeper, duplicate); }))
         return;
     emit status({u"Name gekoppel: die uitslae van %1 behoort nou aan %2."_qs.arg(duplicateName, keeperName),
                  u"Names linked: the results of %1 now belong to %2."_qs.arg(duplicateName, keeperName)});
@@ -368,7 +381,8 @@ void HistoryPage::chooseEvent(int index)
         return;
     const bool chosen = index >= 0 && index < int(m_eventNumbers.size());
     m_items->setTextMatrix(m_resultRow, kResultEvent, chosen ? m_item->itemText(index) : QString());
-    m_items->setTextMatrix(m_resultRow, kResultEventRef, chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
+    m_items->setTextMatrix(m_resultRow, kResultEventRef,
+                           chosen ? QString::number(m_eventNumbers[size_t(index)]) : QString());
     m_items->setRowKey(m_resultRow, chosen ? m_eventNumbers[size_t(index)] : 0);
     m_items->setTextMatrix(m_resultRow, kResultAthleteRef, QString::number(*m_shown));
     m_items->setTextMatrix(m_resultRow, kResultPoints, u"0"_qs);

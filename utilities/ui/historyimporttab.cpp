@@ -60,24 +60,28 @@ void HistoryPage::buildImportPage(QWidget *page)
         if (!m_filling)
             showMeetingAthleteResults(row);
     });
-    ui::tickOnClick(m_meetAthletes, [this](int row, int) { ui::toggleMark(m_meetAthletes, row, kImportMark); }, kImportMark);
+    ui::tickOnClick(
+        m_meetAthletes, [this](int row, int) { ui::toggleMark(m_meetAthletes, row, kImportMark); }, kImportMark);
 }
 
 void HistoryPage::retranslateImportPage()
 {
     m_teams->setHeadings({t(u"Span", u"Team"), u"Nommer"_qs});
     m_teams->setAccessibleName(t(u"Spanne", u"Teams"));
-    m_meetAthletes->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), QString(), t(u"G-O", u"G-A"), u"Nommer"_qs});
+    m_meetAthletes->setHeadings(
+        {t(u"Van", u"Surname"), t(u"Naam", u"Name"), QString(), t(u"G-O", u"G-A"), u"Nommer"_qs});
     m_meetAthletes->setAccessibleName(t(u"Atlete van die byeenkoms", u"Athletes of the meeting"));
-    m_meetItems->setHeadings({t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), QString(), u"Nommer"_qs, u"Prestasie"_qs});
+    m_meetItems->setHeadings(
+        {t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), QString(), u"Nommer"_qs, u"Prestasie"_qs});
     m_meetItems->setAccessibleName(t(u"Uitslae van die byeenkoms", u"Results of the meeting"));
-    ui::setCaptions(language(), {
-        {m_link, u"&Koppel aan gemerkte atleet", u"&Link to marked athlete"},
-        {m_register, u"&Registreer as nuwe data", u"&Register as new data"},
-        {m_markFinals, u"&Merk almal met plek in 'n finaal", u"&Mark all with final placings"},
-        {m_unmark, u"&Verwyder merke", u"&Unmark"},
-        {m_search, u"&Soek naam", u"&Search"},
-    });
+    ui::setCaptions(language(),
+                    {
+                        {m_link, u"&Koppel aan gemerkte atleet", u"&Link to marked athlete"},
+                        {m_register, u"&Registreer as nuwe data", u"&Register as new data"},
+                        {m_markFinals, u"&Merk almal met plek in 'n finaal", u"&Mark all with final placings"},
+                        {m_unmark, u"&Verwyder merke", u"&Unmark"},
+                        {m_search, u"&Soek naam", u"&Search"},
+                    });
 }
 
 void HistoryPage::listImportAthletes(long long team)
@@ -90,7 +94,9 @@ void HistoryPage::listImportAthletes(long long team)
         m_meetItems->clearRows();
         try {
             for (const MeetingAthlete &a : MeetingHistorySource(m_data.meeting()).athletes(team))
-                m_meetAthletes->addRow({a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)}, a.Nommer);
+                m_meetAthletes->addRow(
+                    {a.Van, a.Naam, QString(), a.SM + u'-' + QString::number(a.Oud), QString::number(a.Nommer)},
+                    a.Nommer);
         } catch (const db::Error &e) {
             ui::showError(this, language(), e);
         }
@@ -117,7 +123,8 @@ void HistoryPage::showMeetingAthleteResults(int row)
 {
     if (row < 1 || row >= m_meetAthletes->rows())
         return;
-    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, kImportSurname) + u", "_qs + m_meetAthletes->textMatrix(row, kImportName));
+    m_athleteLabel->setText(m_meetAthletes->textMatrix(row, kImportSurname) + u", "_qs
+                            + m_meetAthletes->textMatrix(row, kImportName));
     const long long number = m_meetAthletes->rowKey(row);
     const EventTables &events = m_data.events();
     ++m_filling;
@@ -126,10 +133,13 @@ void HistoryPage::showMeetingAthleteResults(int row)
     try {
         for (const MeetingResult &r : MeetingHistorySource(m_data.meeting()).results(m_importTeam, number)) {
             const EventDefinition *d = events.definition(r.Tnom);
-            const QString name = events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
+            const QString name =
+                events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
             const long long level = r.UVlak.toLongLong();
-            const int added = m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : storedKind(EventKind::Sprint)), (level < LevelSemiFinal || level > LevelHeat) ? kX : QString(),
-                                                   QString::number(r.Tnom), points::plainNumberText(r.Pres)});
+            const int added =
+                m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : storedKind(EventKind::Sprint)),
+                                     (level < LevelSemiFinal || level > LevelHeat) ? kX : QString(),
+                                     QString::number(r.Tnom), points::plainNumberText(r.Pres)});
             m_meetItems->setCellAlignment(added, 1, Qt::AlignRight | Qt::AlignVCenter);
         }
     } catch (const db::Error &e) {
@@ -185,26 +195,31 @@ void HistoryPage::linkToHistoryAthlete()
         if (m_athletes->textMatrix(r, kAthleteMark) == kX)
             marked.push_back(m_athletes->rowKey(r));
     if (marked.size() != 1) {
-        ui::warn(this, language(),
-                 t(u"Merk een atleet op die bladsy \"Atlete\" met 'n \"x\" om die uitslae aan te koppel. Niks is gestoor nie.",
-                   u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
+        ui::warn(
+            this, language(),
+            t(u"Merk een atleet op die bladsy \"Atlete\" met 'n \"x\" om die uitslae aan te koppel. Niks is gestoor nie.",
+              u"Mark one athlete with an \"x\" on the page \"Athletes\" to link the results to. Nothing was stored."));
         return;
     }
     const long long number = m_meetAthletes->rowKey(row);
     size_t linked = 0;
     const bool stored = ui::guardedWrite(this, language(), [&] {
         MeetingHistorySource source(m_data.meeting());
-        const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum, m_data.settings().Opm,
-                                                source.teamAbbreviation(m_importTeam));
+        const auto results = historyResultsFrom(source.results(m_importTeam, number), m_data.settings().Datum,
+                                                m_data.settings().Opm, source.teamAbbreviation(m_importTeam));
         HistoryRegister(m_data.history()).addResults(marked.front(), results);
         linked = results.size();
     });
     if (!stored)
         return;
     const int target = m_athletes->findRowByKey(marked.front());
-    const QString name = target > 0 ? m_athletes->textMatrix(target, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(target, kAthleteName) : QString();
-    emit status({u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name),
-                 u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name)});
+    const QString name = target > 0
+        ? m_athletes->textMatrix(target, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(target, kAthleteName)
+        : QString();
+    emit status(
+        {u"%1 uitslae van %2 aan %3 gekoppel."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname),
+                                                                  name),
+         u"%1 results of %2 linked to %3."_qs.arg(linked).arg(m_meetAthletes->textMatrix(row, kImportSurname), name)});
     if (m_shown == marked.front() && !m_unsaved->isDirty())
         showHistoryResults(m_athletes->findRowByKey(marked.front()));
 }
@@ -226,11 +241,13 @@ void HistoryPage::registerHistoryAthletes()
             if (m_meetAthletes->textMatrix(r, kImportMark) != kX)
                 continue;
             const long long number = m_meetAthletes->rowKey(r);
-            const auto a = std::find_if(athletes.begin(), athletes.end(), [&](const MeetingAthlete &x) { return x.Nommer == number; });
+            const auto a = std::find_if(athletes.begin(), athletes.end(),
+                                        [&](const MeetingAthlete &x) { return x.Nommer == number; });
             if (a == athletes.end())
                 continue; // gone from the meeting since it was listed
             const QDate date = m_data.settings().Datum;
-            const auto results = historyResultsFrom(source.results(m_importTeam, number), date, m_data.settings().Opm, team);
+            const auto results =
+                historyResultsFrom(source.results(m_importTeam, number), date, m_data.settings().Opm, team);
             const QString born = importedBirthDate(date, a->Oud);
             const long long verw = reg.registerAthlete(a->Van, a->Naam, born, results, largestShownReference());
             ++registered;

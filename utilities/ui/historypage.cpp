@@ -8,8 +8,8 @@
 
 namespace dovrin::utilities {
 
-HistoryPage::HistoryPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
-                         QWidget *parent)
+HistoryPage::HistoryPage(const UtilityData &data, std::function<Language()> language,
+                         std::function<ui::PreviewForm *()> preview, QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
 {
     m_fields = defaultReportFields(m_language());

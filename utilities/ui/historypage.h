@@ -59,7 +59,6 @@ signals:
     void status(const dovrin::BiText &done);
 
 public:
-
     // The import page.
     void showTeamAthletesForHistory(int row);
     void showMeetingAthleteResults(int row);

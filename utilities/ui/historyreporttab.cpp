@@ -82,8 +82,8 @@ void HistoryPage::buildReportPage(QWidget *page)
 void HistoryPage::retranslateReportPage()
 {
     m_lines->setHeadings({t(u"Van", u"Surname"), t(u"Naam", u"Name"), t(u"Item", u"Event"), t(u"Plek", u"Place"),
-                          t(u"Prestasie", u"Performance"), u"GebDatum"_qs, u"ItmDatum"_qs, t(u"Tabel", u"Table"), u"Baan"_qs,
-                          t(u"Span", u"Team")});
+                          t(u"Prestasie", u"Performance"), u"GebDatum"_qs, u"ItmDatum"_qs, t(u"Tabel", u"Table"),
+                          u"Baan"_qs, t(u"Span", u"Team")});
     m_lines->setAccessibleName(t(u"Verslag", u"Report"));
     m_fieldList->setHeadings({t(u"Veld", u"Field"), t(u"Gebruik", u"Use"), t(u"Posisie", u"Position"), u"Orde"_qs});
     m_fieldList->setAccessibleName(t(u"Velde", u"Fields"));
@@ -99,21 +99,22 @@ void HistoryPage::retranslateReportPage()
         --m_filling;
         showFields();
     }
-    ui::setCaptions(language(), {
-        {m_read, u"&Lees", u"&Read"},
-        {m_sortFields, u"S&orteer Velde", u"S&ort fields"},
-        {m_itemOrder, u"I&tem orde", u"&Event order"},
-        {m_dateOrder, u"&Datum orde", u"&Date order"},
-        {m_removeAthlete, u"&Skraap Atleet", u"De&lete Athlete"},
-        {m_removeLine, u"Verwyder &Inskrywing", u"Re&move entry"},
-        {m_print, u"&Vertoon", u"Dis&play"},
-        {m_allResults, u"&Alle uitslae", u"&All results"},
-        {m_pages, u"Afsonderlike &bladsye", u"Separate pa&ges"},
-        {m_repeat, u"&Herhaal naam op elke lyn", u"Repeat &names"},
-        {m_beginCaption, u"Vanaf", u"From"},
-        {m_endCaption, u"Tot", u"To"},
-        {m_apply, u"&Pas toe", u"Appl&y"},
-    });
+    ui::setCaptions(language(),
+                    {
+                        {m_read, u"&Lees", u"&Read"},
+                        {m_sortFields, u"S&orteer Velde", u"S&ort fields"},
+                        {m_itemOrder, u"I&tem orde", u"&Event order"},
+                        {m_dateOrder, u"&Datum orde", u"&Date order"},
+                        {m_removeAthlete, u"&Skraap Atleet", u"De&lete Athlete"},
+                        {m_removeLine, u"Verwyder &Inskrywing", u"Re&move entry"},
+                        {m_print, u"&Vertoon", u"Dis&play"},
+                        {m_allResults, u"&Alle uitslae", u"&All results"},
+                        {m_pages, u"Afsonderlike &bladsye", u"Separate pa&ges"},
+                        {m_repeat, u"&Herhaal naam op elke lyn", u"Repeat &names"},
+                        {m_beginCaption, u"Vanaf", u"From"},
+                        {m_endCaption, u"Tot", u"To"},
+                        {m_apply, u"&Pas toe", u"Appl&y"},
+                    });
 }
 
 void HistoryPage::readReport()
@@ -180,8 +181,10 @@ void HistoryPage::buildHistoryReport()
         if (m_athletes->textMatrix(r, kAthleteMark) != kX)
             continue;
         showHistoryResults(r);
-        ReportAthlete a{m_athletes->textMatrix(r, kAthleteSurname), m_athletes->textMatrix(r, kAthleteName),
-                        m_athletes->textMatrix(r, kAthleteBorn), {}};
+        ReportAthlete a{m_athletes->textMatrix(r, kAthleteSurname),
+                        m_athletes->textMatrix(r, kAthleteName),
+                        m_athletes->textMatrix(r, kAthleteBorn),
+                        {}};
         // The results list: event, performance, place, date, meeting, two hidden keys, table points, team.
         for (int i = 1; i < m_items->rows(); ++i) {
             const auto cell = [&](int c) { return m_items->textMatrix(i, c); };
@@ -220,9 +223,18 @@ void HistoryPage::sortFields()
     showFields();
 }
 
-void HistoryPage::reportItemOrder() { onLines([this] { m_report.itemOrder(); }); }
-void HistoryPage::reportDateOrder() { onLines([this] { m_report.dateOrder(); }); }
-void HistoryPage::applyDates() { onLines([this] { m_report.applyDates(m_begin->text(), m_end->text()); }); }
+void HistoryPage::reportItemOrder()
+{
+    onLines([this] { m_report.itemOrder(); });
+}
+void HistoryPage::reportDateOrder()
+{
+    onLines([this] { m_report.dateOrder(); });
+}
+void HistoryPage::applyDates()
+{
+    onLines([this] { m_report.applyDates(m_begin->text(), m_end->text()); });
+}
 
 void HistoryPage::removeReportAthlete()
 {
@@ -256,8 +268,8 @@ void HistoryPage::printAthleteHistory()
         return;
     readReport();
     readFields();
-    if (!utilities::printAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(), language(),
-                                        m_data.programFolder(), QDateTime::currentDateTime())) {
+    if (!utilities::printAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(),
+                                        language(), m_data.programFolder(), QDateTime::currentDateTime())) {
         ui::warn(this, language(),
                  t(u"Geen veld is gekies om te druk nie: stel \"Gebruik\" op \"Ja\" en druk \"Sorteer Velde\".",
                    u"No field is chosen to print: set \"Use\" to \"Yes\" and press \"Sort fields\"."));

@@ -24,8 +24,10 @@ QString shownDate(const QString &stored)
 
 } // namespace
 
-MeetingChooser::MeetingChooser(std::function<Language()> language, QString programFolder, Options options, QWidget *parent)
-    : QWidget(parent), m_language(std::move(language)), m_programFolder(std::move(programFolder)), m_options(std::move(options))
+MeetingChooser::MeetingChooser(std::function<Language()> language, QString programFolder, Options options,
+                               QWidget *parent)
+    : QWidget(parent), m_language(std::move(language)), m_programFolder(std::move(programFolder)),
+      m_options(std::move(options))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,8 +64,9 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     layout->addWidget(m_info);
 
     // A drive that cannot be read puts the folder list at the program folder, without a word.
-    ui::followFolderChoices(this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
-                            [this](const QString &folder) { showFolder(folder); });
+    ui::followFolderChoices(
+        this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
+        [this](const QString &folder) { showFolder(folder); });
     connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
         if (!name.isEmpty())
             fileActivated(name);
@@ -76,7 +79,8 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     retranslate();
 }
 
-void MeetingChooser::nameControls(const QString &drives, const QString &folders, const QString &files, const QString &info)
+void MeetingChooser::nameControls(const QString &drives, const QString &folders, const QString &files,
+                                  const QString &info)
 {
     m_drives->setObjectName(drives);
     m_folders->setObjectName(folders);
@@ -95,12 +99,14 @@ void MeetingChooser::retranslate()
     const Language l = m_language();
     const QString title = m_spokenTitle.in(l);
     m_info->setAccessibleName(title.isEmpty() ? dovrin::tr(l, u"Byeenkoms", u"Meeting") : title);
-    const auto named = [&title](const QString &what) { return title.isEmpty() ? what.left(1).toUpper() + what.mid(1) : title + u": "_qs + what; };
+    const auto named = [&title](const QString &what) {
+        return title.isEmpty() ? what.left(1).toUpper() + what.mid(1) : title + u": "_qs + what;
+    };
     m_drives->setAccessibleName(named(dovrin::tr(l, u"skyf", u"drive")));
     m_folders->setAccessibleName(named(dovrin::tr(l, u"lêergids", u"folder")));
     m_files->setAccessibleName(named(dovrin::tr(l, u"lêers", u"files")));
-    const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"), dovrin::tr(l, u"Baan", u"Track"),
-                              dovrin::tr(l, u"Lêer", u"File")};
+    const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"),
+                              dovrin::tr(l, u"Baan", u"Track"), dovrin::tr(l, u"Lêer", u"File")};
     for (int r = 0; r < m_info->rowCount(); ++r)
         m_info->item(r, 0)->setText(labels[r]);
     if (m_invalidShown)
@@ -167,7 +173,10 @@ void MeetingChooser::setValues(const QStringList &values)
     }
 }
 
-QString MeetingChooser::chosenName() const { return m_chosenPath.isEmpty() ? QString() : QFileInfo(m_chosenPath).fileName(); }
+QString MeetingChooser::chosenName() const
+{
+    return m_chosenPath.isEmpty() ? QString() : QFileInfo(m_chosenPath).fileName();
+}
 
 QString MeetingChooser::value(int row) const
 {

@@ -24,9 +24,10 @@ class MeetingChooser : public QWidget {
 public:
     struct Options {
         QStringList patterns{QStringLiteral("*")}; ///< the file list's patterns; every file unless told
-        bool fileNameRow = false;                  ///< a fourth row shows the chosen file's name
+        bool fileNameRow = false; ///< a fourth row shows the chosen file's name
     };
-    MeetingChooser(std::function<Language()> language, QString programFolder, Options options, QWidget *parent = nullptr);
+    MeetingChooser(std::function<Language()> language, QString programFolder, Options options,
+                   QWidget *parent = nullptr);
 
     void retranslate();
 

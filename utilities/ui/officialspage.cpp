@@ -12,8 +12,8 @@
 
 namespace dovrin::utilities {
 
-OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
-                             QWidget *parent)
+OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language,
+                             std::function<ui::PreviewForm *()> preview, QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
 {
     m_unsaved = new ui::UnsavedWork(this, m_language);
@@ -74,14 +74,17 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
 void OfficialsPage::retranslate()
 {
     const Language l = language();
-    const char16_t *captions[4][2] = {{u"Bestuur", u"Management"}, {u"Ondersteun", u"Support"}, {u"Beheer", u"Control"},
-                                      {u"Byeenkoms", u"Meeting"}};
+    const char16_t *captions[4][2] = {
+        {u"Bestuur", u"Management"}, {u"Ondersteun", u"Support"}, {u"Beheer", u"Control"}, {u"Byeenkoms", u"Meeting"}};
     for (int k = 0; k < kOfficialPages; ++k) {
         m_tabs->setTabText(k, dovrin::tr(l, captions[k][0], captions[k][1]));
         if (k == 0)
-            m_grids[0]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"), dovrin::tr(l, u"Naam", u"Name"), dovrin::tr(l, u"Opmerking", u"Remarks")});
+            m_grids[0]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"), dovrin::tr(l, u"Naam", u"Name"),
+                                     dovrin::tr(l, u"Opmerking", u"Remarks")});
         else
-            m_grids[size_t(k)]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"), dovrin::tr(l, u"Verantwoordelikheid", u"Responsibility"), dovrin::tr(l, u"Naam", u"Name")});
+            m_grids[size_t(k)]->setHeadings({dovrin::tr(l, u"Tipe", u"Type"),
+                                             dovrin::tr(l, u"Verantwoordelikheid", u"Responsibility"),
+                                             dovrin::tr(l, u"Naam", u"Name")});
         m_grids[size_t(k)]->setAccessibleName(dovrin::tr(l, captions[k][0], captions[k][1]));
     }
     m_print->setText(dovrin::tr(l, u"&Vertoon", u"&Display"));
@@ -101,15 +104,13 @@ void OfficialsPage::fill(const std::vector<StoredOfficial> &rows)
         ui::Grid::Batch batch(g);
         g->clearRows();
         for (const OfficialRow &r : pages[size_t(k)])
-            g->addRow({r.Pos.left(kOfficialTextWidth), r.Posisie.left(kOfficialTextWidth), r.Naam.left(kOfficialTextWidth)});
+            g->addRow(
+                {r.Pos.left(kOfficialTextWidth), r.Posisie.left(kOfficialTextWidth), r.Naam.left(kOfficialTextWidth)});
     }
     --m_filling;
 }
 
-void OfficialsPage::activate()
-{
-    reloadOfficials();
-}
+void OfficialsPage::activate() { reloadOfficials(); }
 
 bool OfficialsPage::fillFrom(const QString &table)
 {
@@ -192,8 +193,8 @@ void OfficialsPage::printOfficials()
         return;
     try {
         // The stored list is printed, not the grids: edits not saved stay in the grids.
-        utilities::printOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs), m_data.dataFolder(),
-                                  m_data.programFolder(), language());
+        utilities::printOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs),
+                                  m_data.dataFolder(), m_data.programFolder(), language());
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);
         return;

@@ -24,8 +24,8 @@ class UtilityData;
 class OfficialsPage : public QWidget {
     Q_OBJECT
 public:
-    OfficialsPage(const UtilityData &data, std::function<Language()> language, std::function<ui::PreviewForm *()> preview,
-                  QWidget *parent = nullptr);
+    OfficialsPage(const UtilityData &data, std::function<Language()> language,
+                  std::function<ui::PreviewForm *()> preview, QWidget *parent = nullptr);
 
     /// Fills the four grids from the stored list, as the main form's activation does.
     void activate();

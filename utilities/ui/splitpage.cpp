@@ -59,31 +59,37 @@ QString refusal(Language l, SplitNameProblem p, const QString &name, const QStri
     const QString file = nativePath(target);
     switch (p) {
     case SplitNameProblem::Empty:
-        return dovrin::tr(l, u"Tik die naam van die kopie by \"Stoor as:\".", u"Type the name of the copy at \"Save as:\".");
+        return dovrin::tr(l, u"Tik die naam van die kopie by \"Stoor as:\".",
+                          u"Type the name of the copy at \"Save as:\".");
     case SplitNameProblem::NotAName:
         return dovrin::tr(l, u"\"%1\" is nie 'n lêernaam nie: die kopie gaan in die gids van die gekose lêer.",
-                  u"\"%1\" is not a file name: the copy goes in the folder of the chosen file.")
+                          u"\"%1\" is not a file name: the copy goes in the folder of the chosen file.")
             .arg(name);
     case SplitNameProblem::ChosenFile:
-        return dovrin::tr(l, u"Die kopie kan nie die gekose lêer self wees nie:\n%1", u"The copy cannot be the chosen file itself:\n%1").arg(file);
+        return dovrin::tr(l, u"Die kopie kan nie die gekose lêer self wees nie:\n%1",
+                          u"The copy cannot be the chosen file itself:\n%1")
+            .arg(file);
     case SplitNameProblem::ActiveFile:
-        return dovrin::tr(l, u"Die kopie kan nie die aktiewe byeenkomslêer vervang nie:\n%1", u"The copy cannot replace the active meeting file:\n%1")
+        return dovrin::tr(l, u"Die kopie kan nie die aktiewe byeenkomslêer vervang nie:\n%1",
+                          u"The copy cannot replace the active meeting file:\n%1")
             .arg(file);
     case SplitNameProblem::SuiteFile:
-        return dovrin::tr(l, u"%1 is 'n lêer van die program self; kies 'n ander naam.", u"%1 is one of the program's own files; choose another name.")
+        return dovrin::tr(l, u"%1 is 'n lêer van die program self; kies 'n ander naam.",
+                          u"%1 is one of the program's own files; choose another name.")
             .arg(file);
     case SplitNameProblem::ReadOnly:
-        return dovrin::tr(l, u"%1 bestaan en is teen skryf beskerm; kies 'n ander naam.", u"%1 exists and is write-protected; choose another name.")
+        return dovrin::tr(l, u"%1 bestaan en is teen skryf beskerm; kies 'n ander naam.",
+                          u"%1 exists and is write-protected; choose another name.")
             .arg(file);
-    case SplitNameProblem::None:
-        break;
+    case SplitNameProblem::None: break;
     }
     return {};
 }
 
 } // namespace
 
-SplitPage::SplitPage(const UtilityData &data, std::function<Language()> language, const QString &programFolder, QWidget *parent)
+SplitPage::SplitPage(const UtilityData &data, std::function<Language()> language, const QString &programFolder,
+                     QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_programFolder(programFolder)
 {
     build();
@@ -286,10 +292,7 @@ void SplitPage::showTeamsInvalid()
             item->setText(invalid);
 }
 
-void SplitPage::toggleMark(int row)
-{
-    ui::toggleMark(m_teams, row, kMarkCol);
-}
+void SplitPage::toggleMark(int row) { ui::toggleMark(m_teams, row, kMarkCol); }
 
 void SplitPage::clearChoice()
 {
@@ -312,18 +315,19 @@ void SplitPage::splitDataSet()
     const auto t = [l](const char16_t *af, const char16_t *en) { return dovrin::tr(l, af, en); };
     const QString name = m_saveAs->text();
     QString target;
-    const SplitNameProblem problem = splitTargetPath(m_source, name, m_data.isOpen() ? m_data.activeDataPath() : QString(),
-                                                     m_programFolder, target);
+    const SplitNameProblem problem =
+        splitTargetPath(m_source, name, m_data.isOpen() ? m_data.activeDataPath() : QString(), m_programFolder, target);
     if (problem != SplitNameProblem::None) {
         ui::warn(this, l, refusal(l, problem, name.trimmed(), target));
         return;
     }
-    if (QFileInfo::exists(target) &&
-        !ui::askYesNo(this, l,
-                      t(u"%1 bestaan reeds. Moet dit vervang word?\n\nAs die verdeling misluk, bly die ou lêer soos dit is.",
-                        u"%1 already exists. Should it be replaced?\n\nIf the split fails, the old file stays as it is.")
-                          .arg(nativePath(target)),
-                      {}, false))
+    if (QFileInfo::exists(target)
+        && !ui::askYesNo(
+            this, l,
+            t(u"%1 bestaan reeds. Moet dit vervang word?\n\nAs die verdeling misluk, bly die ou lêer soos dit is.",
+              u"%1 already exists. Should it be replaced?\n\nIf the split fails, the old file stays as it is.")
+                .arg(nativePath(target)),
+            {}, false))
         return;
 
     SplitRequest request;
@@ -341,13 +345,13 @@ void SplitPage::splitDataSet()
     request.removeEmptyItems = m_emptyItems->isChecked() && request.method != SplitMethod::FullCopy;
 
     const QString source = nativePath(m_source), copy = nativePath(target);
-    const QString question =
-        request.method == SplitMethod::FullCopy
-            ? t(u"Die hele lêer\n%1\nword gekopieer na\n%2\n\nGaan voort?", u"The whole file\n%1\nis copied to\n%2\n\nContinue?")
-                  .arg(source, copy)
-            : t(u"%1:\n%2\nword verdeel met die kopie\n%3\n\nDie gekose lêer self word verander: dit hou een deel, die kopie die ander. Gaan voort?",
-                u"%1:\n%2\nis split with the copy\n%3\n\nThe chosen file itself is changed: it keeps one part, the copy the other. Continue?")
-                  .arg(methodCaption(l, int(request.method)), source, copy);
+    const QString question = request.method == SplitMethod::FullCopy
+        ? t(u"Die hele lêer\n%1\nword gekopieer na\n%2\n\nGaan voort?",
+            u"The whole file\n%1\nis copied to\n%2\n\nContinue?")
+              .arg(source, copy)
+        : t(u"%1:\n%2\nword verdeel met die kopie\n%3\n\nDie gekose lêer self word verander: dit hou een deel, die kopie die ander. Gaan voort?",
+            u"%1:\n%2\nis split with the copy\n%3\n\nThe chosen file itself is changed: it keeps one part, the copy the other. Continue?")
+              .arg(methodCaption(l, int(request.method)), source, copy);
     if (!ui::askYesNo(this, l, question, {}, false))
         return;
 

@@ -29,7 +29,10 @@ constexpr int kWidths[Columns] = {194, 72, 161, 108, 243, 19, 66}; // the frame'
 const char16_t *kMessageAf = u"Gaan die lys drngend na en e-pos wysigings/onttrekkings terug.";
 const char16_t *kMessageEn = u"Urgently check this list and reply if any changes or retractions";
 
-QString defaultMessage(Language l) { return QString::fromUtf16(l == Language::English ? kMessageEn : kMessageAf) + u"\n"_qs; }
+QString defaultMessage(Language l)
+{
+    return QString::fromUtf16(l == Language::English ? kMessageEn : kMessageAf) + u"\n"_qs;
+}
 } // namespace
 
 TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<TeamDocContext()> context,
@@ -67,11 +70,13 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     layout->setColumnStretch(1, 1);
 
     // A mark is a click in its own column or Space anywhere on the row; the other cells are typed in.
-    ui::tickOnClick(m_grid, [this](int row, int) { onToggleMark(row); }, Mark);
+    ui::tickOnClick(
+        m_grid, [this](int row, int) { onToggleMark(row); }, Mark);
     m_unsaved->setDirtyCheck([this] {
         const auto now = edited();
         for (size_t i = 0; i < now.size(); ++i)
-            if (now[i].Bestuurder != m_shown[i].Bestuurder || now[i].Tel != m_shown[i].Tel || now[i].Epos != m_shown[i].Epos)
+            if (now[i].Bestuurder != m_shown[i].Bestuurder || now[i].Tel != m_shown[i].Tel
+                || now[i].Epos != m_shown[i].Epos)
                 return true;
         return false;
     });
@@ -90,8 +95,8 @@ void TeamMailPanel::retranslate()
     m_gridLabel->setText(t(u"Spanne met epos a&dresse:", u"Teams with e-mail a&ddresses:"));
     m_grid->setAccessibleName(t(u"Spanne met epos adresse", u"Teams with e-mail addresses"));
     m_messageLabel->setText(t(u"Ekstra &Boodskap:", u"Additional messa&ge"));
-    m_grid->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Bestuurder", u"Manager"), t(u"Telefoon", u"Phone"),
-                         t(u"E-Pos", u"E-Mail"), QString(), u"Nommer"_qs});
+    m_grid->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), t(u"Bestuurder", u"Manager"),
+                         t(u"Telefoon", u"Phone"), t(u"E-Pos", u"E-Mail"), QString(), u"Nommer"_qs});
     m_send->setText(t(u"S&tuur", u"&Send"));
     m_save->setText(t(u"Stoo&r", u"Sa&ve"));
     m_cancel->setText(t(u"&Kanselleer", u"&Cancel"));
@@ -162,15 +167,16 @@ bool TeamMailPanel::onSaveTeamContacts()
             const auto caption = [&](const QString &key) {
                 const db::FieldConflict &c = r.conflicts[key.toUInt()];
                 const int col = c.field.compare(u"Bestuurder"_qs, Qt::CaseInsensitive) == 0 ? Bestuurder
-                                : c.field.compare(u"Tel"_qs, Qt::CaseInsensitive) == 0      ? Tel
-                                                                                             : Epos;
+                    : c.field.compare(u"Tel"_qs, Qt::CaseInsensitive) == 0                  ? Tel
+                                                                                            : Epos;
                 return m_shown[size_t(r.conflictTeams[key.toUInt()])].Naam + u" - "_qs + m_grid->textMatrix(0, col);
             };
             const auto answer = ui::askConflicts(this, l, meeting.path(), u"AtlD20"_qs, named, caption);
             if (answer == ui::ConflictAnswer::Cancel)
                 return false;
             r = saveTeamContacts(meeting, m_shown, ours,
-                                 answer == ui::ConflictAnswer::KeepTheirs ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite);
+                                 answer == ui::ConflictAnswer::KeepTheirs ? db::OnConflict::KeepTheirs
+                                                                          : db::OnConflict::Overwrite);
         }
         QStringList gone;
         for (int i : r.goneTeams)
@@ -186,10 +192,11 @@ bool TeamMailPanel::onSaveTeamContacts()
         if (const int again = m_grid->findRowByKey(key); again > 0)
             m_grid->setCurrentDataRow(again, col);
         if (!gone.isEmpty())
-            ui::warnAbout(this, l,
-                          t(u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:",
-                            u"These teams were deleted by another program meanwhile; their contact details were not saved:"),
-                          gone);
+            ui::warnAbout(
+                this, l,
+                t(u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:",
+                  u"These teams were deleted by another program meanwhile; their contact details were not saved:"),
+                gone);
         return true;
     } catch (const db::Error &e) {
         ui::showError(this, l, e);
@@ -210,7 +217,8 @@ void TeamMailPanel::emailTeamLists()
     std::vector<TeamMailRow> marked;
     for (int row = 1; row < m_grid->rows(); ++row)
         if (m_grid->textMatrix(row, Mark) == u"x"_qs)
-            marked.push_back({m_grid->textMatrix(row, Naam), m_grid->textMatrix(row, Afkort), m_grid->textMatrix(row, Epos)});
+            marked.push_back(
+                {m_grid->textMatrix(row, Naam), m_grid->textMatrix(row, Afkort), m_grid->textMatrix(row, Epos)});
     QString folder = m_listFolder;
     if (folder.isEmpty()) {
         // Kept after the program ends: the mail program reads the lists when the user sends.
@@ -231,8 +239,9 @@ void TeamMailPanel::emailTeamLists()
         run = mailTeamLists(marked, m_team(), m_context(), m_message->toPlainText(), folder, m_mail);
     }
     const QString text = teamMailSummary(l, run);
-    const bool allOut = std::all_of(run.teams.begin(), run.teams.end(),
-                                    [](const TeamMailOutcome &o) { return o.kind == TeamMailOutcome::Kind::HandedOver && o.refused.isEmpty(); });
+    const bool allOut = std::all_of(run.teams.begin(), run.teams.end(), [](const TeamMailOutcome &o) {
+        return o.kind == TeamMailOutcome::Kind::HandedOver && o.refused.isEmpty();
+    });
     if (allOut && !run.teams.empty())
         ui::inform(this, l, text);
     else

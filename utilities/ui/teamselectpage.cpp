@@ -96,7 +96,9 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
         m_tabs->addTab(tab, QString());
     }
     m_unsaved->setDirtyCheck([this] {
-        return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) { return r.mark != 0; });
+        return m_choice && std::any_of(m_choice->rows().begin(), m_choice->rows().end(), [](const ChoiceRow &r) {
+                   return r.mark != 0;
+               });
     });
     m_unsaved->setSave([this] {
         saveEventChoice();
@@ -220,7 +222,8 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     grid_->setColumnStretch(2, 1);
 
     for (int i = 0; i < 10; ++i)
-        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this, [this, i](bool on) { toggleCriteriaFrames(i, on); });
+        connect(m_criteriaBoxes[size_t(i)], &QCheckBox::toggled, this,
+                [this, i](bool on) { toggleCriteriaFrames(i, on); });
     connect(m_select, &QPushButton::clicked, this, [this] { onSelectNewTeam(); });
 }
 
@@ -245,12 +248,13 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     m_usePB = ui::named<QCheckBox>(u"chkPB"_qs, page);
     m_export = ui::named<QPushButton>(u"cmdExport"_qs, page);
     m_emailTeams = ui::named<QPushButton>(u"cmdEMteams"_qs, page);
-    layout->addLayout(
-        ui::lineUp(new QHBoxLayout, {m_byEvent, m_byName, ui::kStretch, m_print, m_notify, m_usePB, m_export, m_emailTeams}));
+    layout->addLayout(ui::lineUp(
+        new QHBoxLayout, {m_byEvent, m_byName, ui::kStretch, m_print, m_notify, m_usePB, m_export, m_emailTeams}));
     connect(m_export, &QPushButton::clicked, this, [this] { exportTeamSheet(); });
     connect(m_print, &QPushButton::clicked, this, [this] { onPrintTeamList(); });
     connect(m_notify, &QPushButton::clicked, this, [this] { onPrintTeamNotices(); });
-    m_mail = new TeamMailPanel(m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
+    m_mail = new TeamMailPanel(
+        m_language, [this] { return docContext(); }, [this]() -> const TeamSelection & { return m_team; }, page);
     layout->addWidget(m_mail, 1);
     connect(m_emailTeams, &QPushButton::clicked, this, [this] {
         if (m_data)
@@ -300,29 +304,32 @@ void TeamSelectPage::retranslate()
     m_tabs->setTabText(2, t(u"Wysig Data", u"Modify Data"));
     m_criteria->setTitle(u" Kriteria "_qs);
     // The tips exist in Afrikaans only.
-    ui::setCaptions(lang(), {{m_criteriaBoxes[0], u"Kombineer ouderdomme voor span gekies word.", u"Combine ages before selecting the team.",
-                              u"Kombineer ouderdomme in die nuwe span"},
-                             {m_criteriaBoxes[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
-                              u"Use a record set to apply minimum requirements."},
-                             {m_criteriaBoxes[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
-                              u"Use performance (table scores) as criteria."},
-                             {m_criteriaBoxes[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
-                              u"Use a number of athletes per event as criteria."},
-                             {m_criteriaBoxes[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
-                              u"Number of athletes in the team as criteria"},
-                             {m_criteriaBoxes[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
-                             {m_criteriaBoxes[6], u"Manlik", u"Male"},
-                             {m_criteriaBoxes[7], u"Vroulik", u"Female"},
-                             {m_criteriaBoxes[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
-                              u"Sal 1 ekstra atleet per item kies en merk as reserwe"},
-                             {m_criteriaBoxes[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
-                              u"Indien geen atleet kwalifiseer nie, kies net 1"}});
+    ui::setCaptions(
+        lang(),
+        {{m_criteriaBoxes[0], u"Kombineer ouderdomme voor span gekies word.",
+          u"Combine ages before selecting the team.", u"Kombineer ouderdomme in die nuwe span"},
+         {m_criteriaBoxes[1], u"Maak gebruik van 'n rekordstel as minimum vereistes",
+          u"Use a record set to apply minimum requirements."},
+         {m_criteriaBoxes[2], u"Gebruik prestasie as seleksie kriteria en nie plasings nie",
+          u"Use performance (table scores) as criteria."},
+         {m_criteriaBoxes[3], u"Gebruik 'n minimum aantal atlete per item as basis vir die span",
+          u"Use a number of athletes per event as criteria."},
+         {m_criteriaBoxes[4], u"Aantal atlete in die span deur byvoeging na vaste keuses.",
+          u"Number of athletes in the team as criteria"},
+         {m_criteriaBoxes[5], u"Aflosse ingesluit. (4 atlete in elke 100m)", u"Include relays (4 athletes in 100m)"},
+         {m_criteriaBoxes[6], u"Manlik", u"Male"},
+         {m_criteriaBoxes[7], u"Vroulik", u"Female"},
+         {m_criteriaBoxes[8], u"Sluit 1 reserwe atleet / item in", u"Include 1 reserve / event",
+          u"Sal 1 ekstra atleet per item kies en merk as reserwe"},
+         {m_criteriaBoxes[9], u"Sluit minstens 1 atleet per item in", u"At least 1 athlete per event",
+          u"Indien geen atleet kwalifiseer nie, kies net 1"}});
     m_recSet->setToolTip(u"Kies die rekordstel (indien nodig) wat gebruik moet word"_qs);
     m_recSetLabel->setText(t(u"Stel se naam", u"Set name"));
     m_table->setToolTip(u"Slegs "_qs);
     m_tableLabel->setText(t(u"Minimum tabelpunte", u"Minimum table score"));
     m_perEvent->setHeadings({t(u"Items", u"Events"), u"Aantal"_qs});
-    const char16_t *groups[4][2] = {{u"Tot 400m", u"To 400m"}, {u"Middel", u"Middle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
+    const char16_t *groups[4][2] = {
+        {u"Tot 400m", u"To 400m"}, {u"Middel", u"Middle"}, {u"Hekkies", u"Hurdles"}, {u"Veld", u"Field"}};
     for (int r = 1; r <= 4; ++r)
         m_perEvent->setTextMatrix(r, kPerEventGroup, t(groups[r - 1][0], groups[r - 1][1]));
     m_maxI->setToolTip(u"Maksimum items per atleet"_qs);
@@ -350,8 +357,9 @@ void TeamSelectPage::retranslate()
                 m_combinations->setTextMatrix(r, c, t(u"Nee", u"No"));
         }
     }
-    ui::setCaptions(lang(), {{m_combineButtons[0], u"&Voeg by", u"&Add", u"Definieer 'n nuwe kombinasie"},
-                             {m_combineButtons[1], u"Skr&aap", u"&Delete", u"Skraap 'n kombinasie"}});
+    ui::setCaptions(lang(),
+                    {{m_combineButtons[0], u"&Voeg by", u"&Add", u"Definieer 'n nuwe kombinasie"},
+                     {m_combineButtons[1], u"Skr&aap", u"&Delete", u"Skraap 'n kombinasie"}});
     m_size->setTitle(u" Span grootte "_qs);
     m_sizes->setHeadings({t(u"Geslag", u"Gender"), t(u"Aantal", u"Number")});
     const char16_t *sizes[3][2] = {{u"Manlik", u"Male"}, {u"Vroulik", u"Female"}, {u"Totaal", u"Total"}};
@@ -360,11 +368,18 @@ void TeamSelectPage::retranslate()
     m_anyNumber->setText(t(u"0 = enige aantal", u"0 = any number"));
     m_maxItmLabel->setText(t(u"Maksimum /item", u"Maximum / event"));
     m_newTeam->setTitle(t(u" Nuwe Span ", u"New team"));
-    const char16_t *labels[6][2] = {{u"Naam (Maks 20)", u"Name (max 20 chr)"}, {u"Afkorting (Maks 6)", u"Abbreviation (6)"},
-                                    {u"Bestuurder", u"Manager"},             {u"Telefoon", u"Phone"},
-                                    {u"Faks", u"Fax"},                       {u"E-Pos", u"E-Mail"}};
-    const char16_t *tips[6] = {u"Naam van die nuwe span", u"Afkorting van die nuwe span", u"(Opsioneel)", u"(Opsioneel)",
-                               u"(Opsioneel)", u"(Opsioneel)"};
+    const char16_t *labels[6][2] = {{u"Naam (Maks 20)", u"Name (max 20 chr)"},
+                                    {u"Afkorting (Maks 6)", u"Abbreviation (6)"},
+                                    {u"Bestuurder", u"Manager"},
+                                    {u"Telefoon", u"Phone"},
+                                    {u"Faks", u"Fax"},
+                                    {u"E-Pos", u"E-Mail"}};
+    const char16_t *tips[6] = {u"Naam van die nuwe span",
+                               u"Afkorting van die nuwe span",
+                               u"(Opsioneel)",
+                               u"(Opsioneel)",
+                               u"(Opsioneel)",
+                               u"(Opsioneel)"};
     for (int i = 0; i < 6; ++i) {
         m_newLabels[size_t(i)]->setText(t(labels[i][0], labels[i][1]));
         m_newEdits[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
@@ -387,21 +402,23 @@ void TeamSelectPage::retranslate()
     m_helpButton->setVisible(!en);
 
     m_teamsGrid->setHeadings({t(u"Item", u"Event"), t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Plek", u"Place"),
-                           t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
-                           u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(), t(u"Span", u"Team"), u"ID"_qs});
+                              t(u"Prestasie", u"Performance"), u"Tipe"_qs, t(u"Naam", u"Name"), t(u"Van", u"Surname"),
+                              u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(), t(u"Span", u"Team"),
+                              u"ID"_qs});
     m_namesGrid->setHeadings({t(u"Geslag", u"Gender"), t(u"Oud", u"Age"), t(u"Van", u"Surname"), t(u"Naam", u"Name"),
-                            t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
-                            t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
-                            t(u"Span", u"Team"), u"ID"_qs});
-    ui::setCaptions(lang(), {{m_byEvent, u"&Items", u"&Events", u"Sorteer data in item orde"},
-                             {m_byName, u"Na&me", u"Na&mes", u"Sorteer die data in alfabetiese orde"},
-                             {m_print, u"&Spanlys", u"&Team list", u"Druk die spanlys"},
-                             {m_notify, u"N&ota vir spanne", u"N&ote for teams",
-                              u"Druk kennisgewings vir oorspronklike spanne"},
-                             {m_usePB, u"&Gebruik PB in uitvoer", u"Use PB &in export"},
-                             {m_export, u"Sigblad &uitvoer", u"Ex&port Spread Sheet", u"Stoor die span in Excel"},
-                             {m_emailTeams, u"E-&Pos Nota vir spanne", u"E-M&ail note to teams",
-                              u"Druk kennisgewings vir oorspronklike spanne"}});
+                              t(u"Item", u"Event"), t(u"Prestasie", u"Performance"), t(u"Plek", u"Place"),
+                              t(u"Tipe", u"Type"), u"Besk"_qs, u"Atleet"_qs, u"Tabel"_qs, QString(), QString(),
+                              t(u"Span", u"Team"), u"ID"_qs});
+    ui::setCaptions(
+        lang(),
+        {{m_byEvent, u"&Items", u"&Events", u"Sorteer data in item orde"},
+         {m_byName, u"Na&me", u"Na&mes", u"Sorteer die data in alfabetiese orde"},
+         {m_print, u"&Spanlys", u"&Team list", u"Druk die spanlys"},
+         {m_notify, u"N&ota vir spanne", u"N&ote for teams", u"Druk kennisgewings vir oorspronklike spanne"},
+         {m_usePB, u"&Gebruik PB in uitvoer", u"Use PB &in export"},
+         {m_export, u"Sigblad &uitvoer", u"Ex&port Spread Sheet", u"Stoor die span in Excel"},
+         {m_emailTeams, u"E-&Pos Nota vir spanne", u"E-M&ail note to teams",
+          u"Druk kennisgewings vir oorspronklike spanne"}});
     m_mail->retranslate();
 
     m_items->setHeadings({t(u"Item", u"Event"), u"Verw"_qs});
@@ -419,9 +436,10 @@ void TeamSelectPage::retranslate()
                                 t(u"Prestasie", u"Performance"), t(u"Plek", u"Place")};
     m_chosen->setHeadings(listHeads);
     m_available->setHeadings(listHeads);
-    ui::setCaptions(lang(), {{m_remove, u"S&kraap", u"&Delete", u"Skraap 'n atleet wat gekies was"},
-                             {m_add, u"&Voeg by", u"&Add", u"Voeg 'n atleet by wat nie gekies was nie"},
-                             {m_save, u"&Stoor", u"&Save", u"Stoor die wysigings"}});
+    ui::setCaptions(lang(),
+                    {{m_remove, u"S&kraap", u"&Delete", u"Skraap 'n atleet wat gekies was"},
+                     {m_add, u"&Voeg by", u"&Add", u"Voeg 'n atleet by wat nie gekies was nie"},
+                     {m_save, u"&Stoor", u"&Save", u"Stoor die wysigings"}});
 }
 
 void TeamSelectPage::activate(const UtilityData &data)
@@ -500,10 +518,7 @@ void TeamSelectPage::editAgeCombination(int button)
     }
 }
 
-void TeamSelectPage::toggleAgeInclusion(int row)
-{
-    ui::toggleMark(m_ages, row, 1, u" "_qs);
-}
+void TeamSelectPage::toggleAgeInclusion(int row) { ui::toggleMark(m_ages, row, 1, u" "_qs); }
 
 SelectionCriteria TeamSelectPage::criteria() const
 {
@@ -715,38 +730,43 @@ void TeamSelectPage::exportTeamSheet()
     for (int i = 0; i < int(m_sid.size()); ++i)
         if (m_sid[size_t(i)]->isChecked())
             shown = SourceShown(i);
-    const NewTeamWorkbook book = newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, boxes, shown,
-                                                 m_usePB->isChecked(), l);
+    const NewTeamWorkbook book =
+        newTeamWorkbook(m_order == 1 ? m_team.team : m_team.names, boxes, shown, m_usePB->isChecked(), l);
     const QString folder = m_data->importFolder();
     const QString path = QDir(folder).filePath(book.fileBase + u".xlsx"_qs);
     const QString shownPath = QDir::toNativeSeparators(path);
-    if (QFileInfo::exists(path) &&
-        !ui::askYesNo(this, l, t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?").arg(shownPath),
-                      {}, false))
+    if (QFileInfo::exists(path)
+        && !ui::askYesNo(
+            this, l,
+            t(u"Die lêer %1 bestaan reeds. Vervang dit?", u"The file %1 already exists. Replace it?").arg(shownPath),
+            {}, false))
         return;
     QString error;
     bool written = false;
     {
         ui::BusyCursor busy;
         if (!meet::ensureFolder(folder))
-            error = t(u"Die gids %1 kan nie gemaak word nie.", u"The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
+            error = t(u"Die gids %1 kan nie gemaak word nie.", u"The folder %1 cannot be made.")
+                        .arg(QDir::toNativeSeparators(folder));
         else
             written = meet::writeTeamWorkbook(path, m_data->events().types(), l, &book.team, &error);
     }
     if (!written) {
-        ui::warnWithDetails(this, l, t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.").arg(shownPath),
-                            error);
+        ui::warnWithDetails(
+            this, l,
+            t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.").arg(shownPath),
+            error);
         return;
     }
     QString text = t(u"Die nuwe span is gestoor in %1.", u"The new team was saved in %1.").arg(shownPath);
     if (book.marksLeftOut > 0)
-        text += u"\n\n"_qs +
-                (book.marksLeftOut == 1
-                     ? t(u"1 item is uitgelaat: die sigblad het nie 'n kolom daarvoor nie (aflosse, of 'n ouderdom buite die tabel).",
-                         u"1 event was left out: the workbook has no column for it (relays, or an age outside the table).")
-                     : t(u"%1 items is uitgelaat: die sigblad het nie kolomme daarvoor nie (aflosse, of ouderdomme buite die tabel).",
-                         u"%1 events were left out: the workbook has no columns for them (relays, or ages outside the table).")
-                           .arg(book.marksLeftOut));
+        text += u"\n\n"_qs
+            + (book.marksLeftOut == 1
+                   ? t(u"1 item is uitgelaat: die sigblad het nie 'n kolom daarvoor nie (aflosse, of 'n ouderdom buite die tabel).",
+                       u"1 event was left out: the workbook has no column for it (relays, or an age outside the table).")
+                   : t(u"%1 items is uitgelaat: die sigblad het nie kolomme daarvoor nie (aflosse, of ouderdomme buite die tabel).",
+                       u"%1 events were left out: the workbook has no columns for them (relays, or ages outside the table).")
+                         .arg(book.marksLeftOut));
     ui::inform(this, l, text);
 }
 

@@ -12,14 +12,16 @@
 
 namespace dovrin::utilities {
 
-TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::function<Language()> language, QWidget *parent)
+TransferPage::TransferPage(CombinePage *combine, QString programFolder, std::function<Language()> language,
+                           QWidget *parent)
     : QWidget(parent), m_combine(combine), m_language(std::move(language))
 {
     auto *layout = new QVBoxLayout(this);
     auto *row = new QHBoxLayout;
     m_sourceFrame = ui::named<QGroupBox>(u"Frame13"_qs, this);
     auto *f13 = new QVBoxLayout(m_sourceFrame);
-    m_chooser = new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_sourceFrame);
+    m_chooser =
+        new MeetingChooser(m_language, std::move(programFolder), {QStringList{u"*.mdb"_qs}, true}, m_sourceFrame);
     m_chooser->nameControls(u"Drive1"_qs, u"Dir1"_qs, u"File1"_qs, u"flxInlig"_qs);
     m_chooser->setSpokenTitle({u"Data wat bygevoeg moet word", u"Data to be added"});
     f13->addWidget(m_chooser, 1);
@@ -55,7 +57,8 @@ void TransferPage::retranslate()
     m_methodFrame->setVisible(afrikaans);
     m_sourceFrame->setTitle(u"Data wat bygevoeg moet word se inligting."_qs);
     m_methodFrame->setTitle(u"Oordrag metode"_qs);
-    const char16_t *methods[4] = {u"&Vervang bestaande en skraap alle vorige data", u"Voeg nuwe inligting &by en behou al die bestaande",
+    const char16_t *methods[4] = {u"&Vervang bestaande en skraap alle vorige data",
+                                  u"Voeg nuwe inligting &by en behou al die bestaande",
                                   u"Be&hou die bestaande en voeg net nuwe data by",
                                   u"&Dateer bestaande data op met die nuwe data sonder enige byvoegings,."};
     for (int i = 0; i < 4; ++i)
@@ -71,11 +74,12 @@ void TransferPage::chosen(const QString &path, bool valid)
     }
     // The combination keeps writing the file it had: say which, so no one combines into a surprise.
     const QString kept = m_combine->mainDataSet();
-    m_status->setText(kept.isEmpty()
-                          ? u"%1 kan nie as byeenkomsdata gelees word nie. Daar is geen hoofdatastel vir die kombinasie nie."_qs.arg(
-                                QDir::toNativeSeparators(path))
-                          : u"%1 kan nie as byeenkomsdata gelees word nie. Die hoofdatastel van die kombinasie bly %2."_qs.arg(
-                                QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
+    m_status->setText(
+        kept.isEmpty()
+            ? u"%1 kan nie as byeenkomsdata gelees word nie. Daar is geen hoofdatastel vir die kombinasie nie."_qs.arg(
+                QDir::toNativeSeparators(path))
+            : u"%1 kan nie as byeenkomsdata gelees word nie. Die hoofdatastel van die kombinasie bly %2."_qs.arg(
+                QDir::toNativeSeparators(path), QDir::toNativeSeparators(kept)));
 }
 
 } // namespace dovrin::utilities

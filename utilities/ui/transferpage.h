@@ -20,7 +20,8 @@ class CombinePage;
 class TransferPage : public QWidget {
     Q_OBJECT
 public:
-    TransferPage(CombinePage *combine, QString programFolder, std::function<Language()> language, QWidget *parent = nullptr);
+    TransferPage(CombinePage *combine, QString programFolder, std::function<Language()> language,
+                 QWidget *parent = nullptr);
 
     void retranslate();
 

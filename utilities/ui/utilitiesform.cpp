@@ -57,8 +57,10 @@ BiText repairDone(int check, const RepairReport &report, const EventTables &even
         en << number + u' ' + events.eventText((long long)item.TabVerw, true).value_or(QString());
     }
     const bool one = report.added.size() == 1;
-    out.af += (one ? u"1 finale item bygevoeg (%1)"_qs : u"%1 finale items bygevoeg (%2)"_qs.arg(report.added.size())).arg(af.join(u", "_qs));
-    out.en += (one ? u"1 final event added (%1)"_qs : u"%1 final events added (%2)"_qs.arg(report.added.size())).arg(en.join(u", "_qs));
+    out.af += (one ? u"1 finale item bygevoeg (%1)"_qs : u"%1 finale items bygevoeg (%2)"_qs.arg(report.added.size()))
+                  .arg(af.join(u", "_qs));
+    out.en += (one ? u"1 final event added (%1)"_qs : u"%1 final events added (%2)"_qs.arg(report.added.size()))
+                  .arg(en.join(u", "_qs));
     return out;
 }
 
@@ -116,15 +118,15 @@ void UtilitiesForm::build()
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
     m_unsaved->setDirtyCheck([this] {
-        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() || m_teamSelect->unsaved().isDirty() ||
-               m_teamSelect->mailPanel()->unsaved().isDirty();
+        return m_officials->unsaved().isDirty() || m_history->unsaved().isDirty() || m_teamSelect->unsaved().isDirty()
+            || m_teamSelect->mailPanel()->unsaved().isDirty();
     });
     m_unsaved->setSave([this] {
         if (m_teamSelect->unsaved().isDirty())
             m_teamSelect->saveEventChoice();
-        return (!m_officials->unsaved().isDirty() || m_officials->saveOfficials()) &&
-               (!m_history->unsaved().isDirty() || m_history->saveHistoryAthlete()) &&
-               (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->onSaveTeamContacts());
+        return (!m_officials->unsaved().isDirty() || m_officials->saveOfficials())
+            && (!m_history->unsaved().isDirty() || m_history->saveHistoryAthlete())
+            && (!m_teamSelect->mailPanel()->unsaved().isDirty() || m_teamSelect->mailPanel()->onSaveTeamContacts());
     });
     setUnsavedWork(m_unsaved);
     m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
@@ -156,7 +158,9 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     for (int row = 1; row <= kCheckRows; ++row) {
         m_checks->setTextMatrix(row, 1, u"?"_qs);
         const auto &texts = DataTest::rowTexts(row);
-        m_checks->setTextMatrix(row, kMarkCol, (m_start.language == Language::Afrikaans ? texts.markAf : texts.markEn) ? u"x"_qs : QString());
+        m_checks->setTextMatrix(row, kMarkCol,
+                                (m_start.language == Language::Afrikaans ? texts.markAf : texts.markEn) ? u"x"_qs
+                                                                                                        : QString());
         m_checks->setCellAlignment(row, 1, Qt::AlignCenter);
         m_checks->setCellAlignment(row, kMarkCol, Qt::AlignCenter);
     }
@@ -184,7 +188,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     status->addWidget(m_barTotal, 1);
     status->addWidget(m_barCheck, 1);
     grid->addLayout(status, 1, 0, 1, 5);
-    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
         w->setVisible(false);
 
     m_warning = ui::named<QLabel>(u"lblInfo2_0"_qs, page);
@@ -254,7 +259,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     connect(m_ageGo, &QPushButton::clicked, this, &UtilitiesForm::applyAgeAdjustment);
     connect(m_ageCancel, &QPushButton::clicked, m_ageFrame, &QWidget::hide);
     // It stands over the checks and their buttons: Space or Herstel must not reach them unseen.
-    ui::holdKeys(m_ageFrame, {.cancel = m_ageCancel, .covered = {m_checks, m_test, m_show, m_repair, m_results_, m_ages}});
+    ui::holdKeys(m_ageFrame,
+                 {.cancel = m_ageCancel, .covered = {m_checks, m_test, m_show, m_repair, m_results_, m_ages}});
 }
 
 void UtilitiesForm::retranslate()
@@ -266,8 +272,9 @@ void UtilitiesForm::retranslate()
     m_language->setToolTip(t(u"Verander na Engels", u"Change to Afrikaans"));
     m_exit->setText(t(u"&Einde", u"E&xit"));
     m_exit->setToolTip(t(u"Sluit af", u"Close"));
-    const char16_t *tabs[6][2] = {{u"Toetse", u"Test"},           {u"Beamptes", u"Officials"},   {u"Spankies", u"Team Select"},
-                                  {u"Geskiedenis", u"History"},   {u"Kombinasies", u"Combine"}, {u"Oordrag", u"Data"}};
+    const char16_t *tabs[6][2] = {{u"Toetse", u"Test"},          {u"Beamptes", u"Officials"},
+                                  {u"Spankies", u"Team Select"}, {u"Geskiedenis", u"History"},
+                                  {u"Kombinasies", u"Combine"},  {u"Oordrag", u"Data"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
     m_officials->retranslate();
@@ -301,11 +308,13 @@ void UtilitiesForm::retranslate()
     m_show->setText(t(u"&Wys", u"S&how"));
     m_repair->setText(t(u"&Herstel", u"&Repair"));
     m_results_->setText(t(u"&Verwyder alle uitslae", u"Remove &all current results"));
-    m_results_->setToolTip(t(u"Alle uitslae reeds toegevoer word verwyder", u"All results will be removed and cannot be recovered"));
+    m_results_->setToolTip(
+        t(u"Alle uitslae reeds toegevoer word verwyder", u"All results will be removed and cannot be recovered"));
     m_ages->setText(t(u"Verhoog &ouderdomme", u"&Increase Ages"));
     m_ages->setToolTip(t(u"Tel 1 jaar by elke ouderdom", u"Add 1 to all ages. This is not reversible."));
-    m_warning->setText(t(u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indien die data later weer herwin moet word.",
-                         u"This action can not be reversed. Make a backup to ensure that the original data can be recovered."));
+    m_warning->setText(t(
+        u"Hierdie aksie kan nie weer omgekeer word nie. Maak seker dat 'n rugsteun gemaak is indien die data later weer herwin moet word.",
+        u"This action can not be reversed. Make a backup to ensure that the original data can be recovered."));
 
     m_details->setTitle(t(u" Foute opgespoor ", u" Errors found "));
     m_errorTypeCaption->setText(t(u"Tipe fout:", u"Error Type:"));
@@ -325,8 +334,10 @@ void UtilitiesForm::retranslate()
          u"An attempt is made to select the corresponding events in the new age. If an event is not known the entry is deleted. You must check the converted data for correct events."},
         {u"Om slegs een ouderdom te verander, maak Van en Na dieselfde vir al die ander ouderdomme.",
          u"To change one age group only, make From and To the same for all other age groups."},
-        {u"Dubbel aanpassings kan ook gemaak word soos Van 17 Na 19.", u"Double shifts can be done such as From 17 To 19."},
-        {u"Om die atlete van 'n spesifieke ouderdom te skraap, maak die Na = 0.", u"To delete a group of athletes, use a To value of 0."},
+        {u"Dubbel aanpassings kan ook gemaak word soos Van 17 Na 19.",
+         u"Double shifts can be done such as From 17 To 19."},
+        {u"Om die atlete van 'n spesifieke ouderdom te skraap, maak die Na = 0.",
+         u"To delete a group of athletes, use a To value of 0."},
         {u"LW Hierdie aksie word toegepas op alle atlete van alle spanne. Om enkel atlete aan te pas, gebruik die Spanne/Atlete program.",
          u"NB This action will be applied to all athletes in all teams. For selective changes use the Team/Athletes program."},
         {u"Indien 'n ouderdom nie bestaan nie, kan daar enige syfer vir Na gebruik word.",
@@ -361,7 +372,8 @@ void UtilitiesForm::retranslate()
 ui::PreviewForm *UtilitiesForm::preview()
 {
     if (!m_preview)
-        m_preview = new ui::PreviewForm(ui::PreviewProgram::ZAV6, [this] { return language(); }, this);
+        m_preview = new ui::PreviewForm(
+            ui::PreviewProgram::ZAV6, [this] { return language(); }, this);
     return m_preview;
 }
 
@@ -442,7 +454,8 @@ void UtilitiesForm::startPass(int rows)
     m_barTotal->setRange(0, rows);
     m_barTotal->setValue(0);
     m_barCheck->setRange(0, 1);
-    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
         w->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
@@ -450,7 +463,8 @@ void UtilitiesForm::startPass(int rows)
 void UtilitiesForm::endPass()
 {
     QApplication::restoreOverrideCursor();
-    for (QWidget *w : {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_action), static_cast<QWidget *>(m_barTotal), static_cast<QWidget *>(m_barCheck)})
         w->setVisible(false);
 }
 
@@ -563,20 +577,23 @@ void UtilitiesForm::repairMarkedErrors()
     if (doneAf.isEmpty())
         showStatus({u"Herstel: geen toets is gemerk nie."_qs, u"Repair: no check is marked."_qs});
     else
-        showStatus({u"Herstel in %1: "_qs.arg(file) + doneAf.join(u"; "_qs) + u'.', u"Repaired in %1: "_qs.arg(file) + doneEn.join(u"; "_qs) + u'.'});
-    if (!m_checks->textMatrix(DataTest::kFormat, kMarkCol).isEmpty() && m_results[DataTest::kFormat] &&
-        m_results[DataTest::kFormat]->kind == CheckResult::Kind::Old)
+        showStatus({u"Herstel in %1: "_qs.arg(file) + doneAf.join(u"; "_qs) + u'.',
+                    u"Repaired in %1: "_qs.arg(file) + doneEn.join(u"; "_qs) + u'.'});
+    if (!m_checks->textMatrix(DataTest::kFormat, kMarkCol).isEmpty() && m_results[DataTest::kFormat]
+        && m_results[DataTest::kFormat]->kind == CheckResult::Kind::Old)
         ui::inform(this, language(),
                    t(u"Die data is van die ou formaat. Omskakel dit in die hoofprogram met \"Aktiveer\".",
                      u"The data is of the old format. Convert it in the main program with \"Activate\"."));
     if (!notRepaired.isEmpty())
         ui::warnAbout(this, language(),
-                      t(u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:", u"No free number below 1000 in the team; not repaired:"),
+                      t(u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:",
+                        u"No free number below 1000 in the team; not repaired:"),
                       notRepaired);
     if (!failed.isEmpty())
         ui::warnAbout(this, language(),
-                      t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (", u"These repairs failed and nothing of them was stored (") +
-                          m_data.activeDataPath() + u"):"_qs,
+                      t(u"Hierdie herstelwerk het misluk en niks daarvan is gestoor nie (",
+                        u"These repairs failed and nothing of them was stored (")
+                          + m_data.activeDataPath() + u"):"_qs,
                       failed);
 }
 
@@ -586,7 +603,8 @@ void UtilitiesForm::onRemoveAllResults()
         return;
     m_warning->setVisible(true);
     if (ui::askYesNo(this, language(),
-                     t(u"Maak seker van rugsteun! Moet die uitslae verwyder word?", u"Ensure that a backup was made! Should the results be removed?"),
+                     t(u"Maak seker van rugsteun! Moet die uitslae verwyder word?",
+                       u"Ensure that a backup was made! Should the results be removed?"),
                      {}, false)) {
         startPass(1);
         int rows = 0;
@@ -637,18 +655,19 @@ void UtilitiesForm::applyAgeAdjustment()
     m_ageBar->setVisible(false);
     m_ageFrame->setVisible(false);
     const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
-    showStatus({u"Ouderdomme aangepas: %1 atlete verskuif en %2 geskrap, %3 inskrywings verskuif en %4 geskrap in %5."_qs
-                    .arg(sum.athletesMoved)
-                    .arg(sum.athletesDeleted)
-                    .arg(sum.entriesMoved)
-                    .arg(sum.entriesDeleted)
-                    .arg(file),
-                u"Ages adjusted: %1 athletes moved and %2 deleted, %3 entries moved and %4 deleted in %5."_qs
-                    .arg(sum.athletesMoved)
-                    .arg(sum.athletesDeleted)
-                    .arg(sum.entriesMoved)
-                    .arg(sum.entriesDeleted)
-                    .arg(file)});
+    showStatus(
+        {u"Ouderdomme aangepas: %1 atlete verskuif en %2 geskrap, %3 inskrywings verskuif en %4 geskrap in %5."_qs
+             .arg(sum.athletesMoved)
+             .arg(sum.athletesDeleted)
+             .arg(sum.entriesMoved)
+             .arg(sum.entriesDeleted)
+             .arg(file),
+         u"Ages adjusted: %1 athletes moved and %2 deleted, %3 entries moved and %4 deleted in %5."_qs
+             .arg(sum.athletesMoved)
+             .arg(sum.athletesDeleted)
+             .arg(sum.entriesMoved)
+             .arg(sum.entriesDeleted)
+             .arg(file)});
 }
 
 void UtilitiesForm::printDetails()
@@ -661,7 +680,8 @@ void UtilitiesForm::printDetails()
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setFullPage(true);
     if (!docs::paintDocument(*listingDocument(m_listing), printer))
-        ui::warn(this, language(), t(u"Die drukker kon nie begin nie: ", u"The printer could not start: ") + info.printerName());
+        ui::warn(this, language(),
+                 t(u"Die drukker kon nie begin nie: ", u"The printer could not start: ") + info.printerName());
 }
 
 } // namespace dovrin::utilities

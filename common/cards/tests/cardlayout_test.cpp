@@ -48,7 +48,8 @@ TEST(CardLanes, RunningLaneGivesEveryLaneOneLine)
         const char16_t *expected;
     } cases[] = {
         {"gaps filled", heat1({{u"A"_qs, 2}, {u"B"_qs, 3}, {u"C"_qs, 5}}), 8, u"1:- 2:A 3:B 4:- 5:C 6:- 7:- 8:-"},
-        {"beyond the lane count", heat1({{u"A"_qs, 1}, {u"B"_qs, 7}, {u"C"_qs, 8}}), 6, u"1:A 2:- 3:- 4:- 5:- 6:- 7:B 8:C"},
+        {"beyond the lane count", heat1({{u"A"_qs, 1}, {u"B"_qs, 7}, {u"C"_qs, 8}}), 6,
+         u"1:A 2:- 3:- 4:- 5:- 6:- 7:B 8:C"},
         {"same lane twice takes the next", heat1({{u"A"_qs, 3}, {u"B"_qs, 3}}), 4, u"1:- 2:- 3:A 4:B"},
         {"no lane takes the running one", heat1({{u"A"_qs, 3}, {u"B"_qs, 0}}), 5, u"1:- 2:- 3:A 4:B 5:-"},
         {"no lanes and nobody", {}, 0, u""},
@@ -72,7 +73,8 @@ TEST(CardLanes, OtherHeatsAndUndrawnRowsNeverAppear)
 
 TEST(CardLanes, TableTakesNamesCellByCellAndNumbersPlaces)
 {
-    const LaneLayout layout{u">1.4cm|<1.4cm|^1.4cm|<3.4cm"_qs, u"Baan|Nom|Plek|Naam"_qs,
+    const LaneLayout layout{u">1.4cm|<1.4cm|^1.4cm|<3.4cm"_qs,
+                            u"Baan|Nom|Plek|Naam"_qs,
                             {LaneField::Lane, LaneField::Number, LaneField::Place, LaneField::Name}};
     std::vector<CardEntrant> e{{u"Jo|an;na"_qs, u""_qs, u""_qs, u"7"_qs, 1, 2}};
     const docs::Table table = laneTable(layout, runningLanes(e, 1, 2));
@@ -121,7 +123,7 @@ TEST(CardTexts, RecordsLapsAndFontSizes)
         double value;
         bool timed;
         const char16_t *text;
-    } records[] = {{45.3, true, u"45.30"}, {221.5, true, u" 3:41.50"}, {3725.5, true, u" 1:02:05.50"},
+    } records[] = {{45.3, true, u"45.30"}, {221.5, true, u" 3:41.50"},  {3725.5, true, u" 1:02:05.50"},
                    {7.2, false, u"7.20"},  {59.999, true, u" 1:00.00"}, {3605, true, u" 1:00:05.00"}};
     for (const auto &r : records)
         EXPECT_EQ(headingRecordText(r.value, r.timed), QString::fromUtf16(r.text)) << r.value;
@@ -149,9 +151,10 @@ TEST(CardHeading, SevenRecordSetsLengthenTheBlock)
     for (int r = 1; r <= 7; ++r)
         h.records.push_back({u"Stel "_qs + QString::number(r) + u"  "_qs, u"1"_qs + QString::number(r) + u".00"_qs});
     const QString page = headingPage(h, CardOptions{});
-    EXPECT_TRUE(test::holdsAll(page, {u"BAANLOTING", u"Finaal  ", u" 1 van  2",
-                                      u"Stel 7", // the seventh set is shown
-                                      u"17.00", u"Baanbeoordelaar", u"Indien enige van bostaande"}));
+    EXPECT_TRUE(test::holdsAll(page,
+                               {u"BAANLOTING", u"Finaal  ", u" 1 van  2",
+                                u"Stel 7", // the seventh set is shown
+                                u"17.00", u"Baanbeoordelaar", u"Indien enige van bostaande"}));
 }
 
 TEST(CardHeading, EachProgramKeepsItsWording)

@@ -24,7 +24,6 @@ TEST(Core, AthleteNumbers)
     EXPECT_EQ(runningOfAthlete(-5.0), 995.0);
 }
 
-
 TEST(Core, AgeCodes)
 {
     EXPECT_EQ(ageForCode(19), 19);
@@ -37,7 +36,6 @@ TEST(Core, AgeCodes)
     EXPECT_EQ(ageBand(26), 25);
     EXPECT_EQ(ageBand(43), 40);
     EXPECT_EQ(ageBand(12), 12);
-
 }
 
 TEST(Core, LanguagesAndLevels)
@@ -68,10 +66,12 @@ TEST(Core, EventKindPredicates)
         int tipe;
         bool field, relay, minutes, hand, lanes;
     } cases[] = {
-        {1, false, false, false, true, true},  {2, false, false, true, false, true},  {3, false, true, false, true, true},
-        {4, false, true, true, false, true},   {5, false, false, false, true, true},  {6, false, false, true, false, true},
-        {7, true, false, false, false, true},  {8, true, false, false, false, true},  {9, false, false, true, false, true},
-        {10, false, false, true, false, false}, {0, false, false, false, false, false}, {11, false, false, false, false, false},
+        {1, false, false, false, true, true},   {2, false, false, true, false, true},
+        {3, false, true, false, true, true},    {4, false, true, true, false, true},
+        {5, false, false, false, true, true},   {6, false, false, true, false, true},
+        {7, true, false, false, false, true},   {8, true, false, false, false, true},
+        {9, false, false, true, false, true},   {10, false, false, true, false, false},
+        {0, false, false, false, false, false}, {11, false, false, false, false, false},
     };
     for (const auto &c : cases) {
         const EventKind k = eventKind(c.tipe);

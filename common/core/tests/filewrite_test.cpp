@@ -112,7 +112,7 @@ TEST(FileWrite, AFailedReplaceKeepsTheEarlierFileAndSaysSo)
         QFile::remove(moved);
     }
     EXPECT_EQ(contents(path), earlier);
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"Uitslae.doc"_qs});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Uitslae.doc"_qs});
 }
 
 // A folder standing under the target's name is never replaced by a file.
@@ -129,5 +129,5 @@ TEST(FileWrite, AFolderInTheWayIsReportedAndKept)
 
     EXPECT_TRUE(QDir(path + u"/binne"_qs).exists());
     EXPECT_EQ(contents(moved), "new");
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"Nuut.doc"_qs});
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Nuut.doc"_qs});
 }

@@ -16,15 +16,14 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         const char16_t *text;
         double value;
     } cases[] = {
-        {u"100m", 100},        {u" 7", 7},          {u"1:23.45", 1},   {u"", 0},
-        {u"abc", 0},           {u"12.5", 12.5},     {u"-3.25x", -3.25}, {u"+4", 4},
-        {u"1 2 3", 123},       {u"\t5\n6", 56},     {u"1.2.3", 1.2},   {u".5", 0.5},
-        {u"1E3", 1000},        {u"2d2", 200},       {u"1e", 1},        {u"1e+", 1},
-        {u"&H1F", 31},         {u"&o17", 15},       {u"&Hz", 0},       {u"-", 0},
-        {u"12,5", 12},         {u"9.58s", 9.58},    {u"--1", 0},       {u"1e400", 0},
+        {u"100m", 100},     {u" 7", 7},    {u"1:23.45", 1}, {u"", 0},         {u"abc", 0},     {u"12.5", 12.5},
+        {u"-3.25x", -3.25}, {u"+4", 4},    {u"1 2 3", 123}, {u"\t5\n6", 56},  {u"1.2.3", 1.2}, {u".5", 0.5},
+        {u"1E3", 1000},     {u"2d2", 200}, {u"1e", 1},      {u"1e+", 1},      {u"&H1F", 31},   {u"&o17", 15},
+        {u"&Hz", 0},        {u"-", 0},     {u"12,5", 12},   {u"9.58s", 9.58}, {u"--1", 0},     {u"1e400", 0},
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.value) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.value)
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(LeadingNumber, WholeNumbersAndHalfEven)

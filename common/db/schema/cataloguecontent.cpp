@@ -33,12 +33,12 @@ struct EventType {
     const char16_t *bska, *bske, *ita, *ite;
     int tipe;
     Family family;
-    double base;        ///< reference performance of an open-age man (seconds or metres)
+    double base; ///< reference performance of an open-age man (seconds or metres)
     double sensitivity; ///< points per one per cent near the reference
-    double metres;      ///< distance for the altitude adjustments; 0 for none
+    double metres; ///< distance for the altitude adjustments; 0 for none
     std::vector<Span> boys;
     std::vector<Span> girls; ///< empty: the same as the boys
-    Masters masters;         ///< who also has the masters bands 30 .. 90
+    Masters masters; ///< who also has the masters bands 30 .. 90
 };
 
 // Ages 6 .. 25 in years, then the masters bands of five years from 30 to 90 (the age codes 26 .. 38).
@@ -48,8 +48,8 @@ constexpr int kMastersTo = 90;
 /// Performance level against the open class: 1 from 21 to 25, lower for the young and the old.
 double level(int age)
 {
-    static const double youth[] = {0.58, 0.62, 0.66, 0.70, 0.74, 0.78, 0.82, 0.86, 0.89, 0.92,
-                                   0.95, 0.97, 0.98, 0.99, 0.995}; // 6 .. 20
+    static const double youth[] = {0.58, 0.62, 0.66, 0.70, 0.74, 0.78, 0.82, 0.86,
+                                   0.89, 0.92, 0.95, 0.97, 0.98, 0.99, 0.995}; // 6 .. 20
     if (age <= 20)
         return youth[std::max(age, 6) - 6];
     if (age <= 25)
@@ -121,15 +121,31 @@ QString hurdleNote(int nom, bool girl, int age)
 QString throwNote(int nom, bool girl, int age)
 {
     // youngest .. 11, 12-13, 14-15, 16-17, 18-19, open (20-49), 50-59, 60-69, 70+
-    const int band = age <= 11 ? 0 : age <= 13 ? 1 : age <= 15 ? 2 : age <= 17 ? 3 : age <= 19 ? 4 : age < 50 ? 5 : age < 60 ? 6 : age < 70 ? 7 : 8;
-    static const std::array<const char16_t *, 9> shotBoys{u"2kg", u"3kg", u"4kg", u"5kg", u"6kg", u"7.26kg", u"6kg", u"5kg", u"4kg"};
-    static const std::array<const char16_t *, 9> shotGirls{u"2kg", u"2kg", u"3kg", u"3kg", u"4kg", u"4kg", u"3kg", u"3kg", u"3kg"};
-    static const std::array<const char16_t *, 9> discusBoys{u"0.75kg", u"0.75kg", u"1kg", u"1.5kg", u"1.75kg", u"2kg", u"1.5kg", u"1kg", u"1kg"};
-    static const std::array<const char16_t *, 9> discusGirls{u"0.75kg", u"0.75kg", u"0.75kg", u"1kg", u"1kg", u"1kg", u"1kg", u"1kg", u"0.75kg"};
-    static const std::array<const char16_t *, 9> javelinBoys{u"400g", u"400g", u"600g", u"700g", u"800g", u"800g", u"700g", u"600g", u"500g"};
-    static const std::array<const char16_t *, 9> javelinGirls{u"400g", u"400g", u"500g", u"500g", u"600g", u"600g", u"500g", u"500g", u"400g"};
-    static const std::array<const char16_t *, 9> hammerBoys{u"3kg", u"3kg", u"4kg", u"5kg", u"6kg", u"7.26kg", u"6kg", u"5kg", u"4kg"};
-    static const std::array<const char16_t *, 9> hammerGirls{u"3kg", u"3kg", u"3kg", u"3kg", u"4kg", u"4kg", u"3kg", u"3kg", u"3kg"};
+    const int band = age <= 11 ? 0
+        : age <= 13            ? 1
+        : age <= 15            ? 2
+        : age <= 17            ? 3
+        : age <= 19            ? 4
+        : age < 50             ? 5
+        : age < 60             ? 6
+        : age < 70             ? 7
+                               : 8;
+    static const std::array<const char16_t *, 9> shotBoys{u"2kg",    u"3kg", u"4kg", u"5kg", u"6kg",
+                                                          u"7.26kg", u"6kg", u"5kg", u"4kg"};
+    static const std::array<const char16_t *, 9> shotGirls{u"2kg", u"2kg", u"3kg", u"3kg", u"4kg",
+                                                           u"4kg", u"3kg", u"3kg", u"3kg"};
+    static const std::array<const char16_t *, 9> discusBoys{u"0.75kg", u"0.75kg", u"1kg", u"1.5kg", u"1.75kg",
+                                                            u"2kg",    u"1.5kg",  u"1kg", u"1kg"};
+    static const std::array<const char16_t *, 9> discusGirls{u"0.75kg", u"0.75kg", u"0.75kg", u"1kg",   u"1kg",
+                                                             u"1kg",    u"1kg",    u"1kg",    u"0.75kg"};
+    static const std::array<const char16_t *, 9> javelinBoys{u"400g", u"400g", u"600g", u"700g", u"800g",
+                                                             u"800g", u"700g", u"600g", u"500g"};
+    static const std::array<const char16_t *, 9> javelinGirls{u"400g", u"400g", u"500g", u"500g", u"600g",
+                                                              u"600g", u"500g", u"500g", u"400g"};
+    static const std::array<const char16_t *, 9> hammerBoys{u"3kg",    u"3kg", u"4kg", u"5kg", u"6kg",
+                                                            u"7.26kg", u"6kg", u"5kg", u"4kg"};
+    static const std::array<const char16_t *, 9> hammerGirls{u"3kg", u"3kg", u"3kg", u"3kg", u"4kg",
+                                                             u"4kg", u"3kg", u"3kg", u"3kg"};
     switch (nom) {
     case 46: return QString::fromUtf16((girl ? shotGirls : shotBoys)[band]);
     case 47: return QString::fromUtf16((girl ? discusGirls : discusBoys)[band]);
@@ -190,29 +206,221 @@ const std::vector<EventType> &eventTypes()
         {18, u"4x80m", u"4x80m", u"4x80m Aflos", u"4x80m Relay", 3, T, 37.5, 28, 0, {{6, 13}}, {}, Masters::None},
         {19, u"4x100m", u"4x100m", u"4x100m Aflos", u"4x100m Relay", 3, T, 44.0, 28, 0, {{10, 25}}, {}, Masters::Both},
         {20, u"4x200m", u"4x200m", u"4x200m Aflos", u"4x200m Relay", 3, T, 92.0, 26, 0, {{14, 25}}, {}, Masters::None},
-        {21, u"4x400m", u"4x400m", u"4x400m Aflos", u"4x400m Relay", 4, T, 208, 24, 1600, {{14, 25}}, {}, Masters::Both},
-        {22, u"4x800m", u"4x800m", u"4x800m Aflos", u"4x800m Relay", 4, T, 485, 22, 3200, {{14, 25}}, {}, Masters::None},
-        {23, u"4x1500m", u"4x1500m", u"4x1500m Aflos", u"4x1500m Relay", 4, T, 1010, 20, 6000, {{16, 25}}, {}, Masters::None},
+        {21,
+         u"4x400m",
+         u"4x400m",
+         u"4x400m Aflos",
+         u"4x400m Relay",
+         4,
+         T,
+         208,
+         24,
+         1600,
+         {{14, 25}},
+         {},
+         Masters::Both},
+        {22,
+         u"4x800m",
+         u"4x800m",
+         u"4x800m Aflos",
+         u"4x800m Relay",
+         4,
+         T,
+         485,
+         22,
+         3200,
+         {{14, 25}},
+         {},
+         Masters::None},
+        {23,
+         u"4x1500m",
+         u"4x1500m",
+         u"4x1500m Aflos",
+         u"4x1500m Relay",
+         4,
+         T,
+         1010,
+         20,
+         6000,
+         {{16, 25}},
+         {},
+         Masters::None},
         {24, u"4x150m", u"4x150m", u"4x150m Aflos", u"4x150m Relay", 3, T, 69.0, 28, 0, {{8, 13}}, {}, Masters::None},
-        {25, u"1000mMed", u"1000mMed", u"1000m Medley Aflos", u"1000m Medley Relay", 4, T, 124, 24, 1000, {{14, 25}}, {}, Masters::None},
-        {26, u"4x300m", u"4x300m", u"4x300m Aflos", u"4x300m Relay", 4, T, 152, 24, 1200, {{14, 19}}, {}, Masters::None},
-        {27, u"3x800m", u"3x800m", u"3x800m Aflos", u"3x800m Relay", 4, T, 362, 22, 2400, {{14, 25}}, {}, Masters::None},
+        {25,
+         u"1000mMed",
+         u"1000mMed",
+         u"1000m Medley Aflos",
+         u"1000m Medley Relay",
+         4,
+         T,
+         124,
+         24,
+         1000,
+         {{14, 25}},
+         {},
+         Masters::None},
+        {26,
+         u"4x300m",
+         u"4x300m",
+         u"4x300m Aflos",
+         u"4x300m Relay",
+         4,
+         T,
+         152,
+         24,
+         1200,
+         {{14, 19}},
+         {},
+         Masters::None},
+        {27,
+         u"3x800m",
+         u"3x800m",
+         u"3x800m Aflos",
+         u"3x800m Relay",
+         4,
+         T,
+         362,
+         22,
+         2400,
+         {{14, 25}},
+         {},
+         Masters::None},
         // Hurdles: seconds, hand-time column.
         {28, u"70mH", u"70mH", u"70m Hekkies", u"70m Hurdles", 5, T, 10.6, 26, 0, {{10, 11}}, {}, Masters::None},
-        {29, u"75mH", u"75mH", u"75m Hekkies", u"75m Hurdles", 5, T, 11.2, 26, 0, {{12, 12}}, {{12, 13}}, Masters::None},
-        {30, u"80mH", u"80mH", u"80m Hekkies", u"80m Hurdles", 5, T, 11.8, 26, 0, {{13, 13}}, {{14, 14}}, Masters::None},
-        {31, u"90mH", u"90mH", u"90m Hekkies", u"90m Hurdles", 5, T, 12.9, 26, 0, {{14, 14}}, {{14, 15}}, Masters::None},
-        {32, u"100mH", u"100mH", u"100m Hekkies", u"100m Hurdles", 5, T, 14.2, 26, 0, {{14, 15}}, {{16, 25}}, Masters::Girls},
-        {33, u"110mH", u"110mH", u"110m Hekkies", u"110m Hurdles", 5, T, 15.3, 26, 0, {{16, 25}}, kNoAges, Masters::Boys},
+        {29,
+         u"75mH",
+         u"75mH",
+         u"75m Hekkies",
+         u"75m Hurdles",
+         5,
+         T,
+         11.2,
+         26,
+         0,
+         {{12, 12}},
+         {{12, 13}},
+         Masters::None},
+        {30,
+         u"80mH",
+         u"80mH",
+         u"80m Hekkies",
+         u"80m Hurdles",
+         5,
+         T,
+         11.8,
+         26,
+         0,
+         {{13, 13}},
+         {{14, 14}},
+         Masters::None},
+        {31,
+         u"90mH",
+         u"90mH",
+         u"90m Hekkies",
+         u"90m Hurdles",
+         5,
+         T,
+         12.9,
+         26,
+         0,
+         {{14, 14}},
+         {{14, 15}},
+         Masters::None},
+        {32,
+         u"100mH",
+         u"100mH",
+         u"100m Hekkies",
+         u"100m Hurdles",
+         5,
+         T,
+         14.2,
+         26,
+         0,
+         {{14, 15}},
+         {{16, 25}},
+         Masters::Girls},
+        {33,
+         u"110mH",
+         u"110mH",
+         u"110m Hekkies",
+         u"110m Hurdles",
+         5,
+         T,
+         15.3,
+         26,
+         0,
+         {{16, 25}},
+         kNoAges,
+         Masters::Boys},
         {34, u"150mH", u"150mH", u"150m Hekkies", u"150m Hurdles", 5, T, 22.0, 24, 0, {{12, 12}}, {}, Masters::None},
-        {35, u"200mH", u"200mH", u"200m Hekkies", u"200m Hurdles", 5, T, 28.0, 24, 0, {{13, 14}}, {{13, 14}, {19, 19}}, Masters::None},
+        {35,
+         u"200mH",
+         u"200mH",
+         u"200m Hekkies",
+         u"200m Hurdles",
+         5,
+         T,
+         28.0,
+         24,
+         0,
+         {{13, 14}},
+         {{13, 14}, {19, 19}},
+         Masters::None},
         {36, u"300mH", u"300mH", u"300m Hekkies", u"300m Hurdles", 5, T, 41.5, 24, 0, {{14, 15}}, {}, Masters::None},
         {37, u"400mH", u"400mH", u"400m Hekkies", u"400m Hurdles", 5, T, 57.0, 24, 0, {{16, 25}}, {}, Masters::Both},
         // Steeplechase: minutes and seconds.
-        {38, u"1000mHind", u"1000mSC", u"1000m Hindernis", u"1000m Steeplechase", 6, T, 175, 20, 1000, {{14, 15}}, {}, Masters::None},
-        {39, u"1500mHind", u"1500mSC", u"1500m Hindernis", u"1500m Steeplechase", 6, T, 275, 20, 1500, {{14, 17}}, {}, Masters::None},
-        {40, u"2000mHind", u"2000mSC", u"2000m Hindernis", u"2000m Steeplechase", 6, T, 370, 20, 2000, {{16, 25}}, {}, Masters::Both},
-        {41, u"3000mHind", u"3000mSC", u"3000m Hindernis", u"3000m Steeplechase", 6, T, 585, 20, 3000, {{18, 25}}, {}, Masters::Both},
+        {38,
+         u"1000mHind",
+         u"1000mSC",
+         u"1000m Hindernis",
+         u"1000m Steeplechase",
+         6,
+         T,
+         175,
+         20,
+         1000,
+         {{14, 15}},
+         {},
+         Masters::None},
+        {39,
+         u"1500mHind",
+         u"1500mSC",
+         u"1500m Hindernis",
+         u"1500m Steeplechase",
+         6,
+         T,
+         275,
+         20,
+         1500,
+         {{14, 17}},
+         {},
+         Masters::None},
+        {40,
+         u"2000mHind",
+         u"2000mSC",
+         u"2000m Hindernis",
+         u"2000m Steeplechase",
+         6,
+         T,
+         370,
+         20,
+         2000,
+         {{16, 25}},
+         {},
+         Masters::Both},
+        {41,
+         u"3000mHind",
+         u"3000mSC",
+         u"3000m Hindernis",
+         u"3000m Steeplechase",
+         6,
+         T,
+         585,
+         20,
+         3000,
+         {{18, 25}},
+         {},
+         Masters::Both},
         // Jumps (kind 7) and the vault and throws (kind 8), in metres.
         {42, u"VS", u"LJ", u"Verspring", u"Long Jump", 7, Family::Jump, 6.9, 20, 0, {{8, 25}}, {}, Masters::Both},
         {43, u"HS", u"HJ", u"Hoogspring", u"High Jump", 7, Family::Jump, 1.95, 24, 0, {{8, 25}}, {}, Masters::Both},
@@ -227,19 +435,103 @@ const std::vector<EventType> &eventTypes()
         {51, u"2000mSt", u"2000mW", u"2000m Stap", u"2000m Walk", 9, T, 570, 16, 2000, {{12, 15}}, {}, Masters::None},
         {52, u"3000mSt", u"3000mW", u"3000m Stap", u"3000m Walk", 9, T, 870, 16, 3000, {{14, 19}}, {}, Masters::None},
         {53, u"5000mSt", u"5000mW", u"5000m Stap", u"5000m Walk", 9, T, 1470, 16, 5000, {{14, 25}}, {}, Masters::Both},
-        {54, u"10000mSt", u"10000mW", u"10000m Stap", u"10000m Walk", 9, T, 3020, 16, 10000, {{16, 25}}, {}, Masters::Both},
-        {55, u"20kmSt", u"20kmW", u"20000m Stap", u"20000m Walk", 10, T, 6150, 14, 20000, {{17, 25}}, {}, Masters::Both},
-        {56, u"50kmSt", u"50kmW", u"50000m Stap", u"50000m Walk", 10, T, 16500, 14, 50000, {{20, 25}}, {{20, 20}}, Masters::Boys},
+        {54,
+         u"10000mSt",
+         u"10000mW",
+         u"10000m Stap",
+         u"10000m Walk",
+         9,
+         T,
+         3020,
+         16,
+         10000,
+         {{16, 25}},
+         {},
+         Masters::Both},
+        {55,
+         u"20kmSt",
+         u"20kmW",
+         u"20000m Stap",
+         u"20000m Walk",
+         10,
+         T,
+         6150,
+         14,
+         20000,
+         {{17, 25}},
+         {},
+         Masters::Both},
+        {56,
+         u"50kmSt",
+         u"50kmW",
+         u"50000m Stap",
+         u"50000m Walk",
+         10,
+         T,
+         16500,
+         14,
+         50000,
+         {{20, 25}},
+         {{20, 20}},
+         Masters::Boys},
         // Further relays.
         {57, u"8x100m", u"8x100m", u"8x100m Aflos", u"8x100m Relay", 3, T, 94.0, 26, 0, {{10, 19}}, {}, Masters::None},
-        {58, u"800mMed", u"800mMed", u"800m Medley Aflos", u"800m Medley Relay", 4, T, 98.0, 24, 800, {{14, 25}}, {}, Masters::None},
-        {59, u"4x1000m", u"4x1000m", u"4x1000m Aflos", u"4x1000m Relay", 4, T, 650, 20, 4000, {{16, 25}}, {}, Masters::None},
+        {58,
+         u"800mMed",
+         u"800mMed",
+         u"800m Medley Aflos",
+         u"800m Medley Relay",
+         4,
+         T,
+         98.0,
+         24,
+         800,
+         {{14, 25}},
+         {},
+         Masters::None},
+        {59,
+         u"4x1000m",
+         u"4x1000m",
+         u"4x1000m Aflos",
+         u"4x1000m Relay",
+         4,
+         T,
+         650,
+         20,
+         4000,
+         {{16, 25}},
+         {},
+         Masters::None},
         // Special field events and two further distances.
         {60, u"GG", u"WT", u"Gewiggooi", u"Weight Throw", 8, Family::Throw, 15.0, 12, 0, {{14, 25}}, {}, Masters::Both},
         {61, u"BG", u"BT", u"Balgooi", u"Ball Throw", 8, Family::Throw, 60, 12, 0, {{6, 13}}, {}, Masters::None},
-        {62, u"SVS", u"SLJ", u"Staande Verspring", u"Standing Long Jump", 7, Family::Jump, 2.9, 18, 0, {{6, 11}}, {}, Masters::None},
+        {62,
+         u"SVS",
+         u"SLJ",
+         u"Staande Verspring",
+         u"Standing Long Jump",
+         7,
+         Family::Jump,
+         2.9,
+         18,
+         0,
+         {{6, 11}},
+         {},
+         Masters::None},
         {63, u"1609m", u"1609m", u"1609m (Myl)", u"1609m (Mile)", 2, T, 267, 22, 1609, {{16, 25}}, {}, Masters::Both},
-        {64, u"1000m", u"1000m", u"1000m (Senior)", u"1000m (Senior)", 2, T, 158, 24, 1000, {{14, 25}}, {}, Masters::Both},
+        {64,
+         u"1000m",
+         u"1000m",
+         u"1000m (Senior)",
+         u"1000m (Senior)",
+         2,
+         T,
+         158,
+         24,
+         1000,
+         {{14, 25}},
+         {},
+         Masters::Both},
     };
     return types;
 }
@@ -266,16 +558,23 @@ void fillEventCatalogue(db::Database &db)
     QStringList marks;
     for (int i = 0; i < typeFields.size(); ++i)
         marks << u"?"_qs;
-    db::Statement addType(db, u"INSERT INTO AtlD11 ("_qs + typeFields.join(u", ") + u") VALUES ("_qs + marks.join(u", ") + u')',
-                          u"AtlD11"_qs);
+    db::Statement addType(
+        db, u"INSERT INTO AtlD11 ("_qs + typeFields.join(u", ") + u") VALUES ("_qs + marks.join(u", ") + u')',
+        u"AtlD11"_qs);
     db::Statement addDefinition(
-        db, u"INSERT INTO AtlD10 (Nommer, Besk, Oud, SM, Std, Reg, Tipe, Nota, Amp, KA, KB, KC, KD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'J', ?, ?, ?, ?)"_qs,
+        db,
+        u"INSERT INTO AtlD10 (Nommer, Besk, Oud, SM, Std, Reg, Tipe, Nota, Amp, KA, KB, KC, KD) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'J', ?, ?, ?, ?)"_qs,
         u"AtlD10"_qs);
 
     int number = 0;
     for (const EventType &e : eventTypes()) {
-        QVariantList type{QString::number(e.nom), QString::fromUtf16(e.bska), QString::fromUtf16(e.bske),
-                          QString::fromUtf16(e.ita), QString::fromUtf16(e.ite), handAdjustment(e), e.tipe};
+        QVariantList type{QString::number(e.nom),
+                          QString::fromUtf16(e.bska),
+                          QString::fromUtf16(e.bske),
+                          QString::fromUtf16(e.ita),
+                          QString::fromUtf16(e.ite),
+                          handAdjustment(e),
+                          e.tipe};
         // Distance events lose time at altitude: about 0.3 s per kilometre for every 100 m above 900 m.
         for (int step = 1; step <= 11; ++step)
             type << (e.metres > 0 ? std::round(e.metres / 1000.0 * 0.3 * step * 100) / 100 : 0.0);
@@ -312,8 +611,8 @@ void fillOwnEventCatalogue(db::Database &db)
     int number = 2900;
     for (const OwnType &t : types) {
         db.exec(u"INSERT INTO AtlD18 (Nom, Bska, Bske, Ita, Ite, Reg) VALUES (?, ?, ?, ?, ?, 0)"_qs,
-                {QString::number(t.nom), QString::fromUtf16(t.bska), QString::fromUtf16(t.bske), QString::fromUtf16(t.ita),
-                 QString::fromUtf16(t.ite)});
+                {QString::number(t.nom), QString::fromUtf16(t.bska), QString::fromUtf16(t.bske),
+                 QString::fromUtf16(t.ita), QString::fromUtf16(t.ite)});
         for (const char16_t *gender : {u"S", u"M"})
             for (int age = 6; age <= 13; ++age)
                 db.exec(u"INSERT INTO AtlD19 (Nommer, Besk, Oud, SM, Std, Reg, Tipe, Nota, Amp, KA, KB, KC, KD) "

@@ -10,7 +10,7 @@ inline std::vector<Field> eventDefinitionFields()
 {
     return {
         {"Nommer", Type::Integer}, // what programme items, entries and records refer to
-        {"Besk", Type::Text},      // Nom of the event type
+        {"Besk", Type::Text}, // Nom of the event type
         {"Oud", Type::Integer},
         {"SM", Type::Text}, // "S" male, "M" female
         {"Std", Type::Text}, // coded: the performance worth 900 points
@@ -32,10 +32,8 @@ inline std::vector<Field> eventTypeFields(bool official)
     std::vector<Field> fields{
         {"Nom", Type::Text}, // the type's key, its number written as digits
         {"Bska", Type::Text}, // short names
-        {"Bske", Type::Text},
-        {"Ita", Type::Text}, // full names
-        {"Ite", Type::Text},
-        {"Reg", Type::Real}, // seconds added to a hand-timed performance
+        {"Bske", Type::Text}, {"Ita", Type::Text}, // full names
+        {"Ite", Type::Text},  {"Reg", Type::Real}, // seconds added to a hand-timed performance
     };
     if (official) {
         fields.push_back({"Tipe", Type::Integer});

@@ -17,9 +17,9 @@ const FileDef &historyFile()
              }},
             {"AtlD66", // results
              {
-                 {"aVerw", Type::Integer},  // AtlD65.Verw
+                 {"aVerw", Type::Integer}, // AtlD65.Verw
                  {"ItVerw", Type::Integer}, // event definition (Nommer of the catalogue)
-                 {"Datum", Type::Text},     // meeting date "DD/MM/YYYY"
+                 {"Datum", Type::Text}, // meeting date "DD/MM/YYYY"
                  {"Plek", Type::Integer},
                  {"Pres", Type::Real}, // seconds or metres
                  {"Baan", Type::Text}, // name of the meeting

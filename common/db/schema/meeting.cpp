@@ -11,21 +11,20 @@ std::vector<Field> entryFields(bool withWind)
 {
     std::vector<Field> fields{
         {"Nommer", Type::Integer}, // athlete number (team * 1000 + running number); the team number for relays
-        {"Tnom", Type::Integer},   // event definition (Nommer of the catalogue), shared by all rounds
-        {"Uvlak", Type::Integer},  // round code
-        {"Been", Type::Integer},   // heat, 0 = not drawn
-        {"Baan", Type::Integer},   // lane or order of competing, 0 = not drawn
-        {"Pres", Type::Real},      // performance: seconds or metres; 0 = none
-        {"Plek", Type::Integer},
-        {"Pnt", Type::Real},  // place points
+        {"Tnom", Type::Integer}, // event definition (Nommer of the catalogue), shared by all rounds
+        {"Uvlak", Type::Integer}, // round code
+        {"Been", Type::Integer}, // heat, 0 = not drawn
+        {"Baan", Type::Integer}, // lane or order of competing, 0 = not drawn
+        {"Pres", Type::Real}, // performance: seconds or metres; 0 = none
+        {"Plek", Type::Integer},   {"Pnt", Type::Real}, // place points
         {"Tpnt", Type::Real}, // table points of the first table
-        {"Rk", Type::Text},   // symbols of the record sets whose record was broken
+        {"Rk", Type::Text}, // symbols of the record sets whose record was broken
     };
     if (withWind)
         fields.push_back({"Wind", Type::Real});
-    fields.push_back({"Tvw", Type::Real});  // table points of the second table
-    fields.push_back({"PB1", Type::Text});  // best previous performance as typed, "0" when none
-    fields.push_back({"PB2", Type::Real});  // the same as a number, 0 when none
+    fields.push_back({"Tvw", Type::Real}); // table points of the second table
+    fields.push_back({"PB1", Type::Text}); // best previous performance as typed, "0" when none
+    fields.push_back({"PB2", Type::Real}); // the same as a number, 0 when none
     return fields;
 }
 
@@ -47,28 +46,24 @@ FileDef makeMeetingFile()
             {"AtlD00",
              {
                  {"Plek", Type::Text, 20}, // venue
-                 {"Opm", Type::Text, 30},  // name of the meeting
-                 {"HdElek", Type::Text, 1},  // "H" hand, "E" electronic timing
-                 {"TabPnt", Type::Text, 1},  // "T" table points, "P" place points, "A", "N" none
-                 {"Aflos", Type::Text, 1},
-                 {"Nommers", Type::Text, 1}, // "Y" athletes wear numbers, "N" not
+                 {"Opm", Type::Text, 30}, // name of the meeting
+                 {"HdElek", Type::Text, 1}, // "H" hand, "E" electronic timing
+                 {"TabPnt", Type::Text, 1}, // "T" table points, "P" place points, "A", "N" none
+                 {"Aflos", Type::Text, 1},    {"Nommers", Type::Text, 1}, // "Y" athletes wear numbers, "N" not
                  {"MinGrens", Type::Integer}, // age codes: 5..25 years, 26..38 masters bands
-                 {"MaxGrens", Type::Integer},
-                 {"Plaas", Type::Integer},  // method of placing into the next round, 0..3
+                 {"MaxGrens", Type::Integer}, {"Plaas", Type::Integer}, // method of placing into the next round, 0..3
                  {"Hoogte", Type::Integer}, // altitude band 0..11
-                 {"Agp", Type::Integer},    // report age groups: rows of AtlD14
+                 {"Agp", Type::Integer}, // report age groups: rows of AtlD14
                  {"Aantplk", Type::Integer}, // scoring places: rows of AtlD15
-                 {"Datum", Type::Text},      // meeting days as "DD/MM/YYYY"
-                 {"Datum2", Type::Text},
-                 {"Datum3", Type::Text},
+                 {"Datum", Type::Text}, // meeting days as "DD/MM/YYYY"
+                 {"Datum2", Type::Text},      {"Datum3", Type::Text},
                  {"AtItems", Type::Real}, // events per athlete above which entry warns
-                 {"SItems", Type::Real},  // results that count per team: men, women, total
-                 {"MItems", Type::Real},
-                 {"GItems", Type::Real},
+                 {"SItems", Type::Real}, // results that count per team: men, women, total
+                 {"MItems", Type::Real},      {"GItems", Type::Real},
                  {"ResFmt", Type::Integer}, // 0 official result form, 1 result sheet
-                 {"Geslag", Type::Real},    // 1 = records are updated during the meeting
-                 {"Dae", Type::Integer},    // number of days, 1..4
-                 {"Tabel", Type::Integer},  // table points printed: 0 none, 1 first, 2 second, 3 both
+                 {"Geslag", Type::Real}, // 1 = records are updated during the meeting
+                 {"Dae", Type::Integer}, // number of days, 1..4
+                 {"Tabel", Type::Integer}, // table points printed: 0 none, 1 first, 2 second, 3 both
                  {"Metode", Type::Integer}, // 0 = best performances used in draws, 1 = not
              }},
             {"AtlD95", // lanes (athletes per heat or group) by kind of event
@@ -112,7 +107,7 @@ FileDef makeMeetingFile()
                  {"Kleure", Type::Text},
                  {"SM", Type::Text, 1},
                  {"Vrgee", Type::Real}, // handicap factor dividing the team's total
-                 {"Plek", Type::Text},  // town
+                 {"Plek", Type::Text}, // town
                  {"Adres1", Type::Text},
                  {"Adres2", Type::Text},
                  {"Pkode", Type::Text},
@@ -126,11 +121,11 @@ FileDef makeMeetingFile()
              {
                  {"Nommer", Type::Integer}, // running number within the team
                  {"SpanNo", Type::Integer}, // team number
-                 {"Span", Type::Text},      // athlete number of the same person's linked record
-                 {"Bnom", Type::Text},      // vest number
+                 {"Span", Type::Text}, // athlete number of the same person's linked record
+                 {"Bnom", Type::Text}, // vest number
                  {"Naam", Type::Text},
                  {"Van", Type::Text},
-                 {"SM", Type::Text},       // "S" male, "M" female
+                 {"SM", Type::Text}, // "S" male, "M" female
                  {"Oud", Type::Integer},
                  {"Noud", Type::Text},
                  {"GJaar", Type::Integer}, // year of birth
@@ -145,7 +140,7 @@ FileDef makeMeetingFile()
                  {"Vlak", Type::Integer}, // round code
                  {"Nommer", Type::Integer},
                  {"Poging", Type::Integer}, // attempt 1..6
-                 {"Pres", Type::Text},      // the mark as typed
+                 {"Pres", Type::Text}, // the mark as typed
                  {"Wind", Type::Real},
                  {"Opm", Type::Text},
              },
@@ -153,15 +148,15 @@ FileDef makeMeetingFile()
             {"AtlD40", // programme items
              {
                  {"TabVerw", Type::Integer}, // event definition (Nommer of the catalogue)
-                 {"UFvlak", Type::Integer},  // round code
-                 {"Nommer", Type::Integer},  // item number on the programme
+                 {"UFvlak", Type::Integer}, // round code
+                 {"Nommer", Type::Integer}, // item number on the programme
                  {"Sub", Type::Text, 1},
-                 {"Tyd", Type::Text},        // start time "hh:mm"
-                 {"HE", Type::Text, 1},      // "H" hand, "E" electronic timing
-                 {"Invoer", Type::Text},     // "X" once the results are stored
-                 {"Punt", Type::Text, 3},    // site of a field event
+                 {"Tyd", Type::Text}, // start time "hh:mm"
+                 {"HE", Type::Text, 1}, // "H" hand, "E" electronic timing
+                 {"Invoer", Type::Text}, // "X" once the results are stored
+                 {"Punt", Type::Text, 3}, // site of a field event
                  {"Wind", Type::Real},
-                 {"Draws", Type::Integer},   // day of the meeting
+                 {"Draws", Type::Integer}, // day of the meeting
                  // carried along; nothing gives them a meaning
                  {"Tracks", Type::Integer},
                  {"Athletes", Type::Integer},
@@ -186,7 +181,7 @@ FileDef makeMeetingFile()
              {
                  {"Verw", Type::Integer},
                  {"Naam", Type::Text},
-                 {"Simb", Type::Text},      // mark of a record of the set
+                 {"Simb", Type::Text}, // mark of a record of the set
                  {"Aktief", Type::Integer}, // 1 = active
              }},
             // The meeting file's own AtlD80 and AtlD81 (unlike the officials file's tables of these

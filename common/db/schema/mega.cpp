@@ -11,13 +11,12 @@ const FileDef &megaFile()
         {
             {"AtlD44", // one row
              {
-                 {"Groep", Type::Integer},  // number of groups
+                 {"Groep", Type::Integer}, // number of groups
                  {"Aantal", Type::Integer}, // items that count for a team in all
              }},
             {"AtlD45", // the item columns of each group
              {
-                 {"Groep", Type::Integer},
-                 {"Item", Type::Integer}, // 1..17
+                 {"Groep", Type::Integer}, {"Item", Type::Integer}, // 1..17
              }},
             {"AtlD46", // limits of each group
              {

@@ -8,10 +8,10 @@ namespace {
 std::vector<Field> officialFields()
 {
     return {
-        {"Pos", Type::Text},     // kind of post
+        {"Pos", Type::Text}, // kind of post
         {"Posisie", Type::Text}, // management: the official's name; other groups: the responsibility
-        {"Naam", Type::Text},    // management: a remark; other groups: the official's name
-        {"TB", Type::Integer},   // group: 0 management, 1 support, 2 control, 3 meeting
+        {"Naam", Type::Text}, // management: a remark; other groups: the official's name
+        {"TB", Type::Integer}, // group: 0 management, 1 support, 2 control, 3 meeting
     };
 }
 
@@ -27,7 +27,9 @@ std::vector<Row> templateRows()
     std::vector<Row> rows;
     for (int tb = 0; tb < 4; ++tb)
         for (const char *post : posts[tb])
-            rows.push_back({"AtlD81", {{"Pos", QString::fromLatin1(post)}, {"Posisie", QString()}, {"Naam", QString()}, {"TB", tb}}});
+            rows.push_back(
+                {"AtlD81",
+                 {{"Pos", QString::fromLatin1(post)}, {"Posisie", QString()}, {"Naam", QString()}, {"TB", tb}}});
     return rows;
 }
 

@@ -10,8 +10,8 @@ const FileDef &optionsFile()
         {
             {"Opsies",
              {
-                 {"Taal", Type::Integer},      // 0 Afrikaans, 3 English
-                 {"ProgId", Type::Text, 50},   // the owner's name
+                 {"Taal", Type::Integer}, // 0 Afrikaans, 3 English
+                 {"ProgId", Type::Text, 50}, // the owner's name
              }},
         },
         {

@@ -18,7 +18,7 @@ const FileDef &ownerFile()
                  {"Telw", Type::Text},
                  {"Fax", Type::Text},
                  {"Kontak", Type::Text}, // contact person
-                 {"Sel", Type::Text},    // the contact person's number
+                 {"Sel", Type::Text}, // the contact person's number
                  {"Epos", Type::Text},
                  {"F1", Type::Integer}, // the launcher's language: 0 Afrikaans, 3 English
              }},

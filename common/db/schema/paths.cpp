@@ -6,8 +6,8 @@ namespace dovrin::schema {
 
 namespace {
 
-const char *const kFields[] = {"WP", "Word", "SH", "Excel", "Outlook", "Help", "Import", "Backup", "Data",
-                               "System", "Prog", "Team", "Stick", "Draw", "Sum", "Rep", "xTeam", "xNTeam"};
+const char *const kFields[] = {"WP",     "Word", "SH",   "Excel", "Outlook", "Help", "Import", "Backup", "Data",
+                               "System", "Prog", "Team", "Stick", "Draw",    "Sum",  "Rep",    "xTeam",  "xNTeam"};
 
 // A record with every field empty, then the given values.
 Row pathsRow(std::initializer_list<std::pair<const char *, const char *>> values)

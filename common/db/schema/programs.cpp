@@ -6,7 +6,7 @@ namespace dovrin::schema {
 namespace {
 
 struct ProgEntry {
-    const char16_t *afr;  // caption (Afrikaans)
+    const char16_t *afr; // caption (Afrikaans)
     const char16_t *afrT; // tool tip (Afrikaans)
     const char16_t *eng;
     const char16_t *engT;
@@ -33,8 +33,7 @@ std::vector<Row> progRows()
     static const ProgEntry modules[] = {
         {u"Instel", u"Byeenkoms instellings en gidse", u"Settings", u"Meeting settings and paths", "ZAV1"},
         {u"Program", u"Program van items en rekords", u"Program", u"Programme of events and records", "ZAV2"},
-        {u"Spanne", u"Spanne, atlete, inskrywings en lotings", u"Teams", u"Teams, athletes, entries and draws",
-         "ZAV3"},
+        {u"Spanne", u"Spanne, atlete, inskrywings en lotings", u"Teams", u"Teams, athletes, entries and draws", "ZAV3"},
         {u"Byeenkoms", u"Uitslae tydens die byeenkoms", u"Meeting", u"Results during the meeting", "ZAV4"},
         {u"Verslae", u"Verslae en uitslae", u"Reports", u"Reports and results", "ZAV5"},
         {u"Nuts", u"Datatoetse, spankeuse, geskiedenis en beamptes", u"Utilities",
@@ -84,9 +83,9 @@ const FileDef &programsFile()
             {"Prog",
              {
                  {"Orde", Type::Integer}, // place in the list, 1 upward without gaps
-                 {"Afr", Type::Text},     // caption; in row 13 the meeting file's name
-                 {"AfrT", Type::Text},    // tool tip; in row 13 the meeting file's folder
-                 {"AfrP", Type::Text},    // program file of a module row
+                 {"Afr", Type::Text}, // caption; in row 13 the meeting file's name
+                 {"AfrT", Type::Text}, // tool tip; in row 13 the meeting file's folder
+                 {"AfrP", Type::Text}, // program file of a module row
                  {"Eng", Type::Text},
                  {"EngT", Type::Text},
                  {"EngP", Type::Text},

@@ -11,19 +11,19 @@ const FileDef &raceFile()
             {"ZAV00", // race header, one row
              {
                  {"Datum", Type::Text}, // as typed
-                 {"Baan", Type::Text},  // name of the meeting
-                 {"Plek", Type::Text},  // venue
+                 {"Baan", Type::Text}, // name of the meeting
+                 {"Plek", Type::Text}, // venue
                  {"Groepe", Type::Integer}, // number of age groups
-                 {"Word", Type::Text},  // full path of the word processor; empty for the desktop's opener
+                 {"Word", Type::Text}, // full path of the word processor; empty for the desktop's opener
              }},
             {"ZAV01", // age groups
              {
                  {"Min", Type::Integer}, // ages
                  {"Maks", Type::Integer},
-                 {"Ges", Type::Text},       // "M" male, "V" female
-                 {"Punte", Type::Integer},  // points of the first place; each later place one fewer
-                 {"Nom", Type::Integer},    // group number, 1 upward; also its clock slot
-                 {"Afstand", Type::Text},   // distance as typed
+                 {"Ges", Type::Text}, // "M" male, "V" female
+                 {"Punte", Type::Integer}, // points of the first place; each later place one fewer
+                 {"Nom", Type::Integer}, // group number, 1 upward; also its clock slot
+                 {"Afstand", Type::Text}, // distance as typed
              }},
             {"ZAV02", // teams
              {
@@ -39,10 +39,10 @@ const FileDef &raceFile()
                  {"Oud", Type::Integer},
                  {"Ges", Type::Text},
                  {"Span", Type::Integer}, // ZAV02.Nommer
-                 {"Klaar", Type::Text},   // master clock "hh:mm:ss" at the finish; empty = not finished
-                 {"Tyd", Type::Text},     // "hh:mm:ss" since the group's start
+                 {"Klaar", Type::Text}, // master clock "hh:mm:ss" at the finish; empty = not finished
+                 {"Tyd", Type::Text}, // "hh:mm:ss" since the group's start
                  {"Groep", Type::Integer}, // ZAV01.Nom
-                 {"Begin", Type::Text},   // start time of the group as shown
+                 {"Begin", Type::Text}, // start time of the group as shown
              }},
             {"ZAV04", // finishing places in order of arrival
              {
@@ -50,12 +50,12 @@ const FileDef &raceFile()
                  {"Tyd", Type::Text}, // master clock "hh:mm:ss"
                  {"Opm", Type::Text},
                  {"Nommer", Type::Text}, // bib number linked to the place, empty until linked
-                 {"Secs", Type::Real},   // Tyd in seconds
+                 {"Secs", Type::Real}, // Tyd in seconds
              }},
             {"ZAV05", // clock starts, at most one row per slot
              {
                  {"Groep", Type::Integer}, // 0 the master clock, 1..20 the age group
-                 {"Secs", Type::Real},     // start in seconds since midnight
+                 {"Secs", Type::Real}, // start in seconds since midnight
                  {"Begin", Type::Text},
              }},
         },

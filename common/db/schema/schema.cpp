@@ -1,6 +1,5 @@
 #include "common/db/schema/schema.h"
 
-
 namespace dovrin::schema {
 
 const Field *Table::field(const QString &n) const
@@ -21,8 +20,8 @@ const Table *FileDef::table(const QString &n) const
 
 std::vector<const FileDef *> referenceFiles()
 {
-    return {&officialsFile(), &historyFile(), &programsFile(), &megaFile(), &optionsFile(), &ownCatalogueFile(),
-            &pathsFile(), &stickerFile(), &catalogueFile(), &ownerFile(), &raceFile()};
+    return {&officialsFile(), &historyFile(), &programsFile(),  &megaFile(),  &optionsFile(), &ownCatalogueFile(),
+            &pathsFile(),     &stickerFile(), &catalogueFile(), &ownerFile(), &raceFile()};
 }
 
 Filler filler(const QString &fileName)

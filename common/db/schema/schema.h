@@ -44,18 +44,18 @@ struct FileDef {
 };
 
 // The meeting file; KvdNew.mdb, the empty meeting template, has the same layout and rows.
-const FileDef &meetingFile();   // Kvd00.mdb
+const FileDef &meetingFile(); // Kvd00.mdb
 const FileDef &officialsFile(); // Kvd01.mdb
-const FileDef &historyFile();   // Kvd02.mdb
-const FileDef &programsFile();  // Kvd03.mdb
-const FileDef &megaFile();      // Kvd04.mdb
-const FileDef &optionsFile();   // Kvd05.mdb
+const FileDef &historyFile(); // Kvd02.mdb
+const FileDef &programsFile(); // Kvd03.mdb
+const FileDef &megaFile(); // Kvd04.mdb
+const FileDef &optionsFile(); // Kvd05.mdb
 const FileDef &ownCatalogueFile(); // Kvd06.mdb
-const FileDef &pathsFile();     // Kvd07.mdb
-const FileDef &stickerFile();   // Kvd10.mdb
+const FileDef &pathsFile(); // Kvd07.mdb
+const FileDef &stickerFile(); // Kvd10.mdb
 const FileDef &catalogueFile(); // Kvd11.mdb
-const FileDef &ownerFile();     // Kvd13.mdb
-const FileDef &raceFile();      // Kvd14.mdb
+const FileDef &ownerFile(); // Kvd13.mdb
+const FileDef &raceFile(); // Kvd14.mdb
 
 /// Every reference file that the initialiser keeps present, in file-name order.
 std::vector<const FileDef *> referenceFiles();

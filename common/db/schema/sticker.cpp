@@ -11,14 +11,14 @@ const FileDef &stickerFile()
             {"Measure",
              {
                  {"Aantal", Type::Real}, // stickers side by side, 1..3
-                 {"Links", Type::Real},  // cm left of the first sticker
-                 {"Wydte", Type::Real},  // cm, width of a sticker
-                 {"Regs", Type::Real},   // cm between stickers of a row
-                 {"Bo", Type::Real},     // space above the first row
-                 {"Hoog", Type::Real},   // text lines per sticker, 5..15
-                 {"Onder", Type::Real},  // blank lines between rows of stickers
+                 {"Links", Type::Real}, // cm left of the first sticker
+                 {"Wydte", Type::Real}, // cm, width of a sticker
+                 {"Regs", Type::Real}, // cm between stickers of a row
+                 {"Bo", Type::Real}, // space above the first row
+                 {"Hoog", Type::Real}, // text lines per sticker, 5..15
+                 {"Onder", Type::Real}, // blank lines between rows of stickers
                  {"Bladsy", Type::Real}, // stickers per page
-                 {"Font", Type::Real},   // points
+                 {"Font", Type::Real}, // points
              }},
         },
         {

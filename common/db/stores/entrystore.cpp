@@ -36,10 +36,11 @@ std::vector<HeatRow> heatRows(Database &meeting, EntryTable t)
 {
     const QString table = tableName(t);
     const QString order = t == EntryTable::Athletes ? u"Nommer, Tnom, Uvlak, rowid"_qs : u"rowid"_qs;
-    return detail::rowsOf<HeatRow>(meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table, {},
-                                   [](const Statement &st) {
-                                       return HeatRow{st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()};
-                                   });
+    return detail::rowsOf<HeatRow>(
+        meeting, u"SELECT rowid, Nommer, Tnom, Been FROM %1 ORDER BY %2"_qs.arg(table, order), table, {},
+        [](const Statement &st) {
+            return HeatRow{st.int64(0), st.int64(1), st.value(2).toInt(), st.value(3).toInt()};
+        });
 }
 
 int removeEntry(Database &meeting, long long rowId)
@@ -52,7 +53,8 @@ bool readTeamListRows(Database &meeting, EntryTable t, const std::function<void(
 {
     const QString table = tableName(t);
     const QString order = t == EntryTable::Athletes ? u"rowid"_qs : u"Nommer, Tnom, rowid"_qs;
-    Statement st(meeting, u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
+    Statement st(meeting,
+                 u"SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM %1 ORDER BY %2"_qs.arg(table, order),
                  table);
     bool any = false;
     while (st.step()) {
@@ -66,15 +68,18 @@ void readPointsRows(Database &meeting, const std::function<void(const PointsRow 
 {
     Statement st(meeting, u"SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37"_qs, u"AtlD37"_qs);
     while (st.step())
-        take({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.value(4).toDouble(), st.value(5).toDouble()});
+        take({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.value(4).toDouble(),
+              st.value(5).toDouble()});
 }
 
 std::vector<SelectionRow> selectionRows(Database &meeting)
 {
     return detail::rowsOf<SelectionRow>(
-        meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs, u"AtlD37"_qs, {},
-        [](const Statement &st) {
-            return SelectionRow{st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.int64(4), st.value(5).toDouble(),
+        meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
+        u"AtlD37"_qs, {}, [](const Statement &st) {
+            return SelectionRow{st.int64(0),           st.int64(1),
+                                st.int64(2),           st.value(3).toDouble(),
+                                st.int64(4),           st.value(5).toDouble(),
                                 st.value(6).toString()};
         });
 }
@@ -82,10 +87,11 @@ std::vector<SelectionRow> selectionRows(Database &meeting)
 std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer)
 {
     return detail::rowsOf<AthleteResult>(
-        meeting, u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
+        meeting,
+        u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
         u"AtlD37"_qs, {nommer}, [](const Statement &st) {
-            return AthleteResult{st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(), st.value(3).toLongLong(),
-                                 st.value(4).toDouble()};
+            return AthleteResult{st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(),
+                                 st.value(3).toLongLong(), st.value(4).toDouble()};
         });
 }
 
@@ -93,8 +99,8 @@ namespace {
 
 QString roundRowsSql(const QStringList &fields)
 {
-    return u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs + QLatin1String(kEntryRound) +
-           u" = ?"_qs;
+    return u"SELECT rowid, "_qs + fields.join(u", "_qs) + u" FROM AtlD37 WHERE Tnom = ? AND "_qs
+        + QLatin1String(kEntryRound) + u" = ?"_qs;
 }
 
 } // namespace
@@ -109,14 +115,16 @@ RoundRows::RoundRows(Database &meeting, const QStringList &fields, long long eve
 void readRoundPlaces(Database &meeting, const QString &table, long long tnom, long long uvlak,
                      const std::function<void(const RoundPlace &)> &take)
 {
-    Statement st(meeting, u"SELECT rowid, Been, Baan, Nommer FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs, table);
+    Statement st(meeting, u"SELECT rowid, Been, Baan, Nommer FROM "_qs + table + u" WHERE Tnom = ? AND Uvlak = ?"_qs,
+                 table);
     st.bind(1, tnom);
     st.bind(2, uvlak);
     while (st.step())
         take({st.int64(0), st.value(1), st.value(2), st.value(3)});
 }
 
-void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been, const QVariant &baan)
+void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been,
+                      const QVariant &baan)
 {
     meeting.exec(u"UPDATE "_qs + table + u" SET Been = ?, Baan = ? WHERE rowid = ?"_qs, {been, baan, rowId});
 }
@@ -125,13 +133,17 @@ std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long
 {
     return detail::rowsOf<std::pair<long long, QString>>(
         meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs, {tnom, vlak},
-        [](const Statement &st) { return std::pair{st.int64(0), st.value(1).toString()}; });
+        [](const Statement &st) {
+            return std::pair{st.int64(0), st.value(1).toString()};
+        });
 }
 
 std::vector<Winner> readWinners(Database &meeting)
 {
-    return detail::rowsOf<Winner>(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs, u"AtlD37"_qs,
-                                  {}, [](const Statement &st) { return Winner{st.int64(0), st.int64(1), st.value(2).toDouble()}; });
+    return detail::rowsOf<Winner>(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs,
+                                  u"AtlD37"_qs, {}, [](const Statement &st) {
+                                      return Winner{st.int64(0), st.int64(1), st.value(2).toDouble()};
+                                  });
 }
 
 } // namespace dovrin::db::entries

@@ -15,7 +15,7 @@ namespace dovrin::db::entries {
 
 enum class EntryTable {
     Athletes, ///< AtlD37
-    Relays,   ///< AtlD28
+    Relays, ///< AtlD28
 };
 QString tableName(EntryTable t);
 
@@ -101,7 +101,8 @@ struct RoundPlace {
 void readRoundPlaces(Database &meeting, const QString &table, long long tnom, long long uvlak,
                      const std::function<void(const RoundPlace &)> &take);
 /// Writes a row's heat and lane, as a step of the caller's write.
-void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been, const QVariant &baan);
+void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, const QVariant &been,
+                      const QVariant &baan);
 
 /// Every field attempt (AtlD31) of one round of an event: Nommer and Pres as stored text.
 std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long tnom, long long vlak);

@@ -7,8 +7,8 @@ namespace dovrin::db::history {
 std::vector<AthleteRow> readAthletes(Database &file)
 {
     return detail::rowsOf<AthleteRow>(
-        file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs, u"AtlD65"_qs,
-        {}, [](const Statement &st) {
+        file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs,
+        u"AtlD65"_qs, {}, [](const Statement &st) {
             return AthleteRow{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString(), st.value(3)};
         });
 }
@@ -16,10 +16,12 @@ std::vector<AthleteRow> readAthletes(Database &file)
 std::vector<ResultRow> readResults(Database &file, long long verw)
 {
     return detail::rowsOf<ResultRow>(
-        file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs, u"AtlD66"_qs,
-        {verw}, [](const Statement &st) {
-            return ResultRow{st.value(0).toLongLong(), st.value(1),           st.value(2).toLongLong(), st.value(3).toDouble(),
-                             st.value(4).toString(),   st.value(5).toString(), st.value(6).toDouble()};
+        file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs,
+        u"AtlD66"_qs, {verw}, [](const Statement &st) {
+            return ResultRow{st.value(0).toLongLong(), st.value(1),
+                             st.value(2).toLongLong(), st.value(3).toDouble(),
+                             st.value(4).toString(),   st.value(5).toString(),
+                             st.value(6).toDouble()};
         });
 }
 
@@ -27,8 +29,9 @@ long long largestReference(Database &file) { return file.scalar(u"SELECT MAX(Ver
 
 void addResult(Database &file, long long verw, const ResultRow &r)
 {
-    file.exec(u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-              {verw, r.ItVerw, r.Datum, r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
+    file.exec(
+        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_qs,
+        {verw, r.ItVerw, r.Datum, r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
 }
 
 void writeAthlete(Database &file, long long verw, const QString &van, const QString &naam, const QString &gDatum)

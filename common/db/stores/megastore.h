@@ -10,9 +10,9 @@
 namespace dovrin::db::mega {
 
 struct GroupRow {
-    int group = 0;            ///< Groep, 1..
-    std::vector<int> items;   ///< AtlD45 Item of the group
-    double min = 0, max = 0;  ///< AtlD46 Min, Maks
+    int group = 0; ///< Groep, 1..
+    std::vector<int> items; ///< AtlD45 Item of the group
+    double min = 0, max = 0; ///< AtlD46 Min, Maks
 };
 
 /// Writes the rule into the first row of AtlD44 (or adds it) and rewrites AtlD45 and AtlD46 with the

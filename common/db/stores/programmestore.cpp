@@ -18,7 +18,8 @@ bool markCaptured(Database &meeting, long long rowId, long long tabVerw)
 
 void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
 {
-    Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, u"AtlD40"_qs);
+    Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
+                 u"AtlD40"_qs);
     while (st.step())
         take({st.int64(0), st.int64(1), st.value(2).toString(), st.int64(3), st.value(4).toString()});
 }

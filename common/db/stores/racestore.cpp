@@ -8,7 +8,8 @@ QString text(const Statement &s, int c) { return s.value(c).isNull() ? QString()
 double number(const Statement &s, int c) { return s.value(c).toDouble(); }
 
 template <typename Row, typename Fill>
-QVector<Row> readAll(const Database &db, const QString &sql, const QString &table, Fill fill, const QVariantList &values = {})
+QVector<Row> readAll(const Database &db, const QString &sql, const QString &table, Fill fill,
+                     const QVariantList &values = {})
 {
     Statement s(db, sql, table);
     s.bindAll(values);
@@ -36,7 +37,8 @@ void readAthlete(const Statement &s, Athlete &a)
     a.begin = text(s, 10);
 }
 
-const QString kAthleteSelect = u"select rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin from ZAV03"_qs;
+const QString kAthleteSelect =
+    u"select rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin from ZAV03"_qs;
 
 } // namespace
 
@@ -58,8 +60,8 @@ RaceHeader header(const Database &race)
 
 QVector<AgeGroup> groups(const Database &race)
 {
-    return readAll<AgeGroup>(race, u"select Min, Maks, Ges, Punte, Nom, Afstand from ZAV01 order by Nom, rowid"_qs, u"ZAV01"_qs,
-                             [](const Statement &s, AgeGroup &g) {
+    return readAll<AgeGroup>(race, u"select Min, Maks, Ges, Punte, Nom, Afstand from ZAV01 order by Nom, rowid"_qs,
+                             u"ZAV01"_qs, [](const Statement &s, AgeGroup &g) {
                                  g.min = number(s, 0);
                                  g.maks = number(s, 1);
                                  g.ges = text(s, 2);
@@ -87,7 +89,8 @@ QVector<Athlete> athletes(const Database &race)
 
 QVector<Athlete> athletesOfTeam(const Database &race, int span)
 {
-    return readAll<Athlete>(race, kAthleteSelect + u" where Span = ? order by Nommer, rowid"_qs, u"ZAV03"_qs, readAthlete, {span});
+    return readAll<Athlete>(race, kAthleteSelect + u" where Span = ? order by Nommer, rowid"_qs, u"ZAV03"_qs,
+                            readAthlete, {span});
 }
 
 QVector<Place> places(const Database &race)
@@ -120,8 +123,9 @@ QVector<ClockStartRow> starts(const Database &race)
 
 void writeHeader(Database &race, const QString &datum, const QString &baan, const QString &plek, double groepe)
 {
-    race.exec(u"update ZAV00 set Datum = ?, Baan = ?, Plek = ?, Groepe = ? where rowid = (select min(rowid) from ZAV00)"_qs,
-              {datum, baan, plek, groepe});
+    race.exec(
+        u"update ZAV00 set Datum = ?, Baan = ?, Plek = ?, Groepe = ? where rowid = (select min(rowid) from ZAV00)"_qs,
+        {datum, baan, plek, groepe});
 }
 
 void clearGroups(Database &race) { race.exec(u"delete from ZAV01"_qs); }
@@ -151,7 +155,8 @@ void clearPlaces(Database &race) { race.exec(u"delete from ZAV04"_qs); }
 
 void writePlace(Database &race, long long id, const Place &p)
 {
-    race.exec(u"update ZAV04 set Plek = ?, Tyd = ?, Opm = ?, Secs = ? where rowid = ?"_qs, {p.plek, p.tyd, p.opm, p.secs, id});
+    race.exec(u"update ZAV04 set Plek = ?, Tyd = ?, Opm = ?, Secs = ? where rowid = ?"_qs,
+              {p.plek, p.tyd, p.opm, p.secs, id});
 }
 
 void addPlace(Database &race, const Place &p)
@@ -159,9 +164,11 @@ void addPlace(Database &race, const Place &p)
     race.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Secs) values (?, ?, ?, ?)"_qs, {p.plek, p.tyd, p.opm, p.secs});
 }
 
-void addLinkedPlace(Database &race, int plek, const QString &tyd, const QString &opm, const QString &nommer, double secs)
+void addLinkedPlace(Database &race, int plek, const QString &tyd, const QString &opm, const QString &nommer,
+                    double secs)
 {
-    race.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Nommer, Secs) values (?, ?, ?, ?, ?)"_qs, {plek, tyd, opm, nommer, secs});
+    race.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Nommer, Secs) values (?, ?, ?, ?, ?)"_qs,
+              {plek, tyd, opm, nommer, secs});
 }
 
 void removePlace(Database &race, long long id) { race.exec(u"delete from ZAV04 where rowid = ?"_qs, {id}); }
@@ -181,7 +188,8 @@ void writeTeamNames(Database &race, long long id, const QString &naam, const QSt
 
 void writeTeam(Database &race, const Team &t)
 {
-    race.exec(u"update ZAV02 set Naam = ?, Afkort = ?, Nommer = ? where rowid = ?"_qs, {t.naam, t.afkort, t.nommer, t.id});
+    race.exec(u"update ZAV02 set Naam = ?, Afkort = ?, Nommer = ? where rowid = ?"_qs,
+              {t.naam, t.afkort, t.nommer, t.id});
 }
 
 void removeTeam(Database &race, long long id) { race.exec(u"delete from ZAV02 where rowid = ?"_qs, {id}); }

@@ -87,7 +87,8 @@ void writePlace(Database &race, long long id, const Place &p);
 /// Adds a place without a linked Nommer.
 void addPlace(Database &race, const Place &p);
 /// Adds a place with its Nommer as `nommer` gives it.
-void addLinkedPlace(Database &race, int plek, const QString &tyd, const QString &opm, const QString &nommer, double secs);
+void addLinkedPlace(Database &race, int plek, const QString &tyd, const QString &opm, const QString &nommer,
+                    double secs);
 void removePlace(Database &race, long long id);
 
 /// The next team number: the largest on file plus one.

@@ -7,21 +7,22 @@ namespace dovrin::db::records {
 namespace {
 
 /// The records of one set or one event: the other key and the value.
-template <class Row>
-std::vector<Row> keyedRecords(Database &meeting, const QString &sql, long long key)
+template <class Row> std::vector<Row> keyedRecords(Database &meeting, const QString &sql, long long key)
 {
-    return detail::rowsOf<Row>(meeting, sql, u"AtlD60"_qs, {key},
-                               [](const Statement &st) { return Row{st.int64(0), st.value(1).toDouble()}; });
+    return detail::rowsOf<Row>(meeting, sql, u"AtlD60"_qs, {key}, [](const Statement &st) {
+        return Row{st.int64(0), st.value(1).toDouble()};
+    });
 }
 
 } // namespace
 
 std::vector<SetRow> readSets(Database &meeting)
 {
-    return detail::rowsOf<SetRow>(meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs, {},
-                                  [](const Statement &st) {
-                                      return SetRow{st.int64(0), st.value(1).toString(), st.value(2).toString(), st.int64(3)};
-                                  });
+    return detail::rowsOf<SetRow>(
+        meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs, {},
+        [](const Statement &st) {
+            return SetRow{st.int64(0), st.value(1).toString(), st.value(2).toString(), st.int64(3)};
+        });
 }
 
 std::vector<EventRecord> recordsOfSet(Database &meeting, long long verw)
@@ -45,14 +46,16 @@ std::optional<long long> recordRow(Database &meeting, long long tnom, long long 
 
 void writeHolder(Database &meeting, long long rowId, const Holder &h)
 {
-    meeting.exec(u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Van = ?, Span = ?, Datum = ?, Jaar = ?, Plek = ? WHERE rowid = ?"_qs,
-                 {h.Rek, h.Naam, h.Van, h.Span, h.Datum, h.Jaar, h.Plek, rowId});
+    meeting.exec(
+        u"UPDATE AtlD60 SET Rek = ?, Naam = ?, Van = ?, Span = ?, Datum = ?, Jaar = ?, Plek = ? WHERE rowid = ?"_qs,
+        {h.Rek, h.Naam, h.Van, h.Span, h.Datum, h.Jaar, h.Plek, rowId});
 }
 
 void addHolder(Database &meeting, long long verw, long long tnom, const Holder &h)
 {
-    meeting.exec(u"INSERT INTO AtlD60 (Rek, Naam, Van, Span, Datum, Jaar, Plek, Verw, Tnom) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-                 {h.Rek, h.Naam, h.Van, h.Span, h.Datum, h.Jaar, h.Plek, verw, tnom});
+    meeting.exec(
+        u"INSERT INTO AtlD60 (Rek, Naam, Van, Span, Datum, Jaar, Plek, Verw, Tnom) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
+        {h.Rek, h.Naam, h.Van, h.Span, h.Datum, h.Jaar, h.Plek, verw, tnom});
 }
 
 void writeValue(Database &meeting, long long rowId, double rek)

@@ -22,7 +22,8 @@ Rows statementRows(const Database &db, const QString &sql, const QString &table,
 }
 
 template <class Row, class Read>
-std::vector<Row> rowsOf(const Database &db, const QString &sql, const QString &table, const QVariantList &values, Read read)
+std::vector<Row> rowsOf(const Database &db, const QString &sql, const QString &table, const QVariantList &values,
+                        Read read)
 {
     return statementRows<std::vector<Row>>(db, sql, table, values, read);
 }

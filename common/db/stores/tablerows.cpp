@@ -17,8 +17,8 @@ QString insertSql(const QString &table, const QStringList &columns)
         quoted << quoteName(c);
         marks << u"?"_qs;
     }
-    return u"INSERT INTO "_qs + quoteName(table) + u" ("_qs + quoted.join(u", ") + u") VALUES ("_qs + marks.join(u", ") +
-           u')';
+    return u"INSERT INTO "_qs + quoteName(table) + u" ("_qs + quoted.join(u", ") + u") VALUES ("_qs + marks.join(u", ")
+        + u')';
 }
 
 } // namespace
@@ -38,8 +38,7 @@ void clearTable(Database &db, const QString &table) { db.exec(u"DELETE FROM "_qs
 
 RowInserter::RowInserter(Database &db, const QString &table, const QStringList &columns)
     : m_insert(db, insertSql(table, columns), table)
-{
-}
+{ }
 
 void RowInserter::insert()
 {
@@ -49,8 +48,7 @@ void RowInserter::insert()
 
 ChangedFieldUpdates::ChangedFieldUpdates(Database &db, QString table, QStringList fields)
     : m_db(db), m_table(std::move(table)), m_fields(std::move(fields))
-{
-}
+{ }
 
 ChangedFieldUpdates::~ChangedFieldUpdates() = default;
 
@@ -72,8 +70,8 @@ Statement &ChangedFieldUpdates::update(quint32 changed)
         for (int f = 0; f < m_fields.size(); ++f)
             if (changed & (1u << f))
                 sets << m_fields[f] + u" = ?"_qs;
-        update = std::make_unique<Statement>(m_db, u"UPDATE "_qs + m_table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs,
-                                             m_table);
+        update = std::make_unique<Statement>(
+            m_db, u"UPDATE "_qs + m_table + u" SET "_qs + sets.join(u", "_qs) + u" WHERE rowid = ?"_qs, m_table);
     }
     return *update;
 }

@@ -7,24 +7,27 @@ namespace dovrin::db::teams {
 std::vector<ListedAthlete> listedAthletes(Database &meeting)
 {
     return detail::rowsOf<ListedAthlete>(
-        meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs, u"AtlD30"_qs, {},
-        [](const Statement &st) {
-            return ListedAthlete{st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(), st.value(3).toString()};
+        meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
+        u"AtlD30"_qs, {}, [](const Statement &st) {
+            return ListedAthlete{st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(),
+                                 st.value(3).toString()};
         });
 }
 
 std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
 {
     return detail::rowsOf<SelectionAthlete>(
-        meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs, u"AtlD30"_qs, {},
-        [](const Statement &st) {
-            return SelectionAthlete{st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString()};
+        meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
+        u"AtlD30"_qs, {}, [](const Statement &st) {
+            return SelectionAthlete{st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(),
+                                    st.value(4).toString()};
         });
 }
 
 bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take)
 {
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs, u"AtlD30"_qs);
+    Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
+                 u"AtlD30"_qs);
     bool any = false;
     while (st.step()) {
         any = true;
@@ -42,55 +45,65 @@ std::vector<long long> athleteTeams(Database &meeting)
 
 std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team)
 {
-    return detail::rowsOf<HistoryAthlete>(meeting,
-                                          u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
-                                          "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
-                                          u"AtlD30"_qs, {team}, [](const Statement &st) {
-                                              return HistoryAthlete{st.value(0).toString(), st.value(1).toString(),
-                                                                    st.value(2).toString(), st.value(3).toInt(),
-                                                                    st.value(4).toLongLong()};
-                                          });
+    return detail::rowsOf<HistoryAthlete>(
+        meeting,
+        u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
+        "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
+        u"AtlD30"_qs, {team}, [](const Statement &st) {
+            return HistoryAthlete{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+                                  st.value(3).toInt(), st.value(4).toLongLong()};
+        });
 }
 
-std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van, const QString &naam)
+std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van,
+                                                                const QString &naam)
 {
-    Statement st(meeting,
-                 u"SELECT a.Spanno, a.Van, a.Naam, a.SM, a.Oud, a.Nommer FROM AtlD30 a LEFT JOIN AtlD20 t ON t.Nommer = a.Spanno "
-                 "WHERE a.Van = ? AND a.Naam = ? "
-                 "ORDER BY t.Naam COLLATE NOCASE, a.SM COLLATE NOCASE, a.Van COLLATE NOCASE, a.Naam COLLATE NOCASE, a.Oud, a.rowid LIMIT 1"_qs,
-                 u"AtlD30"_qs);
+    Statement st(
+        meeting,
+        u"SELECT a.Spanno, a.Van, a.Naam, a.SM, a.Oud, a.Nommer FROM AtlD30 a LEFT JOIN AtlD20 t ON t.Nommer = a.Spanno "
+        "WHERE a.Van = ? AND a.Naam = ? "
+        "ORDER BY t.Naam COLLATE NOCASE, a.SM COLLATE NOCASE, a.Van COLLATE NOCASE, a.Naam COLLATE NOCASE, a.Oud, a.rowid LIMIT 1"_qs,
+        u"AtlD30"_qs);
     st.bind(1, van);
     st.bind(2, naam);
     if (!st.step())
         return std::nullopt;
-    return std::pair{st.value(0).toLongLong(), HistoryAthlete{st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
-                                                              st.value(4).toInt(), st.value(5).toLongLong()}};
+    return std::pair{st.value(0).toLongLong(),
+                     HistoryAthlete{st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
+                                    st.value(4).toInt(), st.value(5).toLongLong()}};
 }
 
 std::vector<TeamName> teamNames(Database &meeting)
 {
-    return detail::rowsOf<TeamName>(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs, {},
-                                    [](const Statement &st) { return TeamName{st.value(0).toInt(), st.value(1).toString()}; });
+    return detail::rowsOf<TeamName>(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs,
+                                    {}, [](const Statement &st) {
+                                        return TeamName{st.value(0).toInt(), st.value(1).toString()};
+                                    });
 }
 
 std::vector<SelectionTeam> selectionTeams(Database &meeting)
 {
-    return detail::rowsOf<SelectionTeam>(meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs,
-                                         {}, [](const Statement &st) {
-                                             return SelectionTeam{st.int64(0), st.value(1).toString(), st.value(2).toString()};
-                                         });
+    return detail::rowsOf<SelectionTeam>(
+        meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs, {},
+        [](const Statement &st) {
+            return SelectionTeam{st.int64(0), st.value(1).toString(), st.value(2).toString()};
+        });
 }
 
 std::vector<std::pair<QString, long long>> teamsByName(Database &meeting)
 {
     return detail::rowsOf<std::pair<QString, long long>>(
         meeting, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, u"AtlD20"_qs, {},
-        [](const Statement &st) { return std::pair{st.value(0).toString(), st.value(1).toLongLong()}; });
+        [](const Statement &st) {
+            return std::pair{st.value(0).toString(), st.value(1).toLongLong()};
+        });
 }
 
 QString teamAbbreviation(Database &meeting, long long team)
 {
-    return meeting.scalar(u"SELECT Afkort FROM AtlD20 WHERE Nommer = ? ORDER BY Naam COLLATE NOCASE, rowid LIMIT 1"_qs, {team}).toString();
+    return meeting
+        .scalar(u"SELECT Afkort FROM AtlD20 WHERE Nommer = ? ORDER BY Naam COLLATE NOCASE, rowid LIMIT 1"_qs, {team})
+        .toString();
 }
 
 void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take)
@@ -103,8 +116,7 @@ void readStoredAthletes(Database &meeting, const std::function<void(const Stored
 
 AthleteNames::AthleteNames(Database &meeting)
     : m_find(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs)
-{
-}
+{ }
 
 std::optional<Names> AthleteNames::find(long long team, long long number)
 {

@@ -49,7 +49,8 @@ struct HistoryAthlete {
 std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team);
 /// The first athlete of that Van and Naam in the athletes' list order (team name, SM, Van, Naam, Oud),
 /// with its team number.
-std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van, const QString &naam);
+std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van,
+                                                                const QString &naam);
 
 /// A team by Nommer, with its Afkort and Naam.
 struct TeamName {

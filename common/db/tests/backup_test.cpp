@@ -51,7 +51,8 @@ TEST_F(BackupTest, TargetsThatAreRefused)
         {folder() + u"nowhere"_qs, "x.mdb", BackupRefusal::FolderMissing},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(checkBackupTarget(home.path(), c.folder, QString::fromLatin1(c.name), live()).refusal, c.refusal) << c.name;
+        EXPECT_EQ(checkBackupTarget(home.path(), c.folder, QString::fromLatin1(c.name), live()).refusal, c.refusal)
+            << c.name;
 
     QFile::copy(live(), folder() + u"Ou.mdb"_qs);
     const BackupTarget t = checkBackupTarget(home.path(), folder(), u" ou.MDB "_qs, live());
@@ -107,7 +108,8 @@ TEST_F(BackupTest, AFullDiskKeepsTheEarlierCopyAndSaysSo)
         }
         EXPECT_EQ(kind, ErrorKind::DiskFull);
         EXPECT_EQ(test::dumpTable(target, u"AtlD20"_qs, {u"Nommer"_qs}), earlier);
-        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), (QStringList {u"Ander.mdb"_qs, u"Kopie.mdb"_qs}));
+        EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{u"Ander.mdb"_qs, u"Kopie.mdb"_qs}));
     }
 }
 

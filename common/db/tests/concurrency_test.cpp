@@ -267,26 +267,36 @@ TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
 
 TEST_F(TwoProgramsTest, AnIndexTheFileCannotTakeLeavesTheOthersMade)
 {
-    const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}}}, {}};
+    const schema::FileDef def{
+        "Kvd00.mdb",
+        {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}}},
+        {}};
     // The first names a field the file does not have.
     const LookupIndex extra[] = {{"AtlD30_level", "AtlD30", "Uvlak"}, {"AtlD30_team", "AtlD30", "SpanNo, Nommer"}};
     auto db = connect();
     EXPECT_FALSE(ensureKeyIndexes(*db, def, 250, extra));
     EXPECT_EQ(db->scalar(u"SELECT group_concat(name, ' ') FROM "
-                         "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs).toString(),
+                         "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs)
+                  .toString(),
               u"AtlD30_key AtlD30_team"_qs);
     EXPECT_FALSE(db->inWrite());
 }
 
 TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItWhenNot)
 {
-    const schema::FileDef def{"Kvd00.mdb", {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
-                                            {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}}, {}};
+    const schema::FileDef def{
+        "Kvd00.mdb",
+        {{"AtlD30", {{"Nommer", schema::Type::Integer}, {"SpanNo", schema::Type::Integer}}, {"SpanNo"}},
+         {"AtlD99", {{"Tnom", schema::Type::Integer}}, {"Tnom"}}},
+        {}};
     // A program's own index, on an expression; one on a table the file lacks is passed over.
-    const LookupIndex extra[] = {{"AtlD30_team", "AtlD30", "ROUND(IFNULL(SpanNo, 0)), Nommer"}, {"AtlD99_x", "AtlD99", "Tnom"}};
+    const LookupIndex extra[] = {{"AtlD30_team", "AtlD30", "ROUND(IFNULL(SpanNo, 0)), Nommer"},
+                                 {"AtlD99_x", "AtlD99", "Tnom"}};
     const auto indexes = [&](Database &db) {
-        return db.scalar(u"SELECT group_concat(name, ' ') FROM "
-                         "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs).toString();
+        return db
+            .scalar(u"SELECT group_concat(name, ' ') FROM "
+                    "(SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name)"_qs)
+            .toString();
     };
     auto ours = connect();
     auto other = connect();
@@ -301,7 +311,8 @@ TEST_F(TwoProgramsTest, AnOlderFileGetsItsLookupIndexWhenItCanAndWorksWithoutItW
     EXPECT_TRUE(ensureKeyIndexes(*ours, def, 250, extra)); // the table it lacks (AtlD99) is passed over
     EXPECT_EQ(indexes(*other), u"AtlD30_key AtlD30_team");
     EXPECT_TRUE(ensureKeyIndexes(*other, def, 250, extra)); // there already: no write
-    EXPECT_EQ(ours->scalar(u"SELECT Nommer FROM AtlD30 WHERE ROUND(IFNULL(SpanNo, 0)) = 1 AND Nommer = 2"_qs).toInt(), 2);
+    EXPECT_EQ(ours->scalar(u"SELECT Nommer FROM AtlD30 WHERE ROUND(IFNULL(SpanNo, 0)) = 1 AND Nommer = 2"_qs).toInt(),
+              2);
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"1|Piet"_qs, u"2|Anna"_qs}));
 }
 
@@ -338,9 +349,9 @@ TEST(FieldTextTest, CutsOnWholeCharacters)
         {u"Pretoria"_qs, 3, u"Pre"_qs},
         {u"Kaap"_qs, 10, u"Kaap"_qs},
         {u"Kaap"_qs, 0, QString()},
-        {u"a\U0001F600b"_qs, 2, u"a"_qs},        // half an emoji is dropped
+        {u"a\U0001F600b"_qs, 2, u"a"_qs}, // half an emoji is dropped
         {u"a\U0001F600b"_qs, 3, u"a\U0001F600"_qs},
-        {u"Rene\u0301e"_qs, 4, u"Ren"_qs},       // e without its accent is not the letter typed
+        {u"Rene\u0301e"_qs, 4, u"Ren"_qs}, // e without its accent is not the letter typed
         {u"\U0001F1FF\U0001F1E6x"_qs, 3, QString()}, // a flag is one character of four units
     };
     for (const auto &c : cases)

@@ -224,8 +224,7 @@ TEST(Files, ACommitAfterTheEngineUndidTheWriteNamesWhatUndidIt)
             Transaction item(*meeting);
             meeting->exec(u"UPDATE AtlD20 SET Naam = 'y' || Naam"_qs);
             item.commit();
-        } catch (const Error &) {
-        }
+        } catch (const Error &) { }
         tx.commit();
     });
     EXPECT_EQ(e.kind(), ErrorKind::DiskFull) << e.detail().toStdString();

@@ -20,7 +20,8 @@ protected:
         db = Database::create(path);
         db->exec(u"CREATE TABLE AtlD30 (Nommer INTEGER, Naam TEXT, Van TEXT, Oud REAL)"_qs);
         db->forgetLayout();
-        for (const auto &[nr, naam] : std::vector<std::pair<int, QString>>{{3001, u"Piet"_qs}, {1002, u"anna"_qs}, {2001, u"Koos"_qs}, {1001, u"Bets"_qs}})
+        for (const auto &[nr, naam] : std::vector<std::pair<int, QString>>{
+                 {3001, u"Piet"_qs}, {1002, u"anna"_qs}, {2001, u"Koos"_qs}, {1001, u"Bets"_qs}})
             db->exec(u"INSERT INTO AtlD30 (Nommer, Naam, Van, Oud) VALUES (?, ?, ?, ?)"_qs, {nr, naam, QVariant(), 12});
     }
     QStringList names(Recordset &rs)
@@ -153,8 +154,7 @@ TEST_F(RecordsetTest, TransactionsRollBackUnlessCommitted)
         db->exec(u"DELETE FROM AtlD30 WHERE Nommer = 1002"_qs);
         outer.commit();
     }
-    EXPECT_EQ(test::dumpTable(path, u"AtlD30"_qs, {u"Nommer"_qs}),
-              (QStringList{u"3001"_qs, u"2001"_qs, u"1001"_qs}));
+    EXPECT_EQ(test::dumpTable(path, u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"3001"_qs, u"2001"_qs, u"1001"_qs}));
 }
 
 TEST_F(RecordsetTest, TextInANumberFieldIsKeptAndReadAsZero)
@@ -173,9 +173,8 @@ TEST_F(RecordsetTest, BlankFieldsTakeTheirDefaults)
         bool blank;
         double number;
     } cases[] = {
-        {QVariant(), true, -1},        {u""_qs, true, -1},        {u"  "_qs, true, -1},
-        {0, false, 0},                 {12.5, false, 12.5},       {u" 7"_qs, false, 7},
-        {u"12 jaar"_qs, false, 12},    {u"abc"_qs, false, 0},
+        {QVariant(), true, -1}, {u""_qs, true, -1},   {u"  "_qs, true, -1},       {0, false, 0},
+        {12.5, false, 12.5},    {u" 7"_qs, false, 7}, {u"12 jaar"_qs, false, 12}, {u"abc"_qs, false, 0},
     };
     for (const auto &c : cases) {
         db->exec(u"UPDATE AtlD30 SET Van = ? WHERE Nommer = 3001"_qs, {c.stored});
@@ -193,7 +192,8 @@ TEST_F(RecordsetTest, ARowReaderGivesTheRecordsetsRowsAndCells)
     // Every kind of cell in every column, and names that sort differently with and without case.
     db->exec(u"UPDATE AtlD30 SET Van = 'Smit', Oud = 'abc' WHERE Nommer = 3001"_qs);
     db->exec(u"UPDATE AtlD30 SET Van = '', Oud = 11.5 WHERE Nommer = 1002"_qs);
-    db->exec(u"INSERT INTO AtlD30 (Nommer, Naam, Van, Oud) VALUES ('x7', 'BETS', x'00ff', NULL), (NULL, 'anna', 42, 0)"_qs);
+    db->exec(
+        u"INSERT INTO AtlD30 (Nommer, Naam, Van, Oud) VALUES ('x7', 'BETS', x'00ff', NULL), (NULL, 'anna', 42, 0)"_qs);
     using Kind = RowReader::Kind;
     const QStringList fields{u"Oud"_qs, u"naam"_qs, u"Van"_qs, u"Nommer"_qs};
     for (const Query &q : {Query(u"atld30"_qs), Query(u"AtlD30"_qs).orderedBy(u"Naam"_qs).orderedBy(u"Nommer"_qs, true),

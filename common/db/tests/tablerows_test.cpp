@@ -31,8 +31,10 @@ protected:
     }
     QStringList rows()
     {
-        return test::queryRows(path, u"SELECT rowid || '|' || Nommer || '|' || Pres || '|' || Plek || '|' || IFNULL(Rk, 'null') "
-                                     "FROM AtlD37 ORDER BY rowid"_qs);
+        return test::queryRows(
+            path,
+            u"SELECT rowid || '|' || Nommer || '|' || Pres || '|' || Plek || '|' || IFNULL(Rk, 'null') "
+            "FROM AtlD37 ORDER BY rowid"_qs);
     }
     QTemporaryDir dir;
     QString path;

@@ -26,7 +26,8 @@ inline bool onPath(const QString &program) { return !QStandardPaths::findExecuta
 /// The text of a PDF, page by page (pdftotext marks a page's end with a form feed).
 inline QStringList pdfPages(const QString &pdf)
 {
-    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
+    QStringList pages =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
         pages.removeLast();
     return pages;

@@ -38,7 +38,7 @@ void buildSample(PrintControl &pc)
     pc.setFontSize(14);
     pc.setBold(true);
     pc.paragraph(u"Uitslae van die byeenkoms"_qs);
-    pc.setFont(FontSpec {});
+    pc.setFont(FontSpec{});
     pc.text(u"Datum: 01/03/2024\nPlek: Reënpark\n"_qs);
 
     Table results(Table::parseFormat(u"<4.0cm|<3cm|>1.5cm"_qs));
@@ -75,7 +75,7 @@ TEST(Files, RtfEscapesTextAndKeepsTheDocumentsParts)
     EXPECT_TRUE(rtf.contains("Smit | Jones"));
     EXPECT_TRUE(rtf.contains("\\{Braces\\} \\\\ back"));
     EXPECT_TRUE(rtf.contains("Re\\u235?npark"));
-    EXPECT_TRUE(rtf.contains("\\trhdr"));                       // the header row repeats
+    EXPECT_TRUE(rtf.contains("\\trhdr")); // the header row repeats
     EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst PAGE }")); // page number in the header
     EXPECT_TRUE(rtf.contains("\\pngblip"));
     EXPECT_TRUE(rtf.contains("Times New Roman;"));
@@ -84,7 +84,8 @@ TEST(Files, RtfEscapesTextAndKeepsTheDocumentsParts)
 TEST(Files, RtfOfALongTableStaysCompact)
 {
     // A points table: 53 rows of twelve centred cells, the points columns bold.
-    Table t(Table::parseFormat(u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs));
+    Table t(
+        Table::parseFormat(u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs));
     for (int r = 0; r < 53; ++r) {
         QStringList cells;
         for (int c = 0; c < 12; ++c)
@@ -216,18 +217,23 @@ TEST(Files, WordProcessorOpensTheSavedDocument)
 
     // A profile of its own, so a running office or a parallel test does not get in the way.
     const QString profile = QUrl::fromLocalFile(tmp.filePath(u"profile"_qs)).toString();
-    run(u"libreoffice"_qs, {u"-env:UserInstallation="_qs + profile, u"--headless"_qs, u"--convert-to"_qs, u"pdf"_qs, u"--outdir"_qs,
-                           tmp.path(), tmp.filePath(u"Uitslae.doc"_qs)},
+    run(u"libreoffice"_qs,
+        {u"-env:UserInstallation="_qs + profile, u"--headless"_qs, u"--convert-to"_qs, u"pdf"_qs, u"--outdir"_qs,
+         tmp.path(), tmp.filePath(u"Uitslae.doc"_qs)},
         180000);
     const QStringList pages = pdfPages(tmp.filePath(u"Uitslae.pdf"_qs));
     ASSERT_EQ(pages.size(), 2);
     const QString first = squeezed(pages[0]);
-    for (const char16_t *text : {u"- 1 -", u"2020 - 2023 TVW Tabel", u"Uitslae van die byeenkoms", u"Plek: Reënpark", u"Naam",
-                                 u"Smit | Jones", u"Noord; Suid", u"{Braces} \\ back"})
-        EXPECT_TRUE(first.contains(squeezed(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString() << "\n" << first.toStdString();
+    for (const char16_t *text : {u"- 1 -", u"2020 - 2023 TVW Tabel", u"Uitslae van die byeenkoms", u"Plek: Reënpark",
+                                 u"Naam", u"Smit | Jones", u"Noord; Suid", u"{Braces} \\ back"})
+        EXPECT_TRUE(first.contains(squeezed(QString::fromUtf16(text))))
+            << QString::fromUtf16(text).toStdString() << "\n"
+            << first.toStdString();
     const QString second = squeezed(pages[1]);
     for (const char16_t *text : {u"- 2 -", u"BAANLOTING", u"ITEM:", u"100m Seuns - 14", u"Handtekening"})
-        EXPECT_TRUE(second.contains(squeezed(QString::fromUtf16(text)))) << QString::fromUtf16(text).toStdString() << "\n" << second.toStdString();
+        EXPECT_TRUE(second.contains(squeezed(QString::fromUtf16(text))))
+            << QString::fromUtf16(text).toStdString() << "\n"
+            << second.toStdString();
 }
 
 TEST(Files, PdfHoldsEveryPageWithItsText)
@@ -284,7 +290,7 @@ TEST(Files, AFullDiskKeepsTheEarlierFileAndSaysSo)
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), earlier);
-            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList {QFileInfo(path).fileName()});
+            EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
         }
     }
 }

@@ -197,17 +197,18 @@ TEST(Layout, DumpOfASmallDocumentIsStable)
     pc.newPage();
     pc.paragraph(u"Einde"_qs);
     pc.endDocument();
-    EXPECT_EQ(pc.document()->dump(), u"--- page 1 ---\n"
-                                     " - 1 -\n"
-                                     "TVW Tabel\n"
-                                     "Span: Noord\n"
-                                     "Naam | Punte\n"
-                                     "Smit | Jones; Jr | 12\n"
-                                     "Twee reëls | \n"
-                                     "--- page 2 ---\n"
-                                     " - 2 -\n"
-                                     "TVW Tabel\n"
-                                     "Einde\n"_qs);
+    EXPECT_EQ(pc.document()->dump(),
+              u"--- page 1 ---\n"
+              " - 1 -\n"
+              "TVW Tabel\n"
+              "Span: Noord\n"
+              "Naam | Punte\n"
+              "Smit | Jones; Jr | 12\n"
+              "Twee reëls | \n"
+              "--- page 2 ---\n"
+              " - 2 -\n"
+              "TVW Tabel\n"
+              "Einde\n"_qs);
 }
 
 TEST(Layout, SettingsStayAndANewDocumentReplacesTheLast)

@@ -13,7 +13,7 @@ struct FormatCase {
     std::vector<std::pair<Align, double>> columns; // alignment and width in twips
 };
 
-class ColumnFormat : public ::testing::TestWithParam<FormatCase> {};
+class ColumnFormat : public ::testing::TestWithParam<FormatCase> { };
 
 TEST_P(ColumnFormat, ReadsSignsAndWidths)
 {
@@ -28,15 +28,16 @@ TEST_P(ColumnFormat, ReadsSignsAndWidths)
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ColumnFormat,
-    ::testing::Values(FormatCase {"<4.0cm|>1.2cm|^1.5cm", {{Align::Left, cm(4)}, {Align::Right, cm(1.2)}, {Align::Centre, cm(1.5)}}},
-                      FormatCase {"1.1cm|>1.1cm", {{Align::Left, cm(1.1)}, {Align::Right, cm(1.1)}}},
-                      FormatCase {"<2cm", {{Align::Left, cm(2)}}},
-                      FormatCase {"^ 3.5 cm |<1.7cm|", {{Align::Centre, cm(3.5)}, {Align::Left, cm(1.7)}}},
-                      // The sticker sheet writes its first two columns without a bar between them.
-                      FormatCase {"<1cm<6cm|<0.5cm|<6cm",
-                                  {{Align::Left, cm(1)}, {Align::Left, cm(6)}, {Align::Left, cm(0.5)}, {Align::Left, cm(6)}}},
-                      FormatCase {">1000|<15mm|^1in", {{Align::Right, 1000}, {Align::Left, cm(1.5)}, {Align::Centre, 1440}}},
-                      FormatCase {"", {}}));
+    ::testing::Values(
+        FormatCase{"<4.0cm|>1.2cm|^1.5cm", {{Align::Left, cm(4)}, {Align::Right, cm(1.2)}, {Align::Centre, cm(1.5)}}},
+        FormatCase{"1.1cm|>1.1cm", {{Align::Left, cm(1.1)}, {Align::Right, cm(1.1)}}},
+        FormatCase{"<2cm", {{Align::Left, cm(2)}}},
+        FormatCase{"^ 3.5 cm |<1.7cm|", {{Align::Centre, cm(3.5)}, {Align::Left, cm(1.7)}}},
+        // The sticker sheet writes its first two columns without a bar between them.
+        FormatCase{"<1cm<6cm|<0.5cm|<6cm",
+                   {{Align::Left, cm(1)}, {Align::Left, cm(6)}, {Align::Left, cm(0.5)}, {Align::Left, cm(6)}}},
+        FormatCase{">1000|<15mm|^1in", {{Align::Right, 1000}, {Align::Left, cm(1.5)}, {Align::Centre, 1440}}},
+        FormatCase{"", {}}));
 
 TEST(Table, FromJoinedTextsSplitsHeaderAndRows)
 {
@@ -46,7 +47,7 @@ TEST(Table, FromJoinedTextsSplitsHeaderAndRows)
     EXPECT_EQ(t.text(0, 2), u"Pnt"_qs);
     EXPECT_EQ(t.text(2, 0), u"Piet"_qs);
     EXPECT_EQ(t.text(2, 2), QString()); // a short row leaves the rest empty
-    EXPECT_EQ(t.text(3, 2), u"1"_qs);   // cells beyond the columns are dropped
+    EXPECT_EQ(t.text(3, 2), u"1"_qs); // cells beyond the columns are dropped
 
     const Table noHeader = Table::fromFormat(u"<3cm"_qs, {}, u";;x"_qs);
     EXPECT_EQ(noHeader.headerRows(), 0);
@@ -66,8 +67,8 @@ TEST(Table, CellByCellKeepsAnyText)
 TEST(Table, RangesAreCutToTheTableAndSpansCover)
 {
     Table t(Table::parseFormat(u"<1cm|<1cm|<1cm"_qs), 3);
-    t.setBold({0, 0, 0, 99}, true);      // reaches beyond the last column
-    t.setFontSize({1, 1, 50, 2}, 8);     // beyond the last row
+    t.setBold({0, 0, 0, 99}, true); // reaches beyond the last column
+    t.setFontSize({1, 1, 50, 2}, 8); // beyond the last row
     t.setAlign({2, 2, 2, 2}, alignmentForCode(8));
     EXPECT_TRUE(t.cell(0, 2).bold.value_or(false));
     EXPECT_FALSE(t.cell(1, 0).bold.has_value());

@@ -116,8 +116,9 @@ TEST(TableFit, AnOverlongWordBreaksInsideItsColumn)
         pc.setOrientation(orientation);
         pc.startDocument();
         pc.addTable(Table::fromFormat(WideFormat, WideHeader,
-                                      u"1|1024|Anna|"_qs + surname + u'|' + team + u"|1:49:03.20|+1.2|10|1032|1187|B;"
-                                          u"2|7|Jo|Mol|AB|12.31|-0.4|8|||"_qs));
+                                      u"1|1024|Anna|"_qs + surname + u'|' + team
+                                          + u"|1:49:03.20|+1.2|10|1032|1187|B;"
+                                            u"2|7|Jo|Mol|AB|12.31|-0.4|8|||"_qs));
         pc.endDocument();
         const Document &doc = *pc.document();
         const double left = doc.margins.left, right = doc.pageSize.width() - doc.margins.right;
@@ -133,7 +134,7 @@ TEST(TableFit, AnOverlongWordBreaksInsideItsColumn)
         EXPECT_LE(edges.back(), right - left + 1);
         EXPECT_FALSE(toRtf(doc).contains("\\trleft-"));
 
-        EXPECT_EQ(cellLines(doc, u"1:49"_qs), QStringList {u"1:49:03.20"_qs});
+        EXPECT_EQ(cellLines(doc, u"1:49"_qs), QStringList{u"1:49:03.20"_qs});
         const QStringList name = cellLines(doc, u"WWW"_qs);
         EXPECT_GT(name.size(), 2);
         EXPECT_TRUE(name.last().endsWith(u'…'));
@@ -143,7 +144,8 @@ TEST(TableFit, AnOverlongWordBreaksInsideItsColumn)
                 if (const auto *t = std::get_if<TextItem>(&item)) {
                     EXPECT_GE(t->origin.x(), left - 1) << t->text.left(20).toStdString();
                     EXPECT_LE(t->origin.x() + t->width, right + 1) << t->text.left(20).toStdString();
-                    EXPECT_LE(t->origin.y(), doc.pageSize.height() - doc.margins.bottom + 1) << t->text.left(20).toStdString();
+                    EXPECT_LE(t->origin.y(), doc.pageSize.height() - doc.margins.bottom + 1)
+                        << t->text.left(20).toStdString();
                     secondRow = secondRow || t->text == u"Mol"_qs;
                 }
         EXPECT_TRUE(secondRow);
@@ -209,7 +211,7 @@ TEST(TableFit, ProblemsNameTheTableAndTheCell)
     doc.pageSize = paperSize(Orientation::Portrait);
     doc.margins.left = 500;
     Table t = Table::fromFormat(u"<19.5cm|>0.5cm"_qs, u"Naam|Tyd"_qs, u"Jan|1:49:03.20"_qs);
-    doc.flow.push_back(FlowTable {t, FontSpec {}});
+    doc.flow.push_back(FlowTable{t, FontSpec{}});
     const QStringList problems = tableFitProblems(doc);
     ASSERT_EQ(problems.size(), 2);
     EXPECT_TRUE(problems[0].contains(u"ends at"_qs)) << problems[0].toStdString();

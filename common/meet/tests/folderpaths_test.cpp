@@ -10,8 +10,8 @@ using namespace dovrin::meet;
 
 namespace {
 
-const QStringList kFirst = {u"WP"_qs, u"Word"_qs, u"SH"_qs, u"Excel"_qs, u"Outlook"_qs, u"Help"_qs, u"Import"_qs,
-                            u"Backup"_qs, u"Data"_qs, u"Prog"_qs, u"Rep"_qs, u"xNTeam"_qs};
+const QStringList kFirst = {u"WP"_qs,     u"Word"_qs,   u"SH"_qs,   u"Excel"_qs, u"Outlook"_qs, u"Help"_qs,
+                            u"Import"_qs, u"Backup"_qs, u"Data"_qs, u"Prog"_qs,  u"Rep"_qs,     u"xNTeam"_qs};
 
 } // namespace
 
@@ -82,7 +82,8 @@ TEST(FolderPaths, EachWriterChangesOnlyItsFieldsOfItsRecord)
     EXPECT_EQ(p.Backup, u"/srv/rugsteun"_qs);
     EXPECT_EQ(p.TimingFolder, u"/srv/tyd"_qs);
     EXPECT_EQ(p.DrawCardFolder, u"/srv/loot"_qs);
-    EXPECT_EQ(documentNames(p), (DocumentNames{u"P"_qs, u"T"_qs, u"S"_qs, u"D"_qs, u"O"_qs, u"R"_qs, u"X"_qs, u"N"_qs}));
+    EXPECT_EQ(documentNames(p),
+              (DocumentNames{u"P"_qs, u"T"_qs, u"S"_qs, u"D"_qs, u"O"_qs, u"R"_qs, u"X"_qs, u"N"_qs}));
 }
 
 TEST(FolderPaths, WritersNeverAddARecord)

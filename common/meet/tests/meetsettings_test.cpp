@@ -17,7 +17,10 @@ class MeetSettingsTest : public ::testing::Test {
 protected:
     test::TempProgramFolder folder;
     std::unique_ptr<db::Database> db = folder.open(u"Kvd00.mdb"_qs);
-    void set(const QString &field, const QVariant &v) { db->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(field) + u" = ?"_qs, {v}); }
+    void set(const QString &field, const QVariant &v)
+    {
+        db->exec(u"UPDATE AtlD00 SET "_qs + db::quoteName(field) + u" = ?"_qs, {v});
+    }
     LoadedSettings load() { return loadMeetSettings(*db, kToday); }
 };
 
@@ -31,16 +34,23 @@ TEST_F(MeetSettingsTest, ClampsAndDefaults)
         int MeetSettings::*member;
         int expected;
     } cases[] = {
-        {"MinGrens", 3, &MeetSettings::MinGrens, 5},   {"MaxGrens", 40, &MeetSettings::MaxGrens, 25},
+        {"MinGrens", 3, &MeetSettings::MinGrens, 5},
+        {"MaxGrens", 40, &MeetSettings::MaxGrens, 25},
         {"MinGrens", 30, &MeetSettings::MinGrens, 25}, // 30 > MaxGrens 25: follows MaxGrens
-        {"Hoogte", 12, &MeetSettings::Hoogte, 0},      {"Plaas", 5, &MeetSettings::Plaas, 0},
-        {"Agp", 0, &MeetSettings::Agp, 1},             {"Agp", 9, &MeetSettings::Agp, 8},
-        {"Aantplk", 20, &MeetSettings::Aantplk, 15},   {"Aantplk", QVariant(), &MeetSettings::Aantplk, 1},
-        {"Dae", 6, &MeetSettings::Dae, 4},             {"Metode", 3, &MeetSettings::Metode, 1},
+        {"Hoogte", 12, &MeetSettings::Hoogte, 0},
+        {"Plaas", 5, &MeetSettings::Plaas, 0},
+        {"Agp", 0, &MeetSettings::Agp, 1},
+        {"Agp", 9, &MeetSettings::Agp, 8},
+        {"Aantplk", 20, &MeetSettings::Aantplk, 15},
+        {"Aantplk", QVariant(), &MeetSettings::Aantplk, 1},
+        {"Dae", 6, &MeetSettings::Dae, 4},
+        {"Metode", 3, &MeetSettings::Metode, 1},
         {"ResFmt", 2, &MeetSettings::ResFmt, 1},
         // Huge stored numbers land outside the ranges instead of overflowing.
-        {"MinGrens", 1e20, &MeetSettings::MinGrens, 5},  {"Agp", 1e12, &MeetSettings::Agp, 8},
-        {"ResFmt", -1e15, &MeetSettings::ResFmt, 1},     {"Metode", 1e300, &MeetSettings::Metode, 1},
+        {"MinGrens", 1e20, &MeetSettings::MinGrens, 5},
+        {"Agp", 1e12, &MeetSettings::Agp, 8},
+        {"ResFmt", -1e15, &MeetSettings::ResFmt, 1},
+        {"Metode", 1e300, &MeetSettings::Metode, 1},
     };
     for (const auto &c : cases) {
         test::TempProgramFolder f;
@@ -138,9 +148,9 @@ TEST(LaneCounts, ByKindAndDistanceOfTheName)
         const char *name;
         int lanes;
     } cases[] = {
-        {1, "100m", 8},  {1, "200m", 7},  {1, "300m", 6},   {1, "400m", 5}, {1, "1500m", 5}, {1, "Sprint", 8},
-        {2, "800m", 12}, {3, "4x100", 5}, {4, "4x400", 5},  {5, "80mH", 4}, {5, "110mH", 3}, {5, "300mH", 2},
-        {5, "400mH", 1}, {6, "3000", 12}, {7, "Hoog", 15},  {8, "Paal", 15}, {9, "Stap", 12}, {10, "", 100},
+        {1, "100m", 8},   {1, "200m", 7},    {1, "300m", 6},    {1, "400m", 5},  {1, "1500m", 5}, {1, "Sprint", 8},
+        {2, "800m", 12},  {3, "4x100", 5},   {4, "4x400", 5},   {5, "80mH", 4},  {5, "110mH", 3}, {5, "300mH", 2},
+        {5, "400mH", 1},  {6, "3000", 12},   {7, "Hoog", 15},   {8, "Paal", 15}, {9, "Stap", 12}, {10, "", 100},
         {0, "100m", 100}, {11, "100m", 100}, {-1, "100m", 100},
     };
     for (const auto &c : cases)

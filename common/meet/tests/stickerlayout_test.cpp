@@ -18,7 +18,7 @@ LayoutTexts texts(std::initializer_list<const char16_t *> values)
     return t;
 }
 
-const QStringList kAll = {u"Aantal"_qs, u"Links"_qs, u"Wydte"_qs, u"Regs"_qs, u"Bo"_qs,
+const QStringList kAll = {u"Aantal"_qs, u"Links"_qs, u"Wydte"_qs,  u"Regs"_qs, u"Bo"_qs,
                           u"Hoog"_qs,   u"Onder"_qs, u"Bladsy"_qs, u"Font"_qs};
 
 } // namespace
@@ -31,19 +31,19 @@ TEST(StickerLayout, CorrectionsBringEachRowIntoItsRange)
         const char16_t *corrected;
     };
     const Case cases[] = {
-        {Aantal, u"0", u"1"},   {Aantal, u"5", u"3"},    {Aantal, u"2", u"2"},    {Aantal, u"twee", u"1"},
-        {Links, u"-1", u"0"},   {Links, u"abc", u"abc"}, // reads as 0 and has no lower bound to break
-        {Wydte, u"2", u"3"},    {Wydte, u"2,5", u"3"},   {Wydte, u"6.5", u"6.5"}, {Regs, u"-0.5", u"0"},
-        {Bo, u"-2", u"0"},      {Hoog, u"20", u"15"},    {Hoog, u"2", u"5"},      {Onder, u"16", u"15"},
-        {Onder, u"-2", u"-2"},  {Bladsy, u"0", u"1"},    {Font, u"4", u"5"},      {Font, u"7", u"7"},
+        {Aantal, u"0", u"1"},  {Aantal, u"5", u"3"},    {Aantal, u"2", u"2"},    {Aantal, u"twee", u"1"},
+        {Links, u"-1", u"0"},  {Links, u"abc", u"abc"}, // reads as 0 and has no lower bound to break
+        {Wydte, u"2", u"3"},   {Wydte, u"2,5", u"3"},   {Wydte, u"6.5", u"6.5"}, {Regs, u"-0.5", u"0"},
+        {Bo, u"-2", u"0"},     {Hoog, u"20", u"15"},    {Hoog, u"2", u"5"},      {Onder, u"16", u"15"},
+        {Onder, u"-2", u"-2"}, {Bladsy, u"0", u"1"},    {Font, u"4", u"5"},      {Font, u"7", u"7"},
     };
     const LayoutTexts base = texts({u"2", u"1", u"6", u"0.5", u"0", u"6", u"1", u"24", u"9"});
     for (const Case &c : cases) {
         LayoutTexts in = base;
         in[size_t(c.row)] = QString::fromUtf16(c.typed);
         const LayoutTexts out = correctLayout(in);
-        EXPECT_EQ(out[size_t(c.row)], QString::fromUtf16(c.corrected)) << layoutField(c.row).toStdString() << " "
-                                                                        << in[size_t(c.row)].toStdString();
+        EXPECT_EQ(out[size_t(c.row)], QString::fromUtf16(c.corrected))
+            << layoutField(c.row).toStdString() << " " << in[size_t(c.row)].toStdString();
         for (int r = 0; r < LayoutRowCount; ++r) {
             if (r != c.row) {
                 EXPECT_EQ(out[size_t(r)], base[size_t(r)]);
@@ -61,7 +61,8 @@ TEST(StickerLayout, AMissingRecordIsAddedAndAChangedFieldSavedAlone)
     StoredLayout stored = readLabelLayout(*kvd10);
     EXPECT_EQ(stored.rowId, 0);
 
-    const LabelLayout layout = layoutValues(correctLayout(texts({u"0", u"1", u"2", u"0.5", u"1", u"20", u"1", u"0", u"9"})));
+    const LabelLayout layout =
+        layoutValues(correctLayout(texts({u"0", u"1", u"2", u"0.5", u"1", u"20", u"1", u"0", u"9"})));
     const long long id = addLabelLayout(*kvd10, layout);
     EXPECT_GT(id, 0);
     EXPECT_EQ(test::dumpTable(file, u"Measure"_qs, kAll), QStringList{u"1.0|1.0|3.0|0.5|1.0|15.0|1.0|1.0|9.0"_qs});

@@ -23,8 +23,9 @@ TEST(StickerSheet, RowsOfStickersAndPageBreaks)
     // Three stickers two a row: the second row is unfinished and takes Hoog lines, its second sticker blank.
     std::vector<StickerPage> pages = layStickers(test::numberedStickers(3), test::stickerLayout(2, 5, 1, 24));
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(test::stickerTexts(pages[0]), (QStringList{u"A1L1 A2L1"_qs, u"A1L2 A2L2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs,
-                                            u"A3L1"_qs, u"A3L2"_qs, u""_qs, u""_qs, u""_qs}));
+    EXPECT_EQ(test::stickerTexts(pages[0]),
+              (QStringList{u"A1L1 A2L1"_qs, u"A1L2 A2L2"_qs, u""_qs, u""_qs, u""_qs, u""_qs, u""_qs, u"A3L1"_qs,
+                           u"A3L2"_qs, u""_qs, u""_qs, u""_qs}));
     EXPECT_EQ(pages[0][0].size(), 5);
 
     struct Case {
@@ -33,11 +34,11 @@ TEST(StickerSheet, RowsOfStickersAndPageBreaks)
         std::vector<int> rowsPerPage; ///< rows of stickers on each page
     };
     const Case cases[] = {
-        {3, 6, 9, {2, 1}},        // two rows a page: the third starts a new page
-        {3, 20, 21, {6, 1}},      // 6.7 rows a page gives 6
-        {3, 2, 6, {1, 1}},        // fewer stickers a page than a row: one row a page, the first too
-        {2, 4, 4, {2}},           // the row that fills the page exactly is written like the others
-        {2, 4, 5, {2, 1}},        // an unfinished row after a full page goes on the next page
+        {3, 6, 9, {2, 1}}, // two rows a page: the third starts a new page
+        {3, 20, 21, {6, 1}}, // 6.7 rows a page gives 6
+        {3, 2, 6, {1, 1}}, // fewer stickers a page than a row: one row a page, the first too
+        {2, 4, 4, {2}}, // the row that fills the page exactly is written like the others
+        {2, 4, 5, {2, 1}}, // an unfinished row after a full page goes on the next page
     };
     for (const Case &c : cases) {
         const LabelLayout l = test::stickerLayout(c.n, 5, 1, c.bladsy);
@@ -59,8 +60,9 @@ TEST(StickerSheet, LinesBeyondTheStickerAreNotPrinted)
 {
     const std::vector<StickerPage> pages = layStickers(test::numberedStickers(1, 20), test::stickerLayout(1, 5, 2, 10));
     // One a row: Hoog + Onder lines and the empty row; the athlete's further lines are dropped.
-    EXPECT_EQ(test::stickerTexts(pages[0]), (QStringList{u"A1L1"_qs, u"A1L2"_qs, u"A1L3"_qs, u"A1L4"_qs, u"A1L5"_qs, u"A1L6"_qs,
-                                            u"A1L7"_qs, u""_qs}));
+    EXPECT_EQ(
+        test::stickerTexts(pages[0]),
+        (QStringList{u"A1L1"_qs, u"A1L2"_qs, u"A1L3"_qs, u"A1L4"_qs, u"A1L5"_qs, u"A1L6"_qs, u"A1L7"_qs, u""_qs}));
 }
 
 TEST(StickerSheet, PreviewBoxesFollowTheLayoutOnItsScale)

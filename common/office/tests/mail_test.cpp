@@ -19,7 +19,8 @@ struct Call {
 
 TEST(Mail, AddressListsSplitAtSemicolonsAndCommasTrimmedWithoutEmptyEntries)
 {
-    EXPECT_EQ(splitAddresses(u" a@x.za ;b@y.za,, c@z.za ;"_qs), (QStringList{u"a@x.za"_qs, u"b@y.za"_qs, u"c@z.za"_qs}));
+    EXPECT_EQ(splitAddresses(u" a@x.za ;b@y.za,, c@z.za ;"_qs),
+              (QStringList{u"a@x.za"_qs, u"b@y.za"_qs, u"c@z.za"_qs}));
     EXPECT_EQ(splitAddresses(u";;  ;"_qs), QStringList());
     EXPECT_EQ(splitAddresses(QString()), QStringList());
     EXPECT_EQ(splitAddresses(u"jan de wet@x.za"_qs), QStringList{u"jan de wet@x.za"_qs}); // inner blanks stay
@@ -50,13 +51,14 @@ TEST(Mail, HandsTheMessageOverAsAnArgumentList)
         return true;
     });
     // Quotes, semicolons and $() stay texts of their own arguments.
-    const MailResult r = mail.send({{u"  a@x.za "_qs, u" b@y.za"_qs}, u"Spanlys vir:  \"A\"; $(rm)"_qs, u"Gaan asb\nna."_qs, {file}});
+    const MailResult r =
+        mail.send({{u"  a@x.za "_qs, u" b@y.za"_qs}, u"Spanlys vir:  \"A\"; $(rm)"_qs, u"Gaan asb\nna."_qs, {file}});
     EXPECT_TRUE(r.ok());
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].program, u"xdg-email"_qs);
-    EXPECT_EQ(calls[0].arguments, (QStringList{u"--utf8"_qs, u"--subject"_qs, u"Spanlys vir:  \"A\"; $(rm)"_qs,
-                                               u"--body"_qs, u"Gaan asb\nna."_qs, u"--attach"_qs, file, u"a@x.za"_qs,
-                                               u"b@y.za"_qs}));
+    EXPECT_EQ(calls[0].arguments,
+              (QStringList{u"--utf8"_qs, u"--subject"_qs, u"Spanlys vir:  \"A\"; $(rm)"_qs, u"--body"_qs,
+                           u"Gaan asb\nna."_qs, u"--attach"_qs, file, u"a@x.za"_qs, u"b@y.za"_qs}));
 }
 
 TEST(Mail, RefusedAddressesAndMissingAttachmentsStartNothing)

@@ -30,9 +30,9 @@ protected:
     {
         auto db = folder.open(u"Kvd11.mdb"_qs);
         for (db::Recordset rs(*db, db::Query(u"AtlD11"_qs)); !rs.eof(); rs.moveNext())
-            types.insert(rs.text(u"Nom"_qs).toInt(), Type{rs.text(u"Bska"_qs), rs.text(u"Bske"_qs), rs.text(u"Ita"_qs),
-                                                          rs.text(u"Ite"_qs), int(rs.integer(u"Tipe"_qs)),
-                                                          rs.number(u"Reg"_qs), rs.number(u"H2000m"_qs)});
+            types.insert(rs.text(u"Nom"_qs).toInt(),
+                         Type{rs.text(u"Bska"_qs), rs.text(u"Bske"_qs), rs.text(u"Ita"_qs), rs.text(u"Ite"_qs),
+                              int(rs.integer(u"Tipe"_qs)), rs.number(u"Reg"_qs), rs.number(u"H2000m"_qs)});
     }
     test::TempProgramFolder folder;
     QHash<int, Type> types;
@@ -40,7 +40,9 @@ protected:
 
 TvwCalc calcOf(const db::Recordset &rs)
 {
-    const auto coefficient = [&](const char16_t *field) { return leadingNumber(descrambleCoefficient(rs.text(QString::fromUtf16(field)))); };
+    const auto coefficient = [&](const char16_t *field) {
+        return leadingNumber(descrambleCoefficient(rs.text(QString::fromUtf16(field))));
+    };
     TvwCalc c;
     c.kind = int(rs.integer(u"Tipe"_qs));
     c.standard = coefficient(u"Std");

@@ -84,7 +84,7 @@ TEST(PointsFormula, BetterPerformancesScoreMoreOnBothSides)
     double lastTimed = -1e9, lastField = -1e9;
     for (int i = 0; i <= 100; ++i) {
         const double t = points(timed, 400 - i * 1.9); // 400 s down to 210 s
-        const double f = points(field, 7 + i * 0.1);   // 7 m up to 17 m
+        const double f = points(field, 7 + i * 0.1); // 7 m up to 17 m
         EXPECT_GE(t, lastTimed);
         EXPECT_GE(f, lastField);
         lastTimed = t;
@@ -177,7 +177,11 @@ TEST(PointsFormula, OutsideTheDomainGivesZeroNeverNaN)
         void (*spoil)(TvwCalc &);
     };
     const Case cases[] = {
-        {"no table", [](TvwCalc &c) { c = TvwCalc{}; c.kind = 1; }},
+        {"no table",
+         [](TvwCalc &c) {
+             c = TvwCalc{};
+             c.kind = 1;
+         }},
         {"Crv 1", [](TvwCalc &c) { c.crv = 1; }},
         {"Crv 0", [](TvwCalc &c) { c.crv = 0; }},
         {"Crv 10", [](TvwCalc &c) { c.crv = 10; }},

@@ -88,7 +88,8 @@ TEST(PerformanceReader, EmptyIsZeroAndSaysSo)
 TEST(PerformanceReader, MeasureOfKind)
 {
     for (int kind = 0; kind <= 11; ++kind)
-        EXPECT_EQ(measureOfKind(dovrin::eventKind(kind)), kind == 7 || kind == 8 ? Measure::Distance : Measure::Time) << kind;
+        EXPECT_EQ(measureOfKind(dovrin::eventKind(kind)), kind == 7 || kind == 8 ? Measure::Distance : Measure::Time)
+            << kind;
 }
 
 TEST(PerformanceReader, CaptureSeparatorsAreEqualAndCounted)
@@ -124,13 +125,14 @@ TEST(PerformanceReader, CaptureRefusesWhatTheMeasureCannotHold)
         const char16_t *typed;
         Measure measure;
         bool refused;
-    } cases[] = {{u"99999", Measure::Time, true},      {u"23:59:59.99", Measure::Time, false},
+    } cases[] = {{u"99999", Measure::Time, true},       {u"23:59:59.99", Measure::Time, false},
                  {u"24:00:00.00", Measure::Time, true}, {u"86399.99", Measure::Time, false},
                  {u"999.99", Measure::Distance, false}, {u"1000", Measure::Distance, true},
                  {u"99999", Measure::Distance, true},   {u"", Measure::Distance, false}};
     for (const auto &c : cases) {
         const TypedPerformance p = readCapturedPerformance(QString::fromUtf16(c.typed), c.measure);
-        EXPECT_EQ(p.error, c.refused ? ReadError::TooLarge : ReadError::None) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(p.error, c.refused ? ReadError::TooLarge : ReadError::None)
+            << QString::fromUtf16(c.typed).toStdString();
         if (c.refused) {
             EXPECT_EQ(p.value, 0);
         }
@@ -144,9 +146,11 @@ TEST(PerformanceReader, CaptureRefusesWhatTheMeasureCannotHold)
 TEST(PerformanceReader, CaptureWrittenForm)
 {
     const std::pair<const char16_t *, const char16_t *> cases[] = {
-        {u"12.5", u"12.50"},        {u"12,05", u"12.05"},       {u"3.2.0", u" 3:02.00"}, {u"0.30.0", u" 0:30.00"},
-        {u"75.0.0", u" 75:00.00"},  {u"1:23:45.6", u" 1:23:45.60"}, {u"0.1.2.3", u" 0:01:02.30"},
-        {u"1.59.999", u" 2:00.00"}, {u"12.", u"12.00"},         {u"", u"0.00"},
+        {u"12.5", u"12.50"},          {u"12,05", u"12.05"},
+        {u"3.2.0", u" 3:02.00"},      {u"0.30.0", u" 0:30.00"},
+        {u"75.0.0", u" 75:00.00"},    {u"1:23:45.6", u" 1:23:45.60"},
+        {u"0.1.2.3", u" 0:01:02.30"}, {u"1.59.999", u" 2:00.00"},
+        {u"12.", u"12.00"},           {u"", u"0.00"},
     };
     for (const auto &[typed, written] : cases) {
         const TypedPerformance p = readCapturedPerformance(QString::fromUtf16(typed));
@@ -168,18 +172,18 @@ TEST(PerformanceReader, TextReadingsWhereTheyDiffer)
         std::optional<double> strict;
         double separators;
     } cases[] = {
-        {u"1:02,5", 62, 62, 62.5, 62.5},           // a comma ends a leading number, or is a point
+        {u"1:02,5", 62, 62, 62.5, 62.5}, // a comma ends a leading number, or is a point
         {u"5,32", 5, 5, 5.32, 5.32},
-        {u"1:05", 65, 65, 65, 1.05},               // one separator alone is a decimal point
-        {u"1.5:30", 120, 120, 120, 65.3},          // a point inside a colon part
+        {u"1:05", 65, 65, 65, 1.05}, // one separator alone is a decimal point
+        {u"1.5:30", 120, 120, 120, 65.3}, // a point inside a colon part
         {u"1:00:00:01", 216001, 216001, std::nullopt, 3600.01},
         {u"1:2:3:4:5", 223384, 62, std::nullopt, 3723.4},
-        {u"12abc", 12, 12, std::nullopt, 12},      // trailing text
-        {u" 1 : 30 ", 90, 90, 90, 1},              // blanks inside
-        {u"4:", 240, 240, std::nullopt, 4},        // an empty part
+        {u"12abc", 12, 12, std::nullopt, 12}, // trailing text
+        {u" 1 : 30 ", 90, 90, 90, 1}, // blanks inside
+        {u"4:", 240, 240, std::nullopt, 4}, // an empty part
         {u"-5", -5, -5, std::nullopt, -5},
         {u"", 0, 0, std::nullopt, 0},
-        {u"2:05:30", 7530, 7530, 7530, 125.3},     // the last part a fraction
+        {u"2:05:30", 7530, 7530, 7530, 125.3}, // the last part a fraction
         {u"1:02:03.45", 3723.45, 3723.45, 3723.45, 3723.45}, // the usual forms agree
         {u"12.45", 12.45, 12.45, 12.45, 12.45},
     };
@@ -192,7 +196,8 @@ TEST(PerformanceReader, TextReadingsWhereTheyDiffer)
         const TypedPerformance strict = readPerformance(text, TextReading::StrictColons);
         ASSERT_EQ(strict.ok(), c.strict.has_value());
         EXPECT_NEAR(strict.value, c.strict.value_or(0), 1e-9);
-        for (const TextReading r : {TextReading::Colons, TextReading::ColonsFourAsMinutes, TextReading::SeparatorsFraction}) {
+        for (const TextReading r :
+             {TextReading::Colons, TextReading::ColonsFourAsMinutes, TextReading::SeparatorsFraction}) {
             EXPECT_TRUE(readPerformance(text, r).ok());
             EXPECT_EQ(readPerformance(text, r).empty, text.isEmpty());
         }

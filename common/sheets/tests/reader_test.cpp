@@ -36,7 +36,7 @@ QString writeCard(const QString &file)
     w.setNumber(20, 2, 3725.5 / 86400, u"[h]:mm:ss.00"_qs);
     w.setNumber(20, 3, 46095, u"dd/mm/yyyy"_qs);
     w.setNumber(20, 4, 46095.5, u"\"Datum: \"d mmm yyyy hh:mm"_qs);
-    w.setNumber(20, 5, 7, CellStyle {true});
+    w.setNumber(20, 5, 7, CellStyle{true});
     w.addSheet(u"Tweede"_qs);
     w.setText(3, 2, u"tweede blad"_qs);
     EXPECT_TRUE(w.save()) << w.error().toStdString();
@@ -129,7 +129,8 @@ QString withInflatingPart(const QString &from, const QString &to, const char *pa
         QByteArray bytes = f.readAll();
         const QByteArray size(reinterpret_cast<const char *>(&statedSize), 4); // little-endian, as the zip's
         int patched = 0;
-        for (const auto &[signature, field, name] : {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}})
+        for (const auto &[signature, field, name] :
+             {std::tuple{"PK\x03\x04", 22, 30}, std::tuple{"PK\x01\x02", 24, 46}})
             for (qsizetype at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 1))
                 if (bytes.mid(at + name, qsizetype(strlen(part))) == part) {
                     bytes.replace(at + field, 4, size);
@@ -145,7 +146,7 @@ QString withInflatingPart(const QString &from, const QString &to, const char *pa
 /// The most memory the process has held so far, in megabytes.
 qint64 peakMemoryMegabytes()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return qint64(usage.ru_maxrss) / 1024;
 }
@@ -198,7 +199,7 @@ TEST(SheetsReader, ReadsALegacyWorkbook)
 {
     Reader r;
     ASSERT_TRUE(r.open(CardXls)) << r.error().toStdString();
-    EXPECT_EQ(r.sheetNames(), (QStringList {u"Kaart"_qs, u"Tweede"_qs}));
+    EXPECT_EQ(r.sheetNames(), (QStringList{u"Kaart"_qs, u"Tweede"_qs}));
     EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs);
     EXPECT_EQ(r.text(u"A2"_qs), u"17"_qs);
     EXPECT_EQ(r.text(u"S5"_qs), u"  Verspring  "_qs);
@@ -246,7 +247,8 @@ TEST(SheetsReader, BothFormatsOfOneWorkbookReadAlike)
     // What a person typed, in either format.
     for (Reader *r : {&xlsx, &xls}) {
         ASSERT_TRUE(r->selectSheet(1));
-        EXPECT_EQ((QStringList{r->text(u"A1"_qs), r->text(u"B1"_qs), r->text(u"C1"_qs), r->text(u"D1"_qs), r->text(u"E1"_qs)}),
+        EXPECT_EQ((QStringList{r->text(u"A1"_qs), r->text(u"B1"_qs), r->text(u"C1"_qs), r->text(u"D1"_qs),
+                               r->text(u"E1"_qs)}),
                   (QStringList{u"17"_qs, u"5.43"_qs, u"-0.4"_qs, u"1234567"_qs, u"0.3"_qs}));
         EXPECT_EQ((QStringList{r->text(u"A2"_qs), r->text(u"B2"_qs), r->text(u"C2"_qs), r->text(u"D2"_qs)}),
                   (QStringList{u"2:05.30"_qs, u"1:05.37"_qs, u"1:02:05.50"_qs, u"14/03/2026"_qs}));
@@ -291,10 +293,13 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
     QByteArray huge = xlsBytes;
     const int dims = huge.indexOf(QByteArray::fromHex("00020e00"));
     ASSERT_GT(dims, 0);
-    const QByteArray most = QByteArray::fromHex("0000000000000100" "0000" "0001");
+    const QByteArray most = QByteArray::fromHex("0000000000000100"
+                                                "0000"
+                                                "0001");
     huge.replace(dims + 4, most.size(), most);
 
-    const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const QByteArray sheetHead =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     // Far more cells than any workbook of the suite: refused while the sheet is read.
     QByteArray manyCells = sheetHead;
     for (int r = 1; r <= 2600; ++r) {
@@ -319,21 +324,26 @@ TEST(SheetsReader, DamagedAndForeignFilesGiveAnError)
         {"xls too large", file("huge.xls", huge), Reader::Error::TooLarge},
         {"zip without workbook", withPart(good, dir.filePath(u"nobook.xlsx"_qs), "xl/workbook.xml", "<nothing/>"),
          Reader::Error::NotAWorkbook},
-        {"row beyond the format", withPart(good, dir.filePath(u"rows.xlsx"_qs), "xl/worksheets/sheet1.xml",
-                                           sheetHead + "<row r=\"2000000\"><c r=\"A2000000\"><v>1</v></c></row></sheetData></worksheet>"),
+        {"row beyond the format",
+         withPart(good, dir.filePath(u"rows.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                  sheetHead + "<row r=\"2000000\"><c r=\"A2000000\"><v>1</v></c></row></sheetData></worksheet>"),
          Reader::Error::Damaged},
-        {"column beyond the format", withPart(good, dir.filePath(u"cols.xlsx"_qs), "xl/worksheets/sheet1.xml",
-                                              sheetHead + "<row r=\"1\"><c r=\"ZZZZ1\"><v>1</v></c></row></sheetData></worksheet>"),
+        {"column beyond the format",
+         withPart(good, dir.filePath(u"cols.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                  sheetHead + "<row r=\"1\"><c r=\"ZZZZ1\"><v>1</v></c></row></sheetData></worksheet>"),
          Reader::Error::Damaged},
-        {"missing string", withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/worksheets/sheet1.xml",
-                                    sheetHead + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>99999</v></c></row></sheetData></worksheet>"),
+        {"missing string",
+         withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                  sheetHead + "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>99999</v></c></row></sheetData></worksheet>"),
          Reader::Error::Damaged},
         {"broken xml", withPart(good, dir.filePath(u"xml.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead + "<row"),
          Reader::Error::Damaged},
-        {"more rows than a workbook of ours", withPart(good, dir.filePath(u"rows2.xlsx"_qs), "xl/worksheets/sheet1.xml",
-                                                      sheetHead + "<row r=\"70000\"><c r=\"A70000\"><v>1</v></c></row></sheetData></worksheet>"),
+        {"more rows than a workbook of ours",
+         withPart(good, dir.filePath(u"rows2.xlsx"_qs), "xl/worksheets/sheet1.xml",
+                  sheetHead + "<row r=\"70000\"><c r=\"A70000\"><v>1</v></c></row></sheetData></worksheet>"),
          Reader::Error::TooLarge},
-        {"more cells than a workbook of ours", withPart(good, dir.filePath(u"cells.xlsx"_qs), "xl/worksheets/sheet1.xml", manyCells),
+        {"more cells than a workbook of ours",
+         withPart(good, dir.filePath(u"cells.xlsx"_qs), "xl/worksheets/sheet1.xml", manyCells),
          Reader::Error::TooLarge},
     };
     for (const auto &c : cases) {
@@ -359,7 +369,8 @@ TEST(SheetsReader, APartInflatingPastItsLimitIsRefusedWithinTheMemoryBound)
     const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
     // Comments of 4 KB: each is one token, so only the count of unpacked bytes can stop them.
     const QByteArray comment = "<!--" + QByteArray(4 * 1024 - 7, 'x') + "-->";
-    const QByteArray sheetHead = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
+    const QByteArray sheetHead =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
     const QByteArray sheetTail = "</sheetData></worksheet>";
     const QByteArray bookHead = "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
     const qint64 pastSheet = Reader::MaxPartBytes / comment.size() + 2;
@@ -368,12 +379,15 @@ TEST(SheetsReader, APartInflatingPastItsLimitIsRefusedWithinTheMemoryBound)
         const char *what;
         QString path;
     } cases[] = {
-        {"a worksheet", withInflatingPart(good, dir.filePath(u"sheet.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead,
-                                          comment, pastSheet, sheetTail)},
-        {"the workbook part", withInflatingPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml", bookHead, comment,
-                                                pastWholePart, "</workbook>")},
-        {"the workbook part stating a small size", withInflatingPart(good, dir.filePath(u"booklie.xlsx"_qs), "xl/workbook.xml",
-                                                                     bookHead, comment, pastWholePart, "</workbook>", 4096)},
+        {"a worksheet",
+         withInflatingPart(good, dir.filePath(u"sheet.xlsx"_qs), "xl/worksheets/sheet1.xml", sheetHead, comment,
+                           pastSheet, sheetTail)},
+        {"the workbook part",
+         withInflatingPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml", bookHead, comment, pastWholePart,
+                           "</workbook>")},
+        {"the workbook part stating a small size",
+         withInflatingPart(good, dir.filePath(u"booklie.xlsx"_qs), "xl/workbook.xml", bookHead, comment, pastWholePart,
+                           "</workbook>", 4096)},
     };
     const qint64 before = peakMemoryMegabytes();
     for (const auto &c : cases) {
@@ -392,7 +406,8 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
 {
     QTemporaryDir dir;
     const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
-    const QByteArray head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">";
+    const QByteArray head =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData><row r=\"1\">";
     const QByteArray tail = "</row></sheetData></worksheet>";
     const auto inlineCell = [](const QByteArray &ref, const QByteArray &text) {
         return "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t>" + text + "</t></is></c>";
@@ -404,9 +419,10 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
     // Rows of the longest cells, together past what a sheet may hold.
     QByteArray rows;
     for (int r = 2; (r - 2) * longest.size() <= Reader::MaxStringCharacters; ++r)
-        rows += "<row r=\"" + QByteArray::number(r) + "\">" + inlineCell("A" + QByteArray::number(r), longest) + "</row>";
+        rows +=
+            "<row r=\"" + QByteArray::number(r) + "\">" + inlineCell("A" + QByteArray::number(r), longest) + "</row>";
     const QByteArray nested = QByteArray("<c r=\"A1\" t=\"inlineStr\"><is>") + QByteArray("<r>").repeated(5000) + "x"
-                              + QByteArray("</r>").repeated(5000) + "</is></c>";
+        + QByteArray("</r>").repeated(5000) + "</is></c>";
     QFile xls(CardXls);
     ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
     QByteArray older = xls.readAll();
@@ -426,7 +442,10 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
     protectedXlsx.replace(entry, 34, QByteArray::fromRawData(reinterpret_cast<const char *>(u"EncryptedPackage"), 34));
     protectedXlsx[entry + 0x40] = 34;
     const auto plainBiff = [](quint8 version) {
-        return QByteArray::fromHex("09") + char(version) + QByteArray::fromHex("0600" "000010000000") + QByteArray(64, '\0');
+        return QByteArray::fromHex("09") + char(version)
+            + QByteArray::fromHex("0600"
+                                  "000010000000")
+            + QByteArray(64, '\0');
     };
     const QByteArray hugeAttribute = "<c r=\"A1\" s=\"" + QByteArray(2 * 1024 * 1024, '1') + "\"><v>1</v></c>";
 
@@ -438,16 +457,18 @@ TEST(SheetsReader, RunawayTextNestingAndOlderVersionsAreRefused)
     } cases[] = {
         {"the longest cell", sheet("longest.xlsx", inlineCell("A1", longest)), Reader::Error::None},
         {"one letter more", sheet("longer.xlsx", inlineCell("A1", longest + "A")), Reader::Error::TextTooLong},
-        {"a runaway cell", sheet("runaway.xlsx", inlineCell("A1", QByteArray(8 * 1024 * 1024, 'A'))), Reader::Error::TextTooLong},
+        {"a runaway cell", sheet("runaway.xlsx", inlineCell("A1", QByteArray(8 * 1024 * 1024, 'A'))),
+         Reader::Error::TextTooLong},
         {"a huge attribute", sheet("attribute.xlsx", hugeAttribute), Reader::Error::TagTooLarge},
-        {"a runaway shared string", withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/sharedStrings.xml",
-                                             "<sst><si><t>" + QByteArray(Reader::MaxCellCharacters + 1, 'B') + "</t></si></sst>"),
+        {"a runaway shared string",
+         withPart(good, dir.filePath(u"sst.xlsx"_qs), "xl/sharedStrings.xml",
+                  "<sst><si><t>" + QByteArray(Reader::MaxCellCharacters + 1, 'B') + "</t></si></sst>"),
          Reader::Error::TextTooLong},
         {"many long cells", sheet("many.xlsx", "</row>" + rows + "<row r=\"999\">"), Reader::Error::TextTooLong},
         {"a deep nest in a cell", sheet("nest.xlsx", nested), Reader::Error::TooDeep},
-        {"a deep nest in the workbook part", withPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml",
-                                                      "<workbook>" + QByteArray("<x>").repeated(5000) + QByteArray("</x>").repeated(5000)
-                                                          + "</workbook>"),
+        {"a deep nest in the workbook part",
+         withPart(good, dir.filePath(u"book.xlsx"_qs), "xl/workbook.xml",
+                  "<workbook>" + QByteArray("<x>").repeated(5000) + QByteArray("</x>").repeated(5000) + "</workbook>"),
          Reader::Error::TooDeep},
         {"an older .xls", file("older.xls", older), Reader::Error::OlderFormat},
         {"a BIFF2 worksheet", file("biff2.xls", plainBiff(0x00)), Reader::Error::OlderFormat},
@@ -471,8 +492,13 @@ TEST(SheetsReader, NumberTimeAndCellNameTexts)
     const struct {
         double value;
         const char16_t *text;
-    } numbers[] = {{5.0, u"5"},          {5.43, u"5.43"},        {-0.4, u"-0.4"}, {0.1 + 0.2, u"0.3"},
-                   {1e-7, u"0.0000001"}, {-0.0, u"0"},           {12.345678901234567, u"12.3456789012346"},
+    } numbers[] = {{5.0, u"5"},
+                   {5.43, u"5.43"},
+                   {-0.4, u"-0.4"},
+                   {0.1 + 0.2, u"0.3"},
+                   {1e-7, u"0.0000001"},
+                   {-0.0, u"0"},
+                   {12.345678901234567, u"12.3456789012346"},
                    {1e20, u"100000000000000000000"}};
     for (const auto &n : numbers)
         EXPECT_EQ(numberText(n.value), QString::fromUtf16(n.text)) << n.value;
@@ -480,8 +506,8 @@ TEST(SheetsReader, NumberTimeAndCellNameTexts)
     const struct {
         double seconds;
         const char16_t *text;
-    } times[] = {{65.37, u"1:05.37"}, {9.5, u"0:09.50"}, {59.999, u"1:00.00"}, {3599.996, u"1:00:00.00"},
-                 {3725.5, u"1:02:05.50"}, {90000, u"25:00:00.00"}};
+    } times[] = {{65.37, u"1:05.37"},       {9.5, u"0:09.50"},       {59.999, u"1:00.00"},
+                 {3599.996, u"1:00:00.00"}, {3725.5, u"1:02:05.50"}, {90000, u"25:00:00.00"}};
     for (const auto &t : times)
         EXPECT_EQ(timeText(t.seconds / 86400), QString::fromUtf16(t.text)) << t.seconds;
 

@@ -69,7 +69,7 @@ TEST(SheetsWriter, AFullDiskKeepsTheEarlierWorkbookAndSaysSo)
         }
         EXPECT_TRUE(w.failure().diskFull) << w.error().toStdString();
         EXPECT_EQ(test::readCells(file).value(u"A1"_qs), u"Vorige"_qs);
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {u"Span.xlsx"_qs});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Span.xlsx"_qs});
     }
 }
 

@@ -24,17 +24,22 @@ void buildResults(docs::PrintControl &pc, Language language)
     pc.paragraph(t(u"Uitslae: 100m Seuns - 14", u"Results: 100m Boys - 14"));
     pc.setBold(false);
     pc.setFontSize(10);
-    pc.text(t(u"Byeenkoms: Interskole (Reënpark)\nDatum: 01/03/2024\n\n", u"Meeting: Interschools (Reënpark)\nDate: 01/03/2024\n\n"));
+    pc.text(t(u"Byeenkoms: Interskole (Reënpark)\nDatum: 01/03/2024\n\n",
+              u"Meeting: Interschools (Reënpark)\nDate: 01/03/2024\n\n"));
 
     docs::Table table(docs::Table::parseFormat(u">1.1cm|<4.5cm|<3.5cm|^2.4cm|>1.6cm"_qs));
-    table.addRow({t(u"Pos", u"Pos"), t(u"Naam", u"Name"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"), t(u"Punte", u"Points")});
+    table.addRow({t(u"Pos", u"Pos"), t(u"Naam", u"Name"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
+                  t(u"Punte", u"Points")});
     table.setHeaderRows(1);
     table.setBold({0, 0, 0, 4}, true);
     table.setBackground({0, 0, 0, 4}, QColor(220, 220, 220));
-    const QStringList names = {u"Jan Smit"_qs, u"Piet | Pompies"_qs, u"Sarel; van Wyk"_qs, u"Thabo Mokoena"_qs, u"Andries Botha"_qs};
+    const QStringList names = {u"Jan Smit"_qs, u"Piet | Pompies"_qs, u"Sarel; van Wyk"_qs, u"Thabo Mokoena"_qs,
+                               u"Andries Botha"_qs};
     for (int i = 1; i <= 70; ++i)
-        table.addRow({QString::number(i), names[i % names.size()], QStringLiteral("Hoërskool %1").arg(char('A' + i % 6)),
-                      QStringLiteral("%1.%2").arg(11 + i / 10).arg(i % 10 * 7 % 100, 2, 10, QLatin1Char('0')), QString::number(900 - i * 5)});
+        table.addRow({QString::number(i), names[i % names.size()],
+                      QStringLiteral("Hoërskool %1").arg(char('A' + i % 6)),
+                      QStringLiteral("%1.%2").arg(11 + i / 10).arg(i % 10 * 7 % 100, 2, 10, QLatin1Char('0')),
+                      QString::number(900 - i * 5)});
     pc.addTable(table);
     pc.paragraph({});
     pc.paragraph(t(u"Einde van die uitslae.", u"End of the results."));

@@ -6,15 +6,9 @@
 
 namespace dovrin::ui {
 
-PageView::PageView(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+PageView::PageView(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-double PageView::scale(double zoom) const
-{
-    return zoom * logicalDpiX() / 1440.0;
-}
+double PageView::scale(double zoom) const { return zoom * logicalDpiX() / 1440.0; }
 
 void PageView::display(std::shared_ptr<const docs::Document> document, int page, double zoom)
 {

@@ -41,7 +41,8 @@ struct ProgramTexts {
 
 constexpr ProgramTexts Programs[] = {
     {PreviewProgram::ZAV2, u"Dovrin Sport - Program (Drukker)", u"Dovrin Sport - Program (Printer)", u"cmdKanseleer"},
-    {PreviewProgram::ZAV3, u"Dovrin Sport - Spanne/Atlete (Drukker)", u"Dovrin Sport - Teams/Athletes (Printer)", u"cmdExit"},
+    {PreviewProgram::ZAV3, u"Dovrin Sport - Spanne/Atlete (Drukker)", u"Dovrin Sport - Teams/Athletes (Printer)",
+     u"cmdExit"},
     {PreviewProgram::ZAV4, u"Dovrin Sport - Byeenkoms (Drukker)", u"Dovrin Sport - Meeting (Printer)", u"cmdExit"},
     {PreviewProgram::ZAV5, u"Dovrin Sport - Verslae (Drukker)", u"Dovrin Sport - Reports (Printer)", u"cmdExit"},
     {PreviewProgram::ZAV6, u"Dovrin Sport - Nutsfunksies (Drukker)", u"Dovrin Sport - Utilities (Printer)", u"cmdEnd"},
@@ -60,10 +61,7 @@ const ProgramTexts &textsOf(PreviewProgram program)
 // Zoom choices after the two fitting ones.
 constexpr double Zooms[] = {0.5, 0.75, 1.0, 1.25, 1.5, 2.0};
 
-QPushButton *button(const char *name, QWidget *parent)
-{
-    return named<QPushButton>(QString::fromLatin1(name), parent);
-}
+QPushButton *button(const char *name, QWidget *parent) { return named<QPushButton>(QString::fromLatin1(name), parent); }
 
 QLabel *logo(const char *name, const QImage &picture, QWidget *parent)
 {
@@ -77,8 +75,9 @@ QLabel *logo(const char *name, const QImage &picture, QWidget *parent)
 } // namespace
 
 PreviewForm::PreviewForm(PreviewProgram program, std::function<Language()> language, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_program(program), m_language(std::move(language))
 {
     setObjectName(u"frmPP"_qs);
@@ -183,10 +182,7 @@ QString PreviewForm::caption(PreviewProgram program, Language language)
     return QString::fromUtf16(language == Language::Afrikaans ? p.af : p.en);
 }
 
-QString PreviewForm::cancelButtonName(PreviewProgram program)
-{
-    return QString::fromUtf16(textsOf(program).button);
-}
+QString PreviewForm::cancelButtonName(PreviewProgram program) { return QString::fromUtf16(textsOf(program).button); }
 
 void PreviewForm::retranslate()
 {
@@ -242,23 +238,12 @@ bool PreviewForm::eventFilter(QObject *watched, QEvent *event)
 void PreviewForm::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
-    case Qt::Key_PageDown:
-        setPage(currentPage() + 1);
-        break;
-    case Qt::Key_PageUp:
-        setPage(currentPage() - 1);
-        break;
-    case Qt::Key_Home:
-        setPage(1);
-        break;
-    case Qt::Key_End:
-        setPage(m_document ? m_document->pageCount() : 0);
-        break;
-    case Qt::Key_Escape:
-        m_cancel->click();
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    case Qt::Key_PageDown: setPage(currentPage() + 1); break;
+    case Qt::Key_PageUp: setPage(currentPage() - 1); break;
+    case Qt::Key_Home: setPage(1); break;
+    case Qt::Key_End: setPage(m_document ? m_document->pageCount() : 0); break;
+    case Qt::Key_Escape: m_cancel->click(); break;
+    default: QWidget::keyPressEvent(event);
     }
 }
 
@@ -280,10 +265,7 @@ void PreviewForm::showPreview()
     reportExport();
 }
 
-int PreviewForm::currentPage() const
-{
-    return m_document && m_document->pageCount() > 0 ? m_page + 1 : 0;
-}
+int PreviewForm::currentPage() const { return m_document && m_document->pageCount() > 0 ? m_page + 1 : 0; }
 
 void PreviewForm::setPage(int page)
 {
@@ -392,8 +374,9 @@ void PreviewForm::askPdf()
     if (!m_document || m_document->pageCount() == 0)
         return;
     const QString exported = m_document->exported.path;
-    const QString suggested = exported.isEmpty() ? joinPath(programFolder(), t(u"Dokument.pdf", u"Document.pdf"))
-                                                 : QFileInfo(exported).absolutePath() + u'/' + QFileInfo(exported).completeBaseName() + u".pdf"_qs;
+    const QString suggested = exported.isEmpty()
+        ? joinPath(programFolder(), t(u"Dokument.pdf", u"Document.pdf"))
+        : QFileInfo(exported).absolutePath() + u'/' + QFileInfo(exported).completeBaseName() + u".pdf"_qs;
     QString path = chooseSaveFile(this, m_language(), t(u"Stoor as PDF", u"Save as PDF"), suggested,
                                   t(u"PDF-lêers (*.pdf)", u"PDF files (*.pdf)"));
     if (path.isEmpty())
@@ -403,8 +386,9 @@ void PreviewForm::askPdf()
     WriteFailure failure;
     if (!savePdf(path, &failure)) {
         m_status->clear();
-        showMessage(t(u"Die PDF-lêer kon nie geskryf word nie:\n%1\n\n%2", u"The PDF file could not be written:\n%1\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), failure.reason(m_language())));
+        showMessage(
+            t(u"Die PDF-lêer kon nie geskryf word nie:\n%1\n\n%2", u"The PDF file could not be written:\n%1\n\n%2")
+                .arg(QDir::toNativeSeparators(path), failure.reason(m_language())));
         return;
     }
     const int pages = m_document->pageCount();
@@ -421,9 +405,10 @@ void PreviewForm::reportExport()
     m_reported = m_document;
     const docs::ExportResult &r = m_document->exported;
     if (r.error == docs::ExportError::FolderNotCreated)
-        showMessage(t(u"Die gids vir die dokument bestaan nie en kon nie geskep word nie:\n%1\n\nDie dokument word net hier vertoon.",
-                      u"The folder for the document does not exist and could not be created:\n%1\n\nThe document is only shown here.")
-                        .arg(QFileInfo(r.path).absolutePath()));
+        showMessage(
+            t(u"Die gids vir die dokument bestaan nie en kon nie geskep word nie:\n%1\n\nDie dokument word net hier vertoon.",
+              u"The folder for the document does not exist and could not be created:\n%1\n\nThe document is only shown here.")
+                .arg(QFileInfo(r.path).absolutePath()));
     else if (r.error == docs::ExportError::FileNotWritten && r.failure.diskFull)
         showMessage(t(u"Die dokument kon nie gestoor word nie:\n%1\n\nDie skyf is vol. Die vorige lêer is behou. "
                       u"Die dokument word net hier vertoon.",
@@ -431,11 +416,12 @@ void PreviewForm::reportExport()
                       u"The document is only shown here.")
                         .arg(QDir::toNativeSeparators(r.path)));
     else if (r.error == docs::ExportError::FileNotWritten)
-        showMessage(t(u"Die dokument kon nie gestoor word nie:\n%1\n(%2)\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. "
-                      u"Die dokument word net hier vertoon.",
-                      u"The document could not be saved:\n%1\n(%2)\n\nIf it is open in the word processor, close it and try again. "
-                      u"The document is only shown here.")
-                        .arg(QDir::toNativeSeparators(r.path), r.failure.reason(m_language())));
+        showMessage(
+            t(u"Die dokument kon nie gestoor word nie:\n%1\n(%2)\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. "
+              u"Die dokument word net hier vertoon.",
+              u"The document could not be saved:\n%1\n(%2)\n\nIf it is open in the word processor, close it and try again. "
+              u"The document is only shown here.")
+                .arg(QDir::toNativeSeparators(r.path), r.failure.reason(m_language())));
 }
 
 void PreviewForm::showMessage(const QString &text)

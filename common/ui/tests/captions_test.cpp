@@ -22,12 +22,13 @@ TEST(Captions, EachKindOfControlTakesItsTextAndOnlyGivenTipsChange)
     auto *frame = new QGroupBox(&form);
     label->setToolTip(u"set elsewhere"_qs);
     const auto apply = [&](Language l) {
-        setCaptions(l, {
-            {button, u"&Stoor", u"&Save", u"Stoor die atleet", u"Save the athlete"},
-            {check, u"Logo", nullptr, u"Eie logo"},
-            {label, u"Lopie", u"Heat"},
-            {frame, u" Uitleg ", u" Layout "},
-        });
+        setCaptions(l,
+                    {
+                        {button, u"&Stoor", u"&Save", u"Stoor die atleet", u"Save the athlete"},
+                        {check, u"Logo", nullptr, u"Eie logo"},
+                        {label, u"Lopie", u"Heat"},
+                        {frame, u" Uitleg ", u" Layout "},
+                    });
     };
     apply(Language::English);
     EXPECT_EQ(button->text(), u"&Save"_qs);

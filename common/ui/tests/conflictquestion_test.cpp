@@ -66,8 +66,9 @@ TEST_F(ConflictQuestionTest, TheAnswerDecidesWhatIsWritten)
         theirs->exec(u"UPDATE AtlD30 SET Naam = 'Pieter', Van = 'Smit'"_qs);
         QString text;
         answerWith(QString::fromUtf16(c.button), &text);
-        const auto result = ui::saveRowAsking(nullptr, Language::English, *ours, u"atld30"_qs, 1, loaded, edited,
-                                              [](const QString &f) { return f == u"Naam"_qs ? u"Name"_qs : QString(); });
+        const auto result =
+            ui::saveRowAsking(nullptr, Language::English, *ours, u"atld30"_qs, 1, loaded, edited,
+                              [](const QString &f) { return f == u"Naam"_qs ? u"Name"_qs : QString(); });
         EXPECT_EQ(result.has_value(), c.saved);
         EXPECT_EQ(stored(), QString::fromUtf16(c.onFile));
         EXPECT_TRUE(text.contains(u"Name: on file \"Pieter\", yours \"Petrus\""_qs)) << text.toStdString();
@@ -83,7 +84,8 @@ TEST_F(ConflictQuestionTest, NoQuestionWithoutAConflictAndAfrikaansText)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(stored(), u"Petrus|Smuts"_qs);
 
-    const QString text = ui::conflictText(Language::Afrikaans, path, u"AtlD30"_qs, {{u"Van"_qs, u"Smit"_qs, QVariant(), u"Smuts"_qs}});
+    const QString text =
+        ui::conflictText(Language::Afrikaans, path, u"AtlD30"_qs, {{u"Van"_qs, u"Smit"_qs, QVariant(), u"Smuts"_qs}});
     EXPECT_TRUE(text.contains(u"Van: op lêer (leeg), u s'n \"Smuts\""_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Tabel: AtlD30"_qs));
 }

@@ -18,8 +18,9 @@ TEST(DescribeError, NamesWhatTheFileIsAndWhetherAnythingWasSaved)
     using db::Error;
     using db::ErrorKind;
     const QString options = u"/data/Kvd07.mdb"_qs, meeting = u"/data/Kvd00.mdb"_qs;
-    EXPECT_TRUE(ui::describe(Error(ErrorKind::NotMeetingData, options, {}, {}), Language::English)
-                    .startsWith(u"The file is damaged or is not one of the program's databases.\n\nFile: /data/Kvd07.mdb"_qs));
+    EXPECT_TRUE(
+        ui::describe(Error(ErrorKind::NotMeetingData, options, {}, {}), Language::English)
+            .startsWith(u"The file is damaged or is not one of the program's databases.\n\nFile: /data/Kvd07.mdb"_qs));
     EXPECT_TRUE(ui::describe(Error(ErrorKind::NotMeetingData, u"/data/KVD03.MDB"_qs, {}, {}), Language::Afrikaans)
                     .startsWith(u"Die lêer is beskadig of is nie een van die program se databasisse nie."_qs));
     EXPECT_TRUE(ui::describe(Error(ErrorKind::NotMeetingData, meeting, {}, {}), Language::English)
@@ -34,15 +35,18 @@ TEST(DescribeError, NamesWhatTheFileIsAndWhetherAnythingWasSaved)
 
     // Tables a file lacks are named together, in one message.
     const Error gone = db::tablesMissing(meeting, {u"AtlD30"_qs, u"AtlD37"_qs});
-    EXPECT_EQ(ui::describe(gone, Language::Afrikaans),
-              u"Tabelle ontbreek in die lêer.\n\nLêer: /data/Kvd00.mdb\nTabelle: AtlD30, AtlD37\n\nNiks is verander nie."_qs);
+    EXPECT_EQ(
+        ui::describe(gone, Language::Afrikaans),
+        u"Tabelle ontbreek in die lêer.\n\nLêer: /data/Kvd00.mdb\nTabelle: AtlD30, AtlD37\n\nNiks is verander nie."_qs);
     EXPECT_TRUE(ui::describe(db::tablesMissing(meeting, {u"AtlD37"_qs}), Language::English)
                     .startsWith(u"A table is missing in the file.\n\nFile: /data/Kvd00.mdb\nTable: AtlD37\n"_qs));
 
     // A missing field is named with its table.
-    const Error field = Error(ErrorKind::FieldMissing, meeting, u"AtlD30"_qs, u"Missing fields: AtlD30.Van"_qs).withField(u"Van"_qs);
-    EXPECT_EQ(ui::describe(field, Language::Afrikaans),
-              u"'n Veld ontbreek in die tabel.\n\nLêer: /data/Kvd00.mdb\nTabel: AtlD30\nVeld: Van\n\nNiks is verander nie."_qs);
+    const Error field =
+        Error(ErrorKind::FieldMissing, meeting, u"AtlD30"_qs, u"Missing fields: AtlD30.Van"_qs).withField(u"Van"_qs);
+    EXPECT_EQ(
+        ui::describe(field, Language::Afrikaans),
+        u"'n Veld ontbreek in die tabel.\n\nLêer: /data/Kvd00.mdb\nTabel: AtlD30\nVeld: Van\n\nNiks is verander nie."_qs);
     const Error fields = Error(ErrorKind::FieldMissing, meeting, u"AtlD30"_qs, {}).withField(u"Van, Bnom"_qs);
     EXPECT_TRUE(ui::describe(fields, Language::English).contains(u"Table: AtlD30\nFields: Van, Bnom\n"_qs));
 }
@@ -87,12 +91,13 @@ TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScr
     struct Case {
         Language language;
         QStringList rows;
-        QString named;   ///< the rows as the text names them
+        QString named; ///< the rows as the text names them
         QString details; ///< empty where every row is named whole
     };
     const QStringList few = athletes.mid(0, 3);
     const Case cases[] = {
-        {Language::Afrikaans, athletes, athletes.mid(0, 8).join(u'\n') + u"\n... en nog 192 (sien Besonderhede)"_qs, athletes.join(u'\n')},
+        {Language::Afrikaans, athletes, athletes.mid(0, 8).join(u'\n') + u"\n... en nog 192 (sien Besonderhede)"_qs,
+         athletes.join(u'\n')},
         {Language::English, athletes.mid(0, 9), athletes.mid(0, 8).join(u'\n') + u"\n... and 1 more (see Details)"_qs,
          athletes.mid(0, 9).join(u'\n')},
         {Language::English, few, few.join(u'\n'), QString()},
@@ -133,7 +138,8 @@ TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
         {E::OlderFormat, u"save it as .xlsx"},
     };
     for (const auto &c : cases) {
-        const QString en = ui::workbookProblem(c.error, Language::English), af = ui::workbookProblem(c.error, Language::Afrikaans);
+        const QString en = ui::workbookProblem(c.error, Language::English),
+                      af = ui::workbookProblem(c.error, Language::Afrikaans);
         EXPECT_TRUE(en.contains(QString::fromUtf16(c.en))) << en.toStdString();
         EXPECT_EQ(en.contains(u"rows"_qs), c.error == E::TooLarge) << en.toStdString();
         EXPECT_FALSE(af.isEmpty());

@@ -136,7 +136,7 @@ TEST(FormKeys, TabOrderFollowsTheLayoutNotTheOrderOfMaking)
         order << QApplication::focusWidget();
         pressAtFocus(Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QList<QWidget *> {left, leftButton, middleEdit, right}));
+    EXPECT_EQ(order, (QList<QWidget *>{left, leftButton, middleEdit, right}));
     EXPECT_EQ(QApplication::focusWidget(), left) << "the cycle closes";
 }
 
@@ -181,7 +181,7 @@ TEST(FormKeys, AStatusLineIsAStatusBarAndItsNewTextIsAnnounced)
     listenToStatusLines(before);
     EXPECT_EQ(iface->text(QAccessible::Name), u"Span gestoor"_qs);
     const std::vector<std::pair<QAccessible::Event, QString>> expected{{QAccessible::NameChanged, u"Span gestoor"_qs},
-                                                                        {QAccessible::ValueChanged, u"Span gestoor"_qs}};
+                                                                       {QAccessible::ValueChanged, u"Span gestoor"_qs}};
     EXPECT_EQ(heard, expected);
 }
 

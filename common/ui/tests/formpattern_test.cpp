@@ -85,13 +85,24 @@ TEST(FormPattern, EveryWayOfMovingTheRowFillsTheDetails)
         {"Up", [&] { key(f.grid, Qt::Key_Up); }, "Echo"},
         {"Ctrl+Home", [&] { key(f.grid, Qt::Key_Home, Qt::ControlModifier); }, "Alpha"},
         {"PageDown", [&] { key(f.grid, Qt::Key_PageDown); }, "Foxtrot"},
-        {"type-ahead", [&] { f.grid->setCurrentCell(0, 1); f.grid->keyboardSearch(u"Ch"_qs); }, "Charlie"},
+        {"type-ahead",
+         [&] {
+             f.grid->setCurrentCell(0, 1);
+             f.grid->keyboardSearch(u"Ch"_qs);
+         },
+         "Charlie"},
         {"a screen reader sets the current cell",
-         [&] { f.grid->selectionModel()->setCurrentIndex(f.grid->model()->index(3, 1), QItemSelectionModel::ClearAndSelect); },
+         [&] {
+             f.grid->selectionModel()->setCurrentIndex(f.grid->model()->index(3, 1),
+                                                       QItemSelectionModel::ClearAndSelect);
+         },
          "Delta"},
-        {"mouse", [&] {
-             QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.grid->visualRect(f.grid->model()->index(1, 1)).center());
-         }, "Bravo"},
+        {"mouse",
+         [&] {
+             QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {},
+                               f.grid->visualRect(f.grid->model()->index(1, 1)).center());
+         },
+         "Bravo"},
     };
     for (const auto &c : cases) {
         c.move();
@@ -131,7 +142,8 @@ TEST(FormPattern, CancelKeepsTheRowAndItsUnsavedEdits)
 
     { // a mouse click that is cancelled leaves the old row highlighted too
         MessageAnswers answers({QMessageBox::Cancel});
-        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {}, f.grid->visualRect(f.grid->model()->index(3, 1)).center());
+        QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {},
+                          f.grid->visualRect(f.grid->model()->index(3, 1)).center());
     }
     EXPECT_EQ(f.grid->currentDataRow(), 1);
     EXPECT_FALSE(f.grid->selectionModel()->isSelected(f.grid->model()->index(3, 1)));
@@ -189,8 +201,8 @@ TEST(FormPattern, TabSwitchAndClosingAsk)
 {
     dovrin::test::app();
     struct Form : BilingualForm {
-        Form() : BilingualForm(Language::English) {}
-        void retranslate() override {}
+        Form() : BilingualForm(Language::English) { }
+        void retranslate() override { }
     } form;
     auto *tabs = new QTabWidget(&form);
     tabs->addTab(new QWidget, u"A"_qs);
@@ -300,13 +312,14 @@ TEST(Messages, SayWhatHappenedInTheFormsLanguageAndKeepTheEngineInTheDetails)
     showError(nullptr, Language::Afrikaans, locked);
     ASSERT_EQ(answers.texts.size(), 1);
     const QString text = answers.texts[0];
-    EXPECT_TRUE(
-        test::holdsAll(text, {u"'n Ander program gebruik die lêer", u"/data/Kvd00.mdb", u"Tabel: AtlD00", u"Niks is verander nie."}));
+    EXPECT_TRUE(test::holdsAll(
+        text, {u"'n Ander program gebruik die lêer", u"/data/Kvd00.mdb", u"Tabel: AtlD00", u"Niks is verander nie."}));
     EXPECT_FALSE(text.contains(u"SELECT"_qs));
     EXPECT_FALSE(text.contains(u"locked"_qs));
     EXPECT_EQ(answers.details[0], locked.detail());
 
-    const db::Error missing(db::ErrorKind::TableMissing, u"Kvd00.mdb"_qs, u"AtlD60"_qs, u"The table is missing: AtlD60"_qs);
+    const db::Error missing(db::ErrorKind::TableMissing, u"Kvd00.mdb"_qs, u"AtlD60"_qs,
+                            u"The table is missing: AtlD60"_qs);
     EXPECT_FALSE(describe(missing, Language::Afrikaans).contains(u"The table"_qs));
     EXPECT_TRUE(describe(missing, Language::English).contains(u"Nothing was changed."_qs));
 }

@@ -124,7 +124,9 @@ TEST(Grid, DataColumnsReadWriteAndTravelWithTheirRows)
     g.setHeadings({u"Naam"_qs, u"Ges"_qs, u"Std"_qs, u"Tipe"_qs});
     EXPECT_EQ(g.textMatrix(0, 2), u"Std"_qs);
 
-    g.replaceRows({{u"Anna"_qs, u"V"_qs, u"12.5"_qs, u"1"_qs}, {u"Koos"_qs, u"M"_qs, u"9.75"_qs}, {u"Bets"_qs, u"V"_qs, u"100"_qs, u"3"_qs}},
+    g.replaceRows({{u"Anna"_qs, u"V"_qs, u"12.5"_qs, u"1"_qs},
+                   {u"Koos"_qs, u"M"_qs, u"9.75"_qs},
+                   {u"Bets"_qs, u"V"_qs, u"100"_qs, u"3"_qs}},
                   {11, 12, 13});
     EXPECT_EQ(column(g, 2), (QStringList{u"12.5"_qs, u"9.75"_qs, u"100"_qs}));
     EXPECT_EQ(column(g, 3), (QStringList{u"1"_qs, QString(), u"3"_qs}));
@@ -133,7 +135,8 @@ TEST(Grid, DataColumnsReadWriteAndTravelWithTheirRows)
     g.setTextMatrix(2, 3, u"7"_qs);
     g.addRow({u"Piet"_qs, u"M"_qs, u"10"_qs, u"2"_qs}, 14);
     g.setRowTexts(1, {u"Anna"_qs, u"F"_qs, u"12"_qs});
-    EXPECT_EQ(dovrin::test::gridRow(&g, 1), (QStringList{u"Anna"_qs, u"F"_qs, u"12"_qs, u"1"_qs})); // a short row leaves the rest
+    EXPECT_EQ(dovrin::test::gridRow(&g, 1),
+              (QStringList{u"Anna"_qs, u"F"_qs, u"12"_qs, u"1"_qs})); // a short row leaves the rest
     EXPECT_EQ(dovrin::test::gridRow(&g, 2), (QStringList{u"Koos"_qs, u"M"_qs, u"9.75"_qs, u"7"_qs}));
 
     g.sortRows({{2, true}});
@@ -286,8 +289,9 @@ struct ReaderLog {
         events.push_back(e->type());
         if (e->type() == QAccessible::Focus)
             focusChildren.push_back(e->child());
-        if (e->type() == QAccessible::TableModelChanged &&
-            static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset)
+        if (e->type() == QAccessible::TableModelChanged
+            && static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType()
+                == QAccessibleTableModelChangeEvent::ModelReset)
             ++resets;
     }
     static void clear()
@@ -332,7 +336,9 @@ TEST(GridForScreenReaders, NamesTheHeadingsAndCellsOfTheShownColumnsOnly)
     QStringList names;
     for (int i = 0; i < iface->childCount(); ++i)
         names << iface->child(i)->text(QAccessible::Name);
-    EXPECT_EQ(names, (QStringList{u"Naam"_qs, u"Span"_qs, u"Jan"_qs, u"Alfa"_qs, u"Piet"_qs, u"Bravo"_qs, u"Koos"_qs, u"Delta"_qs}));
+    EXPECT_EQ(
+        names,
+        (QStringList{u"Naam"_qs, u"Span"_qs, u"Jan"_qs, u"Alfa"_qs, u"Piet"_qs, u"Bravo"_qs, u"Koos"_qs, u"Delta"_qs}));
     EXPECT_EQ(iface->child(0)->role(), QAccessible::ColumnHeader);
     QAccessibleInterface *delta = iface->tableInterface()->cellAt(2, 1);
     ASSERT_TRUE(delta);
@@ -363,7 +369,8 @@ TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
     g->setCols(5);
     for (int c : {1, 2})
         g->setDataColumn(c);
-    g->replaceRows({{u"a1"_qs, u"x"_qs, u"y"_qs, u"a3"_qs, u"a4"_qs}, {u"b1"_qs, u"x"_qs, u"y"_qs, u"b3"_qs, u"b4"_qs}});
+    g->replaceRows(
+        {{u"a1"_qs, u"x"_qs, u"y"_qs, u"a3"_qs, u"a4"_qs}, {u"b1"_qs, u"x"_qs, u"y"_qs, u"b3"_qs, u"b4"_qs}});
     window.show();
     QApplication::setActiveWindow(&window);
     g->setFocus();

@@ -255,8 +255,7 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
         window.resize(320, 200);
         afterFirstPaint(&window, [&] {
             workStarted = now();
-            while (now() < workStarted + 0.02) {
-            }
+            while (now() < workStarted + 0.02) { }
             workEnded = now();
         });
         reportFirstPaintWhenAsked(&window);
@@ -283,7 +282,8 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     EXPECT_GT(workStarted, 0);
     EXPECT_LT(painted[2].toDouble(), workStarted);
     EXPECT_GT(shown[2].toDouble(), workEnded);
-    EXPECT_EQ(painted[3] + ' ' + painted[4], QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()));
+    EXPECT_EQ(painted[3] + ' ' + painted[4],
+              QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()));
 }
 
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
@@ -337,7 +337,8 @@ TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
                 seen << b->text();
         dialog->reject();
     });
-    const QString chosen = chooseOpenFile(nullptr, Language::Afrikaans, u"Tyd Invoer"_qs, QDir::tempPath(), u"*.txt"_qs);
+    const QString chosen =
+        chooseOpenFile(nullptr, Language::Afrikaans, u"Tyd Invoer"_qs, QDir::tempPath(), u"*.txt"_qs);
     EXPECT_TRUE(chosen.isEmpty());
     EXPECT_FALSE(native);
     EXPECT_TRUE(test::holdsAll(seen, {u"Kyk in:", u"Lêer&naam:", u"&Oop", u"Kanselleer"}));

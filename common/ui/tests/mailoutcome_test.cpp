@@ -9,7 +9,8 @@ using Status = office::MailResult::Status;
 
 namespace {
 
-office::MailResult failed(Status status, office::AddressProblem problem = office::AddressProblem::None, const QString &file = {})
+office::MailResult failed(Status status, office::AddressProblem problem = office::AddressProblem::None,
+                          const QString &file = {})
 {
     office::MailResult r;
     r.status = status;

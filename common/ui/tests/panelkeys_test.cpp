@@ -94,9 +94,10 @@ TEST(PanelKeys, APanelTakesTheFocusKeepsKeysFromWhatItCoversAndGivesTheFocusBack
         EXPECT_EQ(p.marks, 0);
         closings[i](p);
         EXPECT_FALSE(p.panel->isVisible()) << i;
-        EXPECT_EQ(QApplication::focusWidget(), p.grid) << i << ": the focus goes back where it was, not on "
-                                                        << qPrintable(QApplication::focusWidget()->objectName() +
-                                                                      QApplication::focusWidget()->metaObject()->className());
+        EXPECT_EQ(QApplication::focusWidget(), p.grid)
+            << i << ": the focus goes back where it was, not on "
+            << qPrintable(QApplication::focusWidget()->objectName()
+                          + QApplication::focusWidget()->metaObject()->className());
         EXPECT_TRUE(p.grid->isEnabled()) << i;
         EXPECT_EQ(p.grid->currentDataRow(), 2) << i;
         press(Qt::Key_Space);

@@ -46,7 +46,7 @@ struct WithApp {
 
 struct Fixture : ::testing::Test, WithApp {
     Language language = Language::Afrikaans;
-    PreviewForm form {PreviewProgram::ZAV7, [this] { return language; }};
+    PreviewForm form{PreviewProgram::ZAV7, [this] { return language; }};
 
     template <typename T> T *find(const QString &name) { return form.findChild<T *>(name); }
 
@@ -72,7 +72,7 @@ struct ProgramCase {
     const char *button;
 };
 
-class Captions : public ::testing::TestWithParam<ProgramCase> {};
+class Captions : public ::testing::TestWithParam<ProgramCase> { };
 
 TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
 {
@@ -97,17 +97,24 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     EXPECT_EQ(cancel->text(), u"&Kanselleer"_qs);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Preview, Captions,
-    ::testing::Values(
-        ProgramCase {PreviewProgram::ZAV2, u"Dovrin Sport - Program (Drukker)", u"Dovrin Sport - Program (Printer)", "cmdKanseleer"},
-        ProgramCase {PreviewProgram::ZAV3, u"Dovrin Sport - Spanne/Atlete (Drukker)", u"Dovrin Sport - Teams/Athletes (Printer)", "cmdExit"},
-        ProgramCase {PreviewProgram::ZAV4, u"Dovrin Sport - Byeenkoms (Drukker)", u"Dovrin Sport - Meeting (Printer)", "cmdExit"},
-        ProgramCase {PreviewProgram::ZAV5, u"Dovrin Sport - Verslae (Drukker)", u"Dovrin Sport - Reports (Printer)", "cmdExit"},
-        ProgramCase {PreviewProgram::ZAV6, u"Dovrin Sport - Nutsfunksies (Drukker)", u"Dovrin Sport - Utilities (Printer)", "cmdEnd"},
-        ProgramCase {PreviewProgram::ZAV7, u"Dovrin Sport - Tabelle (Drukker)", u"Dovrin Sport - Tables (Printer)", "cmdExit"},
-        ProgramCase {PreviewProgram::ZAV8, u"Dovrin Sport - Program (Drukker)", u"Dovrin Sport - Program (Printer)", "cmdKanseleer"}),
-    [](const ::testing::TestParamInfo<ProgramCase> &info) { return "ZAV" + std::to_string(int(info.param.program)); });
+INSTANTIATE_TEST_SUITE_P(Preview, Captions,
+                         ::testing::Values(ProgramCase{PreviewProgram::ZAV2, u"Dovrin Sport - Program (Drukker)",
+                                                       u"Dovrin Sport - Program (Printer)", "cmdKanseleer"},
+                                           ProgramCase{PreviewProgram::ZAV3, u"Dovrin Sport - Spanne/Atlete (Drukker)",
+                                                       u"Dovrin Sport - Teams/Athletes (Printer)", "cmdExit"},
+                                           ProgramCase{PreviewProgram::ZAV4, u"Dovrin Sport - Byeenkoms (Drukker)",
+                                                       u"Dovrin Sport - Meeting (Printer)", "cmdExit"},
+                                           ProgramCase{PreviewProgram::ZAV5, u"Dovrin Sport - Verslae (Drukker)",
+                                                       u"Dovrin Sport - Reports (Printer)", "cmdExit"},
+                                           ProgramCase{PreviewProgram::ZAV6, u"Dovrin Sport - Nutsfunksies (Drukker)",
+                                                       u"Dovrin Sport - Utilities (Printer)", "cmdEnd"},
+                                           ProgramCase{PreviewProgram::ZAV7, u"Dovrin Sport - Tabelle (Drukker)",
+                                                       u"Dovrin Sport - Tables (Printer)", "cmdExit"},
+                                           ProgramCase{PreviewProgram::ZAV8, u"Dovrin Sport - Program (Drukker)",
+                                                       u"Dovrin Sport - Program (Printer)", "cmdKanseleer"}),
+                         [](const ::testing::TestParamInfo<ProgramCase> &info) {
+                             return "ZAV" + std::to_string(int(info.param.program));
+                         });
 
 TEST_F(Fixture, PagesThroughTheDocument)
 {
@@ -256,7 +263,8 @@ TEST_F(Fixture, EveryButtonHasItsOwnKeyAndEscapeCancels)
     for (Language l : {Language::Afrikaans, Language::English}) {
         language = l;
         form.showPreview();
-        EXPECT_TRUE(test::mnemonicProblems(&form).isEmpty()) << test::mnemonicProblems(&form).join(u"; "_qs).toStdString();
+        EXPECT_TRUE(test::mnemonicProblems(&form).isEmpty())
+            << test::mnemonicProblems(&form).join(u"; "_qs).toStdString();
         EXPECT_FALSE(test::mnemonicOf(find<QPushButton>(u"cmdExit"_qs)->text()).isEmpty());
         EXPECT_TRUE(find<QPushButton>(u"cmdNext"_qs)->toolTip().contains(u"Page Down"_qs));
         find<QComboBox>(u"cmbZoom"_qs)->setFocus();
