@@ -1,10 +1,10 @@
 #include "common/ui/bilingualform.h"
 
 #include "common/ui/formkeys.h"
+#include "common/ui/savefocus.h"
 #include "common/ui/unsavedwork.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPointer>
@@ -52,11 +52,7 @@ void BilingualForm::addSaveShortcut(QWidget *form, QAbstractButton *save)
         if (!save->isEnabled() || !save->isVisible())
             return;
         // The typing goes on where it was: in a grid, not in the cell editor the save closes.
-        QWidget *was = QApplication::focusWidget();
-        for (QWidget *w = was; w && !w->isWindow(); w = w->parentWidget())
-            if (auto *view = qobject_cast<QAbstractItemView *>(w))
-                was = view;
-        const QPointer<QWidget> back = was;
+        const QPointer<QWidget> back = focusReturnPoint(QApplication::focusWidget());
         // Taking the focus commits a cell being typed, so the save sees it.
         save->setFocus(Qt::ShortcutFocusReason);
         save->click();

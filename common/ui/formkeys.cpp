@@ -76,24 +76,6 @@ QAccessibleInterface *statusLineFactory(const QString &, QObject *object)
     return nullptr;
 }
 
-bool isInput(const QWidget *w)
-{
-    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
-        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
-        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
-        || qobject_cast<const QPlainTextEdit *>(w);
-}
-
-/// A combo or spin box's text field and a cell's editor are parts of another input.
-bool partOfAnother(const QWidget *w)
-{
-    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-            || qobject_cast<const QAbstractItemView *>(p))
-            return true;
-    return false;
-}
-
 /// The first input of the window's Tab order; without one, its first control.
 QWidget *firstInput(QWidget *window)
 {
@@ -195,6 +177,23 @@ void collectLayout(QLayout *layout, QList<QWidget *> &out)
 }
 
 } // namespace
+
+bool isInput(const QWidget *w)
+{
+    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
+        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
+        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
+        || qobject_cast<const QPlainTextEdit *>(w);
+}
+
+bool partOfAnother(const QWidget *w, const QWidget *within)
+{
+    for (const QWidget *p = w->parentWidget(); p && p != within && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
+            || qobject_cast<const QAbstractItemView *>(p))
+            return true;
+    return false;
+}
 
 void orderTabsByLayout(QWidget *root)
 {

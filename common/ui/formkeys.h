@@ -22,6 +22,12 @@ void escapePresses(QWidget *panel, QAbstractButton *cancel);
 /// Names the text field of an editable combo box, which a screen reader otherwise meets unnamed.
 void nameTextField(QComboBox *box, const QString &name);
 
+/// Whether `w` takes typed input (a grid, a text field, a combo or spin box).
+bool isInput(const QWidget *w);
+/// Whether `w` is the text field of a combo or spin box or a cell's editor, i.e. part of another input
+/// (looking no further up than `within` or the window).
+bool partOfAnother(const QWidget *w, const QWidget *within = nullptr);
+
 /// Makes `label` a status line: a screen reader hears it as a status bar and is told of each new text
 /// set through showStatus.
 void makeStatusLine(QLabel *label);

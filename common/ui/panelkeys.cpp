@@ -3,19 +3,12 @@
 #include "common/ui/formkeys.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -30,24 +23,6 @@ namespace {
 bool inside(const QWidget *w, const QWidget *panel) { return w && (w == panel || panel->isAncestorOf(w)); }
 
 bool canTakeFocus(const QWidget *w) { return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus; }
-
-/// A combo or spin box's text field and a cell's editor belong to another control.
-bool partOfAnother(const QWidget *w, const QWidget *panel)
-{
-    for (const QWidget *p = w->parentWidget(); p && p != panel; p = p->parentWidget())
-        if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QAbstractSpinBox *>(p)
-            || qobject_cast<const QAbstractItemView *>(p))
-            return true;
-    return false;
-}
-
-bool isInput(const QWidget *w)
-{
-    return (qobject_cast<const QAbstractItemView *>(w) && !qobject_cast<const QHeaderView *>(w))
-        || qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w)
-        || qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QTextEdit *>(w)
-        || qobject_cast<const QPlainTextEdit *>(w);
-}
 
 void focusOn(QWidget *w)
 {

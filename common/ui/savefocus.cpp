@@ -10,16 +10,6 @@ namespace dovrin::ui {
 
 namespace {
 
-/// The control to come back to: a cell's editor stands for its grid, as the editor closes.
-QWidget *returnPoint(QWidget *w)
-{
-    QWidget *point = w;
-    for (; w && !w->isWindow(); w = w->parentWidget())
-        if (auto *view = qobject_cast<QAbstractItemView *>(w))
-            point = view;
-    return point;
-}
-
 /// Remembers where the focus was when a key or a click put it on the button.
 class FocusReturn : public QObject {
 public:
@@ -30,8 +20,9 @@ public:
             if (now != m_save)
                 return;
             // Tabbed onto the button, the official is on it: the focus stays there.
-            m_before = m_byKeyOrClick && old && old != m_save && old->window() == m_save->window() ? returnPoint(old)
-                                                                                                   : nullptr;
+            m_before = m_byKeyOrClick && old && old != m_save && old->window() == m_save->window()
+                ? focusReturnPoint(old)
+                : nullptr;
         });
         // Connected after the save's own action, so it runs once the save (and its message) is done.
         connect(save, &QAbstractButton::clicked, this, [this] { giveBack(); });
@@ -66,6 +57,15 @@ private:
 };
 
 } // namespace
+
+QWidget *focusReturnPoint(QWidget *w)
+{
+    QWidget *point = w;
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            point = view;
+    return point;
+}
 
 void returnFocusAfter(QAbstractButton *save) { new FocusReturn(save); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QWidget;
 
 namespace dovrin::ui {
 
@@ -9,5 +10,9 @@ namespace dovrin::ui {
 /// message box the save showed handed it to the button on closing. A save that put the focus
 /// somewhere else itself keeps it there.
 void returnFocusAfter(QAbstractButton *save);
+
+/// Where the focus comes back to after a save from `w`: a cell's editor stands for its grid, as the
+/// editor closes.
+QWidget *focusReturnPoint(QWidget *w);
 
 } // namespace dovrin::ui

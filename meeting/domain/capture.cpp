@@ -374,6 +374,14 @@ const ItemDefinition *CaptureSession::currentDefinition() const
                                                                                  : nullptr;
 }
 
+QString CaptureSession::itemCaption(const ItemListRow &item, Language l) const
+{
+    const ItemDefinition *d =
+        item.Tabel >= 0 && item.Tabel < int(itemDefinitions.size()) ? &itemDefinitions[size_t(item.Tabel)] : nullptr;
+    return item.number + u' ' + genderLetter(item.Ges, item.Oud, l) + u'-' + QString::number(item.Oud) + u' '
+        + (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(item.UVlak, l);
+}
+
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 {
     const ItemDefinition *d = currentDefinition();

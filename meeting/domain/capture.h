@@ -203,6 +203,8 @@ public:
     /// The name of the item's result document: "12-S14-100m-Finaal".
     QString itemDocumentName(Language l) const;
     const ItemDefinition *currentDefinition() const;
+    /// An item's caption as its heading and papers show it: "3 S-15 100m S-Fin".
+    QString itemCaption(const ItemListRow &item, Language l) const;
     /// The loaded item's record in every active set, in the order of the sets: what the records
     /// frame shows and every paper of the item prints.
     std::vector<ItemRecord> itemRecords(Language l) const;

@@ -46,12 +46,7 @@ QString drawSheetCaption(const CaptureSession &session, Language l)
     if (!item)
         return {};
     const ItemListRow *later = nextRoundOf(session.items, *item);
-    const ItemListRow &round = later ? *later : *item;
-    const ItemDefinition *d = round.Tabel >= 0 && round.Tabel < int(session.itemDefinitions.size())
-        ? &session.itemDefinitions[size_t(round.Tabel)]
-        : nullptr;
-    return round.number + u' ' + genderLetter(round.Ges, round.Oud, l) + u'-' + QString::number(round.Oud) + u' '
-        + (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(round.UVlak, l);
+    return session.itemCaption(later ? *later : *item, l);
 }
 
 QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, Language l)

@@ -365,10 +365,7 @@ void MeetingForm::showItem()
     const ItemListRow *item = m_session.currentItem();
     if (!item)
         return;
-    const ItemDefinition *d = m_session.currentDefinition();
-    const QString heading = item->number + u' ' + genderLetter(item->Ges, item->Oud, language()) + u'-'
-        + QString::number(item->Oud) + u' ' + (d ? itemName(*d, language()) : QString()) + u' '
-        + levelCaption(item->UVlak, language());
+    const QString heading = m_session.itemCaption(*item, language());
     m_itemHeading0->setText(heading);
     m_itemHeading1->setText(heading);
     m_documentName->setText(m_session.itemDocumentName(language()));
