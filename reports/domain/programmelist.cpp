@@ -41,9 +41,8 @@ QString programmeEntryText(const ReportData &data, int row, Language l)
 {
     const ProgrammeRow &p = data.programme()[row];
     const EventDefRow &d = data.definition(p.Tabverw);
-    const EventTypeRow &t = data.eventType(d.Besk);
-    const QString description = l == Language::Afrikaans ? t.Bska : t.Bske;
-    return p.ItemKey + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(p.UFvlak, l);
+    const QString description = shortName(data.eventType(d.Besk), l);
+    return itemKey(p) + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(p.UFvlak, l);
 }
 
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)

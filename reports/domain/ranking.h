@@ -63,8 +63,8 @@ public:
     explicit CatalogueIndex(const ReportData &data);
     /// The first definition with that Nommer, or the spare (not present) entry.
     const EventDefRow &definition(int nommer) const;
-    /// The first event type with that Nom, or the spare entry.
-    const EventTypeRow &eventType(int nom) const;
+    /// The first event type with that Nom; null without one.
+    const meet::EventType *eventType(int nom) const;
 
 private:
     const ReportData &m_data;

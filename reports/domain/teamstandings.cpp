@@ -327,14 +327,13 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     table.setBold({0, 0, 0, 2}, true);
     for (const TeamPointsRow &r : t.best) {
         const EventDefRow &d = ctx.data.definition(r.Tnom);
-        const EventTypeRow &type = ctx.data.eventType(d.Besk);
         points::PerformanceFormat f;
         f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
         QStringList cells{
             teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
-            (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs + analysisAgeLabel(d, l) + u')',
+            shortName(ctx.data.eventType(d.Besk), l) + u' ' + d.Nota + u" ("_qs + analysisAgeLabel(d, l) + u')',
             points::formatPerformance(r.Pres, f)};
         bases.addValues(cells, {r.Tpnt, r.Tvw, r.Pnt});
         table.addRow(cells);
