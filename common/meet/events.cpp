@@ -27,6 +27,14 @@ EventType readEventType(const db::Recordset &rs)
     t.Bske = rs.text(u"Bske"_qs);
     if (rs.hasField(u"Reg"_qs))
         t.Reg = rs.number(u"Reg"_qs);
+    if (!rs.hasField(u"Tipe"_qs))
+        return t;
+    t.Tipe = int(rs.integer(u"Tipe"_qs));
+    for (size_t i = 0; i < t.altitudeSeconds.size(); ++i) {
+        const QString height = u"H%1m"_qs.arg(1000 + 100 * i);
+        if (!rs.isNull(height))
+            t.altitudeSeconds[i] = rs.number(height);
+    }
     return t;
 }
 
