@@ -182,11 +182,10 @@ void MeetData::loadActiveRecordSets()
     if (!m_meeting)
         return;
     try {
-        db::Recordset rs(*m_meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
+        m_activeRecordSets = db::records::readActiveRecordSets(*m_meeting);
         // The draws' timekeeper sheets have room for twenty sets.
-        for (rs.moveFirst(); !rs.eof() && m_activeRecordSets.size() < 20; rs.moveNext())
-            if (rs.number(u"Aktief"_qs) == 1)
-                m_activeRecordSets.push_back({rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)), rs.text(u"Naam"_qs)});
+        if (m_activeRecordSets.size() > 20)
+            m_activeRecordSets.resize(20);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
     }

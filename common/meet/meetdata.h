@@ -3,6 +3,7 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/error.h"
+#include "common/db/stores/recordstore.h"
 #include "common/meet/events.h"
 #include "common/meet/folderpaths.h"
 
@@ -53,12 +54,7 @@ struct EntrySettings {
     QString dayDate(int day) const;
 };
 
-/// An active record set (AtlD61 with Aktief 1).
-struct ActiveRecordSet {
-    QString Simb;
-    int Verw = 0;
-    QString Naam;
-};
+using db::records::RecordSetRow;
 
 /// Which file of the opening failed.
 enum class DataFile { Programs, Meeting, Catalogue, OwnCatalogue, StickerLayout, Paths };
@@ -106,7 +102,7 @@ public:
     const std::vector<EventDefinition> &definitions() const { return m_definitions; }
     const std::vector<EventType> &types() const { return m_types; }
     const std::vector<ProgrammeItem> &programme() const { return m_programme; }
-    const std::vector<ActiveRecordSet> &activeRecordSets() const { return m_activeRecordSets; }
+    const std::vector<RecordSetRow> &activeRecordSets() const { return m_activeRecordSets; }
     /// A B or C competition or a combined event stands on the programme.
     bool hasCombinedEvents() const { return m_hasCombinedEvents; }
 
@@ -133,7 +129,7 @@ private:
     std::vector<EventType> m_types;
     QHash<int, int> m_typeIndex; // Nom -> first index
     std::vector<ProgrammeItem> m_programme;
-    std::vector<ActiveRecordSet> m_activeRecordSets;
+    std::vector<RecordSetRow> m_activeRecordSets;
     bool m_hasCombinedEvents = false;
 };
 

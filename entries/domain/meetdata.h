@@ -5,7 +5,6 @@
 
 namespace dovrin::entries {
 
-using meet::ActiveRecordSet;
 using meet::DataFile;
 using meet::EntrySettings;
 using meet::EventDefinition;
@@ -14,5 +13,6 @@ using meet::MeetData;
 using meet::OpenProblem;
 using meet::ProgrammeItem;
 using meet::ProgrammeRow;
+using meet::RecordSetRow;
 
 } // namespace dovrin::entries

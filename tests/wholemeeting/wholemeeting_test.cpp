@@ -159,7 +159,7 @@ protected:
             const bool first = s.Verw == school;
             s.Naam = first ? u"Skool"_qs : u"Provinsie"_qs;
             s.Simb = first ? u"S"_qs : u"P"_qs;
-            s.mark = u"A"_qs;
+            s.active = true;
         }
         programme::saveRecordSets(*db, sets, {});
         auto cat = m_folder.open(u"Kvd11.mdb"_qs);
