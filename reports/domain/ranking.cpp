@@ -47,9 +47,9 @@ QString rankingResultText(double performance, const EventDefRow &definition)
     return points::formatPerformance(performance, f);
 }
 
-std::vector<EntryRow> readEntryRows(const ReportData &data)
+std::vector<EntryRow> readEntryRows(db::Recordset *entries)
 {
-    return db::recordRows<EntryRow>(data.rsEntries(), [](const db::Recordset &rs) {
+    return db::recordRows<EntryRow>(entries, [](const db::Recordset &rs) {
         EntryRow r;
         r.rowid = rs.rowId();
         r.Nommer = valueOf(rs.value(u"Nommer"_qs));
