@@ -18,23 +18,22 @@
 
 namespace dovrin::meet {
 
-/// What the entries keep of a programme item.
-struct ProgrammeItem {
-    int Tabverw = 0;
-    int UFvlak = 0;
-};
-
-/// One AtlD40 row as readProgrammeItem reads it; blank fields take their defaults.
+/// One programme item (AtlD40); blank fields take their defaults.
 struct ProgrammeRow {
+    int TabVerw = 0; ///< the event definition
+    int UFvlak = 0; ///< the level
     int Nommer = 1;
     QString Sub;
-    int Tabverw = 0;
-    int UFvlak = 0;
-    double Wind = 0;
     QString Tyd = QStringLiteral("00:00");
-    QString Invoer;
-    int RowPosition = -1;
+    QString HE = QStringLiteral("E");
+    QString Invoer; ///< as stored, so a save after a reload writes what it read (" " stays " ")
+    QString Punt;
+    double Wind = 0;
+    int Draws = 1;
+    int position = 0; ///< 0-based place in the order read
 };
+/// The current row of a programme recordset.
+ProgrammeRow readProgrammeRow(const db::Recordset &rs);
 
 /// The meeting settings the entries and programme programs use, ages decoded to years.
 struct EntrySettings {
@@ -80,9 +79,6 @@ public:
     void loadProgrammeItems();
     void loadActiveRecordSets();
 
-    /// The current row of a programme recordset, with the defaults for blank fields.
-    static ProgrammeRow readProgrammeItem(const db::Recordset &rs);
-
     /// The Tipe of the first definition with that number; none without one.
     std::optional<int> lookupEventType(int definitionNumber) const;
 
@@ -101,7 +97,7 @@ public:
     const EntrySettings &settings() const { return m_settings; }
     const std::vector<EventDefinition> &definitions() const { return m_definitions; }
     const std::vector<EventType> &types() const { return m_types; }
-    const std::vector<ProgrammeItem> &programme() const { return m_programme; }
+    const std::vector<ProgrammeRow> &programme() const { return m_programme; }
     const std::vector<RecordSetRow> &activeRecordSets() const { return m_activeRecordSets; }
     /// A B or C competition or a combined event stands on the programme.
     bool hasCombinedEvents() const { return m_hasCombinedEvents; }
@@ -128,7 +124,7 @@ private:
     std::vector<EventDefinition> m_definitions;
     std::vector<EventType> m_types;
     QHash<int, int> m_typeIndex; // Nom -> first index
-    std::vector<ProgrammeItem> m_programme;
+    std::vector<ProgrammeRow> m_programme;
     std::vector<RecordSetRow> m_activeRecordSets;
     bool m_hasCombinedEvents = false;
 };

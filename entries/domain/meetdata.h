@@ -11,7 +11,6 @@ using meet::EventDefinition;
 using meet::EventType;
 using meet::MeetData;
 using meet::OpenProblem;
-using meet::ProgrammeItem;
 using meet::ProgrammeRow;
 using meet::RecordSetRow;
 

@@ -231,7 +231,7 @@ void ReportData::loadProgramme()
     if (!m_rsProgramme)
         return;
     // An emptied programme empties the lists too: keeping the last one would list items that are gone.
-    m_programme = db::recordRows<ProgrammeRow>(m_rsProgramme.get(), &meet::MeetData::readProgrammeItem);
+    m_programme = db::recordRows<ProgrammeRow>(m_rsProgramme.get(), &meet::readProgrammeRow);
 }
 
 QString itemKey(const ProgrammeRow &row) { return signedText(row.Nommer) + row.Sub; }

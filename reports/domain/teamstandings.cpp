@@ -69,7 +69,7 @@ public:
             const std::vector<bool> &selected = o.programmeSelection[1];
             for (int p = 0; p < data.programmeCount(); ++p)
                 if (size_t(p) < selected.size() && selected[size_t(p)])
-                    m_selected.insert(data.programme()[size_t(p)].Tabverw);
+                    m_selected.insert(data.programme()[size_t(p)].TabVerw);
         }
     }
 

@@ -307,7 +307,7 @@ protected:
         for (const programme::ProgrammeGridRow &r : rows)
             highest = std::max(highest, r[programme::ColNo].toInt());
         const auto item = [&](int event, int level, const QString &time) {
-            programme::ProgrammeItem i;
+            programme::ProgrammeRow i;
             i.TabVerw = event;
             i.UFvlak = level;
             i.Nommer = ++highest;
