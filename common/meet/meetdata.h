@@ -18,19 +18,20 @@
 
 namespace dovrin::meet {
 
-/// One programme item (AtlD40); blank fields take their defaults.
+/// One programme item (AtlD40); read, blank fields take their defaults.
 struct ProgrammeRow {
     int TabVerw = 0; ///< the event definition
     int UFvlak = 0; ///< the level
     int Nommer = 1;
-    QString Sub;
     QString Tyd = QStringLiteral("00:00");
-    QString HE = QStringLiteral("E");
-    QString Invoer; ///< as stored, so a save after a reload writes what it read (" " stays " ")
     QString Punt;
+    QString Sub;
+    QString Invoer; ///< as stored, so a save after a reload writes what it read (" " stays " ")
+    QString HE = QStringLiteral("E");
     double Wind = 0;
     int Draws = 1;
-    int position = 0; ///< 0-based place in the order read
+    int position = 0; ///< 0-based place in the order read; not stored
+    bool operator==(const ProgrammeRow &) const = default;
 };
 /// The current row of a programme recordset.
 ProgrammeRow readProgrammeRow(const db::Recordset &rs);
