@@ -152,7 +152,7 @@ private:
         h.time = m_item->time;
         h.round = cardRoundText(m_item->level, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_heats);
-        for (const ActiveRecordSet &set : m_meeting.sets) {
+        for (const RecordSetRow &set : m_meeting.sets) {
             const auto found = m_meeting.records.constFind({set.Verw, m_item->event});
             h.records.push_back(
                 {set.Naam + u"  "_qs,

@@ -145,10 +145,8 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         const int team = int(teamOfAthlete(r.Nommer));
         const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
         const EventDefRow &def = catalogue.definition(r.Tnom);
-        const EventTypeRow &type = catalogue.eventType(def.Besk);
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),
-                       teamAbbreviation.value(team),
-                       type.present ? (l == Language::Afrikaans ? type.Bska : type.Bske) : QString(),
+                       teamAbbreviation.value(team), shortName(catalogue.eventType(def.Besk), l),
                        rankingResultText(r.Pres, def), pointsText});
     }
     return out;
