@@ -25,7 +25,7 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
     QSet<QPair<int, int>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (!readEntryRow(rs).hasResult())
+        if (!hasResult(readEntryRow(rs)))
             rs.remove();
         else
             kept.insert({int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))});

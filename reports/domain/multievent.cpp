@@ -41,14 +41,16 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        if (r.Uvlak <= double(LevelC) || r.presBlank || r.Nommer != std::floor(r.Nommer))
+        const double number = r.Nommer.value();
+        if (r.Uvlak.value() <= double(LevelC) || r.Pres.isBlank() || number != std::floor(number))
             continue;
-        const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
+        const AthleteRow *a = athleteOf.value((long long)number, nullptr);
         if (!a)
             continue;
-        rows.push_back({a->SM, a->Oud, r.Nommer, r.Tnom, r.Tpnt, r.tpntBlank ? QString() : plainText(r.Tpnt),
-                        r.plekBlank ? QString() : plainText(r.Plek),
-                        multiEventResultText(r.Pres, catalogue.definition(r.Tnom)), a->Naam, a->Van,
+        rows.push_back({a->SM, a->Oud, number, eventOf(r), r.Tpnt.value(),
+                        r.Tpnt.isBlank() ? QString() : plainText(r.Tpnt.value()),
+                        r.Plek.isBlank() ? QString() : plainText(r.Plek.value()),
+                        multiEventResultText(r.Pres.value(), catalogue.definition(eventOf(r))), a->Naam, a->Van,
                         teamOf.value(a->Spanno)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MultiEventRow &x, const MultiEventRow &y) {
