@@ -4,7 +4,6 @@
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 
-#include "common/db/fields.h"
 #include "reports/domain/numbertext.h"
 #include "common/points/performancetext.h"
 
