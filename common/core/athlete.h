@@ -27,6 +27,8 @@ inline int runningOfAthlete(int nommer) { return runningOfAthlete(static_cast<lo
 /// and what is left of it after the team's thousands.
 inline double teamOfAthlete(double nommer) { return std::floor(nommer / kAthletesPerTeam); }
 inline double runningOfAthlete(double nommer) { return nommer - kAthletesPerTeam * teamOfAthlete(nommer); }
+/// The entry number of an athlete whose running number is read as a stored number, fraction and all.
+inline double storedAthleteNumber(double team, double running) { return team * kAthletesPerTeam + running; }
 
 /// Gender letters as stored: "S" boys and men, "M" girls and women.
 enum class Gender { Male, Female };

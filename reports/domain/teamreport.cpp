@@ -1,6 +1,7 @@
 #include "reports/domain/teamreport.h"
 
 #include "common/core/ages.h"
+#include "common/core/athlete.h"
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
@@ -176,7 +177,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         person[3] = athlete.Bnom;
         person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
 
-        for (const TeamEntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
+        for (const TeamEntryRow &entry : rows.entries(storedAthleteNumber(team, db::numberOr(athlete.Nommer, 0)))) {
             const double uvlak = db::numberOr(entry.Uvlak, 0);
             const double plek = db::numberOr(entry.Plek, 0);
             if (uvlak < double(LevelSemiFinal)) {

@@ -265,8 +265,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped),
-                                           number % kAthletesPerTeam); // toward zero: negative for a negative number
+                highest[mapped] = std::max(highest.value(mapped), (long long)runningOfAthlete(number));
             }
             athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();
