@@ -9,6 +9,11 @@
 
 namespace dovrin::reports {
 
+namespace {
+// The official catalogue's relay event types; an empty place carries no event type.
+constexpr int kFirstRelayType = 17, kLastRelayType = 27, kNoEventType = 0;
+} // namespace
+
 void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
 {
     const Language l = ctx.language;
@@ -74,9 +79,9 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                 if (r.team != team)
                     continue;
                 QString athlete;
-                if (r.eventType >= 17 && r.eventType <= 27) {
+                if (r.eventType >= kFirstRelayType && r.eventType <= kLastRelayType) {
                     athlete = tr(l, u"Span", u"Team");
-                } else if (r.eventType == 0) {
+                } else if (r.eventType == kNoEventType) {
                     athlete = tr(l, u"(Geen)", u"(None)");
                 } else if (!r.relay) {
                     const auto number = entryNumber.constFind(r.rowid);

@@ -72,7 +72,7 @@ bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
 /// The B rows of the second series stay apart even where a relay counts in any round.
 bool inSeries(const QVariant &uvlak, SeriesRounds rounds)
 {
-    const bool b = !db::isBlank(uvlak) && db::numberOr(uvlak, -1) == 5;
+    const bool b = !db::isBlank(uvlak) && db::numberOr(uvlak, -1) == double(LevelB);
     return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
 }
 

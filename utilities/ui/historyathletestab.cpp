@@ -3,6 +3,7 @@
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/historycells.h"
 
+#include "common/core/ages.h"
 #include "common/core/eventkinds.h"
 #include "common/core/numbers.h"
 #include "common/points/performancereader.h"
@@ -176,7 +177,7 @@ void HistoryPage::retranslateAthletesPage()
         m_gender->clear();
         m_gender->addItems({t(u"Manlik", u"Male"), t(u"Vroulik", u"Female")});
         m_age->clear();
-        for (int age = 6; age <= 24; ++age)
+        for (int age = 6; age < kOpenAgeCode; ++age)
             m_age->addItem(QString::number(age) + t(u" Jr", u" Yr"));
         m_age->addItem(u"Senior"_qs);
         m_gender->setCurrentIndex(g);
