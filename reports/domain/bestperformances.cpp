@@ -166,14 +166,12 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     printer.setLeftMargin(400);
     if (ctx.state.AgeGroupIndex == 1) {
         startReportSection(ctx);
-        printer.setFontSize(14);
-        printer.setBold(true);
-        printer.text((sex == u'S'       ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
-                          : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
-                                        : tr(l, u"Beste prestasies Totaal", u"Best performances Total"))
-                     + u'\n');
-        printer.setFontSize(11);
-        printer.setBold(false);
+        printReportTitle(printer,
+                         (sex == u'S'       ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
+                              : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
+                                            : tr(l, u"Beste prestasies Totaal", u"Best performances Total"))
+                             + u'\n',
+                         11);
         if (o.threshold)
             printer.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText
                          + (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points"))

@@ -194,11 +194,7 @@ void printMedalStandings(ReportContext &ctx)
 
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer, tr(l, u"Stand van medaljes", u"Medal standings") + u'\n', 12);
     printer.text(u"\n"_qs);
     const int mode = o.medals.events;
     printer.text((mode == 1       ? tr(l, u"Spesifieke items.", u"Specific events.")

@@ -193,11 +193,7 @@ void printParticipationAnalysis(ReportContext &ctx)
 
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer, tr(l, u"Deelname ontleding", u"Participation") + u'\n', 12);
     printer.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams")
                                            : tr(l, u"Geselekteerde spanne", u"Selected teams"))
                  + u'\n');

@@ -232,13 +232,11 @@ namespace {
 
 void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort, int page)
 {
-    ctx.printer.setFontSize(14);
-    ctx.printer.setBold(true);
-    ctx.printer.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')'
-                     + (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString())
-                     + u'\n');
-    ctx.printer.setFontSize(11);
-    ctx.printer.setBold(false);
+    printReportTitle(ctx.printer,
+                     tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')'
+                         + (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString())
+                         + u'\n',
+                     11);
 }
 
 } // namespace

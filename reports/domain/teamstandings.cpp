@@ -425,16 +425,14 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     const std::vector<PlacedTeam> placed = placeTeams(totals);
     startReportSection(ctx);
     const QChar sex = ctx.state.ReportSex;
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text((sex == u'S'       ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
-                      : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
-                                    : tr(l, u"Puntestand Totaal", u"Total Scores"))
-                 + (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
-                                          : tr(l, u" - Puntestelsel", u" - Point system"))
-                 + u"\n\n"_qs);
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer,
+                     (sex == u'S'       ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
+                          : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
+                                        : tr(l, u"Puntestand Totaal", u"Total Scores"))
+                         + (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
+                                                  : tr(l, u" - Puntestelsel", u" - Point system"))
+                         + u"\n\n"_qs,
+                     12);
     printOptionLines(ctx, allAges);
     if (placed.empty())
         return;

@@ -182,14 +182,13 @@ struct VictorPrinter {
     void headings(bool withBComp)
     {
         docs::PrintControl &printer = ctx.printer;
-        printer.setFontSize(14);
-        printer.setBold(true);
-        printer.text((ctx.state.AgeMode == 2
-                          ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
-                          : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)"))
-                     + u'\n');
-        printer.setFontSize(11);
-        printer.setBold(false);
+        printReportTitle(
+            printer,
+            (ctx.state.AgeMode == 2
+                 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
+                 : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)"))
+                + u'\n',
+            11);
         if (o.basis == 0) {
             printer.text(tr(l, u"TVW Tabel punte gebruik", u"TVW Table used") + u'\n');
         } else if (o.basis == 2) {
