@@ -37,7 +37,7 @@ EntryRow readEntry(const db::Recordset &rs, bool relay)
     e.row.Tpnt = db::numberOr(rs.value(u"Tpnt"_qs), 0);
     e.row.Pnt = db::numberOr(rs.value(u"Pnt"_qs), 0);
     e.row.Pres = db::numberOr(rs.value(u"Pres"_qs), 0);
-    e.row.athlete = relay ? 0 : int(nommer);
+    e.row.athlete = relay ? 0 : nommer;
     e.row.Tnom = int(db::numberOr(rs.value(u"Tnom"_qs), 0));
     e.Uvlak = rs.value(u"Uvlak"_qs);
     return e;
@@ -292,10 +292,11 @@ void boldHeading(docs::Table &t, int lastCol)
     t.setBold({0, 0, 0, lastCol}, true);
 }
 
-QString athleteName(const ReportData &data, int athlete)
+/// The athlete of an entry number; a fraction in it names none.
+QString athleteName(const ReportData &data, double athlete)
 {
     db::Recordset *rs = data.rsAthletes();
-    const int team = teamOfAthlete(athlete);
+    const double team = teamOfAthlete(athlete);
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
