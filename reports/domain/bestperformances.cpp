@@ -143,9 +143,8 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
             place = int(i) + 1;
         previous = pointsText;
         const int team = int(teamOfAthlete(r.Nommer));
-        // A fraction in the entry's number names no athlete.
-        const AthleteRow *a =
-            r.Nommer == std::floor(r.Nommer) ? athleteOf.value((long long)r.Nommer, nullptr) : nullptr;
+        const auto number = athleteNumberOfEntry(r.Nommer);
+        const AthleteRow *a = number ? athleteOf.value(*number, nullptr) : nullptr;
         const EventDefRow &def = catalogue.definition(r.Tnom);
         const EventTypeRow &type = catalogue.eventType(def.Besk);
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),

@@ -1,5 +1,6 @@
 #include "reports/domain/megareport.h"
 
+#include "common/core/athlete.h"
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
 #include "reports/domain/ranking.h"
@@ -85,8 +86,9 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                     athlete = tr(l, u"(Geen)", u"(None)");
                 } else if (!r.relay) {
                     const auto number = entryNumber.constFind(r.rowid);
-                    const AthleteRow *a =
-                        number == entryNumber.constEnd() ? nullptr : athleteOf.value((long long)*number, nullptr);
+                    const auto athleteNumber =
+                        number == entryNumber.constEnd() ? std::nullopt : athleteNumberOfEntry(*number);
+                    const AthleteRow *a = athleteNumber ? athleteOf.value(*athleteNumber, nullptr) : nullptr;
                     if (a)
                         athlete = a->Van + u", "_qs + a->Naam;
                 }

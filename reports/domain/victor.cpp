@@ -1,5 +1,6 @@
 #include "reports/domain/victor.h"
 
+#include "common/core/athlete.h"
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/docs/table.h"
@@ -63,9 +64,9 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
         size_t j = i;
         while (j < entries.size() && entries[j].Nommer == entries[i].Nommer)
             ++j;
-        const double number = entries[i].Nommer;
-        if (number == std::floor(number) && !byNumber.contains((long long)number))
-            byNumber.insert((long long)number, {i, j});
+        const auto number = athleteNumberOfEntry(entries[i].Nommer);
+        if (number && !byNumber.contains(*number))
+            byNumber.insert(*number, {i, j});
         i = j;
     }
     QHash<int, int> teamPosition;

@@ -291,7 +291,7 @@ using EntriesByAthlete = Lookup<Entry, long long>;
 EntriesByAthlete entriesByAthlete(const std::vector<Entry> &stored)
 {
     return {pointersTo(stored),
-            [](const Entry &e) { return e.Nommer ? std::optional((long long)*e.Nommer) : std::nullopt; }};
+            [](const Entry &e) { return e.Nommer ? athleteNumberOfEntry(*e.Nommer) : std::nullopt; }};
 }
 
 /// Deletes the rows of a table whose rowid is in the set, walking it in stored order.

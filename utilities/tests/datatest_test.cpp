@@ -146,6 +146,10 @@ TEST_F(Checks, AFractionInAnEntryNumberNamesNoAthlete)
     build().item(1, on).entry(a, on);
     exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1003.5, %1, 0)"_qs.arg(on));
     EXPECT_EQ(count(7), 1);
+    // Nor is it the athlete's entry in another age group or of the other gender.
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1003.5, %1, 0)"_qs.arg(event(14, true)));
+    EXPECT_EQ(count(4), 0);
+    EXPECT_EQ(count(5), 0);
 }
 
 TEST_F(Checks, NextLevelWithoutAPlaceBefore)
