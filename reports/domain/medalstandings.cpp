@@ -118,9 +118,9 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
                 || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
-            if (k > 0)
-                finals[(long long)db::numberOr(rs->value(u"Nommer"_qs), 0)].push_back(
-                    {int(db::numberOr(rs->value(u"Tnom"_qs), 0)), k});
+            const auto number = athleteNumberOfEntry(db::numberOr(rs->value(u"Nommer"_qs), 0));
+            if (k > 0 && number)
+                finals[*number].push_back({int(db::numberOr(rs->value(u"Tnom"_qs), 0)), k});
         }
     QHash<int, std::vector<long long>> runningByTeam;
     if (db::Recordset *rs = data.rsAthletes())
