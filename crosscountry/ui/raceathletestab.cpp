@@ -318,7 +318,7 @@ void RaceForm::newAthlete()
     setStoredId(m_athleteGrid, r, -1);
     m_filling = false;
     m_athletesWork->setDirty();
-    m_athleteGrid->setCurrentCell(r, 1);
+    m_athleteGrid->setCurrentCell(r, AthleteNaam);
     m_athleteGrid->setFocus(Qt::OtherFocusReason); // the new athlete's name is typed next, not over the team's
 }
 

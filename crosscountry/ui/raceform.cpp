@@ -127,8 +127,8 @@ void RaceForm::showLanguageParts()
 {
     // The team columns and their two buttons belong to the English form only.
     const bool english = language() == Language::English;
-    m_athleteGrid->setColumnHidden(6, !english);
-    m_athleteGrid->setColumnHidden(7, !english);
+    m_athleteGrid->setColumnHidden(AthleteTeam, !english);
+    m_athleteGrid->setColumnHidden(AthleteAbr, !english);
     m_printAthletes->setVisible(english);
     m_selectAll->setVisible(english);
 }

@@ -119,7 +119,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     connect(m_items, &QTableWidget::cellClicked, this, [this](int r, int) {
         m_resultRow = r + 1;
         m_eventFrame->setVisible(false);
-        m_items->setCurrentCell(r, 1);
+        m_items->setCurrentCell(r, kResultPerformance);
     });
     connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
@@ -369,7 +369,7 @@ void HistoryPage::addResult()
     m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
     fillHistoryEventList();
     ++m_filling;
-    m_items->setCurrentDataRow(row, 1);
+    m_items->setCurrentDataRow(row, kResultPerformance);
     --m_filling;
     m_eventFrame->setVisible(true);
     m_gender->setFocus();
