@@ -1,6 +1,7 @@
 #include "common/meet/events.h"
 
 #include "common/core/numbers.h"
+#include "common/db/fields.h"
 
 namespace dovrin::meet {
 
@@ -27,6 +28,18 @@ EventType readEventType(const db::Recordset &rs)
     t.Bske = rs.text(u"Bske"_qs);
     if (rs.hasField(u"Reg"_qs))
         t.Reg = rs.number(u"Reg"_qs);
+    if (!rs.hasField(u"Tipe"_qs))
+        return t;
+    t.Tipe = int(rs.integer(u"Tipe"_qs));
+    static const std::array<QString, 11> heights = [] {
+        std::array<QString, 11> names;
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i] = u"H%1m"_qs.arg(1000 + 100 * i);
+        return names;
+    }();
+    for (size_t i = 0; i < heights.size(); ++i)
+        if (rs.hasField(heights[i]) && !db::isBlank(rs.value(heights[i])))
+            t.altitudeSeconds[i] = rs.number(heights[i]);
     return t;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <array>
+#include <optional>
+
 namespace dovrin::meet {
 
 /// One event definition of the official (AtlD10) or own (AtlD19) catalogue.
@@ -24,9 +27,13 @@ struct EventDefinition {
 
 /// One event type of AtlD11 or AtlD18.
 struct EventType {
-    int Nom = 0;
+    int Nom = 0; ///< stored as its digits
     QString Ita, Bska, Ite, Bske;
     double Reg = 0; ///< seconds added to a hand-timed performance; 0 where the file has no such field
+    /// The official catalogue's (AtlD11) alone: the event kind, and the seconds added at 1000 m to
+    /// 2000 m above sea level (H1000m .. H2000m), none where blank.
+    int Tipe = 0;
+    std::array<std::optional<double>, 11> altitudeSeconds;
 };
 
 /// The definition the recordset stands on.

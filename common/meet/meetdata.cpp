@@ -137,17 +137,20 @@ const EventType *MeetData::typeOf(const EventDefinition &def) const
     return it == m_typeIndex.constEnd() ? nullptr : &m_types[size_t(*it)];
 }
 
-ProgrammeRow MeetData::readProgrammeItem(const db::Recordset &rs)
+ProgrammeRow readProgrammeRow(const db::Recordset &rs)
 {
     ProgrammeRow row;
+    row.TabVerw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
+    row.UFvlak = int(db::numberOr(rs.value(u"UFvlak"_qs), 0));
     row.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
     row.Sub = db::blankOr(rs.value(u"Sub"_qs), QString());
-    row.Tabverw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
-    row.UFvlak = int(db::numberOr(rs.value(u"UFvlak"_qs), 0));
-    row.Wind = db::numberOr(rs.value(u"Wind"_qs), 0);
     row.Tyd = db::blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
-    row.Invoer = db::blankOr(rs.value(u"Invoer"_qs), QString());
-    row.RowPosition = rs.absolutePosition();
+    row.HE = db::blankOr(rs.value(u"HE"_qs), u"E"_qs);
+    row.Invoer = rs.value(u"Invoer"_qs).toString();
+    row.Punt = db::blankOr(rs.value(u"Punt"_qs), QString());
+    row.Wind = db::numberOr(rs.value(u"Wind"_qs), 0);
+    row.Draws = int(db::numberOr(rs.value(u"Draws"_qs), 1));
+    row.position = rs.absolutePosition();
     return row;
 }
 
@@ -163,13 +166,13 @@ void MeetData::loadProgrammeItems()
     try {
         db::Recordset rs(*m_meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const ProgrammeRow row = readProgrammeItem(rs);
-            m_programme.push_back({row.Tabverw, row.UFvlak});
-            const auto it = firstDefinition.constFind(row.Tabverw);
+            ProgrammeRow row = readProgrammeRow(rs);
+            const auto it = firstDefinition.constFind(row.TabVerw);
             if (it != firstDefinition.constEnd())
                 m_definitions[size_t(*it)].OnProgramme = true;
             if (row.UFvlak > LevelHeat)
                 m_hasCombinedEvents = true;
+            m_programme.push_back(std::move(row));
         }
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
@@ -182,11 +185,10 @@ void MeetData::loadActiveRecordSets()
     if (!m_meeting)
         return;
     try {
-        db::Recordset rs(*m_meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
+        m_activeRecordSets = db::records::readActiveRecordSets(*m_meeting);
         // The draws' timekeeper sheets have room for twenty sets.
-        for (rs.moveFirst(); !rs.eof() && m_activeRecordSets.size() < 20; rs.moveNext())
-            if (rs.number(u"Aktief"_qs) == 1)
-                m_activeRecordSets.push_back({rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)), rs.text(u"Naam"_qs)});
+        if (m_activeRecordSets.size() > 20)
+            m_activeRecordSets.resize(20);
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
     }

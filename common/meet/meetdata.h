@@ -3,6 +3,7 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/error.h"
+#include "common/db/stores/recordstore.h"
 #include "common/meet/events.h"
 #include "common/meet/folderpaths.h"
 
@@ -17,23 +18,23 @@
 
 namespace dovrin::meet {
 
-/// What the entries keep of a programme item.
-struct ProgrammeItem {
-    int Tabverw = 0;
-    int UFvlak = 0;
-};
-
-/// One AtlD40 row as readProgrammeItem reads it; blank fields take their defaults.
+/// One programme item (AtlD40); read, blank fields take their defaults.
 struct ProgrammeRow {
+    int TabVerw = 0; ///< the event definition
+    int UFvlak = 0; ///< the level
     int Nommer = 1;
-    QString Sub;
-    int Tabverw = 0;
-    int UFvlak = 0;
-    double Wind = 0;
     QString Tyd = QStringLiteral("00:00");
-    QString Invoer;
-    int RowPosition = -1;
+    QString Punt;
+    QString Sub;
+    QString Invoer; ///< as stored, so a save after a reload writes what it read (" " stays " ")
+    QString HE = QStringLiteral("E");
+    double Wind = 0;
+    int Draws = 1;
+    int position = 0; ///< 0-based place in the order read; not stored
+    bool operator==(const ProgrammeRow &) const = default;
 };
+/// The current row of a programme recordset.
+ProgrammeRow readProgrammeRow(const db::Recordset &rs);
 
 /// The meeting settings the entries and programme programs use, ages decoded to years.
 struct EntrySettings {
@@ -53,12 +54,7 @@ struct EntrySettings {
     QString dayDate(int day) const;
 };
 
-/// An active record set (AtlD61 with Aktief 1).
-struct ActiveRecordSet {
-    QString Simb;
-    int Verw = 0;
-    QString Naam;
-};
+using db::records::RecordSetRow;
 
 /// Which file of the opening failed.
 enum class DataFile { Programs, Meeting, Catalogue, OwnCatalogue, StickerLayout, Paths };
@@ -84,9 +80,6 @@ public:
     void loadProgrammeItems();
     void loadActiveRecordSets();
 
-    /// The current row of a programme recordset, with the defaults for blank fields.
-    static ProgrammeRow readProgrammeItem(const db::Recordset &rs);
-
     /// The Tipe of the first definition with that number; none without one.
     std::optional<int> lookupEventType(int definitionNumber) const;
 
@@ -105,8 +98,8 @@ public:
     const EntrySettings &settings() const { return m_settings; }
     const std::vector<EventDefinition> &definitions() const { return m_definitions; }
     const std::vector<EventType> &types() const { return m_types; }
-    const std::vector<ProgrammeItem> &programme() const { return m_programme; }
-    const std::vector<ActiveRecordSet> &activeRecordSets() const { return m_activeRecordSets; }
+    const std::vector<ProgrammeRow> &programme() const { return m_programme; }
+    const std::vector<RecordSetRow> &activeRecordSets() const { return m_activeRecordSets; }
     /// A B or C competition or a combined event stands on the programme.
     bool hasCombinedEvents() const { return m_hasCombinedEvents; }
 
@@ -132,8 +125,8 @@ private:
     std::vector<EventDefinition> m_definitions;
     std::vector<EventType> m_types;
     QHash<int, int> m_typeIndex; // Nom -> first index
-    std::vector<ProgrammeItem> m_programme;
-    std::vector<ActiveRecordSet> m_activeRecordSets;
+    std::vector<ProgrammeRow> m_programme;
+    std::vector<RecordSetRow> m_activeRecordSets;
     bool m_hasCombinedEvents = false;
 };
 

@@ -8,6 +8,7 @@
 #include "common/testing/widgetapp.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +99,9 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     {
         test::MessageAnswers ok;
         form->backupRaceDatabase();
-        EXPECT_EQ(ok.texts, QStringList{u"Rugsteun was suksesvol."_qs});
+        EXPECT_EQ(
+            ok.texts,
+            QStringList{u"Rugsteun was suksesvol: "_qs + QDir::toNativeSeparators(folder.file(u"Skole La.mdb"_qs))});
     }
     EXPECT_TRUE(form->maintenanceFrame()->isVisibleTo(form.get()));
     ASSERT_TRUE(QFile::exists(folder.file(u"Skole La.mdb"_qs)));

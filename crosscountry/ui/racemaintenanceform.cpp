@@ -12,6 +12,7 @@
 #include "common/ui/messages.h"
 #include "common/ui/unsavedwork.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -178,7 +179,9 @@ void RaceForm::backupRaceDatabase()
             t(u"Bestaande data", u"Existing data")))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))
-        ui::inform(this, language(), t(u"Rugsteun was suksesvol.", u"Backup completed."), t(u"Suksesvol", u"Backup"));
+        ui::inform(this, language(),
+                   t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(QDir::toNativeSeparators(target.path)),
+                   t(u"Suksesvol", u"Backup"));
 }
 
 } // namespace dovrin::crosscountry

@@ -30,19 +30,19 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
         else
             kept.insert({int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))});
     }
-    for (const ProgrammeItem &item : data.programme()) {
+    for (const ProgrammeRow &item : data.programme()) {
         if (item.UFvlak <= LevelC)
             continue;
         bool held = false;
         for (const EventDefinition &d : data.definitions())
-            if (d.Nommer == item.Tabverw && d.SM == gender && d.Oud == age) {
+            if (d.Nommer == item.TabVerw && d.SM == gender && d.Oud == age) {
                 held = true;
                 break;
             }
-        if (!held || kept.contains({item.Tabverw, item.UFvlak}))
+        if (!held || kept.contains({item.TabVerw, item.UFvlak}))
             continue;
-        addFreshEntryRow(rs, EntryTable::Athletes, number, item.Tabverw, item.UFvlak, u" "_qs, nullptr);
-        kept.insert({item.Tabverw, item.UFvlak});
+        addFreshEntryRow(rs, EntryTable::Athletes, number, item.TabVerw, item.UFvlak, u" "_qs, nullptr);
+        kept.insert({item.TabVerw, item.UFvlak});
     }
     tx.commit();
     return saved;

@@ -35,16 +35,16 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         firstDefinition.insert(defs[i].Nommer, i);
     db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const ProgrammeRow row = MeetData::readProgrammeItem(rs);
+        const ProgrammeRow row = meet::readProgrammeRow(rs);
         DrawProgrammeItem item;
         item.number = QString::number(row.Nommer) + row.Sub.trimmed();
         item.time = row.Tyd.left(5);
         item.level = row.UFvlak;
-        item.event = row.Tabverw;
+        item.event = row.TabVerw;
         item.punt = rs.text(u"Punt"_qs);
         item.day = rs.isNull(u"Draws"_qs) ? 1 : int(rs.integer(u"Draws"_qs));
         item.roundCode = itemListRoundCode(row.UFvlak, l);
-        const auto it = firstDefinition.constFind(row.Tabverw);
+        const auto it = firstDefinition.constFind(row.TabVerw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
             item.type = def.Tipe;

@@ -70,11 +70,11 @@ QString cardRecordsText(const std::vector<CardRecord> &records, int tipe)
     return parts.join(u" ; "_qs);
 }
 
-std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<ActiveRecordSet> &sets, int event)
+std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<RecordSetRow> &sets, int event)
 {
     std::vector<CardRecord> out;
     db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Tnom"_qs, event).orderedBy(u"Verw"_qs));
-    for (const ActiveRecordSet &set : sets)
+    for (const RecordSetRow &set : sets)
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (rs.integer(u"Verw"_qs) == set.Verw)
                 out.push_back({set.Naam.trimmed(), rs.number(u"Rek"_qs)});

@@ -32,7 +32,7 @@ struct CardRecord {
 /// characters or fewer shows " - " before the set's name and keeps the others.
 QString cardRecordsText(const std::vector<CardRecord> &records, int tipe);
 /// The records of an event in every active record set, the sets in their order.
-std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<ActiveRecordSet> &sets, int event);
+std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<RecordSetRow> &sets, int event);
 
 struct CardTeam {
     QString abbreviation, name;

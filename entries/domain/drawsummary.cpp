@@ -164,11 +164,9 @@ void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, 
 
 QString summaryRoundText(int level, Language l)
 {
-    // The summary has always spelt these two in English its own way; the rest read as on the cards.
+    // The summary writes "placing" small; the rest read as on the cards.
     if (l == Language::English && level == LevelFinalOnTime)
         return u"Final, Time placing"_qs;
-    if (l == Language::English && level == LevelB) // the cards' "5 Kamp"
-        return u"Pentahlon"_qs;
     return cardRoundText(level, l);
 }
 

@@ -5,14 +5,13 @@
 
 namespace dovrin::entries {
 
-using meet::ActiveRecordSet;
 using meet::DataFile;
 using meet::EntrySettings;
 using meet::EventDefinition;
 using meet::EventType;
 using meet::MeetData;
 using meet::OpenProblem;
-using meet::ProgrammeItem;
 using meet::ProgrammeRow;
+using meet::RecordSetRow;
 
 } // namespace dovrin::entries

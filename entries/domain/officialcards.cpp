@@ -152,7 +152,7 @@ private:
         h.time = m_item->time;
         h.round = cardRoundText(m_item->level, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_heats);
-        for (const ActiveRecordSet &set : m_meeting.sets) {
+        for (const RecordSetRow &set : m_meeting.sets) {
             const auto found = m_meeting.records.constFind({set.Verw, m_item->event});
             h.records.push_back(
                 {set.Naam + u"  "_qs,
@@ -316,7 +316,7 @@ private:
     std::vector<cards::OrderColumn> fieldColumns(bool wind) const
     {
         const QString best = t(u"Beste", u"Best");
-        const QString surname = wind && m_o.namesFirst ? t(u"Van", u"Suname") : t(u"Van", u"Surname");
+        const QString surname = t(u"Van", u"Surname");
         const std::vector<double> names{1500, 1600, 800};
         const QStringList nameHeads{t(u"Naam", u"Name"), surname, t(u"Span", u"Team")};
         const std::vector<OrderField> nameFields{OrderField::Name, OrderField::Surname, OrderField::Team};

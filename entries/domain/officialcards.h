@@ -49,7 +49,7 @@ RecordTable loadRecordTable(db::Database &meeting);
 /// What every card heading shows of the meeting.
 struct CardMeeting {
     EntrySettings settings;
-    std::vector<ActiveRecordSet> sets;
+    std::vector<RecordSetRow> sets;
     RecordTable records;
 };
 

@@ -123,14 +123,14 @@ QString key(const QString &sm, double age, int type)
 } // namespace
 
 WorkbookEvents::WorkbookEvents(const std::vector<EventDefinition> &definitions,
-                               const std::vector<ProgrammeItem> &programme)
+                               const std::vector<ProgrammeRow> &programme)
     : m_definitions(definitions)
 {
     for (size_t i = 0; i < definitions.size(); ++i)
         m_byKey[key(definitions[i].SM, definitions[i].Oud, definitions[i].Besk)].push_back(int(i));
-    for (const ProgrammeItem &item : programme)
+    for (const ProgrammeRow &item : programme)
         if (item.UFvlak < LevelB) {
-            int &level = m_level[item.Tabverw];
+            int &level = m_level[item.TabVerw];
             level = std::max(level, item.UFvlak);
         }
 }

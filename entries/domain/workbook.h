@@ -119,7 +119,7 @@ BestPerformance workbookBestPerformance(const QString &cell);
 /// The lookups of the import, built once from the catalogue and the programme.
 class WorkbookEvents {
 public:
-    WorkbookEvents(const std::vector<EventDefinition> &definitions, const std::vector<ProgrammeItem> &programme);
+    WorkbookEvents(const std::vector<EventDefinition> &definitions, const std::vector<ProgrammeRow> &programme);
 
     /// The definitions an athlete's event cell at `sheetColumn` (F..BF) enters, in catalogue order.
     std::vector<const EventDefinition *> athleteCell(const QString &sm, double age, int sheetColumn) const;

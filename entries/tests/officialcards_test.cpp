@@ -42,7 +42,7 @@ CardMeeting meeting()
     m.settings.Opm = u"Interhoër"_qs;
     m.settings.Plek = u"Tuks"_qs;
     m.settings.Datum = QDate(2024, 3, 15);
-    m.sets = {{u"S"_qs, 1, u"Skool"_qs}, {u"P"_qs, 2, u"Provinsie"_qs}};
+    m.sets = {{1, u"Skool"_qs, u"S"_qs, true}, {2, u"Provinsie"_qs, u"P"_qs, true}};
     m.records.insert({1, 40}, 221.5);
     return m;
 }

@@ -112,10 +112,10 @@ TEST_F(Opener, ReadsBlankProgrammeFieldsAsTheirDefaults)
 {
     meeting().exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak, Nommer, Sub, Tyd) VALUES (NULL, NULL, NULL, NULL, '  ')"_qs);
     db::Recordset rs(meeting(), db::Query(u"AtlD40"_qs));
-    const ProgrammeRow row = MeetData::readProgrammeItem(rs);
+    const ProgrammeRow row = meet::readProgrammeRow(rs);
     EXPECT_EQ(row.Nommer, 1);
-    EXPECT_EQ(row.Tabverw, 0);
+    EXPECT_EQ(row.TabVerw, 0);
     EXPECT_EQ(row.Tyd, u"00:00"_qs);
     EXPECT_EQ(row.Sub, QString());
-    EXPECT_EQ(row.RowPosition, 0);
+    EXPECT_EQ(row.position, 0);
 }

@@ -137,7 +137,7 @@ TEST(WorkbookFormat, RelayCellsUseTheRowAgeUnbanded)
 TEST(WorkbookFormat, EntryGoesIntoTheEventsEarliestStage)
 {
     const struct {
-        std::vector<ProgrammeItem> items;
+        std::vector<ProgrammeRow> items;
         int level;
     } cases[] = {
         {{}, 0},

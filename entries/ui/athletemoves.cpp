@@ -159,7 +159,7 @@ void EntriesForm::onCombineAthletes()
     if (first.rowId() <= 0 || second.rowId() <= 0) {
         ui::inform(
             this, language(),
-            t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the newe data and then link again."));
+            t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the new data and then link again."));
         return;
     }
     if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {

@@ -225,7 +225,7 @@ void TeamListFrame::openTeamListDocument()
     const Language l = m_language();
     editSavedDocument(this, l, m_data.folderPaths(), teamListDocumentPath(m_data.folderPaths(), l),
                       t(u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie.",
-                        u"MS Word canot be found.  Correct this with the 'Paths' option."));
+                        u"MS Word cannot be found.  Correct this with the 'Paths' option."));
 }
 
 void TeamListFrame::emailTeamList()

@@ -441,7 +441,9 @@ TEST_F(FormTest, PickingAFileChecksItAgainAfterItsBackup)
 {
     open();
     choose(other(), u"Interschools2027"_qs);
-    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
+    clickAndExpect(u"cmdARug"_qs,
+                   u"Rugsteun was suksesvol: "_qs + QDir::toNativeSeparators(other() + u"Interschools2027.mdb"_qs),
+                   u"Suksesvol"_qs);
     form->openDataSetFrame();
     EXPECT_TRUE(enabled(form.get(), u"cmdVoort"_qs));
     EXPECT_TRUE(enabled(form.get(), u"cmdATerug"_qs));
@@ -565,8 +567,8 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
 {
     open();
     choose(other(), u"Kopie"_qs);
-    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol."_qs, u"Suksesvol"_qs);
     const QString copy = other() + u"Kopie.mdb"_qs;
+    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol: "_qs + QDir::toNativeSeparators(copy), u"Suksesvol"_qs);
     EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
     EXPECT_FALSE(shown(form.get(), u"fraAktief"_qs));
 

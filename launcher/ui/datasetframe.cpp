@@ -424,8 +424,10 @@ void DataSetFrame::makeBackup()
                              + result.target + u"\n\n"_qs + result.detail);
         return;
     }
-    dovrin::ui::inform(this, m_language, t(u"Rugsteun was suksesvol.", u"Backup completed."),
-                       t(u"Suksesvol", u"Backup"));
+    dovrin::ui::inform(
+        this, m_language,
+        t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(QDir::toNativeSeparators(result.target)),
+        t(u"Suksesvol", u"Backup"));
     // The name now names meeting data: the frame says so when it opens again.
     checkChosenBackup();
     hideFrame();

@@ -37,21 +37,13 @@ QString itemDate(const meet::MeetSettings &s, const ItemListRow *item)
 
 } // namespace
 
-std::vector<RecordSet> readRecordSets(db::Database &meeting)
-{
-    std::vector<RecordSet> sets;
-    for (const db::records::SetRow &s : db::records::readSets(meeting))
-        sets.push_back({int(s.Verw), s.Naam, s.Simb, s.Aktief == 1});
-    return sets;
-}
-
 // ---------------------------------------------------------------- set grid
 
-void RecordSetGrid::fill(const std::vector<RecordSet> &sets, bool activeOnly)
+void RecordSetGrid::fill(const std::vector<db::records::RecordSetRow> &sets, bool activeOnly)
 {
     m_sets.clear();
     m_marks.clear();
-    for (const RecordSet &s : sets) {
+    for (const db::records::RecordSetRow &s : sets) {
         if (activeOnly && !s.active)
             continue;
         m_sets.push_back(s);
@@ -60,7 +52,7 @@ void RecordSetGrid::fill(const std::vector<RecordSet> &sets, bool activeOnly)
     m_rows = std::max(m_rows, int((m_sets.size() + kSlots - 1) / kSlots));
 }
 
-const RecordSet *RecordSetGrid::at(int row, int slot) const
+const db::records::RecordSetRow *RecordSetGrid::at(int row, int slot) const
 {
     const int i = (row - 1) * kSlots + slot;
     if (row < 1 || slot < 0 || slot >= kSlots || i >= int(m_sets.size()))
@@ -84,7 +76,7 @@ void RecordSetGrid::toggle(int row, int column)
     m_marks[i] = !m_marks[i];
 }
 
-const RecordSet *RecordSetGrid::chosen() const
+const db::records::RecordSetRow *RecordSetGrid::chosen() const
 {
     for (size_t i = 0; i < m_sets.size(); ++i)
         if (m_marks[i])
@@ -291,8 +283,9 @@ std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session)
     const bool higher = higherIsBetter(tipe);
     const Language l = session.language;
 
-    QHash<int, RecordSet> sets;
-    for (const RecordSet &s : readRecordSets(session.data.meeting()))
+    QHash<int, db::records::RecordSetRow> sets;
+    for (const db::records::RecordSetRow &s :
+         db::records::readRecordSets(session.data.meeting(), db::records::SetOrder::Stored))
         if (!sets.contains(s.Verw))
             sets.insert(s.Verw, s);
     if (isValidPerformance(panel.value)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/db/stores/recordstore.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,40 +9,27 @@
 #include <optional>
 #include <vector>
 
-namespace dovrin::db {
-class Database;
-}
-
 namespace dovrin::meeting {
 
 class CaptureSession;
-
-/// A record set of AtlD61.
-struct RecordSet {
-    int Verw = 0;
-    QString Naam, Simb;
-    bool active = false;
-};
-/// Every record set in stored order.
-std::vector<RecordSet> readRecordSets(db::Database &meeting);
 
 /// The record sets of "Rekord opdatering", five to a slot row, each with its mark; marks start from Aktief.
 class RecordSetGrid {
 public:
     static constexpr int kSlots = 5;
     /// Shows the active sets only, or all; keeps the rows it has grown to (at least three).
-    void fill(const std::vector<RecordSet> &sets, bool activeOnly);
+    void fill(const std::vector<db::records::RecordSetRow> &sets, bool activeOnly);
     int dataRows() const { return m_rows; }
     /// The set in slot `slot` of data row `row` (from 1); none for an empty slot.
-    const RecordSet *at(int row, int slot) const;
+    const db::records::RecordSetRow *at(int row, int slot) const;
     bool marked(int row, int slot) const;
     /// A click on a data row: a mark or name column toggles the slot's mark; empty slots stay empty.
     void toggle(int row, int column);
     /// The first marked set in reading order; none when nothing is marked.
-    const RecordSet *chosen() const;
+    const db::records::RecordSetRow *chosen() const;
 
 private:
-    std::vector<RecordSet> m_sets;
+    std::vector<db::records::RecordSetRow> m_sets;
     std::vector<bool> m_marks;
     int m_rows = 3;
 };

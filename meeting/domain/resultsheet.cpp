@@ -183,7 +183,7 @@ QString resultFormRoundCaption(int level, Language l)
     case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
     case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
     case LevelPentathlon: return tr(l, u"Veelkamp", u"Multi Event");
-    default: return u"Final"_qs;
+    default: return tr(l, u"Finaal", u"Final");
     }
 }
 

@@ -121,7 +121,7 @@ TEST_F(RecordsTest, WritingOverwritesTheHolderAndKeepsRemarksInOneWrite)
 
 TEST_F(RecordsTest, TheSetGridGrowsAndTheFirstMarkInReadingOrderIsUsed)
 {
-    std::vector<RecordSet> sets;
+    std::vector<db::records::RecordSetRow> sets;
     for (int i = 1; i <= 17; ++i)
         sets.push_back({i, u"Set %1"_qs.arg(i), QString(), i == 7 || i == 9});
     RecordSetGrid g;

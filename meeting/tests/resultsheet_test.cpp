@@ -94,8 +94,10 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     EXPECT_EQ(resultFormRoundCaption(1, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
     EXPECT_EQ(resultFormRoundCaption(3, Language::Afrikaans), u"Uitdun"_qs);
     EXPECT_EQ(resultFormRoundCaption(4, Language::English), u"Heat"_qs);
-    for (int level : {0, 8, 9, 10})
-        EXPECT_EQ(resultFormRoundCaption(level, Language::Afrikaans), u"Final"_qs) << level;
+    for (int level : {0, 8, 9, 10}) {
+        EXPECT_EQ(resultFormRoundCaption(level, Language::Afrikaans), u"Finaal"_qs) << level;
+        EXPECT_EQ(resultFormRoundCaption(level, Language::English), u"Final"_qs) << level;
+    }
 
     EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans),
               u"/data/12-S14-VS-Finaal.doc"_qs);
@@ -304,7 +306,7 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
         return {-1, -1};
     };
     EXPECT_EQ(textAt(u"UITSLAG VORM"_qs).x(), 4800);
-    EXPECT_EQ(textAt(u"Final"_qs).x(), 1000);
+    EXPECT_EQ(textAt(u"Finaal"_qs).x(), 1000);
     EXPECT_EQ(textAt(u"REKORDS"_qs).x(), 9000);
     EXPECT_EQ(textAt(u"Byeenkoms:"_qs).x(), 1200);
     EXPECT_EQ(textAt(u"Skole"_qs).x(), 2500);

@@ -96,17 +96,19 @@ void RecordsPage::fillSets(bool force)
 {
     if (!m_session.data.hasMeeting())
         return;
-    std::vector<RecordSet> sets;
+    std::vector<db::records::RecordSetRow> sets;
     try {
-        sets = readRecordSets(m_session.data.meeting());
+        sets = db::records::readRecordSets(m_session.data.meeting(), db::records::SetOrder::Stored);
     } catch (const db::Error &e) {
         ui::showError(this, m_language, e);
         return;
     }
-    const auto same = [](const std::vector<RecordSet> &a, const std::vector<RecordSet> &b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const RecordSet &x, const RecordSet &y) {
-            return x.Verw == y.Verw && x.Naam == y.Naam && x.active == y.active;
-        });
+    const auto same = [](const std::vector<db::records::RecordSetRow> &a,
+                         const std::vector<db::records::RecordSetRow> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                          [](const db::records::RecordSetRow &x, const db::records::RecordSetRow &y) {
+                              return x.Verw == y.Verw && x.Naam == y.Naam && x.active == y.active;
+                          });
     };
     if (!force && m_setsRead && same(sets, m_sets))
         return;
@@ -122,7 +124,7 @@ void RecordsPage::showSets()
     m_setsGrid->setRows(m_setGrid.dataRows() + 1);
     for (int r = 1; r <= m_setGrid.dataRows(); ++r)
         for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
-            const RecordSet *set = m_setGrid.at(r, s);
+            const db::records::RecordSetRow *set = m_setGrid.at(r, s);
             m_setsGrid->setTextMatrix(r, 3 * s, set ? (m_setGrid.marked(r, s) ? u"x"_qs : u" "_qs) : QString());
             m_setsGrid->setTextMatrix(r, 3 * s + 1, set ? set->Naam : QString());
             m_setsGrid->setTextMatrix(r, 3 * s + 2, set ? QString::number(set->Verw) : QString());
@@ -140,7 +142,7 @@ void RecordsPage::list()
     if (!m_session.data.hasMeeting())
         return;
     fillSets();
-    const RecordSet *set = m_setGrid.chosen();
+    const db::records::RecordSetRow *set = m_setGrid.chosen();
     if (!set) {
         ui::inform(this, m_language, t(u"Merk eers 'n rekordstel.", u"Mark a record set first."));
         return;

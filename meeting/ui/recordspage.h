@@ -34,7 +34,7 @@ private:
     CaptureSession &m_session;
     Language m_language = Language::Afrikaans;
     RecordSetGrid m_setGrid;
-    std::vector<RecordSet> m_sets;
+    std::vector<db::records::RecordSetRow> m_sets;
     bool m_setsRead = false;
     std::vector<ImprovedRecord> m_rows;
     QString m_setName;

@@ -415,13 +415,13 @@ void DrawPage::replace()
         ui::inform(this, m_language, t(u"Geen atleet gekies vir plasing nie.", u"No athlete selected for placement."));
         return;
     case NextRound::ReplaceResult::AlreadyPlaced:
-        ui::inform(this, m_language, t(u"Hierdie alteel is reeds geplaas!", u"This athlete is already placed!"));
+        ui::inform(this, m_language, t(u"Hierdie atleet is reeds geplaas!", u"This athlete is already placed!"));
         return;
     case NextRound::ReplaceResult::NoRoom:
         ui::inform(
             this, m_language,
             t(u"Daar is nie plek vir die atleet nie.\nVerander die baan van die atleet wat vervang moet word na 0.",
-              u"The move is not possible.\nCreate space by numbertng the required track as 0."));
+              u"The move is not possible.\nCreate space by numbering the required track as 0."));
         return;
     }
 }

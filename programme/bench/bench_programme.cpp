@@ -86,7 +86,7 @@ void BM_GeneratorReadsAndSchedules_BareRead(benchmark::State &state)
 
 // What a short script does for the same save on a copy of the file: the table emptied and every row
 // inserted again, in one transaction.
-void bareWriteProgramme(sqlite3 *db, const std::vector<StoredProgrammeRow> &rows)
+void bareWriteProgramme(sqlite3 *db, const std::vector<ProgrammeRow> &rows)
 {
     sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM AtlD40", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
@@ -94,7 +94,7 @@ void bareWriteProgramme(sqlite3 *db, const std::vector<StoredProgrammeRow> &rows
                        "INSERT INTO AtlD40 (TabVerw, UFvlak, Nommer, Tyd, Punt, Sub, Invoer, HE, Wind, Draws) "
                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &st, nullptr);
-    for (const StoredProgrammeRow &r : rows) {
+    for (const ProgrammeRow &r : rows) {
         sqlite3_bind_int(st, 1, r.TabVerw);
         sqlite3_bind_int(st, 2, r.UFvlak);
         sqlite3_bind_int(st, 3, r.Nommer);

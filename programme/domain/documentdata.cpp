@@ -25,12 +25,10 @@ QHash<QPair<int, int>, std::vector<Entrant>> readEntries(db::Database &meeting, 
 
 } // namespace
 
-void loadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets)
+void loadRecordSetSymbols(db::Database &meeting, std::vector<RecordSetRow> &sets)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.number(u"Aktief"_qs) == 1)
-            sets.push_back({rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)), rs.text(u"Naam"_qs)});
+    for (RecordSetRow &s : db::records::readActiveRecordSets(meeting))
+        sets.push_back(std::move(s));
 }
 
 void RecordIndex::add(int tnom, int verw, StoredRecord record) { m_rows[{tnom, verw}].push_back(std::move(record)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/db/stores/recordstore.h"
+
 #include <QHash>
 #include <QPair>
 #include <QString>
@@ -20,15 +22,10 @@ enum class RecordsOption { None, ValuesOnly, AllData };
 /// What the record date shows with all data.
 enum class RecordDate { None, Full, Year };
 
-/// One active record set, in the order Verw, Naam.
-struct ActiveRecordSet {
-    QString symbol; ///< Simb
-    int verw = 0;
-    QString name; ///< Naam
-};
+using db::records::RecordSetRow;
 
-/// Appends the record sets whose Aktief is 1 to `sets`, in the order Verw, Naam; any number of them.
-void loadRecordSetSymbols(db::Database &meeting, std::vector<ActiveRecordSet> &sets);
+/// Appends the active record sets to `sets`, in the order Verw, Naam; any number of them.
+void loadRecordSetSymbols(db::Database &meeting, std::vector<RecordSetRow> &sets);
 
 /// One AtlD60 row as the programme documents read it.
 struct StoredRecord {

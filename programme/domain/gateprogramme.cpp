@@ -82,14 +82,14 @@ QString heatLabel(TitleKind title, Language l)
     return l == Language::English && title != TitleKind::Alternative ? u"Heat :"_qs : u"Lopie :"_qs;
 }
 
-QString formatEventRecords(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
+QString formatEventRecords(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
                            bool allData, RecordDate date, Language l)
 {
     QString out;
     const int n = int(sets.size());
     for (int k = 1; k <= n; ++k) {
-        const ActiveRecordSet &set = sets[size_t(k - 1)];
-        const std::vector<StoredRecord> &rows = records.matching(tnom, set.verw);
+        const RecordSetRow &set = sets[size_t(k - 1)];
+        const std::vector<StoredRecord> &rows = records.matching(tnom, set.Verw);
         const auto found = std::find_if(rows.begin(), rows.end(), [](const StoredRecord &r) { return bool(r.Rek); });
         if (found == rows.end())
             continue;
@@ -98,7 +98,7 @@ QString formatEventRecords(const RecordIndex &records, const std::vector<ActiveR
             out += tr(l, u" Nuwe item", u" New Event");
             continue;
         }
-        out += set.name + u" - "_qs + meet::recordValueText(*r.Rek, tipe) + u"   "_qs;
+        out += set.Naam + u" - "_qs + meet::recordValueText(*r.Rek, tipe) + u"   "_qs;
         if (!allData)
             continue;
         out +=

@@ -224,11 +224,11 @@ int programmeResultCount(db::Database &meeting)
 
 void transferToProgramme(db::Database &meeting, const ItemList &list)
 {
-    std::vector<StoredProgrammeRow> rows;
+    std::vector<ProgrammeRow> rows;
     for (const GeneratorItem &item : list.items) {
         if (item.tnom <= 0)
             continue;
-        StoredProgrammeRow s;
+        ProgrammeRow s;
         s.TabVerw = item.tnom;
         s.UFvlak = 0;
         s.Nommer = item.order > 0 ? item.order : 1;

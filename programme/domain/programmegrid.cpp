@@ -11,31 +11,13 @@
 
 namespace dovrin::programme {
 
-ProgrammeItem readProgrammeItem(const db::Recordset &rs)
-{
-    ProgrammeItem item;
-    item.TabVerw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
-    item.UFvlak = int(db::numberOr(rs.value(u"UFvlak"_qs), 0));
-    item.Wind = db::numberOr(rs.value(u"Wind"_qs), 0);
-    item.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
-    item.Tyd = db::blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
-    item.HE = db::blankOr(rs.value(u"HE"_qs), u"E"_qs);
-    // Kept as stored, so a save after a reload writes what it read (" " stays " ").
-    item.Invoer = rs.value(u"Invoer"_qs).toString();
-    item.Punt = db::blankOr(rs.value(u"Punt"_qs), QString());
-    item.Sub = db::blankOr(rs.value(u"Sub"_qs), QString());
-    item.Draws = int(db::numberOr(rs.value(u"Draws"_qs), 1));
-    item.position = rs.absolutePosition();
-    return item;
-}
-
 namespace {
 
 QString numberText(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
 
-ProgrammeGridRow buildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l)
+ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue &catalogue, Language l)
 {
     const EventDefinition *def = catalogue.definition(item.TabVerw);
     const EventType *type = def ? catalogue.typeOf(*def) : nullptr;
@@ -56,7 +38,7 @@ ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.push_back(buildProgrammeGridRow(readProgrammeItem(rs), catalogue, l));
+        rows.push_back(buildProgrammeGridRow(meet::readProgrammeRow(rs), catalogue, l));
     return rows;
 }
 

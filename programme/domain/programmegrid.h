@@ -2,6 +2,7 @@
 
 #include "programme/domain/catalogue.h"
 #include "common/core/language.h"
+#include "common/meet/meetdata.h"
 
 #include <QStringList>
 
@@ -39,25 +40,10 @@ enum ProgCol {
 using ProgrammeGridRow = QStringList;
 using ProgrammeRows = std::vector<ProgrammeGridRow>;
 
-/// One AtlD40 row as the programme program reads it; blank fields take their defaults.
-struct ProgrammeItem {
-    int TabVerw = 0;
-    int UFvlak = 0;
-    double Wind = 0;
-    int Nommer = 1;
-    QString Tyd = QStringLiteral("00:00");
-    QString HE = QStringLiteral("E");
-    QString Invoer;
-    QString Punt;
-    QString Sub;
-    int Draws = 1;
-    int position = 0; ///< 0-based place in the programme order
-};
-
-ProgrammeItem readProgrammeItem(const db::Recordset &rs);
+using meet::ProgrammeRow;
 
 /// The grid row of a stored item, texts in the form's language.
-ProgrammeGridRow buildProgrammeGridRow(const ProgrammeItem &item, const Catalogue &catalogue, Language l);
+ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue &catalogue, Language l);
 
 /// The stored programme in the order Draws, Nommer, Sub, as grid rows.
 ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l);

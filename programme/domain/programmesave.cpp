@@ -28,7 +28,7 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
     ProgrammeSaveCheck check;
     for (int r = 0; r < int(rows.size()); ++r) {
         const ProgrammeGridRow &row = rows[size_t(r)];
-        StoredProgrammeRow s;
+        ProgrammeRow s;
         s.TabVerw = leadingInt(row[ColTabVerw]);
         if (leadingNumber(row[ColTabVerw]) <= 0) {
             check.withoutEvent.push_back(r + 1);
@@ -63,10 +63,10 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
 
 int storedProgrammeCount(db::Database &meeting) { return int(db::rowCount(meeting, u"AtlD40"_qs)); }
 
-void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows)
+void writeProgramme(db::Database &meeting, const std::vector<ProgrammeRow> &rows)
 {
     db::rewriteTable(meeting, u"AtlD40"_qs, qsizetype(rows.size()), [&](db::Recordset &rs, qsizetype i) {
-        const StoredProgrammeRow &s = rows[size_t(i)];
+        const ProgrammeRow &s = rows[size_t(i)];
         rs.setValue(u"TabVerw"_qs, s.TabVerw);
         rs.setValue(u"UFvlak"_qs, s.UFvlak);
         rs.setValue(u"Nommer"_qs, s.Nommer);

@@ -11,24 +11,9 @@ class Database;
 
 namespace dovrin::programme {
 
-/// The values one AtlD40 row receives.
-struct StoredProgrammeRow {
-    int TabVerw = 0;
-    int UFvlak = 0;
-    int Nommer = 1;
-    QString Tyd;
-    QString Punt;
-    QString Sub;
-    QString Invoer;
-    QString HE;
-    double Wind = 0;
-    int Draws = 1;
-    bool operator==(const StoredProgrammeRow &) const = default;
-};
-
 /// The grid turned into stored rows, with the rows that cannot be stored.
 struct ProgrammeSaveCheck {
-    std::vector<StoredProgrammeRow> rows;
+    std::vector<ProgrammeRow> rows;
     std::vector<int> withoutEvent; ///< grid rows (1-based) without an event definition; left out
     std::vector<int> unknownLevel; ///< grid rows (1-based) whose level text is in no level list
     std::vector<int> badTime; ///< grid rows (1-based) whose time is no time of day 00:00 to 23:59
@@ -48,6 +33,6 @@ int storedProgrammeCount(db::Database &meeting);
 
 /// Replaces AtlD40 with the rows, in their order, in one transaction: on failure the table is as
 /// it was.
-void writeProgramme(db::Database &meeting, const std::vector<StoredProgrammeRow> &rows);
+void writeProgramme(db::Database &meeting, const std::vector<ProgrammeRow> &rows);
 
 } // namespace dovrin::programme

@@ -32,17 +32,17 @@ QString RecordCells::printed(const QStringList &entries)
     return lines.join(u'\n');
 }
 
-RecordCells buildRecordCells(const RecordIndex &records, const std::vector<ActiveRecordSet> &sets, int tnom, int tipe,
+RecordCells buildRecordCells(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
                              bool allData, RecordDate date, Language l)
 {
     RecordCells c;
     const int n = int(sets.size());
     for (int k = 1; k <= n; ++k) {
-        const ActiveRecordSet &set = sets[size_t(k - 1)];
+        const RecordSetRow &set = sets[size_t(k - 1)];
         const bool notLast = k < n;
         c.lines += n - 1;
         const StoredRecord *found = nullptr;
-        for (const StoredRecord &r : records.matching(tnom, set.verw)) {
+        for (const StoredRecord &r : records.matching(tnom, set.Verw)) {
             if (r.Rek) {
                 found = &r;
                 break;
@@ -57,7 +57,7 @@ RecordCells buildRecordCells(const RecordIndex &records, const std::vector<Activ
         if (*r.Rek == 0.01) {
             entry = tr(l, u" Nuwe item", u" New event");
         } else {
-            entry = set.symbol + u" - "_qs + meet::recordValueText(*r.Rek, tipe);
+            entry = set.Simb + u" - "_qs + meet::recordValueText(*r.Rek, tipe);
             if (notLast && entry.trimmed().size() < 20)
                 entry += QString(20 - entry.trimmed().size(), u' ');
         }

@@ -11,13 +11,12 @@ namespace dovrin::programme {
 
 std::vector<RecordSetRow> fillRecordSetList(db::Database &meeting)
 {
-    std::vector<RecordSetRow> rows;
-    db::Recordset rs(meeting, db::Query(u"AtlD61"_qs).orderedBy(u"Verw"_qs).orderedBy(u"Naam"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        rows.push_back({rs.text(u"Naam"_qs), rs.text(u"Simb"_qs), int(rs.integer(u"Verw"_qs)),
-                        rs.number(u"Aktief"_qs) == 1 ? u"A"_qs : u" "_qs});
-    return rows;
+    return db::records::readRecordSets(meeting, db::records::SetOrder::ByKey);
 }
+
+QString activeMark(const RecordSetRow &set) { return set.active ? u"A"_qs : u" "_qs; }
+
+bool marksActive(const QString &mark) { return !mark.trimmed().isEmpty(); }
 
 int newRecordSet(db::Database &meeting, Language l)
 {
@@ -46,7 +45,7 @@ void saveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows
         sets.setValue(u"Verw"_qs, row.Verw);
         sets.setValue(u"Naam"_qs, row.Naam);
         sets.setValue(u"Simb"_qs, row.Simb);
-        sets.setValue(u"Aktief"_qs, row.active() ? 1 : 0);
+        sets.setValue(u"Aktief"_qs, row.active ? 1 : 0);
         sets.update();
     }
     for (int verw : removed) {

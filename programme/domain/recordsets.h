@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/db/stores/recordstore.h"
 
 #include <QString>
 
@@ -12,14 +13,12 @@ class Database;
 
 namespace dovrin::programme {
 
-/// One row of the record-set list.
-struct RecordSetRow {
-    QString Naam;
-    QString Simb;
-    int Verw = 0;
-    QString mark; ///< "A" when active, " " otherwise; any non-blank text counts as active
-    bool active() const { return !mark.trimmed().isEmpty(); }
-};
+using db::records::RecordSetRow;
+
+/// The record-set list's mark of a set: "A" when active, " " otherwise.
+QString activeMark(const RecordSetRow &set);
+/// Any non-blank mark makes a set active.
+bool marksActive(const QString &mark);
 
 /// AtlD61 in the order Verw, Naam.
 std::vector<RecordSetRow> fillRecordSetList(db::Database &meeting);

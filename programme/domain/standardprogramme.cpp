@@ -187,8 +187,8 @@ private:
                          + u"\n"_qs);
         if (page != Page::Full && columns > 6) {
             printer.text(tr(l, u"Rekord simbole in gebruik:", u"Record symbols in use:") + u"\n"_qs);
-            for (const ActiveRecordSet &s : recs.sets)
-                printer.text(s.symbol + u" - "_qs + s.name + u"\n"_qs);
+            for (const RecordSetRow &s : recs.sets)
+                printer.text(s.Simb + u" - "_qs + s.Naam + u"\n"_qs);
             printer.text(u"\n"_qs);
         }
     }

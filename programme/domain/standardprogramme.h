@@ -32,7 +32,7 @@ struct StandardProgrammeOptions {
 /// The records a programme document prints: the active sets, all records, and the event type of a
 /// definition number (0 when unknown).
 struct ProgrammeRecords {
-    std::vector<ActiveRecordSet> sets;
+    std::vector<RecordSetRow> sets;
     RecordIndex records;
     std::function<int(int)> typeOf = [](int) { return 0; };
 };

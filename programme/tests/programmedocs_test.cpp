@@ -22,7 +22,7 @@ StoredRecord rec(std::optional<double> rek, const QString &naam = u"Jan"_qs, con
     return {rek, naam, van, span, plek, u"14/03/2019"_qs, u"2019"_qs};
 }
 
-const std::vector<ActiveRecordSet> kTwoSets{{u"S"_qs, 1, u"Skool"_qs}, {u"P"_qs, 2, u"Provinsie"_qs}};
+const std::vector<RecordSetRow> kTwoSets{{1, u"Skool"_qs, u"S"_qs, true}, {2, u"Provinsie"_qs, u"P"_qs, true}};
 
 } // namespace
 
@@ -34,12 +34,12 @@ TEST_F(ProgrammeTest, LoadRecordSetSymbolsAppendsTheActiveSetsInOrder)
         .recordSet(3, u"Oud"_qs, u"O"_qs, false)
         .recordSet(2, u"Area"_qs, u"A"_qs)
         .commit();
-    std::vector<ActiveRecordSet> sets{{u"X"_qs, 99, u"Left"_qs}};
+    std::vector<RecordSetRow> sets{{99, u"Left"_qs, u"X"_qs, true}};
     loadRecordSetSymbols(meeting(), sets);
     ASSERT_EQ(sets.size(), 4u);
-    EXPECT_EQ(sets[1].name, u"Area"_qs);
-    EXPECT_EQ(sets[2].symbol, u"S"_qs);
-    EXPECT_EQ(sets[3].verw, 5);
+    EXPECT_EQ(sets[1].Naam, u"Area"_qs);
+    EXPECT_EQ(sets[2].Simb, u"S"_qs);
+    EXPECT_EQ(sets[3].Verw, 5);
 }
 
 TEST(RecordCells, EntriesPaddingAndLines)
@@ -76,7 +76,7 @@ TEST(RecordCells, EntriesPaddingAndLines)
     EXPECT_EQ(c.lines, 2);
 
     // Three sets: each event counts n x (n - 1) lines.
-    const std::vector<ActiveRecordSet> three{kTwoSets[0], kTwoSets[1], {u"N"_qs, 3, u"Nasionaal"_qs}};
+    const std::vector<RecordSetRow> three{kTwoSets[0], kTwoSets[1], {3, u"Nasionaal"_qs, u"N"_qs, true}};
     EXPECT_EQ(buildRecordCells(index, three, 1, 1, false, RecordDate::None, Language::Afrikaans).lines, 6);
 }
 
@@ -84,7 +84,7 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
 {
     RecordIndex index;
     index.add(1, 1, rec(118.5, u"Johannes"_qs, u"Bezuidenhout"_qs, QString(35, u'T'), u"Bloemfontein"_qs));
-    const std::vector<ActiveRecordSet> one{kTwoSets[0]};
+    const std::vector<RecordSetRow> one{kTwoSets[0]};
     RecordCells c = buildRecordCells(index, one, 1, 2, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - 1:58.50"_qs}); // last set: no padding
     EXPECT_EQ(c.holder, QStringList{u"J Bezuidenhout "_qs});
@@ -261,7 +261,7 @@ TEST(RecordLines, ValuesHoldersDatesAndResultLines)
     index.add(1, 2, rec(0.01));
     index.add(2, 1, rec(3725.5));
     index.add(2, 2, rec(725.5, u"Sarie"_qs, u"Marais"_qs));
-    const std::vector<ActiveRecordSet> three{kTwoSets[0], kTwoSets[1], {u"N"_qs, 3, u"Nasionaal"_qs}};
+    const std::vector<RecordSetRow> three{kTwoSets[0], kTwoSets[1], {3, u"Nasionaal"_qs, u"N"_qs, true}};
     index.add(2, 3, rec(3600.0));
 
     EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, 2, false, RecordDate::None, Language::Afrikaans),

@@ -25,10 +25,12 @@ TEST_F(RecordSets, NewSetsTakeTheNextReference)
     EXPECT_EQ(rows[1].Naam, u"C"_qs);
     EXPECT_EQ(rows[3].Naam, u"(New)"_qs);
     EXPECT_EQ(rows[3].Simb, u"R"_qs);
-    EXPECT_FALSE(rows[3].active());
+    EXPECT_FALSE(rows[3].active);
     EXPECT_EQ(toggledActiveMark(u"A"_qs), QString());
     EXPECT_EQ(toggledActiveMark(QString()), u"A"_qs);
     EXPECT_EQ(toggledActiveMark(u"x"_qs), u"A"_qs);
+    EXPECT_EQ(activeMark(rows[3]), u" "_qs);
+    EXPECT_FALSE(marksActive(u" "_qs));
 }
 
 TEST_F(RecordSets, SaveRewritesSetsAndDropsOnlyTheRemovedSetsRecords)
@@ -42,7 +44,7 @@ TEST_F(RecordSets, SaveRewritesSetsAndDropsOnlyTheRemovedSetsRecords)
         .record(2, 1, 10.5, u"Sarel"_qs)
         .commit();
     auto rows = fillRecordSetList(meeting());
-    rows[1].mark = u"x"_qs; // any mark counts as active
+    rows[1].active = marksActive(u"x"_qs); // any mark counts as active
     rows[2].Naam = u"Nasionaal"_qs;
     rows.erase(rows.begin()); // the first set can be removed like any other
     saveRecordSets(meeting(), rows, {0});

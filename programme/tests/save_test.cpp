@@ -29,7 +29,7 @@ TEST(ProgrammeSave, ConvertsEveryCell)
 {
     struct Case {
         ProgrammeGridRow row;
-        StoredProgrammeRow stored;
+        ProgrammeRow stored;
     };
     const Case cases[] = {
         // An event entered in the editor: blank Invoer, "E", Wind 0; empty sub and site are padded.
@@ -123,8 +123,8 @@ TEST_F(ProgrammeWrite, ReplacesTheTableInGridOrderAndTwiceGivesTheSame)
 {
     test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).commit();
     meeting().exec(u"UPDATE AtlD40 SET Tracks = 4"_qs);
-    const std::vector<StoredProgrammeRow> rows = {{6, 0, 6, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
-                                                  {5, 4, 5, u"08:00"_qs, u"A  "_qs, u"a"_qs, u"X"_qs, u"H"_qs, 2, 2}};
+    const std::vector<ProgrammeRow> rows = {{6, 0, 6, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
+                                            {5, 4, 5, u"08:00"_qs, u"A  "_qs, u"a"_qs, u"X"_qs, u"H"_qs, 2, 2}};
     writeProgramme(meeting(), rows);
     const QStringList fields = {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs,   u"Tyd"_qs,   u"HE"_qs,
                                 u"Invoer"_qs,  u"Punt"_qs,   u"Wind"_qs,   u"Draws"_qs, u"Tracks"_qs};
@@ -143,8 +143,8 @@ TEST_F(ProgrammeWrite, AFailedWriteLeavesTheTableAsItWas)
     meeting().exec(u"CREATE TRIGGER refuse BEFORE INSERT ON AtlD40 WHEN NEW.Nommer = 9 "
                    "BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
     meeting().forgetLayout();
-    const std::vector<StoredProgrammeRow> rows = {{6, 0, 8, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
-                                                  {5, 0, 9, u"08:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1}};
+    const std::vector<ProgrammeRow> rows = {{6, 0, 8, u"09:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1},
+                                            {5, 0, 9, u"08:00"_qs, u"   "_qs, u" "_qs, u" "_qs, u"E"_qs, 0, 1}};
     EXPECT_THROW(writeProgramme(meeting(), rows), db::Error);
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), before);
 }

@@ -203,7 +203,7 @@ void ExchangeTab::activate()
         return;
     try {
         for (const RecordSetRow &set : fillRecordSetList(m_data.meeting())) {
-            if (!set.active())
+            if (!set.active)
                 continue;
             m_sets->addItem(set.Naam + u" - ("_qs + set.Simb + u")"_qs);
             m_setNumbers.push_back(set.Verw);

@@ -65,7 +65,7 @@ void RecordBox::fillLists(const std::vector<RecordSetRow> &sets)
     m_set->clear();
     m_sets.clear();
     for (const RecordSetRow &s : sets)
-        if (s.mark == u"A") {
+        if (s.active) {
             m_set->addItem(s.Naam + u" - ("_qs + s.Simb + u")"_qs);
             m_sets.push_back(s.Verw);
         }

@@ -169,7 +169,7 @@ void RecordsTab::fillRecordSetList()
     m_sets->clearRows();
     for (int i = 0; i < int(sets.size()); ++i) {
         const RecordSetRow &s = sets[size_t(i)];
-        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), s.mark, QString::number(i)}, s.Verw);
+        m_sets->addRow({s.Naam, s.Simb, QString::number(s.Verw), activeMark(s), QString::number(i)}, s.Verw);
     }
     m_sets->blockSignals(false);
     // The set worked on stays current through a refill, so "Vertoon" shows it.
@@ -185,8 +185,8 @@ std::vector<RecordSetRow> RecordsTab::recordSetRows() const
 {
     std::vector<RecordSetRow> rows;
     for (int r = 1; r < m_sets->rows(); ++r)
-        rows.push_back({m_sets->textMatrix(r, SetName), m_sets->textMatrix(r, SetSymbol), int(m_sets->rowKey(r)),
-                        m_sets->textMatrix(r, SetActive)});
+        rows.push_back({int(m_sets->rowKey(r)), m_sets->textMatrix(r, SetName), m_sets->textMatrix(r, SetSymbol),
+                        marksActive(m_sets->textMatrix(r, SetActive))});
     return rows;
 }
 

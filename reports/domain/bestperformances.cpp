@@ -146,10 +146,8 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         const auto number = athleteNumberOfEntry(r.Nommer);
         const AthleteRow *a = number ? athleteOf.value(*number, nullptr) : nullptr;
         const EventDefRow &def = catalogue.definition(r.Tnom);
-        const EventTypeRow &type = catalogue.eventType(def.Besk);
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),
-                       teamAbbreviation.value(team),
-                       type.present ? (l == Language::Afrikaans ? type.Bska : type.Bske) : QString(),
+                       teamAbbreviation.value(team), shortName(catalogue.eventType(def.Besk), l),
                        rankingResultText(r.Pres, def), pointsText});
     }
     return out;

@@ -122,10 +122,8 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         if (rows == table.end())
             continue;
 
-        const EventTypeRow &type = data.eventType(d.Besk);
         EventLine line;
-        line.label =
-            (l == Language::Afrikaans ? type.Bska : type.Bske) + u' ' + sexAgeLetter(d, l) + u'-' + signedText(age);
+        line.label = shortName(data.eventType(d.Besk), l) + u' ' + sexAgeLetter(d, l) + u'-' + signedText(age);
         std::set<double> entered, chosenEntered, chosenPlaced;
         for (const StatEntry &e : rows->second) {
             ++line.entries;

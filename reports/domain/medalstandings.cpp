@@ -18,11 +18,11 @@
 
 namespace dovrin::reports {
 
-bool medalGroupAdmits(int box, const EventDefRow &d, const EventTypeRow &type, Language l)
+bool medalGroupAdmits(int box, const EventDefRow &d, const meet::EventType *type, Language l)
 {
-    if (!d.present || !type.present)
+    if (!d.present || !type)
         return false;
-    const QString code = l == Language::English ? type.Bske : type.Bska;
+    const QString code = shortName(type, l);
     const double length = code.isEmpty() || !code.at(0).isDigit() ? 0 : leadingNumber(code);
     const auto field = [&](const char16_t *af, const char16_t *en) { return code == tr(l, af, en); };
     const EventKind kind = eventKind(d.Tipe);
@@ -82,7 +82,7 @@ public:
         if (relay)
             return m_o.eventGroups[19];
         const EventDefRow &d = m_data.definition(tnom);
-        const EventTypeRow &type = m_data.eventType(d.Besk);
+        const meet::EventType *type = m_data.eventType(d.Besk);
         for (int box = 0; box < 19; ++box)
             if (m_o.eventGroups[size_t(box)] && medalGroupAdmits(box, d, type, m_l))
                 return true;

@@ -25,7 +25,7 @@ struct MedalTeam {
 std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &o, Language l);
 
 /// Whether event-group box `box` (0 to 18) admits an individual event.
-bool medalGroupAdmits(int box, const EventDefRow &definition, const EventTypeRow &type, Language l);
+bool medalGroupAdmits(int box, const EventDefRow &definition, const meet::EventType *type, Language l);
 
 /// The report of slot 17 (`printMedalStandings`).
 void printMedalStandings(ReportContext &ctx);

@@ -54,7 +54,7 @@ QString megaCheckMessage(const MegaCheck &check, Language l)
         return tr(l, u"Groep nommer ", u"Group number ") + signedText(check.emptyGroup)
             + tr(l, u" is leeg!!!", u" is empty!!!");
     if (check.sharedItem)
-        return tr(l, u"Item kollom ", u"Event column ") + signedText(check.sharedItem)
+        return tr(l, u"Item kolom ", u"Event column ") + signedText(check.sharedItem)
             + tr(l, u" word in meer as 1 groep gebruik!!!", u" is used in more than 1 group!!!");
     return {};
 }

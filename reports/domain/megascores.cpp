@@ -83,16 +83,16 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         const EventDefRow &def = catalogue.definition(tnom);
         if (!def.present || def.Besk < 0 || def.Besk > 70)
             return;
-        const EventTypeRow &type = catalogue.eventType(def.Besk);
-        if (!type.present)
+        const meet::EventType *type = catalogue.eventType(def.Besk);
+        if (!type)
             return;
         const int event = eventGroups[size_t(def.Besk)];
         const int group = event ? groupOf(event) : 0;
         if (!group)
             return;
         rows.push_back({team, page.teams[size_t(*found)].abbreviation, group, points,
-                        relay ? plainText(pres) : megaResultText(pres, def.Tipe), def.Besk,
-                        l == Language::Afrikaans ? type.Bska : type.Bske, 0, rowid, relay});
+                        relay ? plainText(pres) : megaResultText(pres, def.Tipe), def.Besk, shortName(type, l), 0,
+                        rowid, relay});
     };
 
     // A. Finals with table points, individual then relay.

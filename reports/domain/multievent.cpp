@@ -92,9 +92,8 @@ std::vector<QStringList> multiEventBody(const ReportData &data, const std::vecto
             line << u" "_qs << u" "_qs << u" "_qs << u" "_qs;
         }
         const EventDefRow &def = catalogue.definition(r.event);
-        const EventTypeRow &type = catalogue.eventType(def.Besk);
-        line << (def.present && type.present ? (l == Language::Afrikaans ? type.Bska : type.Bske) : QString())
-             << r.performance << r.placeText << r.pointsText;
+        line << (def.present ? shortName(catalogue.eventType(def.Besk), l) : QString()) << r.performance << r.placeText
+             << r.pointsText;
         total += r.points;
         body.push_back(line);
     }

@@ -40,10 +40,9 @@ QString levelSuffix(int level, Language l)
 QString programmeEntryText(const ReportData &data, int row, Language l)
 {
     const ProgrammeRow &p = data.programme()[row];
-    const EventDefRow &d = data.definition(p.Tabverw);
-    const EventTypeRow &t = data.eventType(d.Besk);
-    const QString description = l == Language::Afrikaans ? t.Bska : t.Bske;
-    return p.ItemKey + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(p.UFvlak, l);
+    const EventDefRow &d = data.definition(p.TabVerw);
+    const QString description = shortName(data.eventType(d.Besk), l);
+    return itemKey(p) + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(p.UFvlak, l);
 }
 
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
@@ -51,10 +50,10 @@ ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
     ProgrammeLists out;
     for (int r = 0; r < data.programmeCount(); ++r) {
         const ProgrammeRow &p = data.programme()[r];
-        const EventDefRow &d = data.definition(p.Tabverw);
+        const EventDefRow &d = data.definition(p.TabVerw);
         out.itemNumbers << (d.present ? plainText(d.Nommer) : QString());
         out.entries << programmeEntryText(data, r, l);
-        out.tabverw << plainText(p.Tabverw);
+        out.tabverw << plainText(p.TabVerw);
     }
     return out;
 }

@@ -47,9 +47,9 @@ QString rankingResultText(double performance, const EventDefRow &definition)
     return points::formatPerformance(performance, f);
 }
 
-std::vector<EntryRow> readEntryRows(const ReportData &data)
+std::vector<EntryRow> readEntryRows(db::Recordset *entries)
 {
-    return db::recordRows<EntryRow>(data.rsEntries(), [](const db::Recordset &rs) {
+    return db::recordRows<EntryRow>(entries, [](const db::Recordset &rs) {
         EntryRow r;
         r.rowid = rs.rowId();
         r.Nommer = valueOf(rs.value(u"Nommer"_qs));
@@ -101,10 +101,10 @@ const EventDefRow &CatalogueIndex::definition(int nommer) const
     return defs[size_t(m_definitions.value(nommer, m_data.eventDefCount()))];
 }
 
-const EventTypeRow &CatalogueIndex::eventType(int nom) const
+const meet::EventType *CatalogueIndex::eventType(int nom) const
 {
-    const auto &types = m_data.eventTypes();
-    return types[size_t(m_types.value(nom, m_data.eventTypeCount()))];
+    const auto it = m_types.constFind(nom);
+    return it == m_types.constEnd() ? nullptr : &m_data.eventTypes()[size_t(*it)];
 }
 
 } // namespace dovrin::reports

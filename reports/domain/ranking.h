@@ -27,7 +27,7 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode);
 /// 8), a time for everything else, also for an event missing from the catalogue.
 QString rankingResultText(double performance, const EventDefRow &definition);
 
-/// One entry row of AtlD37 as the ranking reports read it.
+/// One entry row as the reports read it: numbers as stored, fraction and all, and which were blank.
 struct EntryRow {
     long long rowid = 0;
     double Nommer = 0;
@@ -44,8 +44,11 @@ struct EntryRow {
     bool plekBlank = false;
     bool tpntBlank = false;
 };
+/// Every row of an entry recordset (AtlD37, or AtlD28 with the same fields but Wind) in its order;
+/// none without the recordset.
+std::vector<EntryRow> readEntryRows(db::Recordset *entries);
 /// Every AtlD37 row in the order of `rsEntries` (Nommer, Tnom).
-std::vector<EntryRow> readEntryRows(const ReportData &data);
+inline std::vector<EntryRow> readEntryRows(const ReportData &data) { return readEntryRows(data.rsEntries()); }
 
 /// One athlete of `rsAthletes`, in its order.
 struct AthleteRow {
@@ -63,8 +66,8 @@ public:
     explicit CatalogueIndex(const ReportData &data);
     /// The first definition with that Nommer, or the spare (not present) entry.
     const EventDefRow &definition(int nommer) const;
-    /// The first event type with that Nom, or the spare entry.
-    const EventTypeRow &eventType(int nom) const;
+    /// The first event type with that Nom; null without one.
+    const meet::EventType *eventType(int nom) const;
 
 private:
     const ReportData &m_data;

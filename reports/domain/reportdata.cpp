@@ -194,13 +194,7 @@ void ReportData::loadMeetSettings(const QDate &today)
 
 namespace {
 
-int wholeOr(const db::Recordset &rs, const char *field, int whenBlank)
-{
-    return int(db::numberOr(rs.value(QLatin1String(field)), whenBlank));
-}
-
-/// The rows of the shipped catalogue, then the own one's, closed by the empty row that a look-up
-/// that finds nothing answers with.
+/// The rows of the shipped catalogue, then the own one's.
 template <class Row, class Read> std::vector<Row> catalogueRows(db::Recordset &shipped, db::Recordset &own, Read read)
 {
     std::vector<Row> rows;
@@ -208,7 +202,6 @@ template <class Row, class Read> std::vector<Row> catalogueRows(db::Recordset &s
     for (db::Recordset *rs : {&shipped, &own})
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
             rows.push_back(read(*rs));
-    rows.push_back({});
     return rows;
 }
 
@@ -218,10 +211,7 @@ void ReportData::loadEventTypes()
 {
     if (!m_rsEventTypes || !m_rsOwnEventTypes)
         return;
-    m_types = catalogueRows<EventTypeRow>(*m_rsEventTypes, *m_rsOwnEventTypes, [](const db::Recordset &rs) {
-        const meet::EventType t = meet::readEventType(rs);
-        return EventTypeRow{true, t.Nom, t.Ita, t.Ite, t.Bska, t.Bske};
-    });
+    m_types = catalogueRows<meet::EventType>(*m_rsEventTypes, *m_rsOwnEventTypes, &meet::readEventType);
 }
 
 void ReportData::loadEventDefinitions()
@@ -233,6 +223,7 @@ void ReportData::loadEventDefinitions()
             const meet::EventDefinition d = meet::readEventDefinition(rs);
             return EventDefRow{true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota};
         });
+    m_definitions.push_back({}); // what a look-up that finds nothing answers with
 }
 
 void ReportData::loadProgramme()
@@ -240,12 +231,10 @@ void ReportData::loadProgramme()
     if (!m_rsProgramme)
         return;
     // An emptied programme empties the lists too: keeping the last one would list items that are gone.
-    m_programme = db::recordRows<ProgrammeRow>(m_rsProgramme.get(), [](const db::Recordset &rs) {
-        const double number = db::numberOr(rs.value(u"Nommer"_qs), 1);
-        const QString sub = db::blankOr(rs.value(u"Sub"_qs), QString());
-        return ProgrammeRow{signedText(number) + sub, wholeOr(rs, "TabVerw", 0), wholeOr(rs, "UFvlak", 0)};
-    });
+    m_programme = db::recordRows<ProgrammeRow>(m_rsProgramme.get(), &meet::readProgrammeRow);
 }
+
+QString itemKey(const ProgrammeRow &row) { return signedText(row.Nommer) + row.Sub; }
 
 void ReportData::loadAll(const QString &programFolder, const QDate &today)
 {
@@ -265,12 +254,17 @@ const EventDefRow &ReportData::definition(int nommer) const
     return m_definitions.back();
 }
 
-const EventTypeRow &ReportData::eventType(int nom) const
+const meet::EventType *ReportData::eventType(int nom) const
 {
-    for (int i = 0; i < eventTypeCount(); ++i)
-        if (m_types[i].Nom == nom)
-            return m_types[i];
-    return m_types.back();
+    for (const meet::EventType &t : m_types)
+        if (t.Nom == nom)
+            return &t;
+    return nullptr;
+}
+
+QString shortName(const meet::EventType *type, Language l)
+{
+    return type ? (l == Language::Afrikaans ? type->Bska : type->Bske) : QString();
 }
 
 } // namespace dovrin::reports

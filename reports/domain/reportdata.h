@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/core/eventkinds.h"
+#include "common/core/language.h"
 #include "common/db/database.h"
 #include "common/db/error.h"
 #include "common/db/recordset.h"
+#include "common/meet/meetdata.h"
 
 #include <QDate>
 #include <QString>
@@ -21,12 +23,8 @@ struct OpenProblem {
     bool disablesRun = false; ///< the meeting file or a table every report needs
 };
 
-/// One row of `EventTypeTable` (AtlD11 then AtlD18).
-struct EventTypeRow {
-    bool present = false; ///< false for the spare entry after the last row
-    int Nom = 0;
-    QString Ita, Ite, Bska, Bske;
-};
+/// A short name of an event type (Bska, Bske) in `l`; empty without a type.
+QString shortName(const meet::EventType *type, Language l);
 
 /// One row of `EventDefTable` (AtlD10 then AtlD19, each by Oud, SM, Besk).
 struct EventDefRow {
@@ -41,12 +39,9 @@ struct EventDefRow {
     EventKind kind() const { return eventKind(Tipe); }
 };
 
-/// One row of `ProgrammeTable` (AtlD40 in stored order).
-struct ProgrammeRow {
-    QString ItemKey; ///< signed programme number followed by the sub-letter: " 12A"
-    int Tabverw = 0;
-    int UFvlak = 0;
-};
+using meet::ProgrammeRow;
+/// The item as the reports name it: the signed programme number followed by the sub-letter, " 12A".
+QString itemKey(const ProgrammeRow &row);
 
 /// `MeetSettings` as the reports read them: no value clamped, MinGrens 6 when empty.
 struct ReportSettings {
@@ -118,18 +113,20 @@ public:
     const ReportSettings &settings() const { return m_settings; }
     /// The settings were read at the last activation (AtlD00 holds a record).
     bool settingsRead() const { return m_settingsRead; }
-    /// Each table holds its rows and one spare entry after them.
-    const std::vector<EventTypeRow> &eventTypes() const { return m_types; }
+    /// The event types, AtlD11 then AtlD18.
+    const std::vector<meet::EventType> &eventTypes() const { return m_types; }
+    /// The definitions hold their rows and one spare entry after them.
     const std::vector<EventDefRow> &eventDefinitions() const { return m_definitions; }
+    /// AtlD40 in stored order.
     const std::vector<ProgrammeRow> &programme() const { return m_programme; }
-    int eventTypeCount() const { return int(m_types.size()) - 1; }
+    int eventTypeCount() const { return int(m_types.size()); }
     int eventDefCount() const { return int(m_definitions.size()) - 1; }
     int programmeCount() const { return int(m_programme.size()); }
 
     /// The first definition with that Nommer, or the spare entry.
     const EventDefRow &definition(int nommer) const;
-    /// The first event type with that Nom, or the spare entry.
-    const EventTypeRow &eventType(int nom) const;
+    /// The first event type with that Nom; null without one.
+    const meet::EventType *eventType(int nom) const;
 
     /// For tests and generators that need settings without a file.
     void setSettings(const ReportSettings &s) { m_settings = s; }
@@ -151,7 +148,7 @@ private:
     ReportPaths m_paths;
     ReportSettings m_settings;
     bool m_settingsRead = false;
-    std::vector<EventTypeRow> m_types{EventTypeRow{}};
+    std::vector<meet::EventType> m_types;
     std::vector<EventDefRow> m_definitions{EventDefRow{}};
     std::vector<ProgrammeRow> m_programme;
 };

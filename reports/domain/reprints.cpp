@@ -418,14 +418,14 @@ struct Reprint {
     {
         const EventDefRow &d = ctx.data.definition(int(db::numberOr(item.Tabverw, -1)));
         definition = &d;
-        const EventTypeRow &type = ctx.data.eventType(d.Besk);
+        const meet::EventType *type = ctx.data.eventType(d.Besk);
         CurEventType = d.Tipe;
         roundCaption = reports::roundCaption(item.UFvlak, lang());
         rows = index.collect(item, CurEventType);
         if (rows.empty())
             return false;
         sortResults(rows);
-        eventName = d.present && type.present ? (lang() == Af ? type.Ita : type.Ite) : QString();
+        eventName = d.present && type ? (lang() == Af ? type->Ita : type->Ite) : QString();
         return true;
     }
     /// Steps 7 to 9.
@@ -679,8 +679,7 @@ void reprintEventGroups(ReportContext &ctx)
             continue;
         const EventDefRow &d = ctx.data.definition(int(*tabverw));
         // An item without its definition or event type has no group to print in.
-        if (!d.present || !ctx.data.eventType(d.Besk).present || d.Besk < 0 || d.Besk > 64
-            || !ctx.state.filter.passes(d.Besk))
+        if (!d.present || !ctx.data.eventType(d.Besk) || d.Besk < 0 || d.Besk > 64 || !ctx.state.filter.passes(d.Besk))
             continue;
         const double age = db::numberOr(d.Oud, 0);
         if (age >= from && age <= to)

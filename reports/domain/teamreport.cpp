@@ -162,10 +162,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
                       o.teamDetails.unplaced,
                       o.teamDetails.asaPoints,
                       o.teamDetails.iaafPoints};
-    const auto describe = [&](const EventDefRow &d) {
-        const EventTypeRow &type = data.eventType(d.Besk);
-        return l == Language::English ? type.Bske : type.Bska;
-    };
+    const auto describe = [&](const EventDefRow &d) { return shortName(data.eventType(d.Besk), l); };
 
     for (const TeamAthleteRow &athlete : rows.athletes(team)) {
         if ((sex == u'S' || sex == u'M') && athlete.SM != QString(sex))

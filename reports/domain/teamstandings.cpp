@@ -10,6 +10,7 @@
 #include "reports/domain/numbertext.h"
 #include "common/points/performancetext.h"
 #include "reports/domain/programmelist.h"
+#include "reports/domain/ranking.h"
 #include "reports/domain/reportrun.h"
 
 #include <QHash>
@@ -22,45 +23,25 @@ namespace dovrin::reports {
 
 namespace {
 
-struct EntryRow {
-    int team = 0;
-    TeamPointsRow row;
-    QVariant Uvlak;
-};
-
-EntryRow readEntry(const db::Recordset &rs, bool relay)
-{
-    EntryRow e;
-    const double nommer = db::numberOr(rs.value(u"Nommer"_qs), 0);
-    e.team = relay ? int(nommer) : int(teamOfAthlete(nommer));
-    e.row.Tvw = db::numberOr(rs.value(u"Tvw"_qs), 0);
-    e.row.Tpnt = db::numberOr(rs.value(u"Tpnt"_qs), 0);
-    e.row.Pnt = db::numberOr(rs.value(u"Pnt"_qs), 0);
-    e.row.Pres = db::numberOr(rs.value(u"Pres"_qs), 0);
-    e.row.athlete = relay ? 0 : nommer;
-    e.row.Tnom = int(db::numberOr(rs.value(u"Tnom"_qs), 0));
-    e.Uvlak = rs.value(u"Uvlak"_qs);
-    return e;
-}
-
-/// Every row of a recordset, grouped by team in stored order.
+/// Every row of an entry recordset, grouped by team (a relay row's Nommer) in stored order.
 QHash<int, std::vector<EntryRow>> rowsByTeam(db::Recordset *rs, bool relay)
 {
     QHash<int, std::vector<EntryRow>> out;
-    if (!rs)
-        return out;
-    for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        EntryRow e = readEntry(*rs, relay);
-        out[e.team].push_back(std::move(e));
-    }
+    for (EntryRow &e : readEntryRows(rs))
+        out[relay ? int(e.Nommer) : int(teamOfAthlete(e.Nommer))].push_back(std::move(e));
     return out;
 }
 
-bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
+TeamPointsRow pointsRow(const EntryRow &e, bool relay)
 {
-    if (db::isBlank(uvlak))
+    return {e.Tvw, e.Tpnt, e.Pnt, e.Pres, relay ? 0 : e.Nommer, e.Tnom};
+}
+
+bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
+{
+    if (e.levelBlank)
         return false;
-    const double level = db::numberOr(uvlak, -1);
+    const double level = e.Uvlak;
     switch (rounds) {
     case SeriesRounds::WithoutB: return level < double(LevelSemiFinal);
     case SeriesRounds::OnlyB: return level == double(LevelB);
@@ -70,9 +51,9 @@ bool passesRounds(const QVariant &uvlak, SeriesRounds rounds, bool withB)
 }
 
 /// The B rows of the second series stay apart even where a relay counts in any round.
-bool inSeries(const QVariant &uvlak, SeriesRounds rounds)
+bool inSeries(const EntryRow &e, SeriesRounds rounds)
 {
-    const bool b = !db::isBlank(uvlak) && db::numberOr(uvlak, -1) == double(LevelB);
+    const bool b = !e.levelBlank && e.Uvlak == double(LevelB);
     return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
 }
 
@@ -88,7 +69,7 @@ public:
             const std::vector<bool> &selected = o.programmeSelection[1];
             for (int p = 0; p < data.programmeCount(); ++p)
                 if (size_t(p) < selected.size() && selected[size_t(p)])
-                    m_selected.insert(data.programme()[size_t(p)].Tabverw);
+                    m_selected.insert(data.programme()[size_t(p)].TabVerw);
         }
     }
 
@@ -172,24 +153,24 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
         std::vector<TeamPointsRow> rows;
 
         for (const EntryRow &e : relayRows.value(t.Nommer)) {
-            if (!eventTest.passes(e.row.Tnom))
+            if (!eventTest.passes(e.Tnom))
                 continue;
             if (relaysInBest) {
-                const bool counts = tvwBasis ? passesRounds(e.Uvlak, rounds, withB) && e.row.Tpnt > 0
-                                             : e.row.Pnt > 0 && inSeries(e.Uvlak, rounds);
+                const bool counts =
+                    tvwBasis ? passesRounds(e, rounds, withB) && e.Tpnt > 0 : e.Pnt > 0 && inSeries(e, rounds);
                 if (counts)
-                    rows.push_back(e.row);
-            } else if (passesRounds(e.Uvlak, rounds, withB)) {
-                const double points = byTpnt ? e.row.Tpnt : e.row.Pnt;
+                    rows.push_back(pointsRow(e, true));
+            } else if (passesRounds(e, rounds, withB)) {
+                const double points = byTpnt ? e.Tpnt : e.Pnt;
                 if (points > 0)
                     t.RelayTotal += points;
             }
         }
         for (const EntryRow &e : entries.value(t.Nommer)) {
-            if (!eventTest.passes(e.row.Tnom))
+            if (!eventTest.passes(e.Tnom))
                 continue;
-            if (((byTpnt && e.row.Tpnt > 0) || e.row.Pnt > 0) && passesRounds(e.Uvlak, rounds, withB))
-                rows.push_back(e.row);
+            if (((byTpnt && e.Tpnt > 0) || e.Pnt > 0) && passesRounds(e, rounds, withB))
+                rows.push_back(pointsRow(e, false));
         }
 
         if (rows.empty() && t.RelayTotal <= 0)
@@ -328,14 +309,13 @@ void printAnalysis(ReportContext &ctx, const TeamTotal &t)
     table.setBold({0, 0, 0, 2}, true);
     for (const TeamPointsRow &r : t.best) {
         const EventDefRow &d = ctx.data.definition(r.Tnom);
-        const EventTypeRow &type = ctx.data.eventType(d.Besk);
         points::PerformanceFormat f;
         f.plain = d.kind() == EventKind::Sprint || d.kind() == EventKind::RelaySeconds || isFieldKind(d.kind());
         f.blankBeforeTime = true;
         f.timeAboveLimits = true;
         QStringList cells{
             teamOfAthlete(r.athlete) > 0 ? athleteName(ctx.data, r.athlete) : tr(l, u"Aflos item", u"Relays"),
-            (l == Language::English ? type.Bske : type.Bska) + u' ' + d.Nota + u" ("_qs + analysisAgeLabel(d, l) + u')',
+            shortName(ctx.data.eventType(d.Besk), l) + u' ' + d.Nota + u" ("_qs + analysisAgeLabel(d, l) + u')',
             points::formatPerformance(r.Pres, f)};
         bases.addValues(cells, {r.Tpnt, r.Tvw, r.Pnt});
         table.addRow(cells);

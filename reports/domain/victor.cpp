@@ -164,7 +164,7 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
         else
             cells << u" "_qs << u" "_qs << u" "_qs << u" "_qs;
         cells << (def.present ? signedText(def.Oud.toDouble()) : QString());
-        cells << (def.present ? catalogue.eventType(def.Besk).Bska : QString());
+        cells << (def.present ? shortName(catalogue.eventType(def.Besk), Language::Afrikaans) : QString());
         cells << rankingResultText(r.Pres, def);
         cells << plainText(o.basis == 2 ? r.Tvw : r.Tpnt);
         cells << plainText(r.Pnt) << plainText(r.Plek) << r.Rk;

@@ -146,7 +146,7 @@ TEST_F(ReportsTest, CatalogueTablesHoldOfficialThenOwnRowsAndASpareEntry)
     load(d);
     EXPECT_EQ(d.eventTypeCount(), 4);
     EXPECT_EQ(d.eventTypes()[3].Nom, 61);
-    EXPECT_FALSE(d.eventTypes()[4].present);
+    EXPECT_EQ(d.eventType(999), nullptr);
     EXPECT_EQ(d.eventDefCount(), 8);
     // Official rows by age, sex and type first, then the own rows.
     EXPECT_EQ(d.eventDefinitions()[0].Nommer, 102);
@@ -174,9 +174,9 @@ TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)
     ReportData d;
     load(d);
     ASSERT_EQ(d.programmeCount(), 8);
-    EXPECT_EQ(d.programme()[0].ItemKey, u" 12A"_qs);
-    EXPECT_EQ(d.programme()[1].ItemKey, u" 7"_qs);
-    EXPECT_EQ(d.programme()[7].ItemKey, u" 1"_qs); // an empty number reads 1
+    EXPECT_EQ(itemKey(d.programme()[0]), u" 12A"_qs);
+    EXPECT_EQ(itemKey(d.programme()[1]), u" 7"_qs);
+    EXPECT_EQ(itemKey(d.programme()[7]), u" 1"_qs); // an empty number reads 1
 
     const ProgrammeLists af = buildProgrammeLists(d, Language::Afrikaans);
     const QStringList expectAf = {u" 12A 100m S- 13 Fin"_qs, u" 7 100m D- 13 KF"_qs,       u" 8 Verspring M- 19 Fin"_qs,

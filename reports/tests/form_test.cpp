@@ -169,7 +169,7 @@ TEST_F(FormTest, BoxesShowTheirFramesWhileUnticked)
     find<QRadioButton>(form.get(), u"optTTab(1)"_qs)->setChecked(true);
     find<QRadioButton>(form.get(), u"optATabPnt(1)"_qs)->setChecked(true);
     EXPECT_EQ(find<QLineEdit>(form.get(), u"txtAtl"_qs)->text(), u"750"_qs);
-    EXPECT_EQ(find<QLabel>(form.get(), u"lblMetode"_qs)->text(), u"Beter than points"_qs);
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMetode"_qs)->text(), u"Better than points"_qs);
     find<QRadioButton>(form.get(), u"optATabPnt(0)"_qs)->setChecked(true);
     EXPECT_EQ(find<QLineEdit>(form.get(), u"txtAtl"_qs)->text(), u"20"_qs);
     EXPECT_TRUE(frame(form.get(), u"fraTTab"_qs)->isHidden());

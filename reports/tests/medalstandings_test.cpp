@@ -148,8 +148,7 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
 {
     EventDefRow d;
     d.present = true;
-    EventTypeRow type;
-    type.present = true;
+    meet::EventType type;
     const struct {
         int tipe, besk;
         const char16_t *code;
@@ -162,9 +161,9 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
         d.Tipe = c.tipe;
         d.Besk = c.besk;
         type.Bska = QString::fromUtf16(c.code);
-        EXPECT_EQ(medalGroupAdmits(c.box, d, type, Language::Afrikaans), c.admits) << c.box << " " << c.tipe;
+        EXPECT_EQ(medalGroupAdmits(c.box, d, &type, Language::Afrikaans), c.admits) << c.box << " " << c.tipe;
     }
-    EXPECT_FALSE(medalGroupAdmits(0, d, EventTypeRow{}, Language::Afrikaans));
+    EXPECT_FALSE(medalGroupAdmits(0, d, nullptr, Language::Afrikaans));
 }
 
 TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)

@@ -124,6 +124,22 @@ TEST_F(TeamStandingsTest, RoundsTogetherAndInTwoSeries)
     EXPECT_EQ(totals(SeriesRounds::OnlyB), (QStringList{u"Alfa=6"_qs}));
 }
 
+TEST_F(TeamStandingsTest, ARowWithoutALevelCountsInNoSeries)
+{
+    entry(2001, 105, 0, 12.0, 50, 20, 500);
+    relay(1, 302, 0, 46.0, 30, 20, 300);
+    m_meeting->exec(u"UPDATE AtlD37 SET Uvlak = NULL WHERE Tpnt = 50"_qs);
+    m_meeting->exec(u"UPDATE AtlD28 SET Uvlak = NULL WHERE Tpnt = 30"_qs);
+    load(m_data);
+    m_options.scores.bCompetition = true;
+    m_options.scores.relays = true;
+    m_options.scores.relaysInBest = true;
+    EXPECT_EQ(totals(), (QStringList{u"Alfa=36"_qs, u"Bravo=24"_qs, u"Charlie=4"_qs, u"Delta=1"_qs}));
+    EXPECT_EQ(totals(SeriesRounds::WithoutB),
+              (QStringList{u"Alfa=30"_qs, u"Bravo=24"_qs, u"Charlie=4"_qs, u"Delta=1"_qs}));
+    EXPECT_EQ(totals(SeriesRounds::OnlyB), (QStringList{u"Alfa=6"_qs}));
+}
+
 TEST_F(TeamStandingsTest, RelaysInTheirThreeModes)
 {
     m_options.scores.relays = true;

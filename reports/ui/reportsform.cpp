@@ -211,7 +211,7 @@ void ReportsForm::connectHandlers()
         if (!on)
             return;
         if (id == 1) {
-            m_methodLabel->setText(t(u"Beter as punte", u"Beter than points"));
+            m_methodLabel->setText(t(u"Beter as punte", u"Better than points"));
             m_texts[u"txtAtl"_qs]->setText(m_groups[u"optTTab"_qs]->checkedId() == 1 ? u"750"_qs : u"900"_qs);
             m_frames[u"fraTTab"_qs]->show();
         } else {

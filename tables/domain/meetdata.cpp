@@ -30,17 +30,11 @@ MeetLimits loadMeetLimits(db::Database &meeting)
     return limits;
 }
 
-std::vector<EventTypeRow> loadEventTypes(db::Database &events)
+std::vector<meet::EventType> loadEventTypes(db::Database &events)
 {
-    const QStringList heights = altitudeFieldNames();
-    std::vector<EventTypeRow> types;
-    for (db::Recordset rs(events, db::Query(u"AtlD11"_qs)); !rs.eof(); rs.moveNext()) {
-        EventTypeRow t{rs.value(u"Nom"_qs), rs.value(u"Bska"_qs), rs.value(u"Bske"_qs), rs.value(u"Ita"_qs),
-                       rs.value(u"Ite"_qs), rs.value(u"Reg"_qs),  rs.value(u"Tipe"_qs), {}};
-        for (int i = 0; i < heights.size(); ++i)
-            t.heights[size_t(i)] = rs.value(heights[i]);
-        types.push_back(std::move(t));
-    }
+    std::vector<meet::EventType> types;
+    for (db::Recordset rs(events, db::Query(u"AtlD11"_qs)); !rs.eof(); rs.moveNext())
+        types.push_back(meet::readEventType(rs));
     return types;
 }
 

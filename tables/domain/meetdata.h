@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/meet/events.h"
 #include "common/meet/folderpaths.h"
 #include "tables/domain/pointstable.h"
 
@@ -18,12 +19,6 @@ struct MeetLimits {
     int altitude = 0; ///< level 0 (sea level) .. 11 (2000 m)
 };
 
-/// One event type of AtlD11 as the altitude document and the event list read it.
-struct EventTypeRow {
-    QVariant nom, bska, bske, ita, ite, reg, tipe;
-    std::array<QVariant, 11> heights; ///< H1000m .. H2000m
-};
-
 /// Everything the tables program reads at start; it writes nothing back.
 struct TablesData {
     QString programFolder;
@@ -31,7 +26,7 @@ struct TablesData {
     meet::FolderPaths paths; ///< the documents are saved in its data folder
     MeetLimits limits;
     PointsTable table;
-    std::vector<EventTypeRow> eventTypes; ///< AtlD11 in stored order
+    std::vector<meet::EventType> eventTypes; ///< AtlD11 in stored order
 };
 
 /// Reads the limits from the first record of the meeting settings. Empty fields take 6, 25 and
@@ -44,6 +39,6 @@ MeetLimits loadMeetLimits(db::Database &meeting);
 TablesData openMeetData(const QString &programFolder);
 
 /// The event types of AtlD11 in stored order.
-std::vector<EventTypeRow> loadEventTypes(db::Database &events);
+std::vector<meet::EventType> loadEventTypes(db::Database &events);
 
 } // namespace dovrin::tables

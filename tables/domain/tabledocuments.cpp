@@ -281,17 +281,14 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
     endDocument(printer);
 }
 
-bool listsAltitude(const EventTypeRow &type)
+bool listsAltitude(const meet::EventType &type)
 {
-    const bool kind10 =
-        type.tipe.isValid() && !type.tipe.isNull() && type.tipe.toDouble() == storedKind(EventKind::WalkHours);
-    const QVariant &h2000 = type.heights[10];
-    const bool adjusted = h2000.isValid() && !h2000.isNull() && h2000.toDouble() != 0;
-    return !kind10 && adjusted;
+    const std::optional<double> &h2000 = type.altitudeSeconds.back();
+    return type.Tipe != storedKind(EventKind::WalkHours) && h2000 && *h2000 != 0;
 }
 
 void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l,
-                              const std::vector<EventTypeRow> &types)
+                              const std::vector<meet::EventType> &types)
 {
     // The orientation stays as the last document left it.
     printer.setPageHeader({});
@@ -311,12 +308,12 @@ void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, 
                   u"1700"_qs, u"1800"_qs, u"1900"_qs, u"2000"_qs});
     table.setHeaderRows(1);
     table.setBold({0, 0, 0, table.columnCount() - 1}, true);
-    for (const EventTypeRow &type : types) {
+    for (const meet::EventType &type : types) {
         if (!listsAltitude(type))
             continue;
-        QStringList cells{cellText(type.ita)};
-        for (const QVariant &h : type.heights)
-            cells << cellText(h);
+        QStringList cells{type.Ita};
+        for (const std::optional<double> &h : type.altitudeSeconds)
+            cells << (h ? cellText(*h) : QString());
         table.addRow(cells);
     }
     printer.addTable(table);

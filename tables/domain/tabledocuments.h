@@ -76,10 +76,10 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language la
                    const std::vector<TableRowValues> &marked, const QString &levelText, bool handTimed);
 
 /// Whether the altitude document lists an event type: not kind 10, and an adjustment at 2000 m.
-bool listsAltitude(const EventTypeRow &type);
+bool listsAltitude(const meet::EventType &type);
 
 /// "Aanpas": the altitude adjustments of the event types.
 void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language language,
-                              const std::vector<EventTypeRow> &types);
+                              const std::vector<meet::EventType> &types);
 
 } // namespace dovrin::tables

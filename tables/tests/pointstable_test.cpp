@@ -139,6 +139,22 @@ TEST_F(Catalogue, NoRowLimit)
     EXPECT_EQ(load().size(), 4100u);
 }
 
+TEST_F(Catalogue, EventTypesKeepBlankHeightsApartFromZero)
+{
+    type(u"3"_qs, u"100m"_qs, 0);
+    events->exec(u"INSERT INTO AtlD11 (Nom, Ita, Tipe, H1500m) VALUES ('12', 'Stap', 10, 2.5)"_qs);
+    const std::vector<meet::EventType> types = loadEventTypes(*events);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0].Nom, 3);
+    EXPECT_EQ(types[0].Tipe, 1);
+    EXPECT_EQ(types[0].altitudeSeconds[0], 0.0);
+    EXPECT_EQ(types[0].altitudeSeconds[1], std::nullopt);
+    EXPECT_EQ(types[0].altitudeSeconds[10], 7.0);
+    EXPECT_EQ(types[1].Tipe, 10);
+    EXPECT_EQ(types[1].altitudeSeconds[5], 2.5);
+    EXPECT_EQ(types[1].altitudeSeconds[10], std::nullopt);
+}
+
 TEST(MeetData, LimitsFromTheSettingsRecord)
 {
     test::TempProgramFolder folder;

@@ -355,17 +355,17 @@ TEST(ComparisonDocument, OneLinePerMarkedTableInLandscape)
 
 TEST(AltitudeDocument, ListsAdjustedTypesButNotKindTen)
 {
-    const auto type = [](const char *name, int kind, const QVariant &h2000) {
-        EventTypeRow t;
-        t.ita = QString::fromLatin1(name);
-        t.tipe = kind;
+    const auto type = [](const char *name, int kind, std::optional<double> h2000) {
+        meet::EventType t;
+        t.Ita = QString::fromLatin1(name);
+        t.Tipe = kind;
         for (int i = 0; i < 10; ++i)
-            t.heights[size_t(i)] = 0.5 * (i + 1);
-        t.heights[10] = h2000;
+            t.altitudeSeconds[size_t(i)] = 0.5 * (i + 1);
+        t.altitudeSeconds[10] = h2000;
         return t;
     };
-    const std::vector<EventTypeRow> types{type("1500m", 2, 6.0), type("20000m Stap", 10, 9.0), type("100m", 1, 0.0),
-                                          type("Sonder", 2, QVariant()), type("800m", 2, 1.25)};
+    const std::vector<meet::EventType> types{type("1500m", 2, 6.0), type("20000m Stap", 10, 9.0), type("100m", 1, 0.0),
+                                             type("Sonder", 2, std::nullopt), type("800m", 2, 1.25)};
     QTemporaryDir dir;
     docs::PrintControl printer;
     printer.setOrientation(docs::Orientation::Landscape);

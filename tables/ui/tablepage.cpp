@@ -164,8 +164,8 @@ void TablePage::buildGroupFrame()
     m_ageFromBox->setToolTip(lowest);
     m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
     m_itemsBox->setToolTip(u"Kies die item wat benodig word"_qs);
-    for (const EventTypeRow &type : m_state.data.eventTypes)
-        m_itemsBox->addItem(cellText(type.ita));
+    for (const meet::EventType &type : m_state.data.eventTypes)
+        m_itemsBox->addItem(type.Ita);
     m_itemsBox->insertItem(0, QString());
 }
 

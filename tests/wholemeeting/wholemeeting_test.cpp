@@ -159,7 +159,7 @@ protected:
             const bool first = s.Verw == school;
             s.Naam = first ? u"Skool"_qs : u"Provinsie"_qs;
             s.Simb = first ? u"S"_qs : u"P"_qs;
-            s.mark = u"A"_qs;
+            s.active = true;
         }
         programme::saveRecordSets(*db, sets, {});
         auto cat = m_folder.open(u"Kvd11.mdb"_qs);
@@ -307,7 +307,7 @@ protected:
         for (const programme::ProgrammeGridRow &r : rows)
             highest = std::max(highest, r[programme::ColNo].toInt());
         const auto item = [&](int event, int level, const QString &time) {
-            programme::ProgrammeItem i;
+            programme::ProgrammeRow i;
             i.TabVerw = event;
             i.UFvlak = level;
             i.Nommer = ++highest;

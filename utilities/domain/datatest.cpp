@@ -385,7 +385,7 @@ const DataTest::RowTexts kRows[17] = {
      true},
     {{u"Formaat van die data", u"Format of the data"},
      {u"Alle funksies", u"All functions"},
-     {u"Korigeer formaat", u"Change format"},
+     {u"Korrigeer formaat", u"Change format"},
      true,
      true},
     {{u"Uitslae sonder atlete", u"Results without athletes"},

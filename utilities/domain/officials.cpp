@@ -51,7 +51,7 @@ void printOfficials(docs::PrintControl &printer, const std::vector<StoredOfficia
                     const QString &programFolder, Language l)
 {
     constexpr int kRowsPerPage = 35;
-    printer.setExportFile(joinPath(dataFolder, tr(l, u"Beamptes.doc", u"Oficials.doc")));
+    printer.setExportFile(joinPath(dataFolder, tr(l, u"Beamptes.doc", u"Officials.doc")));
     printer.setOrientation(docs::Orientation::Portrait);
     printer.startDocument();
     printLogoHeader(printer, programFolder, l, 2.0, 12.0);

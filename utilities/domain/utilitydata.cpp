@@ -206,9 +206,7 @@ void UtilityData::loadRecordSets()
     m_recordSets.clear();
     if (!m_meeting)
         return;
-    db::Recordset rs(*m_meeting, db::Query(u"AtlD61"_qs));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        m_recordSets.push_back({rs.text(u"Naam"_qs), rs.text(u"Simb"_qs)});
+    m_recordSets = db::records::readRecordSets(*m_meeting, db::records::SetOrder::Stored);
 }
 
 bool UtilityData::activate(const QString &programFolder, const QDate &today)

@@ -2,6 +2,7 @@
 
 #include "common/db/database.h"
 #include "common/db/error.h"
+#include "common/db/stores/recordstore.h"
 #include "common/meet/events.h"
 
 #include <QDate>
@@ -56,11 +57,7 @@ private:
     QHash<int, int> m_typeIndex;
 };
 
-/// A record set of the meeting, for the pages that offer one.
-struct RecordSetRow {
-    QString Naam;
-    QString Simb;
-};
+using db::records::RecordSetRow;
 
 /// The files of one activation of the utilities program: the meeting file named by the pointer and
 /// the reference files of the program folder, with the settings and catalogues read from them.

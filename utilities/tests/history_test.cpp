@@ -255,5 +255,5 @@ TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
     rows.push_back({{u"Laaste"_qs, u"x"_qs, u"Naam 36"_qs}, 2});
     printOfficials(printer, rows, m_folder.path(), m_folder.path(), Language::English);
     EXPECT_TRUE(printer.document()->pageText(1).contains(u"Laaste | x | Naam 36"_qs));
-    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Officials.doc"_qs));
 }

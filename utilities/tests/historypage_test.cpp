@@ -258,8 +258,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
         docs::writePdf(*preview->document(), path);
     preview->hide();
     EXPECT_EQ(page->grid(0)->textMatrix(2, 1), u"Sannie"_qs);
-    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Oficials.doc"_qs)
-                || QFile::exists(form->data().dataFolder() + u"Oficials.doc"_qs));
+    EXPECT_TRUE(QFile::exists(m_folder.path() + u"Officials.doc"_qs)
+                || QFile::exists(form->data().dataFolder() + u"Officials.doc"_qs));
 
     QApplication::setActiveWindow(form.get());
     page->grid(0)->setFocus();

@@ -2,9 +2,19 @@
 
 #include "common/db/stores/storerows.h"
 
+#include <cmath>
+
 namespace dovrin::db::records {
 
 namespace {
+
+/// A cell as a number, read as Recordset::number reads it: text by its value, 0 when it is none.
+double storedNumber(const QVariant &v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : 0;
+}
 
 /// The records of one set or one event: the other key and the value.
 template <class Row> std::vector<Row> keyedRecords(Database &meeting, const QString &sql, long long key)
@@ -16,13 +26,21 @@ template <class Row> std::vector<Row> keyedRecords(Database &meeting, const QStr
 
 } // namespace
 
-std::vector<SetRow> readSets(Database &meeting)
+std::vector<RecordSetRow> readRecordSets(Database &meeting, SetOrder order)
 {
-    return detail::rowsOf<SetRow>(
-        meeting, u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY rowid"_qs, u"AtlD61"_qs, {},
-        [](const Statement &st) {
-            return SetRow{st.int64(0), st.value(1).toString(), st.value(2).toString(), st.int64(3)};
-        });
+    const QString sql = u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY "_qs
+        + (order == SetOrder::ByKey ? u"Verw COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs : u"rowid"_qs);
+    return detail::rowsOf<RecordSetRow>(meeting, sql, u"AtlD61"_qs, {}, [](const Statement &st) {
+        return RecordSetRow{int(std::llround(storedNumber(st.value(0)))), st.value(1).toString(),
+                            st.value(2).toString(), storedNumber(st.value(3)) == 1};
+    });
+}
+
+std::vector<RecordSetRow> readActiveRecordSets(Database &meeting)
+{
+    std::vector<RecordSetRow> sets = readRecordSets(meeting, SetOrder::ByKey);
+    std::erase_if(sets, [](const RecordSetRow &s) { return !s.active; });
+    return sets;
 }
 
 std::vector<EventRecord> recordsOfSet(Database &meeting, long long verw)

@@ -10,10 +10,12 @@
 
 namespace dovrin::db::records {
 
-struct SetRow {
-    long long Verw = 0;
-    QString Naam, Simb;
-    long long Aktief = 0;
+/// A record set (AtlD61).
+struct RecordSetRow {
+    int Verw = 0; ///< the set's key, which its records carry
+    QString Naam;
+    QString Simb; ///< the mark of a broken record of the set
+    bool active = false; ///< Aktief holds 1; no other value makes a set active
 };
 
 /// A set's record of one event.
@@ -34,8 +36,13 @@ struct Holder {
     QString Naam, Van, Span, Datum, Jaar, Plek;
 };
 
-/// The record sets in stored order.
-std::vector<SetRow> readSets(Database &meeting);
+enum class SetOrder {
+    Stored,
+    ByKey, ///< Verw, then Naam
+};
+std::vector<RecordSetRow> readRecordSets(Database &meeting, SetOrder order);
+/// The active sets in the order Verw, Naam.
+std::vector<RecordSetRow> readActiveRecordSets(Database &meeting);
 /// The records of one set in stored order.
 std::vector<EventRecord> recordsOfSet(Database &meeting, long long verw);
 /// The records of one event in stored order.
