@@ -191,8 +191,8 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             const EntryRow row = readRow();
             if (!allLevels && row.Uvlak != level)
                 continue;
-            const int team = int(row.Nommer / 1000);
-            const int running = int(row.Nommer - 1000LL * team);
+            const int team = teamOfAthlete(row.Nommer);
+            const int running = runningOfAthlete(row.Nommer);
             const auto athlete = athletes.constFind({team, running});
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())

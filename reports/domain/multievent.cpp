@@ -1,6 +1,7 @@
 #include "reports/domain/multievent.h"
 
 #include "common/core/ages.h"
+#include "common/core/athlete.h"
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 
@@ -41,9 +42,10 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        if (r.Uvlak <= double(LevelC) || r.presBlank || r.Nommer != std::floor(r.Nommer))
+        const auto number = athleteNumberOfEntry(r.Nommer);
+        if (r.Uvlak <= double(LevelC) || r.presBlank || !number)
             continue;
-        const AthleteRow *a = athleteOf.value((long long)r.Nommer, nullptr);
+        const AthleteRow *a = athleteOf.value(*number, nullptr);
         if (!a)
             continue;
         rows.push_back({a->SM, a->Oud, r.Nommer, r.Tnom, r.Tpnt, r.tpntBlank ? QString() : plainText(r.Tpnt),

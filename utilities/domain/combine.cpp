@@ -240,6 +240,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
             }
             long long number = athleteNumber(mapped, *running);
+            long long written = *running; // the running number the main file holds for the athlete
             const auto found = rowOf.constFind(number);
             if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {
                 to.edit();
@@ -256,6 +257,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                                         u"No free running number in team %1"_qs.arg(mapped));
                 }
                 number = athleteNumber(mapped, free);
+                written = free;
                 to.addNew();
                 to.setValue(u"Nommer"_qs, free);
                 to.setValue(u"Spanno"_qs, mapped);
@@ -265,8 +267,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped),
-                                           number % kAthletesPerTeam); // toward zero: negative for a negative number
+                highest[mapped] = std::max(highest.value(mapped), written);
             }
             athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();
