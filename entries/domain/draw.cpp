@@ -148,7 +148,7 @@ EntrantNames loadEntrantNames(db::Database &meeting)
     }
     db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QPair<int, int> key(int(rs.integer(u"Spanno"_qs)), int(rs.integer(u"Nommer"_qs)));
+        const QPair<int, int> key(int(rs.integer(u"SpanNo"_qs)), int(rs.integer(u"Nommer"_qs)));
         if (!names.athletes.contains(key))
             names.athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
     }

@@ -137,7 +137,7 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
         if (it == newAges.end() || double(it->second) == *old || it->second < 0)
             continue;
         changes.push_back({athletes.rowId(), it->second});
-        const auto team = storedNumber(athletes.value(u"Spanno"_qs));
+        const auto team = storedNumber(athletes.value(u"SpanNo"_qs));
         const auto running = storedNumber(athletes.value(u"Nommer"_qs));
         if (team && running) {
             const long long number = athleteNumber((long long)*team, (long long)*running);

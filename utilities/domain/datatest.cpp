@@ -128,7 +128,7 @@ std::vector<Athlete> readAthletes(db::Database &db)
 {
     std::vector<Athlete> out;
     db::RowReader r(db, db::Query(u"AtlD30"_qs),
-                    {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
+                    {u"SpanNo"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
     out.reserve(rowsOf(db, u"AtlD30"_qs));
     while (r.next())
         out.push_back(
