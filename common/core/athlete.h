@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 
 namespace dovrin {
 
@@ -27,6 +28,13 @@ inline int runningOfAthlete(int nommer) { return runningOfAthlete(static_cast<lo
 /// and what is left of it after the team's thousands.
 inline double teamOfAthlete(double nommer) { return std::floor(nommer / kAthletesPerTeam); }
 inline double runningOfAthlete(double nommer) { return nommer - kAthletesPerTeam * teamOfAthlete(nommer); }
+/// The athlete number an entry's stored Nommer names: none for a number with a fraction, which names no athlete.
+inline std::optional<long long> athleteNumberOfEntry(double nommer)
+{
+    return nommer == std::floor(nommer) ? std::optional((long long)nommer) : std::nullopt;
+}
+/// The entry number of an athlete whose running number is read as a stored number, fraction and all.
+inline double storedAthleteNumber(double team, double running) { return team * kAthletesPerTeam + running; }
 
 /// Gender letters as stored: "S" boys and men, "M" girls and women.
 enum class Gender { Male, Female };

@@ -86,7 +86,7 @@ void MeetData::loadMeetSettings(const QDate &today)
             s.Datum3 = rs.text(u"Datum3"_qs);
             s.Dae = int(db::numberOr(rs.value(u"Dae"_qs), 1));
             s.MinGrens = ageForCode(int(db::numberOr(rs.value(u"MinGrens"_qs), 6)));
-            s.MaxGrens = ageForCode(int(db::numberOr(rs.value(u"MaxGrens"_qs), 25)));
+            s.MaxGrens = ageForCode(int(db::numberOr(rs.value(u"MaxGrens"_qs), kOpenAgeCode)));
             s.AtItems = db::numberOr(rs.value(u"AtItems"_qs), 4);
         }
     } catch (const db::Error &e) {

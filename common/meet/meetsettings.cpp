@@ -96,13 +96,13 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
         {[&] {
              whole("MinGrens", s.MinGrens, e.MinGrens);
              if (defaults.clampRanges && (s.MinGrens < kLowestAgeCode || s.MinGrens > kHighestAgeCode))
-                 s.MinGrens = 5;
+                 s.MinGrens = kLowestAgeCode;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
              whole("MaxGrens", s.MaxGrens, e.MaxGrens);
              if (defaults.clampRanges && (s.MaxGrens < kLowestAgeCode || s.MaxGrens > kHighestAgeCode))
-                 s.MaxGrens = 25;
+                 s.MaxGrens = kOpenAgeCode;
              if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
                  s.MinGrens = s.MaxGrens;
          },

@@ -9,14 +9,14 @@ namespace dovrin::sheets {
 
 DrawCardKind drawCardKind(int besk, int tipe)
 {
-    if (besk == 42 || besk == 44)
-        return {2, u"Veld2"_qs};
-    if (besk == 43 || besk == 45)
-        return {3, u"Veld3"_qs};
-    if ((besk >= 46 && besk <= 49) || besk == 60 || besk == 61)
-        return {1, u"Veld1"_qs};
+    if (besk == kLongJumpType || besk == kTripleJumpType)
+        return {kHorizontalJumpsCard, u"Veld2"_qs};
+    if (besk == kHighJumpType || besk == kPoleVaultType)
+        return {kVerticalJumpsCard, u"Veld3"_qs};
+    if ((besk >= kShotPutType && besk <= kHammerThrowType) || besk == kWeightThrowType || besk == kBallThrowType)
+        return {kThrowsCard, u"Veld1"_qs};
     const EventKind kind = eventKind(tipe);
-    return {4, kind == EventKind::Sprint || kind == EventKind::Hurdles ? u"Baan1"_qs : u"Baan2"_qs};
+    return {kTrackCard, kind == EventKind::Sprint || kind == EventKind::Hurdles ? u"Baan1"_qs : u"Baan2"_qs};
 }
 
 QString cardGenderCaption(const QString &gender, int age)
@@ -31,15 +31,15 @@ namespace {
 
 enum Col { A = 1, D = 4, E = 5, F = 6, G = 7, H = 8 };
 
-/// Columns of the heading cells and the team list by kind (1 and 4 share a layout).
+/// Columns of the heading cells and the team list by kind (the throws and track cards share a layout).
 struct Layout {
     int eventName, time, itemText, round, age, records, teamAbbreviation, teamName;
 };
 Layout layoutOf(int kind)
 {
     switch (kind) {
-    case 2: return {19, 11, 17, 23, 11, 19, 31, 32}; // S, K, Q, W, K, S, AE, AF
-    case 3: return {30, 12, 26, 39, 12, 30, 48, 49}; // AD, L, Z, AM, L, AD, AV, AW
+    case kHorizontalJumpsCard: return {19, 11, 17, 23, 11, 19, 31, 32}; // S, K, Q, W, K, S, AE, AF
+    case kVerticalJumpsCard: return {30, 12, 26, 39, 12, 30, 48, 49}; // AD, L, Z, AM, L, AD, AV, AW
     default: return {14, 10, 13, 17, 10, 14, 24, 25}; // N, J, M, Q, J, N, X, Y
     }
 }

@@ -8,10 +8,16 @@
 
 namespace dovrin::sheets {
 
+/// The kinds of card as cell A1 holds them: three field cards and the track card.
+constexpr int kThrowsCard = 1, kHorizontalJumpsCard = 2, kVerticalJumpsCard = 3, kTrackCard = 4;
+/// The official catalogue's event-type numbers that choose a field card.
+constexpr int kLongJumpType = 42, kHighJumpType = 43, kTripleJumpType = 44, kPoleVaultType = 45;
+constexpr int kShotPutType = 46, kHammerThrowType = 49, kWeightThrowType = 60, kBallThrowType = 61;
+
 /// The kind of an Excel draw card (cell A1), by which the card reader knows its cells, and the old
 /// template's base name it stands for.
 struct DrawCardKind {
-    int kind = 4; ///< 1, 2, 3 field cards; 4 track
+    int kind = kTrackCard;
     QString template_; ///< "Veld1", "Veld2", "Veld3", "Baan1", "Baan2"
 };
 /// The card of an event-type number: 42, 44 Veld2; 43, 45 Veld3; 46 to 49, 60, 61 Veld1; any other a
@@ -40,7 +46,7 @@ struct DrawCardHeading {
 
 /// Everything one card shows.
 struct DrawCardSheet {
-    int kind = 4;
+    int kind = kTrackCard;
     DrawCardHeading heading;
     std::vector<DrawCardRow> rows; ///< from row 13, one a row, no gaps
     std::vector<std::pair<QString, QString>> teams; ///< abbreviation and name, listed beside the card

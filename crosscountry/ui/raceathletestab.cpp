@@ -57,13 +57,13 @@ QWidget *RaceForm::buildAthletesTab()
 {
     auto *w = new QWidget(this);
     auto *l = new QHBoxLayout(w);
-    m_teamGrid = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {2});
+    m_teamGrid = makeGrid(w, {QString(), QString(), u"Nommer"_qs}, {TeamNommer});
     m_texts.headings(m_teamGrid, {{u"Span", u"Team"}, {u"Afkort", u"Abr"}, {u"Nommer", u"Nommer"}});
     m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
     // Team and Abr are shown on the English form only; they are filled on both, so a switch shows them.
     m_texts.accessibleName(m_teamGrid, {u"Spanne", u"Teams"});
-    m_athleteGrid =
-        makeGrid(w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {5});
+    m_athleteGrid = makeGrid(
+        w, {QString(), QString(), QString(), QString(), QString(), u"Span"_qs, u"Team"_qs, u"Abr"_qs}, {AthleteSpan});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
     m_texts.headings(m_athleteGrid,
                      {{u"Nommer", u"Number"},
@@ -87,7 +87,7 @@ QWidget *RaceForm::buildAthletesTab()
     // The team buttons beside them say the same word: a screen reader tells them apart by what they act on.
     m_texts.accessibleName(addA, {u"Nuwe atleet", u"New athlete"});
     m_texts.accessibleName(delA, {u"Skraap atleet", u"Delete athlete"});
-    offerGenders(m_athleteGrid, 4, [this] { return language(); });
+    offerGenders(m_athleteGrid, AthleteGes, [this] { return language(); });
     for (QPushButton *b : {addA, delA, saveA, sortA})
         athleteButtons->addWidget(b);
     athleteButtons->addStretch();
@@ -161,7 +161,7 @@ QWidget *RaceForm::buildAthletesTab()
         listTeams();
         m_link->relistAthletes();
         for (int r = 0; r < m_teamGrid->rowCount(); ++r)
-            if (leadingInt(cell(m_teamGrid, r, 2)) == team)
+            if (leadingInt(cell(m_teamGrid, r, TeamNommer)) == team)
                 m_teamGrid->setCurrentCell(r, 0);
     });
 
@@ -197,7 +197,7 @@ void RaceForm::listTeams()
     m_teamGrid->setRowCount(0);
     for (const Team &team : m_state->file->teams()) {
         const int r = appendRow(m_teamGrid, {team.naam, team.afkort, QString::number(team.nommer)});
-        m_teamGrid->item(r, 0)->setData(Qt::UserRole, team.id);
+        setStoredId(m_teamGrid, r, team.id);
     }
     // The listed athletes are the current team's, so a move away from it is a move the guard sees.
     if (m_teamGrid->rowCount())
@@ -210,12 +210,12 @@ void RaceForm::newTeam()
     // The next number after the highest in the grid, unsaved rows included.
     double n = 1;
     for (int r = 0; r < m_teamGrid->rowCount(); ++r)
-        n = std::max(n, leadingNumber(cell(m_teamGrid, r, 2)) + 1);
+        n = std::max(n, leadingNumber(cell(m_teamGrid, r, TeamNommer)) + 1);
     int r;
     {
         const QSignalBlocker quiet(m_teamGrid);
         r = appendRow(m_teamGrid, {{}, {}, num(n)});
-        m_teamGrid->item(r, 0)->setData(Qt::UserRole, -1LL);
+        setStoredId(m_teamGrid, r, -1);
     }
     m_teamsWork->setDirty();
     m_teamGrid->setCurrentCell(r, 0);
@@ -228,9 +228,9 @@ void RaceForm::deleteTeam()
     if (r < 0)
         return;
     Team team;
-    team.id = m_teamGrid->item(r, 0) ? m_teamGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-    team.naam = cell(m_teamGrid, r, 0);
-    team.nommer = leadingInt(cell(m_teamGrid, r, 2));
+    team.id = storedId(m_teamGrid, r);
+    team.naam = cell(m_teamGrid, r, TeamNaam);
+    team.nommer = leadingInt(cell(m_teamGrid, r, TeamNommer));
     if (team.id < 0) {
         m_teamGrid->removeRow(r);
         return;
@@ -261,10 +261,10 @@ bool RaceForm::saveTeams(bool tell)
     QVector<Team> rows;
     for (int r = 0; r < m_teamGrid->rowCount(); ++r) {
         Team team;
-        team.id = m_teamGrid->item(r, 0) ? m_teamGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-        team.naam = cell(m_teamGrid, r, 0);
-        team.afkort = cell(m_teamGrid, r, 1);
-        team.nommer = leadingInt(cell(m_teamGrid, r, 2));
+        team.id = storedId(m_teamGrid, r);
+        team.naam = cell(m_teamGrid, r, TeamNaam);
+        team.afkort = cell(m_teamGrid, r, TeamAfkort);
+        team.nommer = leadingInt(cell(m_teamGrid, r, TeamNommer));
         rows.push_back(team);
     }
     if (!guard([&] { m_state->file->saveTeams(rows); }))
@@ -304,21 +304,21 @@ void RaceForm::newAthlete()
     if (m_teamGrid->rowCount() == 0)
         return;
     const int n = m_athleteGrid->rowCount();
-    QStringList cells{QString(), QString(), QString(), QString(), QString(), QString()};
+    QStringList cells(AthleteSpan + 1);
     if (n > 0) {
         // The next number after the last row, with its age, gender and team.
-        cells[0] = num(leadingNumber(cell(m_athleteGrid, n - 1, 0)) + 1);
-        for (int c = 3; c <= 5; ++c)
+        cells[AthleteNommer] = num(leadingNumber(cell(m_athleteGrid, n - 1, AthleteNommer)) + 1);
+        for (int c = AthleteOud; c <= AthleteSpan; ++c)
             cells[c] = cell(m_athleteGrid, n - 1, c);
     } else {
-        cells[5] = cell(m_teamGrid, std::max(0, m_teamGrid->currentRow()), 2);
+        cells[AthleteSpan] = cell(m_teamGrid, std::max(0, m_teamGrid->currentRow()), TeamNommer);
     }
     m_filling = true;
     const int r = appendRow(m_athleteGrid, cells);
-    m_athleteGrid->item(r, 0)->setData(Qt::UserRole, -1LL);
+    setStoredId(m_athleteGrid, r, -1);
     m_filling = false;
     m_athletesWork->setDirty();
-    m_athleteGrid->setCurrentCell(r, 1);
+    m_athleteGrid->setCurrentCell(r, AthleteNaam);
     m_athleteGrid->setFocus(Qt::OtherFocusReason); // the new athlete's name is typed next, not over the team's
 }
 
@@ -327,12 +327,12 @@ void RaceForm::deleteAthlete()
     const int r = m_athleteGrid->currentRow();
     if (m_teamGrid->rowCount() == 0 || r < 0)
         return;
-    const long long id = m_athleteGrid->item(r, 0) ? m_athleteGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
+    const long long id = storedId(m_athleteGrid, r);
     if (id < 0) {
         m_athleteGrid->removeRow(r);
         return;
     }
-    const QString who = cell(m_athleteGrid, r, 1) + u", "_qs + cell(m_athleteGrid, r, 2);
+    const QString who = cell(m_athleteGrid, r, AthleteNaam) + u", "_qs + cell(m_athleteGrid, r, AthleteVan);
     // Deleting relists the grid: other typed rows are stored or let go first.
     if (!m_athletesWork->resolve())
         return;
@@ -356,16 +356,16 @@ bool RaceForm::saveAthletes(bool tell)
     QVector<int> gridRows;
     for (int r = 0; r < m_athleteGrid->rowCount(); ++r) {
         Athlete a;
-        a.id = m_athleteGrid->item(r, 0) ? m_athleteGrid->item(r, 0)->data(Qt::UserRole).toLongLong() : -1;
-        a.van = cell(m_athleteGrid, r, 2);
+        a.id = storedId(m_athleteGrid, r);
+        a.van = cell(m_athleteGrid, r, AthleteVan);
         // A new row without a surname stays in the grid unstored.
         if (a.id < 0 && a.van.isEmpty())
             continue;
-        a.nommer = cell(m_athleteGrid, r, 0);
-        a.naam = cell(m_athleteGrid, r, 1);
-        a.oud = leadingNumber(cell(m_athleteGrid, r, 3));
-        a.ges = storedGender(cell(m_athleteGrid, r, 4), language());
-        a.span = leadingInt(cell(m_athleteGrid, r, 5));
+        a.nommer = cell(m_athleteGrid, r, AthleteNommer);
+        a.naam = cell(m_athleteGrid, r, AthleteNaam);
+        a.oud = leadingNumber(cell(m_athleteGrid, r, AthleteOud));
+        a.ges = storedGender(cell(m_athleteGrid, r, AthleteGes), language());
+        a.span = leadingInt(cell(m_athleteGrid, r, AthleteSpan));
         rows.push_back(a);
         gridRows.push_back(r);
     }
@@ -373,9 +373,7 @@ bool RaceForm::saveAthletes(bool tell)
         return false;
     m_filling = true;
     for (int i = 0; i < rows.size(); ++i) {
-        if (!m_athleteGrid->item(gridRows[i], 0))
-            m_athleteGrid->setItem(gridRows[i], 0, new QTableWidgetItem);
-        m_athleteGrid->item(gridRows[i], 0)->setData(Qt::UserRole, rows[i].id);
+        setStoredId(m_athleteGrid, gridRows[i], rows[i].id);
     }
     m_filling = false;
     m_athletesWork->clear();
@@ -405,17 +403,17 @@ void RaceForm::fillAthletesOfTeam(int row)
     if (!m_state->file)
         return;
     // Without a team the athletes of no team (Span 0) are listed.
-    const int span = row >= 0 ? leadingInt(cell(m_teamGrid, row, 2)) : 0;
+    const int span = row >= 0 ? leadingInt(cell(m_teamGrid, row, TeamNommer)) : 0;
     QStringList team;
     if (row >= 0)
-        team << cell(m_teamGrid, row, 0) << cell(m_teamGrid, row, 1);
+        team << cell(m_teamGrid, row, TeamNaam) << cell(m_teamGrid, row, TeamAfkort);
     m_athleteGrid->setUpdatesEnabled(false);
     for (const Athlete &a : m_state->file->athletesOfTeam(span)) {
         const int r = appendRow(
             m_athleteGrid,
             QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()), QString::number(a.span)}
                 + team);
-        m_athleteGrid->item(r, 0)->setData(Qt::UserRole, a.id);
+        setStoredId(m_athleteGrid, r, a.id);
     }
     m_athleteGrid->setUpdatesEnabled(true);
 }
@@ -437,13 +435,13 @@ void RaceForm::listAllTeamAthletes()
     }
     m_athleteGrid->setUpdatesEnabled(false);
     for (int r = 0; r < m_teamGrid->rowCount(); ++r) {
-        const QStringList team{cell(m_teamGrid, r, 0), cell(m_teamGrid, r, 1)};
-        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_teamGrid, r, 2)))) {
+        const QStringList team{cell(m_teamGrid, r, TeamNaam), cell(m_teamGrid, r, TeamAfkort)};
+        for (const Athlete &a : m_state->file->athletesOfTeam(leadingInt(cell(m_teamGrid, r, TeamNommer)))) {
             const int row = appendRow(m_athleteGrid,
                                       QStringList{a.nommer, a.naam, a.van, num(a.oud), shownGender(a.ges, language()),
                                                   QString::number(a.span)}
                                           + team);
-            m_athleteGrid->item(row, 0)->setData(Qt::UserRole, a.id);
+            setStoredId(m_athleteGrid, row, a.id);
         }
     }
     m_athleteGrid->setUpdatesEnabled(true);
@@ -454,8 +452,9 @@ void RaceForm::printAthleteList()
     ensurePreview();
     QVector<AthleteListRow> rows;
     for (int r = 0; r < m_athleteGrid->rowCount(); ++r)
-        rows.append({cell(m_athleteGrid, r, 4), cell(m_athleteGrid, r, 3), cell(m_athleteGrid, r, 2),
-                     cell(m_athleteGrid, r, 1), cell(m_athleteGrid, r, 7)});
+        rows.append({cell(m_athleteGrid, r, AthleteGes), cell(m_athleteGrid, r, AthleteOud),
+                     cell(m_athleteGrid, r, AthleteVan), cell(m_athleteGrid, r, AthleteNaam),
+                     cell(m_athleteGrid, r, AthleteAbr)});
     crosscountry::printAthleteList(m_pp->printControl(), rows, m_state->programFolder, QDate::currentDate());
     m_pp->showPreview();
 }

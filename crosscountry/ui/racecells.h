@@ -1,6 +1,8 @@
 #pragma once
 
 // The race program's plain grids: their cells read and written as text.
+#include "crosscountry/domain/timeslist.h"
+
 #include <QFont>
 #include <QHeaderView>
 #include <QList>
@@ -9,6 +11,37 @@
 #include <QTableWidget>
 
 namespace dovrin::crosscountry::racecells {
+
+// The race form's grids by column, the header grid by row too. Hidden columns hold stored numbers.
+enum HeaderRow { HeaderDatum, HeaderBaan, HeaderPlek, HeaderRows }; ///< Baan holds the meeting's name
+enum HeaderColumn { HeaderCaption, HeaderValue };
+enum GroupColumn { GroupMin, GroupMaks, GroupGes, GroupPunte, GroupNom, GroupAfstand };
+enum ClockColumn { ClockGroup, ClockBegin, ClockElapsed, ClockBeginSecs, ClockElapsedSecs, ClockNom };
+enum PlaceColumn { PlacePlek, PlaceTyd, PlaceOpm, PlaceSecs };
+enum TeamColumn { TeamNaam, TeamAfkort, TeamNommer };
+enum AthleteColumn {
+    AthleteNommer,
+    AthleteNaam,
+    AthleteVan,
+    AthleteOud,
+    AthleteGes,
+    AthleteSpan,
+    AthleteTeam,
+    AthleteAbr
+};
+
+/// The stored row a grid row was read from, kept with its first cell; -1 for a row not stored yet.
+inline long long storedId(const QTableWidget *g, int row)
+{
+    const QTableWidgetItem *it = g->item(row, 0);
+    return it ? it->data(Qt::UserRole).toLongLong() : -1;
+}
+inline void setStoredId(QTableWidget *g, int row, long long id)
+{
+    if (!g->item(row, 0))
+        g->setItem(row, 0, new QTableWidgetItem);
+    g->item(row, 0)->setData(Qt::UserRole, id);
+}
 
 inline QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &hidden = {})
 {
@@ -34,6 +67,13 @@ inline void setCell(QTableWidget *g, int row, int col, const QString &text)
         it->setText(text);
     else
         g->setItem(row, col, new QTableWidgetItem(text));
+}
+
+/// The race's date, meeting and place as the header grid shows them, saved or not.
+inline RaceTitle titleOf(const QTableWidget *header)
+{
+    return {cell(header, HeaderDatum, HeaderValue), cell(header, HeaderBaan, HeaderValue),
+            cell(header, HeaderPlek, HeaderValue)};
 }
 
 inline int appendRow(QTableWidget *g, const QStringList &cells)

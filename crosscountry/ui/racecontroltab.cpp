@@ -77,20 +77,20 @@ QWidget *RaceForm::buildControlTab()
     m_texts.accessibleName(m_headerGrid, {u"Byeenkoms", u"Meeting"});
     m_headerGrid->horizontalHeader()->setVisible(false);
     m_headerGrid->setColumnCount(2);
-    m_headerGrid->setRowCount(3);
-    const BiText captions[3] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
-    for (int r = 0; r < 3; ++r) {
+    m_headerGrid->setRowCount(HeaderRows);
+    const BiText captions[HeaderRows] = {{u"Datum", u"Date"}, {u"Byeenkoms", u"Meeting"}, {u"Plek", u"Place"}};
+    for (int r = 0; r < HeaderRows; ++r) {
         auto *caption = new QTableWidgetItem;
         caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
-        m_headerGrid->setItem(r, 0, caption);
-        m_headerGrid->setItem(r, 1, new QTableWidgetItem);
+        m_headerGrid->setItem(r, HeaderCaption, caption);
+        m_headerGrid->setItem(r, HeaderValue, new QTableWidgetItem);
     }
-    header->setColumnEditable(1, true);
-    m_headerGrid->setCurrentCell(0, 1);
+    header->setColumnEditable(HeaderValue, true);
+    m_headerGrid->setCurrentCell(HeaderDatum, HeaderValue);
     m_texts.add([this, captions](Language lang) {
         const QScopedValueRollback filling(m_filling, true);
-        for (int r = 0; r < 3; ++r)
-            m_headerGrid->item(r, 0)->setText(captions[r].in(lang));
+        for (int r = 0; r < HeaderRows; ++r)
+            m_headerGrid->item(r, HeaderCaption)->setText(captions[r].in(lang));
     });
     m_headerGrid->horizontalHeader()->setStretchLastSection(true);
     m_headerGrid->setMaximumHeight(110);
@@ -98,7 +98,7 @@ QWidget *RaceForm::buildControlTab()
 
     auto *frame = new QGroupBox(w);
     auto *fl = new QGridLayout(frame);
-    m_groupGrid = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {4});
+    m_groupGrid = makeGrid(frame, {QString(), QString(), QString(), QString(), u"Nom"_qs, QString()}, {GroupNom});
     m_texts.accessibleName(m_groupGrid, {u"Ouderdomsgroepe", u"Age groups"});
     m_texts.headings(m_groupGrid,
                      {{u"Min O", u"Min A"},
@@ -107,7 +107,7 @@ QWidget *RaceForm::buildControlTab()
                       {u"Punte", u"Points"},
                       {u"Nom", u"Nom"},
                       {u"Afstand", u"Distance"}});
-    offerGenders(m_groupGrid, 2, [this] { return language(); });
+    offerGenders(m_groupGrid, GroupGes, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
     ui::acceptNumbers(m_groupCountBox, 0, kMostGroups);
@@ -161,7 +161,7 @@ void RaceForm::relabelGroups()
         if (i < m_groupBox->count())
             m_groupBox->setItemText(i, label);
         if (i < m_clockGrid->rowCount())
-            setCell(m_clockGrid, i, 0, label);
+            setCell(m_clockGrid, i, ClockGroup, label);
     }
 }
 
@@ -185,12 +185,13 @@ bool RaceForm::saveSetup(bool tell)
     const int groepe = int(std::clamp(reading, 0.0, double(m_groupGrid->rowCount())));
     QVector<AgeGroup> groups;
     for (int r = 0; r < groepe; ++r)
-        groups.push_back({leadingNumber(cell(m_groupGrid, r, 0)), leadingNumber(cell(m_groupGrid, r, 1)),
-                          storedGender(cell(m_groupGrid, r, 2)), leadingNumber(cell(m_groupGrid, r, 3)), r + 1,
-                          cell(m_groupGrid, r, 5)});
+        groups.push_back({leadingNumber(cell(m_groupGrid, r, GroupMin)), leadingNumber(cell(m_groupGrid, r, GroupMaks)),
+                          storedGender(cell(m_groupGrid, r, GroupGes)), leadingNumber(cell(m_groupGrid, r, GroupPunte)),
+                          r + 1, cell(m_groupGrid, r, GroupAfstand)});
     const RaceHeader before = m_state->file->header();
-    const bool unchanged = before.datum == cell(m_headerGrid, 0, 1) && before.baan == cell(m_headerGrid, 1, 1)
-        && before.plek == cell(m_headerGrid, 2, 1) && before.groepe == reading
+    const bool unchanged = before.datum == cell(m_headerGrid, HeaderDatum, HeaderValue)
+        && before.baan == cell(m_headerGrid, HeaderBaan, HeaderValue)
+        && before.plek == cell(m_headerGrid, HeaderPlek, HeaderValue) && before.groepe == reading
         && sameGroups(m_state->file->groups(), groups);
     if (unchanged) {
         m_setupWork->clear();
@@ -203,8 +204,9 @@ bool RaceForm::saveSetup(bool tell)
         return true;
     }
     if (!guard([&] {
-            m_state->file->saveSetup(cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1),
-                                     reading, groups);
+            m_state->file->saveSetup(cell(m_headerGrid, HeaderDatum, HeaderValue),
+                                     cell(m_headerGrid, HeaderBaan, HeaderValue),
+                                     cell(m_headerGrid, HeaderPlek, HeaderValue), reading, groups);
         }))
         return false;
     // The groups' clocks run on: their start times stay on the rows.
@@ -212,7 +214,7 @@ bool RaceForm::saveSetup(bool tell)
     fillGroups(m_state->file->groups());
     m_setupWork->clear();
     for (int r = 0; r < m_clockGrid->rowCount(); ++r)
-        setCell(m_clockGrid, r, 1, starts.of(r + 1));
+        setCell(m_clockGrid, r, ClockBegin, starts.of(r + 1));
     const bool unclocked = groepe > RaceClocks::kSlots - 1;
     const QString clocks = t(u"Net die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie.",
                              u"Only the first 20 groups have a clock: the other groups cannot be started.");

@@ -127,8 +127,8 @@ void RaceForm::showLanguageParts()
 {
     // The team columns and their two buttons belong to the English form only.
     const bool english = language() == Language::English;
-    m_athleteGrid->setColumnHidden(6, !english);
-    m_athleteGrid->setColumnHidden(7, !english);
+    m_athleteGrid->setColumnHidden(AthleteTeam, !english);
+    m_athleteGrid->setColumnHidden(AthleteAbr, !english);
     m_printAthletes->setVisible(english);
     m_selectAll->setVisible(english);
 }
@@ -164,9 +164,9 @@ void RaceForm::load()
     const QScopedValueRollback filling(m_filling, true);
 
     const RaceHeader h = f.header();
-    setCell(m_headerGrid, 0, 1, h.datum);
-    setCell(m_headerGrid, 1, 1, h.baan);
-    setCell(m_headerGrid, 2, 1, h.plek);
+    setCell(m_headerGrid, HeaderDatum, HeaderValue, h.datum);
+    setCell(m_headerGrid, HeaderBaan, HeaderValue, h.baan);
+    setCell(m_headerGrid, HeaderPlek, HeaderValue, h.plek);
     m_groupCountBox->setText(QString::number(h.groepe));
     m_word = h.word;
 
@@ -192,7 +192,7 @@ void RaceForm::load()
             continue;
         s.clocks.restore(r.groep, r.secs);
         if (r.groep > 0 && r.groep <= m_clockGrid->rowCount())
-            setCell(m_clockGrid, r.groep - 1, 1, r.begin);
+            setCell(m_clockGrid, r.groep - 1, ClockBegin, r.begin);
     }
     m_link->load(f.groups());
     tickClocks();
@@ -204,7 +204,7 @@ GroupStarts RaceForm::groupStarts() const
 {
     QStringList rows;
     for (int r = 0; r < m_clockGrid->rowCount(); ++r)
-        rows << cell(m_clockGrid, r, 1);
+        rows << cell(m_clockGrid, r, ClockBegin);
     return GroupStarts(rows);
 }
 

@@ -2,6 +2,7 @@
 #include "crosscountry/ui/backupframe.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/ui/linktab.h"
+#include "crosscountry/ui/racecells.h"
 
 #include "common/core/paths.h"
 #include "crosscountry/domain/racemaintenance.h"
@@ -66,7 +67,7 @@ void RaceForm::clearRaceData(Maintenance what)
         // Opened before the buttons go, so that it keeps the one pressed to give the focus back to.
         m_backupFrame->openFor(
             what == Maintenance::Backup ? BackupFrame::Backup : BackupFrame::Restore,
-            suggestedBackupName(m_headerGrid->item(1, 1) ? m_headerGrid->item(1, 1)->text() : QString()));
+            suggestedBackupName(racecells::cell(m_headerGrid, racecells::HeaderBaan, racecells::HeaderValue)));
         m_maintenanceFrame->hide();
         return;
     }

@@ -84,11 +84,12 @@ QWidget *RaceForm::buildTimeTab()
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
     startAll->setObjectName(u"cmdBegin(1)"_qs);
     auto *set = button(w, u"S&tel", u"S&et", &RaceForm::setStartTimes);
-    m_clockGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs}, {3, 4, 5});
+    m_clockGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs1"_qs, u"Secs2"_qs, u"Nom"_qs},
+                           {ClockBeginSecs, ClockElapsedSecs, ClockNom});
     m_texts.headings(m_clockGrid, {{u"Groep", u"Group"}, {u"Tyd Begin", u"Start Time"}, {u"Verstreke", u"Race Time"}});
 
     m_texts.accessibleName(m_clockGrid, {u"Groepe se begintye", u"Start times of the groups"});
-    m_placeGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {3});
+    m_placeGrid = makeGrid(w, {QString(), QString(), QString(), u"Secs"_qs}, {PlaceSecs});
     m_texts.accessibleName(m_placeGrid, {u"Plekke", u"Places"});
     m_texts.headings(m_placeGrid, {{u"Plek", u"Place"}, {u"Tyd in", u"Time in"}, {u"Opmerking", u"Remark"}});
     ui::setSampleRow(m_clockGrid, {u"10"_qs, u"10:00:00"_qs, u"01:23:45"_qs});
@@ -174,8 +175,11 @@ void RaceForm::relistStoredPlaces()
     const int keepFrom = std::min({m_placesChangedFrom, m_state->savedUpTo, m_placeGrid->rowCount()});
     QVector<Place> kept;
     for (int r = keepFrom; r < m_placeGrid->rowCount(); ++r)
-        kept.push_back(
-            {0, cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, leadingNumber(cell(m_placeGrid, r, 3))});
+        kept.push_back({0,
+                        cell(m_placeGrid, r, PlaceTyd),
+                        cell(m_placeGrid, r, PlaceOpm),
+                        {},
+                        leadingNumber(cell(m_placeGrid, r, PlaceSecs))});
     m_placeGrid->setUpdatesEnabled(false);
     m_placeGrid->setRowCount(0);
     const QVector<Place> places = m_state->file->places();
@@ -199,9 +203,12 @@ void RaceForm::printTimesList()
     QVector<LinkPlaceRow> places;
     places.reserve(m_placeGrid->rowCount());
     for (int r = 0; r < m_placeGrid->rowCount(); ++r)
-        places.append(
-            {cell(m_placeGrid, r, 0), cell(m_placeGrid, r, 1), cell(m_placeGrid, r, 2), {}, cell(m_placeGrid, r, 3)});
-    const RaceTitle title{cell(m_headerGrid, 0, 1), cell(m_headerGrid, 1, 1), cell(m_headerGrid, 2, 1)};
+        places.append({cell(m_placeGrid, r, PlacePlek),
+                       cell(m_placeGrid, r, PlaceTyd),
+                       cell(m_placeGrid, r, PlaceOpm),
+                       {},
+                       cell(m_placeGrid, r, PlaceSecs)});
+    const RaceTitle title = titleOf(m_headerGrid);
     ui::PreviewForm *pp = ensurePreview();
     const QImage logo = language() == Language::Afrikaans ? docs::suiteLogo(Language::Afrikaans) : QImage();
     const TimesRange next = crosscountry::printTimesList(
@@ -229,8 +236,8 @@ void RaceForm::tickClocks()
     for (int g = 1; g < RaceClocks::kSlots && g <= m_clockGrid->rowCount(); ++g) {
         if (!c.running(g))
             continue;
-        setCell(m_clockGrid, g - 1, 2, elapsedClockText(c.elapsed(g)));
-        setCell(m_clockGrid, g - 1, 4, num(c.elapsed(g)));
+        setCell(m_clockGrid, g - 1, ClockElapsed, elapsedClockText(c.elapsed(g)));
+        setCell(m_clockGrid, g - 1, ClockElapsedSecs, num(c.elapsed(g)));
     }
 }
 
@@ -252,8 +259,8 @@ void RaceForm::startGroup()
     if (c.startIfNew(g, now))
         storeStart(g, now, stamp);
     if (g <= m_clockGrid->rowCount()) {
-        setCell(m_clockGrid, g - 1, 1, stamp);
-        setCell(m_clockGrid, g - 1, 3, num(now));
+        setCell(m_clockGrid, g - 1, ClockBegin, stamp);
+        setCell(m_clockGrid, g - 1, ClockBeginSecs, num(now));
     }
     tickClocks();
 }
@@ -271,8 +278,8 @@ void RaceForm::startAll()
             continue;
         storeStart(g, now, g > 0 ? stamp : QString());
         if (g > 0 && g <= m_clockGrid->rowCount()) {
-            setCell(m_clockGrid, g - 1, 1, stamp);
-            setCell(m_clockGrid, g - 1, 3, num(now));
+            setCell(m_clockGrid, g - 1, ClockBegin, stamp);
+            setCell(m_clockGrid, g - 1, ClockBeginSecs, num(now));
         }
     }
     tickClocks();
@@ -285,7 +292,7 @@ void RaceForm::setStartTimes()
     for (int g = 1; g < RaceClocks::kSlots && g <= m_clockGrid->rowCount(); ++g) {
         if (c.start(g) <= 0)
             continue;
-        const QString begin = cell(m_clockGrid, g - 1, 1);
+        const QString begin = cell(m_clockGrid, g - 1, ClockBegin);
         const double s = clockTextSeconds(begin);
         c.setStart(g, s);
         if (earliest == 0)
@@ -343,7 +350,7 @@ void RaceForm::remark()
     // With no place yet there is nothing to put the remark on.
     if (m_placeGrid->rowCount() == 0)
         return;
-    setCell(m_placeGrid, m_placeGrid->rowCount() - 1, 2, m_remarkBox->text());
+    setCell(m_placeGrid, m_placeGrid->rowCount() - 1, PlaceOpm, m_remarkBox->text());
     m_placesChangedFrom = std::min(m_placesChangedFrom, m_placeGrid->rowCount() - 1);
     m_remarkBox->clear();
 }
@@ -353,11 +360,11 @@ bool RaceForm::savePlaces(bool tell)
     QVector<Place> grid;
     grid.reserve(m_placeGrid->rowCount());
     for (int r = 0; r < m_placeGrid->rowCount(); ++r)
-        grid.push_back({leadingNumber(cell(m_placeGrid, r, 0)),
-                        cell(m_placeGrid, r, 1),
-                        cell(m_placeGrid, r, 2),
+        grid.push_back({leadingNumber(cell(m_placeGrid, r, PlacePlek)),
+                        cell(m_placeGrid, r, PlaceTyd),
+                        cell(m_placeGrid, r, PlaceOpm),
                         {},
-                        leadingNumber(cell(m_placeGrid, r, 3))});
+                        leadingNumber(cell(m_placeGrid, r, PlaceSecs))});
     const int from = m_state->savedUpTo;
     const int changedFrom = m_placesChangedFrom == kNoChange ? -1 : m_placesChangedFrom;
     const bool nothing = from == int(grid.size()) && changedFrom < 0;

@@ -159,8 +159,9 @@ QVector<AgeGroup> ReportsTab::shownGroups() const
     const QTableWidget *g = m_form->groupGrid();
     QVector<AgeGroup> groups;
     for (int r = 0; r < g->rowCount(); ++r)
-        groups.append({leadingNumber(cell(g, r, 0)), leadingNumber(cell(g, r, 1)), storedGender(cell(g, r, 2)),
-                       leadingNumber(cell(g, r, 3)), leadingInt(cell(g, r, 4)), cell(g, r, 5)});
+        groups.append({leadingNumber(cell(g, r, racecells::GroupMin)), leadingNumber(cell(g, r, racecells::GroupMaks)),
+                       storedGender(cell(g, r, racecells::GroupGes)), leadingNumber(cell(g, r, racecells::GroupPunte)),
+                       leadingInt(cell(g, r, racecells::GroupNom)), cell(g, r, racecells::GroupAfstand)});
     return groups;
 }
 
@@ -242,7 +243,7 @@ void ReportsTab::printRaceReport()
     }
     RaceReportContext c;
     const QTableWidget *header = m_form->headerGrid();
-    c.title = {cell(header, 0, 1), cell(header, 1, 1), cell(header, 2, 1)};
+    c.title = racecells::titleOf(header);
     const QComboBox *labels = m_form->groupChoice();
     for (int i = 0; i < labels->count(); ++i)
         c.groupLabels << labels->itemText(i);

@@ -220,7 +220,7 @@ std::vector<EntryCountRow> findEntryCountErrors(const AnalysisData &data,
     // Names of each team's entrants per event, in entry order, from one pass over the entries.
     QHash<QPair<int, int>, QStringList> names;
     for (const auto &e : data.entries) {
-        const int team = int(e.Nommer / 1000);
+        const int team = teamOfAthlete(e.Nommer);
         const auto *a = data.athlete(e.Nommer);
         names[{team, e.Tnom}].append(a ? a->Naam + u", "_qs + a->Van : QString::number(e.Nommer));
     }
@@ -263,7 +263,7 @@ std::vector<UnavailableEntry> findUnavailableEntries(const std::vector<DrawProgr
         const auto *def = definitionOf(definitions, e.Tnom);
         const auto *type = def ? typeOf(types, def->Besk) : nullptr;
         const auto *athlete = data.athlete(e.Nommer);
-        const auto *team = data.team(int(e.Nommer / 1000));
+        const auto *team = data.team(teamOfAthlete(e.Nommer));
         if (!type || !athlete || !team)
             continue;
         rows.push_back({(language == Language::English ? type->Bske : type->Bska) + u' ' + def->Nota,

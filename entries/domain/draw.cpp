@@ -153,7 +153,7 @@ EntrantNames loadEntrantNames(db::Database &meeting)
     }
     db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QPair<int, int> key(int(rs.integer(u"Spanno"_qs)), int(rs.integer(u"Nommer"_qs)));
+        const QPair<int, int> key(int(rs.integer(u"SpanNo"_qs)), int(rs.integer(u"Nommer"_qs)));
         if (!names.athletes.contains(key))
             names.athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
     }
@@ -184,8 +184,8 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             if (!allLevels && drawnLevel(row) != level)
                 continue;
             const long long number = drawnNumber(row);
-            const int team = int(number / 1000);
-            const int running = int(number - 1000LL * team);
+            const int team = teamOfAthlete(number);
+            const int running = runningOfAthlete(number);
             const auto athlete = athletes.constFind({team, running});
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())

@@ -157,9 +157,8 @@ void EntriesForm::onCombineAthletes()
             t(u"Is dit dieselfde atleet in twee ouderdomme?", u"Is this the same athlete in two age groups?")))
         return;
     if (first.rowId() <= 0 || second.rowId() <= 0) {
-        ui::inform(
-            this, language(),
-            t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the new data and then link again."));
+        ui::inform(this, language(),
+                   t(u"Stoor eers die nuwe data en koppel dan weer.", u"First save the new data and then link again."));
         return;
     }
     if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {

@@ -33,11 +33,11 @@ namespace dovrin::entries {
 void EntriesForm::buildAthletesTab(QWidget *page)
 {
     m_athleteTeams = ui::named<ui::Grid>(u"flxSpan0"_qs, page);
-    m_athleteTeams->setCols(4);
-    m_athleteTeams->setColHidden(3, true);
-    m_athleteTeams->setColWidth(1, 48);
-    m_athleteTeams->setColWidth(2, 18);
-    m_athleteTeams->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_athleteTeams->setCols(TeamNumber + 1);
+    m_athleteTeams->setColHidden(TeamNumber, true);
+    m_athleteTeams->setColWidth(TeamAbbreviation, 48);
+    m_athleteTeams->setColWidth(TeamMark, 18);
+    m_athleteTeams->horizontalHeader()->setSectionResizeMode(TeamName, QHeaderView::Stretch);
     m_athleteTeams->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connectTeamGrid(m_athleteTeams, 0);
 

@@ -32,7 +32,7 @@ const CardCells &cellsOfKind(int kind)
         {u"Z7", u"AD5", u"G9", u"L9", 40, 39, 0}, // 3: Veld3
         {u"M7", u"N5", u"G9", u"J9", 10, 9, 11}, // 4 and any other: Baan1, Baan2
     };
-    return cells[kind >= 1 && kind <= 3 ? kind - 1 : 3];
+    return cells[kind >= sheets::kThrowsCard && kind <= sheets::kVerticalJumpsCard ? kind - 1 : 3];
 }
 
 constexpr int kFirstEntrantRow = 13;
@@ -264,8 +264,10 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     card.kind = sheets::drawCardKind(eventType, next->Tipe).kind;
     const meet::MeetSettings &s = session.data.settings;
     sheets::DrawCardHeading &h = card.heading;
-    h.meetingLine = (card.kind == 1 && (eventType == 60 || eventType == 61) ? u"Byeenkoms / Meeting: "_qs
-                                                                            : u"Byeenkoms / Meeting:   "_qs)
+    h.meetingLine = (card.kind == sheets::kThrowsCard
+                             && (eventType == sheets::kWeightThrowType || eventType == sheets::kBallThrowType)
+                         ? u"Byeenkoms / Meeting: "_qs
+                         : u"Byeenkoms / Meeting:   "_qs)
         + s.Opm + u" ("_qs + s.Plek + u')';
     h.eventName = description;
     h.date = itemDayDate(s.Dae, next->Draws, s.Datum, s.Datum2, s.Datum3);

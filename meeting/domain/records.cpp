@@ -1,6 +1,7 @@
 #include "meeting/domain/records.h"
 
 #include "meeting/domain/capture.h"
+#include "common/core/athlete.h"
 #include "common/core/dates.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
@@ -150,8 +151,8 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
         r.item = d ? itemName(*d, l) : QString();
         r.current = record;
         r.newRecord = best->Pres;
-        const long long team = best->Nommer / 1000;
-        if (const auto names = athlete.find(team, best->Nommer - team * 1000)) {
+        const int team = teamOfAthlete(best->Nommer);
+        if (const auto names = athlete.find(team, runningOfAthlete(best->Nommer))) {
             r.Naam = names->Naam;
             r.Van = names->Van;
         }

@@ -1,6 +1,7 @@
 #include "programme/domain/gateprogramme.h"
 
 #include "common/core/ages.h"
+#include "common/core/athlete.h"
 #include "common/core/dates.h"
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
@@ -151,9 +152,9 @@ QString entrantText(const Entrant &e, bool relayEvent, const GateData &data, boo
             return u"   "_qs;
         return team->Naam.trimmed() + u" ("_qs + team->Afkort.trimmed() + u")   "_qs;
     }
-    const int teamNumber = e.Nommer / 1000;
+    const int teamNumber = teamOfAthlete(e.Nommer);
     QString out;
-    const auto athlete = data.athletes.constFind({teamNumber, e.Nommer % 1000});
+    const auto athlete = data.athletes.constFind({teamNumber, runningOfAthlete(e.Nommer)});
     if (athlete != data.athletes.cend()) {
         const QString first = athlete->Naam.trimmed();
         out += (initials ? first.left(1) : first) + u" "_qs + athlete->Van.trimmed();

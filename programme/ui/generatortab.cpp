@@ -33,6 +33,13 @@ struct ReferenceTable {
     std::vector<BiText> names;
 };
 
+// A reference table's first column names its rows, its second holds the value set for each.
+constexpr int kNameCol = 0, kValueCol = 1;
+// The age template and the item list both begin with the gender; the item list ends with the
+// catalogue's numbers, kept hidden.
+constexpr int kGenderCol = 0;
+constexpr int kItemTnomCol = 8, kItemBeskCol = 9, kItemTipeCol = 10;
+
 const ReferenceTable kHeatSizes{{{u"Item", u"Event"}, {u"Aantal", u"Number"}},
                                 {{u"Tot 100m", u"Up to 100m"},
                                  {u"150m-200m", u"150m-200m"},
@@ -108,7 +115,7 @@ void nameTable(ui::Grid *grid, const ReferenceTable &table, Language l)
 {
     grid->setHeadings(inLanguage(table.headings, l));
     for (size_t r = 0; r < table.names.size(); ++r)
-        grid->setTextMatrix(int(r) + 1, 0, table.names[r].in(l));
+        grid->setTextMatrix(int(r) + 1, kNameCol, table.names[r].in(l));
     grid->resizeColumnsToContents();
 }
 
@@ -170,7 +177,7 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
 
     m_template = smallGrid("flxNitems", std::size(kTemplateHeadings), {});
     m_items = smallGrid("flxItemList", std::size(kItemHeadings), {});
-    for (int c : {8, 9, 10})
+    for (int c : {kItemTnomCol, kItemBeskCol, kItemTipeCol})
         m_items->setColHidden(c, true);
     auto *lists = new QStackedWidget;
     lists->addWidget(m_template);
@@ -185,7 +192,7 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
 
     m_heatSizes = smallGrid("flxNBane", kHeatSizes.headings.size(),
                             {u"10"_qs, u"8"_qs, u"8"_qs, u"16"_qs, u"10"_qs, u"8"_qs, u"8"_qs});
-    m_heatSizes->setColumnEditable(1, true);
+    m_heatSizes->setColumnEditable(kValueCol, true);
     m_order1 = smallGrid("flxBorde1", kOrder1.headings.size(), {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs});
     m_order0 = smallGrid("flxBorde0", kOrder0.headings.size(),
                          {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs, u"9"_qs});
@@ -255,16 +262,16 @@ void GeneratorTab::showGenders()
 {
     const Language l = language();
     for (int r = 1; r < m_template->rows(); ++r)
-        m_template->setTextMatrix(r, 0, shownGender(m_templateGenders.value(r - 1), l));
+        m_template->setTextMatrix(r, kGenderCol, shownGender(m_templateGenders.value(r - 1), l));
     for (int r = 1; r < m_items->rows() && size_t(r - 1) < m_itemList.items.size(); ++r)
-        m_items->setTextMatrix(r, 0, shownGender(m_itemList.items[size_t(r - 1)].gender, l));
+        m_items->setTextMatrix(r, kGenderCol, shownGender(m_itemList.items[size_t(r - 1)].gender, l));
 }
 
 HeatSizes GeneratorTab::heatSizes() const
 {
     HeatSizes sizes{};
-    for (int i = 0; i < 7; ++i)
-        sizes[size_t(i)] = leadingInt(m_heatSizes->textMatrix(i + 1, 1));
+    for (size_t i = 0; i < sizes.size(); ++i)
+        sizes[i] = leadingInt(m_heatSizes->textMatrix(int(i) + 1, kValueCol));
     return sizes;
 }
 

@@ -143,9 +143,9 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         if (i > 0 && pointsText != previous)
             place = int(i) + 1;
         previous = pointsText;
-        const double number = r.Nommer.value();
-        const int team = int(teamOfAthlete(number));
-        const AthleteRow *a = athleteOf.value((long long)number, nullptr);
+        const int team = int(teamOfAthlete(r.Nommer.value()));
+        const auto number = athleteNumberOfEntry(r.Nommer.value());
+        const AthleteRow *a = number ? athleteOf.value(*number, nullptr) : nullptr;
         const EventDefRow &def = catalogue.definition(eventOf(r));
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),
                        teamAbbreviation.value(team), shortName(catalogue.eventType(def.Besk), l),
@@ -164,14 +164,12 @@ void printSection(ReportContext &ctx, const std::vector<EntryRow> &entries, cons
     printer.setLeftMargin(400);
     if (ctx.state.AgeGroupIndex == 1) {
         startReportSection(ctx);
-        printer.setFontSize(14);
-        printer.setBold(true);
-        printer.text((sex == u'S'       ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
-                          : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
-                                        : tr(l, u"Beste prestasies Totaal", u"Best performances Total"))
-                     + u'\n');
-        printer.setFontSize(11);
-        printer.setBold(false);
+        printReportTitle(printer,
+                         (sex == u'S'       ? tr(l, u"Beste prestasies (Manlik)", u"Best performances (Male)")
+                              : sex == u'M' ? tr(l, u"Beste prestasies (Vroulik)", u"Best performances (female)")
+                                            : tr(l, u"Beste prestasies Totaal", u"Best performances Total"))
+                             + u'\n',
+                         11);
         if (o.threshold)
             printer.text(tr(l, u"Prestasies beter as ", u"Performances better than ") + o.limitText
                          + (o.iaaf ? tr(l, u" IAAF Punte", u" IAAF Points") : tr(l, u" TVW Punte", u" TVW Points"))

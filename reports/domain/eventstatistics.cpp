@@ -63,7 +63,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
         const double nommer = db::numberOr(rs->value(u"Nommer"_qs), 0);
         out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
                                               db::numberOr(rs->value(u"Plek"_qs), 0),
-                                              db::numberOr(rs->value(u"tPnt"_qs), 0)});
+                                              db::numberOr(rs->value(u"Tpnt"_qs), 0)});
     }
     return out;
 }
@@ -105,7 +105,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         if (scope.programmeChoice
             && (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
-        const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"Tabverw"_qs);
+        const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"TabVerw"_qs);
         if (db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal) || db::isBlank(tabverw))
             continue;
         const EventDefRow &d = data.definition(int(db::numberOr(tabverw, 0)));

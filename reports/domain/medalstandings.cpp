@@ -118,9 +118,9 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
                 || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
-            if (k > 0)
-                finals[(long long)db::numberOr(rs->value(u"Nommer"_qs), 0)].push_back(
-                    {int(db::numberOr(rs->value(u"Tnom"_qs), 0)), k});
+            const auto number = athleteNumberOfEntry(db::numberOr(rs->value(u"Nommer"_qs), 0));
+            if (k > 0 && number)
+                finals[*number].push_back({int(db::numberOr(rs->value(u"Tnom"_qs), 0)), k});
         }
     QHash<int, std::vector<long long>> runningByTeam;
     if (db::Recordset *rs = data.rsAthletes())
@@ -194,11 +194,7 @@ void printMedalStandings(ReportContext &ctx)
 
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text(tr(l, u"Stand van medaljes", u"Medal standings") + u'\n');
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer, tr(l, u"Stand van medaljes", u"Medal standings") + u'\n', 12);
     printer.text(u"\n"_qs);
     const int mode = o.medals.events;
     printer.text((mode == 1       ? tr(l, u"Spesifieke items.", u"Specific events.")

@@ -1,5 +1,6 @@
 #include "reports/domain/megareport.h"
 
+#include "common/core/athlete.h"
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
 #include "reports/domain/ranking.h"
@@ -8,6 +9,11 @@
 #include <QHash>
 
 namespace dovrin::reports {
+
+namespace {
+// The official catalogue's relay event types; an empty place carries no event type.
+constexpr int kFirstRelayType = 17, kLastRelayType = 27, kNoEventType = 0;
+} // namespace
 
 void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
 {
@@ -74,14 +80,15 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                 if (r.team != team)
                     continue;
                 QString athlete;
-                if (r.eventType >= 17 && r.eventType <= 27) {
+                if (r.eventType >= kFirstRelayType && r.eventType <= kLastRelayType) {
                     athlete = tr(l, u"Span", u"Team");
-                } else if (r.eventType == 0) {
+                } else if (r.eventType == kNoEventType) {
                     athlete = tr(l, u"(Geen)", u"(None)");
                 } else if (!r.relay) {
                     const auto number = entryNumber.constFind(r.rowid);
-                    const AthleteRow *a =
-                        number == entryNumber.constEnd() ? nullptr : athleteOf.value((long long)*number, nullptr);
+                    const auto athleteNumber =
+                        number == entryNumber.constEnd() ? std::nullopt : athleteNumberOfEntry(*number);
+                    const AthleteRow *a = athleteNumber ? athleteOf.value(*athleteNumber, nullptr) : nullptr;
                     if (a)
                         athlete = a->Van + u", "_qs + a->Naam;
                 }

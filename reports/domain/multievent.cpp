@@ -1,6 +1,7 @@
 #include "reports/domain/multievent.h"
 
 #include "common/core/ages.h"
+#include "common/core/athlete.h"
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 
@@ -41,13 +42,13 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        const double number = r.Nommer.value();
-        if (r.Uvlak.value() <= double(LevelC) || r.Pres.isBlank() || number != std::floor(number))
+        const auto number = athleteNumberOfEntry(r.Nommer.value());
+        if (r.Uvlak.value() <= double(LevelC) || r.Pres.isBlank() || !number)
             continue;
-        const AthleteRow *a = athleteOf.value((long long)number, nullptr);
+        const AthleteRow *a = athleteOf.value(*number, nullptr);
         if (!a)
             continue;
-        rows.push_back({a->SM, a->Oud, number, eventOf(r), r.Tpnt.value(),
+        rows.push_back({a->SM, a->Oud, r.Nommer.value(), eventOf(r), r.Tpnt.value(),
                         r.Tpnt.isBlank() ? QString() : plainText(r.Tpnt.value()),
                         r.Plek.isBlank() ? QString() : plainText(r.Plek.value()),
                         multiEventResultText(r.Pres.value(), catalogue.definition(eventOf(r))), a->Naam, a->Van,

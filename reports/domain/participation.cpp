@@ -89,12 +89,12 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
     }
 
     // Athletes, and the first athlete of each team and running number for the entry rows.
-    QHash<QPair<int, int>, Athlete> byNumber;
+    QHash<QPair<double, double>, Athlete> byNumber; // as stored, so that entry 1001.5 names no athlete
     if (db::Recordset *rs = data.rsAthletes()) {
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
             const Athlete a{int(db::numberOr(rs->value(u"SpanNo"_qs), 0)), rs->text(u"SM"_qs),
                             db::numberOr(rs->value(u"Oud"_qs), 0)};
-            const QPair<int, int> key(a.team, int(db::numberOr(rs->value(u"Nommer"_qs), 0)));
+            const QPair<double, double> key(a.team, db::numberOr(rs->value(u"Nommer"_qs), 0));
             if (!byNumber.contains(key))
                 byNumber.insert(key, a);
             if (!inRange(a.age))
@@ -127,7 +127,7 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
             const int team = int(teamOfAthlete(number));
             if (team <= 0)
                 continue;
-            const auto found = byNumber.constFind({team, int(runningOfAthlete(number))});
+            const auto found = byNumber.constFind({double(team), runningOfAthlete(number)});
             if (found == byNumber.constEnd() || !inRange(found->age))
                 continue;
             const QVariant place = rs->value(u"Plek"_qs), level = rs->value(u"Uvlak"_qs);
@@ -193,11 +193,7 @@ void printParticipationAnalysis(ReportContext &ctx)
 
     docs::PrintControl &printer = ctx.printer;
     startReportSection(ctx);
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text(tr(l, u"Deelname ontleding", u"Participation") + u'\n');
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer, tr(l, u"Deelname ontleding", u"Participation") + u'\n', 12);
     printer.text((o.participation.allTeams ? tr(l, u"Alle spanne", u"All teams")
                                            : tr(l, u"Geselekteerde spanne", u"Selected teams"))
                  + u'\n');

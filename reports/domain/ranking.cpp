@@ -36,7 +36,7 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode)
         return out;
     rs->moveFirst();
     for (int i = 1; i <= s.Agp && !rs->eof(); ++i, rs->moveNext())
-        out.push_back({int(valueOf(rs->value(u"Onder"_qs))), int(valueOf(rs->value(u"bo"_qs))), i});
+        out.push_back({int(valueOf(rs->value(u"Onder"_qs))), int(valueOf(rs->value(u"Bo"_qs))), i});
     return out;
 }
 

@@ -45,6 +45,15 @@ void startReportSection(ReportContext &ctx)
     ctx.state.DocumentStarted = 1;
 }
 
+void printReportTitle(docs::PrintControl &printer, const QString &title, int bodySize)
+{
+    printer.setFontSize(14);
+    printer.setBold(true);
+    printer.text(title);
+    printer.setFontSize(bodySize);
+    printer.setBold(false);
+}
+
 const GeneratorFn *GeneratorTable::find(Generator g) const
 {
     const auto it = m_fns.find(g);

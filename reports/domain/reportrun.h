@@ -57,6 +57,9 @@ void drawDocumentHeader(ReportContext &ctx, int emptyLines = 2);
 /// The start of every report: a new page with the header unless the report is the document's
 /// first; then `DocumentStarted` = 1.
 void startReportSection(ReportContext &ctx);
+/// A report's title as given (its line ends included) in 14 point bold; the text after it in
+/// `bodySize` point, not bold.
+void printReportTitle(docs::PrintControl &printer, const QString &title, int bodySize);
 
 /// A report generator: writes its report into ctx.printer, reads ctx.options and ctx.state. It does
 /// not start or end the document nor touch the export file. It may throw db::Error: the run

@@ -40,7 +40,7 @@ const Language Af = Language::Afrikaans;
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
     return db::recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
-        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"Tabverw"_qs),
+        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"TabVerw"_qs),
                              rs.value(u"UFvlak"_qs), rs.value(u"Wind"_qs)};
     });
 }
@@ -99,7 +99,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
     for (int position : found->second) {
         rs.setAbsolutePosition(position);
         const auto value = [&rs](const char16_t *field) { return rs.value(QString::fromUtf16(field)); };
-        const QVariant tPnt = value(u"tPnt"), Plek = value(u"Plek"), Been = value(u"Been");
+        const QVariant tPnt = value(u"Tpnt"), Plek = value(u"Plek"), Been = value(u"Been");
         const auto number = numberOf(value(u"Nommer"));
         const auto pres = numberOf(value(u"Pres"));
         if (!number || !pres || *pres <= 0)

@@ -1,6 +1,7 @@
 #include "reports/domain/teamreport.h"
 
 #include "common/core/ages.h"
+#include "common/core/athlete.h"
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
@@ -167,7 +168,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         person[3] = athlete.Bnom;
         person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
 
-        for (const meet::EntryRow &entry : rows.entries(team * 1000.0 + db::numberOr(athlete.Nommer, 0))) {
+        for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, db::numberOr(athlete.Nommer, 0)))) {
             const double uvlak = entry.Uvlak.value();
             const double plek = entry.Plek.value();
             if (uvlak < double(LevelSemiFinal)) {
@@ -222,13 +223,11 @@ namespace {
 
 void teamHeading(ReportContext &ctx, const QString &naam, const QString &afkort, int page)
 {
-    ctx.printer.setFontSize(14);
-    ctx.printer.setBold(true);
-    ctx.printer.text(tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')'
-                     + (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString())
-                     + u'\n');
-    ctx.printer.setFontSize(11);
-    ctx.printer.setBold(false);
+    printReportTitle(ctx.printer,
+                     tr(ctx.language, u"Spanverslag ", u"Team report for ") + naam + u" ("_qs + afkort + u')'
+                         + (page > 1 ? tr(ctx.language, u"  Bladsy ", u"  Page ") + QString::number(page) : QString())
+                         + u'\n',
+                     11);
 }
 
 } // namespace

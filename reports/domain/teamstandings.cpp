@@ -34,8 +34,7 @@ QHash<int, std::vector<EntryRow>> rowsByTeam(db::Recordset *rs, bool relay)
 
 TeamPointsRow pointsRow(const EntryRow &e, bool relay)
 {
-    return {e.Tvw.value(), e.Tpnt.value(), e.Pnt.value(), e.Pres.value(), relay ? 0 : int(e.Nommer.value()),
-            eventOf(e)};
+    return {e.Tvw.value(), e.Tpnt.value(), e.Pnt.value(), e.Pres.value(), relay ? 0 : e.Nommer.value(), eventOf(e)};
 }
 
 bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
@@ -54,7 +53,7 @@ bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
 /// The B rows of the second series stay apart even where a relay counts in any round.
 bool inSeries(const EntryRow &e, SeriesRounds rounds)
 {
-    const bool b = !e.Uvlak.isBlank() && e.Uvlak.value() == 5;
+    const bool b = !e.Uvlak.isBlank() && e.Uvlak.value() == double(LevelB);
     return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
 }
 
@@ -274,10 +273,11 @@ void boldHeading(docs::Table &t, int lastCol)
     t.setBold({0, 0, 0, lastCol}, true);
 }
 
-QString athleteName(const ReportData &data, int athlete)
+/// The athlete of an entry number; a fraction in it names none.
+QString athleteName(const ReportData &data, double athlete)
 {
     db::Recordset *rs = data.rsAthletes();
-    const int team = teamOfAthlete(athlete);
+    const double team = teamOfAthlete(athlete);
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
@@ -406,16 +406,14 @@ void printTeamStandings(ReportContext &ctx, bool allAges, SeriesRounds rounds)
     const std::vector<PlacedTeam> placed = placeTeams(totals);
     startReportSection(ctx);
     const QChar sex = ctx.state.ReportSex;
-    printer.setFontSize(14);
-    printer.setBold(true);
-    printer.text((sex == u'S'       ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
-                      : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
-                                    : tr(l, u"Puntestand Totaal", u"Total Scores"))
-                 + (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
-                                          : tr(l, u" - Puntestelsel", u" - Point system"))
-                 + u"\n\n"_qs);
-    printer.setFontSize(12);
-    printer.setBold(false);
+    printReportTitle(printer,
+                     (sex == u'S'       ? tr(l, u"Puntestand (Manlik)", u"Scores (Male)")
+                          : sex == u'M' ? tr(l, u"Puntestand (Vroulik)", u"Scores (Female)")
+                                        : tr(l, u"Puntestand Totaal", u"Total Scores"))
+                         + (o.scores.sortKey == 0 ? tr(l, u" - TVW punte", u" - TVW scores")
+                                                  : tr(l, u" - Puntestelsel", u" - Point system"))
+                         + u"\n\n"_qs,
+                     12);
     printOptionLines(ctx, allAges);
     if (placed.empty())
         return;

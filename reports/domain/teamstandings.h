@@ -19,7 +19,7 @@ enum class SeriesRounds { Together, WithoutB, OnlyB };
 /// One counted result row of a team.
 struct TeamPointsRow {
     double Tvw = 0, Tpnt = 0, Pnt = 0, Pres = 0;
-    int athlete = 0; ///< Nommer of the entry row; 0 for a relay
+    double athlete = 0; ///< Nommer of the entry row as stored, fraction and all; 0 for a relay
     int Tnom = 0;
 };
 

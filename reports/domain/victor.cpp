@@ -1,5 +1,6 @@
 #include "reports/domain/victor.h"
 
+#include "common/core/athlete.h"
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/docs/table.h"
@@ -64,8 +65,9 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
         const double number = entries[i].Nommer.value();
         while (j < entries.size() && entries[j].Nommer.value() == number)
             ++j;
-        if (number == std::floor(number) && !byNumber.contains((long long)number))
-            byNumber.insert((long long)number, {i, j});
+        const auto athlete = athleteNumberOfEntry(number);
+        if (athlete && !byNumber.contains(*athlete))
+            byNumber.insert(*athlete, {i, j});
         i = j;
     }
     QHash<int, int> teamPosition;
@@ -183,14 +185,13 @@ struct VictorPrinter {
     void headings(bool withBComp)
     {
         docs::PrintControl &printer = ctx.printer;
-        printer.setFontSize(14);
-        printer.setBold(true);
-        printer.text((ctx.state.AgeMode == 2
-                          ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
-                          : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)"))
-                     + u'\n');
-        printer.setFontSize(11);
-        printer.setBold(false);
+        printReportTitle(
+            printer,
+            (ctx.state.AgeMode == 2
+                 ? tr(l, u"Victor/Victrix Ludorum (alle ouderdomme)", u"Victor/Victrix Ludorum (all ages)")
+                 : tr(l, u"Victor/Victrix Ludorum (ouderdomsgroepe)", u"Victor/Victrix Ludorum (age groups)"))
+                + u'\n',
+            11);
         if (o.basis == 0) {
             printer.text(tr(l, u"TVW Tabel punte gebruik", u"TVW Table used") + u'\n');
         } else if (o.basis == 2) {

@@ -138,6 +138,17 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
     EXPECT_EQ(en[0][6], u"1:02:05.40"_qs);
 }
 
+TEST_F(BestPerformancesTest, AFractionInTheEntryNumberNamesNoAthlete)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Nommer = 2001.5 WHERE Tnom = 103"_qs);
+    load(m_data);
+    m_entries = readEntryRows(m_data);
+    const auto rows = cells(BestOptions{});
+    ASSERT_EQ(rows[1][7], u"900"_qs);
+    EXPECT_EQ(rows[1][1], QString());
+    EXPECT_EQ(rows[1][4], u"BRA"_qs); // the team still counts
+}
+
 TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
 {
     m_meeting->exec(u"DELETE FROM AtlD14"_qs);

@@ -100,6 +100,14 @@ protected:
     ReportOptions m_options;
 };
 
+TEST_F(MedalStandingsTest, AFractionInTheEntryNumberNamesNoAthlete)
+{
+    const QStringList before = counts();
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (1001.5, 101, 0, 12.0, 1)"_qs);
+    load(m_data);
+    EXPECT_EQ(counts(), before);
+}
+
 TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
 {
     EXPECT_EQ(counts(), (QStringList{u"ALF 2 0 0 1 / 0 0 1"_qs, u"BRA 0 1 0 0 / 1 0 0"_qs, u"CHA 0 0 0 0 / 0 0 0"_qs}));

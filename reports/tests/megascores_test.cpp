@@ -184,6 +184,29 @@ TEST(MegaScoreText, TimesAndTheMarkToggle)
     toggleMegaTeam(page, 5); // no such row
 }
 
+TEST_F(MegaScoresTest, AFractionInTheEntryNumberNamesNoAthlete)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.commit();
+    }
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1001.5, 101, 0, 30, 12.3)"_qs);
+    ReportData data;
+    load(data);
+    std::vector<MegaScoreRow> rows;
+    generateMegaScores(m_page, data, Language::Afrikaans, rows);
+    ReportOptions options = startOptions(Language::Afrikaans);
+    RunState state;
+    state.MegaReportMode = 2;
+    docs::PrintControl printer;
+    ReportContext ctx{data, options, state, printer, Language::Afrikaans, QImage(), {}};
+    printMegaResults(ctx, {&m_page, &rows}, true);
+    const QString text = printer.document()->dump();
+    ASSERT_TRUE(text.contains(u"100m | 1 | 12.30 | 30"_qs)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Smit, Jan"_qs));
+}
+
 TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
 {
     {

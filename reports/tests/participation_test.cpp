@@ -42,6 +42,14 @@ protected:
     ReportOptions m_options;
 };
 
+TEST_F(ParticipationTest, AFractionInTheEntryNumberNamesNoAthlete)
+{
+    const std::vector<QStringList> before = cells(3);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Plek, Pres) VALUES (1001.5, 103, 0, 1, 6.0)"_qs);
+    load(m_data);
+    EXPECT_EQ(cells(3), before);
+}
+
 TEST_F(ParticipationTest, CountsEachSexChoice)
 {
     // Athletes, no place, heat, semi, final, first six, bronze, silver, gold.

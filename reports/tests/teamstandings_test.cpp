@@ -281,6 +281,17 @@ TEST_F(TeamStandingsTest, NoTeamsPrintsNothingAndNoGroupsOnlyTheFootnote)
     EXPECT_TRUE(print(Language::Afrikaans).paragraphs.filter(u"Spanne"_qs).isEmpty());
 }
 
+TEST_F(TeamStandingsTest, AFractionInTheEntryNumberNamesNoAthlete)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Nommer = 2001.5 WHERE Nommer = 2001"_qs);
+    load(m_data);
+    m_options.scores.analysis = true;
+    const Written af = print(Language::Afrikaans);
+    ASSERT_GE(af.tables.size(), 2u);
+    EXPECT_EQ(tableRow(af.tables[1], 1).mid(0, 3),
+              (QStringList{QString(), u"Verspring  (S-19)"_qs, u" 1:02:05.60"_qs}));
+}
+
 TEST_F(TeamStandingsTest, AnalysisPagesShowTheBestRows)
 {
     m_options.scores.analysis = true;

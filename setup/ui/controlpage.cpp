@@ -2,6 +2,7 @@
 
 #include "setup/ui/widgets.h"
 
+#include "common/core/ages.h"
 #include "common/db/schema/schema.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/boldtext.h"
@@ -35,9 +36,9 @@ const char16_t *const kMonthsEn[] = {u"January", u"February", u"March",     u"Ap
 QStringList ageEntries(Language l)
 {
     QStringList out;
-    for (int age = 5; age <= 24; ++age) {
+    for (int age = kLowestAgeCode; age < kOpenAgeCode; ++age) {
         QString af, en;
-        if (age == 5) {
+        if (age == kLowestAgeCode) {
             af = u"VSkool 5 Jaar"_qs;
             en = u"PSchool 5 Years"_qs;
         } else {
@@ -49,7 +50,7 @@ QStringList ageEntries(Language l)
         out << (l == Language::Afrikaans ? af : en);
     }
     out << pick(l, u"Mans/Vroue", u"Men/Women");
-    for (int years = 30; years <= 90; years += 5)
+    for (int years = ageForCode(kOpenAgeCode + 1); years <= ageForCode(kHighestAgeCode); years += 5)
         out << (l == Language::Afrikaans ? u"Meesters %1 Jr"_qs : u"Masters %1 Yrs"_qs).arg(years);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "tables/domain/tabledocuments.h"
 
 #include "tables/domain/calculator.h"
+#include "common/core/ages.h"
 #include "common/core/eventkinds.h"
 #include "common/core/numbers.h"
 #include "common/core/paths.h"
@@ -88,11 +89,11 @@ QString groupCaption(const QString &gender, double age, Language l)
 {
     const bool male = gender == u"S";
     const QString years = ageText(age) + tr(l, u" Jaar", u" Year");
-    if (age > 24)
+    if (age > kOpenAgeCode - 1) // a stored age above 24, fraction and all
         return male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women");
-    if (age == 19)
+    if (age == kSeniorAge)
         return (male ? tr(l, u"Junior Mans", u"Junior Men") : tr(l, u"Junior Vroue", u"Junior Women")) + years;
-    if (age > 19)
+    if (age > kSeniorAge)
         return (male ? tr(l, u"Mans ", u"Men ") : tr(l, u"Vroue ", u"Women ")) + years;
     return (male ? tr(l, u"Seuns ", u"Boys ") : tr(l, u"Dogters ", u"Girls ")) + years;
 }
@@ -235,8 +236,8 @@ void printTableList(docs::PrintControl &printer, const QString &file, Language l
 QString comparisonItemText(const TableRowValues &row, Language l)
 {
     const bool male = row.gender == u"S";
-    const QString group = row.age >= 19 ? (male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women"))
-                                        : (male ? tr(l, u"Seuns", u"Boys") : tr(l, u"Dogters", u"Girls"));
+    const QString group = row.age >= kSeniorAge ? (male ? tr(l, u"Mans", u"Men") : tr(l, u"Vroue", u"Women"))
+                                                : (male ? tr(l, u"Seuns", u"Boys") : tr(l, u"Dogters", u"Girls"));
     QString text = group + u' ' + points::plainNumberText(row.age) + u" - "_qs + row.fullName;
     if (!row.note.isEmpty())
         text += u" ("_qs + row.note + u')';
@@ -283,7 +284,7 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
 bool listsAltitude(const meet::EventType &type)
 {
     const std::optional<double> &h2000 = type.altitudeSeconds.back();
-    return type.Tipe != 10 && h2000 && *h2000 != 0;
+    return type.Tipe != storedKind(EventKind::WalkHours) && h2000 && *h2000 != 0;
 }
 
 void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l,

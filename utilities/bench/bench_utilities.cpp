@@ -5,6 +5,7 @@
 // adjustment of every athlete on a copy (goal under 2 s), "Kies Span" with the default criteria
 // beside a bare read of AtlD37, AtlD30 and AtlD20 in the same iterations (goal under 0.5 s); combining the meeting into
 // an empty meeting file and into a copy of itself, and splitting it by teams (goal under 5 s each).
+#include "common/core/athlete.h"
 #include "common/testing/bareread.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
@@ -153,7 +154,7 @@ public:
             if (team)
                 athleteTeams.push_back(*team);
             if (team && running) {
-                athleteNumbers.push_back(double((long long)*team * 1000 + (long long)*running));
+                athleteNumbers.push_back(double(athleteNumber((long long)*team, (long long)*running)));
                 athleteKeys.push_back({*team, *running, 0});
             }
         });

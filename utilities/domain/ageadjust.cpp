@@ -137,7 +137,7 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
         if (it == newAges.end() || double(it->second) == *old || it->second < 0)
             continue;
         changes.push_back({athletes.rowId(), it->second});
-        const auto team = storedNumber(athletes.value(u"Spanno"_qs));
+        const auto team = storedNumber(athletes.value(u"SpanNo"_qs));
         const auto running = storedNumber(athletes.value(u"Nommer"_qs));
         if (team && running) {
             const long long number = athleteNumber((long long)*team, (long long)*running);
@@ -152,10 +152,11 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
         if (progress)
             progress(done++, total);
-        const auto number = storedNumber(entries.value(u"Nommer"_qs));
-        if (!number || !plan.contains((long long)*number))
+        const auto stored = storedNumber(entries.value(u"Nommer"_qs));
+        const auto number = stored ? athleteNumberOfEntry(*stored) : std::nullopt;
+        if (!number || !plan.contains(*number))
             continue;
-        const int newAge = plan.value((long long)*number);
+        const int newAge = plan.value(*number);
         const auto tnom = storedNumber(entries.value(u"Tnom"_qs));
         const EventDefinition *present = (newAge > 0 && tnom) ? events.definition((long long)*tnom) : nullptr;
         std::optional<int> target;

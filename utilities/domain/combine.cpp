@@ -25,7 +25,7 @@ const QStringList kTeamFields = {u"SM"_qs,    u"Kleure"_qs, u"Vrgee"_qs, u"Plek"
 const QStringList kAthleteFields = {u"Bnom"_qs,  u"Naam"_qs, u"SM"_qs,   u"Oud"_qs, u"Noud"_qs,
                                     u"GJaar"_qs, u"Van"_qs,  u"Span"_qs, u"ID"_qs};
 const QStringList kResultFields = {u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Been"_qs,
-                                   u"Baan"_qs, u"Wind"_qs, u"RK"_qs,  u"Tvw"_qs};
+                                   u"Baan"_qs, u"Wind"_qs, u"Rk"_qs,  u"Tvw"_qs};
 const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,   u"Invoer"_qs, u"Punt"_qs,
                                  u"Sub"_qs,     u"Nommer"_qs, u"Tyd"_qs,  u"Tracks"_qs, u"Athletes"_qs,
                                  u"Places"_qs,  u"Times"_qs,  u"Draws"_qs};
@@ -220,7 +220,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
         QHash<long long, long long> rowOf; // athlete number -> main rowid
         QHash<long long, long long> highest; // team -> highest running number
         for (to.moveFirst(); !to.eof(); to.moveNext()) {
-            const auto team = whole(to.value(u"Spanno"_qs)), running = whole(to.value(u"Nommer"_qs));
+            const auto team = whole(to.value(u"SpanNo"_qs)), running = whole(to.value(u"Nommer"_qs));
             if (!team || !running)
                 continue;
             rowOf.insert(athleteNumber(*team, *running), to.rowId());
@@ -231,7 +231,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
         for (from.moveFirst(); !from.eof(); from.moveNext()) {
             if (progress)
                 progress(done++, total);
-            const auto team = whole(from.value(u"Spanno"_qs)), running = whole(from.value(u"Nommer"_qs));
+            const auto team = whole(from.value(u"SpanNo"_qs)), running = whole(from.value(u"Nommer"_qs));
             if (!team || !running || !teamFor.contains(*team))
                 continue;
             const long long mapped = teamFor.value(*team);
@@ -240,6 +240,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
             }
             long long number = athleteNumber(mapped, *running);
+            long long written = *running; // the running number the main file holds for the athlete
             const auto found = rowOf.constFind(number);
             if (found != rowOf.cend() && to.seekRowId(*found) && namesAgree(to, from)) {
                 to.edit();
@@ -256,17 +257,17 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                                         u"No free running number in team %1"_qs.arg(mapped));
                 }
                 number = athleteNumber(mapped, free);
+                written = free;
                 to.addNew();
                 to.setValue(u"Nommer"_qs, free);
-                to.setValue(u"Spanno"_qs, mapped);
+                to.setValue(u"SpanNo"_qs, mapped);
                 ++sum.athletesAdded;
             }
             copyFields(from, to, kAthleteFields);
             to.update();
             if (!rowOf.contains(number)) {
                 rowOf.insert(number, main.lastInsertRowId());
-                highest[mapped] = std::max(highest.value(mapped),
-                                           number % kAthletesPerTeam); // toward zero: negative for a negative number
+                highest[mapped] = std::max(highest.value(mapped), written);
             }
             athleteFor.insert(athleteNumber(*team, *running), number);
             const QString link = from.text(u"Span"_qs).trimmed();
@@ -289,7 +290,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
         std::map<Key, long long> mainRow;
         db::Recordset to(main, db::Query(u"AtlD37"_qs));
         const auto key = [](const db::Recordset &rs, long long number) -> std::optional<Key> {
-            const auto tnom = whole(rs.value(u"Tnom"_qs)), level = whole(rs.value(u"UVlak"_qs));
+            const auto tnom = whole(rs.value(u"Tnom"_qs)), level = whole(rs.value(u"Uvlak"_qs));
             if (!tnom || !level)
                 return std::nullopt;
             return Key{number, *tnom, *level};
@@ -317,7 +318,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             }
             meet::addNewEntryRow(to, true);
             to.setValue(u"Nommer"_qs, number);
-            copyFields(from, to, {u"Tnom"_qs, u"UVlak"_qs});
+            copyFields(from, to, {u"Tnom"_qs, u"Uvlak"_qs});
             copyFields(from, to, kResultFields);
             to.update();
             if (k)
@@ -386,7 +387,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 const bool kind = selectionKind(tipeOf(events, rows.value(u"Tnom"_qs))) >= 0;
-                const bool notFinal = whole(rows.value(u"UVlak"_qs)).value_or(0) > LevelFinalOnTime;
+                const bool notFinal = whole(rows.value(u"Uvlak"_qs)).value_or(0) > LevelFinalOnTime;
                 if ((kind && notFinal) || numberOf(rows.value(u"Plek"_qs)) == 0)
                     gone.push_back(rows.rowId());
             }
@@ -401,7 +402,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 rows.edit();
                 for (const QString &f : kResultFields)
                     if (rows.hasField(f))
-                        rows.setValue(f, f == u"RK"_qs ? QVariant(QString()) : QVariant(0));
+                        rows.setValue(f, f == u"Rk"_qs ? QVariant(QString()) : QVariant(0));
                 rows.update();
             }
             // Stored marks go with the results, as the removal of all results does.
@@ -419,7 +420,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             db::Recordset athletes(main, db::Query(u"AtlD30"_qs));
             std::vector<long long> gone;
             for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-                const auto team = whole(athletes.value(u"Spanno"_qs)), running = whole(athletes.value(u"Nommer"_qs));
+                const auto team = whole(athletes.value(u"SpanNo"_qs)), running = whole(athletes.value(u"Nommer"_qs));
                 if (!team || !running || !entered.contains(athleteNumber(*team, *running)))
                     gone.push_back(athletes.rowId());
             }

@@ -128,7 +128,7 @@ std::vector<Athlete> readAthletes(db::Database &db)
 {
     std::vector<Athlete> out;
     db::RowReader r(db, db::Query(u"AtlD30"_qs),
-                    {u"Spanno"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
+                    {u"SpanNo"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
     out.reserve(rowsOf(db, u"AtlD30"_qs));
     while (r.next())
         out.push_back(
@@ -230,14 +230,6 @@ std::vector<Item> readItems(db::Database &db)
     return out;
 }
 
-/// The team and running parts of an entry number.
-std::pair<long long, long long> parts(double entryNumber)
-{
-    const long long n = (long long)entryNumber;
-    const long long team = n / 1000;
-    return {team, n - 1000 * team};
-}
-
 /// Rows found by a key, sorted once; the rows of one key keep the order they were given in. Rows
 /// without a key are left out.
 template <typename Row, typename Key> class Lookup {
@@ -289,8 +281,8 @@ std::span<const Athlete *const> athletesOf(const AthleteIndex &index, const Opt 
 {
     if (!entryNumber)
         return {};
-    const auto [team, running] = parts(*entryNumber);
-    return index.of({double(team), double(running)});
+    // A fraction stays in the running part, so that 12003.5 names no athlete.
+    return index.of({teamOfAthlete(*entryNumber), runningOfAthlete(*entryNumber)});
 }
 
 /// Every athlete's entry rows in stored order, by entry number.
@@ -299,7 +291,7 @@ using EntriesByAthlete = Lookup<Entry, long long>;
 EntriesByAthlete entriesByAthlete(const std::vector<Entry> &stored)
 {
     return {pointersTo(stored),
-            [](const Entry &e) { return e.Nommer ? std::optional((long long)*e.Nommer) : std::nullopt; }};
+            [](const Entry &e) { return e.Nommer ? athleteNumberOfEntry(*e.Nommer) : std::nullopt; }};
 }
 
 /// Deletes the rows of a table whose rowid is in the set, walking it in stored order.

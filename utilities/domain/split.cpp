@@ -30,7 +30,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     QHash<long long, long long> teamOf; // athlete number -> team
     QSet<long long> dropAthletes, dropEntriesOf;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto team = storedNumber(athletes.value(u"Spanno"_qs)),
+        const auto team = storedNumber(athletes.value(u"SpanNo"_qs)),
                    running = storedNumber(athletes.value(u"Nommer"_qs));
         if (!team || !listed.contains((long long)*team))
             continue;
@@ -93,7 +93,7 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             progress(offset + (count ? done++ * (total / 2) / count : 0), total);
         bool drop = false;
         if (r.method == SplitMethod::Item) {
-            const auto e = storedNumber(entries.value(u"Tnom"_qs)), l = storedNumber(entries.value(u"UVlak"_qs));
+            const auto e = storedNumber(entries.value(u"Tnom"_qs)), l = storedNumber(entries.value(u"Uvlak"_qs));
             drop = e && l && dropItems.contains({(long long)*e, (long long)*l});
         } else if (const auto n = storedNumber(entries.value(u"Nommer"_qs))) {
             drop = dropEntriesOf.contains((long long)*n);

@@ -266,8 +266,8 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             continue; // nothing to group, caption or sort it by
         Candidate c;
         eventCells(c, *def, *type, e, crit.english);
-        c.team = e.Nommer / 1000;
-        c.running = int(e.Nommer - 1000 * c.team);
+        c.team = teamOfAthlete(e.Nommer);
+        c.running = runningOfAthlete(e.Nommer);
         c.pres = e.Pres;
         c.points = e.Tpnt;
         c.rek = e.RK;
@@ -446,7 +446,6 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         const EventType *type = def ? m_tables.type(def->Besk) : nullptr;
         if (!type)
             continue;
-        const long long t = e.Nommer / 1000;
         ChoiceRow c;
         c.athlete = e.Nommer;
         c.eventName = english ? type->Ite : type->Ita;
@@ -455,7 +454,7 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         TeamRow &r = c.row;
         eventCells(r, *def, *type, e, team.english);
         r.athlete = e.Nommer;
-        nameRow(r, m_rows, t, e.Nommer - 1000 * t);
+        nameRow(r, m_rows, teamOfAthlete(e.Nommer), runningOfAthlete(e.Nommer));
         c.performance = r.performance;
         c.place = std::max(0, e.Plek);
         c.Naam = r.Naam;

@@ -1,5 +1,6 @@
 #include "utilities/domain/utilitydata.h"
 
+#include "common/core/ages.h"
 #include "common/core/dates.h"
 #include "common/core/paths.h"
 #include "common/db/fields.h"
@@ -153,9 +154,9 @@ void UtilityData::loadMeetSettings(const QDate &today)
         if (!rs.eof()) {
             meet::MeetSettingsDefaults defaults;
             defaults.empty.MinGrens = 6;
-            defaults.empty.MaxGrens = 25;
+            defaults.empty.MaxGrens = kOpenAgeCode;
             defaults.reset.MinGrens = 6;
-            defaults.reset.MaxGrens = 25;
+            defaults.reset.MaxGrens = kOpenAgeCode;
             const meet::MeetSettings m = meet::loadMeetSettings(rs, today, defaults).settings;
             s.Plek = m.Plek;
             s.Opm = m.Opm;

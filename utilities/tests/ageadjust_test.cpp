@@ -74,6 +74,14 @@ TEST_F(AgeAdjustment, MovesEntriesToTheEventsOfTheNewAge)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), QStringList{u" "_qs});
 }
 
+TEST_F(AgeAdjustment, AnEntryNumberWithAFractionIsNoAthletesEntry)
+{
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1001.5, 1410, 0)"_qs);
+    run();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001.5|1410"_qs});
+}
+
 TEST_F(AgeAdjustment, ReadsTheMapAsTyped)
 {
     for (int i = 1; i <= 4; ++i)

@@ -100,6 +100,18 @@ TEST_F(Combine, CarriesTeamsAthletesAndEntriesAlongTheMapping)
     EXPECT_EQ(s.entriesOverwritten, 1);
 }
 
+TEST_F(Combine, ARenumberedAthleteFollowsTheRunningNumbersAsWritten)
+{
+    build().team(7, u"Lions"_qs, u"LIO"_qs);
+    build().athlete(7, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
+    second().team(1, u"Leeus"_qs, u"LIO"_qs);
+    second().athlete(1, -3, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 14); // a stray number, carried as it is
+    second().athlete(1, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 14); // clashes with Jan: renumbered
+    run();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Spanno"_qs, u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"7|1|Jan"_qs, u"7|-3|Koos"_qs, u"7|2|Piet"_qs}));
+}
+
 TEST_F(Combine, KeepsTheMainResultsWhenAsked)
 {
     addSmallCatalogue();

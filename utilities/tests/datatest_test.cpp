@@ -138,6 +138,20 @@ TEST_F(Checks, EntriesOffTheProgrammeOrWithoutAnAthlete)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
 }
 
+TEST_F(Checks, AFractionInAnEntryNumberNamesNoAthlete)
+{
+    build().team(1, u"Een"_qs, u"E"_qs);
+    const long long a = build().athlete(1, 3, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const int on = event(12, false);
+    build().item(1, on).entry(a, on);
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1003.5, %1, 0)"_qs.arg(on));
+    EXPECT_EQ(count(7), 1);
+    // Nor is it the athlete's entry in another age group or of the other gender.
+    exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1003.5, %1, 0)"_qs.arg(event(14, true)));
+    EXPECT_EQ(count(4), 0);
+    EXPECT_EQ(count(5), 0);
+}
+
 TEST_F(Checks, NextLevelWithoutAPlaceBefore)
 {
     build().team(1, u"Een"_qs, u"E"_qs);

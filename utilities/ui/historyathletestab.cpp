@@ -3,6 +3,7 @@
 #include "utilities/ui/historypage.h"
 #include "utilities/ui/historycells.h"
 
+#include "common/core/ages.h"
 #include "common/core/eventkinds.h"
 #include "common/core/numbers.h"
 #include "common/points/performancereader.h"
@@ -118,7 +119,7 @@ void HistoryPage::buildAthletesPage(QWidget *page)
     connect(m_items, &QTableWidget::cellClicked, this, [this](int r, int) {
         m_resultRow = r + 1;
         m_eventFrame->setVisible(false);
-        m_items->setCurrentCell(r, 1);
+        m_items->setCurrentCell(r, kResultPerformance);
     });
     connect(m_gender, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_filling)
@@ -176,7 +177,7 @@ void HistoryPage::retranslateAthletesPage()
         m_gender->clear();
         m_gender->addItems({t(u"Manlik", u"Male"), t(u"Vroulik", u"Female")});
         m_age->clear();
-        for (int age = 6; age <= 24; ++age)
+        for (int age = 6; age < kOpenAgeCode; ++age)
             m_age->addItem(QString::number(age) + t(u" Jr", u" Yr"));
         m_age->addItem(u"Senior"_qs);
         m_gender->setCurrentIndex(g);
@@ -368,7 +369,7 @@ void HistoryPage::addResult()
     m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
     fillHistoryEventList();
     ++m_filling;
-    m_items->setCurrentDataRow(row, 1);
+    m_items->setCurrentDataRow(row, kResultPerformance);
     --m_filling;
     m_eventFrame->setVisible(true);
     m_gender->setFocus();

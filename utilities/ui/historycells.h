@@ -31,10 +31,17 @@ inline constexpr int kResultPoints = 7;
 inline constexpr int kResultTeam = 8;
 // The meeting's teams and athletes to import from, keyed by their numbers.
 inline constexpr int kTeamName = 0;
+inline constexpr int kTeamNumber = 1;
 inline constexpr int kImportSurname = 0;
 inline constexpr int kImportName = 1;
 inline constexpr int kImportMark = 2;
 inline constexpr int kImportNumber = 4;
+// The results of the athlete to import: the event, its result and mark, then the stored Tnom and Pres.
+inline constexpr int kMeetEvent = 0;
+inline constexpr int kMeetPerformance = 1;
+inline constexpr int kMeetMark = 2;
+inline constexpr int kMeetTnom = 3;
+inline constexpr int kMeetPres = 4;
 // The report: the fields to print, one row each, and the performance column of its lines.
 inline constexpr int kFieldName = 0;
 inline constexpr int kFieldUse = 1;

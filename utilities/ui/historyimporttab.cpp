@@ -30,14 +30,14 @@ void HistoryPage::buildImportPage(QWidget *page)
     m_teams = ui::named<ui::Grid>(u"flxSpan"_qs, page);
     m_teams->setCols(2);
     m_teams->setColWidth(kTeamName, twips(1485) + 40);
-    m_teams->setColHidden(1, true);
+    m_teams->setColHidden(kTeamNumber, true);
     m_meetAthletes = twipsGrid(page, "flxBAtleet", {1485, 1275, 285, 540, 615}, 20);
     m_meetAthletes->setColHidden(kImportNumber, true);
     m_meetAthletes->setMinimumWidth(fullWidth(m_meetAthletes));
     m_meetItems = twipsGrid(page, "flxBItems", {1380, 1215, 255, 735, 975}, 30);
-    m_meetItems->setColWidth(0, 170);
-    m_meetItems->setColHidden(3, true);
-    m_meetItems->setColHidden(4, true);
+    m_meetItems->setColWidth(kMeetEvent, 170);
+    m_meetItems->setColHidden(kMeetTnom, true);
+    m_meetItems->setColHidden(kMeetPres, true);
     grid->addWidget(m_teamLabel, 0, 0);
     grid->addWidget(m_athleteLabel, 0, 1);
     grid->addWidget(m_teams, 1, 0, 2, 1);
@@ -140,7 +140,7 @@ void HistoryPage::showMeetingAthleteResults(int row)
                 m_meetItems->addRow({name, meetingResultText(r, d ? d->Tipe : storedKind(EventKind::Sprint)),
                                      (level < LevelSemiFinal || level > LevelHeat) ? kX : QString(),
                                      QString::number(r.Tnom), points::plainNumberText(r.Pres)});
-            m_meetItems->setCellAlignment(added, 1, Qt::AlignRight | Qt::AlignVCenter);
+            m_meetItems->setCellAlignment(added, kMeetPerformance, Qt::AlignRight | Qt::AlignVCenter);
         }
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);

@@ -31,9 +31,9 @@ void HistoryPage::buildReportPage(QWidget *page)
     m_fieldList->setColWidth(kFieldName, 110);
     m_fieldList->setColWidth(kFieldUse, 60);
     m_fieldList->setColWidth(kFieldPosition, 60);
-    m_fieldList->setColumnEditable(1, true);
-    m_fieldList->setColumnEditable(2, true);
-    m_fieldList->setColHidden(3, true);
+    m_fieldList->setColumnEditable(kFieldUse, true);
+    m_fieldList->setColumnEditable(kFieldPosition, true);
+    m_fieldList->setColHidden(kFieldKind, true);
     m_fieldList->setRows(11);
     m_fieldList->setMinimumWidth(fullWidth(m_fieldList));
     grid->addWidget(m_fieldList, 0, 1);

@@ -52,13 +52,13 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     m_info->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the next control; arrows move between the cells.
     m_info->setTabKeyNavigation(false);
-    m_info->setColumnWidth(0, 1200 * 96 / 1440);
+    m_info->setColumnWidth(InfoLabel, 1200 * 96 / 1440);
     m_info->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < rows; ++r) {
         auto *label = new QTableWidgetItem;
         label->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_info->setItem(r, 0, label);
-        m_info->setItem(r, 1, new QTableWidgetItem);
+        m_info->setItem(r, InfoLabel, label);
+        m_info->setItem(r, InfoValue, new QTableWidgetItem);
     }
     m_info->setFixedHeight(m_info->verticalHeader()->length() + 2 * m_info->frameWidth());
     layout->addWidget(m_info);
@@ -108,7 +108,7 @@ void MeetingChooser::retranslate()
     const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"),
                               dovrin::tr(l, u"Baan", u"Track"), dovrin::tr(l, u"Lêer", u"File")};
     for (int r = 0; r < m_info->rowCount(); ++r)
-        m_info->item(r, 0)->setText(labels[r]);
+        m_info->item(r, InfoLabel)->setText(labels[r]);
     if (m_invalidShown)
         setValues({});
 }
@@ -159,7 +159,7 @@ void MeetingChooser::clearValues()
     m_chosenPath.clear();
     m_invalidShown = false;
     for (int r = 0; r < m_info->rowCount(); ++r)
-        m_info->item(r, 1)->setText(QString());
+        m_info->item(r, InfoValue)->setText(QString());
 }
 
 void MeetingChooser::setValues(const QStringList &values)
@@ -169,7 +169,7 @@ void MeetingChooser::setValues(const QStringList &values)
     for (int r = 0; r < m_info->rowCount(); ++r) {
         // The file-name row stays empty for a file that could not be read.
         const QString text = m_invalidShown ? (r < 3 ? invalid : QString()) : values.value(r);
-        m_info->item(r, 1)->setText(text);
+        m_info->item(r, InfoValue)->setText(text);
     }
 }
 
@@ -180,7 +180,7 @@ QString MeetingChooser::chosenName() const
 
 QString MeetingChooser::value(int row) const
 {
-    const QTableWidgetItem *item = m_info->item(row, 1);
+    const QTableWidgetItem *item = m_info->item(row, InfoValue);
     return item ? item->text() : QString();
 }
 

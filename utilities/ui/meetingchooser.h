@@ -49,6 +49,8 @@ public:
     QString chosenName() const;
     const std::optional<meet::MeetingSummary> &summary() const { return m_summary; }
     meet::SummaryFault fault() const { return m_fault; }
+    /// The info grid's columns: each row's caption, then its value.
+    enum InfoColumn { InfoLabel, InfoValue };
     /// The value cell of a row: 0 date, 1 meeting, 2 venue, 3 file name (with `fileNameRow`).
     QString value(int row) const;
 

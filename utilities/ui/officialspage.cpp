@@ -12,6 +12,11 @@
 
 namespace dovrin::utilities {
 
+namespace {
+// The columns of each page's grid hold the stored Pos, Posisie and Naam, under each page's own headings.
+enum OfficialColumn { ColPos, ColPosisie, ColNaam, OfficialColumns };
+} // namespace
+
 OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> language,
                              std::function<ui::PreviewForm *()> preview, QWidget *parent)
     : QWidget(parent), m_data(data), m_language(std::move(language)), m_preview(std::move(preview))
@@ -24,9 +29,9 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
     for (int k = 0; k < kOfficialPages; ++k) {
         auto *g = new ui::Grid;
         g->setObjectName(u"flxBeam_"_qs + QString::number(k));
-        g->setCols(3);
+        g->setCols(OfficialColumns);
         const int widths[] = {1755, 1665, 1815};
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < OfficialColumns; ++c) {
             g->setColumnEditable(c, true);
             g->setColWidth(c, widths[c] * 128 / 1440);
         }
@@ -171,7 +176,8 @@ OfficialPages OfficialsPage::gridRows() const
     for (int k = 0; k < kOfficialPages; ++k) {
         const ui::Grid *g = m_grids[size_t(k)];
         for (int r = 1; r < g->rows(); ++r)
-            pages[size_t(k)].push_back({g->textMatrix(r, 0), g->textMatrix(r, 1), g->textMatrix(r, 2)});
+            pages[size_t(k)].push_back(
+                {g->textMatrix(r, ColPos), g->textMatrix(r, ColPosisie), g->textMatrix(r, ColNaam)});
     }
     return pages;
 }

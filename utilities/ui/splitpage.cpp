@@ -288,7 +288,7 @@ void SplitPage::showTeamsInvalid()
     m_teamsInvalid = true;
     const QString invalid = dovrin::tr(m_language(), u"Ongeldig", u"Invalid");
     for (int r = 0; r < 3; ++r)
-        if (QTableWidgetItem *item = m_chooser->info()->item(r, 1))
+        if (QTableWidgetItem *item = m_chooser->info()->item(r, MeetingChooser::InfoValue))
             item->setText(invalid);
 }
 

@@ -40,7 +40,7 @@ constexpr int kCombinationGender = 0, kCombinationFrom = 1, kCombinationTo = 2;
 constexpr int kSizeCaption = 0, kSizeValue = 1;
 constexpr int kSizeBoysRow = 1, kSizeGirlsRow = 2, kSizeTotalRow = 3;
 // The new team's events, keyed by event number, and the athletes chosen and available for one.
-constexpr int kEventCaption = 0;
+constexpr int kEventCaption = 0, kEventVerw = 1;
 constexpr int kChoicePlace = 4;
 
 ui::Grid *grid(QWidget *parent, const char16_t *name, int cols)
@@ -142,7 +142,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     const int perEvent[] = {2, 3, 2, 3};
     for (int r = 1; r <= 4; ++r)
         m_perEvent->setTextMatrix(r, kPerEventCount, QString::number(perEvent[r - 1]));
-    m_perEvent->setColumnEditable(1, true);
+    m_perEvent->setColumnEditable(kPerEventCount, true);
     m_perEvent->setMaximumHeight(150);
     crit->addWidget(m_perEvent, row++, 0, 1, 3);
     for (int i : {8, 4, 5, 6, 7})
@@ -183,7 +183,7 @@ void TeamSelectPage::buildCriteria(QWidget *page)
     m_sizes->setTextMatrix(kSizeBoysRow, kSizeValue, u"0"_qs);
     m_sizes->setTextMatrix(kSizeGirlsRow, kSizeValue, u"0"_qs);
     m_sizes->setTextMatrix(kSizeTotalRow, kSizeValue, u"200"_qs);
-    m_sizes->setColumnEditable(1, true);
+    m_sizes->setColumnEditable(kSizeValue, true);
     // Header and the three rows, Total included, without scrolling.
     m_sizes->setFixedHeight(4 * m_sizes->verticalHeader()->defaultSectionSize() + 2 * m_sizes->frameWidth() + 4);
     size->addWidget(m_sizes, 0, 0, 1, 2);
@@ -268,7 +268,7 @@ void TeamSelectPage::buildModify(QWidget *page)
 {
     auto *layout = new QHBoxLayout(page);
     m_items = grid(page, u"flxItms", 2);
-    m_items->setColHidden(1, true);
+    m_items->setColHidden(kEventVerw, true);
     m_items->setMaximumWidth(220);
     layout->addWidget(m_items);
     auto *right = new QVBoxLayout;
@@ -340,8 +340,8 @@ void TeamSelectPage::retranslate()
                                  t(u"Middel", u"Middle"), t(u"Hekkies", u"Hurdles"), t(u"Veld", u"Field"),
                                  t(u"Stap/Hin", u"Walk/SC")});
     m_combinations->setColumnCombo(0, {u"M"_qs, en ? u"F"_qs : u"V"_qs});
-    m_combinations->setColumnEditable(1, true);
-    m_combinations->setColumnEditable(2, true);
+    m_combinations->setColumnEditable(kCombinationFrom, true);
+    m_combinations->setColumnEditable(kCombinationTo, true);
     for (int c = 3; c <= 7; ++c)
         m_combinations->setColumnCombo(c, {t(u"Ja", u"Yes"), t(u"Nee", u"No")});
     // The selection compares with the form's own words: rows typed before a language switch keep their meaning.

@@ -28,7 +28,9 @@
 namespace dovrin::utilities {
 
 namespace {
-constexpr int kMarkCol = 4;
+// The columns of the check grid and of the age map.
+constexpr int kCheckCol = 0, kCountCol = 1, kEffectCol = 2, kRepairCol = 3, kMarkCol = 4;
+constexpr int kAgeFromCol = 0, kAgeToCol = 1;
 constexpr int kCheckRows = 17;
 constexpr int kTotalRow = 18;
 // The two rows without steps stand on the Afrikaans grid only.
@@ -153,20 +155,20 @@ void UtilitiesForm::buildTestPage(QWidget *page)
 {
     auto *grid = new QGridLayout(page);
     m_checks = ui::named<ui::Grid>(u"flxFout"_qs, page);
-    m_checks->setCols(5);
+    m_checks->setCols(kMarkCol + 1);
     m_checks->setRows(kTotalRow + 1);
     for (int row = 1; row <= kCheckRows; ++row) {
-        m_checks->setTextMatrix(row, 1, u"?"_qs);
+        m_checks->setTextMatrix(row, kCountCol, u"?"_qs);
         const auto &texts = DataTest::rowTexts(row);
         m_checks->setTextMatrix(row, kMarkCol,
                                 (m_start.language == Language::Afrikaans ? texts.markAf : texts.markEn) ? u"x"_qs
                                                                                                         : QString());
-        m_checks->setCellAlignment(row, 1, Qt::AlignCenter);
+        m_checks->setCellAlignment(row, kCountCol, Qt::AlignCenter);
         m_checks->setCellAlignment(row, kMarkCol, Qt::AlignCenter);
     }
-    m_checks->setTextMatrix(kTotalRow, 1, u"?"_qs);
-    m_checks->setCellAlignment(kTotalRow, 1, Qt::AlignCenter);
-    m_checks->setCellAlignment(kTotalRow, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_checks->setTextMatrix(kTotalRow, kCountCol, u"?"_qs);
+    m_checks->setCellAlignment(kTotalRow, kCountCol, Qt::AlignCenter);
+    m_checks->setCellAlignment(kTotalRow, kCheckCol, Qt::AlignRight | Qt::AlignVCenter);
     m_checks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_checks->setSelectionMode(QAbstractItemView::SingleSelection);
     const int widths[] = {4200, 700, 1700, 2040, 735};
@@ -236,8 +238,8 @@ void UtilitiesForm::buildTestPage(QWidget *page)
     auto *al = overlayFrame(m_ageFrame, u"fraOud"_qs, page, grid, 4);
     m_ageMap = ui::named<ui::Grid>(u"flxOm"_qs, m_ageFrame);
     m_ageMap->setCols(2);
-    m_ageMap->setColumnEditable(0, true);
-    m_ageMap->setColumnEditable(1, true);
+    m_ageMap->setColumnEditable(kAgeFromCol, true);
+    m_ageMap->setColumnEditable(kAgeToCol, true);
     for (const AgeMapRow &r : defaultAgeMap())
         m_ageMap->addRow({r.from, r.to});
     m_ageMap->setMaximumWidth(220);
@@ -295,14 +297,14 @@ void UtilitiesForm::retranslate()
     const int idx = l == Language::Afrikaans ? 0 : 1;
     for (int row = 1; row <= kCheckRows; ++row) {
         const auto &texts = DataTest::rowTexts(row);
-        m_checks->setTextMatrix(row, 0, QString::fromUtf16(texts.check[idx]));
-        m_checks->setTextMatrix(row, 2, QString::fromUtf16(texts.effect[idx]));
-        m_checks->setTextMatrix(row, 3, QString::fromUtf16(texts.repair[idx]));
+        m_checks->setTextMatrix(row, kCheckCol, QString::fromUtf16(texts.check[idx]));
+        m_checks->setTextMatrix(row, kEffectCol, QString::fromUtf16(texts.effect[idx]));
+        m_checks->setTextMatrix(row, kRepairCol, QString::fromUtf16(texts.repair[idx]));
         m_checks->setRowHiddenAt(row, afrikaansOnly(row) && l == Language::English);
         if (row <= DataTest::kChecks && m_results[size_t(row)])
-            m_checks->setTextMatrix(row, 1, m_results[size_t(row)]->text(l));
+            m_checks->setTextMatrix(row, kCountCol, m_results[size_t(row)]->text(l));
     }
-    m_checks->setTextMatrix(kTotalRow, 0, t(u"Totale aantal foute ", u"Total number of errors"));
+    m_checks->setTextMatrix(kTotalRow, kCheckCol, t(u"Totale aantal foute ", u"Total number of errors"));
 
     m_test->setText(t(u"&Toets", u"&Test"));
     m_show->setText(t(u"&Wys", u"S&how"));
@@ -471,7 +473,7 @@ void UtilitiesForm::endPass()
 void UtilitiesForm::showResult(int row, const CheckResult &r)
 {
     m_results[size_t(row)] = r;
-    m_checks->setTextMatrix(row, 1, r.text(language()));
+    m_checks->setTextMatrix(row, kCountCol, r.text(language()));
     if (r.total() == 0 && r.kind != CheckResult::Kind::Failed)
         m_checks->setTextMatrix(row, kMarkCol, QString());
 }
@@ -483,7 +485,7 @@ void UtilitiesForm::writeTotal()
         if (r)
             total += r->total();
     m_total = total;
-    m_checks->setTextMatrix(kTotalRow, 1, QString::number(total));
+    m_checks->setTextMatrix(kTotalRow, kCountCol, QString::number(total));
 }
 
 void UtilitiesForm::runDataTests()
@@ -493,9 +495,9 @@ void UtilitiesForm::runDataTests()
     startPass(language() == Language::Afrikaans ? 17 : 15);
     DataTest test(m_data.meeting(), m_data.events());
     for (int n = 1; n <= DataTest::kChecks; ++n) {
-        m_checks->setCurrentDataRow(n, 0);
+        m_checks->setCurrentDataRow(n, kCheckCol);
         m_barTotal->setValue(n);
-        m_action->setText(m_checks->textMatrix(n, 0));
+        m_action->setText(m_checks->textMatrix(n, kCheckCol));
         m_action->repaint();
         showResult(n, test.test(n, [this](int d, int t) { progress(d, t); }));
         writeTotal();
@@ -514,10 +516,12 @@ void UtilitiesForm::showTestErrors()
     const int r = m_checks->currentDataRow();
     if (r < 1)
         return;
-    if (leadingNumber(m_checks->textMatrix(r, 1)) <= 0 && r != DataTest::kRecordSets)
+    const bool found = r < int(m_results.size()) && m_results[size_t(r)]
+        && m_results[size_t(r)]->kind == CheckResult::Kind::Count && m_results[size_t(r)]->count > 0;
+    if (!found && r != DataTest::kRecordSets)
         return;
-    m_errorType->setText(m_checks->textMatrix(r, 0));
-    m_count->setText(m_checks->textMatrix(r, 1));
+    m_errorType->setText(m_checks->textMatrix(r, kCheckCol));
+    m_count->setText(m_checks->textMatrix(r, kCountCol));
     m_detailGrid->clearRows();
     m_listing = {};
     if (r <= DataTest::kRepairable && m_data.isOpen()) {
@@ -551,9 +555,9 @@ void UtilitiesForm::repairMarkedErrors()
     for (int n = 1; n <= DataTest::kRepairable; ++n) {
         const bool marked = !m_checks->textMatrix(n, kMarkCol).isEmpty();
         if (n <= 12 || marked) {
-            m_checks->setCurrentDataRow(n, 0);
+            m_checks->setCurrentDataRow(n, kCheckCol);
             m_barTotal->setValue(n);
-            m_action->setText(m_checks->textMatrix(n, 0));
+            m_action->setText(m_checks->textMatrix(n, kCheckCol));
             m_action->repaint();
         }
         if (!marked)
@@ -566,7 +570,7 @@ void UtilitiesForm::repairMarkedErrors()
             doneEn << done.en;
             m_checks->setTextMatrix(n, kMarkCol, QString());
         } catch (const db::Error &) {
-            failed << m_checks->textMatrix(n, 0);
+            failed << m_checks->textMatrix(n, kCheckCol);
         }
         // What the repair left, not what it meant to do.
         showResult(n, test.test(n));
@@ -636,7 +640,7 @@ void UtilitiesForm::applyAgeAdjustment()
         return;
     std::vector<AgeMapRow> map;
     for (int r = 1; r < m_ageMap->rows(); ++r)
-        map.push_back({m_ageMap->textMatrix(r, 0), m_ageMap->textMatrix(r, 1)});
+        map.push_back({m_ageMap->textMatrix(r, kAgeFromCol), m_ageMap->textMatrix(r, kAgeToCol)});
     m_ageBar->setVisible(true);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     AgeAdjustSummary sum;
