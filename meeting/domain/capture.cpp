@@ -363,11 +363,33 @@ void CaptureSession::loadItemForCapture(int row)
     m_store.forget();
     refreshFromItem();
     const ItemDefinition *def = currentDefinition();
+    showFramesOfItem(def);
+    takeRecordsOfItem(def);
+    heatCount = 0;
+    recordUpdateAvailable = false;
+    const db::ReadTransaction view(data.meeting());
+    loadEntrants();
+    windBox = u"0"_qs;
+    if (heatCount > 1)
+        chooseHeat(1);
+    if (available.size() >= 2)
+        sortAvailable();
+    listTeamAthletes();
+    m_dirty = false;
+}
+
+void CaptureSession::showFramesOfItem(const ItemDefinition *def)
+{
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
     windColumnShown =
         mayHaveWind(eventKind(itemType)) && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
+    windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
+}
 
+void CaptureSession::takeRecordsOfItem(const ItemDefinition *def)
+{
     for (RecordSetRow &set : recordSets) {
         set.typed.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
@@ -377,103 +399,98 @@ void CaptureSession::loadItemForCapture(int row)
         }
         set.record = leadingNumber(rek);
     }
+}
 
-    heatCount = 0;
-    recordUpdateAvailable = false;
-    bool recordMark = false;
-    bool withoutResult = false; ///< an entry row with a special result or none
-    db::Database &db = data.meeting();
-    const db::ReadTransaction view(db);
-
+const CaptureSession::Team &CaptureSession::teamOfNumber(int number)
+{
+    if (const auto it = m_teamIndex.constFind(number);
+        it != m_teamIndex.cend() && size_t(*it) < teams.size() && teams[size_t(*it)].Nommer == number)
+        return teams[size_t(*it)];
     // Teams missing from the list (added since) are read on demand.
-    std::map<int, Team> unlisted;
-    const auto teamOf = [&](int number) -> const Team & {
-        if (const auto it = m_teamIndex.constFind(number);
-            it != m_teamIndex.cend() && size_t(*it) < teams.size() && teams[size_t(*it)].Nommer == number)
-            return teams[size_t(*it)];
-        if (const auto it = unlisted.find(number); it != unlisted.end())
-            return it->second;
-        db::Recordset rs(db, db::Query("AtlD20").whereEq(u"Nommer"_qs, number));
-        return unlisted
-            .emplace(
-                number,
-                Team{rs.eof() ? QString() : rs.text(u"Naam"_qs), rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
-            .first->second;
-    };
-    // A loaded row goes to the entries when it holds a result, else to the available athletes.
-    const auto take = [&](Entrant &&e, std::optional<double> storedPlace) {
-        if (e.performance > 0 || e.place) {
-            withoutResult = withoutResult || !isValidPerformance(e.performance);
-            recordMark = recordMark || !e.recordMarks.isEmpty();
-            Entrant overview = e;
-            overview.place = storedPlace;
-            results.push_back(std::move(overview));
-            entrants.push_back(std::move(e));
-        } else {
-            e.place.reset();
-            available.push_back(std::move(e));
-        }
-    };
+    if (const auto it = m_unlistedTeams.find(number); it != m_unlistedTeams.end())
+        return it->second;
+    db::Recordset rs(data.meeting(), db::Query("AtlD20").whereEq(u"Nommer"_qs, number));
+    return m_unlistedTeams
+        .emplace(number,
+                 Team{rs.eof() ? QString() : rs.text(u"Naam"_qs), rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
+        .first->second;
+}
 
-    const std::vector<LoadedEntry> rows = isRelayItem()
+std::optional<Entrant> CaptureSession::entrantOf(const LoadedEntry &row)
+{
+    Entrant e;
+    if (isRelayItem()) {
+        const Team &team = teamOfNumber(int(row.number));
+        e.firstName = team.Naam;
+        e.team = team.Afkort;
+        e.vestNumber = num(team.Nommer);
+    } else {
+        const int teamNo = teamOfAthlete(row.number);
+        const Athlete *a =
+            m_athletes.byRunning.value(AthleteCache::athleteKey(teamNo, runningOfAthlete(row.number)), nullptr);
+        if (!a)
+            return std::nullopt;
+        e.firstName = a->Naam;
+        e.surname = a->Van;
+        e.team = teamOfNumber(teamNo).Afkort;
+        e.vestNumber = a->Bnom;
+        e.personalBest = row.personalBest;
+    }
+    e.number = row.number;
+    e.heat = row.heat;
+    e.lane = row.lane;
+    e.level = currentLevel;
+    e.performance = row.performance;
+    if (row.place > 0)
+        e.place = row.place;
+    e.tablePoints = row.tablePoints;
+    e.placePoints = row.placePoints;
+    e.wind = row.wind;
+    e.recordMarks = row.recordMarks;
+    e.curvePoints = row.curvePoints;
+    e.storedRow = row.rowId;
+    return e;
+}
+
+void CaptureSession::loadEntrants()
+{
+    db::Database &db = data.meeting();
+    const bool relay = isRelayItem();
+    const std::vector<LoadedEntry> rows = relay
         ? m_store.loadRelayRound(db, currentEvent, currentLevel)
         : m_store.loadAthleteRound(db, currentEvent, currentLevel, isFieldItem());
+    m_unlistedTeams.clear();
     entrants.reserve(rows.size());
     available.reserve(rows.size());
-    if (!isRelayItem())
+    if (!relay)
         teamAthletes(0); // read again once here if another program changed the file, not per row
+    bool recordMark = false;
+    bool withoutResult = false; ///< an entry row with a special result or none
     for (const LoadedEntry &row : rows) {
-        Entrant e;
-        if (isRelayItem()) {
-            const Team &team = teamOf(int(row.number));
-            e.firstName = team.Naam;
-            e.team = team.Afkort;
-            e.vestNumber = num(team.Nommer);
-        } else {
-            const int teamNo = teamOfAthlete(row.number);
-            const Athlete *a =
-                m_athletes.byRunning.value(AthleteCache::athleteKey(teamNo, runningOfAthlete(row.number)), nullptr);
-            if (!a)
-                continue;
-            e.firstName = a->Naam;
-            e.surname = a->Van;
-            e.team = teamOf(teamNo).Afkort;
-            e.vestNumber = a->Bnom;
-            e.personalBest = row.personalBest;
+        std::optional<Entrant> e = entrantOf(row);
+        if (!e)
+            continue;
+        if (!relay)
             m_store.keep(row);
+        heatCount = std::max(heatCount, e->heat);
+        // A loaded row goes to the entries when it holds a result, else to the available athletes.
+        if (e->performance > 0 || e->place) {
+            withoutResult = withoutResult || !isValidPerformance(e->performance);
+            recordMark = recordMark || !e->recordMarks.isEmpty();
+            Entrant overview = *e;
+            overview.place = row.storedPlace;
+            results.push_back(std::move(overview));
+            entrants.push_back(std::move(*e));
+        } else {
+            e->place.reset();
+            available.push_back(std::move(*e));
         }
-        e.number = row.number;
-        e.heat = row.heat;
-        heatCount = std::max(heatCount, e.heat);
-        e.lane = row.lane;
-        e.level = currentLevel;
-        e.performance = row.performance;
-        if (row.place > 0)
-            e.place = row.place;
-        e.tablePoints = row.tablePoints;
-        e.placePoints = row.placePoints;
-        e.wind = row.wind;
-        e.recordMarks = row.recordMarks;
-        e.curvePoints = row.curvePoints;
-        e.storedRow = row.rowId;
-        take(std::move(e), row.storedPlace);
     }
     if (recordMark && data.settings.Geslag == 1)
         recordUpdateAvailable = true;
     // Stored in order of performance, a special result (0.1 to 0.5) would lead a timed item.
     if (withoutResult)
         resultsFirst();
-
-    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
-    windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
-    windBox = u"0"_qs;
-
-    if (heatCount > 1)
-        chooseHeat(1);
-    if (available.size() >= 2)
-        sortAvailable();
-    listTeamAthletes();
-    m_dirty = false;
 }
 
 // ---------------------------------------------------------------- evaluation and points

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -298,6 +299,15 @@ private:
     } m_athletes;
     CaptureStore m_store;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
+    /// The load's steps: the frames the item shows, its records in the active sets, its entrants.
+    void showFramesOfItem(const ItemDefinition *def);
+    void takeRecordsOfItem(const ItemDefinition *def);
+    void loadEntrants();
+    /// A loaded row as an entrant, named from its athlete or team; none for an athlete not on file.
+    std::optional<Entrant> entrantOf(const LoadedEntry &row);
+    /// The team of a number: from the list, else read once a load (a team added since).
+    const Team &teamOfNumber(int number);
+    std::map<int, Team> m_unlistedTeams;
     /// The first shown row whose typed performance cannot be read: the save refuses it.
     std::optional<int> firstUnreadableRow();
     /// The shown rows and the item's mark written in one write.
