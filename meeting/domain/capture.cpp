@@ -1059,13 +1059,13 @@ void CaptureSession::swapNameOrder()
         sortAvailable();
 }
 
-void CaptureSession::entrantClicked(int index)
+void CaptureSession::dropTimingTime(int index, int timingRow)
 {
     if (index < 0 || index >= int(entrants.size()))
         return;
-    if (timingPanelOpen && timingFileRow >= 1 && timingFileRow <= int(timingFile.rows.size())) {
+    if (timingRow >= 1 && timingRow <= int(timingFile.rows.size())) {
         Entrant &e = entrants[size_t(index)];
-        e.typed = timingFile.rows[timingFileRow - 1].time;
+        e.typed = timingFile.rows[timingRow - 1].time;
         e.readAs.reset();
         e.awaitingReading = true;
         m_dirty = true;

@@ -154,10 +154,7 @@ public:
     std::vector<Entrant> available; ///< entered for the round, not yet in the entry grid
     std::vector<Entrant> results; ///< the result overview: the stored results as loaded
 
-    // Timing panel
-    TimingFile timingFile;
-    bool timingPanelOpen = false;
-    int timingFileRow = 0; ///< the time picked in the timing file, from 1; 0 for none
+    TimingFile timingFile; ///< the timing file taken last
 
     // Add-athletes panel
     int currentTeam = 1; ///< the chosen team's row in `teams`, from 1
@@ -256,9 +253,9 @@ public:
     void enterAllAvailable();
     void sortAvailable();
     void swapNameOrder();
-    /// A click on an entry row: copies the picked timing time while the panel is open, to be read
-    /// with the other rows ("Bereken"), at an edit of the cell or at the save.
-    void entrantClicked(int index);
+    /// The time at `timingRow` (from 1) of the timing file put on an entry row, to be read with the other
+    /// rows ("Bereken"), at an edit of the cell or at the save.
+    void dropTimingTime(int index, int timingRow);
     /// The timing option chosen: marks the item "E" or "H".
     void setTiming(Timing t);
 

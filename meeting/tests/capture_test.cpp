@@ -847,9 +847,7 @@ TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
     CaptureSession &s = open();
     s.enterAllAvailable();
     s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
-    s.timingPanelOpen = true;
-    s.timingFileRow = 1;
-    s.entrantClicked(0);
+    s.dropTimingTime(0, 1);
     EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"0");
     ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});

@@ -309,7 +309,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        m_session.entrantClicked(row);
+        if (m_captureState.timingPanelOpen)
+            m_session.dropTimingTime(row, m_captureState.timingFileRow);
         showGrids();
         // The clicked cell stays current: what is typed next goes into it.
         m_entries->setCurrentDataRow(row + 1, col);
@@ -351,7 +352,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_electronic, &QPushButton::clicked, this, [this] {
         m_timingPanel->show();
         m_timingPanel->raise();
-        m_session.timingPanelOpen = true;
+        m_captureState.timingPanelOpen = true;
     });
     connect(m_addAthletes, &QPushButton::clicked, this, [this] {
         m_addPanel->show();
@@ -383,7 +384,7 @@ void MeetingForm::showItem()
         m_heats[std::clamp(m_session.currentHeat, 0, 10)]->setChecked(true);
     m_filling = false;
     m_timingPanel->hide();
-    m_session.timingPanelOpen = false;
+    m_captureState.timingPanelOpen = false;
     m_attemptsPanel->closePanel();
     showNavigation();
     showRecords();
