@@ -382,10 +382,10 @@ void CaptureSession::showFramesOfItem(const ItemDefinition *def)
 {
     const QString shortA = def ? def->KortA : QString();
     const QString shortE = def ? def->KortE : QString();
-    windColumnShown =
+    m_frames.windColumn =
         mayHaveWind(eventKind(itemType)) && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
-    timingFrameShown = hasHandTimeColumn(eventKind(itemType));
-    windFrameShown = timingFrameShown && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
+    m_frames.timing = hasHandTimeColumn(eventKind(itemType));
+    m_frames.heatWind = m_frames.timing && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
 }
 
 void CaptureSession::takeRecordsOfItem(const ItemDefinition *def)
@@ -690,7 +690,7 @@ void CaptureSession::placeEntrants()
     itemType = currentItem()->Tipe;
     sortForPlacing();
     scoreShownRows(false);
-    if (windFrameShown) {
+    if (showsHeatWind()) {
         const double wind = leadingNumber(windBox);
         for (Entrant &e : entrants)
             if (!e.hidden)

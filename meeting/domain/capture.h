@@ -144,9 +144,6 @@ public:
     int currentHeat = 1; ///< the heat the filter shows; 0 for all
     bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
-    bool timingFrameShown = false;
-    bool windFrameShown = false;
-    bool windColumnShown = false;
     QString windBox = u"0"_qs; ///< the heat's wind as typed
     enum class Timing { Electronic = 0, Hand1 = 1, Hand2 = 2 } timing = Timing::Electronic;
 
@@ -245,6 +242,12 @@ public:
     void chooseHeat(int heat);
     void sameHeat();
     bool heatFilterShown() const { return heatCount > 1; }
+    /// The loaded item's wind column in the entry grid: a sprint or a horizontal jump that may have wind.
+    bool showsWindColumn() const { return m_frames.windColumn; }
+    /// The timing choice (electronic or by hand) of a timed item.
+    bool showsTimingChoice() const { return m_frames.timing; }
+    /// The heat's wind of a race up to 200 m: placing gives it to every shown row.
+    bool showsHeatWind() const { return m_frames.heatWind; }
     bool isRelay() const { return isRelayItem(); }
     int shownEntrants() const;
 
@@ -298,6 +301,9 @@ private:
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
     /// The load's steps: the frames the item shows, its records in the active sets, its entrants.
     void showFramesOfItem(const ItemDefinition *def);
+    struct ItemFrames {
+        bool windColumn = false, timing = false, heatWind = false;
+    } m_frames;
     void takeRecordsOfItem(const ItemDefinition *def);
     void loadEntrants();
     /// A loaded row as an entrant, named from its athlete or team; none for an athlete not on file.

@@ -71,7 +71,7 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     CaptureSession &s = open();
     s.loadItemForCapture(2);
     EXPECT_EQ(s.itemType, 7);
-    EXPECT_TRUE(s.windColumnShown);
+    EXPECT_TRUE(s.showsWindColumn());
     ASSERT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");
     EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"6.10");

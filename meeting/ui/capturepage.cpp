@@ -373,9 +373,9 @@ void MeetingForm::showItem()
     m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.currentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
-    m_entries->setColHidden(entryColumn::Wind, !m_session.windColumnShown);
-    m_timingFrame->setVisible(m_session.timingFrameShown);
-    m_windFrame->setVisible(m_session.windFrameShown);
+    m_entries->setColHidden(entryColumn::Wind, !m_session.showsWindColumn());
+    m_timingFrame->setVisible(m_session.showsTimingChoice());
+    m_windFrame->setVisible(m_session.showsHeatWind());
     m_filling = true;
     m_heatFrame->setVisible(m_session.heatFilterShown());
     for (int i = 1; i <= 10; ++i)
