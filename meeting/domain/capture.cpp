@@ -416,9 +416,8 @@ const CaptureSession::Team &CaptureSession::teamOfNumber(int number)
         .first->second;
 }
 
-std::optional<Entrant> CaptureSession::entrantOf(const LoadedEntry &row)
+bool CaptureSession::fillEntrant(const LoadedEntry &row, Entrant &e)
 {
-    Entrant e;
     if (isRelayItem()) {
         const Team &team = teamOfNumber(int(row.number));
         e.firstName = team.Naam;
@@ -429,7 +428,7 @@ std::optional<Entrant> CaptureSession::entrantOf(const LoadedEntry &row)
         const Athlete *a =
             m_athletes.byRunning.value(AthleteCache::athleteKey(teamNo, runningOfAthlete(row.number)), nullptr);
         if (!a)
-            return std::nullopt;
+            return false;
         e.firstName = a->Naam;
         e.surname = a->Van;
         e.team = teamOfNumber(teamNo).Afkort;
@@ -449,7 +448,7 @@ std::optional<Entrant> CaptureSession::entrantOf(const LoadedEntry &row)
     e.recordMarks = row.recordMarks;
     e.curvePoints = row.curvePoints;
     e.storedRow = row.rowId;
-    return e;
+    return true;
 }
 
 void CaptureSession::loadEntrants()
@@ -467,23 +466,23 @@ void CaptureSession::loadEntrants()
     bool recordMark = false;
     bool withoutResult = false; ///< an entry row with a special result or none
     for (const LoadedEntry &row : rows) {
-        std::optional<Entrant> e = entrantOf(row);
-        if (!e)
+        Entrant e;
+        if (!fillEntrant(row, e))
             continue;
         if (!relay)
             m_store.keep(row);
-        heatCount = std::max(heatCount, e->heat);
+        heatCount = std::max(heatCount, e.heat);
         // A loaded row goes to the entries when it holds a result, else to the available athletes.
-        if (e->performance > 0 || e->place) {
-            withoutResult = withoutResult || !isValidPerformance(e->performance);
-            recordMark = recordMark || !e->recordMarks.isEmpty();
-            Entrant overview = *e;
+        if (e.performance > 0 || e.place) {
+            withoutResult = withoutResult || !isValidPerformance(e.performance);
+            recordMark = recordMark || !e.recordMarks.isEmpty();
+            Entrant overview = e;
             overview.place = row.storedPlace;
             results.push_back(std::move(overview));
-            entrants.push_back(std::move(*e));
+            entrants.push_back(std::move(e));
         } else {
-            e->place.reset();
-            available.push_back(std::move(*e));
+            e.place.reset();
+            available.push_back(std::move(e));
         }
     }
     if (recordMark && data.settings.Geslag == 1)

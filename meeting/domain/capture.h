@@ -306,8 +306,8 @@ private:
     } m_frames;
     void takeRecordsOfItem(const ItemDefinition *def);
     void loadEntrants();
-    /// A loaded row as an entrant, named from its athlete or team; none for an athlete not on file.
-    std::optional<Entrant> entrantOf(const LoadedEntry &row);
+    /// A loaded row as an entrant, named from its athlete or team; false for an athlete not on file.
+    bool fillEntrant(const LoadedEntry &row, Entrant &e);
     /// The team of a number: from the list, else read once a load (a team added since).
     const Team &teamOfNumber(int number);
     std::map<int, Team> m_unlistedTeams;

@@ -185,62 +185,6 @@ SavedRow SavedRow::of(const Entrant &e, int event, int level, bool relay)
     return row;
 }
 
-QVariant SavedRow::value(size_t f) const
-{
-    if (isText(f))
-        return text(f);
-    if (kWhole & (1u << f))
-        return (long long)numbers[f];
-    return numbers[f];
-}
-
-std::vector<QVariant> SavedRow::values() const
-{
-    std::vector<QVariant> all;
-    all.reserve(count);
-    for (size_t f = 0; f < count; ++f)
-        all.push_back(value(f));
-    return all;
-}
-
-bool SavedRow::same(size_t f, const db::StoredValue &loaded) const
-{
-    if (isText(f)) {
-        if (loaded.kind == db::StoredValue::Kind::Text)
-            return loaded.text == text(f);
-        return db::sameValue(loaded.variant(), text(f));
-    }
-    if (loaded.isNumber())
-        return loaded.number() == numbers[f];
-    return db::sameValue(loaded.variant(), value(f));
-}
-
-db::StoredValue SavedRow::stored(size_t f) const
-{
-    db::StoredValue v;
-    if (isText(f)) {
-        v.kind = db::StoredValue::Kind::Text;
-        v.text = text(f);
-    } else if (kWhole & (1u << f)) {
-        v.kind = db::StoredValue::Kind::Integer;
-        v.integer = (long long)numbers[f];
-    } else {
-        v.kind = db::StoredValue::Kind::Real;
-        v.real = numbers[f];
-    }
-    return v;
-}
-
-void SavedRow::bind(db::Statement &st, int at, size_t f) const
-{
-    if (isText(f))
-        st.bindText(at, text(f));
-    else if (kWhole & (1u << f))
-        st.bindWhole(at, (long long)numbers[f]);
-    else
-        st.bindNumber(at, numbers[f]);
-}
-
 // ---------------------------------------------------------------- loaded values
 
 void CaptureStore::LoadedValues::reset(int fields, std::vector<db::StoredValue> &&values)
@@ -518,7 +462,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     };
     for (size_t i = 0; i < shown.size(); ++i) {
         const long long nommer = shown[i].first;
-        const SavedRow &now = shown[i].second;
+        SavedRow &now = shown[i].second;
 
         const auto at = rowOf.constFind(nommer);
         const db::StoredValue *loaded = m_loaded.find(nommer);
@@ -532,7 +476,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
                 continue;
             }
             if (changed)
-                m_pending.changed.push_back({nommer, changed, now});
+                m_pending.changed.push_back({nommer, changed, std::move(shown[i].second)});
             continue;
         }
         std::vector<QVariant> ours = now.values();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/db/database.h"
 #include "common/db/dataversion.h"
+#include "common/db/fields.h"
 #include "common/db/error.h"
 #include "common/db/storedvalue.h"
 #include "common/db/writes.h"
@@ -59,6 +61,63 @@ struct SavedRow {
     db::StoredValue stored(size_t f) const;
     void bind(db::Statement &st, int at, size_t f) const;
 };
+
+// Inline: a save compares and binds every field of every shown row.
+inline QVariant SavedRow::value(size_t f) const
+{
+    if (isText(f))
+        return text(f);
+    if (kWhole & (1u << f))
+        return (long long)numbers[f];
+    return numbers[f];
+}
+
+inline std::vector<QVariant> SavedRow::values() const
+{
+    std::vector<QVariant> all;
+    all.reserve(count);
+    for (size_t f = 0; f < count; ++f)
+        all.push_back(value(f));
+    return all;
+}
+
+inline bool SavedRow::same(size_t f, const db::StoredValue &loaded) const
+{
+    if (isText(f)) {
+        if (loaded.kind == db::StoredValue::Kind::Text)
+            return loaded.text == text(f);
+        return db::sameValue(loaded.variant(), text(f));
+    }
+    if (loaded.isNumber())
+        return loaded.number() == numbers[f];
+    return db::sameValue(loaded.variant(), value(f));
+}
+
+inline db::StoredValue SavedRow::stored(size_t f) const
+{
+    db::StoredValue v;
+    if (isText(f)) {
+        v.kind = db::StoredValue::Kind::Text;
+        v.text = text(f);
+    } else if (kWhole & (1u << f)) {
+        v.kind = db::StoredValue::Kind::Integer;
+        v.integer = (long long)numbers[f];
+    } else {
+        v.kind = db::StoredValue::Kind::Real;
+        v.real = numbers[f];
+    }
+    return v;
+}
+
+inline void SavedRow::bind(db::Statement &st, int at, size_t f) const
+{
+    if (isText(f))
+        st.bindText(at, text(f));
+    else if (kWhole & (1u << f))
+        st.bindWhole(at, (long long)numbers[f]);
+    else
+        st.bindNumber(at, numbers[f]);
+}
 
 /// What a save of the shown rows came to: the conflicts that wrote nothing, or the rows left unsaved.
 struct RoundSave {
