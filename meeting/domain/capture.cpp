@@ -727,13 +727,8 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
 {
     db::Database &db = data.meeting();
     const bool relay = isRelayItem();
-    std::vector<std::pair<long long, SavedRow>> rows;
-    rows.reserve(entrants.size());
-    for (const Entrant &e : entrants)
-        if (!e.hidden)
-            rows.emplace_back(e.number, SavedRow::of(e, currentEvent, currentLevel, relay));
     db::Transaction tx(db);
-    RoundSave saved = m_store.save(db, relay, currentEvent, currentLevel, std::move(rows), onConflict);
+    RoundSave saved = m_store.save(db, relay, currentEvent, currentLevel, entrants, onConflict);
     if (!saved.conflicts.empty())
         return saved; // the write rolls back: nothing of this save is on file
     if (mark && !db::programme::markCaptured(db, item.rowId, item.Verw))

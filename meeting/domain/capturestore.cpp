@@ -157,7 +157,104 @@ QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
     return first;
 }
 
+/// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
+/// and the two texts, so that comparing them with the loaded values and binding them takes no QVariant.
+struct SavedRow {
+    static constexpr size_t kMarks = 9, kBest = 11; // Rk, PB1
+    /// Nommer, Tnom, Plek, Been, Baan, Uvlak: whole numbers, bound and kept as such
+    static constexpr quint32 kWhole = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 6 | 1u << 7 | 1u << 8;
+    std::array<double, 13> numbers{};
+    QString marks, best;
+    size_t count = 13;
+
+    /// The saved fields of an entrant of the round `event`, `level`.
+    static SavedRow of(const Entrant &e, int event, int level, bool relay);
+
+    bool isText(size_t f) const { return f == kMarks || f == kBest; }
+    const QString &text(size_t f) const { return f == kMarks ? marks : best; }
+    QVariant value(size_t f) const;
+    std::vector<QVariant> values() const;
+    /// Whether field `f` holds what was loaded, as db::sameValue compares them.
+    bool same(size_t f, const db::StoredValue &loaded) const;
+    /// Field `f` as the file holds it once written.
+    db::StoredValue stored(size_t f) const;
+    void bind(db::Statement &st, int at, size_t f) const;
+};
+
+// Inline: a save compares and binds every field of every shown row.
+QVariant SavedRow::value(size_t f) const
+{
+    if (isText(f))
+        return text(f);
+    if (kWhole & (1u << f))
+        return (long long)numbers[f];
+    return numbers[f];
+}
+
+std::vector<QVariant> SavedRow::values() const
+{
+    std::vector<QVariant> all;
+    all.reserve(count);
+    for (size_t f = 0; f < count; ++f)
+        all.push_back(value(f));
+    return all;
+}
+
+bool SavedRow::same(size_t f, const db::StoredValue &loaded) const
+{
+    if (isText(f)) {
+        if (loaded.kind == db::StoredValue::Kind::Text)
+            return loaded.text == text(f);
+        return db::sameValue(loaded.variant(), text(f));
+    }
+    if (loaded.isNumber())
+        return loaded.number() == numbers[f];
+    return db::sameValue(loaded.variant(), value(f));
+}
+
+db::StoredValue SavedRow::stored(size_t f) const
+{
+    db::StoredValue v;
+    if (isText(f)) {
+        v.kind = db::StoredValue::Kind::Text;
+        v.text = text(f);
+    } else if (kWhole & (1u << f)) {
+        v.kind = db::StoredValue::Kind::Integer;
+        v.integer = (long long)numbers[f];
+    } else {
+        v.kind = db::StoredValue::Kind::Real;
+        v.real = numbers[f];
+    }
+    return v;
+}
+
+void SavedRow::bind(db::Statement &st, int at, size_t f) const
+{
+    if (isText(f))
+        st.bindText(at, text(f));
+    else if (kWhole & (1u << f))
+        st.bindWhole(at, (long long)numbers[f]);
+    else
+        st.bindNumber(at, numbers[f]);
+}
+
 } // namespace
+
+struct CaptureStore::Pending {
+    /// The rows written from the loaded values, with the fields they changed.
+    struct Changed {
+        long long nommer;
+        quint32 fields;
+        SavedRow row;
+    };
+    std::vector<Changed> changed;
+    /// The rows written whole, in order: a later row of one athlete wins.
+    std::vector<std::pair<long long, std::vector<QVariant>>> written;
+    QHash<long long, long long> rowOf;
+};
+
+CaptureStore::CaptureStore() : m_pending(std::make_unique<Pending>()) { }
+CaptureStore::~CaptureStore() = default;
 
 // ---------------------------------------------------------------- saved rows
 
@@ -385,16 +482,16 @@ std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int even
 
 // ---------------------------------------------------------------- saving a round
 
-RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
-                             std::vector<std::pair<long long, SavedRow>> shown, db::OnConflict onConflict)
+RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level, const std::vector<Entrant> &entrants,
+                             db::OnConflict onConflict)
 {
     const int tnom = event;
     const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
     const QStringList &fields = savedFields(relay);
     // What is on file once the save commits, in order: a later row of one athlete wins. Rows written
     // from the loaded values keep the fields they changed; the others every field.
-    m_pending = {};
-    m_pending.changed.reserve(shown.size());
+    *m_pending = {};
+    m_pending->changed.reserve(entrants.size());
     RoundSave saved;
     std::optional<db::RowSaver> rowSaver; // only for a row checked against the file
     const auto saver = [&]() -> db::RowSaver & {
@@ -460,9 +557,12 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
         update.reset();
         return db.changes() == 1;
     };
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const long long nommer = shown[i].first;
-        SavedRow &now = shown[i].second;
+    for (size_t i = 0; i < entrants.size(); ++i) {
+        const Entrant &e = entrants[i];
+        if (e.hidden)
+            continue;
+        const long long nommer = e.number;
+        SavedRow now = SavedRow::of(e, event, level, relay);
 
         const auto at = rowOf.constFind(nommer);
         const db::StoredValue *loaded = m_loaded.find(nommer);
@@ -476,7 +576,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
                 continue;
             }
             if (changed)
-                m_pending.changed.push_back({nommer, changed, std::move(shown[i].second)});
+                m_pending->changed.push_back({nommer, changed, std::move(now)});
             continue;
         }
         std::vector<QVariant> ours = now.values();
@@ -516,7 +616,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
                 for (const db::FieldConflict &c : rowSave.conflicts)
                     if (const int f = saver().indexOf(c.field); f >= 0)
                         ours[size_t(f)] = c.onFile; // theirs stays on file
-            m_pending.written.emplace_back(nommer, std::move(ours));
+            m_pending->written.emplace_back(nommer, std::move(ours));
             continue;
         }
         db::Recordset &rs = recordset();
@@ -535,7 +635,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
             rs.moveLast();
             rowOf.insert(nommer, rs.rowId());
         }
-        m_pending.written.emplace_back(nommer, std::move(ours));
+        m_pending->written.emplace_back(nommer, std::move(ours));
     }
     if (!saved.conflicts.empty())
         return saved; // the caller's write rolls back: nothing of this save is on file
@@ -583,23 +683,23 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
         for (long long r : sentBack)
             db::entries::writeHeatAndLane(db, table, r, at[r].first, at[r].second);
     }
-    m_pending.rowOf = std::move(rowOf);
+    m_pending->rowOf = std::move(rowOf);
     return saved;
 }
 
 void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level)
 {
     if (!relay)
-        m_rowsOnFile = {true, db::fileStamp(db), event, level, std::move(m_pending.rowOf)};
+        m_rowsOnFile = {true, db::fileStamp(db), event, level, std::move(m_pending->rowOf)};
     // What is on file now is what the next save compares with.
-    for (const Pending::Changed &c : m_pending.changed)
+    for (const Pending::Changed &c : m_pending->changed)
         if (db::StoredValue *run = m_loaded.find(c.nommer))
             for (size_t f = 0; f < c.row.count; ++f)
                 if (c.fields & (1u << f))
                     run[f] = c.row.stored(f);
-    for (auto &[nommer, values] : m_pending.written)
+    for (auto &[nommer, values] : m_pending->written)
         m_loaded.set(nommer, values);
-    m_pending = {};
+    *m_pending = {};
 }
 
 // ---------------------------------------------------------------- scratching an entrant

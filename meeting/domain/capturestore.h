@@ -2,8 +2,6 @@
 
 #include "common/db/database.h"
 #include "common/db/dataversion.h"
-#include "common/db/fields.h"
-#include "common/db/error.h"
 #include "common/db/storedvalue.h"
 #include "common/db/writes.h"
 #include "meeting/domain/entrant.h"
@@ -12,15 +10,10 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
-
-namespace dovrin::db {
-class Database;
-class Statement;
-} // namespace dovrin::db
 
 namespace dovrin::meeting {
 
@@ -38,87 +31,6 @@ struct LoadedEntry {
     size_t offset = 0; ///< where its loaded values start (an athletes' round)
 };
 
-/// A row's saved fields as a save writes them, in the order of the saved fields: the numbers as numbers
-/// and the two texts, so that comparing them with the loaded values and binding them takes no QVariant.
-struct SavedRow {
-    static constexpr size_t kMarks = 9, kBest = 11; // Rk, PB1
-    /// Nommer, Tnom, Plek, Been, Baan, Uvlak: whole numbers, bound and kept as such
-    static constexpr quint32 kWhole = 1u << 0 | 1u << 1 | 1u << 3 | 1u << 6 | 1u << 7 | 1u << 8;
-    std::array<double, 13> numbers{};
-    QString marks, best;
-    size_t count = 13;
-
-    /// The saved fields of an entrant of the round `event`, `level`.
-    static SavedRow of(const Entrant &e, int event, int level, bool relay);
-
-    bool isText(size_t f) const { return f == kMarks || f == kBest; }
-    const QString &text(size_t f) const { return f == kMarks ? marks : best; }
-    QVariant value(size_t f) const;
-    std::vector<QVariant> values() const;
-    /// Whether field `f` holds what was loaded, as db::sameValue compares them.
-    bool same(size_t f, const db::StoredValue &loaded) const;
-    /// Field `f` as the file holds it once written.
-    db::StoredValue stored(size_t f) const;
-    void bind(db::Statement &st, int at, size_t f) const;
-};
-
-// Inline: a save compares and binds every field of every shown row.
-inline QVariant SavedRow::value(size_t f) const
-{
-    if (isText(f))
-        return text(f);
-    if (kWhole & (1u << f))
-        return (long long)numbers[f];
-    return numbers[f];
-}
-
-inline std::vector<QVariant> SavedRow::values() const
-{
-    std::vector<QVariant> all;
-    all.reserve(count);
-    for (size_t f = 0; f < count; ++f)
-        all.push_back(value(f));
-    return all;
-}
-
-inline bool SavedRow::same(size_t f, const db::StoredValue &loaded) const
-{
-    if (isText(f)) {
-        if (loaded.kind == db::StoredValue::Kind::Text)
-            return loaded.text == text(f);
-        return db::sameValue(loaded.variant(), text(f));
-    }
-    if (loaded.isNumber())
-        return loaded.number() == numbers[f];
-    return db::sameValue(loaded.variant(), value(f));
-}
-
-inline db::StoredValue SavedRow::stored(size_t f) const
-{
-    db::StoredValue v;
-    if (isText(f)) {
-        v.kind = db::StoredValue::Kind::Text;
-        v.text = text(f);
-    } else if (kWhole & (1u << f)) {
-        v.kind = db::StoredValue::Kind::Integer;
-        v.integer = (long long)numbers[f];
-    } else {
-        v.kind = db::StoredValue::Kind::Real;
-        v.real = numbers[f];
-    }
-    return v;
-}
-
-inline void SavedRow::bind(db::Statement &st, int at, size_t f) const
-{
-    if (isText(f))
-        st.bindText(at, text(f));
-    else if (kWhole & (1u << f))
-        st.bindWhole(at, (long long)numbers[f]);
-    else
-        st.bindNumber(at, numbers[f]);
-}
-
 /// What a save of the shown rows came to: the conflicts that wrote nothing, or the rows left unsaved.
 struct RoundSave {
     /// Results another program changed since the load, and rows it moved, by athlete number.
@@ -131,6 +43,9 @@ struct RoundSave {
 /// program changed since.
 class CaptureStore {
 public:
+    CaptureStore();
+    ~CaptureStore();
+
     /// The fields an item's save writes, in the order of the loaded values.
     static const QStringList &savedFields(bool relay);
 
@@ -142,12 +57,11 @@ public:
     /// The loaded values of an athlete's row are what the next save compares with.
     void keep(const LoadedEntry &entry) { m_loaded.keep(entry.number, entry.offset); }
 
-    /// Writes the rows in one write of the caller's: each stored row's changed fields after checking that
-    /// no other program changed them since the load, nor the row's heat or lane; rows not on file are
-    /// added. `markItem` runs inside the write. Conflicts leave nothing written (the caller's write rolls
-    /// back); after a commit, commitSave() makes what was written the loaded values.
-    RoundSave save(db::Database &db, bool relay, int event, int level,
-                   std::vector<std::pair<long long, SavedRow>> shown, db::OnConflict onConflict);
+    /// Writes the shown entrants in a write of the caller's: each stored row's changed fields, after checking
+    /// that no other program changed them since the load, nor the row's heat or lane; rows not on file are
+    /// added. With conflicts the caller rolls its write back; after its commit, commitSave().
+    RoundSave save(db::Database &db, bool relay, int event, int level, const std::vector<Entrant> &entrants,
+                   db::OnConflict onConflict);
     /// After the save's write committed: its rows become what the next save compares with.
     void commitSave(db::Database &db, bool relay, int event, int level);
     /// The stored row a save found or added for the entrant; 0 for none known.
@@ -195,17 +109,8 @@ private:
         int tnom = 0, level = 0;
         QHash<long long, long long> rows;
     } m_rowsOnFile;
-    /// What a save wrote, held until its write commits.
-    struct Pending {
-        struct Changed {
-            long long nommer;
-            quint32 fields;
-            SavedRow row;
-        };
-        std::vector<Changed> changed;
-        std::vector<std::pair<long long, std::vector<QVariant>>> written;
-        QHash<long long, long long> rowOf;
-    } m_pending;
+    struct Pending;
+    std::unique_ptr<Pending> m_pending; ///< what a save wrote, held until its write commits
 };
 
 } // namespace dovrin::meeting
