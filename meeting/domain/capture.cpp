@@ -4,32 +4,24 @@
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 #include "common/db/dataversion.h"
-#include "common/db/fields.h"
-#include "common/db/keys.h"
 #include "common/db/readtransaction.h"
 #include "common/db/recordset.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/programmestore.h"
-#include "common/db/stores/tablerows.h"
 #include "common/db/stores/teamstore.h"
 #include "common/db/writes.h"
 #include "meeting/domain/performance.h"
 #include "meeting/domain/placing.h"
 #include "common/points/performancetext.h"
 #include "common/points/tvwcalc.h"
-#include "common/meet/entryrow.h"
 #include "meeting/domain/gridorder.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <map>
-#include <memory>
-#include <numeric>
 #include <utility>
 
 namespace dovrin::meeting {
@@ -1244,17 +1236,7 @@ AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, currentEvent));
-        for (; !rs.eof() && !exists; rs.moveNext())
-            exists = rs.integer(u"Nommer"_qs) == nommer && rs.integer(u"Uvlak"_qs) == currentLevel;
-        if (!exists) {
-            meet::addNewEntryRow(rs, true);
-            rs.setValue(u"Nommer"_qs, nommer);
-            rs.setValue(u"Tnom"_qs, currentEvent);
-            rs.setValue(u"Been"_qs, heat);
-            rs.setValue(u"Uvlak"_qs, currentLevel);
-            rs.update();
-        }
+        exists = !m_store.enterAthlete(db, nommer, currentEvent, currentLevel, heat);
         tx.commit();
     } catch (const db::Error &e) {
         if (error)

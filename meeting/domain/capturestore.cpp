@@ -6,6 +6,7 @@
 #include "common/db/recordset.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/tablerows.h"
+#include "common/meet/entryrow.h"
 
 #include <QSet>
 
@@ -702,7 +703,22 @@ void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level
     *m_pending = {};
 }
 
-// ---------------------------------------------------------------- scratching an entrant
+// ---------------------------------------------------------------- entering and scratching an entrant
+
+bool CaptureStore::enterAthlete(db::Database &db, long long number, int event, int level, int heat)
+{
+    db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, event));
+    for (; !rs.eof(); rs.moveNext())
+        if (rs.integer(u"Nommer"_qs) == number && rs.integer(u"Uvlak"_qs) == level)
+            return false;
+    meet::addNewEntryRow(rs, true);
+    rs.setValue(u"Nommer"_qs, number);
+    rs.setValue(u"Tnom"_qs, event);
+    rs.setValue(u"Been"_qs, heat);
+    rs.setValue(u"Uvlak"_qs, level);
+    rs.update();
+    return true;
+}
 
 void CaptureStore::scratch(db::Database &db, bool relay, long long number, int event, int level)
 {

@@ -67,6 +67,8 @@ public:
     /// The stored row a save found or added for the entrant; 0 for none known.
     long long rowOf(long long number) const { return m_rowsOnFile.valid ? m_rowsOnFile.rows.value(number) : 0; }
 
+    /// Enters an athlete for the round in the heat, in the caller's write; false when already entered.
+    bool enterAthlete(db::Database &db, long long number, int event, int level, int heat);
     /// Clears the entrant's result in the round on file, in the caller's write.
     void scratch(db::Database &db, bool relay, long long number, int event, int level);
     /// After the scratch's write committed: the loaded values hold no result either.
