@@ -239,6 +239,64 @@ void SavedRow::bind(db::Statement &st, int at, size_t f) const
         st.bindNumber(at, numbers[f]);
 }
 
+/// Where the file holds a row of the round: its heat and lane, and whose row it is.
+struct RowPlace {
+    QVariant heat, lane;
+    long long nommer = 0;
+};
+using HeatAndLane = std::pair<QVariant, QVariant>;
+
+/// Overwrite: our rows (`goesBack`, by rowid) go back where the load showed them; an athlete the other
+/// program moved into one of those places goes back to where the load showed him (`loadedOf` his number),
+/// and so on, so no place is held twice.
+template <class LoadedOf>
+void sendBack(db::Database &db, const QString &table, const QStringList &fields,
+              const QHash<long long, RowPlace> &places, const QHash<long long, HeatAndLane> &goesBack,
+              const QSet<long long> &ourRows, LoadedOf loadedOf)
+{
+    const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
+    QHash<long long, std::pair<QVariant, QVariant>> at;
+    for (auto p = places.cbegin(); p != places.cend(); ++p)
+        at.insert(p.key(), {p->heat, p->lane});
+    for (auto p = goesBack.cbegin(); p != goesBack.cend(); ++p)
+        at[p.key()] = *p;
+    const auto placeKey = [](const std::pair<QVariant, QVariant> &p) {
+        return p.second.isNull() || p.second.toDouble() <= 0
+            ? QString()
+            : QString::number(p.first.toDouble()) + u'|' + QString::number(p.second.toDouble());
+    };
+    QSet<long long> settled = ourRows;
+    std::vector<long long> sentBack;
+    for (bool again = true; again;) {
+        again = false;
+        QHash<QString, std::vector<long long>> holders;
+        for (auto p = at.cbegin(); p != at.cend(); ++p)
+            if (const QString key = placeKey(*p); !key.isEmpty())
+                holders[key].push_back(p.key());
+        for (const std::vector<long long> &held : std::as_const(holders)) {
+            if (held.size() < 2
+                || std::none_of(held.begin(), held.end(), [&](long long r) { return settled.contains(r); }))
+                continue;
+            for (long long r : held) {
+                if (settled.contains(r))
+                    continue;
+                const db::StoredValue *was = loadedOf(places.value(r).nommer);
+                if (!was)
+                    continue; // on file since the load: it has no place of ours to go back to
+                const std::pair<QVariant, QVariant> back{was[beenField].variant(), was[baanField].variant()};
+                settled.insert(r);
+                if (db::sameValue(back.first, at[r].first) && db::sameValue(back.second, at[r].second))
+                    continue;
+                at[r] = back;
+                sentBack.push_back(r);
+                again = true;
+            }
+        }
+    }
+    for (long long r : sentBack)
+        db::entries::writeHeatAndLane(db, table, r, at[r].first, at[r].second);
+}
+
 } // namespace
 
 struct CaptureStore::Pending {
@@ -512,12 +570,8 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
     // The heat and lane on file of the round's rows, read only when the file changed since the load.
     const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
-    struct Place {
-        QVariant heat, lane;
-        long long nommer = 0;
-    };
-    std::optional<QHash<long long, Place>> places;
-    const auto placesOnFile = [&]() -> const QHash<long long, Place> & {
+    std::optional<QHash<long long, RowPlace>> places;
+    const auto placesOnFile = [&]() -> const QHash<long long, RowPlace> & {
         if (!places) {
             places.emplace();
             db::entries::readRoundPlaces(db, table, tnom, level, [&](const db::entries::RoundPlace &p) {
@@ -640,50 +694,9 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     }
     if (!saved.conflicts.empty())
         return saved; // the caller's write rolls back: nothing of this save is on file
-    if (!goesBack.empty()) {
-        // Our rows go back where the load showed them; an athlete the other program moved into one of
-        // those places goes back to where the load showed him, and so on, so no place is held twice.
-        QHash<long long, std::pair<QVariant, QVariant>> at;
-        for (auto p = places->cbegin(); p != places->cend(); ++p)
-            at.insert(p.key(), {p->heat, p->lane});
-        for (auto p = goesBack.cbegin(); p != goesBack.cend(); ++p)
-            at[p.key()] = *p;
-        const auto placeKey = [](const std::pair<QVariant, QVariant> &p) {
-            return p.second.isNull() || p.second.toDouble() <= 0
-                ? QString()
-                : QString::number(p.first.toDouble()) + u'|' + QString::number(p.second.toDouble());
-        };
-        QSet<long long> settled = ourRows;
-        std::vector<long long> sentBack;
-        for (bool again = true; again;) {
-            again = false;
-            QHash<QString, std::vector<long long>> holders;
-            for (auto p = at.cbegin(); p != at.cend(); ++p)
-                if (const QString key = placeKey(*p); !key.isEmpty())
-                    holders[key].push_back(p.key());
-            for (const std::vector<long long> &held : std::as_const(holders)) {
-                if (held.size() < 2
-                    || std::none_of(held.begin(), held.end(), [&](long long r) { return settled.contains(r); }))
-                    continue;
-                for (long long r : held) {
-                    if (settled.contains(r))
-                        continue;
-                    const db::StoredValue *was = m_loaded.find(places->value(r).nommer);
-                    if (!was)
-                        continue; // on file since the load: it has no place of ours to go back to
-                    const std::pair<QVariant, QVariant> back{was[beenField].variant(), was[baanField].variant()};
-                    settled.insert(r);
-                    if (db::sameValue(back.first, at[r].first) && db::sameValue(back.second, at[r].second))
-                        continue;
-                    at[r] = back;
-                    sentBack.push_back(r);
-                    again = true;
-                }
-            }
-        }
-        for (long long r : sentBack)
-            db::entries::writeHeatAndLane(db, table, r, at[r].first, at[r].second);
-    }
+    if (!goesBack.empty())
+        sendBack(db, table, fields, *places, goesBack, ourRows,
+                 [this](long long nommer) { return m_loaded.find(nommer); });
     m_pending->rowOf = std::move(rowOf);
     return saved;
 }
