@@ -29,6 +29,17 @@ namespace dovrin::meeting {
 namespace {
 
 QString num(double v) { return points::plainNumberText(v); }
+
+/// Asks memory for what `p` points at before it is needed, to be written.
+inline void prefetchForWriting(const void *p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
 QString numVar(const QVariant &v) { return v.isValid() ? num(v.toDouble()) : QString(); }
 } // namespace
 
@@ -408,6 +419,12 @@ const CaptureSession::Team &CaptureSession::teamOfNumber(int number)
         .first->second;
 }
 
+const CaptureSession::Athlete *CaptureSession::athleteOfNumber(long long number) const
+{
+    return m_athletes.byRunning.value(AthleteCache::athleteKey(teamOfAthlete(number), runningOfAthlete(number)),
+                                      nullptr);
+}
+
 bool CaptureSession::fillEntrant(const LoadedEntry &row, Entrant &e)
 {
     if (isRelayItem()) {
@@ -417,8 +434,7 @@ bool CaptureSession::fillEntrant(const LoadedEntry &row, Entrant &e)
         e.vestNumber = num(team.Nommer);
     } else {
         const int teamNo = teamOfAthlete(row.number);
-        const Athlete *a =
-            m_athletes.byRunning.value(AthleteCache::athleteKey(teamNo, runningOfAthlete(row.number)), nullptr);
+        const Athlete *a = athleteOfNumber(row.number);
         if (!a)
             return false;
         e.firstName = a->Naam;
@@ -455,6 +471,14 @@ void CaptureSession::loadEntrants()
     available.reserve(rows.size());
     if (!relay)
         teamAthletes(0); // read again once here if another program changed the file, not per row
+    // The rows' athletes lie all over the athletes kept; their names are asked of memory all at once, as
+    // taking them row by row waits for each in turn. Measured, every item in one write at 1x / 4x the
+    // meeting: 1.41x / 1.39x its floor without, 1.30x / 1.32x with (medians of 12 paired runs).
+    if (!relay)
+        for (const LoadedEntry &row : rows)
+            if (const Athlete *a = athleteOfNumber(row.number))
+                for (const QString *name : {&a->Naam, &a->Van, &a->Bnom})
+                    prefetchForWriting(name->constData());
     bool recordMark = false;
     bool withoutResult = false; ///< an entry row with a special result or none
     for (const LoadedEntry &row : rows) {

@@ -310,6 +310,8 @@ private:
     bool fillEntrant(const LoadedEntry &row, Entrant &e);
     /// The team of a number: from the list, else read once a load (a team added since).
     const Team &teamOfNumber(int number);
+    /// The athlete of an athlete number in the athletes kept; null for none.
+    const Athlete *athleteOfNumber(long long number) const;
     std::map<int, Team> m_unlistedTeams;
     /// The first shown row whose typed performance cannot be read: the save refuses it.
     std::optional<int> firstUnreadableRow();
