@@ -73,7 +73,7 @@ QString levelCaption(int level, Language l)
     return level >= 0 && level < names.size() ? names[level] : names[0];
 }
 
-QString shownRecord(const RecordSetRow &set, int itemType, Language l)
+QString shownRecord(const ItemRecordSet &set, int itemType, Language l)
 {
     if (!set.typed.isEmpty())
         return set.typed;
@@ -111,17 +111,16 @@ void CaptureSession::buildItemList()
     teams.clear();
     db::Database &db = data.meeting();
 
-    db::Recordset sets(db, "AtlD61");
-    for (; !sets.eof() && activeRecordSets < 7; sets.moveNext()) {
-        if (sets.integer(u"Aktief"_qs) != 1)
+    // The first seven active sets in stored order: an item definition holds seven records.
+    for (const db::records::RecordSetRow &set : db::records::readRecordSets(db, db::records::SetOrder::Stored)) {
+        if (!set.active)
             continue;
-        recordSets.push_back({sets.text(u"Naam"_qs),
-                              sets.text(u"Simb"_qs),
-                              {},
-                              int(sets.integer(u"Verw"_qs)),
-                              activeRecordSets,
-                              std::nullopt});
-        ++activeRecordSets;
+        if (activeRecordSets == 7)
+            break;
+        ItemRecordSet shown;
+        static_cast<db::records::RecordSetRow &>(shown) = set;
+        shown.column = activeRecordSets++;
+        recordSets.push_back(std::move(shown));
     }
 
     // Records by event and set, the first in stored order of each pair.
@@ -149,7 +148,7 @@ void CaptureSession::buildItemList()
         if (!inLimits(definition.Oud))
             continue;
         ItemDefinition d = definition;
-        for (const RecordSetRow &set : recordSets) {
+        for (const ItemRecordSet &set : recordSets) {
             const auto it = records.constFind({d.Nommer, set.Verw});
             if (it == records.cend())
                 continue;
@@ -229,7 +228,7 @@ std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
     const int tipe = d ? d->Tipe : itemType;
     std::vector<ItemRecord> records;
     records.reserve(recordSets.size());
-    for (const RecordSetRow &set : recordSets)
+    for (const ItemRecordSet &set : recordSets)
         records.push_back({set.Naam, set.Simb, shownRecord(set, tipe, l)});
     return records;
 }
@@ -393,7 +392,7 @@ void CaptureSession::showFramesOfItem(const ItemDefinition *def)
 
 void CaptureSession::takeRecordsOfItem(const ItemDefinition *def)
 {
-    for (RecordSetRow &set : recordSets) {
+    for (ItemRecordSet &set : recordSets) {
         set.typed.clear();
         const QString rek = def ? def->Rek[set.column] : QString();
         if (rek.isEmpty()) {

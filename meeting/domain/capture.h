@@ -85,7 +85,7 @@ QString levelCaption(int level, Language l);
 QString itemName(const ItemDefinition &d, Language l);
 
 /// A set's record of the loaded item as shown: "Geen" when there is none, "Nuwe Item" for a new item.
-QString shownRecord(const RecordSetRow &set, int itemType, Language l);
+QString shownRecord(const ItemRecordSet &set, int itemType, Language l);
 
 /// An active set and its record of the loaded item, as the records frame shows it.
 struct ItemRecord {
@@ -124,7 +124,7 @@ public:
 
     // Item list and item definitions
     std::vector<ItemDefinition> itemDefinitions;
-    std::vector<RecordSetRow> recordSets; ///< the active record sets, at most 7
+    std::vector<ItemRecordSet> recordSets; ///< the active record sets, at most 7
     std::vector<ItemListRow> items; ///< index 0 is item-list row 1
     int activeRecordSets = 0;
 

@@ -35,12 +35,12 @@ bool hasEqualPerformances(const std::vector<Entrant> &rows)
     return false;
 }
 
-QString recordMarksOf(const std::vector<RecordSetRow> &sets, bool field, int place, double performance)
+QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int place, double performance)
 {
     QString marks;
     if (!isValidPerformance(performance))
         return marks;
-    for (const RecordSetRow &set : sets) {
+    for (const ItemRecordSet &set : sets) {
         if (!set.record || *set.record <= 0)
             continue;
         const double rec = *set.record;
@@ -99,8 +99,8 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
     return ties;
 }
 
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<RecordSetRow> &sets, bool field,
-                    bool placesGiven)
+bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+                    bool field, bool placesGiven)
 {
     bool marked = false;
     int place = 1;

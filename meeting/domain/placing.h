@@ -25,7 +25,7 @@ bool hasEqualPerformances(const std::vector<Entrant> &rows);
 
 /// The symbols of the record sets a performance at `place` equals or betters: a field mark from the
 /// record up, a time from it down; a new event's first record goes to its winner only.
-QString recordMarksOf(const std::vector<RecordSetRow> &sets, bool field, int place, double performance);
+QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int place, double performance);
 
 /// Orders the rows for placing: rows with a result first, then table points, then performance (the
 /// longest first in a field item); equal field marks then by their next-best attempts in `attempts`.
@@ -35,8 +35,8 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
 /// The shown rows in their order: each with a result gets the place points of its place (and that place,
 /// unless the places stand as given); one without loses place and points. Each row's record marks are
 /// set; returns whether any row holds one.
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<RecordSetRow> &sets, bool field,
-                    bool placesGiven);
+bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+                    bool field, bool placesGiven);
 
 /// The place points of the shown rows placed at `place`, each a share of the points of the places they
 /// hold together; points typed by hand stay.
