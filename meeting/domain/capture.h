@@ -6,44 +6,19 @@
 #include "common/db/error.h"
 #include "common/db/storedvalue.h"
 #include "common/db/writes.h"
+#include "meeting/domain/capturestore.h"
+#include "meeting/domain/entrant.h"
 #include "meeting/domain/meetdata.h"
 #include "meeting/domain/timingfile.h"
 
 #include <QHash>
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace dovrin::meeting {
-
-/// One entrant of the loaded item: an athlete, or a relay team, with what the capture holds of it.
-/// The same row serves the entries, the available athletes and the result overview.
-struct Entrant {
-    long long number = 0; ///< Nommer: team * 1000 + running number; a relay team's own number
-    QString firstName, surname; ///< a relay team's name stands as its first name
-    QString team; ///< the team's abbreviation
-    QString vestNumber; ///< Bnom; a relay team shows its team number
-    int heat = 0; ///< Been
-    std::optional<double> lane; ///< Baan; none where the file holds none
-    int level = 0; ///< Uvlak
-    double performance = 0; ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
-    std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
-    std::optional<int> readAs; ///< a performance read from what was typed: the time separators it is written with
-    bool unreadable = false; ///< typed text that could not be read: the save refuses the row
-    bool awaitingReading = false; ///< a time copied in from the timing file, read at "Bereken", an edit or the save
-    std::optional<double> place; ///< Plek
-    std::optional<double> tablePoints; ///< Tpnt: the points placing orders by (the grid's "TVW")
-    std::optional<double> placePoints; ///< Pnt
-    bool placePointsTyped = false; ///< typed by hand: a place typed after them leaves them
-    std::optional<double> wind;
-    QString recordMarks; ///< Rk: the symbols of the record sets equalled or bettered
-    std::optional<double> curvePoints; ///< Tvw: the points on the item's curve when it was evaluated
-    QString personalBest; ///< PB1
-    long long storedRow = 0; ///< the rowid it was loaded from; 0 for one not on file
-    bool laneInCaption = true; ///< the caption names the lane, as the load shows it
-    bool hidden = false; ///< outside the chosen heat
-};
 
 /// The texts of an entrant that grids and papers show.
 enum class EntrantText {
@@ -110,7 +85,7 @@ QString levelCaption(int level, Language l);
 QString itemName(const ItemDefinition &d, Language l);
 
 /// A set's record of the loaded item as shown: "Geen" when there is none, "Nuwe Item" for a new item.
-QString shownRecord(const RecordSetRow &set, int itemType, Language l);
+QString shownRecord(const ItemRecordSet &set, int itemType, Language l);
 
 /// An active set and its record of the loaded item, as the records frame shows it.
 struct ItemRecord {
@@ -149,7 +124,7 @@ public:
 
     // Item list and item definitions
     std::vector<ItemDefinition> itemDefinitions;
-    std::vector<RecordSetRow> recordSets; ///< the active record sets, at most 7
+    std::vector<ItemRecordSet> recordSets; ///< the active record sets, at most 7
     std::vector<ItemListRow> items; ///< index 0 is item-list row 1
     int activeRecordSets = 0;
 
@@ -169,9 +144,6 @@ public:
     int currentHeat = 1; ///< the heat the filter shows; 0 for all
     bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
-    bool timingFrameShown = false;
-    bool windFrameShown = false;
-    bool windColumnShown = false;
     QString windBox = u"0"_qs; ///< the heat's wind as typed
     enum class Timing { Electronic = 0, Hand1 = 1, Hand2 = 2 } timing = Timing::Electronic;
 
@@ -179,10 +151,7 @@ public:
     std::vector<Entrant> available; ///< entered for the round, not yet in the entry grid
     std::vector<Entrant> results; ///< the result overview: the stored results as loaded
 
-    // Timing panel
-    TimingFile timingFile;
-    bool timingPanelOpen = false;
-    int timingFileRow = 0; ///< the time picked in the timing file, from 1; 0 for none
+    TimingFile timingFile; ///< the timing file taken last
 
     // Add-athletes panel
     int currentTeam = 1; ///< the chosen team's row in `teams`, from 1
@@ -236,7 +205,6 @@ public:
     std::vector<int> calculate();
     /// The table points of a performance on the current item's curve, 0..1300.
     int curvePointsOf(double performance, bool handTimed) const;
-    void checkRecords(int index, int place, double performance);
     void placeEntrants();
     /// The shown rows whose performance reaches the top of the points table (kMostTablePoints): mostly a
     /// mark typed wrong ("4.10" for 4:10), placed only once the official confirmed it.
@@ -274,6 +242,12 @@ public:
     void chooseHeat(int heat);
     void sameHeat();
     bool heatFilterShown() const { return heatCount > 1; }
+    /// The loaded item's wind column in the entry grid: a sprint or a horizontal jump that may have wind.
+    bool showsWindColumn() const { return m_frames.windColumn; }
+    /// The timing choice (electronic or by hand) of a timed item.
+    bool showsTimingChoice() const { return m_frames.timing; }
+    /// The heat's wind of a race up to 200 m: placing gives it to every shown row.
+    bool showsHeatWind() const { return m_frames.heatWind; }
     bool isRelay() const { return isRelayItem(); }
     int shownEntrants() const;
 
@@ -282,9 +256,9 @@ public:
     void enterAllAvailable();
     void sortAvailable();
     void swapNameOrder();
-    /// A click on an entry row: copies the picked timing time while the panel is open, to be read
-    /// with the other rows ("Bereken"), at an edit of the cell or at the save.
-    void entrantClicked(int index);
+    /// The time at `timingRow` (from 1) of the timing file put on an entry row, to be read with the other
+    /// rows ("Bereken"), at an edit of the cell or at the save.
+    void dropTimingTime(int index, int timingRow);
     /// The timing option chosen: marks the item "E" or "H".
     void setTiming(Timing t);
 
@@ -323,49 +297,31 @@ private:
         QHash<quint64, const Athlete *> byRunning;
         static quint64 athleteKey(int team, int running) { return quint64(quint32(team)) << 32 | quint32(running); }
     } m_athletes;
-    /// The fields an item's save writes, in the order of the loaded values.
-    static const QStringList &savedFields(bool relay);
-    /// The saved fields of the item's stored rows as loaded, or as this program last saved them, by
-    /// Nommer: a run of the fields per row, all in one array.
-    class LoadedValues {
-    public:
-        /// Takes the runs of `values` (whose fields come `fields` to a row) of no athlete yet.
-        void reset(int fields, std::vector<db::StoredValue> &&values = {});
-        /// The values given to the last reset, emptied, to be filled for the next: their room is kept.
-        std::vector<db::StoredValue> takeRoom();
-        /// The run at `offset` of the values given to reset.
-        const db::StoredValue *run(size_t offset) const { return m_values.data() + offset; }
-        /// Makes the run at `offset` that of the athlete.
-        void keep(long long nommer, size_t offset) { m_at.insert(nommer, offset); }
-        /// The athlete's run of values; null for none.
-        const db::StoredValue *find(long long nommer) const;
-        db::StoredValue *find(long long nommer)
-        {
-            return const_cast<db::StoredValue *>(std::as_const(*this).find(nommer));
-        }
-        /// Sets the athlete's run, adding it when there is none.
-        void set(long long nommer, const std::vector<QVariant> &values);
-
-    private:
-        size_t m_fields = 0;
-        std::vector<db::StoredValue> m_values;
-        QHash<long long, size_t> m_at;
-    } m_loaded;
+    CaptureStore m_store;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
-    /// The stored row of each entrant of the loaded round (by Nommer), as the save finds it, and where
-    /// the file stood when it was read or last saved.
-    struct RowsOnFile {
-        bool valid = false;
-        db::FileStamp stamp;
-        int tnom = 0, level = 0;
-        QHash<long long, long long> rows;
-    } m_rowsOnFile;
+    /// The load's steps: the frames the item shows, its records in the active sets, its entrants.
+    void showFramesOfItem(const ItemDefinition *def);
+    struct ItemFrames {
+        bool windColumn = false, timing = false, heatWind = false;
+    } m_frames;
+    void takeRecordsOfItem(const ItemDefinition *def);
+    void loadEntrants();
+    /// A loaded row as an entrant, named from its athlete or team; false for an athlete not on file.
+    bool fillEntrant(const LoadedEntry &row, Entrant &e);
+    /// The team of a number: from the list, else read once a load (a team added since).
+    const Team &teamOfNumber(int number);
+    /// The athlete of an athlete number in the athletes kept; null for none.
+    const Athlete *athleteOfNumber(long long number) const;
+    std::map<int, Team> m_unlistedTeams;
+    /// The first shown row whose typed performance cannot be read: the save refuses it.
+    std::optional<int> firstUnreadableRow();
+    /// The shown rows and the item's mark written in one write.
+    RoundSave writeShownRows(const ItemListRow &item, db::OnConflict onConflict, bool mark);
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
     bool isFieldItem() const { return isFieldKind(eventKind(itemType)); }
-    /// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
-    bool isVerticalJump() const;
-    bool hasEqualPerformances() const;
+    /// The record marks of the entrant's performance at `place`; a mark found offers the record update.
+    void checkRecords(int index, int place, double performance);
     /// The stored attempt marks (AtlD31) of the loaded item and round by athlete, best first.
     QHash<long long, std::vector<double>> attemptMarks() const;
     bool isRelayItem() const { return isRelayKind(eventKind(itemType)); }
@@ -373,9 +329,6 @@ private:
     bool plainMarks() const { return hasHandTimeColumn(eventKind(itemType)) || isFieldItem(); }
 
     bool moveHeatMatches(int heatOfRow) const;
-    /// The place points of the shown rows placed at `place`, each a share of the points of the places they
-    /// hold together; points typed by hand stay.
-    void scorePlace(double place);
     /// An available athlete (taken out of the list) into the entry grid, its performance read at once.
     void takeIntoEntries(Entrant &&e, const QString &performance);
     /// Within each heat, the rows with a result before those with a special result or none.

@@ -115,7 +115,7 @@ void placeImportedRows(CaptureSession &session)
         return;
     session.sortForPlacing();
     session.scoreShownRows(true); // the card's places stay; the points follow the order of the results
-    if (session.windFrameShown)
+    if (session.showsHeatWind())
         session.windBox = numberText(entrants.front().wind);
 }
 

@@ -4,6 +4,7 @@
 #include "common/db/database.h"
 #include "common/db/error.h"
 #include "common/db/stores/entrystore.h"
+#include "common/db/stores/recordstore.h"
 #include "common/meet/folderpaths.h"
 #include "common/meet/meetdata.h"
 #include "common/meet/meetsettings.h"
@@ -58,11 +59,8 @@ struct ItemDefinition {
 };
 
 /// An active record set and the loaded item's record in it.
-struct RecordSetRow {
-    QString Naam;
-    QString Simb;
+struct ItemRecordSet : db::records::RecordSetRow {
     QString typed; ///< as typed with "Wysig" until the item is loaded again; empty otherwise
-    int Verw = 0;
     int column = 0; ///< 0..6: which Rek of ItemDefinition holds this set's records
     std::optional<double> record; ///< none when the set holds no record for the item
 };

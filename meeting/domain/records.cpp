@@ -262,7 +262,7 @@ std::vector<int> editItemRecords(CaptureSession &session, const QStringList &typ
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!entries[i])
             continue;
-        RecordSetRow &set = session.recordSets[i];
+        ItemRecordSet &set = session.recordSets[i];
         set.record = entries[i]->value;
         set.typed = entries[i]->shown;
         d.Rek[size_t(set.column)] = points::plainNumberText(entries[i]->value);

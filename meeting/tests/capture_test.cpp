@@ -71,7 +71,7 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     CaptureSession &s = open();
     s.loadItemForCapture(2);
     EXPECT_EQ(s.itemType, 7);
-    EXPECT_TRUE(s.windColumnShown);
+    EXPECT_TRUE(s.showsWindColumn());
     ASSERT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");
     EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"6.10");
@@ -847,9 +847,7 @@ TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
     CaptureSession &s = open();
     s.enterAllAvailable();
     s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.34"_qs}};
-    s.timingPanelOpen = true;
-    s.timingFileRow = 1;
-    s.entrantClicked(0);
+    s.dropTimingTime(0, 1);
     EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"0");
     ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});

@@ -35,7 +35,7 @@ protected:
         m_session.data.settings.Datum = u"15/03/2024"_qs;
         m_session.data.settings.Datum2 = u"16/03/2024"_qs;
         m_session.data.settings.Dae = 2;
-        RecordSetRow set;
+        ItemRecordSet set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
         m_session.itemType = 2;
         m_session.recordSets = {set};

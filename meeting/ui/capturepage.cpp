@@ -139,11 +139,11 @@ void MeetingForm::buildCapturePage(QWidget *page)
     side->setSpacing(2);
     m_recordsFrame = ui::named<QGroupBox>(u"fraRekords"_qs, page);
     auto *rl = new QVBoxLayout(m_recordsFrame);
-    m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, 3);
+    m_records = rowGrid(m_recordsFrame, u"flxRekords"_qs, itemRecordColumn::Count);
     m_records->horizontalHeader()->hide();
     m_records->setMaximumHeight(100);
     m_records->verticalHeader()->setDefaultSectionSize(m_records->fontMetrics().height() + 6);
-    m_records->setColumnEditable(2, true);
+    m_records->setColumnEditable(itemRecordColumn::Record, true);
     const QList<QPushButton *> recordButtons =
         ui::addCommands(m_recordsFrame, nullptr, {{&m_editRecords, u"cmdRekords"}, {&m_recordUpdate, u"cmdRUpd"}});
     m_recordUpdate->setEnabled(false);
@@ -289,7 +289,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_session.enterAvailable(row - 1);
         showGrids();
         if (const int next = shownRowNear(m_available, row); next > 0) // the next athlete of the heat shown
-            m_available->setCurrentDataRow(next, 0);
+            m_available->setCurrentDataRow(next, availableColumn::Athlete);
     });
     connect(m_available, &QTableWidget::cellClicked, this, [this](int row, int) {
         m_session.enterAvailable(row);
@@ -309,7 +309,8 @@ void MeetingForm::buildCapturePage(QWidget *page)
         }
     });
     connect(m_entries, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        m_session.entrantClicked(row);
+        if (m_captureState.timingPanelOpen)
+            m_session.dropTimingTime(row, m_captureState.timingFileRow);
         showGrids();
         // The clicked cell stays current: what is typed next goes into it.
         m_entries->setCurrentDataRow(row + 1, col);
@@ -351,7 +352,7 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_electronic, &QPushButton::clicked, this, [this] {
         m_timingPanel->show();
         m_timingPanel->raise();
-        m_session.timingPanelOpen = true;
+        m_captureState.timingPanelOpen = true;
     });
     connect(m_addAthletes, &QPushButton::clicked, this, [this] {
         m_addPanel->show();
@@ -372,9 +373,9 @@ void MeetingForm::showItem()
     m_drawPage->itemLoaded(heading);
     const int next = std::min(m_session.currentItemRow + 1, int(m_session.items.size()));
     m_jumpBox->setText(m_session.items[next - 1].number);
-    m_entries->setColHidden(entryColumn::Wind, !m_session.windColumnShown);
-    m_timingFrame->setVisible(m_session.timingFrameShown);
-    m_windFrame->setVisible(m_session.windFrameShown);
+    m_entries->setColHidden(entryColumn::Wind, !m_session.showsWindColumn());
+    m_timingFrame->setVisible(m_session.showsTimingChoice());
+    m_windFrame->setVisible(m_session.showsHeatWind());
     m_filling = true;
     m_heatFrame->setVisible(m_session.heatFilterShown());
     for (int i = 1; i <= 10; ++i)
@@ -383,7 +384,7 @@ void MeetingForm::showItem()
         m_heats[std::clamp(m_session.currentHeat, 0, 10)]->setChecked(true);
     m_filling = false;
     m_timingPanel->hide();
-    m_session.timingPanelOpen = false;
+    m_captureState.timingPanelOpen = false;
     m_attemptsPanel->closePanel();
     showNavigation();
     showRecords();
@@ -457,7 +458,7 @@ void MeetingForm::showRecords()
     for (int i = 0; i < int(records.size()); ++i) {
         const ItemRecord &set = records[i];
         m_records->setRowTexts(i + 1, {set.Naam, set.Simb, set.shown});
-        markCell(m_records, i + 1, 2, QColor());
+        markCell(m_records, i + 1, itemRecordColumn::Record, QColor());
     }
     m_records->resizeColumnsToContents();
     m_recordsFrame->setVisible(m_session.activeRecordSets > 0);
@@ -476,7 +477,7 @@ void MeetingForm::editRecords()
 {
     QStringList typed;
     for (int r = 1; r < m_records->rows(); ++r)
-        typed << m_records->textMatrix(r, 2);
+        typed << m_records->textMatrix(r, itemRecordColumn::Record);
     std::vector<int> refused;
     try {
         refused = editItemRecords(m_session, typed);
@@ -488,8 +489,8 @@ void MeetingForm::editRecords()
     // A text that cannot be read keeps the record as it was, marked for the official to see.
     const QColor refusedColour(255, 170, 170);
     for (int i : refused) {
-        m_records->setTextMatrix(i + 1, 2, typed[i]);
-        markCell(m_records, i + 1, 2, refusedColour);
+        m_records->setTextMatrix(i + 1, itemRecordColumn::Record, typed[i]);
+        markCell(m_records, i + 1, itemRecordColumn::Record, refusedColour);
     }
 }
 

@@ -165,6 +165,42 @@ namespace teamAthleteColumn {
 enum : int { FirstName, Surname, GenderLetter, Age, VestNumber, Running, Gender, Count };
 }
 
+/// The columns of the capture page's records frame: each active set's name, symbol and record as typed.
+namespace itemRecordColumn {
+enum : int { SetName, Symbol, Record, Count };
+}
+/// The columns of each record set's slot in the records page's sets grid; the set's number is hidden.
+namespace recordSetColumn {
+enum : int { Mark, Name, Number, Count };
+}
+/// The columns of the records page's improved records, in the order of `ImprovedRecord::cells`.
+namespace improvedRecordColumn {
+enum : int {
+    Mark,
+    Gender,
+    Age,
+    Item,
+    Current,
+    New,
+    FirstName,
+    Surname,
+    Event,
+    SetNumber,
+    Date,
+    Team,
+    Track,
+    Year,
+    Count
+};
+}
+/// The columns of the record-holder frame's sets and of its new data.
+namespace holderSetColumn {
+enum : int { SetName, Symbol, Current, Mark, SetNumber, Index, Count };
+}
+namespace holderDataColumn {
+enum : int { Caption, Value, Count };
+}
+
 /// Marks a cell with a colour; an invalid colour takes the mark away.
 inline void markCell(ui::Grid *g, int row, int col, const QColor &colour)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
+#include "meeting/ui/captureformstate.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/firstpaint.h"
 #include "common/ui/formfwd.h"
@@ -107,6 +108,7 @@ private:
 
     ui::ModuleStart m_start;
     CaptureSession m_session;
+    CaptureFormState m_captureState;
     bool m_open = false;
     ui::UnsavedWork *m_unsaved = nullptr;
     bool m_filling = false;

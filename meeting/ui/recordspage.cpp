@@ -23,6 +23,9 @@ namespace dovrin::meeting {
 
 namespace {
 
+/// The column of `column` in the sets grid's slot `slot`: each slot holds a set's columns side by side.
+int setColumn(int slot, int column) { return slot * recordSetColumn::Count + column; }
+
 ui::Grid *grid(QWidget *parent, const QString &name, int cols)
 {
     auto *g = namedGrid(parent, name, cols);
@@ -41,11 +44,11 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     outer->addWidget(m_frame);
     auto *v = new QVBoxLayout(m_frame);
     auto *top = new QHBoxLayout;
-    m_setsGrid = grid(m_frame, u"flxRekStel"_qs, RecordSetGrid::kSlots * 3);
+    m_setsGrid = grid(m_frame, u"flxRekStel"_qs, RecordSetGrid::kSlots * recordSetColumn::Count);
     for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
-        m_setsGrid->setColWidth(3 * s, 24);
-        m_setsGrid->setColWidth(3 * s + 1, 140);
-        m_setsGrid->setColHidden(3 * s + 2, true);
+        m_setsGrid->setColWidth(setColumn(s, recordSetColumn::Mark), 24);
+        m_setsGrid->setColWidth(setColumn(s, recordSetColumn::Name), 140);
+        m_setsGrid->setColHidden(setColumn(s, recordSetColumn::Number), true);
     }
     m_setsGrid->setMaximumHeight(150);
     top->addWidget(m_setsGrid, 1);
@@ -54,10 +57,10 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
     m_which[0]->setChecked(true);
     top->addWidget(m_setFrame);
     v->addLayout(top);
-    m_new = grid(m_frame, u"flxRekNuut"_qs, 14);
+    m_new = grid(m_frame, u"flxRekNuut"_qs, improvedRecordColumn::Count);
     m_new->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_new->setColHidden(8, true);
-    m_new->setColHidden(9, true);
+    m_new->setColHidden(improvedRecordColumn::Event, true);
+    m_new->setColHidden(improvedRecordColumn::SetNumber, true);
     v->addWidget(m_new, 1);
     auto *buttons = new QHBoxLayout;
     for (QPushButton *b : ui::addCommands(
@@ -74,7 +77,8 @@ RecordsPage::RecordsPage(CaptureSession &session, QWidget *parent) : QWidget(par
         if (row < 1 || row > int(m_rows.size()))
             return;
         m_rows[size_t(row - 1)].marked = !m_rows[size_t(row - 1)].marked;
-        m_new->setTextMatrix(row, 0, m_rows[size_t(row - 1)].cells().at(0));
+        m_new->setTextMatrix(row, improvedRecordColumn::Mark,
+                             m_rows[size_t(row - 1)].cells().at(improvedRecordColumn::Mark));
     });
     m_which[0]->setProperty("activeOnly", true);
     for (QRadioButton *r : m_which)
@@ -125,9 +129,11 @@ void RecordsPage::showSets()
     for (int r = 1; r <= m_setGrid.dataRows(); ++r)
         for (int s = 0; s < RecordSetGrid::kSlots; ++s) {
             const db::records::RecordSetRow *set = m_setGrid.at(r, s);
-            m_setsGrid->setTextMatrix(r, 3 * s, set ? (m_setGrid.marked(r, s) ? u"x"_qs : u" "_qs) : QString());
-            m_setsGrid->setTextMatrix(r, 3 * s + 1, set ? set->Naam : QString());
-            m_setsGrid->setTextMatrix(r, 3 * s + 2, set ? QString::number(set->Verw) : QString());
+            m_setsGrid->setTextMatrix(r, setColumn(s, recordSetColumn::Mark),
+                                      set ? (m_setGrid.marked(r, s) ? u"x"_qs : u" "_qs) : QString());
+            m_setsGrid->setTextMatrix(r, setColumn(s, recordSetColumn::Name), set ? set->Naam : QString());
+            m_setsGrid->setTextMatrix(r, setColumn(s, recordSetColumn::Number),
+                                      set ? QString::number(set->Verw) : QString());
         }
 }
 
@@ -158,7 +164,7 @@ void RecordsPage::list()
     retranslate(m_language);
     showRows();
     if (!m_rows.empty())
-        m_new->setCurrentDataRow(1, 0);
+        m_new->setCurrentDataRow(1, improvedRecordColumn::Mark);
 }
 
 void RecordsPage::markAll()
@@ -222,15 +228,15 @@ RecordHolderFrame::RecordHolderFrame(QWidget *parent) : QGroupBox(parent)
     setObjectName(u"fraRekOp"_qs);
     setAutoFillBackground(true);
     auto *v = new QVBoxLayout(this);
-    m_sets = grid(this, u"flxHrek"_qs, 6);
+    m_sets = grid(this, u"flxHrek"_qs, holderSetColumn::Count);
     m_sets->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_sets->setColHidden(4, true);
-    m_sets->setColHidden(5, true);
+    m_sets->setColHidden(holderSetColumn::SetNumber, true);
+    m_sets->setColHidden(holderSetColumn::Index, true);
     m_sets->setMaximumHeight(130);
     v->addWidget(m_sets);
     m_dataCaption = new QLabel(this);
     v->addWidget(m_dataCaption);
-    m_data = grid(this, u"flxNRek"_qs, 2);
+    m_data = grid(this, u"flxNRek"_qs, holderDataColumn::Count);
     m_data->horizontalHeader()->hide();
     m_data->setRows(8);
     m_data->verticalHeader()->setDefaultSectionSize(m_data->fontMetrics().height() + 4);
@@ -262,7 +268,7 @@ void RecordHolderFrame::toggle(int row)
         return;
     bool &mark = m_panel->sets[size_t(row - 1)].marked;
     mark = !mark;
-    m_sets->setTextMatrix(row, 3, mark ? u"X"_qs : QString());
+    m_sets->setTextMatrix(row, holderSetColumn::Mark, mark ? u"X"_qs : QString());
 }
 
 void RecordHolderFrame::open(const CaptureSession &session)
@@ -286,7 +292,7 @@ void RecordHolderFrame::open(const CaptureSession &session)
     }
     retranslate(m_language);
     for (int r = 0; r < 7; ++r)
-        m_data->setTextMatrix(r + 1, 1, m_panel->data.value(r));
+        m_data->setTextMatrix(r + 1, holderDataColumn::Value, m_panel->data.value(r));
     m_sets->resizeColumnsToContents();
     m_data->resizeColumnsToContents();
     show();
@@ -319,7 +325,7 @@ void RecordHolderFrame::retranslate(Language l)
     const char16_t *af[] = {u"Rekord", u"Naam", u"Van", u"Span", u"Datum", u"Jaar", u"Baan"};
     const char16_t *en[] = {u"Record", u"Name", u"Surname", u"Team", u"Date", u"Year", u"Track"};
     for (int r = 0; r < 7; ++r)
-        m_data->setTextMatrix(r + 1, 0, t(af[r], en[r]));
+        m_data->setTextMatrix(r + 1, holderDataColumn::Caption, t(af[r], en[r]));
     ui::setCaptions(l,
                     {
                         {m_save, u"Opdateer", u"Update", u"Dateer rekord op", u"Save new record data"},

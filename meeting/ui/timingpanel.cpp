@@ -64,7 +64,7 @@ void MeetingForm::buildTimingPanel(QWidget *page)
 
     connect(m_chooseFile, &QPushButton::clicked, this, &MeetingForm::chooseTimingFile);
     connect(m_timingGrid, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) { m_session.timingFileRow = row < 0 ? 0 : row + 1; });
+            [this](int row, int, int, int) { m_captureState.timingFileRow = row < 0 ? 0 : row + 1; });
     connect(m_readPlace, &QPushButton::clicked, this, [this] {
         m_session.placeTimingTimes();
         showGrids();
@@ -77,7 +77,7 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     });
     connect(m_closeTiming, &QPushButton::clicked, this, [this] {
         m_timingPanel->hide();
-        m_session.timingPanelOpen = false;
+        m_captureState.timingPanelOpen = false;
     });
 }
 

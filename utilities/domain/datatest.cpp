@@ -76,6 +76,8 @@ constexpr int kMaxCount = 32767;
 
 QString numberText(const Opt &v) { return v ? QString::number(*v) : QString(); }
 
+// The checks' own rows, not the programs' shared ones: those read a blank or a fraction as their
+// default, and finding such cells is what the checks are for.
 struct Team {
     long long rowid;
     Opt Nommer;

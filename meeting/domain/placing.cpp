@@ -1,0 +1,157 @@
+#include "meeting/domain/placing.h"
+
+#include "meeting/domain/performance.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace dovrin::meeting {
+
+double placePointsOf(const MeetData &data, int place)
+{
+    return place >= 1 && place <= data.settings.Aantplk && place <= 20 ? data.PlacePoints[size_t(place)] : 0.0;
+}
+
+bool isVerticalJump(const ItemDefinition &d)
+{
+    for (const QString &name : {d.Afr, d.Eng})
+        for (const char16_t *word : {u"Hoog", u"High", u"Paal", u"Pole"})
+            if (name.trimmed().startsWith(QString::fromUtf16(word), Qt::CaseInsensitive))
+                return true;
+    return false;
+}
+
+bool hasEqualPerformances(const std::vector<Entrant> &rows)
+{
+    QSet<double> seen;
+    for (const Entrant &e : rows) {
+        if (!isValidPerformance(e.performance))
+            continue;
+        if (seen.contains(e.performance))
+            return true;
+        seen.insert(e.performance);
+    }
+    return false;
+}
+
+QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int place, double performance)
+{
+    QString marks;
+    if (!isValidPerformance(performance))
+        return marks;
+    for (const ItemRecordSet &set : sets) {
+        if (!set.record || *set.record <= 0)
+            continue;
+        const double rec = *set.record;
+        bool counts;
+        if (isRecordNotSet(rec))
+            counts = place == 1; // a new event's first record goes to its winner only
+        else
+            counts = field ? rec <= performance : rec >= performance;
+        if (counts)
+            marks += set.Simb;
+    }
+    return marks;
+}
+
+std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool field, const AttemptMarks &attempts)
+{
+    const auto marksOf = [&attempts](const Entrant &e) -> const std::vector<double> * {
+        const auto it = attempts.constFind(e.number);
+        return it == attempts.cend() ? nullptr : &*it;
+    };
+    const auto less = [field, &marksOf](const Entrant &a, const Entrant &b) {
+        const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
+        if (va != vb)
+            return va;
+        const double pa = a.tablePoints.value_or(0), pb = b.tablePoints.value_or(0);
+        if (pa != pb)
+            return pa > pb;
+        if (a.performance != b.performance)
+            return field ? a.performance > b.performance : a.performance < b.performance;
+        const std::vector<double> *ma = va ? marksOf(a) : nullptr, *mb = vb ? marksOf(b) : nullptr;
+        if (ma && mb)
+            for (size_t i = 0; i < std::max(ma->size(), mb->size()); ++i) {
+                const double x = i < ma->size() ? (*ma)[i] : 0, y = i < mb->size() ? (*mb)[i] : 0;
+                if (x != y)
+                    return x > y;
+            }
+        return false;
+    };
+    sortRows(rows, less);
+    // Field rows still equal after that: their order is the entry order, which the official sets right.
+    std::vector<std::vector<int>> ties;
+    if (!field)
+        return ties;
+    int before = -1;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const Entrant &e = rows[size_t(i)];
+        if (e.hidden || !isValidPerformance(e.performance))
+            continue;
+        if (before >= 0 && !less(rows[size_t(before)], e)) {
+            if (ties.empty() || ties.back().back() != before)
+                ties.push_back({before});
+            ties.back().push_back(i);
+        }
+        before = i;
+    }
+    return ties;
+}
+
+bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+                    bool field, bool placesGiven)
+{
+    bool marked = false;
+    int place = 1;
+    for (Entrant &e : rows) {
+        if (e.hidden)
+            continue;
+        const int given = place;
+        e.placePointsTyped = false;
+        if (isValidPerformance(e.performance)) {
+            if (!placesGiven)
+                e.place = place;
+            e.placePoints = placePointsOf(data, place);
+            ++place;
+        } else {
+            e.place.reset();
+            e.tablePoints.reset();
+            e.placePoints.reset();
+        }
+        e.recordMarks = recordMarksOf(sets, field, given, e.performance);
+        marked = marked || !e.recordMarks.isEmpty();
+    }
+    return marked;
+}
+
+void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place)
+{
+    // Rows placed alike hold the places from theirs on together, as equal marks do, and share their points.
+    int holders = 0;
+    for (const Entrant &e : rows)
+        holders += !e.hidden && e.place == place;
+    if (holders == 0)
+        return;
+    double shared = 0;
+    for (int p = int(place); p < int(place) + holders; ++p)
+        shared += placePointsOf(data, p);
+    shared /= holders;
+    for (Entrant &e : rows)
+        if (!e.hidden && e.place == place && !e.placePointsTyped)
+            e.placePoints = shared;
+}
+
+std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,
+                                 int mostPoints)
+{
+    std::vector<int> beyond;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const Entrant &e = rows[size_t(i)];
+        if (!e.hidden && isValidPerformance(e.performance) && pointsOf(e.performance) >= mostPoints)
+            beyond.push_back(i);
+    }
+    return beyond;
+}
+
+} // namespace dovrin::meeting

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "meeting/domain/entrant.h"
+#include "meeting/domain/meetdata.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace dovrin::meeting {
+
+/// The stored attempt marks (AtlD31) of a field round by athlete number, best first.
+using AttemptMarks = QHash<long long, std::vector<double>>;
+
+/// The place points of `place` at this meeting: those of the points table for the places it scores
+/// (AtlD00.Aantplk, at most 20), 0 for any other.
+double placePointsOf(const MeetData &data, int place);
+
+/// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
+bool isVerticalJump(const ItemDefinition &d);
+/// Whether two rows hold the same valid performance.
+bool hasEqualPerformances(const std::vector<Entrant> &rows);
+
+/// The symbols of the record sets a performance at `place` equals or betters: a field mark from the
+/// record up, a time from it down; a new event's first record goes to its winner only.
+QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int place, double performance);
+
+/// Orders the rows for placing: rows with a result first, then table points, then performance (the
+/// longest first in a field item); equal field marks then by their next-best attempts in `attempts`.
+/// Returns, for a field item, the runs of shown rows (indexes, in place order) still equal after that.
+std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool field, const AttemptMarks &attempts);
+
+/// The shown rows in their order: each with a result gets the place points of its place (and that place,
+/// unless the places stand as given); one without loses place and points. Each row's record marks are
+/// set; returns whether any row holds one.
+bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+                    bool field, bool placesGiven);
+
+/// The place points of the shown rows placed at `place`, each a share of the points of the places they
+/// hold together; points typed by hand stay.
+void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place);
+
+/// The shown rows whose performance scores `mostPoints` or more by `pointsOf`.
+std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,
+                                 int mostPoints);
+
+} // namespace dovrin::meeting
