@@ -5,54 +5,24 @@
 
 namespace dovrin::meet {
 
-EntryRow readEntryRow(const db::Recordset &rs)
-{
-    const auto number = [&rs](const QString &field) { return db::StoredNumber::of(rs.value(field)); };
-    EntryRow r;
-    r.rowId = rs.rowId();
-    r.Nommer = number(u"Nommer"_qs);
-    r.Tnom = number(u"Tnom"_qs);
-    r.Uvlak = number(u"Uvlak"_qs);
-    r.Been = number(u"Been"_qs);
-    r.Baan = number(u"Baan"_qs);
-    r.Pres = number(u"Pres"_qs);
-    r.Plek = number(u"Plek"_qs);
-    r.Pnt = number(u"Pnt"_qs);
-    r.Tpnt = number(u"Tpnt"_qs);
-    if (rs.hasField(u"Wind"_qs))
-        r.Wind = number(u"Wind"_qs);
-    r.Tvw = number(u"Tvw"_qs);
-    r.Rk = rs.text(u"Rk"_qs);
-    r.PB1 = rs.text(u"PB1"_qs);
-    r.PB2 = number(u"PB2"_qs);
-    return r;
-}
-
-std::vector<EntryRow> readEntryRows(db::Recordset *rs)
-{
-    return db::recordRows<EntryRow>(rs, [](const db::Recordset &row) { return readEntryRow(row); });
-}
-
 namespace {
 
+// The fields in the order a RowReader of entryRowFields() gives them; Wind last, as AtlD28 lacks it.
 enum RowField { Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Tvw, Rk, PB1, PB2, Wind };
 
-} // namespace
-
-QStringList entryRowFields(bool withWind)
+const QStringList &fieldNames()
 {
-    QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs,
-                       u"Pnt"_qs,    u"Tpnt"_qs, u"Tvw"_qs,   u"Rk"_qs,   u"PB1"_qs,  u"PB2"_qs};
-    if (withWind)
-        fields << u"Wind"_qs;
-    return fields;
+    static const QStringList names{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs,
+                                   u"Pres"_qs,   u"Plek"_qs, u"Pnt"_qs,   u"Tpnt"_qs, u"Tvw"_qs,
+                                   u"Rk"_qs,     u"PB1"_qs,  u"PB2"_qs,   u"Wind"_qs};
+    return names;
 }
 
-EntryRow readEntryRow(const db::RowReader &rows, bool withWind)
+template <class Number, class Text>
+EntryRow assemble(long long rowId, bool withWind, const Number &number, const Text &text)
 {
-    const auto number = [&rows](RowField field) { return db::StoredNumber::of(rows, field); };
     EntryRow r;
-    r.rowId = rows.rowId();
+    r.rowId = rowId;
     r.Nommer = number(Nommer);
     r.Tnom = number(Tnom);
     r.Uvlak = number(Uvlak);
@@ -65,10 +35,34 @@ EntryRow readEntryRow(const db::RowReader &rows, bool withWind)
     if (withWind)
         r.Wind = number(Wind);
     r.Tvw = number(Tvw);
-    r.Rk = rows.text(Rk);
-    r.PB1 = rows.text(PB1);
+    r.Rk = text(Rk);
+    r.PB1 = text(PB1);
     r.PB2 = number(PB2);
     return r;
+}
+
+} // namespace
+
+EntryRow readEntryRow(const db::Recordset &rs)
+{
+    const QStringList &names = fieldNames();
+    return assemble(
+        rs.rowId(), rs.hasField(names[Wind]), [&](RowField f) { return db::StoredNumber::of(rs.value(names[f])); },
+        [&](RowField f) { return rs.text(names[f]); });
+}
+
+std::vector<EntryRow> readEntryRows(db::Recordset *rs)
+{
+    return db::recordRows<EntryRow>(rs, [](const db::Recordset &row) { return readEntryRow(row); });
+}
+
+QStringList entryRowFields(bool withWind) { return fieldNames().mid(0, withWind ? Wind + 1 : Wind); }
+
+EntryRow readEntryRow(const db::RowReader &rows, bool withWind)
+{
+    return assemble(
+        rows.rowId(), withWind, [&](RowField f) { return db::StoredNumber::of(rows, f); },
+        [&](RowField f) { return rows.text(f); });
 }
 
 void addNewEntryRow(db::Recordset &rs, bool withWind)
