@@ -43,17 +43,40 @@ EntryRow assemble(long long rowId, bool withWind, const Number &number, const Te
 
 } // namespace
 
-EntryRow readEntryRow(const db::Recordset &rs)
+namespace {
+
+/// Where each entry field stands in a recordset, looked up once for all its rows; no Wind in AtlD28.
+struct Places {
+    int of[Wind + 1];
+};
+
+Places placesIn(const db::Recordset &rs)
 {
     const QStringList &names = fieldNames();
-    return assemble(
-        rs.rowId(), rs.hasField(names[Wind]), [&](RowField f) { return db::StoredNumber::of(rs.value(names[f])); },
-        [&](RowField f) { return rs.text(names[f]); });
+    Places p;
+    for (int f = Nommer; f < Wind; ++f)
+        p.of[f] = rs.fieldIndex(names[f]);
+    p.of[Wind] = rs.hasField(names[Wind]) ? rs.fieldIndex(names[Wind]) : -1;
+    return p;
 }
+
+EntryRow readAt(const db::Recordset &rs, const Places &p)
+{
+    return assemble(
+        rs.rowId(), p.of[Wind] >= 0, [&](RowField f) { return db::StoredNumber::of(rs.valueAt(p.of[f])); },
+        [&](RowField f) { return rs.valueAt(p.of[f]).toString(); });
+}
+
+} // namespace
+
+EntryRow readEntryRow(const db::Recordset &rs) { return readAt(rs, placesIn(rs)); }
 
 std::vector<EntryRow> readEntryRows(db::Recordset *rs)
 {
-    return db::recordRows<EntryRow>(rs, [](const db::Recordset &row) { return readEntryRow(row); });
+    if (!rs || rs->recordCount() == 0)
+        return {};
+    const Places places = placesIn(*rs);
+    return db::recordRows<EntryRow>(rs, [&places](const db::Recordset &row) { return readAt(row, places); });
 }
 
 QStringList entryRowFields(bool withWind) { return fieldNames().mid(0, withWind ? Wind + 1 : Wind); }
