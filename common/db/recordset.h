@@ -90,6 +90,10 @@ public:
     QString text(const QString &field) const { return value(field).toString(); }
     double number(const QString &field) const;
     long long integer(const QString &field) const;
+    /// The place of `field` among the fields, for a reader of many rows that looks its fields up once
+    /// and takes the cells by place with valueAt(); throws Error(FieldMissing) as value() does.
+    int fieldIndex(const QString &field) const { return column(field); }
+    const QVariant &valueAt(int index) const { return cell(index); }
 
     // Writing: edit() or addNew(), setValue()s, then update(). remove() deletes the current row.
     void addNew();

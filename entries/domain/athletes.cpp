@@ -121,10 +121,11 @@ std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData
 {
     std::vector<MisfitEntry> out;
     for (const EntryRow &row : entryRowsOf(meeting, EntryTable::Athletes, athleteNumber)) {
+        const int event = entryEvent(row);
         const EventDefinition *known = nullptr;
         bool fits = false;
         for (const EventDefinition &d : data.definitions()) {
-            if (d.Nommer != row.Tnom)
+            if (d.Nommer != event)
                 continue;
             if (!known)
                 known = &d;
@@ -133,8 +134,8 @@ std::vector<MisfitEntry> entriesNotFitting(db::Database &meeting, const MeetData
         if (!known || fits)
             continue;
         const EventType *type = data.typeOf(*known);
-        out.push_back({row.rowId, row.Tnom, type ? eventDescription(*known, *type, l) : QString::number(row.Tnom),
-                       row.hasResult()});
+        out.push_back(
+            {row.rowId, event, type ? eventDescription(*known, *type, l) : QString::number(event), hasResult(row)});
     }
     return out;
 }
@@ -239,7 +240,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
     if (!dropRows.empty()) {
         db::Recordset entries(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
         for (long long id : dropRows)
-            if (entries.seekRowId(id) && !readEntryRow(entries).hasResult())
+            if (entries.seekRowId(id) && !hasResult(readEntryRow(entries)))
                 entries.remove();
     }
     tx.commit();
@@ -250,7 +251,7 @@ bool athleteHasResults(db::Database &meeting, long long athleteNumber)
 {
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (readEntryRow(rs).hasResult())
+        if (hasResult(readEntryRow(rs)))
             return true;
     return false;
 }

@@ -25,10 +25,11 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
     db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
     QSet<QPair<int, int>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (!readEntryRow(rs).hasResult())
+        const EntryRow row = readEntryRow(rs);
+        if (!hasResult(row))
             rs.remove();
         else
-            kept.insert({int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))});
+            kept.insert({entryEvent(row), entryLevel(row)});
     }
     for (const ProgrammeRow &item : data.programme()) {
         if (item.UFvlak <= LevelC)

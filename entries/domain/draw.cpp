@@ -119,19 +119,24 @@ std::vector<int> loadTeamOrder(db::Database &meeting)
 
 namespace {
 
+// The draw reads a row's numbers as the engine hands them out: a text by its leading number, the
+// athlete number and level cut to whole numbers.
+long long drawnNumber(const EntryRow &row) { return static_cast<long long>(row.Nommer.value()); }
+int drawnLevel(const EntryRow &row) { return int(row.Uvlak.value()); }
+
 /// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
 DrawEntrant entrantOfRow(const EntryRow &row, Language l)
 {
     DrawEntrant e;
-    e.heat = int(std::lround(row.Been));
-    e.lane = int(std::lround(row.Baan));
-    e.level = row.Uvlak;
+    e.heat = int(std::lround(row.Been.value()));
+    e.lane = int(std::lround(row.Baan.value()));
+    e.level = drawnLevel(row);
     e.rowId = row.rowId;
-    e.roundCode = drawRoundCode(row.Uvlak, l);
+    e.roundCode = drawRoundCode(e.level, l);
     e.pb1 = row.PB1;
-    e.pb2 = row.PB2;
-    e.nommer = row.Nommer;
-    e.hasResult = row.Pres > 0 || row.Plek > 0;
+    e.pb2 = row.PB2.value();
+    e.nommer = drawnNumber(row);
+    e.hasResult = row.Pres.value() > 0 || row.Plek.value() > 0;
     return e;
 }
 
@@ -167,32 +172,20 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(type);
     std::vector<DrawEntrant> entrants;
-    // Only what an entrant shows and the draw reads.
-    enum { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
+    const bool withWind = table == EntryTable::Athletes;
     db::RowReader rows(
         meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
-        {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs, u"PB1"_qs, u"PB2"_qs});
-    const auto readRow = [&] {
-        EntryRow row;
-        row.rowId = rows.rowId();
-        row.Nommer = rows.integer(Nommer);
-        row.Uvlak = int(rows.integer(Uvlak));
-        row.Been = rows.real(Been);
-        row.Baan = rows.real(Baan);
-        row.Pres = rows.real(Pres);
-        row.Plek = rows.real(Plek);
-        row.PB1 = rows.text(PB1);
-        row.PB2 = rows.real(PB2);
-        return row;
-    };
+        meet::entryRowFields(withWind));
+    const auto readRow = [&] { return meet::readEntryRow(rows, withWind); };
     if (table == EntryTable::Athletes) {
         const auto &athletes = names.athletes;
         while (rows.next()) {
             const EntryRow row = readRow();
-            if (!allLevels && row.Uvlak != level)
+            if (!allLevels && drawnLevel(row) != level)
                 continue;
-            const int team = teamOfAthlete(row.Nommer);
-            const int running = runningOfAthlete(row.Nommer);
+            const long long number = drawnNumber(row);
+            const int team = teamOfAthlete(number);
+            const int running = runningOfAthlete(number);
             const auto athlete = athletes.constFind({team, running});
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
@@ -208,9 +201,9 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     } else {
         while (rows.next()) {
             const EntryRow row = readRow();
-            if (!allLevels && row.Uvlak != level)
+            if (!allLevels && drawnLevel(row) != level)
                 continue;
-            const auto teamRow = teams.constFind(int(row.Nommer));
+            const auto teamRow = teams.constFind(int(drawnNumber(row)));
             if (teamRow == teams.constEnd())
                 continue;
             DrawEntrant e = entrantOfRow(row, l);
@@ -218,7 +211,7 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             e.surname = u" "_qs;
             e.vest = u" "_qs;
             e.team = teamRow->abbreviation;
-            e.teamNumber = int(row.Nommer);
+            e.teamNumber = int(drawnNumber(row));
             entrants.push_back(e);
         }
     }

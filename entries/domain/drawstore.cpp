@@ -55,7 +55,8 @@ std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> 
     std::vector<EntrySlot> rows;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const EntryRow row = readEntryRow(rs);
-        rows.push_back({row.rowId, row.Nommer, row.Uvlak, int(std::lround(row.Been)), int(std::lround(row.Baan))});
+        rows.push_back({row.rowId, entryNumber(row), entryLevel(row), int(std::lround(row.Been.strictValue())),
+                        int(std::lround(row.Baan.strictValue()))});
     }
     return findSlotClash(rows, written);
 }

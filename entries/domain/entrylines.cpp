@@ -12,15 +12,15 @@ QStringList EntryLine::cells() const
     return {pb,
             description,
             onProgramme ? u"P"_qs : QString(),
-            n(row.hasResult() ? row.Pres : 0),
-            n(row.Plek),
-            n(row.Pnt),
-            n(row.Tpnt),
-            n(row.Been),
-            n(row.Baan),
-            QString::number(row.Uvlak),
+            n(entries::hasResult(row) ? row.Pres.strictValue() : 0),
+            n(row.Plek.strictValue()),
+            n(row.Pnt.strictValue()),
+            n(row.Tpnt.strictValue()),
+            n(row.Been.strictValue()),
+            n(row.Baan.strictValue()),
+            QString::number(entryLevel(row)),
             row.Rk,
-            n(row.Wind),
+            n(row.Wind.strictValue()),
             QString::number(Tnom),
             QString::number(row.rowId),
             stored() ? pbFilled : QString(),
@@ -72,24 +72,24 @@ int applyStoredRows(std::vector<EntryLine> &lines, const std::vector<EntryRow> &
         firstLine.insert(lines[i].Tnom, i);
     int matched = 0;
     for (const EntryRow &row : rows) {
-        const auto it = firstLine.constFind(row.Tnom);
+        const auto it = firstLine.constFind(entryEvent(row));
         if (it == firstLine.constEnd())
             continue; // not offered: neither shown nor counted, and left as stored
         EntryLine &line = lines[*it];
         line.row = row;
         if (kind == EntryGridKind::Relay)
-            line.row.Wind = 0; // the relay grid shows no wind
+            line.row.Wind = db::StoredNumber(0); // the relay grid shows no wind
         ++line.storedRows;
-        if (row.PB2 != 0) {
+        if (row.PB2.strictValue() != 0) {
             line.pb = row.PB1;
-            line.pb2 = row.PB2;
+            line.pb2 = row.PB2.strictValue();
         } else {
             line.pb = noBestPerformance(kind, l);
             line.pb2 = 0;
         }
         line.pbFilled = line.pb;
         line.mark = MarkStored;
-        line.resultMark = line.resultMark || row.Pres > 0;
+        line.resultMark = line.resultMark || hasResult(row);
         line.ticked = true;
         ++matched;
     }

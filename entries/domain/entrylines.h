@@ -27,7 +27,7 @@ struct EntryLine {
     bool onProgramme = false;
 
     /// The stored row shown (the last of the event in the order Tnom, Uvlak); zeros when none.
-    EntryRow row;
+    EntryRow row = unstoredEntryRow();
     int storedRows = 0;
 
     QString pb; ///< the best performance as shown or typed (column 0)
@@ -40,7 +40,7 @@ struct EntryLine {
     bool stored() const { return storedRows > 0; }
     /// Ticked, unticked or typed since the fill: work a save would write or a refill would drop.
     bool changed() const { return ticked != stored() || pb != pbFilled; }
-    bool hasResult() const { return row.hasResult(); }
+    bool hasResult() const { return entries::hasResult(row); }
     /// Entered for the team save: ticked, or a best performance typed beside it (blanks are none).
     bool enteredAsRelay() const { return ticked || !pb.trimmed().isEmpty(); }
     /// The 17 cells of the grid row.

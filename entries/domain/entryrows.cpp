@@ -6,25 +6,10 @@ namespace dovrin::entries {
 
 QString tableName(EntryTable t) { return t == EntryTable::Athletes ? u"AtlD37"_qs : u"AtlD28"_qs; }
 
-EntryRow readEntryRow(const db::Recordset &rs)
+EntryRow unstoredEntryRow()
 {
     EntryRow r;
-    r.rowId = rs.rowId();
-    r.Nommer = rs.integer(u"Nommer"_qs);
-    r.Tnom = int(rs.integer(u"Tnom"_qs));
-    r.Uvlak = int(rs.integer(u"Uvlak"_qs));
-    r.Been = rs.number(u"Been"_qs);
-    r.Baan = rs.number(u"Baan"_qs);
-    r.Pres = rs.number(u"Pres"_qs);
-    r.Plek = rs.number(u"Plek"_qs);
-    r.Pnt = rs.number(u"Pnt"_qs);
-    r.Tpnt = rs.number(u"Tpnt"_qs);
-    r.Rk = rs.text(u"Rk"_qs);
-    if (rs.hasField(u"Wind"_qs))
-        r.Wind = rs.number(u"Wind"_qs);
-    r.Tvw = rs.value(u"Tvw"_qs);
-    r.PB1 = rs.text(u"PB1"_qs);
-    r.PB2 = rs.number(u"PB2"_qs);
+    r.Rk = u"0"_qs;
     return r;
 }
 

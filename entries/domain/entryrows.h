@@ -2,11 +2,12 @@
 
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/meet/entryrow.h"
 #include "common/points/performancereader.h"
 
 #include <QString>
-#include <QVariant>
 
+#include <cmath>
 #include <vector>
 
 namespace dovrin::entries {
@@ -15,28 +16,24 @@ namespace dovrin::entries {
 enum class EntryTable { Athletes, Relays };
 QString tableName(EntryTable t);
 
-/// One entry row; a row holds a result when Pres is above 0.
-struct EntryRow {
-    long long rowId = 0;
-    long long Nommer = 0; ///< athlete number, or the team number of a relay row
-    int Tnom = 0;
-    int Uvlak = 0;
-    double Been = 0, Baan = 0, Pres = 0, Plek = 0, Pnt = 0, Tpnt = 0, Wind = 0;
-    /// Record symbols as stored (fresh rows hold "0" or a blank); "0" is what a line with no stored row shows.
-    QString Rk = QStringLiteral("0");
-    QVariant Tvw;
-    QString PB1;
-    double PB2 = 0;
+using meet::EntryRow;
+using meet::readEntryRow;
 
-    /// Null, 0 and negative performances are no result.
-    bool hasResult() const { return Pres > 0; }
-    bool drawn() const { return Been != 0 || Baan != 0; }
-    /// A best performance other than the texts for none.
-    bool hasBestPerformance() const { return PB2 != 0 || (PB1.trimmed() != u"0"_qs && !PB1.trimmed().isEmpty()); }
-};
-
-/// Reads the current row of an AtlD37 or AtlD28 recordset.
-EntryRow readEntryRow(const db::Recordset &rs);
+// The entries program reads a row's numbers as its grids show them: a text that is not wholly a
+// number as 0, the athlete number, event and level rounded to the nearest whole number.
+inline long long entryNumber(const EntryRow &r) { return std::llround(r.Nommer.strictValue()); }
+inline int entryEvent(const EntryRow &r) { return int(std::llround(r.Tnom.strictValue())); }
+inline int entryLevel(const EntryRow &r) { return int(std::llround(r.Uvlak.strictValue())); }
+/// Null, 0 and negative performances are no result.
+inline bool hasResult(const EntryRow &r) { return r.Pres.strictValue() > 0; }
+inline bool isDrawn(const EntryRow &r) { return r.Been.strictValue() != 0 || r.Baan.strictValue() != 0; }
+/// A best performance other than the texts for none.
+inline bool hasBestPerformance(const EntryRow &r)
+{
+    return r.PB2.strictValue() != 0 || (r.PB1.trimmed() != u"0"_qs && !r.PB1.trimmed().isEmpty());
+}
+/// What a grid line without a stored row carries: zeros, and "0" for the record symbols.
+EntryRow unstoredEntryRow();
 
 /// The rows of one athlete (AtlD37) or one team (AtlD28), in the order Tnom, Uvlak, stored order.
 std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long long nommer);

@@ -62,10 +62,11 @@ AllTeamRelaysPlan copyTickedRelays(db::Database &meeting, const std::vector<int>
         QSet<int> has;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const EntryRow row = readEntryRow(rs);
-            has.insert(row.Tnom);
-            if (!shown.contains(row.Tnom) || ticked.contains(row.Tnom) || row.hasResult())
+            const int event = entryEvent(row);
+            has.insert(event);
+            if (!shown.contains(event) || ticked.contains(event) || hasResult(row))
                 continue;
-            const bool worked = row.drawn() || row.hasBestPerformance();
+            const bool worked = isDrawn(row) || hasBestPerformance(row);
             (worked ? plan.removedWorked : plan.removed)++;
             if (write && (!worked || drawn == DrawnRelayRows::Remove))
                 rs.remove();

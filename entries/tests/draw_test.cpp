@@ -1,6 +1,7 @@
 #include "entries/tests/fixture.h"
 
 #include "entries/domain/draw.h"
+#include "entries/domain/entryrows.h"
 
 #include <QRegularExpression>
 
@@ -349,6 +350,37 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(relays[0].name, u"Alfa"_qs);
     EXPECT_EQ(relays[0].surname, u" "_qs);
     EXPECT_EQ(relays[0].nommer, 1);
+}
+
+// A stored fraction or a text in a number cell: the draw cuts the athlete number and level to whole
+// numbers and reads a text by its leading number, where the entry grids round them and read the text as 0.
+TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
+{
+    meeting().exec(u"UPDATE AtlD37 SET Nommer = 1002.6, Uvlak = 4.6, Been = 1.6, Baan = 2.4 WHERE Nommer = 1002"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET Pres = '3abc' WHERE Nommer = 1001"_qs);
+    const long long fraction = meeting().scalar(u"SELECT rowid FROM AtlD37 WHERE Nommer = 1002.6"_qs).toLongLong();
+    const long long text = meeting().scalar(u"SELECT rowid FROM AtlD37 WHERE Nommer = 1001"_qs).toLongLong();
+
+    std::map<long long, DrawEntrant> drawn;
+    for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, 4, false, Language::English))
+        drawn[e.rowId] = e;
+    ASSERT_TRUE(drawn.count(fraction) && drawn.count(text));
+    EXPECT_EQ(drawn[fraction].nommer, 1002);
+    EXPECT_EQ(drawn[fraction].level, 4);
+    EXPECT_EQ(drawn[fraction].name, u"A2"_qs);
+    EXPECT_EQ(std::pair(drawn[fraction].heat, drawn[fraction].lane), std::pair(2, 2));
+    EXPECT_TRUE(drawn[text].hasResult);
+
+    db::Recordset rs(meeting(), db::Query(u"AtlD37"_qs));
+    for (const EntryRow &row : meet::readEntryRows(&rs)) {
+        if (row.rowId == fraction) {
+            EXPECT_EQ(entryNumber(row), 1003);
+            EXPECT_EQ(entryLevel(row), 5);
+            EXPECT_TRUE(isDrawn(row));
+        } else if (row.rowId == text) {
+            EXPECT_FALSE(hasResult(row));
+        }
+    }
 }
 
 TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)

@@ -563,7 +563,7 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
     guarded([&] {
         for (const EntryRow &e :
              entryRowsOf(m_data.meeting(), EntryTable::Athletes, athleteNumber(row.team(), saved.running)))
-            events.insert(e.Tnom);
+            events.insert(entryEvent(e));
     });
     const QString who = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
     const long long number = athleteNumber(row.team(), saved.running);

@@ -543,7 +543,7 @@ bool EntriesForm::onSaveTeam()
     QSet<int> relayEvents;
     guarded([&] {
         for (const EntryRow &e : entryRowsOf(m_data.meeting(), EntryTable::Relays, saved.Nommer))
-            relayEvents.insert(e.Tnom);
+            relayEvents.insert(entryEvent(e));
     });
     const QString name = team.name.trimmed() + u" ("_qs + team.abbreviation.trimmed() + u')';
     showStatus({u"Gestoor: span %1, aflosse: %2."_qs.arg(name).arg(relayEvents.size()),

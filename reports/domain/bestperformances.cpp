@@ -48,18 +48,18 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
 
     std::vector<BestRow> rows;
     for (const EntryRow &r : entries) {
-        const double points = o.iaaf ? r.Tvw : r.Tpnt;
+        const double points = o.iaaf ? r.Tvw.value() : r.Tpnt.value();
         if (points <= 0)
             continue;
         if (!o.allTeams) {
-            if (r.Nommer <= 999)
+            if (r.Nommer.value() <= 999)
                 continue;
-            const auto name = teamName.constFind(int(teamOfAthlete(r.Nommer)));
+            const auto name = teamName.constFind(int(teamOfAthlete(r.Nommer.value())));
             if (name == teamName.constEnd() || !selectedNames.contains(*name))
                 continue;
         }
         // Listed once, under the first definition of its number.
-        const EventDefRow &def = catalogue.definition(r.Tnom);
+        const EventDefRow &def = catalogue.definition(eventOf(r));
         if (!def.present)
             continue;
         const double age = def.Oud.toDouble();
@@ -73,11 +73,12 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
     }
 
     if (o.bestOnly) {
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const BestRow &a, const BestRow &b) { return a.row->Nommer < b.row->Nommer; });
+        std::stable_sort(rows.begin(), rows.end(), [](const BestRow &a, const BestRow &b) {
+            return a.row->Nommer.value() < b.row->Nommer.value();
+        });
         std::vector<BestRow> kept;
         for (const BestRow &r : rows) {
-            if (!kept.empty() && kept.back().row->Nommer == r.row->Nommer) {
+            if (!kept.empty() && kept.back().row->Nommer.value() == r.row->Nommer.value()) {
                 if (r.points > kept.back().points)
                     kept.back() = r;
                 continue;
@@ -142,13 +143,13 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
         if (i > 0 && pointsText != previous)
             place = int(i) + 1;
         previous = pointsText;
-        const int team = int(teamOfAthlete(r.Nommer));
-        const auto number = athleteNumberOfEntry(r.Nommer);
+        const int team = int(teamOfAthlete(r.Nommer.value()));
+        const auto number = athleteNumberOfEntry(r.Nommer.value());
         const AthleteRow *a = number ? athleteOf.value(*number, nullptr) : nullptr;
-        const EventDefRow &def = catalogue.definition(r.Tnom);
+        const EventDefRow &def = catalogue.definition(eventOf(r));
         out.push_back({signedText(place), a ? a->Naam : QString(), a ? a->Van : QString(), ageLabel(def, l),
                        teamAbbreviation.value(team), shortName(catalogue.eventType(def.Besk), l),
-                       rankingResultText(r.Pres, def), pointsText});
+                       rankingResultText(r.Pres.value(), def), pointsText});
     }
     return out;
 }

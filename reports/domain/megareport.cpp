@@ -62,7 +62,7 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
                 athleteOf.insert(a.entryNumber(), &a);
         QHash<long long, double> entryNumber;
         for (const EntryRow &e : readEntryRows(ctx.data))
-            entryNumber.insert(e.rowid, e.Nommer);
+            entryNumber.insert(e.rowId, e.Nommer.value());
 
         for (const MegaTeam &t : page.teams) {
             if (!t.counted)

@@ -4,7 +4,6 @@
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 
-#include "common/db/fields.h"
 #include "reports/domain/numbertext.h"
 #include "common/points/performancetext.h"
 
@@ -96,20 +95,16 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
     };
 
     // A. Finals with table points, individual then relay.
+    const auto countedFinal = [](const EntryRow &r) {
+        return !r.Tpnt.isBlank() && !r.Uvlak.isBlank() && r.Tpnt.value() > 0
+            && r.Uvlak.value() < double(LevelSemiFinal);
+    };
     for (const EntryRow &r : entries)
-        if (!r.tpntBlank && !r.levelBlank && r.Tpnt > 0 && r.Uvlak < double(LevelSemiFinal))
-            add(int(teamOfAthlete(r.Nommer)), r.Tnom, r.Tpnt, r.Pres, r.rowid, false);
-    if (db::Recordset *rs = data.rsRelayEntries())
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QVariant tpnt = rs->value(u"Tpnt"_qs), level = rs->value(u"Uvlak"_qs),
-                           nommer = rs->value(u"Nommer"_qs);
-            if (db::isBlank(tpnt) || db::isBlank(level) || db::isBlank(nommer))
-                continue;
-            const double points = db::numberOr(tpnt, 0);
-            if (points > 0 && db::numberOr(level, 0) < double(LevelSemiFinal))
-                add(int(db::numberOr(nommer, 0)), int(db::numberOr(rs->value(u"Tnom"_qs), 0)), points,
-                    db::numberOr(rs->value(u"Pres"_qs), 0), rs->rowId(), true);
-        }
+        if (countedFinal(r))
+            add(int(teamOfAthlete(r.Nommer.value())), eventOf(r), r.Tpnt.value(), r.Pres.value(), r.rowId, false);
+    for (const EntryRow &r : readEntryRows(data.rsRelayEntries()))
+        if (countedFinal(r) && !r.Nommer.isBlank())
+            add(int(r.Nommer.value()), eventOf(r), r.Tpnt.value(), r.Pres.value(), r.rowId, true);
 
     // B, C. Each team keeps its Maks best results of each group.
     order(rows);

@@ -42,15 +42,16 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
 
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
-        const auto number = athleteNumberOfEntry(r.Nommer);
-        if (r.Uvlak <= double(LevelC) || r.presBlank || !number)
+        const auto number = athleteNumberOfEntry(r.Nommer.value());
+        if (r.Uvlak.value() <= double(LevelC) || r.Pres.isBlank() || !number)
             continue;
         const AthleteRow *a = athleteOf.value(*number, nullptr);
         if (!a)
             continue;
-        rows.push_back({a->SM, a->Oud, r.Nommer, r.Tnom, r.Tpnt, r.tpntBlank ? QString() : plainText(r.Tpnt),
-                        r.plekBlank ? QString() : plainText(r.Plek),
-                        multiEventResultText(r.Pres, catalogue.definition(r.Tnom)), a->Naam, a->Van,
+        rows.push_back({a->SM, a->Oud, r.Nommer.value(), eventOf(r), r.Tpnt.value(),
+                        r.Tpnt.isBlank() ? QString() : plainText(r.Tpnt.value()),
+                        r.Plek.isBlank() ? QString() : plainText(r.Plek.value()),
+                        multiEventResultText(r.Pres.value(), catalogue.definition(eventOf(r))), a->Naam, a->Van,
                         teamOf.value(a->Spanno)});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MultiEventRow &x, const MultiEventRow &y) {

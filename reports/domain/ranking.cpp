@@ -47,30 +47,6 @@ QString rankingResultText(double performance, const EventDefRow &definition)
     return points::formatPerformance(performance, f);
 }
 
-std::vector<EntryRow> readEntryRows(db::Recordset *entries)
-{
-    return db::recordRows<EntryRow>(entries, [](const db::Recordset &rs) {
-        EntryRow r;
-        r.rowid = rs.rowId();
-        r.Nommer = valueOf(rs.value(u"Nommer"_qs));
-        r.Tnom = int(valueOf(rs.value(u"Tnom"_qs)));
-        const QVariant level = rs.value(u"Uvlak"_qs);
-        r.levelBlank = db::isBlank(level);
-        r.Uvlak = valueOf(level);
-        const QVariant pres = rs.value(u"Pres"_qs), plek = rs.value(u"Plek"_qs), tpnt = rs.value(u"Tpnt"_qs);
-        r.presBlank = db::isBlank(pres);
-        r.plekBlank = db::isBlank(plek);
-        r.tpntBlank = db::isBlank(tpnt);
-        r.Pres = valueOf(pres);
-        r.Plek = valueOf(plek);
-        r.Rk = rs.text(u"Rk"_qs);
-        r.Tpnt = valueOf(tpnt);
-        r.Pnt = valueOf(rs.value(u"Pnt"_qs));
-        r.Tvw = valueOf(rs.value(u"Tvw"_qs));
-        return r;
-    });
-}
-
 std::vector<AthleteRow> readAthletes(const ReportData &data)
 {
     return db::recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {

@@ -3,6 +3,7 @@
 #include "reports/domain/reportdata.h"
 
 #include "common/core/athlete.h"
+#include "common/meet/entryrow.h"
 
 #include <QHash>
 #include <QString>
@@ -27,26 +28,11 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode);
 /// 8), a time for everything else, also for an event missing from the catalogue.
 QString rankingResultText(double performance, const EventDefRow &definition);
 
-/// One entry row as the reports read it: numbers as stored, fraction and all, and which were blank.
-struct EntryRow {
-    long long rowid = 0;
-    double Nommer = 0;
-    int Tnom = 0;
-    double Uvlak = 0;
-    double Pres = 0;
-    double Plek = 0;
-    QString Rk;
-    double Tpnt = 0;
-    double Pnt = 0;
-    double Tvw = 0;
-    bool levelBlank = false;
-    bool presBlank = false;
-    bool plekBlank = false;
-    bool tpntBlank = false;
-};
-/// Every row of an entry recordset (AtlD37, or AtlD28 with the same fields but Wind) in its order;
-/// none without the recordset.
-std::vector<EntryRow> readEntryRows(db::Recordset *entries);
+// The reports read an entry row's numbers as stored, fraction and all (value()), and tell a blank
+// apart from 0 (isBlank()); the event cut to a whole number.
+using meet::EntryRow;
+inline int eventOf(const EntryRow &r) { return int(r.Tnom.value()); }
+using meet::readEntryRows;
 /// Every AtlD37 row in the order of `rsEntries` (Nommer, Tnom).
 inline std::vector<EntryRow> readEntryRows(const ReportData &data) { return readEntryRows(data.rsEntries()); }
 

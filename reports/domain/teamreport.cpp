@@ -23,6 +23,7 @@ namespace {
 constexpr int kLinesPerPage = 40;
 
 QString numberCell(const QVariant &v) { return db::isBlank(v) ? QString() : plainText(db::numberOr(v, 0)); }
+QString numberCell(const db::StoredNumber &n) { return n.isBlank() ? QString() : plainText(n.value()); }
 
 /// 1 to 5 for the stored status codes 0.1 to 0.5, else 0.
 int statusCode(double pres)
@@ -48,9 +49,9 @@ struct RowFilter {
     bool heats, empty, tvw, iaaf;
 };
 
-bool resultCells(const RowFilter &f, const TeamEntryRow &rs, bool field, TeamReportLine &line)
+bool resultCells(const RowFilter &f, const meet::EntryRow &rs, bool field, TeamReportLine &line)
 {
-    const double pres = db::numberOr(rs.Pres, 0);
+    const double pres = rs.Pres.value();
     const QString tpnt = numberCell(rs.Tpnt);
     if (pres > 0.5) {
         points::PerformanceFormat format;
@@ -73,14 +74,8 @@ bool resultCells(const RowFilter &f, const TeamEntryRow &rs, bool field, TeamRep
     return true;
 }
 
-TeamEntryRow readEntryRow(const db::Recordset &rs)
-{
-    return {rs.value(u"Nommer"_qs), rs.value(u"Tnom"_qs), rs.value(u"Uvlak"_qs), rs.value(u"Pres"_qs),
-            rs.value(u"Plek"_qs),   rs.value(u"Tpnt"_qs), rs.value(u"Tvw"_qs)};
-}
-
 const std::vector<TeamAthleteRow> kNoAthletes;
-const std::vector<TeamEntryRow> kNoEntries;
+const std::vector<meet::EntryRow> kNoEntries;
 
 } // namespace
 
@@ -98,12 +93,11 @@ TeamReportRows::TeamReportRows(const ReportData &data)
             {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs),
              athletes.text(u"Naam"_qs), athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
     db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs));
-    for (entries.moveFirst(); !entries.eof(); entries.moveNext())
-        if (!db::isBlank(entries.value(u"Nommer"_qs)))
-            m_entries[db::numberOr(entries.value(u"Nommer"_qs), 0)].push_back(readEntryRow(entries));
-    if (db::Recordset *relays = data.rsRelayEntries())
-        for (relays->moveFirst(); !relays->eof(); relays->moveNext())
-            m_relays[int(db::numberOr(relays->value(u"Nommer"_qs), 0))].push_back(readEntryRow(*relays));
+    for (meet::EntryRow &entry : meet::readEntryRows(&entries))
+        if (!entry.Nommer.isBlank())
+            m_entries[entry.Nommer.value()].push_back(std::move(entry));
+    for (meet::EntryRow &relay : meet::readEntryRows(data.rsRelayEntries()))
+        m_relays[int(relay.Nommer.value())].push_back(std::move(relay));
 }
 
 const std::vector<TeamAthleteRow> &TeamReportRows::athletes(int team) const
@@ -112,13 +106,13 @@ const std::vector<TeamAthleteRow> &TeamReportRows::athletes(int team) const
     return it == m_athletes.constEnd() ? kNoAthletes : *it;
 }
 
-const std::vector<TeamEntryRow> &TeamReportRows::entries(double number) const
+const std::vector<meet::EntryRow> &TeamReportRows::entries(double number) const
 {
     const auto it = m_entries.constFind(number);
     return it == m_entries.constEnd() ? kNoEntries : *it;
 }
 
-const std::vector<TeamEntryRow> &TeamReportRows::relays(int team) const
+const std::vector<meet::EntryRow> &TeamReportRows::relays(int team) const
 {
     const auto it = m_relays.constFind(team);
     return it == m_relays.constEnd() ? kNoEntries : *it;
@@ -174,9 +168,9 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         person[3] = athlete.Bnom;
         person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
 
-        for (const TeamEntryRow &entry : rows.entries(storedAthleteNumber(team, db::numberOr(athlete.Nommer, 0)))) {
-            const double uvlak = db::numberOr(entry.Uvlak, 0);
-            const double plek = db::numberOr(entry.Plek, 0);
+        for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, db::numberOr(athlete.Nommer, 0)))) {
+            const double uvlak = entry.Uvlak.value();
+            const double plek = entry.Plek.value();
             if (uvlak < double(LevelSemiFinal)) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
@@ -187,7 +181,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             const bool heat = uvlak > double(LevelFinalOnTime);
             if (heat && !f.heats)
                 continue;
-            const int tnom = int(db::numberOr(entry.Tnom, 0));
+            const int tnom = int(entry.Tnom.value());
             const EventDefRow &d = data.definition(tnom);
             TeamReportLine line = person;
             const QString number = programme.text(tnom, int(uvlak));
@@ -201,12 +195,12 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
     }
     orderTeamReportLines(out.lines, o.teamDetails.order);
 
-    for (const TeamEntryRow &relay : rows.relays(team)) {
-        const EventDefRow &d = data.definition(int(db::numberOr(relay.Tnom, 0)));
+    for (const meet::EntryRow &relay : rows.relays(team)) {
+        const EventDefRow &d = data.definition(int(relay.Tnom.value()));
         if (sex != u' ' && d.SM != QString(sex))
             continue;
-        const double uvlak = db::numberOr(relay.Uvlak, 0);
-        if (f.limitPlaces && db::numberOr(relay.Plek, 0) > f.placeLimit)
+        const double uvlak = relay.Uvlak.value();
+        if (f.limitPlaces && relay.Plek.value() > f.placeLimit)
             continue;
         const bool heat = uvlak > double(LevelFinalOnTime);
         if (heat && !f.heats)

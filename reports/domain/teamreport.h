@@ -3,6 +3,8 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 
+#include "common/meet/entryrow.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -38,10 +40,6 @@ private:
     std::vector<Item> m_items;
 };
 
-/// One entry row as the team report reads it.
-struct TeamEntryRow {
-    QVariant Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Tvw;
-};
 struct TeamAthleteRow {
     QVariant Nommer, Oud;
     QString Van, Naam, Bnom, SM;
@@ -53,13 +51,13 @@ class TeamReportRows {
 public:
     explicit TeamReportRows(const ReportData &data);
     const std::vector<TeamAthleteRow> &athletes(int team) const;
-    const std::vector<TeamEntryRow> &entries(double number) const;
-    const std::vector<TeamEntryRow> &relays(int team) const;
+    const std::vector<meet::EntryRow> &entries(double number) const;
+    const std::vector<meet::EntryRow> &relays(int team) const;
 
 private:
     QHash<int, std::vector<TeamAthleteRow>> m_athletes;
-    QHash<double, std::vector<TeamEntryRow>> m_entries;
-    QHash<int, std::vector<TeamEntryRow>> m_relays;
+    QHash<double, std::vector<meet::EntryRow>> m_entries;
+    QHash<int, std::vector<meet::EntryRow>> m_relays;
 };
 
 /// `collectTeamReportLines`: the lines and medals of one team for the report of `sex` ('S',

@@ -28,20 +28,20 @@ QHash<int, std::vector<EntryRow>> rowsByTeam(db::Recordset *rs, bool relay)
 {
     QHash<int, std::vector<EntryRow>> out;
     for (EntryRow &e : readEntryRows(rs))
-        out[relay ? int(e.Nommer) : int(teamOfAthlete(e.Nommer))].push_back(std::move(e));
+        out[relay ? int(e.Nommer.value()) : int(teamOfAthlete(e.Nommer.value()))].push_back(std::move(e));
     return out;
 }
 
 TeamPointsRow pointsRow(const EntryRow &e, bool relay)
 {
-    return {e.Tvw, e.Tpnt, e.Pnt, e.Pres, relay ? 0 : e.Nommer, e.Tnom};
+    return {e.Tvw.value(), e.Tpnt.value(), e.Pnt.value(), e.Pres.value(), relay ? 0 : e.Nommer.value(), eventOf(e)};
 }
 
 bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
 {
-    if (e.levelBlank)
+    if (e.Uvlak.isBlank())
         return false;
-    const double level = e.Uvlak;
+    const double level = e.Uvlak.value();
     switch (rounds) {
     case SeriesRounds::WithoutB: return level < double(LevelSemiFinal);
     case SeriesRounds::OnlyB: return level == double(LevelB);
@@ -53,7 +53,7 @@ bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
 /// The B rows of the second series stay apart even where a relay counts in any round.
 bool inSeries(const EntryRow &e, SeriesRounds rounds)
 {
-    const bool b = !e.levelBlank && e.Uvlak == double(LevelB);
+    const bool b = !e.Uvlak.isBlank() && e.Uvlak.value() == double(LevelB);
     return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
 }
 
@@ -153,23 +153,23 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
         std::vector<TeamPointsRow> rows;
 
         for (const EntryRow &e : relayRows.value(t.Nommer)) {
-            if (!eventTest.passes(e.Tnom))
+            if (!eventTest.passes(eventOf(e)))
                 continue;
             if (relaysInBest) {
-                const bool counts =
-                    tvwBasis ? passesRounds(e, rounds, withB) && e.Tpnt > 0 : e.Pnt > 0 && inSeries(e, rounds);
+                const bool counts = tvwBasis ? passesRounds(e, rounds, withB) && e.Tpnt.value() > 0
+                                             : e.Pnt.value() > 0 && inSeries(e, rounds);
                 if (counts)
                     rows.push_back(pointsRow(e, true));
             } else if (passesRounds(e, rounds, withB)) {
-                const double points = byTpnt ? e.Tpnt : e.Pnt;
+                const double points = byTpnt ? e.Tpnt.value() : e.Pnt.value();
                 if (points > 0)
                     t.RelayTotal += points;
             }
         }
         for (const EntryRow &e : entries.value(t.Nommer)) {
-            if (!eventTest.passes(e.Tnom))
+            if (!eventTest.passes(eventOf(e)))
                 continue;
-            if (((byTpnt && e.Tpnt > 0) || e.Pnt > 0) && passesRounds(e, rounds, withB))
+            if (((byTpnt && e.Tpnt.value() > 0) || e.Pnt.value() > 0) && passesRounds(e, rounds, withB))
                 rows.push_back(pointsRow(e, false));
         }
 

@@ -23,10 +23,10 @@ bool sexBefore(const QString &a, const QString &b) { return QString::compare(a, 
 double pointsOf(const EntryRow &r, const VictorOptions &o)
 {
     switch (o.basis) {
-    case 0: return r.Tpnt;
-    case 2: return r.Tvw;
+    case 0: return r.Tpnt.value();
+    case 2: return r.Tvw.value();
     default: {
-        double p = r.Pnt;
+        double p = r.Pnt.value();
         const double bonus = leadingNumber(o.bonusText);
         if (bonus > 0 && !r.Rk.trimmed().isEmpty())
             p += bonus;
@@ -62,11 +62,12 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
     QHash<long long, std::pair<size_t, size_t>> byNumber;
     for (size_t i = 0; i < entries.size();) {
         size_t j = i;
-        while (j < entries.size() && entries[j].Nommer == entries[i].Nommer)
+        const double number = entries[i].Nommer.value();
+        while (j < entries.size() && entries[j].Nommer.value() == number)
             ++j;
-        const auto number = athleteNumberOfEntry(entries[i].Nommer);
-        if (number && !byNumber.contains(*number))
-            byNumber.insert(*number, {i, j});
+        const auto athlete = athleteNumberOfEntry(number);
+        if (athlete && !byNumber.contains(*athlete))
+            byNumber.insert(*athlete, {i, j});
         i = j;
     }
     QHash<int, int> teamPosition;
@@ -89,9 +90,10 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
         if (range != byNumber.constEnd()) {
             for (size_t i = range->first; i < range->second; ++i) {
                 const EntryRow &r = entries[i];
-                if (!(r.Uvlak < double(LevelSemiFinal) || (o.bCompetition && r.Uvlak == double(LevelB))))
+                const double level = r.Uvlak.value();
+                if (!(level < double(LevelSemiFinal) || (o.bCompetition && level == double(LevelB))))
                     continue;
-                const EventDefRow &def = catalogue.definition(r.Tnom);
+                const EventDefRow &def = catalogue.definition(eventOf(r));
                 if (def.present) {
                     const double age = def.Oud.toDouble();
                     if (!allAges && (age < ageFrom || age > ageTo))
@@ -154,10 +156,10 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
     std::vector<QStringList> lines;
     for (const VictorPerformance &p : score.counted) {
         const EntryRow &r = p.row;
-        if (r.Tnom <= 0)
+        if (eventOf(r) <= 0)
             continue;
         const bool first = lines.empty();
-        const EventDefRow &def = catalogue.definition(r.Tnom);
+        const EventDefRow &def = catalogue.definition(eventOf(r));
         QStringList cells;
         if (first)
             cells << plainText(score.total) << athlete.Naam << athlete.Van << team;
@@ -165,9 +167,9 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
             cells << u" "_qs << u" "_qs << u" "_qs << u" "_qs;
         cells << (def.present ? signedText(def.Oud.toDouble()) : QString());
         cells << (def.present ? shortName(catalogue.eventType(def.Besk), Language::Afrikaans) : QString());
-        cells << rankingResultText(r.Pres, def);
-        cells << plainText(o.basis == 2 ? r.Tvw : r.Tpnt);
-        cells << plainText(r.Pnt) << plainText(r.Plek) << r.Rk;
+        cells << rankingResultText(r.Pres.value(), def);
+        cells << plainText(o.basis == 2 ? r.Tvw.value() : r.Tpnt.value());
+        cells << plainText(r.Pnt.value()) << plainText(r.Plek.value()) << r.Rk;
         lines.push_back(cells);
     }
     return lines;

@@ -36,6 +36,8 @@ protected:
         m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 500 WHERE Nommer = 1002"_qs);
         m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = NULL WHERE Nommer = 2001"_qs);
         m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (1002, 104, 8)"_qs); // no performance
+        // A number with a fraction names no athlete, neither cut (Kim) nor rounded (Jan).
+        m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres) VALUES (1002.5, 105, 8, 14.0)"_qs);
         load(m_data);
         m_rows = collectMultiEventRows(m_data, readEntryRows(m_data));
     }

@@ -206,9 +206,9 @@ TEST_F(VictorTest, ListsEveryCountedPerformanceWithItsCells)
     // More than five counted performances are all listed.
     VictorScore many{u"S"_qs, 7, 0, {}};
     EntryRow performance;
-    performance.Nommer = double(m_jan);
-    performance.Tnom = 101;
-    performance.Pres = 12.3;
+    performance.Nommer = db::StoredNumber(double(m_jan));
+    performance.Tnom = db::StoredNumber(101);
+    performance.Pres = db::StoredNumber(12.3);
     for (int i = 0; i < 7; ++i)
         many.counted.push_back({u"S"_qs, 1, performance});
     EXPECT_EQ(victorLines(ranked.data, athletes, many, o).size(), 7u);
