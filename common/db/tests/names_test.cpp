@@ -65,7 +65,7 @@ TEST(StoredNames, ServeAsTheTextTheyName)
     db->exec(u"CREATE TABLE AtlD20 (Nommer INTEGER, Naam TEXT)"_qs);
     db->forgetLayout();
     {
-        db::Recordset rs(*db, db::Query(db::table::AtlD20));
+        db::Recordset rs(*db, db::table::AtlD20);
         rs.addNew();
         rs.setValue(db::col::Nommer, 7);
         rs.setValue(db::col::Naam, u"Noord"_qs);
