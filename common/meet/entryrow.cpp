@@ -2,6 +2,7 @@
 
 #include "common/db/recordrows.h"
 #include "common/db/rowreader.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::meet {
 
@@ -94,9 +95,9 @@ void addNewEntryRow(db::Recordset &rs, bool withWind)
     for (const char16_t *zero : {u"Been", u"Baan", u"Pres", u"Plek", u"Pnt", u"Tpnt", u"PB2"})
         rs.setValue(QString::fromUtf16(zero), 0);
     if (withWind)
-        rs.setValue(u"Wind"_qs, 0);
-    rs.setValue(u"Rk"_qs, QString());
-    rs.setValue(u"PB1"_qs, u"0"_qs);
+        rs.setValue(db::col::Wind, 0);
+    rs.setValue(db::col::Rk, QString());
+    rs.setValue(db::col::PB1, u"0"_qs);
 }
 
 } // namespace dovrin::meet

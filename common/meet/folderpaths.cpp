@@ -3,6 +3,7 @@
 #include "common/core/paths.h"
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -90,7 +91,7 @@ void moveToRecord(db::Recordset &rs, bool second)
 void writeFields(db::Database &paths, bool second, std::initializer_list<std::pair<const char *, QString>> values)
 {
     db::Transaction tx(paths);
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, second);
     rs.edit();
     for (const auto &[field, value] : values)
@@ -103,7 +104,7 @@ void writeFields(db::Database &paths, bool second, std::initializer_list<std::pa
 
 FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, PathDefaults defaults)
 {
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     if (rs.eof())
         return defaultSet(programFolder, defaults);
     FolderPaths p;
@@ -117,8 +118,8 @@ FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, P
             *fields[i] = rs.text(QLatin1String(names[i]));
     rs.moveNext();
     if (!rs.eof()) {
-        p.TimingFolder = rs.text(u"Word"_qs);
-        p.DrawCardFolder = rs.text(u"Excel"_qs);
+        p.TimingFolder = rs.text(db::col::Word);
+        p.DrawCardFolder = rs.text(db::col::Excel);
     }
     return p;
 }
@@ -170,7 +171,7 @@ QVariantHash documentNameFields(const DocumentNames &names)
 
 long long documentNamesRowId(db::Database &paths)
 {
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, false);
     return rs.rowId();
 }
@@ -178,7 +179,7 @@ long long documentNamesRowId(db::Database &paths)
 void writeDocumentNames(db::Database &paths, const DocumentNames &names)
 {
     db::Transaction tx(paths);
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, false);
     rs.edit();
     for (size_t i = 0; i < names.size(); ++i)

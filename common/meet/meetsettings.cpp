@@ -4,6 +4,7 @@
 #include "common/core/dates.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,7 +31,7 @@ double asNumber(const QVariant &v, const QString &field)
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d))
-        throw db::Error(db::ErrorKind::Failed, {}, u"AtlD00"_qs, field + u" is not a number"_qs);
+        throw db::Error(db::ErrorKind::Failed, {}, db::table::AtlD00, field + u" is not a number"_qs);
     return d;
 }
 
@@ -184,21 +185,21 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
 
 LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD00));
     return loadMeetSettings(rs, today, defaults);
 }
 
 QVariantHash meetSettingsFields(const MeetSettings &s)
 {
     return {
-        {u"Plek"_qs, s.Plek},         {u"Opm"_qs, s.Opm},           {u"HdElek"_qs, s.HdElek},
-        {u"TabPnt"_qs, s.TabPnt},     {u"Aflos"_qs, s.Aflos},       {u"Nommers"_qs, s.Nommers},
-        {u"MinGrens"_qs, s.MinGrens}, {u"MaxGrens"_qs, s.MaxGrens}, {u"Plaas"_qs, s.Plaas},
-        {u"Hoogte"_qs, s.Hoogte},     {u"Agp"_qs, s.Agp},           {u"Aantplk"_qs, s.Aantplk},
-        {u"Datum"_qs, s.Datum},       {u"Datum2"_qs, s.Datum2},     {u"Datum3"_qs, s.Datum3},
-        {u"AtItems"_qs, s.AtItems},   {u"SItems"_qs, s.SItems},     {u"MItems"_qs, s.MItems},
-        {u"GItems"_qs, s.GItems},     {u"ResFmt"_qs, s.ResFmt},     {u"Geslag"_qs, s.Geslag},
-        {u"Tabel"_qs, s.Tabel},       {u"Dae"_qs, s.Dae},           {u"Metode"_qs, s.Metode},
+        {db::col::Plek, s.Plek},         {db::col::Opm, s.Opm},           {db::col::HdElek, s.HdElek},
+        {db::col::TabPnt, s.TabPnt},     {db::col::Aflos, s.Aflos},       {db::col::Nommers, s.Nommers},
+        {db::col::MinGrens, s.MinGrens}, {db::col::MaxGrens, s.MaxGrens}, {db::col::Plaas, s.Plaas},
+        {db::col::Hoogte, s.Hoogte},     {db::col::Agp, s.Agp},           {db::col::Aantplk, s.Aantplk},
+        {db::col::Datum, s.Datum},       {db::col::Datum2, s.Datum2},     {db::col::Datum3, s.Datum3},
+        {db::col::AtItems, s.AtItems},   {db::col::SItems, s.SItems},     {db::col::MItems, s.MItems},
+        {db::col::GItems, s.GItems},     {db::col::ResFmt, s.ResFmt},     {db::col::Geslag, s.Geslag},
+        {db::col::Tabel, s.Tabel},       {db::col::Dae, s.Dae},           {db::col::Metode, s.Metode},
     };
 }
 
@@ -219,24 +220,24 @@ void writeMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(r
 LaneCounts loadLaneCounts(const db::Recordset &rs)
 {
     LaneCounts l;
-    l.B100 = rs.value(u"B100"_qs);
-    l.B200 = rs.value(u"B200"_qs);
-    l.B300 = rs.value(u"B300"_qs);
-    l.B400 = rs.value(u"B400"_qs);
-    l.Bmid = rs.number(u"Bmid"_qs);
-    l.H110 = rs.value(u"H110"_qs);
-    l.H200 = rs.value(u"H200"_qs);
-    l.H300 = rs.value(u"H300"_qs);
-    l.H400 = rs.value(u"H400"_qs);
-    l.Veld = rs.number(u"Veld"_qs);
+    l.B100 = rs.value(db::col::B100);
+    l.B200 = rs.value(db::col::B200);
+    l.B300 = rs.value(db::col::B300);
+    l.B400 = rs.value(db::col::B400);
+    l.Bmid = rs.number(db::col::Bmid);
+    l.H110 = rs.value(db::col::H110);
+    l.H200 = rs.value(db::col::H200);
+    l.H300 = rs.value(db::col::H300);
+    l.H400 = rs.value(db::col::H400);
+    l.Veld = rs.number(db::col::Veld);
     return l;
 }
 
 QVariantHash laneCountsFields(const LaneCounts &l)
 {
-    return {{u"B100"_qs, l.B100}, {u"B200"_qs, l.B200}, {u"B300"_qs, l.B300}, {u"B400"_qs, l.B400},
-            {u"Bmid"_qs, l.Bmid}, {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300},
-            {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
+    return {{db::col::B100, l.B100}, {db::col::B200, l.B200}, {db::col::B300, l.B300}, {db::col::B400, l.B400},
+            {db::col::Bmid, l.Bmid}, {db::col::H110, l.H110}, {db::col::H200, l.H200}, {db::col::H300, l.H300},
+            {db::col::H400, l.H400}, {db::col::Veld, l.Veld}};
 }
 
 void writeLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }

@@ -3,6 +3,7 @@
 #include "common/core/numbers.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/points/performancetext.h"
 
 namespace dovrin::meet {
@@ -48,7 +49,7 @@ LayoutTexts correctLayout(const LayoutTexts &texts)
 
 StoredLayout readLabelLayout(db::Database &kvd10)
 {
-    db::Recordset rs(kvd10, u"Measure"_qs);
+    db::Recordset rs(kvd10, db::table::Measure);
     StoredLayout s;
     if (rs.recordCount() == 0)
         return s;
@@ -71,7 +72,7 @@ QVariantHash layoutFields(const LabelLayout &layout)
 long long addLabelLayout(db::Database &kvd10, const LabelLayout &layout)
 {
     db::Transaction tx(kvd10);
-    db::Recordset rs(kvd10, u"Measure"_qs);
+    db::Recordset rs(kvd10, db::table::Measure);
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         return rs.rowId();

@@ -4,6 +4,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/tablerewrite.h"
 #include "entries/domain/nextnumber.h"
 #include "entries/domain/relays.h"
@@ -93,10 +94,10 @@ TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vecto
     db::Transaction tx(meeting);
     if (team.rowId <= 0) {
         // Numbered inside the write: another program adding a team at the same time gets the next.
-        out.Nommer = int(db::nextNumber(meeting, u"AtlD20"_qs, u"Nommer"_qs));
-        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, out.Nommer));
+        out.Nommer = int(db::nextNumber(meeting, db::table::AtlD20, db::col::Nommer));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD20).whereEq(db::col::Nommer, out.Nommer));
         rs.addNew();
-        rs.setValue(u"Nommer"_qs, out.Nommer);
+        rs.setValue(db::col::Nommer, out.Nommer);
         for (const TeamField &f : fields)
             rs.setValue(QString::fromUtf16(f.field), f.typed);
         rs.update();
@@ -110,7 +111,7 @@ TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vecto
                 ours.insert(field, f.typed);
         }
         const db::RowSave saved =
-            db::saveChangedFields(meeting, u"AtlD20"_qs, team.rowId, team.loaded.stored, ours, onConflict);
+            db::saveChangedFields(meeting, db::table::AtlD20, team.rowId, team.loaded.stored, ours, onConflict);
         if (saved.status == db::RowSave::Status::Conflicts) {
             out.result = TeamSaveResult::Conflicts;
             out.conflicts = saved.conflicts;
@@ -132,22 +133,22 @@ void deleteTeam(db::Database &meeting, int team)
 {
     db::Transaction tx(meeting);
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, team));
         db::removeAll(rs);
     }
     {
-        db::Query q(u"AtlD37"_qs);
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team, 0), db::Condition::Op::Ge});
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
+        db::Query q(db::table::AtlD37);
+        q.where.push_back({db::col::Nommer, athleteNumber(team, 0), db::Condition::Op::Ge});
+        q.where.push_back({db::col::Nommer, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
         db::Recordset rs(meeting, q);
         db::removeAll(rs);
     }
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).whereEq(u"Nommer"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD28).whereEq(db::col::Nommer, team));
         db::removeAll(rs);
     }
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD20).whereEq(db::col::Nommer, team));
         db::removeAll(rs);
     }
     tx.commit();

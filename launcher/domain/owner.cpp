@@ -2,13 +2,14 @@
 
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::launcher {
 
 namespace {
 
 const QString kOwnerFile = u"Kvd13.mdb"_qs;
-const QString kOwnerTable = u"AtlD03"_qs;
+const QString kOwnerTable = db::table::AtlD03;
 
 // The record's fields in the order of OwnerData.
 struct FieldRef {
@@ -39,8 +40,8 @@ OwnerStart readOwnerStart(const QString &programFolder)
 {
     return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
         OwnerStart start;
-        start.language = languageFromStored(int(rs.integer(u"F1"_qs)));
-        start.ownerName = rs.text(u"Eienaar"_qs);
+        start.language = languageFromStored(int(rs.integer(db::col::F1)));
+        start.ownerName = rs.text(db::col::Eienaar);
         return start;
     });
 }
@@ -69,7 +70,7 @@ void storeLauncherLanguage(const QString &programFolder, Language language)
 {
     onOwnerRecord(programFolder, [language](db::Recordset &rs) {
         rs.edit();
-        rs.setValue(u"F1"_qs, storedLanguage(language));
+        rs.setValue(db::col::F1, storedLanguage(language));
         rs.update();
     });
 }

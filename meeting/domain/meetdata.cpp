@@ -7,6 +7,7 @@
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
 #include "common/db/requiredtables.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/events.h"
@@ -33,8 +34,9 @@ std::optional<int> mapUpperAgeLimit(std::optional<int> stored)
 
 QStringList requiredMeetingTables()
 {
-    return {u"AtlD00"_qs, u"AtlD15"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD31"_qs,
-            u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs, u"AtlD95"_qs};
+    return {db::table::AtlD00, db::table::AtlD15, db::table::AtlD20, db::table::AtlD28,
+            db::table::AtlD30, db::table::AtlD31, db::table::AtlD37, db::table::AtlD40,
+            db::table::AtlD60, db::table::AtlD61, db::table::AtlD95};
 }
 
 QString MeetData::openMeetData(const QString &programFolder)
@@ -75,9 +77,9 @@ QString MeetData::openMeetData(const QString &programFolder)
     if (m_meeting) {
         try {
             readSettings();
-            db::Recordset pp(*m_meeting, "AtlD15");
+            db::Recordset pp(*m_meeting, db::table::AtlD15);
             for (int n = 1; !pp.eof() && n <= 20; pp.moveNext(), ++n)
-                PlacePoints[n] = pp.number(u"Punt"_qs);
+                PlacePoints[n] = pp.number(db::col::Punt);
         } catch (const db::Error &e) {
             note(DataFile::Meeting, e);
         }
@@ -136,7 +138,7 @@ meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
 
 void MeetData::readSettings()
 {
-    db::Recordset rs(*m_meeting, "AtlD00");
+    db::Recordset rs(*m_meeting, db::table::AtlD00);
     if (rs.eof())
         return;
     settings = meetSettingsForCapture(rs);
@@ -150,23 +152,24 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
         auto file = db::openInFolder(m_programFolder, fileName);
         // A definition takes the first type of its name, in name order.
         QHash<QString, meet::EventType> types;
-        db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
+        db::Recordset t(*file, db::Query(typeTable).orderedBy(db::col::Nom));
         for (; !t.eof(); t.moveNext())
-            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom)) {
+            if (const QString nom = t.text(db::col::Nom); !types.contains(nom)) {
                 meet::EventType type = meet::readEventType(t);
-                type.Reg = t.number(u"Reg"_qs); // capture needs the field: a type table without it is a problem
+                type.Reg = t.number(db::col::Reg); // capture needs the field: a type table without it is a problem
                 types.insert(nom, type);
             }
-        db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
+        db::Recordset d(*file,
+                        db::Query(defTable).orderedBy(db::col::SM).orderedBy(db::col::Oud).orderedBy(db::col::Besk));
         for (; !d.eof(); d.moveNext()) {
             ItemDefinition r;
             r.official = official;
-            r.Nommer = int(d.integer(u"Nommer"_qs));
-            r.Tipe = int(d.integer(u"Tipe"_qs));
-            r.Oud = int(d.integer(u"Oud"_qs));
-            r.Ges = d.text(u"SM"_qs);
-            r.Besk = d.text(u"Besk"_qs);
-            r.Nota = d.text(u"Nota"_qs);
+            r.Nommer = int(d.integer(db::col::Nommer));
+            r.Tipe = int(d.integer(db::col::Tipe));
+            r.Oud = int(d.integer(db::col::Oud));
+            r.Ges = d.text(db::col::SM);
+            r.Besk = d.text(db::col::Besk);
+            r.Nota = d.text(db::col::Nota);
             if (const auto type = types.constFind(r.Besk); type != types.cend()) {
                 r.curve.handAdjustment = type->Reg;
                 r.Afr = type->Ita;
@@ -174,20 +177,20 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
                 r.KortA = type->Bska;
                 r.KortE = type->Bske;
             }
-            const QString standard = d.text(u"Std"_qs);
-            const double reg = d.number(u"Reg"_qs);
+            const QString standard = d.text(db::col::Std);
+            const double reg = d.number(db::col::Reg);
             if (official) {
                 // The official catalogue keeps its curve scrambled; an older file has no curve fields.
-                const bool curve = d.hasField(u"KA"_qs);
+                const bool curve = d.hasField(db::col::KA);
                 const auto coef = [&](const QString &text) {
                     return leadingNumber(points::descrambleCoefficient(text));
                 };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
                 r.curve.standard = coef(standard);
-                r.curve.crv = curveField(u"KA"_qs);
-                r.curve.top = curveField(u"KB"_qs);
-                r.curve.bot = curveField(u"KC"_qs);
-                r.curve.b = curveField(u"KD"_qs);
+                r.curve.crv = curveField(db::col::KA);
+                r.curve.top = curveField(db::col::KB);
+                r.curve.bot = curveField(db::col::KC);
+                r.curve.b = curveField(db::col::KD);
                 r.curve.t = reg;
             } else {
                 r.curve.standard = leadingNumber(standard);

@@ -7,6 +7,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/table.h"
 #include "common/docs/units.h"
@@ -40,8 +41,8 @@ const Language Af = Language::Afrikaans;
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
     return db::recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
-        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"TabVerw"_qs),
-                             rs.value(u"UFvlak"_qs), rs.value(u"Wind"_qs)};
+        return ProgrammeItem{rs.value(db::col::Nommer), rs.value(db::col::Sub), rs.value(db::col::TabVerw),
+                             rs.value(db::col::UFvlak), rs.value(db::col::Wind)};
     });
 }
 
@@ -51,7 +52,7 @@ ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries())
         if (!rs)
             return;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const auto tnom = numberOf(rs->value(u"Tnom"_qs)), level = numberOf(rs->value(u"Uvlak"_qs));
+            const auto tnom = numberOf(rs->value(db::col::Tnom)), level = numberOf(rs->value(db::col::Uvlak));
             if (tnom && level) // else it matches no item
                 into[{*tnom, *level}].push_back(rs->absolutePosition());
         }
@@ -60,15 +61,15 @@ ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries())
     group(m_rsRelays, m_relays);
     if (db::Recordset *rs = data.rsAthletes())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const auto team = numberOf(rs->value(u"SpanNo"_qs)), running = numberOf(rs->value(u"Nommer"_qs));
+            const auto team = numberOf(rs->value(db::col::SpanNo)), running = numberOf(rs->value(db::col::Nommer));
             if (team && running)
                 m_athletes.emplace(std::pair(*team, *running),
-                                   Athlete{rs->text(u"Naam"_qs), rs->text(u"Van"_qs), rs->value(u"Bnom"_qs)});
+                                   Athlete{rs->text(db::col::Naam), rs->text(db::col::Van), rs->value(db::col::Bnom)});
         }
     if (db::Recordset *rs = data.rsTeams())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            if (const auto n = numberOf(rs->value(u"Nommer"_qs)))
-                m_teams.emplace(*n, Team{rs->text(u"Naam"_qs), rs->text(u"Afkort"_qs)});
+            if (const auto n = numberOf(rs->value(db::col::Nommer)))
+                m_teams.emplace(*n, Team{rs->text(db::col::Naam), rs->text(db::col::Afkort)});
 }
 
 std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int eventType) const
@@ -373,21 +374,21 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
     const auto tabverw = numberOf(item.Tabverw);
     size_t r = 1;
     for (sets->moveFirst(); !sets->eof(); sets->moveNext()) {
-        if (db::numberOr(sets->value(u"Aktief"_qs), 0) != 1)
+        if (db::numberOr(sets->value(db::col::Aktief), 0) != 1)
             continue;
-        const QVariant verw = sets->value(u"Verw"_qs);
+        const QVariant verw = sets->value(db::col::Verw);
         QString text = tr(l, u"Geen", u"None");
         if (records && tabverw)
             for (records->moveFirst(); !records->eof(); records->moveNext())
-                if (numberOf(records->value(u"Tnom"_qs)) == tabverw
-                    && numberOf(records->value(u"Verw"_qs)) == numberOf(verw)) {
-                    text = recordText(records->value(u"Rek"_qs), eventType);
+                if (numberOf(records->value(db::col::Tnom)) == tabverw
+                    && numberOf(records->value(db::col::Verw)) == numberOf(verw)) {
+                    text = recordText(records->value(db::col::Rek), eventType);
                     break;
                 }
         // Every active set gets its row, however many there are.
         if (r >= block.size())
             block.emplace_back();
-        block[r][3] = sets->text(u"Naam"_qs);
+        block[r][3] = sets->text(db::col::Naam);
         block[r][4] = text;
         ++r;
     }

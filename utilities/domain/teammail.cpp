@@ -2,6 +2,7 @@
 
 #include "common/core/paths.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QDir>
 
@@ -39,7 +40,8 @@ ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamConta
         }
         if (loaded == ours)
             continue;
-        const db::RowSave saved = db::saveChangedFields(meeting, u"AtlD20"_qs, was.rowId, loaded, ours, onConflict);
+        const db::RowSave saved =
+            db::saveChangedFields(meeting, db::table::AtlD20, was.rowId, loaded, ours, onConflict);
         if (saved.status == db::RowSave::Status::Conflicts)
             for (const auto &c : saved.conflicts) {
                 out.conflicts.push_back(c);
