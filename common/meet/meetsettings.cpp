@@ -58,24 +58,24 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
     MeetSettings &s = out.settings;
     s = defaults.empty;
 
-    auto field = [&](const char *name) { return rs.value(QLatin1String(name)); };
-    auto text = [&](const char *name, QString &member, const QString &whenEmpty, bool trim) {
+    auto field = [&](db::StoredName name) { return rs.value(name); };
+    auto text = [&](db::StoredName name, QString &member, const QString &whenEmpty, bool trim) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? whenEmpty : (trim ? v.toString().trimmed() : v.toString());
     };
-    auto whole = [&](const char *name, int &member, int whenEmpty) {
+    auto whole = [&](db::StoredName name, int &member, int whenEmpty) {
         const QVariant v = field(name);
-        member = db::isBlank(v) ? whenEmpty : asInt(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asInt(v, name);
     };
-    auto real = [&](const char *name, double &member, double whenEmpty) {
+    auto real = [&](db::StoredName name, double &member, double whenEmpty) {
         const QVariant v = field(name);
-        member = db::isBlank(v) ? whenEmpty : asNumber(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asNumber(v, name);
     };
-    auto date = [&](const char *name, QString &member, int daysAhead) {
+    auto date = [&](db::StoredName name, QString &member, int daysAhead) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? storedDate(today.addDays(daysAhead)) : v.toString();
     };
-    auto optional = [&](const char *name, QVariant &member) {
+    auto optional = [&](db::StoredName name, QVariant &member) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? QVariant(0) : v;
     };
@@ -88,20 +88,20 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
         std::function<void()> reset;
     };
     const std::vector<Step> steps = {
-        {[&] { text("Plek", s.Plek, e.Plek, true); }, [&] { s.Plek = r.Plek; }},
-        {[&] { text("Opm", s.Opm, e.Opm, true); }, [&] { s.Opm = r.Opm; }},
-        {[&] { text("HdElek", s.HdElek, e.HdElek, false); }, [&] { s.HdElek = r.HdElek; }},
-        {[&] { text("TabPnt", s.TabPnt, e.TabPnt, false); }, [&] { s.TabPnt = r.TabPnt; }},
-        {[&] { text("Aflos", s.Aflos, e.Aflos, false); }, [&] { s.Aflos = r.Aflos; }},
-        {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
+        {[&] { text(db::col::Plek, s.Plek, e.Plek, true); }, [&] { s.Plek = r.Plek; }},
+        {[&] { text(db::col::Opm, s.Opm, e.Opm, true); }, [&] { s.Opm = r.Opm; }},
+        {[&] { text(db::col::HdElek, s.HdElek, e.HdElek, false); }, [&] { s.HdElek = r.HdElek; }},
+        {[&] { text(db::col::TabPnt, s.TabPnt, e.TabPnt, false); }, [&] { s.TabPnt = r.TabPnt; }},
+        {[&] { text(db::col::Aflos, s.Aflos, e.Aflos, false); }, [&] { s.Aflos = r.Aflos; }},
+        {[&] { text(db::col::Nommers, s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
         {[&] {
-             whole("MinGrens", s.MinGrens, e.MinGrens);
+             whole(db::col::MinGrens, s.MinGrens, e.MinGrens);
              if (defaults.clampRanges && (s.MinGrens < kLowestAgeCode || s.MinGrens > kHighestAgeCode))
                  s.MinGrens = kLowestAgeCode;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
-             whole("MaxGrens", s.MaxGrens, e.MaxGrens);
+             whole(db::col::MaxGrens, s.MaxGrens, e.MaxGrens);
              if (defaults.clampRanges && (s.MaxGrens < kLowestAgeCode || s.MaxGrens > kHighestAgeCode))
                  s.MaxGrens = kOpenAgeCode;
              if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
@@ -109,58 +109,58 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
          },
          [&] { s.MaxGrens = r.MaxGrens; }},
         {[&] {
-             whole("Plaas", s.Plaas, e.Plaas);
+             whole(db::col::Plaas, s.Plaas, e.Plaas);
              if (s.Plaas < 0 || s.Plaas > 3)
                  s.Plaas = 0;
          },
          [&] { s.Plaas = r.Plaas; }},
         {[&] {
-             whole("Hoogte", s.Hoogte, e.Hoogte);
+             whole(db::col::Hoogte, s.Hoogte, e.Hoogte);
              s.Hoogte = altitudeBand(s.Hoogte);
          },
          [&] { s.Hoogte = r.Hoogte; }},
         {[&] {
-             whole("Agp", s.Agp, e.Agp);
+             whole(db::col::Agp, s.Agp, e.Agp);
              if (defaults.clampRanges)
                  s.Agp = std::clamp(s.Agp, 1, 8);
          },
          [&] { s.Agp = r.Agp; }},
         {[&] {
-             whole("Aantplk", s.Aantplk, e.Aantplk);
+             whole(db::col::Aantplk, s.Aantplk, e.Aantplk);
              if (s.Aantplk > 15)
                  s.Aantplk = 15;
          },
          [&] { s.Aantplk = r.Aantplk; }},
         // The three dates and the fourth day reset as one group.
-        {[&] { date("Datum", s.Datum, 0); },
+        {[&] { date(db::col::Datum, s.Datum, 0); },
          [&] {
              s.Datum = storedDate(today);
              s.Datum2 = storedDate(today.addDays(1));
              s.Datum3 = storedDate(today.addDays(2));
              s.Day4Date = today.addDays(3);
          }},
-        {[&] { date("Datum2", s.Datum2, 1); }, [] {}},
-        {[&] { date("Datum3", s.Datum3, 2); }, [] {}},
-        {[&] { real("AtItems", s.AtItems, e.AtItems); }, [&] { s.AtItems = r.AtItems; }},
-        {[&] { optional("SItems", s.SItems); }, [&] { s.SItems = 0; }},
-        {[&] { optional("MItems", s.MItems); }, [&] { s.MItems = 0; }},
-        {[&] { real("GItems", s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
+        {[&] { date(db::col::Datum2, s.Datum2, 1); }, [] {}},
+        {[&] { date(db::col::Datum3, s.Datum3, 2); }, [] {}},
+        {[&] { real(db::col::AtItems, s.AtItems, e.AtItems); }, [&] { s.AtItems = r.AtItems; }},
+        {[&] { optional(db::col::SItems, s.SItems); }, [&] { s.SItems = 0; }},
+        {[&] { optional(db::col::MItems, s.MItems); }, [&] { s.MItems = 0; }},
+        {[&] { real(db::col::GItems, s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
         {[&] {
-             whole("ResFmt", s.ResFmt, e.ResFmt);
+             whole(db::col::ResFmt, s.ResFmt, e.ResFmt);
              if (defaults.clampRanges && s.ResFmt != 0 && s.ResFmt != 1)
                  s.ResFmt = 1;
          },
          [&] { s.ResFmt = r.ResFmt; }},
-        {[&] { real("Geslag", s.Geslag, e.Geslag); }, [&] { s.Geslag = r.Geslag; }},
+        {[&] { real(db::col::Geslag, s.Geslag, e.Geslag); }, [&] { s.Geslag = r.Geslag; }},
         {[&] {
-             whole("Dae", s.Dae, e.Dae);
+             whole(db::col::Dae, s.Dae, e.Dae);
              if (s.Dae > 4)
                  s.Dae = 4;
          },
          [&] { s.Dae = r.Dae; }},
-        {[&] { whole("Tabel", s.Tabel, e.Tabel); }, [&] { s.Tabel = r.Tabel; }},
+        {[&] { whole(db::col::Tabel, s.Tabel, e.Tabel); }, [&] { s.Tabel = r.Tabel; }},
         {[&] {
-             whole("Metode", s.Metode, e.Metode);
+             whole(db::col::Metode, s.Metode, e.Metode);
              s.Metode = std::clamp(s.Metode, 0, 1);
          },
          [&] { s.Metode = r.Metode; }},

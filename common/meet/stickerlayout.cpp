@@ -10,12 +10,13 @@ namespace dovrin::meet {
 
 namespace {
 
-const char16_t *const kFields[LayoutRowCount] = {u"Aantal", u"Links", u"Wydte",  u"Regs", u"Bo",
-                                                 u"Hoog",   u"Onder", u"Bladsy", u"Font"};
+const db::StoredName kFields[LayoutRowCount] = {db::col::Aantal, db::col::Links,  db::col::Wydte,
+                                                db::col::Regs,   db::col::Bo,     db::col::Hoog,
+                                                db::col::Onder,  db::col::Bladsy, db::col::Font};
 
 } // namespace
 
-QString layoutField(int row) { return QString::fromUtf16(kFields[row]); }
+QString layoutField(int row) { return kFields[row]; }
 
 LabelLayout layoutValues(const LayoutTexts &texts)
 {
