@@ -662,7 +662,7 @@ struct Column {
 /// otherwise) and the columns of its listing.
 struct CheckLayout {
     Walks walks;
-    const char16_t *table;
+    std::optional<db::StoredName> table;
     std::vector<Column> columns;
 };
 
@@ -672,29 +672,29 @@ const std::vector<Column> kOtherEventColumns = {
     {u"Item", u"Event", 1500}, {u"AGes", u"OGen", 800},    {u"AOud", u"OAge", 800}};
 
 const CheckLayout kLayouts[DataTest::kChecks] = {
-    {Walks::Teams, u"AtlD20", {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
+    {Walks::Teams, db::table::AtlD20, {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
     {Walks::Athletes,
-     u"AtlD30",
+     db::table::AtlD30,
      {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2500},
       {u"Van", u"Surname", 2500},
       {u"Ges", u"Gen", 800},
       {u"Oud", u"Age", 800},
       {u"Item", u"Event", 1500}}},
-    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
-    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
+    {Walks::Athletes, db::table::AtlD37, kOtherEventColumns},
+    {Walks::Athletes, db::table::AtlD37, kOtherEventColumns},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2500},
       {u"Van", u"Surname", 2500},
       {u"Ges", u"Gen", 800},
       {u"Oud", u"Age", 800},
       {u"Item", u"Event", 2000}}},
-    {Walks::Entries, u"AtlD37", {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
+    {Walks::Entries, db::table::AtlD37, {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2200},
       {u"Van", u"Surname", 2300},
       {u"Ges", u"Gen", 600},
@@ -702,17 +702,17 @@ const CheckLayout kLayouts[DataTest::kChecks] = {
       {u"Item", u"Event", 1500},
       {u"Vlak1", u"Lev1", 1200},
       {u"Vlak2", u"Lev2", 1200}}},
-    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
-    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
+    {Walks::Items, db::table::AtlD40, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Items, db::table::AtlD40, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
     {Walks::RecordSets,
-     nullptr,
+     std::nullopt,
      {{u"Stel", u"Set", 1600}, {u"Simb", u"Symb", 1000}, {u"Aktief", u"Active", 1000}, {u"Aantal", u"Number", 1000}}},
-    {Walks::Items, nullptr, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
-    {Walks::Nothing, nullptr, {{u"Tipe fout", u"Error type", 4000}}},
+    {Walks::Items, std::nullopt, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Nothing, std::nullopt, {{u"Tipe fout", u"Error type", 4000}}},
     {Walks::Athletes,
-     nullptr,
+     std::nullopt,
      {{u"Atleet 1", u"Athlete 1", 3400}, {u"Atleet 2", u"Athlete 2", 3400}, {u"Span", u"Team", 2000}}},
-    {Walks::Nothing, nullptr, {}},
+    {Walks::Nothing, std::nullopt, {}},
 };
 
 /// An empty listing of a check: its headings and widths.
@@ -1260,7 +1260,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     default: {
         if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
             return report;
-        QString table = QString::fromUtf16(kLayouts[check - 1].table);
+        QString table = *kLayouts[check - 1].table;
         QSet<long long> doomed;
         if (check == 2 && cache().athletes().empty()) {
             // No athlete at all: every entry row belongs to nobody.
@@ -1282,8 +1282,8 @@ RepairReport DataTest::repair(int check, const Progress &progress)
 
 void clearResultFields(db::Recordset &rs, bool wind)
 {
-    for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
-        rs.setValue(QLatin1String(field), 0);
+    for (const db::StoredName field : {db::col::Pres, db::col::Plek, db::col::Pnt, db::col::Tpnt, db::col::Tvw})
+        rs.setValue(field, 0);
     if (wind)
         rs.setValue(db::col::Wind, 0);
     rs.setValue(db::col::Rk, u" "_qs);

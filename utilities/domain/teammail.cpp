@@ -9,7 +9,7 @@
 namespace dovrin::utilities {
 
 namespace {
-constexpr const char16_t *kContactFields[] = {u"Bestuurder", u"Tel", u"Epos"};
+constexpr db::StoredName kContactFields[] = {db::col::Bestuurder, db::col::Tel, db::col::Epos};
 
 QString contactField(const TeamContact &t, int i) { return i == 0 ? t.Bestuurder : i == 1 ? t.Tel : t.Epos; }
 
@@ -31,7 +31,7 @@ ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamConta
         const TeamContact &was = shown[i];
         QVariantHash loaded, ours;
         for (int f = 0; f < 3; ++f) {
-            const QString field = QString::fromUtf16(kContactFields[f]);
+            const QString field = kContactFields[f];
             const QVariant stored = was.stored.value(field);
             loaded.insert(field, stored);
             // A cell left as shown keeps the stored value, Null included.

@@ -76,16 +76,16 @@ std::optional<QString> EventTables::eventText(long long nommer, bool english) co
     return (english ? t->Ite : t->Ita) + u' ' + d->Nota;
 }
 
-void UtilityData::requireTables(const db::Database &db, std::initializer_list<const char *> tables)
+void UtilityData::requireTables(const db::Database &db, std::initializer_list<db::StoredName> tables)
 {
     QStringList names;
-    for (const char *table : tables)
-        names << QLatin1String(table);
+    for (const db::StoredName table : tables)
+        names << table;
     db::requireTables(db, names);
 }
 
 std::unique_ptr<db::Database> UtilityData::openReference(const QString &name,
-                                                         std::initializer_list<const char *> tables)
+                                                         std::initializer_list<db::StoredName> tables)
 {
     auto db = db::openInFolder(m_programFolder, name);
     requireTables(*db, tables);
@@ -112,12 +112,12 @@ bool UtilityData::openMeetData(const QString &programFolder)
     m_programFolder = withClosingSeparator(programFolder);
     m_activeDataPath.clear();
     try {
-        auto paths = openReference(u"Kvd07.mdb"_qs, {"Paths"});
-        m_events19 = openReference(u"Kvd06.mdb"_qs, {"AtlD18", "AtlD19"});
-        auto officials = openReference(u"Kvd01.mdb"_qs, {"AtlD80", "AtlD81"});
-        m_events10 = openReference(u"Kvd11.mdb"_qs, {"AtlD10", "AtlD11"});
-        auto history = openReference(u"Kvd02.mdb"_qs, {"AtlD65", "AtlD66"});
-        auto programs = openReference(u"Kvd03.mdb"_qs, {"Prog"});
+        auto paths = openReference(u"Kvd07.mdb"_qs, {db::table::Paths});
+        m_events19 = openReference(u"Kvd06.mdb"_qs, {db::table::AtlD18, db::table::AtlD19});
+        auto officials = openReference(u"Kvd01.mdb"_qs, {db::table::AtlD80, db::table::AtlD81});
+        m_events10 = openReference(u"Kvd11.mdb"_qs, {db::table::AtlD10, db::table::AtlD11});
+        auto history = openReference(u"Kvd02.mdb"_qs, {db::table::AtlD65, db::table::AtlD66});
+        auto programs = openReference(u"Kvd03.mdb"_qs, {db::table::Prog});
 
         // The pointer row must be there: without it the program cannot know which meeting is current.
         bool pointerRow = false;
