@@ -759,7 +759,7 @@ void CaptureStore::scratched(long long number, bool relay)
     if (db::StoredValue *loaded = m_loaded.find(number)) {
         const QStringList &fields = savedFields(relay);
         for (int f = 0; f < fields.size(); ++f)
-            if (fields[f] == u"Rk")
+            if (fields[f] == db::col::Rk.view())
                 loaded[f] = db::StoredValue::of(QString());
             else if (QStringList{db::col::Pres, db::col::Plek, db::col::Tpnt, db::col::Pnt, db::col::Wind}.contains(
                          fields[f]))

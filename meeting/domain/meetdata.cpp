@@ -68,8 +68,8 @@ QString MeetData::openMeetData(const QString &programFolder)
     }
 
     definitions.clear();
-    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
-    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
+    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, db::table::AtlD10, db::table::AtlD11, true);
+    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, db::table::AtlD19, db::table::AtlD18, false);
 
     settings = unreadMeetSettingsForCapture();
     ageLimits = {};
@@ -103,9 +103,9 @@ meet::MeetSettings unreadMeetSettingsForCapture()
 
 namespace {
 
-std::optional<int> storedInt(const db::Recordset &rs, const char *f)
+std::optional<int> storedInt(const db::Recordset &rs, db::StoredName f)
 {
-    const QVariant v = rs.value(QString::fromLatin1(f));
+    const QVariant v = rs.value(f);
     if (!v.isValid() || v.toString().trimmed().isEmpty())
         return std::nullopt;
     return leadingInt(v.toString());
@@ -116,23 +116,23 @@ std::optional<int> storedInt(const db::Recordset &rs, const char *f)
 meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
 {
     meet::MeetSettings s = unreadMeetSettingsForCapture();
-    const auto integer = [&](const char *f) { return storedInt(rs, f).value_or(0); };
-    const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
-    s.MinGrens = integer("MinGrens");
-    s.MaxGrens = integer("MaxGrens");
-    s.Hoogte = integer("Hoogte");
-    s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag"); // rounded to a whole number, as capture compares it
-    s.ResFmt = integer("ResFmt");
-    s.Nommers = text("Nommers");
-    s.TabPnt = text("TabPnt");
-    s.Opm = text("Opm");
-    s.Plek = text("Plek");
-    s.Tabel = integer("Tabel");
-    s.Datum = text("Datum");
-    s.Datum2 = text("Datum2");
-    s.Datum3 = text("Datum3");
-    s.Dae = integer("Dae");
+    const auto integer = [&](db::StoredName f) { return storedInt(rs, f).value_or(0); };
+    const auto text = [&](db::StoredName f) { return rs.text(f); };
+    s.MinGrens = integer(db::col::MinGrens);
+    s.MaxGrens = integer(db::col::MaxGrens);
+    s.Hoogte = integer(db::col::Hoogte);
+    s.Aantplk = integer(db::col::Aantplk);
+    s.Geslag = integer(db::col::Geslag); // rounded to a whole number, as capture compares it
+    s.ResFmt = integer(db::col::ResFmt);
+    s.Nommers = text(db::col::Nommers);
+    s.TabPnt = text(db::col::TabPnt);
+    s.Opm = text(db::col::Opm);
+    s.Plek = text(db::col::Plek);
+    s.Tabel = integer(db::col::Tabel);
+    s.Datum = text(db::col::Datum);
+    s.Datum2 = text(db::col::Datum2);
+    s.Datum3 = text(db::col::Datum3);
+    s.Dae = integer(db::col::Dae);
     return s;
 }
 
@@ -142,10 +142,11 @@ void MeetData::readSettings()
     if (rs.eof())
         return;
     settings = meetSettingsForCapture(rs);
-    ageLimits = {mapLowerAgeLimit(storedInt(rs, "MinGrens")), mapUpperAgeLimit(storedInt(rs, "MaxGrens"))};
+    ageLimits = {mapLowerAgeLimit(storedInt(rs, db::col::MinGrens)),
+                 mapUpperAgeLimit(storedInt(rs, db::col::MaxGrens))};
 }
 
-void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
+void MeetData::readCatalogue(const QString &fileName, DataFile which, db::StoredName defTable, db::StoredName typeTable,
                              bool official)
 {
     try {

@@ -404,8 +404,8 @@ WriteResult NextRound::saveNextRound(bool replaceResults)
             rs.addNew();
             rs.setValue(db::col::Nommer, slot.athleteNumber);
             rs.setValue(db::col::Tnom, m_session.currentEvent);
-            for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt"})
-                rs.setValue(QString::fromUtf16(f), 0);
+            for (const db::StoredName f : {db::col::Pres, db::col::Plek, db::col::Tpnt, db::col::Pnt})
+                rs.setValue(f, 0);
             if (!relayItem)
                 rs.setValue(db::col::Wind, 0);
             rs.setValue(db::col::Been, slot.heat.value_or(0));
