@@ -91,10 +91,11 @@ void ReportData::openReportDatabases(const QString &programFolder)
             note(db::tablesMissing(m_meeting->path(), missing), false, true);
         // A table without a field the reports read refuses the file whole: nothing is read or repaired in it.
         QStringList present;
-        for (const char *table :
-             {"AtlD00", "AtlD14", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"})
-            if (m_meeting->hasTable(QLatin1String(table)))
-                present << QLatin1String(table);
+        for (const db::StoredName table :
+             {db::table::AtlD00, db::table::AtlD14, db::table::AtlD20, db::table::AtlD28, db::table::AtlD30,
+              db::table::AtlD37, db::table::AtlD40, db::table::AtlD60, db::table::AtlD61})
+            if (m_meeting->hasTable(table))
+                present << table;
         try {
             db::requireLayout(*m_meeting, schema::meetingFile(), present);
         } catch (const db::Error &e) {
@@ -146,23 +147,21 @@ void ReportData::loadFolderPaths()
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         // Each empty field takes its own default; the others are read on.
-        auto field = [&](const char *name) {
-            return rs.hasField(QLatin1String(name)) ? rs.value(QLatin1String(name)) : QVariant();
-        };
-        auto folder = [&](const char *name, QString &member) {
+        auto field = [&](db::StoredName name) { return rs.hasField(name) ? rs.value(name) : QVariant(); };
+        auto folder = [&](db::StoredName name, QString &member) {
             const QVariant v = field(name);
             if (!db::isBlank(v))
                 member = withClosingSeparator(v.toString());
         };
-        auto name = [&](const char *fieldName, QString &member) {
+        auto name = [&](db::StoredName fieldName, QString &member) {
             const QVariant v = field(fieldName);
             if (!db::isBlank(v))
                 member = v.toString().trimmed();
         };
-        folder("Word", p.Word);
-        folder("Data", p.Data);
-        name("Rep", p.Rep);
-        name("WP", p.WP);
+        folder(db::col::Word, p.Word);
+        folder(db::col::Data, p.Data);
+        name(db::col::Rep, p.Rep);
+        name(db::col::WP, p.WP);
     }
     m_paths = p;
 }

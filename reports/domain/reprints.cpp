@@ -99,10 +99,10 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
     db::Recordset &rs = *(relay ? m_rsRelays : m_rsEntries);
     for (int position : found->second) {
         rs.setAbsolutePosition(position);
-        const auto value = [&rs](const char16_t *field) { return rs.value(QString::fromUtf16(field)); };
-        const QVariant tPnt = value(u"Tpnt"), Plek = value(u"Plek"), Been = value(u"Been");
-        const auto number = numberOf(value(u"Nommer"));
-        const auto pres = numberOf(value(u"Pres"));
+        const auto value = [&rs](db::StoredName field) { return rs.value(field); };
+        const QVariant tPnt = value(db::col::Tpnt), Plek = value(db::col::Plek), Been = value(db::col::Been);
+        const auto number = numberOf(value(db::col::Nommer));
+        const auto pres = numberOf(value(db::col::Pres));
         if (!number || !pres || *pres <= 0)
             continue;
         const double teamNumber = relay ? *number : teamOfAthlete(*number);
@@ -114,11 +114,11 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
         c[0] = cellText(tPnt);
         c[1] = cellText(Plek);
         c[2] = resultPerformanceText(*pres, eventType);
-        c[3] = cellText(value(u"Rk"));
-        c[4] = cellText(value(u"Pnt"));
+        c[3] = cellText(value(db::col::Rk));
+        c[4] = cellText(value(db::col::Pnt));
         c[9] = team->second.Afkort;
         c[11] = cellText(Been);
-        c[12] = cellText(value(u"Tvw"));
+        c[12] = cellText(value(db::col::Tvw));
         if (relay) {
             c[5] = c[8] = c[10] = u" "_qs;
             c[7] = team->second.Naam;
@@ -126,7 +126,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
             const auto athlete = m_athletes.find({teamNumber, runningOfAthlete(*number)});
             if (athlete == m_athletes.end())
                 continue;
-            c[5] = cellText(value(u"Wind"));
+            c[5] = cellText(value(db::col::Wind));
             c[7] = athlete->second.Naam;
             c[8] = athlete->second.Van;
             c[10] = cellText(athlete->second.Bnom);
