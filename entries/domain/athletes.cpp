@@ -145,7 +145,7 @@ namespace {
 
 /// The fields of the record a save writes, with the grid column each comes from.
 struct AthleteField {
-    const char16_t *field;
+    db::StoredName field;
     int column;
     QVariant value;
 };
@@ -166,12 +166,12 @@ namespace {
 std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
 {
     return {
-        {u"Bnom", ColVest, row.cell(ColVest)},
-        {u"Naam", ColName, row.cell(ColName)},
-        {u"Van", ColSurname, row.surname()},
-        {u"ID", ColId, row.cell(ColId)},
-        {u"Oud", ColAge, typedAge(row.cell(ColAge)).value_or(0)},
-        {u"SM", ColGender, genderCode},
+        {db::col::Bnom, ColVest, row.cell(ColVest)},
+        {db::col::Naam, ColName, row.cell(ColName)},
+        {db::col::Van, ColSurname, row.surname()},
+        {db::col::ID, ColId, row.cell(ColId)},
+        {db::col::Oud, ColAge, typedAge(row.cell(ColAge)).value_or(0)},
+        {db::col::SM, ColGender, genderCode},
     };
 }
 
@@ -203,7 +203,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
         rs.setValue(db::col::Nommer, saved.running);
         rs.setValue(db::col::SpanNo, row.team());
         for (const AthleteField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.value);
+            rs.setValue(QString(f.field), f.value);
         rs.update();
         saved.rowId = meeting.lastInsertRowId();
     } else if (loaded) {
@@ -212,7 +212,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
         QVariantHash ours = loaded->stored;
         for (const AthleteField &f : fields)
             if (row.cell(f.column) != shown.value(f.column))
-                ours.insert(QString::fromUtf16(f.field), f.value);
+                ours.insert(QString(f.field), f.value);
         const db::RowSave result =
             db::saveChangedFields(meeting, db::table::AtlD30, row.rowId(), loaded->stored, ours, onConflict);
         if (result.status != db::RowSave::Status::Saved) {
@@ -230,7 +230,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
         rs.setValue(db::col::Nommer, row.running());
         rs.setValue(db::col::SpanNo, row.team());
         for (const AthleteField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.value);
+            rs.setValue(QString(f.field), f.value);
         rs.update();
         saved.rowId = row.rowId();
     }

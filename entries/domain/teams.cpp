@@ -45,7 +45,7 @@ namespace {
 
 /// The fields a team save writes, with what the user typed, and what the screen showed of each.
 struct TeamField {
-    const char16_t *field;
+    db::StoredName field;
     QVariant typed;
     QString typedText, shownText;
 };
@@ -56,20 +56,20 @@ std::vector<TeamField> teamFields(const TeamInput &in)
     const QString name = db::cutToLength(in.name.trimmed(), 25);
     const QString abbreviation = db::cutToLength(in.abbreviation.trimmed(), 6);
     return {
-        {u"Naam", name, in.name, t.Naam},
-        {u"Afkort", abbreviation, in.abbreviation, t.Afkort},
-        {u"SM", u"S"_qs, u"S"_qs, t.SM},
-        {u"Vrgee", leadingNumber(in.handicap), in.handicap, t.handicapText()},
-        {u"Kleure", in.Kleure, in.Kleure, shownDetail(t.Kleure)},
-        {u"Plek", in.Plek, in.Plek, shownDetail(t.Plek)},
-        {u"Adres1", in.Adres1, in.Adres1, shownDetail(t.Adres1)},
-        {u"Adres2", in.Adres2, in.Adres2, shownDetail(t.Adres2)},
-        {u"Pkode", in.Pkode, in.Pkode, shownDetail(t.Pkode)},
-        {u"Tel", in.Tel, in.Tel, shownDetail(t.Tel)},
-        {u"Self", in.Self, in.Self, shownDetail(t.Self)},
-        {u"Bestuurder", in.Bestuurder, in.Bestuurder, shownDetail(t.Bestuurder)},
-        {u"Epos", in.Epos, in.Epos, shownDetail(t.Epos)},
-        {u"Fax", in.Fax, in.Fax, shownDetail(t.Fax)},
+        {db::col::Naam, name, in.name, t.Naam},
+        {db::col::Afkort, abbreviation, in.abbreviation, t.Afkort},
+        {db::col::SM, u"S"_qs, u"S"_qs, t.SM},
+        {db::col::Vrgee, leadingNumber(in.handicap), in.handicap, t.handicapText()},
+        {db::col::Kleure, in.Kleure, in.Kleure, shownDetail(t.Kleure)},
+        {db::col::Plek, in.Plek, in.Plek, shownDetail(t.Plek)},
+        {db::col::Adres1, in.Adres1, in.Adres1, shownDetail(t.Adres1)},
+        {db::col::Adres2, in.Adres2, in.Adres2, shownDetail(t.Adres2)},
+        {db::col::Pkode, in.Pkode, in.Pkode, shownDetail(t.Pkode)},
+        {db::col::Tel, in.Tel, in.Tel, shownDetail(t.Tel)},
+        {db::col::Self, in.Self, in.Self, shownDetail(t.Self)},
+        {db::col::Bestuurder, in.Bestuurder, in.Bestuurder, shownDetail(t.Bestuurder)},
+        {db::col::Epos, in.Epos, in.Epos, shownDetail(t.Epos)},
+        {db::col::Fax, in.Fax, in.Fax, shownDetail(t.Fax)},
     };
 }
 
@@ -99,14 +99,14 @@ TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vecto
         rs.addNew();
         rs.setValue(db::col::Nommer, out.Nommer);
         for (const TeamField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.typed);
+            rs.setValue(QString(f.field), f.typed);
         rs.update();
     } else {
         out.Nommer = team.Nommer;
         // Only what the user changed on the screen is written, so another program's work stays.
         QVariantHash ours = team.loaded.stored;
         for (const TeamField &f : fields) {
-            const QString field = QString::fromUtf16(f.field);
+            const QString field = QString(f.field);
             if (f.typedText != f.shownText)
                 ours.insert(field, f.typed);
         }

@@ -43,8 +43,8 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
 
     db::Query q(db::table::AtlD30);
     q.whereEq(db::col::SpanNo, team);
-    for (const char16_t *f : {u"Span", u"SM", u"Van", u"Naam", u"Oud"})
-        q.orderedBy(QString::fromUtf16(f));
+    for (const db::StoredName f : {db::col::Span, db::col::SM, db::col::Van, db::col::Naam, db::col::Oud})
+        q.orderedBy(f);
     db::Recordset rs(meeting, q);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ExportAthlete a;

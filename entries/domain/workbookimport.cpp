@@ -65,14 +65,14 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
         rs.setValue(db::col::Nommer, number);
         rs.setValue(db::col::Vrgee, 1);
     }
-    const std::pair<const char16_t *, const QString *> fields[] = {
-        {u"Naam", &w.Naam},     {u"Afkort", &w.Afkort}, {u"Bestuurder", &w.Bestuurder},
-        {u"Adres1", &w.Adres1}, {u"Adres2", &w.Adres2}, {u"Plek", &w.Plek},
-        {u"Pkode", &w.Pkode},   {u"Tel", &w.Tel},       {u"Fax", &w.Fax},
-        {u"Self", &w.Self},     {u"Epos", &w.Epos},
+    const std::pair<db::StoredName, const QString *> fields[] = {
+        {db::col::Naam, &w.Naam},     {db::col::Afkort, &w.Afkort}, {db::col::Bestuurder, &w.Bestuurder},
+        {db::col::Adres1, &w.Adres1}, {db::col::Adres2, &w.Adres2}, {db::col::Plek, &w.Plek},
+        {db::col::Pkode, &w.Pkode},   {db::col::Tel, &w.Tel},       {db::col::Fax, &w.Fax},
+        {db::col::Self, &w.Self},     {db::col::Epos, &w.Epos},
     };
     for (const auto &[field, value] : fields)
-        rs.setValue(QString::fromUtf16(field), *value);
+        rs.setValue(field, *value);
     rs.update();
     return {number, !match};
 }

@@ -13,14 +13,15 @@ const QString kOwnerTable = db::table::AtlD03;
 
 // The record's fields in the order of OwnerData.
 struct FieldRef {
-    const char16_t *field;
+    db::StoredName field;
     QString OwnerData::*member;
 };
 const FieldRef kFields[] = {
-    {u"Eienaar", &OwnerData::name}, {u"Adr1", &OwnerData::address1},    {u"Adr2", &OwnerData::address2},
-    {u"Plek", &OwnerData::place},   {u"Pcode", &OwnerData::postalCode}, {u"Telw", &OwnerData::telephone},
-    {u"Fax", &OwnerData::fax},      {u"Kontak", &OwnerData::contact},   {u"Sel", &OwnerData::contactNumber},
-    {u"Epos", &OwnerData::email},
+    {db::col::Eienaar, &OwnerData::name},      {db::col::Adr1, &OwnerData::address1},
+    {db::col::Adr2, &OwnerData::address2},     {db::col::Plek, &OwnerData::place},
+    {db::col::Pcode, &OwnerData::postalCode},  {db::col::Telw, &OwnerData::telephone},
+    {db::col::Fax, &OwnerData::fax},           {db::col::Kontak, &OwnerData::contact},
+    {db::col::Sel, &OwnerData::contactNumber}, {db::col::Epos, &OwnerData::email},
 };
 
 /// Runs `use` on the owner record; throws db::Error when the file, the table or the record is missing.
@@ -51,7 +52,7 @@ OwnerData readOwnerData(const QString &programFolder)
     return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
         OwnerData data;
         for (const FieldRef &f : kFields)
-            data.*f.member = rs.text(QString::fromUtf16(f.field));
+            data.*f.member = rs.text(QString(f.field));
         return data;
     });
 }
@@ -61,7 +62,7 @@ void saveOwnerData(const QString &programFolder, const OwnerData &data)
     onOwnerRecord(programFolder, [&](db::Recordset &rs) {
         rs.edit();
         for (const FieldRef &f : kFields)
-            rs.setValue(QString::fromUtf16(f.field), data.*f.member);
+            rs.setValue(QString(f.field), data.*f.member);
         rs.update();
     });
 }

@@ -21,13 +21,13 @@ MeetLimits loadMeetLimits(db::Database &meeting)
     db::Recordset rs(meeting, db::Query(db::table::AtlD00));
     rs.requireRecord();
     MeetLimits limits;
-    const auto number = [&](const char16_t *field) { return leadingNumber(rs.text(QString::fromUtf16(field))); };
+    const auto number = [&](db::StoredName field) { return leadingNumber(rs.text(field)); };
     if (!db::isBlank(rs.value(db::col::MinGrens)))
-        limits.ageMin = ageForCode(int(number(u"MinGrens")));
+        limits.ageMin = ageForCode(int(number(db::col::MinGrens)));
     if (!db::isBlank(rs.value(db::col::MaxGrens)))
-        limits.ageMax = ageForCode(int(number(u"MaxGrens")));
+        limits.ageMax = ageForCode(int(number(db::col::MaxGrens)));
     if (!db::isBlank(rs.value(db::col::Hoogte)))
-        limits.altitude = meet::altitudeBand(number(u"Hoogte"));
+        limits.altitude = meet::altitudeBand(number(db::col::Hoogte));
     return limits;
 }
 
