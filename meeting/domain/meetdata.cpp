@@ -56,7 +56,7 @@ QString MeetData::openMeetData(const QString &programFolder)
         // Files made before the entry tables had their lookup indexes get them now, when they can be had.
         // An item reads only its round's rows: found by index, not by reading every round of the event.
         static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
-        const db::LookupIndex round{"AtlD37_round", "AtlD37", roundKey.constData()};
+        const db::LookupIndex round{"AtlD37_round", db::table::AtlD37, roundKey.constData()};
         db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
         // An item saved inside a larger write keeps the pages it changes for undoing just that item in
         // memory; loading an item reads its rows from all over the file, and kept pages make that cost
