@@ -152,9 +152,9 @@ bool ensureKeyIndexes(Database &db, const schema::FileDef &def, int waitMs, std:
     // Each extra index in a write of its own: one the file cannot take leaves the others made.
     std::vector<QStringList> writes{missing};
     for (const LookupIndex &x : extra)
-        if (db.hasTable(QLatin1String(x.table)) && !has(QLatin1String(x.name)))
+        if (db.hasTable(x.table) && !has(QLatin1String(x.name)))
             writes.push_back({u"CREATE INDEX IF NOT EXISTS "_qs + quoteName(QLatin1String(x.name)) + u" ON "_qs
-                              + quoteName(QLatin1String(x.table)) + u" ("_qs + QLatin1String(x.on) + u')'});
+                              + quoteName(x.table) + u" ("_qs + QLatin1String(x.on) + u')'});
     bool made = true;
     db.setBusyTimeout(waitMs);
     for (const QStringList &statements : writes) {

@@ -23,7 +23,7 @@ QStringList missingLayout(const Database &db, const schema::FileDef &def);
 /// A lookup index one program needs beside the tables' key indexes, e.g. on an expression.
 struct LookupIndex {
     const char *name;
-    const char *table;
+    QString table; ///< a stored table name
     const char *on; ///< the indexed columns and expressions, as SQL
 };
 

@@ -3,6 +3,7 @@
 #include "common/core/paths.h"
 #include "common/db/initialiser.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/schema/schema.h"
 
 namespace dovrin::db {
@@ -14,11 +15,11 @@ QString baseMeetingFile(const QString &programFolder)
 
 MeetingFilePointer readMeetingFilePointer(const Database &programs)
 {
-    Recordset rs(const_cast<Database &>(programs), Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    Recordset rs(const_cast<Database &>(programs), Query(db::table::Prog).orderedBy(db::col::Orde));
     MeetingFilePointer pointer;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        if (rs.number(u"Orde"_qs) == kMeetingPointerOrde)
-            pointer = {rs.text(u"AfrT"_qs), rs.text(u"Afr"_qs)};
+        if (rs.number(db::col::Orde) == kMeetingPointerOrde)
+            pointer = {rs.text(db::col::AfrT), rs.text(db::col::Afr)};
     return pointer;
 }
 
@@ -39,19 +40,20 @@ QString resolveMeetingFile(const QString &programFolder)
 void writeMeetingFilePointer(Database &programs, const QString &folder, const QString &fileName)
 {
     Transaction tx(programs);
-    Recordset rs(programs, Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    Recordset rs(programs, Query(db::table::Prog).orderedBy(db::col::Orde));
     bool found = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.number(u"Orde"_qs) != kMeetingPointerOrde)
+        if (rs.number(db::col::Orde) != kMeetingPointerOrde)
             continue;
         rs.edit();
-        rs.setValue(u"Afr"_qs, fileName);
-        rs.setValue(u"AfrT"_qs, withClosingSeparator(folder));
+        rs.setValue(db::col::Afr, fileName);
+        rs.setValue(db::col::AfrT, withClosingSeparator(folder));
         rs.update();
         found = true;
     }
     if (!found)
-        throw Error(ErrorKind::NoCurrentRecord, programs.path(), u"Prog"_qs, u"No meeting-file pointer row in Prog"_qs);
+        throw Error(ErrorKind::NoCurrentRecord, programs.path(), db::table::Prog,
+                    u"No meeting-file pointer row in Prog"_qs);
     tx.commit();
 }
 
@@ -68,11 +70,11 @@ std::unique_ptr<Database> openInFolder(const QString &programFolder, const QStri
 Options readOptions(const QString &programFolder)
 {
     auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
-    Recordset rs(*db, Query(u"Opsies"_qs));
+    Recordset rs(*db, Query(db::table::Opsies));
     rs.requireRecord();
     Options o;
-    o.taal = int(rs.integer(u"Taal"_qs));
-    o.owner = rs.text(u"ProgId"_qs);
+    o.taal = int(rs.integer(db::col::Taal));
+    o.owner = rs.text(db::col::ProgId);
     return o;
 }
 
@@ -80,11 +82,11 @@ void writeOptions(const QString &programFolder, const Options &options)
 {
     auto db = openInFolder(programFolder, u"Kvd05.mdb"_qs);
     Transaction tx(*db);
-    Recordset rs(*db, Query(u"Opsies"_qs));
+    Recordset rs(*db, Query(db::table::Opsies));
     rs.requireRecord();
     rs.edit();
-    rs.setValue(u"Taal"_qs, options.taal);
-    rs.setValue(u"ProgId"_qs, options.owner);
+    rs.setValue(db::col::Taal, options.taal);
+    rs.setValue(db::col::ProgId, options.owner);
     rs.update();
     tx.commit();
 }

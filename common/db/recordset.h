@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/db/database.h"
+#include "common/db/schema/names.h"
 
 #include <QHash>
 #include <QString>
@@ -33,6 +34,7 @@ struct Query {
 
     Query(QString t) : table(std::move(t)) { }
     Query(const char *t) : table(QString::fromLatin1(t)) { }
+    Query(StoredName t) : table(t) { }
     Query &whereEq(const QString &field, const QVariant &v)
     {
         where.push_back({field, v, Condition::Op::Eq});

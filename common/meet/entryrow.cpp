@@ -2,6 +2,7 @@
 
 #include "common/db/recordrows.h"
 #include "common/db/rowreader.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::meet {
 
@@ -12,9 +13,9 @@ enum RowField { Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Tvw, Rk,
 
 const QStringList &fieldNames()
 {
-    static const QStringList names{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs,
-                                   u"Pres"_qs,   u"Plek"_qs, u"Pnt"_qs,   u"Tpnt"_qs, u"Tvw"_qs,
-                                   u"Rk"_qs,     u"PB1"_qs,  u"PB2"_qs,   u"Wind"_qs};
+    static const QStringList names{db::col::Nommer, db::col::Tnom, db::col::Uvlak, db::col::Been, db::col::Baan,
+                                   db::col::Pres,   db::col::Plek, db::col::Pnt,   db::col::Tpnt, db::col::Tvw,
+                                   db::col::Rk,     db::col::PB1,  db::col::PB2,   db::col::Wind};
     return names;
 }
 
@@ -91,12 +92,13 @@ EntryRow readEntryRow(const db::RowReader &rows, bool withWind)
 void addNewEntryRow(db::Recordset &rs, bool withWind)
 {
     rs.addNew();
-    for (const char16_t *zero : {u"Been", u"Baan", u"Pres", u"Plek", u"Pnt", u"Tpnt", u"PB2"})
-        rs.setValue(QString::fromUtf16(zero), 0);
+    for (const db::StoredName zero :
+         {db::col::Been, db::col::Baan, db::col::Pres, db::col::Plek, db::col::Pnt, db::col::Tpnt, db::col::PB2})
+        rs.setValue(zero, 0);
     if (withWind)
-        rs.setValue(u"Wind"_qs, 0);
-    rs.setValue(u"Rk"_qs, QString());
-    rs.setValue(u"PB1"_qs, u"0"_qs);
+        rs.setValue(db::col::Wind, 0);
+    rs.setValue(db::col::Rk, QString());
+    rs.setValue(db::col::PB1, u"0"_qs);
 }
 
 } // namespace dovrin::meet

@@ -2,35 +2,36 @@
 
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::meet {
 
 EventDefinition readEventDefinition(const db::Recordset &rs)
 {
     EventDefinition d;
-    d.Nommer = int(rs.integer(u"Nommer"_qs));
-    d.Tipe = int(rs.integer(u"Tipe"_qs));
-    d.SM = rs.text(u"SM"_qs);
-    d.Oud = int(rs.integer(u"Oud"_qs));
-    d.Besk = int(leadingNumber(rs.text(u"Besk"_qs)));
-    d.Nota = rs.text(u"Nota"_qs);
-    d.Amp = rs.text(u"Amp"_qs);
+    d.Nommer = int(rs.integer(db::col::Nommer));
+    d.Tipe = int(rs.integer(db::col::Tipe));
+    d.SM = rs.text(db::col::SM);
+    d.Oud = int(rs.integer(db::col::Oud));
+    d.Besk = int(leadingNumber(rs.text(db::col::Besk)));
+    d.Nota = rs.text(db::col::Nota);
+    d.Amp = rs.text(db::col::Amp);
     return d;
 }
 
 EventType readEventType(const db::Recordset &rs)
 {
     EventType t;
-    t.Nom = int(leadingNumber(rs.text(u"Nom"_qs)));
-    t.Ita = rs.text(u"Ita"_qs);
-    t.Bska = rs.text(u"Bska"_qs);
-    t.Ite = rs.text(u"Ite"_qs);
-    t.Bske = rs.text(u"Bske"_qs);
-    if (rs.hasField(u"Reg"_qs))
-        t.Reg = rs.number(u"Reg"_qs);
-    if (!rs.hasField(u"Tipe"_qs))
+    t.Nom = int(leadingNumber(rs.text(db::col::Nom)));
+    t.Ita = rs.text(db::col::Ita);
+    t.Bska = rs.text(db::col::Bska);
+    t.Ite = rs.text(db::col::Ite);
+    t.Bske = rs.text(db::col::Bske);
+    if (rs.hasField(db::col::Reg))
+        t.Reg = rs.number(db::col::Reg);
+    if (!rs.hasField(db::col::Tipe))
         return t;
-    t.Tipe = int(rs.integer(u"Tipe"_qs));
+    t.Tipe = int(rs.integer(db::col::Tipe));
     static const std::array<QString, 11> heights = [] {
         std::array<QString, 11> names;
         for (size_t i = 0; i < names.size(); ++i)

@@ -3,6 +3,7 @@
 #include "common/core/paths.h"
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -43,7 +44,8 @@ QString FolderPaths::documentPath(const QString &baseName, const QString &extens
 
 namespace {
 
-const char *const kDocumentFields[] = {"Prog", "Team", "Stick", "Draw", "Sum", "Rep", "xTeam", "xNTeam"};
+const db::StoredName kDocumentFields[] = {db::col::Prog, db::col::Team, db::col::Stick, db::col::Draw,
+                                          db::col::Sum,  db::col::Rep,  db::col::xTeam, db::col::xNTeam};
 
 FolderPaths defaultSet(const QString &programFolder, PathDefaults defaults)
 {
@@ -87,14 +89,14 @@ void moveToRecord(db::Recordset &rs, bool second)
                         second ? u"Paths holds no second record"_qs : u"Paths holds no record"_qs);
 }
 
-void writeFields(db::Database &paths, bool second, std::initializer_list<std::pair<const char *, QString>> values)
+void writeFields(db::Database &paths, bool second, std::initializer_list<std::pair<db::StoredName, QString>> values)
 {
     db::Transaction tx(paths);
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, second);
     rs.edit();
     for (const auto &[field, value] : values)
-        rs.setValue(QLatin1String(field), value);
+        rs.setValue(field, value);
     rs.update();
     tx.commit();
 }
@@ -103,22 +105,24 @@ void writeFields(db::Database &paths, bool second, std::initializer_list<std::pa
 
 FolderPaths readFolderPaths(db::Database &paths, const QString &programFolder, PathDefaults defaults)
 {
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     if (rs.eof())
         return defaultSet(programFolder, defaults);
     FolderPaths p;
     rs.moveFirst();
     QString *fields[] = {&p.WP,     &p.Word, &p.SH,   &p.Excel, &p.Outlook, &p.Help, &p.Import, &p.Backup, &p.Data,
                          &p.System, &p.Prog, &p.Team, &p.Stick, &p.Draw,    &p.Sum,  &p.Rep,    &p.xTeam,  &p.xNTeam};
-    const char *names[] = {"WP",     "Word", "SH",   "Excel", "Outlook", "Help", "Import", "Backup", "Data",
-                           "System", "Prog", "Team", "Stick", "Draw",    "Sum",  "Rep",    "xTeam",  "xNTeam"};
+    const db::StoredName names[] = {db::col::WP,   db::col::Word,   db::col::SH,     db::col::Excel, db::col::Outlook,
+                                    db::col::Help, db::col::Import, db::col::Backup, db::col::Data,  db::col::System,
+                                    db::col::Prog, db::col::Team,   db::col::Stick,  db::col::Draw,  db::col::Sum,
+                                    db::col::Rep,  db::col::xTeam,  db::col::xNTeam};
     for (size_t i = 0; i < std::size(names); ++i)
-        if (rs.hasField(QLatin1String(names[i])))
-            *fields[i] = rs.text(QLatin1String(names[i]));
+        if (rs.hasField(names[i]))
+            *fields[i] = rs.text(names[i]);
     rs.moveNext();
     if (!rs.eof()) {
-        p.TimingFolder = rs.text(u"Word"_qs);
-        p.DrawCardFolder = rs.text(u"Excel"_qs);
+        p.TimingFolder = rs.text(db::col::Word);
+        p.DrawCardFolder = rs.text(db::col::Excel);
     }
     return p;
 }
@@ -132,9 +136,15 @@ FolderPaths readFolderPaths(const QString &programFolder, PathDefaults defaults)
 void writeOfficeProgram(db::Database &paths, OfficeProgram which, const QString &programFile, const QString &folder)
 {
     switch (which) {
-    case OfficeProgram::WordProcessor: writeFields(paths, false, {{"WP", programFile}, {"Word", folder}}); break;
-    case OfficeProgram::Spreadsheet: writeFields(paths, false, {{"SH", programFile}, {"Excel", folder}}); break;
-    case OfficeProgram::Mail: writeFields(paths, false, {{"Outlook", programFile}, {"Help", folder}}); break;
+    case OfficeProgram::WordProcessor:
+        writeFields(paths, false, {{db::col::WP, programFile}, {db::col::Word, folder}});
+        break;
+    case OfficeProgram::Spreadsheet:
+        writeFields(paths, false, {{db::col::SH, programFile}, {db::col::Excel, folder}});
+        break;
+    case OfficeProgram::Mail:
+        writeFields(paths, false, {{db::col::Outlook, programFile}, {db::col::Help, folder}});
+        break;
     }
 }
 
@@ -144,11 +154,11 @@ void writeStorageFolder(db::Database &paths, StorageFolder which, const QString 
     static const struct {
         StorageFolder which;
         bool second;
-        const char *field;
+        db::StoredName field;
     } places[] = {
-        {StorageFolder::Import, false, "Import"},  {StorageFolder::Backup, false, "Backup"},
-        {StorageFolder::Data, false, "Data"},      {StorageFolder::Timing, true, "Word"},
-        {StorageFolder::DrawCards, true, "Excel"},
+        {StorageFolder::Import, false, db::col::Import},  {StorageFolder::Backup, false, db::col::Backup},
+        {StorageFolder::Data, false, db::col::Data},      {StorageFolder::Timing, true, db::col::Word},
+        {StorageFolder::DrawCards, true, db::col::Excel},
     };
     for (const auto &p : places)
         if (p.which == which)
@@ -164,13 +174,13 @@ QVariantHash documentNameFields(const DocumentNames &names)
 {
     QVariantHash fields;
     for (size_t i = 0; i < names.size(); ++i)
-        fields.insert(QLatin1String(kDocumentFields[i]), names[i]);
+        fields.insert(kDocumentFields[i], names[i]);
     return fields;
 }
 
 long long documentNamesRowId(db::Database &paths)
 {
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, false);
     return rs.rowId();
 }
@@ -178,11 +188,11 @@ long long documentNamesRowId(db::Database &paths)
 void writeDocumentNames(db::Database &paths, const DocumentNames &names)
 {
     db::Transaction tx(paths);
-    db::Recordset rs(paths, db::Query(u"Paths"_qs));
+    db::Recordset rs(paths, db::Query(db::table::Paths));
     moveToRecord(rs, false);
     rs.edit();
     for (size_t i = 0; i < names.size(); ++i)
-        rs.setValue(QLatin1String(kDocumentFields[i]), names[i]);
+        rs.setValue(kDocumentFields[i], names[i]);
     rs.update();
     tx.commit();
 }

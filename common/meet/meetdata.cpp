@@ -8,6 +8,7 @@
 #include "common/db/meetingfile.h"
 #include "common/db/fields.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/schema/schema.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/events.h"
@@ -75,19 +76,19 @@ void MeetData::loadMeetSettings(const QDate &today)
         return;
     }
     try {
-        db::Recordset rs(*m_meeting, db::Query(u"AtlD00"_qs));
+        db::Recordset rs(*m_meeting, db::Query(db::table::AtlD00));
         if (!rs.eof()) {
-            s.Plek = db::blankOr(rs.value(u"Plek"_qs), QString()).trimmed();
-            s.Opm = db::blankOr(rs.value(u"Opm"_qs), QString()).trimmed();
-            const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
+            s.Plek = db::blankOr(rs.value(db::col::Plek), QString()).trimmed();
+            s.Opm = db::blankOr(rs.value(db::col::Opm), QString()).trimmed();
+            const QDate d = parseStoredDate(rs.text(db::col::Datum));
             if (d.isValid())
                 s.Datum = d;
-            s.Datum2 = rs.text(u"Datum2"_qs);
-            s.Datum3 = rs.text(u"Datum3"_qs);
-            s.Dae = int(db::numberOr(rs.value(u"Dae"_qs), 1));
-            s.MinGrens = ageForCode(int(db::numberOr(rs.value(u"MinGrens"_qs), 6)));
-            s.MaxGrens = ageForCode(int(db::numberOr(rs.value(u"MaxGrens"_qs), kOpenAgeCode)));
-            s.AtItems = db::numberOr(rs.value(u"AtItems"_qs), 4);
+            s.Datum2 = rs.text(db::col::Datum2);
+            s.Datum3 = rs.text(db::col::Datum3);
+            s.Dae = int(db::numberOr(rs.value(db::col::Dae), 1));
+            s.MinGrens = ageForCode(int(db::numberOr(rs.value(db::col::MinGrens), 6)));
+            s.MaxGrens = ageForCode(int(db::numberOr(rs.value(db::col::MaxGrens), kOpenAgeCode)));
+            s.AtItems = db::numberOr(rs.value(db::col::AtItems), 4);
         }
     } catch (const db::Error &e) {
         note(DataFile::Meeting, e);
@@ -114,7 +115,7 @@ void MeetData::loadEventDefinitions()
     m_definitions.clear();
     const auto definition = [this](const db::Recordset &rs) { m_definitions.push_back(meet::readEventDefinition(rs)); };
     readRows(m_catalogue.get(), meet::officialDefinitionsInListOrder(), DataFile::Catalogue, definition);
-    readRows(m_ownCatalogue.get(), db::Query(u"AtlD19"_qs), DataFile::OwnCatalogue, definition);
+    readRows(m_ownCatalogue.get(), db::Query(db::table::AtlD19), DataFile::OwnCatalogue, definition);
 }
 
 void MeetData::loadEventTypes()
@@ -127,8 +128,8 @@ void MeetData::loadEventTypes()
             m_typeIndex.insert(t.Nom, int(m_types.size()));
         m_types.push_back(std::move(t));
     };
-    readRows(m_catalogue.get(), db::Query(u"AtlD11"_qs).orderedBy(u"Nom"_qs), DataFile::Catalogue, type);
-    readRows(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), DataFile::OwnCatalogue, type);
+    readRows(m_catalogue.get(), db::Query(db::table::AtlD11).orderedBy(db::col::Nom), DataFile::Catalogue, type);
+    readRows(m_ownCatalogue.get(), db::Query(db::table::AtlD18), DataFile::OwnCatalogue, type);
 }
 
 const EventType *MeetData::typeOf(const EventDefinition &def) const
@@ -140,16 +141,16 @@ const EventType *MeetData::typeOf(const EventDefinition &def) const
 ProgrammeRow readProgrammeRow(const db::Recordset &rs)
 {
     ProgrammeRow row;
-    row.TabVerw = int(db::numberOr(rs.value(u"TabVerw"_qs), 0));
-    row.UFvlak = int(db::numberOr(rs.value(u"UFvlak"_qs), 0));
-    row.Nommer = int(db::numberOr(rs.value(u"Nommer"_qs), 1));
-    row.Sub = db::blankOr(rs.value(u"Sub"_qs), QString());
-    row.Tyd = db::blankOr(rs.value(u"Tyd"_qs), u"00:00"_qs);
-    row.HE = db::blankOr(rs.value(u"HE"_qs), u"E"_qs);
-    row.Invoer = rs.value(u"Invoer"_qs).toString();
-    row.Punt = db::blankOr(rs.value(u"Punt"_qs), QString());
-    row.Wind = db::numberOr(rs.value(u"Wind"_qs), 0);
-    row.Draws = int(db::numberOr(rs.value(u"Draws"_qs), 1));
+    row.TabVerw = int(db::numberOr(rs.value(db::col::TabVerw), 0));
+    row.UFvlak = int(db::numberOr(rs.value(db::col::UFvlak), 0));
+    row.Nommer = int(db::numberOr(rs.value(db::col::Nommer), 1));
+    row.Sub = db::blankOr(rs.value(db::col::Sub), QString());
+    row.Tyd = db::blankOr(rs.value(db::col::Tyd), u"00:00"_qs);
+    row.HE = db::blankOr(rs.value(db::col::HE), u"E"_qs);
+    row.Invoer = rs.value(db::col::Invoer).toString();
+    row.Punt = db::blankOr(rs.value(db::col::Punt), QString());
+    row.Wind = db::numberOr(rs.value(db::col::Wind), 0);
+    row.Draws = int(db::numberOr(rs.value(db::col::Draws), 1));
     row.position = rs.absolutePosition();
     return row;
 }
@@ -164,7 +165,7 @@ void MeetData::loadProgrammeItems()
     for (int i = int(m_definitions.size()) - 1; i >= 0; --i)
         firstDefinition.insert(m_definitions[size_t(i)].Nommer, i);
     try {
-        db::Recordset rs(*m_meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+        db::Recordset rs(*m_meeting, db::Query(db::table::AtlD40).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             ProgrammeRow row = readProgrammeRow(rs);
             const auto it = firstDefinition.constFind(row.TabVerw);

@@ -2,6 +2,7 @@
 
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +16,11 @@ SummaryRead readMeetingSummaryOrFault(const QString &path)
         return {std::nullopt, info.dir().exists() ? SummaryFault::FileMissing : SummaryFault::FolderMissing};
     try {
         auto db = db::Database::open(path);
-        db::Recordset rs(*db, db::Query(u"AtlD00"_qs));
+        db::Recordset rs(*db, db::Query(db::table::AtlD00));
         if (rs.eof())
             return {std::nullopt, SummaryFault::NoSettings};
-        return {MeetingSummary{rs.text(u"Datum"_qs), rs.text(u"Opm"_qs), rs.text(u"Plek"_qs)}, SummaryFault::None};
+        return {MeetingSummary{rs.text(db::col::Datum), rs.text(db::col::Opm), rs.text(db::col::Plek)},
+                SummaryFault::None};
     } catch (const db::Error &e) {
         switch (e.kind()) {
         case db::ErrorKind::Locked: return {std::nullopt, SummaryFault::Locked};

@@ -4,6 +4,7 @@
 #include "common/core/dates.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,7 +31,7 @@ double asNumber(const QVariant &v, const QString &field)
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d))
-        throw db::Error(db::ErrorKind::Failed, {}, u"AtlD00"_qs, field + u" is not a number"_qs);
+        throw db::Error(db::ErrorKind::Failed, {}, db::table::AtlD00, field + u" is not a number"_qs);
     return d;
 }
 
@@ -57,24 +58,24 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
     MeetSettings &s = out.settings;
     s = defaults.empty;
 
-    auto field = [&](const char *name) { return rs.value(QLatin1String(name)); };
-    auto text = [&](const char *name, QString &member, const QString &whenEmpty, bool trim) {
+    auto field = [&](db::StoredName name) { return rs.value(name); };
+    auto text = [&](db::StoredName name, QString &member, const QString &whenEmpty, bool trim) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? whenEmpty : (trim ? v.toString().trimmed() : v.toString());
     };
-    auto whole = [&](const char *name, int &member, int whenEmpty) {
+    auto whole = [&](db::StoredName name, int &member, int whenEmpty) {
         const QVariant v = field(name);
-        member = db::isBlank(v) ? whenEmpty : asInt(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asInt(v, name);
     };
-    auto real = [&](const char *name, double &member, double whenEmpty) {
+    auto real = [&](db::StoredName name, double &member, double whenEmpty) {
         const QVariant v = field(name);
-        member = db::isBlank(v) ? whenEmpty : asNumber(v, QLatin1String(name));
+        member = db::isBlank(v) ? whenEmpty : asNumber(v, name);
     };
-    auto date = [&](const char *name, QString &member, int daysAhead) {
+    auto date = [&](db::StoredName name, QString &member, int daysAhead) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? storedDate(today.addDays(daysAhead)) : v.toString();
     };
-    auto optional = [&](const char *name, QVariant &member) {
+    auto optional = [&](db::StoredName name, QVariant &member) {
         const QVariant v = field(name);
         member = db::isBlank(v) ? QVariant(0) : v;
     };
@@ -87,20 +88,20 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
         std::function<void()> reset;
     };
     const std::vector<Step> steps = {
-        {[&] { text("Plek", s.Plek, e.Plek, true); }, [&] { s.Plek = r.Plek; }},
-        {[&] { text("Opm", s.Opm, e.Opm, true); }, [&] { s.Opm = r.Opm; }},
-        {[&] { text("HdElek", s.HdElek, e.HdElek, false); }, [&] { s.HdElek = r.HdElek; }},
-        {[&] { text("TabPnt", s.TabPnt, e.TabPnt, false); }, [&] { s.TabPnt = r.TabPnt; }},
-        {[&] { text("Aflos", s.Aflos, e.Aflos, false); }, [&] { s.Aflos = r.Aflos; }},
-        {[&] { text("Nommers", s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
+        {[&] { text(db::col::Plek, s.Plek, e.Plek, true); }, [&] { s.Plek = r.Plek; }},
+        {[&] { text(db::col::Opm, s.Opm, e.Opm, true); }, [&] { s.Opm = r.Opm; }},
+        {[&] { text(db::col::HdElek, s.HdElek, e.HdElek, false); }, [&] { s.HdElek = r.HdElek; }},
+        {[&] { text(db::col::TabPnt, s.TabPnt, e.TabPnt, false); }, [&] { s.TabPnt = r.TabPnt; }},
+        {[&] { text(db::col::Aflos, s.Aflos, e.Aflos, false); }, [&] { s.Aflos = r.Aflos; }},
+        {[&] { text(db::col::Nommers, s.Nommers, e.Nommers, false); }, [&] { s.Nommers = r.Nommers; }},
         {[&] {
-             whole("MinGrens", s.MinGrens, e.MinGrens);
+             whole(db::col::MinGrens, s.MinGrens, e.MinGrens);
              if (defaults.clampRanges && (s.MinGrens < kLowestAgeCode || s.MinGrens > kHighestAgeCode))
                  s.MinGrens = kLowestAgeCode;
          },
          [&] { s.MinGrens = r.MinGrens; }},
         {[&] {
-             whole("MaxGrens", s.MaxGrens, e.MaxGrens);
+             whole(db::col::MaxGrens, s.MaxGrens, e.MaxGrens);
              if (defaults.clampRanges && (s.MaxGrens < kLowestAgeCode || s.MaxGrens > kHighestAgeCode))
                  s.MaxGrens = kOpenAgeCode;
              if (defaults.clampRanges && s.MinGrens > s.MaxGrens)
@@ -108,58 +109,58 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
          },
          [&] { s.MaxGrens = r.MaxGrens; }},
         {[&] {
-             whole("Plaas", s.Plaas, e.Plaas);
+             whole(db::col::Plaas, s.Plaas, e.Plaas);
              if (s.Plaas < 0 || s.Plaas > 3)
                  s.Plaas = 0;
          },
          [&] { s.Plaas = r.Plaas; }},
         {[&] {
-             whole("Hoogte", s.Hoogte, e.Hoogte);
+             whole(db::col::Hoogte, s.Hoogte, e.Hoogte);
              s.Hoogte = altitudeBand(s.Hoogte);
          },
          [&] { s.Hoogte = r.Hoogte; }},
         {[&] {
-             whole("Agp", s.Agp, e.Agp);
+             whole(db::col::Agp, s.Agp, e.Agp);
              if (defaults.clampRanges)
                  s.Agp = std::clamp(s.Agp, 1, 8);
          },
          [&] { s.Agp = r.Agp; }},
         {[&] {
-             whole("Aantplk", s.Aantplk, e.Aantplk);
+             whole(db::col::Aantplk, s.Aantplk, e.Aantplk);
              if (s.Aantplk > 15)
                  s.Aantplk = 15;
          },
          [&] { s.Aantplk = r.Aantplk; }},
         // The three dates and the fourth day reset as one group.
-        {[&] { date("Datum", s.Datum, 0); },
+        {[&] { date(db::col::Datum, s.Datum, 0); },
          [&] {
              s.Datum = storedDate(today);
              s.Datum2 = storedDate(today.addDays(1));
              s.Datum3 = storedDate(today.addDays(2));
              s.Day4Date = today.addDays(3);
          }},
-        {[&] { date("Datum2", s.Datum2, 1); }, [] {}},
-        {[&] { date("Datum3", s.Datum3, 2); }, [] {}},
-        {[&] { real("AtItems", s.AtItems, e.AtItems); }, [&] { s.AtItems = r.AtItems; }},
-        {[&] { optional("SItems", s.SItems); }, [&] { s.SItems = 0; }},
-        {[&] { optional("MItems", s.MItems); }, [&] { s.MItems = 0; }},
-        {[&] { real("GItems", s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
+        {[&] { date(db::col::Datum2, s.Datum2, 1); }, [] {}},
+        {[&] { date(db::col::Datum3, s.Datum3, 2); }, [] {}},
+        {[&] { real(db::col::AtItems, s.AtItems, e.AtItems); }, [&] { s.AtItems = r.AtItems; }},
+        {[&] { optional(db::col::SItems, s.SItems); }, [&] { s.SItems = 0; }},
+        {[&] { optional(db::col::MItems, s.MItems); }, [&] { s.MItems = 0; }},
+        {[&] { real(db::col::GItems, s.GItems, e.GItems); }, [&] { s.GItems = r.GItems; }},
         {[&] {
-             whole("ResFmt", s.ResFmt, e.ResFmt);
+             whole(db::col::ResFmt, s.ResFmt, e.ResFmt);
              if (defaults.clampRanges && s.ResFmt != 0 && s.ResFmt != 1)
                  s.ResFmt = 1;
          },
          [&] { s.ResFmt = r.ResFmt; }},
-        {[&] { real("Geslag", s.Geslag, e.Geslag); }, [&] { s.Geslag = r.Geslag; }},
+        {[&] { real(db::col::Geslag, s.Geslag, e.Geslag); }, [&] { s.Geslag = r.Geslag; }},
         {[&] {
-             whole("Dae", s.Dae, e.Dae);
+             whole(db::col::Dae, s.Dae, e.Dae);
              if (s.Dae > 4)
                  s.Dae = 4;
          },
          [&] { s.Dae = r.Dae; }},
-        {[&] { whole("Tabel", s.Tabel, e.Tabel); }, [&] { s.Tabel = r.Tabel; }},
+        {[&] { whole(db::col::Tabel, s.Tabel, e.Tabel); }, [&] { s.Tabel = r.Tabel; }},
         {[&] {
-             whole("Metode", s.Metode, e.Metode);
+             whole(db::col::Metode, s.Metode, e.Metode);
              s.Metode = std::clamp(s.Metode, 0, 1);
          },
          [&] { s.Metode = r.Metode; }},
@@ -184,21 +185,21 @@ LoadedSettings loadMeetSettings(const db::Recordset &rs, const QDate &today, con
 
 LoadedSettings loadMeetSettings(db::Database &meeting, const QDate &today, const MeetSettingsDefaults &defaults)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD00"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD00));
     return loadMeetSettings(rs, today, defaults);
 }
 
 QVariantHash meetSettingsFields(const MeetSettings &s)
 {
     return {
-        {u"Plek"_qs, s.Plek},         {u"Opm"_qs, s.Opm},           {u"HdElek"_qs, s.HdElek},
-        {u"TabPnt"_qs, s.TabPnt},     {u"Aflos"_qs, s.Aflos},       {u"Nommers"_qs, s.Nommers},
-        {u"MinGrens"_qs, s.MinGrens}, {u"MaxGrens"_qs, s.MaxGrens}, {u"Plaas"_qs, s.Plaas},
-        {u"Hoogte"_qs, s.Hoogte},     {u"Agp"_qs, s.Agp},           {u"Aantplk"_qs, s.Aantplk},
-        {u"Datum"_qs, s.Datum},       {u"Datum2"_qs, s.Datum2},     {u"Datum3"_qs, s.Datum3},
-        {u"AtItems"_qs, s.AtItems},   {u"SItems"_qs, s.SItems},     {u"MItems"_qs, s.MItems},
-        {u"GItems"_qs, s.GItems},     {u"ResFmt"_qs, s.ResFmt},     {u"Geslag"_qs, s.Geslag},
-        {u"Tabel"_qs, s.Tabel},       {u"Dae"_qs, s.Dae},           {u"Metode"_qs, s.Metode},
+        {db::col::Plek, s.Plek},         {db::col::Opm, s.Opm},           {db::col::HdElek, s.HdElek},
+        {db::col::TabPnt, s.TabPnt},     {db::col::Aflos, s.Aflos},       {db::col::Nommers, s.Nommers},
+        {db::col::MinGrens, s.MinGrens}, {db::col::MaxGrens, s.MaxGrens}, {db::col::Plaas, s.Plaas},
+        {db::col::Hoogte, s.Hoogte},     {db::col::Agp, s.Agp},           {db::col::Aantplk, s.Aantplk},
+        {db::col::Datum, s.Datum},       {db::col::Datum2, s.Datum2},     {db::col::Datum3, s.Datum3},
+        {db::col::AtItems, s.AtItems},   {db::col::SItems, s.SItems},     {db::col::MItems, s.MItems},
+        {db::col::GItems, s.GItems},     {db::col::ResFmt, s.ResFmt},     {db::col::Geslag, s.Geslag},
+        {db::col::Tabel, s.Tabel},       {db::col::Dae, s.Dae},           {db::col::Metode, s.Metode},
     };
 }
 
@@ -219,24 +220,24 @@ void writeMeetSettings(db::Recordset &rs, const MeetSettings &s) { writeFields(r
 LaneCounts loadLaneCounts(const db::Recordset &rs)
 {
     LaneCounts l;
-    l.B100 = rs.value(u"B100"_qs);
-    l.B200 = rs.value(u"B200"_qs);
-    l.B300 = rs.value(u"B300"_qs);
-    l.B400 = rs.value(u"B400"_qs);
-    l.Bmid = rs.number(u"Bmid"_qs);
-    l.H110 = rs.value(u"H110"_qs);
-    l.H200 = rs.value(u"H200"_qs);
-    l.H300 = rs.value(u"H300"_qs);
-    l.H400 = rs.value(u"H400"_qs);
-    l.Veld = rs.number(u"Veld"_qs);
+    l.B100 = rs.value(db::col::B100);
+    l.B200 = rs.value(db::col::B200);
+    l.B300 = rs.value(db::col::B300);
+    l.B400 = rs.value(db::col::B400);
+    l.Bmid = rs.number(db::col::Bmid);
+    l.H110 = rs.value(db::col::H110);
+    l.H200 = rs.value(db::col::H200);
+    l.H300 = rs.value(db::col::H300);
+    l.H400 = rs.value(db::col::H400);
+    l.Veld = rs.number(db::col::Veld);
     return l;
 }
 
 QVariantHash laneCountsFields(const LaneCounts &l)
 {
-    return {{u"B100"_qs, l.B100}, {u"B200"_qs, l.B200}, {u"B300"_qs, l.B300}, {u"B400"_qs, l.B400},
-            {u"Bmid"_qs, l.Bmid}, {u"H110"_qs, l.H110}, {u"H200"_qs, l.H200}, {u"H300"_qs, l.H300},
-            {u"H400"_qs, l.H400}, {u"Veld"_qs, l.Veld}};
+    return {{db::col::B100, l.B100}, {db::col::B200, l.B200}, {db::col::B300, l.B300}, {db::col::B400, l.B400},
+            {db::col::Bmid, l.Bmid}, {db::col::H110, l.H110}, {db::col::H200, l.H200}, {db::col::H300, l.H300},
+            {db::col::H400, l.H400}, {db::col::Veld, l.Veld}};
 }
 
 void writeLaneCounts(db::Recordset &rs, const LaneCounts &l) { writeFields(rs, laneCountsFields(l)); }

@@ -3,18 +3,20 @@
 #include "common/core/numbers.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/points/performancetext.h"
 
 namespace dovrin::meet {
 
 namespace {
 
-const char16_t *const kFields[LayoutRowCount] = {u"Aantal", u"Links", u"Wydte",  u"Regs", u"Bo",
-                                                 u"Hoog",   u"Onder", u"Bladsy", u"Font"};
+const db::StoredName kFields[LayoutRowCount] = {db::col::Aantal, db::col::Links,  db::col::Wydte,
+                                                db::col::Regs,   db::col::Bo,     db::col::Hoog,
+                                                db::col::Onder,  db::col::Bladsy, db::col::Font};
 
 } // namespace
 
-QString layoutField(int row) { return QString::fromUtf16(kFields[row]); }
+QString layoutField(int row) { return kFields[row]; }
 
 LabelLayout layoutValues(const LayoutTexts &texts)
 {
@@ -48,7 +50,7 @@ LayoutTexts correctLayout(const LayoutTexts &texts)
 
 StoredLayout readLabelLayout(db::Database &kvd10)
 {
-    db::Recordset rs(kvd10, u"Measure"_qs);
+    db::Recordset rs(kvd10, db::table::Measure);
     StoredLayout s;
     if (rs.recordCount() == 0)
         return s;
@@ -71,7 +73,7 @@ QVariantHash layoutFields(const LabelLayout &layout)
 long long addLabelLayout(db::Database &kvd10, const LabelLayout &layout)
 {
     db::Transaction tx(kvd10);
-    db::Recordset rs(kvd10, u"Measure"_qs);
+    db::Recordset rs(kvd10, db::table::Measure);
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         return rs.rowId();

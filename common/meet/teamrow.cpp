@@ -1,31 +1,32 @@
 #include "common/meet/teamrow.h"
 
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "common/db/writes.h"
 
 namespace dovrin::meet {
 
 std::vector<TeamRow> readTeamRows(db::Database &meeting)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     return db::recordRows<TeamRow>(&rs, [](const db::Recordset &rs) {
         TeamRow t;
         t.rowId = rs.rowId();
-        t.Nommer = int(rs.integer(u"Nommer"_qs));
-        t.Naam = rs.text(u"Naam"_qs);
-        t.Afkort = rs.text(u"Afkort"_qs);
-        t.Kleure = rs.text(u"Kleure"_qs);
-        t.SM = rs.text(u"SM"_qs);
-        t.Vrgee = rs.number(u"Vrgee"_qs);
-        t.Plek = rs.text(u"Plek"_qs);
-        t.Adres1 = rs.text(u"Adres1"_qs);
-        t.Adres2 = rs.text(u"Adres2"_qs);
-        t.Pkode = rs.text(u"Pkode"_qs);
-        t.Tel = rs.text(u"Tel"_qs);
-        t.Self = rs.text(u"Self"_qs);
-        t.Bestuurder = rs.text(u"Bestuurder"_qs);
-        t.Epos = rs.text(u"Epos"_qs);
-        t.Fax = rs.text(u"Fax"_qs);
+        t.Nommer = int(rs.integer(db::col::Nommer));
+        t.Naam = rs.text(db::col::Naam);
+        t.Afkort = rs.text(db::col::Afkort);
+        t.Kleure = rs.text(db::col::Kleure);
+        t.SM = rs.text(db::col::SM);
+        t.Vrgee = rs.number(db::col::Vrgee);
+        t.Plek = rs.text(db::col::Plek);
+        t.Adres1 = rs.text(db::col::Adres1);
+        t.Adres2 = rs.text(db::col::Adres2);
+        t.Pkode = rs.text(db::col::Pkode);
+        t.Tel = rs.text(db::col::Tel);
+        t.Self = rs.text(db::col::Self);
+        t.Bestuurder = rs.text(db::col::Bestuurder);
+        t.Epos = rs.text(db::col::Epos);
+        t.Fax = rs.text(db::col::Fax);
         t.stored = db::rowValues(rs);
         return t;
     });

@@ -1,5 +1,6 @@
 #include "common/ui/stickerlayoutpanel.h"
 
+#include "common/db/schema/names.h"
 #include "common/ui/conflictquestion.h"
 #include "common/ui/grid.h"
 #include "common/ui/messages.h"
@@ -193,7 +194,8 @@ bool StickerLayoutPanel::save(db::Database *kvd10)
             meet::addLabelLayout(*kvd10, values);
             m_stored = meet::readLabelLayout(*kvd10);
         }
-        if (!saveRowAsking(this, l, *kvd10, u"Measure"_qs, m_stored.rowId, m_stored.loaded, meet::layoutFields(values)))
+        if (!saveRowAsking(this, l, *kvd10, db::table::Measure, m_stored.rowId, m_stored.loaded,
+                           meet::layoutFields(values)))
             return false;
         m_stored = meet::readLabelLayout(*kvd10);
         m_loaded = true;

@@ -1,6 +1,7 @@
 #include "crosscountry/domain/linkdata.h"
 
 #include "common/core/numbers.h"
+#include "common/db/schema/names.h"
 #include "crosscountry/domain/raceclocks.h"
 
 #include <algorithm>
@@ -151,8 +152,8 @@ QVector<LinkAthleteRow> linkAthleteRows(const QVector<Athlete> &athletes, Langua
 void saveLinkData(RaceFile &race, const QVector<LinkPlaceRow> &places, QVector<LinkAthleteRow> &athletes,
                   Language language, const QHash<long long, LinkAthleteRow> *stored)
 {
-    static const QStringList fields{u"Nommer"_qs, u"Naam"_qs,  u"Van"_qs, u"Oud"_qs,   u"Ges"_qs,
-                                    u"Span"_qs,   u"Klaar"_qs, u"Tyd"_qs, u"Groep"_qs, u"Begin"_qs};
+    static const QStringList fields{db::col::Nommer, db::col::Naam,  db::col::Van, db::col::Oud,   db::col::Ges,
+                                    db::col::Span,   db::col::Klaar, db::col::Tyd, db::col::Groep, db::col::Begin};
     const auto cells = [](const LinkAthleteRow &a) {
         return QStringList{a.nommer, a.naam, a.van, a.oud, a.ges, a.span, a.tydIn, a.tydGrp, a.groep, a.begin};
     };

@@ -4,6 +4,7 @@
 #include "common/core/paths.h"
 #include "common/db/initialiser.h"
 #include "common/db/meetingfile.h"
+#include "common/db/schema/names.h"
 #include "common/db/schema/schema.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::unique_ptr<RaceFile> RaceFile::open(const QString &programFolder)
     f->m_race = db::openChecked(findInFolder(programFolder, QString::fromLatin1(schema::raceFile().fileName)),
                                 schema::raceFile());
     if (!db::race::hasHeader(*f->m_race))
-        f->m_race->fail(u"ZAV00"_qs, u"no race header"_qs);
+        f->m_race->fail(db::table::ZAV00, u"no race header"_qs);
     return f;
 }
 

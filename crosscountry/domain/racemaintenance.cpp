@@ -2,6 +2,7 @@
 
 #include "common/db/filecopy.h"
 #include "common/db/initialiser.h"
+#include "common/db/schema/names.h"
 #include "common/db/schema/schema.h"
 
 namespace dovrin::crosscountry {
@@ -57,7 +58,7 @@ void restoreRace(const QString &source, const QString &liveFile)
     // Checked against the race layout first: a meeting file or any other database is refused whole.
     const auto copy = db::openChecked(source, schema::raceFile());
     if (!db::race::hasHeader(*copy))
-        copy->fail(u"ZAV00"_qs, u"no race header"_qs);
+        copy->fail(db::table::ZAV00, u"no race header"_qs);
     db::copyDatabase(*copy, liveFile);
 }
 

@@ -3,6 +3,7 @@
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "entries/domain/entrywrite.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
@@ -18,15 +19,15 @@ Athlete readAthlete(const db::Recordset &rs)
 {
     Athlete a;
     a.rowId = rs.rowId();
-    a.Nommer = int(rs.integer(u"Nommer"_qs));
-    a.SpanNo = int(rs.integer(u"SpanNo"_qs));
-    a.Span = rs.text(u"Span"_qs);
-    a.Bnom = rs.text(u"Bnom"_qs);
-    a.Naam = rs.text(u"Naam"_qs);
-    a.Van = rs.text(u"Van"_qs);
-    a.SM = rs.text(u"SM"_qs);
-    a.Oud = int(rs.integer(u"Oud"_qs));
-    a.ID = rs.text(u"ID"_qs);
+    a.Nommer = int(rs.integer(db::col::Nommer));
+    a.SpanNo = int(rs.integer(db::col::SpanNo));
+    a.Span = rs.text(db::col::Span);
+    a.Bnom = rs.text(db::col::Bnom);
+    a.Naam = rs.text(db::col::Naam);
+    a.Van = rs.text(db::col::Van);
+    a.SM = rs.text(db::col::SM);
+    a.Oud = int(rs.integer(db::col::Oud));
+    a.ID = rs.text(db::col::ID);
     a.stored = db::rowValues(rs);
     return a;
 }
@@ -48,12 +49,12 @@ std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query)
 std::vector<Athlete> loadTeamAthletes(db::Database &meeting, int team)
 {
     return readAthletes(meeting,
-                        db::Query(u"AtlD30"_qs)
-                            .whereEq(u"SpanNo"_qs, team)
-                            .orderedBy(u"SM"_qs)
-                            .orderedBy(u"Van"_qs)
-                            .orderedBy(u"Naam"_qs)
-                            .orderedBy(u"Oud"_qs));
+                        db::Query(db::table::AtlD30)
+                            .whereEq(db::col::SpanNo, team)
+                            .orderedBy(db::col::SM)
+                            .orderedBy(db::col::Van)
+                            .orderedBy(db::col::Naam)
+                            .orderedBy(db::col::Oud));
 }
 
 std::optional<Athlete> otherAthleteWithVest(const std::vector<Athlete> &athletes, const QString &vest, long long rowId)
@@ -110,7 +111,7 @@ QString AthleteRow::surname() const
 
 std::optional<Athlete> storedAthlete(db::Database &meeting, int team, long long rowId)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, team));
     if (rowId <= 0 || !rs.seekRowId(rowId))
         return std::nullopt;
     return readAthlete(rs);
@@ -144,7 +145,7 @@ namespace {
 
 /// The fields of the record a save writes, with the grid column each comes from.
 struct AthleteField {
-    const char16_t *field;
+    db::StoredName field;
     int column;
     QVariant value;
 };
@@ -165,12 +166,12 @@ namespace {
 std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
 {
     return {
-        {u"Bnom", ColVest, row.cell(ColVest)},
-        {u"Naam", ColName, row.cell(ColName)},
-        {u"Van", ColSurname, row.surname()},
-        {u"ID", ColId, row.cell(ColId)},
-        {u"Oud", ColAge, typedAge(row.cell(ColAge)).value_or(0)},
-        {u"SM", ColGender, genderCode},
+        {db::col::Bnom, ColVest, row.cell(ColVest)},
+        {db::col::Naam, ColName, row.cell(ColName)},
+        {db::col::Van, ColSurname, row.surname()},
+        {db::col::ID, ColId, row.cell(ColId)},
+        {db::col::Oud, ColAge, typedAge(row.cell(ColAge)).value_or(0)},
+        {db::col::SM, ColGender, genderCode},
     };
 }
 
@@ -189,20 +190,20 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
     const std::vector<AthleteField> fields = athleteFields(row, saved.genderCode);
 
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, row.team()));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, row.team()));
     if (row.rowId() <= 0) {
         // Numbered inside the write: another program adding to this team at the same time gets the next.
-        saved.running = int(
-            db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, row.team(), db::Condition::Op::Eq}}));
+        saved.running = int(db::nextNumber(meeting, db::table::AtlD30, db::col::Nommer,
+                                           {{db::col::SpanNo, row.team(), db::Condition::Op::Eq}}));
         if (saved.running > kHighestRunningNumber) {
             saved.status = SavedAthlete::Status::TeamFull;
             return saved;
         }
         rs.addNew();
-        rs.setValue(u"Nommer"_qs, saved.running);
-        rs.setValue(u"SpanNo"_qs, row.team());
+        rs.setValue(db::col::Nommer, saved.running);
+        rs.setValue(db::col::SpanNo, row.team());
         for (const AthleteField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.value);
+            rs.setValue(QString(f.field), f.value);
         rs.update();
         saved.rowId = meeting.lastInsertRowId();
     } else if (loaded) {
@@ -211,9 +212,9 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
         QVariantHash ours = loaded->stored;
         for (const AthleteField &f : fields)
             if (row.cell(f.column) != shown.value(f.column))
-                ours.insert(QString::fromUtf16(f.field), f.value);
+                ours.insert(QString(f.field), f.value);
         const db::RowSave result =
-            db::saveChangedFields(meeting, u"AtlD30"_qs, row.rowId(), loaded->stored, ours, onConflict);
+            db::saveChangedFields(meeting, db::table::AtlD30, row.rowId(), loaded->stored, ours, onConflict);
         if (result.status != db::RowSave::Status::Saved) {
             saved.status = result.status == db::RowSave::Status::Conflicts ? SavedAthlete::Status::Conflicts
                                                                            : SavedAthlete::Status::Gone;
@@ -223,13 +224,13 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
         saved.rowId = row.rowId();
     } else {
         if (!rs.seekRowId(row.rowId()))
-            throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD30"_qs,
+            throw db::Error(db::ErrorKind::RowGone, meeting.path(), db::table::AtlD30,
                             u"The athlete is no longer in AtlD30"_qs);
         rs.edit();
-        rs.setValue(u"Nommer"_qs, row.running());
-        rs.setValue(u"SpanNo"_qs, row.team());
+        rs.setValue(db::col::Nommer, row.running());
+        rs.setValue(db::col::SpanNo, row.team());
         for (const AthleteField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.value);
+            rs.setValue(QString(f.field), f.value);
         rs.update();
         saved.rowId = row.rowId();
     }
@@ -238,7 +239,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
     if (lines)
         writeEntryLines(meeting, EntryGridKind::Athlete, number, *lines, noBestPerformance(EntryGridKind::Athlete, l));
     if (!dropRows.empty()) {
-        db::Recordset entries(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
+        db::Recordset entries(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, number));
         for (long long id : dropRows)
             if (entries.seekRowId(id) && !hasResult(readEntryRow(entries)))
                 entries.remove();
@@ -249,7 +250,7 @@ SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std
 
 bool athleteHasResults(db::Database &meeting, long long athleteNumber)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, athleteNumber));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, athleteNumber));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         if (hasResult(readEntryRow(rs)))
             return true;
@@ -263,14 +264,14 @@ void relinkPartner(db::Database &meeting, const QString &span, long long from, l
         return;
     const long long number = static_cast<long long>(partner);
     db::Recordset rs(meeting,
-                     db::Query(u"AtlD30"_qs)
-                         .whereEq(u"SpanNo"_qs, teamOfAthlete(number))
-                         .whereEq(u"Nommer"_qs, runningOfAthlete(number)));
+                     db::Query(db::table::AtlD30)
+                         .whereEq(db::col::SpanNo, teamOfAthlete(number))
+                         .whereEq(db::col::Nommer, runningOfAthlete(number)));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (static_cast<long long>(leadingNumber(rs.text(u"Span"_qs))) != from)
+        if (static_cast<long long>(leadingNumber(rs.text(db::col::Span))) != from)
             continue;
         rs.edit();
-        rs.setValue(u"Span"_qs, to > 0 ? QString::number(to) : QString());
+        rs.setValue(db::col::Span, to > 0 ? QString::number(to) : QString());
         rs.update();
     }
 }
@@ -281,15 +282,15 @@ DeleteAthleteResult deleteAthlete(db::Database &meeting, long long athleteNumber
     if (athleteHasResults(meeting, athleteNumber))
         return DeleteAthleteResult::HasResults;
     // Field attempts go with the entry rows, or a later athlete with this number inherits them.
-    for (const QString &table : {u"AtlD37"_qs, u"AtlD31"_qs}) {
-        db::Recordset rs(meeting, db::Query(table).whereEq(u"Nommer"_qs, athleteNumber));
+    for (const QString table : {db::table::AtlD37, db::table::AtlD31}) {
+        db::Recordset rs(meeting, db::Query(table).whereEq(db::col::Nommer, athleteNumber));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             rs.remove();
     }
     if (rowId > 0) {
-        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, teamOfAthlete(athleteNumber)));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, teamOfAthlete(athleteNumber)));
         if (rs.seekRowId(rowId)) {
-            const QString span = rs.text(u"Span"_qs);
+            const QString span = rs.text(db::col::Span);
             rs.remove();
             relinkPartner(meeting, span, athleteNumber, 0);
         }

@@ -3,6 +3,7 @@
 #include "common/core/levels.h"
 #include "common/core/athlete.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "entries/domain/entryrows.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
@@ -22,7 +23,7 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
     if (saved.status != SavedAthlete::Status::Saved)
         return saved;
     const long long number = athleteNumber(row.team(), saved.running);
-    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, number));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, number));
     QSet<QPair<int, int>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const EntryRow row = readEntryRow(rs);

@@ -1,5 +1,6 @@
 #include "entries/domain/combining.h"
 
+#include "common/db/schema/names.h"
 #include "entries/domain/athletes.h"
 #include "common/core/athlete.h"
 #include "common/db/recordset.h"
@@ -15,14 +16,14 @@ using EventRound = QPair<int, int>; // Tnom, round
 
 db::Recordset athleteRecords(db::Database &meeting, long long number)
 {
-    return db::Recordset(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, teamOfAthlete(number)));
+    return db::Recordset(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, teamOfAthlete(number)));
 }
 
 /// The record of an athlete, positioned; throws when it is gone.
 void seekRecord(db::Recordset &rs, const AthleteRef &a)
 {
     if (!rs.seekRowId(a.rowId))
-        throw db::Error(db::ErrorKind::RowGone, rs.database().path(), u"AtlD30"_qs,
+        throw db::Error(db::ErrorKind::RowGone, rs.database().path(), db::table::AtlD30,
                         u"The athlete is no longer in AtlD30"_qs);
 }
 
@@ -38,16 +39,16 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
 
     // A row's weight when two rows of one event and round meet: a result, then a heat or lane.
     const auto weight = [](const db::Recordset &rs) {
-        if (rs.number(u"Pres"_qs) > 0 || rs.number(u"Plek"_qs) > 0)
+        if (rs.number(db::col::Pres) > 0 || rs.number(db::col::Plek) > 0)
             return 2;
-        return rs.number(u"Been"_qs) > 0 || rs.number(u"Baan"_qs) > 0 ? 1 : 0;
+        return rs.number(db::col::Been) > 0 || rs.number(db::col::Baan) > 0 ? 1 : 0;
     };
     const auto keyOf = [](const db::Recordset &rs) {
-        return EventRound{int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))};
+        return EventRound{int(rs.integer(db::col::Tnom)), int(rs.integer(db::col::Uvlak))};
     };
 
     db::Transaction tx(meeting);
-    db::Recordset firstRows(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, first.number));
+    db::Recordset firstRows(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, first.number));
     struct Kept {
         long long rowId;
         int weight;
@@ -56,7 +57,7 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
     for (firstRows.moveFirst(); !firstRows.eof(); firstRows.moveNext())
         firstByRound.insert(keyOf(firstRows), {firstRows.rowId(), weight(firstRows)});
 
-    db::Recordset secondRows(meeting, db::Query(u"AtlD37"_qs).whereEq(u"Nommer"_qs, second.number));
+    db::Recordset secondRows(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, second.number));
     // Checked whole before anything is written.
     for (secondRows.moveFirst(); !secondRows.eof(); secondRows.moveNext()) {
         const EventRound key = keyOf(secondRows);
@@ -84,22 +85,22 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
             }
         }
         secondRows.edit();
-        secondRows.setValue(u"Nommer"_qs, first.number);
+        secondRows.setValue(db::col::Nommer, first.number);
         secondRows.update();
     }
 
-    db::Recordset attempts(meeting, db::Query(u"AtlD31"_qs));
+    db::Recordset attempts(meeting, db::Query(db::table::AtlD31));
     for (attempts.moveFirst(); !attempts.eof(); attempts.moveNext()) {
-        const long long owner = attempts.integer(u"Nommer"_qs);
+        const long long owner = attempts.integer(db::col::Nommer);
         if (owner != first.number && owner != second.number)
             continue;
-        const EventRound key{int(attempts.integer(u"Tnom"_qs)), int(attempts.integer(u"Vlak"_qs))};
+        const EventRound key{int(attempts.integer(db::col::Tnom)), int(attempts.integer(db::col::Vlak))};
         if ((owner == first.number && droppedFirst.contains(key))
             || (owner == second.number && droppedSecond.contains(key))) {
             attempts.remove();
         } else if (owner == second.number) {
             attempts.edit();
-            attempts.setValue(u"Nommer"_qs, first.number);
+            attempts.setValue(db::col::Nommer, first.number);
             attempts.update();
         }
     }
@@ -107,7 +108,7 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
     if (second.rowId > 0) {
         db::Recordset rs = athleteRecords(meeting, second.number);
         if (rs.seekRowId(second.rowId)) {
-            const QString span = rs.text(u"Span"_qs);
+            const QString span = rs.text(db::col::Span);
             rs.remove();
             relinkPartner(meeting, span, second.number, 0);
         }
@@ -123,23 +124,24 @@ LinkResult linkAthletes(db::Database &meeting, const AthleteRef &first, const At
     db::Transaction tx(meeting);
     db::Recordset firstRs = athleteRecords(meeting, first.number);
     seekRecord(firstRs, first);
-    const long long firstNumber = athleteNumber(int(firstRs.integer(u"SpanNo"_qs)), int(firstRs.integer(u"Nommer"_qs)));
-    const QString naam = firstRs.text(u"Naam"_qs), van = firstRs.text(u"Van"_qs);
+    const long long firstNumber =
+        athleteNumber(int(firstRs.integer(db::col::SpanNo)), int(firstRs.integer(db::col::Nommer)));
+    const QString naam = firstRs.text(db::col::Naam), van = firstRs.text(db::col::Van);
 
     db::Recordset secondRs = athleteRecords(meeting, second.number);
     seekRecord(secondRs, second);
     const long long secondNumber =
-        athleteNumber(int(secondRs.integer(u"SpanNo"_qs)), int(secondRs.integer(u"Nommer"_qs)));
+        athleteNumber(int(secondRs.integer(db::col::SpanNo)), int(secondRs.integer(db::col::Nommer)));
     secondRs.edit();
-    secondRs.setValue(u"Naam"_qs, naam);
-    secondRs.setValue(u"Van"_qs, van);
-    secondRs.setValue(u"Span"_qs, QString::number(firstNumber));
+    secondRs.setValue(db::col::Naam, naam);
+    secondRs.setValue(db::col::Van, van);
+    secondRs.setValue(db::col::Span, QString::number(firstNumber));
     secondRs.update();
 
     firstRs.requery();
     seekRecord(firstRs, first);
     firstRs.edit();
-    firstRs.setValue(u"Span"_qs, QString::number(secondNumber));
+    firstRs.setValue(db::col::Span, QString::number(secondNumber));
     firstRs.update();
     tx.commit();
     return LinkResult::Linked;
@@ -152,10 +154,10 @@ UnlinkResult unlinkAthlete(db::Database &meeting, const AthleteRef &athlete)
     db::Transaction tx(meeting);
     db::Recordset rs = athleteRecords(meeting, athlete.number);
     seekRecord(rs, athlete);
-    const QString span = rs.text(u"Span"_qs);
-    const long long number = athleteNumber(int(rs.integer(u"SpanNo"_qs)), int(rs.integer(u"Nommer"_qs)));
+    const QString span = rs.text(db::col::Span);
+    const long long number = athleteNumber(int(rs.integer(db::col::SpanNo)), int(rs.integer(db::col::Nommer)));
     rs.edit();
-    rs.setValue(u"Span"_qs, QString());
+    rs.setValue(db::col::Span, QString());
     rs.update();
     relinkPartner(meeting, span, number, 0);
     tx.commit();

@@ -5,6 +5,7 @@
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
 #include "common/db/rowreader.h"
+#include "common/db/schema/names.h"
 #include "common/db/writes.h"
 #include "entries/domain/entryrows.h"
 #include "entries/domain/eventtext.h"
@@ -33,7 +34,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
     const auto &defs = data.definitions();
     for (size_t i = defs.size(); i-- > 0;)
         firstDefinition.insert(defs[i].Nommer, i);
-    db::Recordset rs(data.meeting(), db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    db::Recordset rs(data.meeting(), db::Query(db::table::AtlD40).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const ProgrammeRow row = meet::readProgrammeRow(rs);
         DrawProgrammeItem item;
@@ -41,8 +42,8 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         item.time = row.Tyd.left(5);
         item.level = row.UFvlak;
         item.event = row.TabVerw;
-        item.punt = rs.text(u"Punt"_qs);
-        item.day = rs.isNull(u"Draws"_qs) ? 1 : int(rs.integer(u"Draws"_qs));
+        item.punt = rs.text(db::col::Punt);
+        item.day = rs.isNull(db::col::Draws) ? 1 : int(rs.integer(db::col::Draws));
         item.roundCode = itemListRoundCode(row.UFvlak, l);
         const auto it = firstDefinition.constFind(row.TabVerw);
         if (it != firstDefinition.constEnd()) {
@@ -102,7 +103,7 @@ QString itemListRoundCode(int level, Language l)
 
 meet::LaneCounts readLaneCounts(db::Database &meeting)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD95"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD95));
     if (rs.eof())
         return {};
     return meet::loadLaneCounts(rs);
@@ -111,9 +112,9 @@ meet::LaneCounts readLaneCounts(db::Database &meeting)
 std::vector<int> loadTeamOrder(db::Database &meeting)
 {
     std::vector<int> order;
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        order.push_back(int(rs.integer(u"Nommer"_qs)));
+        order.push_back(int(rs.integer(db::col::Nommer)));
     return order;
 }
 
@@ -145,17 +146,17 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const int nr = int(teams.integer(u"Nommer"_qs));
+        const int nr = int(teams.integer(db::col::Nommer));
         if (!names.teams.contains(nr))
-            names.teams.insert(nr, {teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs)});
+            names.teams.insert(nr, {teams.text(db::col::Naam), teams.text(db::col::Afkort)});
     }
-    db::Recordset rs(meeting, db::Query(u"AtlD30"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD30));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QPair<int, int> key(int(rs.integer(u"SpanNo"_qs)), int(rs.integer(u"Nommer"_qs)));
+        const QPair<int, int> key(int(rs.integer(db::col::SpanNo)), int(rs.integer(db::col::Nommer)));
         if (!names.athletes.contains(key))
-            names.athletes.insert(key, {rs.text(u"Naam"_qs), rs.text(u"Van"_qs), rs.text(u"Bnom"_qs)});
+            names.athletes.insert(key, {rs.text(db::col::Naam), rs.text(db::col::Van), rs.text(db::col::Bnom)});
     }
     return names;
 }
@@ -174,7 +175,8 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
     std::vector<DrawEntrant> entrants;
     const bool withWind = table == EntryTable::Athletes;
     db::RowReader rows(
-        meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event).orderedBy(u"Nommer"_qs).orderedBy(u"Uvlak"_qs),
+        meeting,
+        db::Query(tableName(table)).whereEq(db::col::Tnom, event).orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak),
         meet::entryRowFields(withWind));
     const auto readRow = [&] { return meet::readEntryRow(rows, withWind); };
     if (table == EntryTable::Athletes) {
@@ -649,8 +651,9 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
     QHash<long long, size_t> byRow;
     {
         enum { Nommer, Uvlak, Been, Baan, Pres, Plek };
-        db::RowReader rows(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event),
-                           {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs});
+        db::RowReader rows(
+            meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event),
+            {db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan, db::col::Pres, db::col::Plek});
         while (rows.next()) {
             Stored s;
             s.slot = {rows.rowId(), rows.integer(Nommer), int(rows.integer(Uvlak)), int(std::lround(rows.real(Been))),
@@ -661,7 +664,7 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
             stored.push_back(std::move(s));
         }
     }
-    db::RowSaver saver(meeting, tableName(table), {u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs});
+    db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
     const auto gone = [&](long long rowId) {
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
@@ -838,11 +841,11 @@ QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event,
     const int order = roundOrder(level);
     if (order <= 0)
         return athletes;
-    db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(type))).whereEq(u"Tnom"_qs, event));
+    db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(type))).whereEq(db::col::Tnom, event));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const int rowOrder = roundOrder(int(rs.integer(u"Uvlak"_qs)));
+        const int rowOrder = roundOrder(int(rs.integer(db::col::Uvlak)));
         if (rowOrder >= 0 && rowOrder < order)
-            athletes.insert(rs.integer(u"Nommer"_qs));
+            athletes.insert(rs.integer(db::col::Nommer));
     }
     return athletes;
 }

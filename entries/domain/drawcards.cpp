@@ -5,6 +5,7 @@
 #include "common/core/numbers.h"
 #include "common/core/paths.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/sheets/drawcard.h"
 
 #include <cmath>
@@ -73,20 +74,20 @@ QString cardRecordsText(const std::vector<CardRecord> &records, int tipe)
 std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<RecordSetRow> &sets, int event)
 {
     std::vector<CardRecord> out;
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Tnom"_qs, event).orderedBy(u"Verw"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Tnom, event).orderedBy(db::col::Verw));
     for (const RecordSetRow &set : sets)
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            if (rs.integer(u"Verw"_qs) == set.Verw)
-                out.push_back({set.Naam.trimmed(), rs.number(u"Rek"_qs)});
+            if (rs.integer(db::col::Verw) == set.Verw)
+                out.push_back({set.Naam.trimmed(), rs.number(db::col::Rek)});
     return out;
 }
 
 std::vector<CardTeam> loadCardTeams(db::Database &meeting)
 {
     std::vector<CardTeam> teams;
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        teams.push_back({rs.text(u"Afkort"_qs), rs.text(u"Naam"_qs)});
+        teams.push_back({rs.text(db::col::Afkort), rs.text(db::col::Naam)});
     return teams;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/core/eventkinds.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <cmath>
 #include <map>
@@ -64,16 +65,16 @@ std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> 
 void writeSlot(db::Recordset &rs, double heat, double lane, int level)
 {
     rs.edit();
-    rs.setValue(u"Been"_qs, heat);
-    rs.setValue(u"Baan"_qs, lane);
-    rs.setValue(u"Uvlak"_qs, level);
+    rs.setValue(db::col::Been, heat);
+    rs.setValue(db::col::Baan, lane);
+    rs.setValue(db::col::Uvlak, level);
     rs.update();
 }
 
 void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
 {
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event));
     QSet<long long> written;
     for (const DrawPlacement &p : placements) {
         seek(rs, p.rowId);
@@ -88,7 +89,7 @@ void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std
 void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId)
 {
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Tnom"_qs, event));
+    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event));
     seek(rs, rowId);
     rs.remove();
     tx.commit();

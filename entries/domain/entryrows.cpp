@@ -1,10 +1,11 @@
 #include "entries/domain/entryrows.h"
 
+#include "common/db/schema/names.h"
 #include "common/meet/entryrow.h"
 
 namespace dovrin::entries {
 
-QString tableName(EntryTable t) { return t == EntryTable::Athletes ? u"AtlD37"_qs : u"AtlD28"_qs; }
+QString tableName(EntryTable t) { return t == EntryTable::Athletes ? db::table::AtlD37 : db::table::AtlD28; }
 
 EntryRow unstoredEntryRow()
 {
@@ -15,9 +16,11 @@ EntryRow unstoredEntryRow()
 
 std::vector<EntryRow> entryRowsOf(db::Database &meeting, EntryTable table, long long nommer)
 {
-    db::Recordset rs(
-        meeting,
-        db::Query(tableName(table)).whereEq(u"Nommer"_qs, nommer).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset rs(meeting,
+                     db::Query(tableName(table))
+                         .whereEq(db::col::Nommer, nommer)
+                         .orderedBy(db::col::Tnom)
+                         .orderedBy(db::col::Uvlak));
     std::vector<EntryRow> rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -36,13 +39,13 @@ void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int
                       const BestPerformance *pb)
 {
     meet::addNewEntryRow(rs, table == EntryTable::Athletes);
-    rs.setValue(u"Nommer"_qs, nommer);
-    rs.setValue(u"Tnom"_qs, tnom);
-    rs.setValue(u"Uvlak"_qs, uvlak);
-    rs.setValue(u"Rk"_qs, rk);
+    rs.setValue(db::col::Nommer, nommer);
+    rs.setValue(db::col::Tnom, tnom);
+    rs.setValue(db::col::Uvlak, uvlak);
+    rs.setValue(db::col::Rk, rk);
     if (pb) {
-        rs.setValue(u"PB1"_qs, pb->PB1);
-        rs.setValue(u"PB2"_qs, pb->PB2);
+        rs.setValue(db::col::PB1, pb->PB1);
+        rs.setValue(db::col::PB2, pb->PB2);
     }
     rs.update();
 }

@@ -1,6 +1,7 @@
 #include "entries/domain/entrywrite.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QHash>
 
@@ -19,14 +20,14 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
                      const QString &noneText)
 {
     const EntryTable table = kind == EntryGridKind::Athlete ? EntryTable::Athletes : EntryTable::Relays;
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(u"Nommer"_qs, nommer));
+    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(db::col::Nommer, nommer));
     struct Stored {
         long long rowId;
         bool result;
     };
     QHash<int, std::vector<Stored>> byEvent;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        byEvent[int(rs.integer(u"Tnom"_qs))].push_back({rs.rowId(), rs.number(u"Pres"_qs) > 0});
+        byEvent[int(rs.integer(db::col::Tnom))].push_back({rs.rowId(), rs.number(db::col::Pres) > 0});
 
     // One decision per event: a definition listed twice (official and own catalogue) gives two lines.
     QHash<int, const EntryLine *> decisive;
@@ -53,8 +54,8 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
                 if (rs.seekRowId(target)) {
                     const BestPerformance pb = parseBestPerformance(line.pb, noneText);
                     rs.edit();
-                    rs.setValue(u"PB1"_qs, pb.PB1);
-                    rs.setValue(u"PB2"_qs, pb.PB2);
+                    rs.setValue(db::col::PB1, pb.PB1);
+                    rs.setValue(db::col::PB2, pb.PB2);
                     rs.update();
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "common/core/athlete.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QHash>
 
@@ -12,10 +13,10 @@ namespace dovrin::entries {
 void resetHandicapFactors(db::Database &meeting)
 {
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         rs.edit();
-        rs.setValue(u"Vrgee"_qs, 1);
+        rs.setValue(db::col::Vrgee, 1);
         rs.update();
     }
     tx.commit();
@@ -39,17 +40,17 @@ QMap<int, double> setHandicapByTeamSize(db::Database &meeting)
 {
     QMap<int, double> factors;
     db::Transaction tx(meeting);
-    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     if (teams.eof())
         return factors;
 
     QHash<int, long long> counts;
     for (teams.moveFirst(); !teams.eof(); teams.moveNext())
-        counts.insert(int(teams.integer(u"Nommer"_qs)), 0);
+        counts.insert(int(teams.integer(db::col::Nommer)), 0);
     {
-        db::Recordset entries(meeting, db::Query(u"AtlD37"_qs));
+        db::Recordset entries(meeting, db::Query(db::table::AtlD37));
         for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
-            const auto it = counts.find(teamOfAthlete(entries.integer(u"Nommer"_qs)));
+            const auto it = counts.find(teamOfAthlete(entries.integer(db::col::Nommer)));
             if (it != counts.end())
                 ++*it;
         }
@@ -59,11 +60,11 @@ QMap<int, double> setHandicapByTeamSize(db::Database &meeting)
         if (c > 5 && c < smallest)
             smallest = c;
     for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const int number = int(teams.integer(u"Nommer"_qs));
+        const int number = int(teams.integer(db::col::Nommer));
         const double factor =
             smallest == std::numeric_limits<long long>::max() ? 1 : handicapFactor(counts.value(number), smallest);
         teams.edit();
-        teams.setValue(u"Vrgee"_qs, factor);
+        teams.setValue(db::col::Vrgee, factor);
         teams.update();
         factors.insert(number, factor);
     }

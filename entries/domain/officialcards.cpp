@@ -5,6 +5,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/docs/logo.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/units.h"
@@ -22,11 +23,11 @@ using cards::signedNumber;
 RecordTable loadRecordTable(db::Database &meeting)
 {
     RecordTable table;
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Verw"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).orderedBy(db::col::Tnom).orderedBy(db::col::Verw));
     for (; !rs.eof(); rs.moveNext()) {
-        const QPair<int, int> key(int(rs.integer(u"Verw"_qs)), int(rs.integer(u"Tnom"_qs)));
+        const QPair<int, int> key(int(rs.integer(db::col::Verw)), int(rs.integer(db::col::Tnom)));
         if (!table.contains(key))
-            table.insert(key, rs.number(u"Rek"_qs));
+            table.insert(key, rs.number(db::col::Rek));
     }
     return table;
 }

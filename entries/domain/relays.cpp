@@ -1,6 +1,7 @@
 #include "entries/domain/relays.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "entries/domain/entrywrite.h"
 
 #include <QSet>
@@ -19,7 +20,7 @@ QSet<QPair<long long, int>> storedRelayPairs(db::Recordset &rs)
 {
     QSet<QPair<long long, int>> pairs;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        pairs.insert({rs.integer(u"Nommer"_qs), int(rs.integer(u"Tnom"_qs))});
+        pairs.insert({rs.integer(db::col::Nommer), int(rs.integer(db::col::Tnom))});
     return pairs;
 }
 
@@ -28,7 +29,7 @@ QSet<QPair<long long, int>> storedRelayPairs(db::Recordset &rs)
 int registerAllRelays(db::Database &meeting, const std::vector<int> &teams, const std::vector<EntryLine> &lines)
 {
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD28"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD28));
     QSet<QPair<long long, int>> stored = storedRelayPairs(rs);
     int added = 0;
     for (int team : teams)
@@ -58,7 +59,7 @@ AllTeamRelaysPlan copyTickedRelays(db::Database &meeting, const std::vector<int>
     }
     for (int team : teams) {
         ++plan.teams;
-        db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).whereEq(u"Nommer"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD28).whereEq(db::col::Nommer, team));
         QSet<int> has;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const EntryRow row = readEntryRow(rs);

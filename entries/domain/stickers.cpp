@@ -1,6 +1,7 @@
 #include "entries/domain/stickers.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/athleteorder.h"
 #include "entries/domain/teamlistdoc.h"
 
@@ -10,7 +11,7 @@ namespace dovrin::entries {
 
 std::vector<Athlete> readStickerAthletes(db::Database &meeting, int team)
 {
-    return readAthletes(meeting, meet::inAthleteOrder(db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team)));
+    return readAthletes(meeting, meet::inAthleteOrder(db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, team)));
 }
 
 QString stickerGenderAge(const Athlete &a, Language l)
@@ -23,16 +24,17 @@ StickerData readStickerData(db::Database &meeting)
 {
     StickerData d;
     {
-        db::Recordset rs(meeting,
-                         db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+        db::Recordset rs(
+            meeting,
+            db::Query(db::table::AtlD37).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom).orderedBy(db::col::Uvlak));
         for (; !rs.eof(); rs.moveNext())
-            d.events[rs.integer(u"Nommer"_qs)].push_back(int(rs.integer(u"Tnom"_qs)));
+            d.events[rs.integer(db::col::Nommer)].push_back(int(rs.integer(db::col::Tnom)));
     }
-    db::Recordset rs(meeting, db::Query(u"AtlD40"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD40).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     for (; !rs.eof(); rs.moveNext()) {
-        const int tabverw = int(rs.integer(u"TabVerw"_qs));
+        const int tabverw = int(rs.integer(db::col::TabVerw));
         if (!d.items.contains(tabverw))
-            d.items.insert(tabverw, {int(rs.integer(u"Nommer"_qs)), rs.text(u"Sub"_qs), rs.text(u"Tyd"_qs)});
+            d.items.insert(tabverw, {int(rs.integer(db::col::Nommer)), rs.text(db::col::Sub), rs.text(db::col::Tyd)});
     }
     return d;
 }

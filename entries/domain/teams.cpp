@@ -4,6 +4,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/tablerewrite.h"
 #include "entries/domain/nextnumber.h"
 #include "entries/domain/relays.h"
@@ -44,7 +45,7 @@ namespace {
 
 /// The fields a team save writes, with what the user typed, and what the screen showed of each.
 struct TeamField {
-    const char16_t *field;
+    db::StoredName field;
     QVariant typed;
     QString typedText, shownText;
 };
@@ -55,20 +56,20 @@ std::vector<TeamField> teamFields(const TeamInput &in)
     const QString name = db::cutToLength(in.name.trimmed(), 25);
     const QString abbreviation = db::cutToLength(in.abbreviation.trimmed(), 6);
     return {
-        {u"Naam", name, in.name, t.Naam},
-        {u"Afkort", abbreviation, in.abbreviation, t.Afkort},
-        {u"SM", u"S"_qs, u"S"_qs, t.SM},
-        {u"Vrgee", leadingNumber(in.handicap), in.handicap, t.handicapText()},
-        {u"Kleure", in.Kleure, in.Kleure, shownDetail(t.Kleure)},
-        {u"Plek", in.Plek, in.Plek, shownDetail(t.Plek)},
-        {u"Adres1", in.Adres1, in.Adres1, shownDetail(t.Adres1)},
-        {u"Adres2", in.Adres2, in.Adres2, shownDetail(t.Adres2)},
-        {u"Pkode", in.Pkode, in.Pkode, shownDetail(t.Pkode)},
-        {u"Tel", in.Tel, in.Tel, shownDetail(t.Tel)},
-        {u"Self", in.Self, in.Self, shownDetail(t.Self)},
-        {u"Bestuurder", in.Bestuurder, in.Bestuurder, shownDetail(t.Bestuurder)},
-        {u"Epos", in.Epos, in.Epos, shownDetail(t.Epos)},
-        {u"Fax", in.Fax, in.Fax, shownDetail(t.Fax)},
+        {db::col::Naam, name, in.name, t.Naam},
+        {db::col::Afkort, abbreviation, in.abbreviation, t.Afkort},
+        {db::col::SM, u"S"_qs, u"S"_qs, t.SM},
+        {db::col::Vrgee, leadingNumber(in.handicap), in.handicap, t.handicapText()},
+        {db::col::Kleure, in.Kleure, in.Kleure, shownDetail(t.Kleure)},
+        {db::col::Plek, in.Plek, in.Plek, shownDetail(t.Plek)},
+        {db::col::Adres1, in.Adres1, in.Adres1, shownDetail(t.Adres1)},
+        {db::col::Adres2, in.Adres2, in.Adres2, shownDetail(t.Adres2)},
+        {db::col::Pkode, in.Pkode, in.Pkode, shownDetail(t.Pkode)},
+        {db::col::Tel, in.Tel, in.Tel, shownDetail(t.Tel)},
+        {db::col::Self, in.Self, in.Self, shownDetail(t.Self)},
+        {db::col::Bestuurder, in.Bestuurder, in.Bestuurder, shownDetail(t.Bestuurder)},
+        {db::col::Epos, in.Epos, in.Epos, shownDetail(t.Epos)},
+        {db::col::Fax, in.Fax, in.Fax, shownDetail(t.Fax)},
     };
 }
 
@@ -93,24 +94,24 @@ TeamSave saveTeam(db::Database &meeting, const TeamInput &team, const std::vecto
     db::Transaction tx(meeting);
     if (team.rowId <= 0) {
         // Numbered inside the write: another program adding a team at the same time gets the next.
-        out.Nommer = int(db::nextNumber(meeting, u"AtlD20"_qs, u"Nommer"_qs));
-        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, out.Nommer));
+        out.Nommer = int(db::nextNumber(meeting, db::table::AtlD20, db::col::Nommer));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD20).whereEq(db::col::Nommer, out.Nommer));
         rs.addNew();
-        rs.setValue(u"Nommer"_qs, out.Nommer);
+        rs.setValue(db::col::Nommer, out.Nommer);
         for (const TeamField &f : fields)
-            rs.setValue(QString::fromUtf16(f.field), f.typed);
+            rs.setValue(QString(f.field), f.typed);
         rs.update();
     } else {
         out.Nommer = team.Nommer;
         // Only what the user changed on the screen is written, so another program's work stays.
         QVariantHash ours = team.loaded.stored;
         for (const TeamField &f : fields) {
-            const QString field = QString::fromUtf16(f.field);
+            const QString field = QString(f.field);
             if (f.typedText != f.shownText)
                 ours.insert(field, f.typed);
         }
         const db::RowSave saved =
-            db::saveChangedFields(meeting, u"AtlD20"_qs, team.rowId, team.loaded.stored, ours, onConflict);
+            db::saveChangedFields(meeting, db::table::AtlD20, team.rowId, team.loaded.stored, ours, onConflict);
         if (saved.status == db::RowSave::Status::Conflicts) {
             out.result = TeamSaveResult::Conflicts;
             out.conflicts = saved.conflicts;
@@ -132,22 +133,22 @@ void deleteTeam(db::Database &meeting, int team)
 {
     db::Transaction tx(meeting);
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD30"_qs).whereEq(u"SpanNo"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, team));
         db::removeAll(rs);
     }
     {
-        db::Query q(u"AtlD37"_qs);
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team, 0), db::Condition::Op::Ge});
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
+        db::Query q(db::table::AtlD37);
+        q.where.push_back({db::col::Nommer, athleteNumber(team, 0), db::Condition::Op::Ge});
+        q.where.push_back({db::col::Nommer, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
         db::Recordset rs(meeting, q);
         db::removeAll(rs);
     }
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD28"_qs).whereEq(u"Nommer"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD28).whereEq(db::col::Nommer, team));
         db::removeAll(rs);
     }
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, team));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD20).whereEq(db::col::Nommer, team));
         db::removeAll(rs);
     }
     tx.commit();

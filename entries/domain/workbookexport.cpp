@@ -3,6 +3,7 @@
 #include "common/core/athlete.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/sheetevents.h"
 #include "entries/domain/workbook.h"
 
@@ -31,31 +32,31 @@ ExportTeam loadExportTeam(db::Database &meeting, const std::vector<EventDefiniti
 
     QHash<long long, std::vector<int>> eventsOf; // athlete number -> Tnom
     {
-        db::Query q(u"AtlD37"_qs);
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team, 0), db::Condition::Op::Gt});
-        q.where.push_back({u"Nommer"_qs, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
-        q.orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs);
+        db::Query q(db::table::AtlD37);
+        q.where.push_back({db::col::Nommer, athleteNumber(team, 0), db::Condition::Op::Gt});
+        q.where.push_back({db::col::Nommer, athleteNumber(team + 1, 0), db::Condition::Op::Lt});
+        q.orderedBy(db::col::Nommer).orderedBy(db::col::Tnom).orderedBy(db::col::Uvlak);
         db::Recordset rs(meeting, q);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-            eventsOf[rs.integer(u"Nommer"_qs)].push_back(int(rs.integer(u"Tnom"_qs)));
+            eventsOf[rs.integer(db::col::Nommer)].push_back(int(rs.integer(db::col::Tnom)));
     }
 
-    db::Query q(u"AtlD30"_qs);
-    q.whereEq(u"SpanNo"_qs, team);
-    for (const char16_t *f : {u"Span", u"SM", u"Van", u"Naam", u"Oud"})
-        q.orderedBy(QString::fromUtf16(f));
+    db::Query q(db::table::AtlD30);
+    q.whereEq(db::col::SpanNo, team);
+    for (const db::StoredName f : {db::col::Span, db::col::SM, db::col::Van, db::col::Naam, db::col::Oud})
+        q.orderedBy(f);
     db::Recordset rs(meeting, q);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         ExportAthlete a;
-        a.Oud = int(rs.integer(u"Oud"_qs));
-        a.Naam = rs.text(u"Naam"_qs);
-        a.Van = rs.text(u"Van"_qs);
-        a.ID = rs.text(u"ID"_qs);
-        const bool boy = rs.text(u"SM"_qs) == u"S"_qs;
+        a.Oud = int(rs.integer(db::col::Oud));
+        a.Naam = rs.text(db::col::Naam);
+        a.Van = rs.text(db::col::Van);
+        a.ID = rs.text(db::col::ID);
+        const bool boy = rs.text(db::col::SM) == u"S"_qs;
         const meet::SheetEvents &table = boy ? meet::sheetEventsBoys() : meet::sheetEventsGirls();
         // The row the import reads the athlete's cells by, so that masters keep their entries too.
         const int row = table.rowForAge(int(workbookAgeBand(a.Oud)));
-        for (const int tnom : eventsOf.value(athleteNumber(team, rs.integer(u"Nommer"_qs)))) {
+        for (const int tnom : eventsOf.value(athleteNumber(team, rs.integer(db::col::Nommer)))) {
             const int type = typeOf.value(tnom, 0);
             if (row < 0 || type == 0)
                 continue;

@@ -1,6 +1,7 @@
 #include "entries/domain/workbookimport.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/writes.h"
 #include "common/meet/sheetevents.h"
 #include "entries/domain/athletes.h"
@@ -19,7 +20,7 @@ namespace {
 db::Recordset appender(db::Database &meeting, const QString &table)
 {
     db::Query q(table);
-    q.where.push_back({u"Nommer"_qs, -1, db::Condition::Op::Lt});
+    q.where.push_back({db::col::Nommer, -1, db::Condition::Op::Lt});
     return db::Recordset(meeting, q);
 }
 
@@ -27,8 +28,8 @@ db::Recordset appender(db::Database &meeting, const QString &table)
 void removeBetween(db::Database &meeting, const QString &table, long long low, long long high)
 {
     db::Query q(table);
-    q.where.push_back({u"Nommer"_qs, low, db::Condition::Op::Gt});
-    q.where.push_back({u"Nommer"_qs, high, db::Condition::Op::Lt});
+    q.where.push_back({db::col::Nommer, low, db::Condition::Op::Gt});
+    q.where.push_back({db::col::Nommer, high, db::Condition::Op::Lt});
     db::Recordset rs(meeting, q);
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
         rs.remove();
@@ -52,26 +53,26 @@ std::pair<int, bool> writeTeam(db::Database &meeting, const WorkbookTeam &w)
             break;
         }
     int number = 0;
-    db::Recordset rs(meeting, db::Query(u"AtlD20"_qs).whereEq(u"Nommer"_qs, match ? match->Nommer : -1));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD20).whereEq(db::col::Nommer, match ? match->Nommer : -1));
     if (match) {
         number = match->Nommer;
         if (!rs.seekRowId(match->rowId))
-            meeting.fail(u"AtlD20"_qs, u"The team row is no longer there"_qs);
+            meeting.fail(db::table::AtlD20, u"The team row is no longer there"_qs);
         rs.edit();
     } else {
-        number = int(db::nextNumber(meeting, u"AtlD20"_qs, u"Nommer"_qs));
+        number = int(db::nextNumber(meeting, db::table::AtlD20, db::col::Nommer));
         rs.addNew();
-        rs.setValue(u"Nommer"_qs, number);
-        rs.setValue(u"Vrgee"_qs, 1);
+        rs.setValue(db::col::Nommer, number);
+        rs.setValue(db::col::Vrgee, 1);
     }
-    const std::pair<const char16_t *, const QString *> fields[] = {
-        {u"Naam", &w.Naam},     {u"Afkort", &w.Afkort}, {u"Bestuurder", &w.Bestuurder},
-        {u"Adres1", &w.Adres1}, {u"Adres2", &w.Adres2}, {u"Plek", &w.Plek},
-        {u"Pkode", &w.Pkode},   {u"Tel", &w.Tel},       {u"Fax", &w.Fax},
-        {u"Self", &w.Self},     {u"Epos", &w.Epos},
+    const std::pair<db::StoredName, const QString *> fields[] = {
+        {db::col::Naam, &w.Naam},     {db::col::Afkort, &w.Afkort}, {db::col::Bestuurder, &w.Bestuurder},
+        {db::col::Adres1, &w.Adres1}, {db::col::Adres2, &w.Adres2}, {db::col::Plek, &w.Plek},
+        {db::col::Pkode, &w.Pkode},   {db::col::Tel, &w.Tel},       {db::col::Fax, &w.Fax},
+        {db::col::Self, &w.Self},     {db::col::Epos, &w.Epos},
     };
     for (const auto &[field, value] : fields)
-        rs.setValue(QString::fromUtf16(field), *value);
+        rs.setValue(field, *value);
     rs.update();
     return {number, !match};
 }
@@ -95,15 +96,15 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
         result.teamAdded = added;
         const long long base = athleteNumber(team, 0);
 
-        removeWhere(meeting, u"AtlD28"_qs, u"Nommer"_qs, team);
+        removeWhere(meeting, db::table::AtlD28, db::col::Nommer, team);
         int running = 1;
         if (method == ImportMethod::Replace) {
-            removeWhere(meeting, u"AtlD30"_qs, u"SpanNo"_qs, team);
+            removeWhere(meeting, db::table::AtlD30, db::col::SpanNo, team);
             // Also when the team has no athlete rows: entry rows left in its range would pass to the new
             // athletes who take those numbers.
-            removeBetween(meeting, u"AtlD37"_qs, base, athleteNumber(team + 1, 0));
+            removeBetween(meeting, db::table::AtlD37, base, athleteNumber(team + 1, 0));
         } else {
-            running = int(db::nextNumber(meeting, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
+            running = int(db::nextNumber(meeting, db::table::AtlD30, db::col::Nommer, {{db::col::SpanNo, team}}));
         }
 
         if (running - 1 + book.boys.size() + book.girls.size() > size_t(kHighestRunningNumber)) {
@@ -111,7 +112,7 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
             return result; // rolled back
         }
 
-        db::Recordset relays = appender(meeting, u"AtlD28"_qs);
+        db::Recordset relays = appender(meeting, db::table::AtlD28);
         const int relayRows = kLastRelayRow - kFirstRelayRow + 1;
         report(0, 0, relayRows);
         for (const WorkbookRelayRow &row : book.relays) {
@@ -135,8 +136,8 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
         }
         report(0, relayRows, relayRows);
 
-        db::Recordset athletes = appender(meeting, u"AtlD30"_qs);
-        db::Recordset entries = appender(meeting, u"AtlD37"_qs);
+        db::Recordset athletes = appender(meeting, db::table::AtlD30);
+        db::Recordset entries = appender(meeting, db::table::AtlD37);
         for (const bool boys : {true, false}) {
             const std::vector<WorkbookAthlete> &list = boys ? book.boys : book.girls;
             const QString sm = boys ? u"S"_qs : u"M"_qs;
@@ -146,14 +147,14 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
                 const WorkbookAthlete &a = list[n];
                 const double age = a.Oud();
                 athletes.addNew();
-                athletes.setValue(u"Nommer"_qs, running);
-                athletes.setValue(u"SpanNo"_qs, team);
-                athletes.setValue(u"Bnom"_qs, a.Bnom);
-                athletes.setValue(u"Naam"_qs, a.Naam);
-                athletes.setValue(u"Van"_qs, a.Van);
-                athletes.setValue(u"ID"_qs, a.ID);
-                athletes.setValue(u"SM"_qs, sm);
-                athletes.setValue(u"Oud"_qs, age == std::floor(age) ? QVariant(qlonglong(age)) : QVariant(age));
+                athletes.setValue(db::col::Nommer, running);
+                athletes.setValue(db::col::SpanNo, team);
+                athletes.setValue(db::col::Bnom, a.Bnom);
+                athletes.setValue(db::col::Naam, a.Naam);
+                athletes.setValue(db::col::Van, a.Van);
+                athletes.setValue(db::col::ID, a.ID);
+                athletes.setValue(db::col::SM, sm);
+                athletes.setValue(db::col::Oud, age == std::floor(age) ? QVariant(qlonglong(age)) : QVariant(age));
                 athletes.update();
                 ++result.athletes;
                 const long long number = base + running;

@@ -1,4 +1,5 @@
 // The Atlete (Athletes) tab of the entries form: a team's athletes and their entries.
+#include "common/db/schema/names.h"
 #include "entries/ui/entriesform.h"
 
 #include "common/core/athlete.h"
@@ -514,7 +515,7 @@ bool EntriesForm::onSaveAthlete()
     if (!guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded); }))
         return false;
     if (saved.status == SavedAthlete::Status::Conflicts) {
-        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD30"_qs, saved.conflicts);
+        const std::optional<db::OnConflict> how = conflictChoice(db::table::AtlD30, saved.conflicts);
         if (!how
             || !guarded([&] { saved = saveAthlete(m_data.meeting(), row, lines, language(), drop, loaded, *how); }))
             return false;

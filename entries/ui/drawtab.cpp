@@ -1,6 +1,7 @@
 #include "entries/ui/drawtab.h"
 
 #include "common/core/numbers.h"
+#include "common/db/schema/names.h"
 #include "entries/ui/drawcardoptions.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/meetdata.h"
@@ -527,7 +528,7 @@ QString DrawTab::clashText(const SlotClash &c, int itemType) const
         .arg(c.heat)
         .arg(c.lane)
         .arg(drawRoundCode(c.level, m_language()))
-        .arg(relay ? u"AtlD28"_qs : u"AtlD37"_qs, m_data.meetingFile());
+        .arg(relay ? db::table::AtlD28 : db::table::AtlD37, m_data.meetingFile());
 }
 
 void DrawTab::onDrawItem()

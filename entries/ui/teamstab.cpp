@@ -1,5 +1,6 @@
 // The Spanne (Teams) tab of the entries form: the team list and details, the team's relays,
 // the handicap factors and the participating-teams list.
+#include "common/db/schema/names.h"
 #include "entries/ui/entriesform.h"
 #include "entries/ui/teamcolumns.h"
 
@@ -514,7 +515,7 @@ bool EntriesForm::onSaveTeam()
     if (!guarded([&] { saved = saveTeam(m_data.meeting(), team, relays); }))
         return false;
     if (saved.result == TeamSaveResult::Conflicts) {
-        const std::optional<db::OnConflict> how = conflictChoice(u"AtlD20"_qs, saved.conflicts);
+        const std::optional<db::OnConflict> how = conflictChoice(db::table::AtlD20, saved.conflicts);
         if (!how || !guarded([&] { saved = saveTeam(m_data.meeting(), team, relays, *how); }))
             return false;
     }

@@ -1,6 +1,7 @@
 #include "launcher/domain/carriedtables.h"
 
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 
 namespace dovrin::launcher {
@@ -32,23 +33,24 @@ QStringList targetColumns(const db::Database &target, const QString &table, cons
 const std::vector<CarriedTable> &carriedTables()
 {
     static const std::vector<CarriedTable> tables{
-        {u"AtlD00"_qs,
+        {db::table::AtlD00,
          split(u"Plek Datum Opm Mingrens Maxgrens Geslag Metode Plaas HDElek TabPnt Hoogte Aantplk Agp "
                u"Aflos Nommers AtItems SItems MItems GItems ResFmt Dae Datum2 Datum3 Tabel")},
-        {u"AtlD08"_qs, split(u"Groep Besk")},
-        {u"AtlD09"_qs, split(u"Min Maks")},
-        {u"AtlD14"_qs, split(u"Onder Bo")},
-        {u"AtlD15"_qs, split(u"Punt")},
-        {u"AtlD20"_qs,
+        {db::table::AtlD08, split(u"Groep Besk")},
+        {db::table::AtlD09, split(u"Min Maks")},
+        {db::table::AtlD14, split(u"Onder Bo")},
+        {db::table::AtlD15, split(u"Punt")},
+        {db::table::AtlD20,
          split(u"Nommer Naam Afkort Kleure SM Vrgee Plek Adres1 Adres2 Pkode Tel Self Bestuurder Epos Fax")},
-        {u"AtlD28"_qs, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Tvw PB1 PB2")},
-        {u"AtlD30"_qs, split(u"Nommer Spanno Bnom Naam SM Oud Noud GJaar Van Span ID")},
-        {u"AtlD37"_qs, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Wind Tvw PB1 PB2")},
-        {u"AtlD40"_qs, split(u"TabVerw UFvlak HE Invoer Punt Wind Sub Nommer Tyd Tracks Athletes Places Times Draws")},
-        {u"AtlD60"_qs, split(u"Verw Tnom Rek Naam Jaar Van Opmerking Datum Span Plek")},
-        {u"AtlD61"_qs, split(u"Verw Simb Aktief Naam")},
-        {u"AtlD80"_qs, split(u"Nom Taal Item Pos Aantal")},
-        {u"AtlD81"_qs, split(u"VNommer Naam Titel")},
+        {db::table::AtlD28, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Tvw PB1 PB2")},
+        {db::table::AtlD30, split(u"Nommer Spanno Bnom Naam SM Oud Noud GJaar Van Span ID")},
+        {db::table::AtlD37, split(u"Nommer Tnom Pres Plek Pnt Tpnt Rk Been Baan Uvlak Wind Tvw PB1 PB2")},
+        {db::table::AtlD40,
+         split(u"TabVerw UFvlak HE Invoer Punt Wind Sub Nommer Tyd Tracks Athletes Places Times Draws")},
+        {db::table::AtlD60, split(u"Verw Tnom Rek Naam Jaar Van Opmerking Datum Span Plek")},
+        {db::table::AtlD61, split(u"Verw Simb Aktief Naam")},
+        {db::table::AtlD80, split(u"Nom Taal Item Pos Aantal")},
+        {db::table::AtlD81, split(u"VNommer Naam Titel")},
     };
     return tables;
 }

@@ -1,5 +1,6 @@
 #include "launcher/domain/conversion.h"
 
+#include "common/db/schema/names.h"
 #include "launcher/domain/carriedtables.h"
 #include "common/core/dates.h"
 #include "common/core/paths.h"
@@ -16,20 +17,20 @@ Substitutes conversionValues(int entryState, const QDate &today)
 {
     Substitutes s;
     if (entryState == kMeetingData) {
-        s.set(u"AtlD00"_qs, u"Dae"_qs, 1);
-        s.set(u"AtlD00"_qs, u"Datum2"_qs, storedDate(today));
-        s.set(u"AtlD00"_qs, u"Datum3"_qs, storedDate(today));
-        s.set(u"AtlD00"_qs, u"Tabel"_qs, 1);
+        s.set(db::table::AtlD00, db::col::Dae, 1);
+        s.set(db::table::AtlD00, db::col::Datum2, storedDate(today));
+        s.set(db::table::AtlD00, db::col::Datum3, storedDate(today));
+        s.set(db::table::AtlD00, db::col::Tabel, 1);
     }
-    for (const QString &table : {u"AtlD28"_qs, u"AtlD37"_qs}) {
+    for (const QString table : {db::table::AtlD28, db::table::AtlD37}) {
         if (entryState == kMeetingData)
-            s.set(table, u"Tvw"_qs, 0);
-        s.set(table, u"PB1"_qs, u"0"_qs);
-        s.set(table, u"PB2"_qs, u"0"_qs);
+            s.set(table, db::col::Tvw, 0);
+        s.set(table, db::col::PB1, u"0"_qs);
+        s.set(table, db::col::PB2, u"0"_qs);
     }
-    for (const QString &field : {u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs})
-        s.set(u"AtlD40"_qs, field, 0);
-    s.set(u"AtlD40"_qs, u"Draws"_qs, 1);
+    for (const QString field : {db::col::Tracks, db::col::Athletes, db::col::Places, db::col::Times})
+        s.set(db::table::AtlD40, field, 0);
+    s.set(db::table::AtlD40, db::col::Draws, 1);
     return s;
 }
 

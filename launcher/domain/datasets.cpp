@@ -3,6 +3,7 @@
 #include "common/core/paths.h"
 #include "common/db/database.h"
 #include "common/db/meetingfile.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/db/schema/schema.h"
 
@@ -27,15 +28,15 @@ FormatCheck checkDataSetFormat(const QString &path)
     check.exists = QFileInfo(path).isFile();
     try {
         auto db = db::Database::open(path);
-        if (!db->hasTable(u"AtlD00"_qs))
+        if (!db->hasTable(db::table::AtlD00))
             return check;
         check.state = kMeetingData;
         // The settings record must be there to be read: a file without one is not whole.
-        if (!hasField(*db, u"AtlD00"_qs, u"Dae"_qs) || !hasRecord(*db, u"AtlD00"_qs))
+        if (!hasField(*db, db::table::AtlD00, db::col::Dae) || !hasRecord(*db, db::table::AtlD00))
             return check;
         check.state = kHasDays;
-        if (!hasField(*db, u"AtlD37"_qs, u"PB1"_qs) || !hasField(*db, u"AtlD37"_qs, u"PB2"_qs)
-            || !hasField(*db, u"AtlD31"_qs, u"Tnom"_qs))
+        if (!hasField(*db, db::table::AtlD37, db::col::PB1) || !hasField(*db, db::table::AtlD37, db::col::PB2)
+            || !hasField(*db, db::table::AtlD31, db::col::Tnom))
             return check;
         check.state = kCurrentFormat;
     } catch (const db::Error &) { }

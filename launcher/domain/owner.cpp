@@ -2,24 +2,26 @@
 
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::launcher {
 
 namespace {
 
 const QString kOwnerFile = u"Kvd13.mdb"_qs;
-const QString kOwnerTable = u"AtlD03"_qs;
+const QString kOwnerTable = db::table::AtlD03;
 
 // The record's fields in the order of OwnerData.
 struct FieldRef {
-    const char16_t *field;
+    db::StoredName field;
     QString OwnerData::*member;
 };
 const FieldRef kFields[] = {
-    {u"Eienaar", &OwnerData::name}, {u"Adr1", &OwnerData::address1},    {u"Adr2", &OwnerData::address2},
-    {u"Plek", &OwnerData::place},   {u"Pcode", &OwnerData::postalCode}, {u"Telw", &OwnerData::telephone},
-    {u"Fax", &OwnerData::fax},      {u"Kontak", &OwnerData::contact},   {u"Sel", &OwnerData::contactNumber},
-    {u"Epos", &OwnerData::email},
+    {db::col::Eienaar, &OwnerData::name},      {db::col::Adr1, &OwnerData::address1},
+    {db::col::Adr2, &OwnerData::address2},     {db::col::Plek, &OwnerData::place},
+    {db::col::Pcode, &OwnerData::postalCode},  {db::col::Telw, &OwnerData::telephone},
+    {db::col::Fax, &OwnerData::fax},           {db::col::Kontak, &OwnerData::contact},
+    {db::col::Sel, &OwnerData::contactNumber}, {db::col::Epos, &OwnerData::email},
 };
 
 /// Runs `use` on the owner record; throws db::Error when the file, the table or the record is missing.
@@ -39,8 +41,8 @@ OwnerStart readOwnerStart(const QString &programFolder)
 {
     return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
         OwnerStart start;
-        start.language = languageFromStored(int(rs.integer(u"F1"_qs)));
-        start.ownerName = rs.text(u"Eienaar"_qs);
+        start.language = languageFromStored(int(rs.integer(db::col::F1)));
+        start.ownerName = rs.text(db::col::Eienaar);
         return start;
     });
 }
@@ -50,7 +52,7 @@ OwnerData readOwnerData(const QString &programFolder)
     return onOwnerRecord(programFolder, [](const db::Recordset &rs) {
         OwnerData data;
         for (const FieldRef &f : kFields)
-            data.*f.member = rs.text(QString::fromUtf16(f.field));
+            data.*f.member = rs.text(QString(f.field));
         return data;
     });
 }
@@ -60,7 +62,7 @@ void saveOwnerData(const QString &programFolder, const OwnerData &data)
     onOwnerRecord(programFolder, [&](db::Recordset &rs) {
         rs.edit();
         for (const FieldRef &f : kFields)
-            rs.setValue(QString::fromUtf16(f.field), data.*f.member);
+            rs.setValue(QString(f.field), data.*f.member);
         rs.update();
     });
 }
@@ -69,7 +71,7 @@ void storeLauncherLanguage(const QString &programFolder, Language language)
 {
     onOwnerRecord(programFolder, [language](db::Recordset &rs) {
         rs.edit();
-        rs.setValue(u"F1"_qs, storedLanguage(language));
+        rs.setValue(db::col::F1, storedLanguage(language));
         rs.update();
     });
 }

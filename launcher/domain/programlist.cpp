@@ -2,6 +2,7 @@
 
 #include "common/core/paths.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::launcher {
 
@@ -15,22 +16,22 @@ QString ProgramList::moduleProgram(int place) const
 ProgramList readProgramList(db::Database &programs)
 {
     ProgramList list;
-    db::Recordset rs(programs, db::Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+    db::Recordset rs(programs, db::Query(db::table::Prog).orderedBy(db::col::Orde));
     int place = 0;
     for (rs.moveFirst(); !rs.eof() && place <= kLastPlace; rs.moveNext(), ++place) {
         if (place >= kFirstSportPlace) {
-            list.sports[size_t(place - kFirstSportPlace)] =
-                SportCaption{rs.text(u"Afr"_qs), rs.text(u"AfrT"_qs), rs.text(u"Eng"_qs), rs.text(u"EngT"_qs)};
+            list.sports[size_t(place - kFirstSportPlace)] = SportCaption{rs.text(db::col::Afr), rs.text(db::col::AfrT),
+                                                                         rs.text(db::col::Eng), rs.text(db::col::EngT)};
         } else if (place != kPointerPlace) {
             ProgramRow row;
-            row.afr = rs.text(u"Afr"_qs);
-            row.afrT = rs.text(u"AfrT"_qs);
-            row.afrP = rs.text(u"AfrP"_qs);
-            row.eng = rs.text(u"Eng"_qs);
-            row.engT = rs.text(u"EngT"_qs);
-            row.engP = rs.text(u"EngP"_qs);
-            row.aktief = rs.value(u"Aktief"_qs);
-            row.orde = int(rs.integer(u"Orde"_qs));
+            row.afr = rs.text(db::col::Afr);
+            row.afrT = rs.text(db::col::AfrT);
+            row.afrP = rs.text(db::col::AfrP);
+            row.eng = rs.text(db::col::Eng);
+            row.engT = rs.text(db::col::EngT);
+            row.engP = rs.text(db::col::EngP);
+            row.aktief = rs.value(db::col::Aktief);
+            row.orde = int(rs.integer(db::col::Orde));
             list.rows[size_t(place)] = row;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/docs/logo.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/units.h"
@@ -26,24 +27,26 @@ bool FieldAttempts::detailNavigationShown(bool detailTicked) const { return deta
 void FieldAttempts::readAttempts(int item, int level, long long athlete, AttemptRows &into) const
 {
     // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
-    db::Recordset rs(
-        m_session.data.meeting(),
-        db::Query("AtlD31").whereEq(u"Tnom"_qs, item).whereEq(u"Vlak"_qs, level).whereEq(u"Nommer"_qs, athlete));
+    db::Recordset rs(m_session.data.meeting(),
+                     db::Query(db::table::AtlD31)
+                         .whereEq(db::col::Tnom, item)
+                         .whereEq(db::col::Vlak, level)
+                         .whereEq(db::col::Nommer, athlete));
     for (; !rs.eof(); rs.moveNext()) {
-        if (rs.isNull(u"Poging"_qs))
+        if (rs.isNull(db::col::Poging))
             continue;
-        const long long number = rs.integer(u"Poging"_qs);
+        const long long number = rs.integer(db::col::Poging);
         if (number < 1 || number > kAttemptCount)
             continue;
         Attempt &a = into[size_t(number - 1)];
-        a.mark = rs.text(u"Pres"_qs);
-        const QVariant wind = rs.value(u"Wind"_qs);
+        a.mark = rs.text(db::col::Pres);
+        const QVariant wind = rs.value(db::col::Wind);
         a.windText = storedNumber(wind);
         a.wind = wind.toDouble();
-        a.remark = rs.text(u"Opm"_qs);
-        a.item = int(rs.integer(u"Tnom"_qs));
-        a.level = int(rs.integer(u"Vlak"_qs));
-        a.athlete = rs.integer(u"Nommer"_qs);
+        a.remark = rs.text(db::col::Opm);
+        a.item = int(rs.integer(db::col::Tnom));
+        a.level = int(rs.integer(db::col::Vlak));
+        a.athlete = rs.integer(db::col::Nommer);
     }
 }
 
@@ -178,14 +181,14 @@ WriteResult FieldAttempts::saveAttempts()
     try {
         db::Transaction tx(db);
         db::Recordset rs(db,
-                         db::Query("AtlD31")
-                             .whereEq(u"Tnom"_qs, m_item)
-                             .whereEq(u"Vlak"_qs, m_level)
-                             .whereEq(u"Nommer"_qs, m_athlete));
+                         db::Query(db::table::AtlD31)
+                             .whereEq(db::col::Tnom, m_item)
+                             .whereEq(db::col::Vlak, m_level)
+                             .whereEq(db::col::Nommer, m_athlete));
         for (int i = 1; i <= kAttemptCount; ++i) {
             bool found = false;
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                if (!rs.isNull(u"Poging"_qs) && rs.integer(u"Poging"_qs) == i) {
+                if (!rs.isNull(db::col::Poging) && rs.integer(db::col::Poging) == i) {
                     found = true;
                     break;
                 }
@@ -194,15 +197,15 @@ WriteResult FieldAttempts::saveAttempts()
                 rs.edit();
             } else {
                 rs.addNew();
-                rs.setValue(u"Poging"_qs, i);
-                rs.setValue(u"Tnom"_qs, m_item);
-                rs.setValue(u"Vlak"_qs, m_level);
-                rs.setValue(u"Nommer"_qs, m_athlete);
+                rs.setValue(db::col::Poging, i);
+                rs.setValue(db::col::Tnom, m_item);
+                rs.setValue(db::col::Vlak, m_level);
+                rs.setValue(db::col::Nommer, m_athlete);
             }
             const Attempt &a = attempts[size_t(i - 1)];
-            rs.setValue(u"Pres"_qs, a.mark.left(kAttemptMarkWidth));
-            rs.setValue(u"Wind"_qs, a.wind);
-            rs.setValue(u"Opm"_qs, a.remark.left(kAttemptRemarkWidth));
+            rs.setValue(db::col::Pres, a.mark.left(kAttemptMarkWidth));
+            rs.setValue(db::col::Wind, a.wind);
+            rs.setValue(db::col::Opm, a.remark.left(kAttemptRemarkWidth));
             rs.update();
         }
         tx.commit();

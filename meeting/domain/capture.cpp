@@ -6,6 +6,7 @@
 #include "common/db/dataversion.h"
 #include "common/db/readtransaction.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/programmestore.h"
 #include "common/db/stores/teamstore.h"
@@ -130,13 +131,13 @@ void CaptureSession::buildItemList()
     };
     QHash<QPair<int, int>, Record> records;
     if (activeRecordSets > 0) {
-        db::Recordset rec(db, "AtlD60");
+        db::Recordset rec(db, db::table::AtlD60);
         for (; !rec.eof(); rec.moveNext()) {
-            const QPair<int, int> key(int(rec.integer(u"Tnom"_qs)), int(rec.integer(u"Verw"_qs)));
+            const QPair<int, int> key(int(rec.integer(db::col::Tnom)), int(rec.integer(db::col::Verw)));
             if (!records.contains(key))
                 records.insert(key,
-                               {rec.value(u"Rek"_qs), rec.text(u"Naam"_qs) + u", "_qs + rec.text(u"Van"_qs),
-                                rec.text(u"Jaar"_qs)});
+                               {rec.value(db::col::Rek), rec.text(db::col::Naam) + u", "_qs + rec.text(db::col::Van),
+                                rec.text(db::col::Jaar)});
         }
     }
 
@@ -164,22 +165,23 @@ void CaptureSession::buildItemList()
         if (!definitionIndex.contains(itemDefinitions[i].Nommer))
             definitionIndex.insert(itemDefinitions[i].Nommer, i);
 
-    db::Recordset prog(db, db::Query("AtlD40").orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    db::Recordset prog(
+        db, db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     for (; !prog.eof(); prog.moveNext()) {
-        const auto it = definitionIndex.constFind(int(prog.integer(u"TabVerw"_qs)));
+        const auto it = definitionIndex.constFind(int(prog.integer(db::col::TabVerw)));
         if (it == definitionIndex.cend())
             continue;
         const ItemDefinition &d = itemDefinitions[*it];
         ItemListRow row;
-        row.Draws = int(prog.integer(u"Draws"_qs));
-        row.number = numVar(prog.value(u"Nommer"_qs)) + prog.text(u"Sub"_qs).trimmed();
-        row.Tyd = prog.text(u"Tyd"_qs);
+        row.Draws = int(prog.integer(db::col::Draws));
+        row.number = numVar(prog.value(db::col::Nommer)) + prog.text(db::col::Sub).trimmed();
+        row.Tyd = prog.text(db::col::Tyd);
         row.Oud = d.Oud;
-        row.UVlak = int(prog.integer(u"UFvlak"_qs));
-        row.Invoer = prog.text(u"Invoer"_qs);
+        row.UVlak = int(prog.integer(db::col::UFvlak));
+        row.Invoer = prog.text(db::col::Invoer);
         row.Verw = d.Nommer;
         row.Tipe = d.Tipe;
-        row.HE = prog.text(u"HE"_qs);
+        row.HE = prog.text(db::col::HE);
         row.Tabel = *it;
         row.rowId = prog.rowId();
         row.Ges = d.Ges;
@@ -188,9 +190,9 @@ void CaptureSession::buildItemList()
         items.push_back(std::move(row));
     }
 
-    db::Recordset t(db, db::Query("AtlD20").orderedBy(u"Naam"_qs).orderedBy(u"Afkort"_qs));
+    db::Recordset t(db, db::Query(db::table::AtlD20).orderedBy(db::col::Naam).orderedBy(db::col::Afkort));
     for (; !t.eof(); t.moveNext())
-        teams.push_back({t.text(u"Naam"_qs), t.text(u"Afkort"_qs), int(t.integer(u"Nommer"_qs))});
+        teams.push_back({t.text(db::col::Naam), t.text(db::col::Afkort), int(t.integer(db::col::Nommer))});
     m_teamIndex.clear();
     for (int i = 0; i < int(teams.size()); ++i)
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
@@ -411,10 +413,11 @@ const CaptureSession::Team &CaptureSession::teamOfNumber(int number)
     // Teams missing from the list (added since) are read on demand.
     if (const auto it = m_unlistedTeams.find(number); it != m_unlistedTeams.end())
         return it->second;
-    db::Recordset rs(data.meeting(), db::Query("AtlD20").whereEq(u"Nommer"_qs, number));
+    db::Recordset rs(data.meeting(), db::Query(db::table::AtlD20).whereEq(db::col::Nommer, number));
     return m_unlistedTeams
         .emplace(number,
-                 Team{rs.eof() ? QString() : rs.text(u"Naam"_qs), rs.eof() ? QString() : rs.text(u"Afkort"_qs), number})
+                 Team{rs.eof() ? QString() : rs.text(db::col::Naam), rs.eof() ? QString() : rs.text(db::col::Afkort),
+                      number})
         .first->second;
 }
 
@@ -747,7 +750,7 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
     if (!saved.conflicts.empty())
         return saved; // the write rolls back: nothing of this save is on file
     if (mark && !db::programme::markCaptured(db, item.rowId, item.Verw))
-        throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
+        throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
     tx.commit();
     m_store.commitSave(db, relay, currentEvent, currentLevel);
     return saved;
@@ -832,13 +835,13 @@ WriteResult writeInvoer(db::Database &db, std::vector<ItemListRow> &items, const
 {
     try {
         db::Transaction tx(db);
-        db::Recordset prog(db, "AtlD40");
+        db::Recordset prog(db, db::table::AtlD40);
         for (int r : rows) {
             ItemListRow &item = items[r - 1];
-            if (!prog.seekRowId(item.rowId) || prog.integer(u"TabVerw"_qs) != item.Verw)
-                throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD40"_qs, u"the programme item is gone"_qs);
+            if (!prog.seekRowId(item.rowId) || prog.integer(db::col::TabVerw) != item.Verw)
+                throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
             prog.edit();
-            prog.setValue(u"Invoer"_qs, mark);
+            prog.setValue(db::col::Invoer, mark);
             prog.update();
         }
         tx.commit();
@@ -1198,10 +1201,10 @@ WriteResult CaptureSession::storeAthlete(int r)
     db::Database &db = data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query("AtlD30").whereEq(u"SpanNo"_qs, team));
+        db::Recordset rs(db, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, team));
         bool found = false;
         for (; !isNew && !rs.eof(); rs.moveNext()) {
-            if (rs.integer(u"Nommer"_qs) == running) {
+            if (rs.integer(db::col::Nommer) == running) {
                 found = true;
                 break;
             }
@@ -1210,22 +1213,22 @@ WriteResult CaptureSession::storeAthlete(int r)
             rs.edit();
         } else {
             if (isNew) // taken inside the write: another program may have added one since the list was read
-                running = int(db::nextNumber(db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, team}}));
+                running = int(db::nextNumber(db, db::table::AtlD30, db::col::Nommer, {{db::col::SpanNo, team}}));
             if (running >= kAthletesPerTeam)
                 return {WriteResult::Status::Refused};
             rs.addNew();
-            rs.setValue(u"Nommer"_qs, running);
-            rs.setValue(u"SpanNo"_qs, team);
-            rs.setValue(u"Noud"_qs, QString());
-            rs.setValue(u"GJaar"_qs, 0);
-            rs.setValue(u"Span"_qs, QString());
-            rs.setValue(u"ID"_qs, QString());
+            rs.setValue(db::col::Nommer, running);
+            rs.setValue(db::col::SpanNo, team);
+            rs.setValue(db::col::Noud, QString());
+            rs.setValue(db::col::GJaar, 0);
+            rs.setValue(db::col::Span, QString());
+            rs.setValue(db::col::ID, QString());
         }
-        rs.setValue(u"Bnom"_qs, athlete.vestNumber);
-        rs.setValue(u"Naam"_qs, athlete.firstName);
-        rs.setValue(u"SM"_qs, athlete.gender);
-        rs.setValue(u"Oud"_qs, athlete.age);
-        rs.setValue(u"Van"_qs, athlete.surname);
+        rs.setValue(db::col::Bnom, athlete.vestNumber);
+        rs.setValue(db::col::Naam, athlete.firstName);
+        rs.setValue(db::col::SM, athlete.gender);
+        rs.setValue(db::col::Oud, athlete.age);
+        rs.setValue(db::col::Van, athlete.surname);
         rs.update();
         tx.commit();
     } catch (const db::Error &e) {

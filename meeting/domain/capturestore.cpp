@@ -4,6 +4,7 @@
 #include "common/db/fields.h"
 #include "common/db/keys.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/entryrow.h"
@@ -144,10 +145,10 @@ QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
 {
     QHash<long long, long long> first;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.integer(u"Uvlak"_qs) != level)
+        if (rs.integer(db::col::Uvlak) != level)
             continue;
         const long long id = rs.rowId();
-        const long long nommer = rs.integer(u"Nommer"_qs);
+        const long long nommer = rs.integer(db::col::Nommer);
         const auto it = first.find(nommer);
         if (it == first.end())
             first.insert(nommer, id);
@@ -254,7 +255,7 @@ void sendBack(db::Database &db, const QString &table, const QStringList &fields,
               const QHash<long long, RowPlace> &places, const QHash<long long, HeatAndLane> &goesBack,
               const QSet<long long> &ourRows, LoadedOf loadedOf)
 {
-    const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
+    const int beenField = int(fields.indexOf(db::col::Been)), baanField = int(fields.indexOf(db::col::Baan));
     QHash<long long, std::pair<QVariant, QVariant>> at;
     for (auto p = places.cbegin(); p != places.cend(); ++p)
         at.insert(p.key(), {p->heat, p->lane});
@@ -379,9 +380,10 @@ void CaptureStore::LoadedValues::set(long long nommer, const std::vector<QVarian
 
 const QStringList &CaptureStore::savedFields(bool relay)
 {
-    static const QStringList relays{u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs,  u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs,
-                                    u"Been"_qs,   u"Baan"_qs, u"Uvlak"_qs, u"Rk"_qs,   u"Tvw"_qs,  u"PB1"_qs};
-    static const QStringList athletes = relays + QStringList{u"Wind"_qs};
+    static const QStringList relays{db::col::Nommer, db::col::Tnom, db::col::Pres, db::col::Plek,
+                                    db::col::Tpnt,   db::col::Pnt,  db::col::Been, db::col::Baan,
+                                    db::col::Uvlak,  db::col::Rk,   db::col::Tvw,  db::col::PB1};
+    static const QStringList athletes = relays + QStringList{db::col::Wind};
     return relay ? relays : athletes;
 }
 
@@ -501,18 +503,18 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
 
 std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int event, int level)
 {
-    db::Query q("AtlD28");
-    q.whereEq(u"Tnom"_qs, event)
-        .orderedBy(u"Been"_qs)
-        .orderedBy(u"Pres"_qs)
-        .orderedBy(u"Plek"_qs)
-        .orderedBy(u"Tnom"_qs);
+    db::Query q(db::table::AtlD28);
+    q.whereEq(db::col::Tnom, event)
+        .orderedBy(db::col::Been)
+        .orderedBy(db::col::Pres)
+        .orderedBy(db::col::Plek)
+        .orderedBy(db::col::Tnom);
     db::Recordset rs(db, q);
     const QHash<long long, long long> shown = firstRowOfEach(rs, level);
     m_loaded.reset(int(savedFields(true).size()));
     std::vector<LoadedEntry> entries;
     for (; !rs.eof(); rs.moveNext()) {
-        const long long nommer = rs.integer(u"Nommer"_qs);
+        const long long nommer = rs.integer(db::col::Nommer);
         if (nommer <= 0 || shown.value(nommer) != rs.rowId())
             continue;
         if (!m_loaded.find(nommer)) {
@@ -524,16 +526,16 @@ std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int even
         LoadedEntry e;
         e.rowId = rs.rowId();
         e.number = nommer;
-        e.heat = int(rs.integer(u"Been"_qs));
-        e.lane = optionalNumber(rs.value(u"Baan"_qs));
-        e.performance = rs.number(u"Pres"_qs);
-        e.place = rs.number(u"Plek"_qs);
-        e.storedPlace = optionalNumber(rs.value(u"Plek"_qs));
-        e.tablePoints = optionalNumber(rs.value(u"Tpnt"_qs));
-        e.placePoints = optionalNumber(rs.value(u"Pnt"_qs));
+        e.heat = int(rs.integer(db::col::Been));
+        e.lane = optionalNumber(rs.value(db::col::Baan));
+        e.performance = rs.number(db::col::Pres);
+        e.place = rs.number(db::col::Plek);
+        e.storedPlace = optionalNumber(rs.value(db::col::Plek));
+        e.tablePoints = optionalNumber(rs.value(db::col::Tpnt));
+        e.placePoints = optionalNumber(rs.value(db::col::Pnt));
         e.wind = 0;
-        e.recordMarks = rs.text(u"Rk"_qs);
-        e.curvePoints = optionalNumber(rs.value(u"Tvw"_qs));
+        e.recordMarks = rs.text(db::col::Rk);
+        e.curvePoints = optionalNumber(rs.value(db::col::Tvw));
         entries.push_back(std::move(e));
     }
     return entries;
@@ -545,7 +547,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
                              db::OnConflict onConflict)
 {
     const int tnom = event;
-    const QString table = relay ? u"AtlD28"_qs : u"AtlD37"_qs;
+    const QString table = relay ? db::table::AtlD28 : db::table::AtlD37;
     const QStringList &fields = savedFields(relay);
     // What is on file once the save commits, in order: a later row of one athlete wins. Rows written
     // from the loaded values keep the fields they changed; the others every field.
@@ -565,11 +567,11 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == level
         && stamp.unchangedSince(m_rowsOnFile.stamp);
     const auto rowsByKey = [&] {
-        return db::firstRowByKey(db, table, u"Nommer"_qs, {{u"Tnom"_qs, tnom}, {u"Uvlak"_qs, level}});
+        return db::firstRowByKey(db, table, db::col::Nommer, {{db::col::Tnom, tnom}, {db::col::Uvlak, level}});
     };
     QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
     // The heat and lane on file of the round's rows, read only when the file changed since the load.
-    const int beenField = int(fields.indexOf(u"Been"_qs)), baanField = int(fields.indexOf(u"Baan"_qs));
+    const int beenField = int(fields.indexOf(db::col::Been)), baanField = int(fields.indexOf(db::col::Baan));
     std::optional<QHash<long long, RowPlace>> places;
     const auto placesOnFile = [&]() -> const QHash<long long, RowPlace> & {
         if (!places) {
@@ -589,7 +591,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     std::optional<db::Recordset> rows; // only for a row to add, or one stored since the load
     const auto recordset = [&]() -> db::Recordset & {
         if (!rows)
-            rows.emplace(db, db::Query(table).whereEq(u"Tnom"_qs, tnom));
+            rows.emplace(db, db::Query(table).whereEq(db::col::Tnom, tnom));
         return *rows;
     };
     // A file unchanged since the load holds the loaded values: each row's changed fields are written
@@ -720,33 +722,33 @@ void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level
 
 bool CaptureStore::enterAthlete(db::Database &db, long long number, int event, int level, int heat)
 {
-    db::Recordset rs(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, event));
+    db::Recordset rs(db, db::Query(db::table::AtlD37).whereEq(db::col::Tnom, event));
     for (; !rs.eof(); rs.moveNext())
-        if (rs.integer(u"Nommer"_qs) == number && rs.integer(u"Uvlak"_qs) == level)
+        if (rs.integer(db::col::Nommer) == number && rs.integer(db::col::Uvlak) == level)
             return false;
     meet::addNewEntryRow(rs, true);
-    rs.setValue(u"Nommer"_qs, number);
-    rs.setValue(u"Tnom"_qs, event);
-    rs.setValue(u"Been"_qs, heat);
-    rs.setValue(u"Uvlak"_qs, level);
+    rs.setValue(db::col::Nommer, number);
+    rs.setValue(db::col::Tnom, event);
+    rs.setValue(db::col::Been, heat);
+    rs.setValue(db::col::Uvlak, level);
     rs.update();
     return true;
 }
 
 void CaptureStore::scratch(db::Database &db, bool relay, long long number, int event, int level)
 {
-    db::Recordset rs(db, db::Query(relay ? "AtlD28" : "AtlD37").whereEq(u"Nommer"_qs, number));
+    db::Recordset rs(db, db::Query(relay ? db::table::AtlD28 : db::table::AtlD37).whereEq(db::col::Nommer, number));
     for (; !rs.eof(); rs.moveNext()) {
-        if (rs.integer(u"Tnom"_qs) != event || rs.integer(u"Uvlak"_qs) != level)
+        if (rs.integer(db::col::Tnom) != event || rs.integer(db::col::Uvlak) != level)
             continue;
         rs.edit();
-        rs.setValue(u"Pres"_qs, 0);
-        rs.setValue(u"Plek"_qs, 0);
-        rs.setValue(u"Tpnt"_qs, 0);
-        rs.setValue(u"Pnt"_qs, 0);
+        rs.setValue(db::col::Pres, 0);
+        rs.setValue(db::col::Plek, 0);
+        rs.setValue(db::col::Tpnt, 0);
+        rs.setValue(db::col::Pnt, 0);
         if (!relay)
-            rs.setValue(u"Wind"_qs, 0);
-        rs.setValue(u"Rk"_qs, QString());
+            rs.setValue(db::col::Wind, 0);
+        rs.setValue(db::col::Rk, QString());
         rs.update();
         break;
     }
@@ -757,9 +759,10 @@ void CaptureStore::scratched(long long number, bool relay)
     if (db::StoredValue *loaded = m_loaded.find(number)) {
         const QStringList &fields = savedFields(relay);
         for (int f = 0; f < fields.size(); ++f)
-            if (fields[f] == u"Rk")
+            if (fields[f] == db::col::Rk.view())
                 loaded[f] = db::StoredValue::of(QString());
-            else if (QStringList{u"Pres"_qs, u"Plek"_qs, u"Tpnt"_qs, u"Pnt"_qs, u"Wind"_qs}.contains(fields[f]))
+            else if (QStringList{db::col::Pres, db::col::Plek, db::col::Tpnt, db::col::Pnt, db::col::Wind}.contains(
+                         fields[f]))
                 loaded[f] = db::StoredValue::of(0);
     }
 }

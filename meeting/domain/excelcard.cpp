@@ -3,6 +3,7 @@
 #include "common/core/athlete.h"
 #include "common/core/dates.h"
 #include "common/core/paths.h"
+#include "common/db/schema/names.h"
 #include "common/meet/folderpaths.h"
 #include "meeting/domain/nextround.h"
 #include "common/sheets/drawcard.h"
@@ -156,32 +157,33 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
         db::Database &db = session.data.meeting();
         try {
             db::Transaction tx(db);
-            const long long running = db::nextNumber(db, u"AtlD30"_qs, u"Nommer"_qs, {{u"SpanNo"_qs, teamNumber}});
+            const long long running =
+                db::nextNumber(db, db::table::AtlD30, db::col::Nommer, {{db::col::SpanNo, teamNumber}});
             if (running >= kAthletesPerTeam) {
                 problems.push_back({RegisterProblem::Kind::TeamFull, i, abbreviation, std::nullopt});
                 continue;
             }
-            db::Recordset people(db, db::Query("AtlD30").whereEq(u"SpanNo"_qs, teamNumber));
+            db::Recordset people(db, db::Query(db::table::AtlD30).whereEq(db::col::SpanNo, teamNumber));
             people.addNew();
-            people.setValue(u"Nommer"_qs, running);
-            people.setValue(u"SpanNo"_qs, teamNumber);
-            people.setValue(u"Bnom"_qs, QString());
-            people.setValue(u"Naam"_qs, first);
-            people.setValue(u"SM"_qs, item->Ges);
-            people.setValue(u"Oud"_qs, item->Oud);
-            people.setValue(u"Noud"_qs, QString());
-            people.setValue(u"GJaar"_qs, 0);
-            people.setValue(u"Van"_qs, surname);
-            people.setValue(u"Span"_qs, QString());
-            people.setValue(u"ID"_qs, QString());
+            people.setValue(db::col::Nommer, running);
+            people.setValue(db::col::SpanNo, teamNumber);
+            people.setValue(db::col::Bnom, QString());
+            people.setValue(db::col::Naam, first);
+            people.setValue(db::col::SM, item->Ges);
+            people.setValue(db::col::Oud, item->Oud);
+            people.setValue(db::col::Noud, QString());
+            people.setValue(db::col::GJaar, 0);
+            people.setValue(db::col::Van, surname);
+            people.setValue(db::col::Span, QString());
+            people.setValue(db::col::ID, QString());
             people.update();
             athlete = athleteNumber(teamNumber, int(running));
-            db::Recordset entries(db, db::Query("AtlD37").whereEq(u"Tnom"_qs, item->Verw));
+            db::Recordset entries(db, db::Query(db::table::AtlD37).whereEq(db::col::Tnom, item->Verw));
             meet::addNewEntryRow(entries, true);
-            entries.setValue(u"Nommer"_qs, athlete);
-            entries.setValue(u"Tnom"_qs, item->Verw);
-            entries.setValue(u"Been"_qs, heat);
-            entries.setValue(u"Uvlak"_qs, item->UVlak);
+            entries.setValue(db::col::Nommer, athlete);
+            entries.setValue(db::col::Tnom, item->Verw);
+            entries.setValue(db::col::Been, heat);
+            entries.setValue(db::col::Uvlak, item->UVlak);
             entries.update();
             tx.commit();
         } catch (const db::Error &e) {

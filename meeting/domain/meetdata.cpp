@@ -7,6 +7,7 @@
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
 #include "common/db/requiredtables.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/events.h"
@@ -33,8 +34,9 @@ std::optional<int> mapUpperAgeLimit(std::optional<int> stored)
 
 QStringList requiredMeetingTables()
 {
-    return {u"AtlD00"_qs, u"AtlD15"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD31"_qs,
-            u"AtlD37"_qs, u"AtlD40"_qs, u"AtlD60"_qs, u"AtlD61"_qs, u"AtlD95"_qs};
+    return {db::table::AtlD00, db::table::AtlD15, db::table::AtlD20, db::table::AtlD28,
+            db::table::AtlD30, db::table::AtlD31, db::table::AtlD37, db::table::AtlD40,
+            db::table::AtlD60, db::table::AtlD61, db::table::AtlD95};
 }
 
 QString MeetData::openMeetData(const QString &programFolder)
@@ -54,7 +56,7 @@ QString MeetData::openMeetData(const QString &programFolder)
         // Files made before the entry tables had their lookup indexes get them now, when they can be had.
         // An item reads only its round's rows: found by index, not by reading every round of the event.
         static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
-        const db::LookupIndex round{"AtlD37_round", "AtlD37", roundKey.constData()};
+        const db::LookupIndex round{"AtlD37_round", db::table::AtlD37, roundKey.constData()};
         db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
         // An item saved inside a larger write keeps the pages it changes for undoing just that item in
         // memory; loading an item reads its rows from all over the file, and kept pages make that cost
@@ -66,8 +68,8 @@ QString MeetData::openMeetData(const QString &programFolder)
     }
 
     definitions.clear();
-    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, "AtlD10", "AtlD11", true);
-    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, "AtlD19", "AtlD18", false);
+    readCatalogue(u"Kvd11.mdb"_qs, DataFile::Catalogue, db::table::AtlD10, db::table::AtlD11, true);
+    readCatalogue(u"Kvd06.mdb"_qs, DataFile::OwnCatalogue, db::table::AtlD19, db::table::AtlD18, false);
 
     settings = unreadMeetSettingsForCapture();
     ageLimits = {};
@@ -75,9 +77,9 @@ QString MeetData::openMeetData(const QString &programFolder)
     if (m_meeting) {
         try {
             readSettings();
-            db::Recordset pp(*m_meeting, "AtlD15");
+            db::Recordset pp(*m_meeting, db::table::AtlD15);
             for (int n = 1; !pp.eof() && n <= 20; pp.moveNext(), ++n)
-                PlacePoints[n] = pp.number(u"Punt"_qs);
+                PlacePoints[n] = pp.number(db::col::Punt);
         } catch (const db::Error &e) {
             note(DataFile::Meeting, e);
         }
@@ -101,9 +103,9 @@ meet::MeetSettings unreadMeetSettingsForCapture()
 
 namespace {
 
-std::optional<int> storedInt(const db::Recordset &rs, const char *f)
+std::optional<int> storedInt(const db::Recordset &rs, db::StoredName f)
 {
-    const QVariant v = rs.value(QString::fromLatin1(f));
+    const QVariant v = rs.value(f);
     if (!v.isValid() || v.toString().trimmed().isEmpty())
         return std::nullopt;
     return leadingInt(v.toString());
@@ -114,59 +116,61 @@ std::optional<int> storedInt(const db::Recordset &rs, const char *f)
 meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
 {
     meet::MeetSettings s = unreadMeetSettingsForCapture();
-    const auto integer = [&](const char *f) { return storedInt(rs, f).value_or(0); };
-    const auto text = [&](const char *f) { return rs.text(QString::fromLatin1(f)); };
-    s.MinGrens = integer("MinGrens");
-    s.MaxGrens = integer("MaxGrens");
-    s.Hoogte = integer("Hoogte");
-    s.Aantplk = integer("Aantplk");
-    s.Geslag = integer("Geslag"); // rounded to a whole number, as capture compares it
-    s.ResFmt = integer("ResFmt");
-    s.Nommers = text("Nommers");
-    s.TabPnt = text("TabPnt");
-    s.Opm = text("Opm");
-    s.Plek = text("Plek");
-    s.Tabel = integer("Tabel");
-    s.Datum = text("Datum");
-    s.Datum2 = text("Datum2");
-    s.Datum3 = text("Datum3");
-    s.Dae = integer("Dae");
+    const auto integer = [&](db::StoredName f) { return storedInt(rs, f).value_or(0); };
+    const auto text = [&](db::StoredName f) { return rs.text(f); };
+    s.MinGrens = integer(db::col::MinGrens);
+    s.MaxGrens = integer(db::col::MaxGrens);
+    s.Hoogte = integer(db::col::Hoogte);
+    s.Aantplk = integer(db::col::Aantplk);
+    s.Geslag = integer(db::col::Geslag); // rounded to a whole number, as capture compares it
+    s.ResFmt = integer(db::col::ResFmt);
+    s.Nommers = text(db::col::Nommers);
+    s.TabPnt = text(db::col::TabPnt);
+    s.Opm = text(db::col::Opm);
+    s.Plek = text(db::col::Plek);
+    s.Tabel = integer(db::col::Tabel);
+    s.Datum = text(db::col::Datum);
+    s.Datum2 = text(db::col::Datum2);
+    s.Datum3 = text(db::col::Datum3);
+    s.Dae = integer(db::col::Dae);
     return s;
 }
 
 void MeetData::readSettings()
 {
-    db::Recordset rs(*m_meeting, "AtlD00");
+    db::Recordset rs(*m_meeting, db::table::AtlD00);
     if (rs.eof())
         return;
     settings = meetSettingsForCapture(rs);
-    ageLimits = {mapLowerAgeLimit(storedInt(rs, "MinGrens")), mapUpperAgeLimit(storedInt(rs, "MaxGrens"))};
+    ageLimits = {mapLowerAgeLimit(storedInt(rs, db::col::MinGrens)),
+                 mapUpperAgeLimit(storedInt(rs, db::col::MaxGrens))};
 }
 
-void MeetData::readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
+void MeetData::readCatalogue(const QString &fileName, DataFile which, db::StoredName defTable, db::StoredName typeTable,
                              bool official)
 {
     try {
         auto file = db::openInFolder(m_programFolder, fileName);
         // A definition takes the first type of its name, in name order.
         QHash<QString, meet::EventType> types;
-        db::Recordset t(*file, db::Query(typeTable).orderedBy(u"Nom"_qs));
+        db::Recordset t(*file, db::Query(typeTable).orderedBy(db::col::Nom));
         for (; !t.eof(); t.moveNext())
-            if (const QString nom = t.text(u"Nom"_qs); !types.contains(nom)) {
+            if (const QString nom = t.text(db::col::Nom); !types.contains(nom)) {
                 meet::EventType type = meet::readEventType(t);
-                type.Reg = t.number(u"Reg"_qs); // capture needs the field: a type table without it is a problem
+                type.Reg = t.number(db::col::Reg); // capture needs the field: a type table without it is a problem
                 types.insert(nom, type);
             }
-        db::Recordset d(*file, db::Query(defTable).orderedBy(u"SM"_qs).orderedBy(u"Oud"_qs).orderedBy(u"Besk"_qs));
+        db::Recordset d(*file,
+                        db::Query(defTable).orderedBy(db::col::SM).orderedBy(db::col::Oud).orderedBy(db::col::Besk));
         for (; !d.eof(); d.moveNext()) {
             ItemDefinition r;
             r.official = official;
-            r.Nommer = int(d.integer(u"Nommer"_qs));
-            r.Tipe = int(d.integer(u"Tipe"_qs));
-            r.Oud = int(d.integer(u"Oud"_qs));
-            r.Ges = d.text(u"SM"_qs);
-            r.Besk = d.text(u"Besk"_qs);
-            r.Nota = d.text(u"Nota"_qs);
+            r.Nommer = int(d.integer(db::col::Nommer));
+            r.Tipe = int(d.integer(db::col::Tipe));
+            r.Oud = int(d.integer(db::col::Oud));
+            r.Ges = d.text(db::col::SM);
+            r.Besk = d.text(db::col::Besk);
+            r.Nota = d.text(db::col::Nota);
             if (const auto type = types.constFind(r.Besk); type != types.cend()) {
                 r.curve.handAdjustment = type->Reg;
                 r.Afr = type->Ita;
@@ -174,20 +178,20 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, const char
                 r.KortA = type->Bska;
                 r.KortE = type->Bske;
             }
-            const QString standard = d.text(u"Std"_qs);
-            const double reg = d.number(u"Reg"_qs);
+            const QString standard = d.text(db::col::Std);
+            const double reg = d.number(db::col::Reg);
             if (official) {
                 // The official catalogue keeps its curve scrambled; an older file has no curve fields.
-                const bool curve = d.hasField(u"KA"_qs);
+                const bool curve = d.hasField(db::col::KA);
                 const auto coef = [&](const QString &text) {
                     return leadingNumber(points::descrambleCoefficient(text));
                 };
                 const auto curveField = [&](const QString &f) { return coef(curve ? d.text(f) : QString()); };
                 r.curve.standard = coef(standard);
-                r.curve.crv = curveField(u"KA"_qs);
-                r.curve.top = curveField(u"KB"_qs);
-                r.curve.bot = curveField(u"KC"_qs);
-                r.curve.b = curveField(u"KD"_qs);
+                r.curve.crv = curveField(db::col::KA);
+                r.curve.top = curveField(db::col::KB);
+                r.curve.bot = curveField(db::col::KC);
+                r.curve.b = curveField(db::col::KD);
                 r.curve.t = reg;
             } else {
                 r.curve.standard = leadingNumber(standard);

@@ -3,6 +3,7 @@
 #include "common/core/language.h"
 #include "common/db/database.h"
 #include "common/db/error.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/recordstore.h"
 #include "common/meet/folderpaths.h"
@@ -95,7 +96,7 @@ public:
 
 private:
     void note(DataFile f, const db::Error &e) { m_problems.push_back({f, e}); }
-    void readCatalogue(const QString &fileName, DataFile which, const char *defTable, const char *typeTable,
+    void readCatalogue(const QString &fileName, DataFile which, db::StoredName defTable, db::StoredName typeTable,
                        bool official);
     void readSettings();
 

@@ -3,6 +3,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/meetsettings.h"
 
 #include <algorithm>
@@ -185,7 +186,7 @@ void NextRound::chooseCardType()
         laneCount = meet::kLanesWithoutBand;
         return;
     }
-    db::Recordset rs(m_session.data.meeting(), "AtlD95");
+    db::Recordset rs(m_session.data.meeting(), db::table::AtlD95);
     if (rs.eof())
         return;
     laneCount = meet::laneCount(meet::loadLaneCounts(rs), kind, def ? itemName(*def, Language::Afrikaans) : QString());
@@ -368,10 +369,11 @@ bool NextRound::nextLevelHasResults() const
     if (!next)
         return false;
     const int level = next->UVlak;
-    db::Recordset rs(m_session.data.meeting(),
-                     db::Query(relay() ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
+    db::Recordset rs(
+        m_session.data.meeting(),
+        db::Query(relay() ? db::table::AtlD28 : db::table::AtlD37).whereEq(db::col::Tnom, m_session.currentEvent));
     for (; !rs.eof(); rs.moveNext())
-        if (rs.integer(u"Uvlak"_qs) == level && (rs.number(u"Pres"_qs) != 0 || rs.number(u"Plek"_qs) != 0))
+        if (rs.integer(db::col::Uvlak) == level && (rs.number(db::col::Pres) != 0 || rs.number(db::col::Plek) != 0))
             return true;
     return false;
 }
@@ -386,11 +388,13 @@ WriteResult NextRound::saveNextRound(bool replaceResults)
     db::Database &db = m_session.data.meeting();
     try {
         db::Transaction tx(db);
-        db::Recordset rs(db, db::Query(relayItem ? "AtlD28" : "AtlD37").whereEq(u"Tnom"_qs, m_session.currentEvent));
+        db::Recordset rs(db,
+                         db::Query(relayItem ? db::table::AtlD28 : db::table::AtlD37)
+                             .whereEq(db::col::Tnom, m_session.currentEvent));
         for (; !rs.eof(); rs.moveNext()) {
-            if (rs.integer(u"Uvlak"_qs) != level)
+            if (rs.integer(db::col::Uvlak) != level)
                 continue;
-            if (!replaceResults && (rs.number(u"Pres"_qs) != 0 || rs.number(u"Plek"_qs) != 0))
+            if (!replaceResults && (rs.number(db::col::Pres) != 0 || rs.number(db::col::Plek) != 0))
                 return {WriteResult::Status::Refused}; // the transaction rolls back
             rs.remove();
         }
@@ -398,16 +402,16 @@ WriteResult NextRound::saveNextRound(bool replaceResults)
             if (slot.empty())
                 continue; // an empty slot is nobody's entry
             rs.addNew();
-            rs.setValue(u"Nommer"_qs, slot.athleteNumber);
-            rs.setValue(u"Tnom"_qs, m_session.currentEvent);
-            for (const char16_t *f : {u"Pres", u"Plek", u"Tpnt", u"Pnt"})
-                rs.setValue(QString::fromUtf16(f), 0);
+            rs.setValue(db::col::Nommer, slot.athleteNumber);
+            rs.setValue(db::col::Tnom, m_session.currentEvent);
+            for (const db::StoredName f : {db::col::Pres, db::col::Plek, db::col::Tpnt, db::col::Pnt})
+                rs.setValue(f, 0);
             if (!relayItem)
-                rs.setValue(u"Wind"_qs, 0);
-            rs.setValue(u"Been"_qs, slot.heat.value_or(0));
-            rs.setValue(u"Baan"_qs, slot.lane.value_or(0));
-            rs.setValue(u"Uvlak"_qs, level);
-            rs.setValue(u"Rk"_qs, QString());
+                rs.setValue(db::col::Wind, 0);
+            rs.setValue(db::col::Been, slot.heat.value_or(0));
+            rs.setValue(db::col::Baan, slot.lane.value_or(0));
+            rs.setValue(db::col::Uvlak, level);
+            rs.setValue(db::col::Rk, QString());
             rs.update();
         }
         tx.commit();

@@ -5,6 +5,7 @@
 #include "common/core/numbers.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/teamstore.h"
 #include "common/core/paths.h"
@@ -65,11 +66,11 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
     });
 
     std::vector<StandingsRow> rows;
-    db::Recordset teams(meeting, db::Query("AtlD20").orderedBy(u"Naam"_qs).orderedBy(u"Afkort"_qs));
+    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam).orderedBy(db::col::Afkort));
     for (; !teams.eof(); teams.moveNext()) {
         StandingsRow row;
-        const long long number = teams.integer(u"Nommer"_qs);
-        row.team = teams.value(u"Naam"_qs).toString() + u" ("_qs + teams.value(u"Afkort"_qs).toString() + u')';
+        const long long number = teams.integer(db::col::Nommer);
+        row.team = teams.value(db::col::Naam).toString() + u" ("_qs + teams.value(db::col::Afkort).toString() + u')';
         row.athletes = athletes.value(number);
         std::vector<EntryPoints> list = entries.value(number);
         row.events = int(list.size());
@@ -95,7 +96,7 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
                 best += t;
             ++counted;
         }
-        const double factor = teams.number(u"Vrgee"_qs);
+        const double factor = teams.number(db::col::Vrgee);
         row.pointsValue = o.handicap ? place / (factor > 0 ? factor : 1) : place;
         row.points = o.handicap ? oneDecimal(row.pointsValue) : QString::number(place);
         row.table = o.topOnly ? best : all;

@@ -1,4 +1,5 @@
 // The "Invoer" page: an item's entries captured, placed and saved.
+#include "common/db/schema/names.h"
 #include "meeting/ui/meetingform.h"
 
 #include "meeting/ui/attemptspanel.h"
@@ -43,7 +44,8 @@ namespace {
 
 bool isHeatOrLane(const QString &field)
 {
-    return field.compare(u"Been"_qs, Qt::CaseInsensitive) == 0 || field.compare(u"Baan"_qs, Qt::CaseInsensitive) == 0;
+    return field.compare(db::col::Been, Qt::CaseInsensitive) == 0
+        || field.compare(db::col::Baan, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -596,7 +598,7 @@ void MeetingForm::save()
         const auto caption = [this](const QString &field) {
             if (!isHeatOrLane(field))
                 return QString();
-            return field.compare(u"Been"_qs, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
+            return field.compare(db::col::Been, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
         };
         const QString intro = moved
             ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
@@ -608,9 +610,9 @@ void MeetingForm::save()
                 u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
                 u"theirs\" stores only the rows that were not moved:")
             : QString();
-        const ui::ConflictAnswer answer =
-            ui::askConflicts(this, language(), m_session.data.activeDataPath(),
-                             m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs, conflicts, caption, rows, intro);
+        const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_session.data.activeDataPath(),
+                                                           m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37,
+                                                           conflicts, caption, rows, intro);
         if (answer == ui::ConflictAnswer::Cancel)
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
@@ -631,8 +633,8 @@ void MeetingForm::save()
                       u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
                       u"Another program moved these athletes to another heat or lane; what was typed for them was not "
                       u"stored in %1 (table %2):\n\n%3")
-                        .arg(m_session.data.activeDataPath(), m_session.isRelay() ? u"AtlD28"_qs : u"AtlD37"_qs,
-                             unsaved.join(u'\n')));
+                        .arg(m_session.data.activeDataPath(),
+                             m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37, unsaved.join(u'\n')));
         }
     }
     if (r.status == WriteResult::Status::UnreadablePerformance) {

@@ -3,6 +3,7 @@
 #include "common/core/numbers.h"
 #include "common/core/paths.h"
 #include "common/db/database.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/tablerows.h"
 #include "common/docs/logo.h"
@@ -35,7 +36,7 @@ EntryCounts readEntryCounts(db::Database &meeting)
             db::entries::countByEvent(meeting, db::entries::EntryTable::Relays)};
 }
 
-int readAthleteCount(db::Database &meeting) { return int(db::rowCount(meeting, u"AtlD30"_qs)); }
+int readAthleteCount(db::Database &meeting) { return int(db::rowCount(meeting, db::table::AtlD30)); }
 
 QString analysisSetTitle(const QString &name, const QString &symbol, Language l)
 {

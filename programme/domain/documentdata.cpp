@@ -1,5 +1,6 @@
 #include "programme/domain/documentdata.h"
 
+#include "common/db/schema/names.h"
 #include "programme/domain/catalogue.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
@@ -16,10 +17,10 @@ QHash<QPair<int, int>, std::vector<Entrant>> readEntries(db::Database &meeting, 
     QHash<QPair<int, int>, std::vector<Entrant>> out;
     if (!meeting.hasTable(table))
         return out;
-    db::Recordset rs(meeting, db::Query(table).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs));
+    db::Recordset rs(meeting, db::Query(table).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out[{int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Uvlak"_qs))}].push_back(
-            {int(rs.integer(u"Nommer"_qs)), int(rs.integer(u"Been"_qs)), int(rs.integer(u"Baan"_qs))});
+        out[{int(rs.integer(db::col::Tnom)), int(rs.integer(db::col::Uvlak))}].push_back(
+            {int(rs.integer(db::col::Nommer)), int(rs.integer(db::col::Been)), int(rs.integer(db::col::Baan))});
     return out;
 }
 
@@ -42,19 +43,19 @@ const std::vector<StoredRecord> &RecordIndex::matching(int tnom, int verw) const
 RecordIndex readRecords(db::Database &meeting)
 {
     RecordIndex index;
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Verw"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).orderedBy(db::col::Tnom).orderedBy(db::col::Verw));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         StoredRecord r;
-        const QVariant rek = rs.value(u"Rek"_qs);
+        const QVariant rek = rs.value(db::col::Rek);
         if (rek.isValid() && !rek.toString().trimmed().isEmpty())
-            r.Rek = rs.number(u"Rek"_qs);
-        r.Naam = rs.text(u"Naam"_qs);
-        r.Van = rs.text(u"Van"_qs);
-        r.Span = rs.text(u"Span"_qs);
-        r.Plek = rs.text(u"Plek"_qs);
-        r.Datum = rs.text(u"Datum"_qs);
-        r.Jaar = rs.text(u"Jaar"_qs);
-        index.add(int(rs.integer(u"Tnom"_qs)), int(rs.integer(u"Verw"_qs)), std::move(r));
+            r.Rek = rs.number(db::col::Rek);
+        r.Naam = rs.text(db::col::Naam);
+        r.Van = rs.text(db::col::Van);
+        r.Span = rs.text(db::col::Span);
+        r.Plek = rs.text(db::col::Plek);
+        r.Datum = rs.text(db::col::Datum);
+        r.Jaar = rs.text(db::col::Jaar);
+        index.add(int(rs.integer(db::col::Tnom)), int(rs.integer(db::col::Verw)), std::move(r));
     }
     return index;
 }
@@ -69,19 +70,19 @@ const std::vector<Entrant> &GateData::entrants(bool relayEvent, int tnom, int le
 GateData readGateData(db::Database &meeting)
 {
     GateData d;
-    d.individual = readEntries(meeting, u"AtlD37"_qs);
-    d.relay = readEntries(meeting, u"AtlD28"_qs);
-    db::Recordset athletes(meeting, db::Query(u"AtlD30"_qs));
+    d.individual = readEntries(meeting, db::table::AtlD37);
+    d.relay = readEntries(meeting, db::table::AtlD28);
+    db::Recordset athletes(meeting, db::Query(db::table::AtlD30));
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const QPair<int, int> key{int(athletes.integer(u"SpanNo"_qs)), int(athletes.integer(u"Nommer"_qs))};
+        const QPair<int, int> key{int(athletes.integer(db::col::SpanNo)), int(athletes.integer(db::col::Nommer))};
         if (!d.athletes.contains(key))
-            d.athletes.insert(key, {athletes.text(u"Naam"_qs), athletes.text(u"Van"_qs)});
+            d.athletes.insert(key, {athletes.text(db::col::Naam), athletes.text(db::col::Van)});
     }
-    db::Recordset teams(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs));
+    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
     for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const int nommer = int(teams.integer(u"Nommer"_qs));
+        const int nommer = int(teams.integer(db::col::Nommer));
         if (!d.teams.contains(nommer))
-            d.teams.insert(nommer, {teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs)});
+            d.teams.insert(nommer, {teams.text(db::col::Naam), teams.text(db::col::Afkort)});
     }
     return d;
 }

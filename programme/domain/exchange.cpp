@@ -5,6 +5,7 @@
 #include "common/core/numbers.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/points/performancereader.h"
 #include "common/points/performancetext.h"
 #include "common/sheets/writer.h"
@@ -224,7 +225,7 @@ QHash<int, long long> firstRecords(db::Recordset &rs)
 {
     QHash<int, long long> first;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const int tnom = int(rs.integer(u"Tnom"_qs));
+        const int tnom = int(rs.integer(db::col::Tnom));
         if (!first.contains(tnom))
             first.insert(tnom, rs.rowId());
     }
@@ -242,7 +243,7 @@ int wholeNumber(const QString &text, bool *ok)
 
 void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw));
     const QHash<int, long long> first = firstRecords(rs);
     for (ExchangeRow &row : rows) {
         bool whole = false;
@@ -250,11 +251,11 @@ void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
         const auto found = first.constFind(tnom);
         if (!whole || found == first.constEnd() || !rs.seekRowId(*found))
             continue;
-        row.name = rs.text(u"Naam"_qs);
-        row.surname = rs.text(u"Van"_qs);
-        row.year = rs.text(u"Jaar"_qs);
-        row.team = rs.text(u"Plek"_qs);
-        row.record = exchangeRecordText(rs.number(u"Rek"_qs), row.kind.value_or(0));
+        row.name = rs.text(db::col::Naam);
+        row.surname = rs.text(db::col::Van);
+        row.year = rs.text(db::col::Jaar);
+        row.team = rs.text(db::col::Plek);
+        row.record = exchangeRecordText(rs.number(db::col::Rek), row.kind.value_or(0));
     }
 }
 
@@ -263,7 +264,7 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
     RecordsWrite result;
     db::Transaction tx(meeting);
     // Read inside the write, so the records found are the file's own.
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw));
     QHash<int, long long> first = firstRecords(rs);
     for (int i = 0; i < int(rows.size()); ++i) {
         const ExchangeRow &row = rows[size_t(i)];
@@ -281,14 +282,14 @@ RecordsWrite writeImportToRecords(db::Database &meeting, int verw, const Exchang
             rs.edit();
         } else {
             rs.addNew();
-            rs.setValue(u"Verw"_qs, verw);
-            rs.setValue(u"Tnom"_qs, tnom);
+            rs.setValue(db::col::Verw, verw);
+            rs.setValue(db::col::Tnom, tnom);
         }
-        rs.setValue(u"Naam"_qs, row.name);
-        rs.setValue(u"Van"_qs, row.surname);
-        rs.setValue(u"Jaar"_qs, row.year);
-        rs.setValue(u"Plek"_qs, row.team);
-        rs.setValue(u"Rek"_qs, rek.value);
+        rs.setValue(db::col::Naam, row.name);
+        rs.setValue(db::col::Van, row.surname);
+        rs.setValue(db::col::Jaar, row.year);
+        rs.setValue(db::col::Plek, row.team);
+        rs.setValue(db::col::Rek, rek.value);
         rs.update();
         if (found == first.constEnd())
             first.insert(tnom, meeting.lastInsertRowId());

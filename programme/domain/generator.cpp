@@ -4,6 +4,7 @@
 #include "common/core/textorder.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "programme/domain/programmesave.h"
 
 #include <QHash>
@@ -29,11 +30,11 @@ EventKind GeneratorItem::kind() const
 
 std::vector<int> readEntryEvents(db::Database &meeting)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD37).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom));
     std::vector<int> events;
     events.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        events.push_back(int(rs.number(u"Tnom"_qs)));
+        events.push_back(int(rs.number(db::col::Tnom)));
     return events;
 }
 
@@ -218,7 +219,7 @@ void scheduleItems(ItemList &list, const QString &startTime)
 
 int programmeResultCount(db::Database &meeting)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD40"_qs).whereEq(u"Invoer"_qs, u"X"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD40).whereEq(db::col::Invoer, u"X"_qs));
     return rs.recordCount();
 }
 

@@ -6,6 +6,7 @@
 #include "common/core/textorder.h"
 #include "common/db/fields.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <algorithm>
 
@@ -33,8 +34,9 @@ ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue
 
 ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l)
 {
-    db::Recordset rs(meeting,
-                     db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+    db::Recordset rs(
+        meeting,
+        db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     ProgrammeRows rows;
     rows.reserve(size_t(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())

@@ -5,6 +5,7 @@
 #include "common/db/database.h"
 #include "common/db/fields.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/db/tablerewrite.h"
 
@@ -61,22 +62,22 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
     return check;
 }
 
-int storedProgrammeCount(db::Database &meeting) { return int(db::rowCount(meeting, u"AtlD40"_qs)); }
+int storedProgrammeCount(db::Database &meeting) { return int(db::rowCount(meeting, db::table::AtlD40)); }
 
 void writeProgramme(db::Database &meeting, const std::vector<ProgrammeRow> &rows)
 {
-    db::rewriteTable(meeting, u"AtlD40"_qs, qsizetype(rows.size()), [&](db::Recordset &rs, qsizetype i) {
+    db::rewriteTable(meeting, db::table::AtlD40, qsizetype(rows.size()), [&](db::Recordset &rs, qsizetype i) {
         const ProgrammeRow &s = rows[size_t(i)];
-        rs.setValue(u"TabVerw"_qs, s.TabVerw);
-        rs.setValue(u"UFvlak"_qs, s.UFvlak);
-        rs.setValue(u"Nommer"_qs, s.Nommer);
-        rs.setValue(u"Tyd"_qs, s.Tyd);
-        rs.setValue(u"Punt"_qs, s.Punt);
-        rs.setValue(u"Sub"_qs, s.Sub);
-        rs.setValue(u"Invoer"_qs, s.Invoer);
-        rs.setValue(u"HE"_qs, s.HE);
-        rs.setValue(u"Wind"_qs, s.Wind);
-        rs.setValue(u"Draws"_qs, s.Draws);
+        rs.setValue(db::col::TabVerw, s.TabVerw);
+        rs.setValue(db::col::UFvlak, s.UFvlak);
+        rs.setValue(db::col::Nommer, s.Nommer);
+        rs.setValue(db::col::Tyd, s.Tyd);
+        rs.setValue(db::col::Punt, s.Punt);
+        rs.setValue(db::col::Sub, s.Sub);
+        rs.setValue(db::col::Invoer, s.Invoer);
+        rs.setValue(db::col::HE, s.HE);
+        rs.setValue(db::col::Wind, s.Wind);
+        rs.setValue(db::col::Draws, s.Draws);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "common/db/database.h"
 #include "common/db/error.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/recordtext.h"
 #include "common/points/performancetext.h"
@@ -51,12 +52,13 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
 
     QHash<int, int> programmeNumbers;
     {
-        db::Recordset prog(meeting,
-                           db::Query(u"AtlD40"_qs).orderedBy(u"Draws"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Sub"_qs));
+        db::Recordset prog(
+            meeting,
+            db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
         for (prog.moveFirst(); !prog.eof(); prog.moveNext()) {
-            const int tabVerw = int(prog.number(u"TabVerw"_qs));
+            const int tabVerw = int(prog.number(db::col::TabVerw));
             if (!programmeNumbers.contains(tabVerw))
-                programmeNumbers.insert(tabVerw, int(prog.number(u"Nommer"_qs)));
+                programmeNumbers.insert(tabVerw, int(prog.number(db::col::Nommer)));
         }
     }
     struct Found {
@@ -66,25 +68,25 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
     };
     QHash<int, Found> records;
     {
-        db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+        db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const int tnom = int(rs.number(u"Tnom"_qs));
+            const int tnom = int(rs.number(db::col::Tnom));
             if (records.contains(tnom))
                 continue;
-            const QDate d = parseStoredDate(rs.text(u"Datum"_qs));
+            const QDate d = parseStoredDate(rs.text(db::col::Datum));
             records.insert(tnom,
-                           {rs.rowId(), rs.text(u"Van"_qs), rs.text(u"Naam"_qs), rs.text(u"Jaar"_qs),
-                            d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : rs.text(u"Datum"_qs), rs.text(u"Span"_qs),
-                            rs.text(u"Plek"_qs), rs.number(u"Rek"_qs)});
+                           {rs.rowId(), rs.text(db::col::Van), rs.text(db::col::Naam), rs.text(db::col::Jaar),
+                            d.isValid() ? d.toString(u"dd/MM/yyyy"_qs) : rs.text(db::col::Datum),
+                            rs.text(db::col::Span), rs.text(db::col::Plek), rs.number(db::col::Rek)});
         }
     }
     QHash<int, QString> typeNames;
     {
-        db::Recordset types(catalogue, db::Query(u"AtlD11"_qs).orderedBy(u"Nom"_qs));
+        db::Recordset types(catalogue, db::Query(db::table::AtlD11).orderedBy(db::col::Nom));
         for (types.moveFirst(); !types.eof(); types.moveNext()) {
-            const int nom = int(leadingNumber(types.text(u"Nom"_qs)));
+            const int nom = int(leadingNumber(types.text(db::col::Nom)));
             if (!typeNames.contains(nom))
-                typeNames.insert(nom, types.text(u"Bske"_qs));
+                typeNames.insert(nom, types.text(db::col::Bske));
         }
     }
     const QDate meetDate = parseStoredDate(meetingDate);
@@ -93,21 +95,21 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
     std::vector<RecordGridRow> rows;
     db::Recordset defs(catalogue, meet::officialDefinitionsInListOrder());
     for (defs.moveFirst(); !defs.eof(); defs.moveNext()) {
-        const int oud = int(defs.number(u"Oud"_qs));
+        const int oud = int(defs.number(db::col::Oud));
         if (oud < lowest || oud > highest)
             continue;
-        const auto type = typeNames.constFind(int(leadingNumber(defs.text(u"Besk"_qs))));
+        const auto type = typeNames.constFind(int(leadingNumber(defs.text(db::col::Besk))));
         if (type == typeNames.constEnd())
             continue;
         RecordGridRow row;
         row.item = *type;
-        const QString note = defs.text(u"Nota"_qs).trimmed();
+        const QString note = defs.text(db::col::Nota).trimmed();
         if (!note.isEmpty())
             row.item += u" ("_qs + note + u")"_qs;
-        row.SM = defs.text(u"SM"_qs);
+        row.SM = defs.text(db::col::SM);
         row.Oud = oud;
-        row.Tnom = int(defs.number(u"Nommer"_qs));
-        row.Tipe = int(defs.number(u"Tipe"_qs));
+        row.Tnom = int(defs.number(db::col::Nommer));
+        row.Tipe = int(defs.number(db::col::Tipe));
         row.Verw = verw;
         row.programmeNumber = programmeNumbers.value(row.Tnom, 0);
         const auto rec = records.constFind(row.Tnom);
@@ -145,10 +147,10 @@ namespace {
 QVariantHash recordRowFields(const RecordGridRow &row, double rek)
 {
     const QDate d = parseStoredDate(row.Datum);
-    return {{u"Van"_qs, row.Van},   {u"Naam"_qs, row.Naam},
-            {u"Jaar"_qs, row.Jaar}, {u"Datum"_qs, d.isValid() ? storedDate(d) : row.Datum},
-            {u"Span"_qs, row.Span}, {u"Plek"_qs, row.Plek},
-            {u"Rek"_qs, rek}};
+    return {{db::col::Van, row.Van},   {db::col::Naam, row.Naam},
+            {db::col::Jaar, row.Jaar}, {db::col::Datum, d.isValid() ? storedDate(d) : row.Datum},
+            {db::col::Span, row.Span}, {db::col::Plek, row.Plek},
+            {db::col::Rek, rek}};
 }
 
 } // namespace
@@ -157,11 +159,11 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
                               const std::vector<RecordGridRow> &rows, db::OnConflict onConflict)
 {
     if (const auto bad = checkSetRecords(rows); !bad.empty())
-        throw db::Error(db::ErrorKind::Failed, meeting.path(), u"AtlD60"_qs,
+        throw db::Error(db::ErrorKind::Failed, meeting.path(), db::table::AtlD60,
                         u"Record text of row "_qs + QString::number(bad.front()) + u" cannot be read"_qs);
     SetRecordsSave result;
     db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60));
     for (int i = 0; i < int(rows.size()); ++i) {
         const RecordGridRow &row = rows[size_t(i)];
         const RecordGridRow &was = i < int(shown.size()) ? shown[size_t(i)] : row;
@@ -175,8 +177,9 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
         const double rek =
             text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
         if (row.rowId >= 0) {
-            const db::RowSave saved = db::saveChangedFields(
-                meeting, u"AtlD60"_qs, row.rowId, recordRowFields(was, was.Rek), recordRowFields(row, rek), onConflict);
+            const db::RowSave saved =
+                db::saveChangedFields(meeting, db::table::AtlD60, row.rowId, recordRowFields(was, was.Rek),
+                                      recordRowFields(row, rek), onConflict);
             if (saved.status == db::RowSave::Status::Conflicts)
                 result.conflictRows.push_back(i + 1);
             else if (saved.status == db::RowSave::Status::RowGone)
@@ -186,8 +189,8 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
         rs.addNew();
         for (const auto &[field, value] : recordRowFields(row, rek).asKeyValueRange())
             rs.setValue(field, value);
-        rs.setValue(u"Tnom"_qs, row.Tnom);
-        rs.setValue(u"Verw"_qs, row.Verw);
+        rs.setValue(db::col::Tnom, row.Tnom);
+        rs.setValue(db::col::Verw, row.Verw);
         rs.update();
     }
     if (!result.conflictRows.empty()) {
@@ -202,15 +205,20 @@ namespace {
 
 EventRecord eventRecordAt(const db::Recordset &rs)
 {
-    return EventRecord{rs.rowId(),          int(rs.number(u"Tnom"_qs)), rs.text(u"Naam"_qs), rs.text(u"Van"_qs),
-                       rs.text(u"Plek"_qs), rs.text(u"Jaar"_qs),        rs.number(u"Rek"_qs)};
+    return EventRecord{rs.rowId(),
+                       int(rs.number(db::col::Tnom)),
+                       rs.text(db::col::Naam),
+                       rs.text(db::col::Van),
+                       rs.text(db::col::Plek),
+                       rs.text(db::col::Jaar),
+                       rs.number(db::col::Rek)};
 }
 
 } // namespace
 
 std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int tnom)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw).whereEq(u"Tnom"_qs, tnom));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw).whereEq(db::col::Tnom, tnom));
     rs.moveFirst();
     if (rs.eof())
         return std::nullopt;
@@ -219,7 +227,7 @@ std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int 
 
 std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long rowId)
 {
-    db::Recordset rs(meeting, db::Query(u"AtlD60"_qs));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD60));
     if (!rs.seekRowId(rowId))
         return std::nullopt;
     return eventRecordAt(rs);
@@ -229,7 +237,11 @@ namespace {
 
 QVariantHash recordFields(const EventRecord &r)
 {
-    return {{u"Naam"_qs, r.Naam}, {u"Van"_qs, r.Van}, {u"Plek"_qs, r.Plek}, {u"Jaar"_qs, r.Jaar}, {u"Rek"_qs, r.Rek}};
+    return {{db::col::Naam, r.Naam},
+            {db::col::Van, r.Van},
+            {db::col::Plek, r.Plek},
+            {db::col::Jaar, r.Jaar},
+            {db::col::Rek, r.Rek}};
 }
 
 } // namespace
@@ -237,7 +249,7 @@ QVariantHash recordFields(const EventRecord &r)
 db::RowSave storeEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
                              db::OnConflict onConflict)
 {
-    return db::saveChangedFields(meeting, u"AtlD60"_qs, loaded.rowId, recordFields(loaded), recordFields(ours),
+    return db::saveChangedFields(meeting, db::table::AtlD60, loaded.rowId, recordFields(loaded), recordFields(ours),
                                  onConflict);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/db/database.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/tablerewrite.h"
 #include "common/db/writes.h"
 
@@ -21,13 +22,13 @@ bool marksActive(const QString &mark) { return !mark.trimmed().isEmpty(); }
 int newRecordSet(db::Database &meeting, Language l)
 {
     db::Transaction tx(meeting);
-    const int next = int(db::nextNumber(meeting, u"AtlD61"_qs, u"Verw"_qs, {}, 0));
-    db::Recordset rs(meeting, db::Query(u"AtlD61"_qs));
+    const int next = int(db::nextNumber(meeting, db::table::AtlD61, db::col::Verw, {}, 0));
+    db::Recordset rs(meeting, db::Query(db::table::AtlD61));
     rs.addNew();
-    rs.setValue(u"Verw"_qs, next);
-    rs.setValue(u"Naam"_qs, tr(l, u"(Nuut)", u"(New)"));
-    rs.setValue(u"Simb"_qs, u"R"_qs);
-    rs.setValue(u"Aktief"_qs, 0);
+    rs.setValue(db::col::Verw, next);
+    rs.setValue(db::col::Naam, tr(l, u"(Nuut)", u"(New)"));
+    rs.setValue(db::col::Simb, u"R"_qs);
+    rs.setValue(db::col::Aktief, 0);
     rs.update();
     tx.commit();
     return next;
@@ -38,21 +39,21 @@ QString toggledActiveMark(const QString &mark) { return mark == u"A" ? QString()
 void saveRecordSets(db::Database &meeting, const std::vector<RecordSetRow> &rows, const std::vector<int> &removed)
 {
     db::Transaction tx(meeting);
-    db::Recordset sets(meeting, db::Query(u"AtlD61"_qs));
+    db::Recordset sets(meeting, db::Query(db::table::AtlD61));
     db::removeAll(sets);
     for (const RecordSetRow &row : rows) {
         sets.addNew();
-        sets.setValue(u"Verw"_qs, row.Verw);
-        sets.setValue(u"Naam"_qs, row.Naam);
-        sets.setValue(u"Simb"_qs, row.Simb);
-        sets.setValue(u"Aktief"_qs, row.active ? 1 : 0);
+        sets.setValue(db::col::Verw, row.Verw);
+        sets.setValue(db::col::Naam, row.Naam);
+        sets.setValue(db::col::Simb, row.Simb);
+        sets.setValue(db::col::Aktief, row.active ? 1 : 0);
         sets.update();
     }
     for (int verw : removed) {
         // A set still listed under that reference keeps its records.
         if (std::any_of(rows.begin(), rows.end(), [verw](const RecordSetRow &r) { return r.Verw == verw; }))
             continue;
-        db::Recordset records(meeting, db::Query(u"AtlD60"_qs).whereEq(u"Verw"_qs, verw));
+        db::Recordset records(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw));
         db::removeAll(records);
     }
     tx.commit();

@@ -1,4 +1,5 @@
 #include "programme/ui/compiletab.h"
+#include "common/db/schema/names.h"
 #include "programme/ui/pageparts.h"
 #include "programme/ui/recordbox.h"
 
@@ -39,7 +40,7 @@ namespace {
 // An editor takes no more than AtlD40 keeps of its field, so what the grid shows is what is stored.
 int storedSize(const QString &field)
 {
-    const schema::Table *programme = schema::meetingFile().table(u"AtlD40"_qs);
+    const schema::Table *programme = schema::meetingFile().table(db::table::AtlD40);
     const schema::Field *f = programme ? programme->field(field) : nullptr;
     return f && f->type == schema::Type::Text ? f->size : 0;
 }
@@ -68,8 +69,8 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
             return;
         m_changed = true;
         // A cell takes no more than the file keeps of it.
-        const int most = item->column() == ColSub ? storedSize(u"Sub"_qs)
-            : item->column() == ColWhere          ? storedSize(u"Punt"_qs)
+        const int most = item->column() == ColSub ? storedSize(db::col::Sub)
+            : item->column() == ColWhere          ? storedSize(db::col::Punt)
                                                   : 0;
         if (most > 0 && item->text().size() > most)
             item->setText(item->text().left(most));
@@ -90,8 +91,8 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
     ui::acceptNumbers(m_number, 0, kMostItemNumber);
-    m_sub->setMaxLength(storedSize(u"Sub"_qs));
-    m_point->setMaxLength(storedSize(u"Punt"_qs));
+    m_sub->setMaxLength(storedSize(db::col::Sub));
+    m_point->setMaxLength(storedSize(db::col::Punt));
     m_day = named<QComboBox>("cmbDagn");
     m_age = named<QComboBox>("cmbAge");
     m_item = named<QComboBox>("cmbItem");

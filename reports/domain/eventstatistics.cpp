@@ -6,6 +6,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
@@ -57,13 +58,13 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
     if (!rs)
         return out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-        const QVariant tnom = rs->value(u"Tnom"_qs), level = rs->value(u"Uvlak"_qs);
+        const QVariant tnom = rs->value(db::col::Tnom), level = rs->value(db::col::Uvlak);
         if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal))
             continue;
-        const double nommer = db::numberOr(rs->value(u"Nommer"_qs), 0);
+        const double nommer = db::numberOr(rs->value(db::col::Nommer), 0);
         out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
-                                              db::numberOr(rs->value(u"Plek"_qs), 0),
-                                              db::numberOr(rs->value(u"Tpnt"_qs), 0)});
+                                              db::numberOr(rs->value(db::col::Plek), 0),
+                                              db::numberOr(rs->value(db::col::Tpnt), 0)});
     }
     return out;
 }
@@ -105,7 +106,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         if (scope.programmeChoice
             && (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
-        const QVariant level = programme->value(u"UFvlak"_qs), tabverw = programme->value(u"TabVerw"_qs);
+        const QVariant level = programme->value(db::col::UFvlak), tabverw = programme->value(db::col::TabVerw);
         if (db::isBlank(level) || db::numberOr(level, 0) >= double(LevelSemiFinal) || db::isBlank(tabverw))
             continue;
         const EventDefRow &d = data.definition(int(db::numberOr(tabverw, 0)));
@@ -280,7 +281,8 @@ void printStatistic(ReportContext &ctx, Statistic statistic)
         return;
     std::vector<std::pair<double, double>> ranges;
     for (groups->moveFirst(); !groups->eof(); groups->moveNext())
-        ranges.emplace_back(db::numberOr(groups->value(u"Onder"_qs), 0), db::numberOr(groups->value(u"Bo"_qs), 0));
+        ranges.emplace_back(db::numberOr(groups->value(db::col::Onder), 0),
+                            db::numberOr(groups->value(db::col::Bo), 0));
     for (const auto &[from, to] : ranges) {
         ctx.state.AgeFrom = int(from);
         ctx.state.AgeTo = int(to);

@@ -5,6 +5,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 #include "common/docs/table.h"
 #include "reports/domain/eventgroups.h"
 #include "reports/domain/numbertext.h"
@@ -114,37 +115,37 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     QHash<long long, std::vector<std::pair<int, int>>> finals;
     if (db::Recordset *rs = data.rsEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (db::isBlank(rs->value(u"Uvlak"_qs))
-                || db::numberOr(rs->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
+            if (db::isBlank(rs->value(db::col::Uvlak))
+                || db::numberOr(rs->value(db::col::Uvlak), 0) >= double(LevelSemiFinal))
                 continue;
-            const int k = placeIndex(db::numberOr(rs->value(u"Plek"_qs), 0));
-            const auto number = athleteNumberOfEntry(db::numberOr(rs->value(u"Nommer"_qs), 0));
+            const int k = placeIndex(db::numberOr(rs->value(db::col::Plek), 0));
+            const auto number = athleteNumberOfEntry(db::numberOr(rs->value(db::col::Nommer), 0));
             if (k > 0 && number)
-                finals[*number].push_back({int(db::numberOr(rs->value(u"Tnom"_qs), 0)), k});
+                finals[*number].push_back({int(db::numberOr(rs->value(db::col::Tnom), 0)), k});
         }
     QHash<int, std::vector<long long>> runningByTeam;
     if (db::Recordset *rs = data.rsAthletes())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            runningByTeam[int(db::numberOr(rs->value(u"SpanNo"_qs), 0))].push_back(
-                (long long)db::numberOr(rs->value(u"Nommer"_qs), 0));
+            runningByTeam[int(db::numberOr(rs->value(db::col::SpanNo), 0))].push_back(
+                (long long)db::numberOr(rs->value(db::col::Nommer), 0));
     db::Recordset *relays = data.rsRelayEntries();
     const bool anyRelay = relays && relays->recordCount() > 0;
 
     QStringList names;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext())
-        names << teams->text(u"Naam"_qs);
+        names << teams->text(db::col::Naam);
     const std::vector<bool> &selection = o.teamSelection[3];
     const bool allTeams = o.medals.allTeams;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext()) {
         MedalTeam t;
-        t.Naam = teams->text(u"Naam"_qs);
+        t.Naam = teams->text(db::col::Naam);
         bool chosen = allTeams;
         for (int j = 0; !chosen && j < names.size(); ++j)
             chosen = names[j] == t.Naam && size_t(j) < selection.size() && selection[size_t(j)];
         if (!chosen)
             continue;
-        t.Afkort = teams->text(u"Afkort"_qs);
-        const int team = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
+        t.Afkort = teams->text(db::col::Afkort);
+        const int team = int(db::numberOr(teams->value(db::col::Nommer), 0));
         const std::vector<long long> running = runningByTeam.value(team);
         t.athletes = int(running.size());
         for (long long r : running)
@@ -154,12 +155,12 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
         if (anyRelay) {
             std::array<int, 10> counts{};
             for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
-                if (db::numberOr(relays->value(u"Nommer"_qs), 0) != team || relays->text(u"Plek"_qs).trimmed().isEmpty()
-                    || db::isBlank(relays->value(u"Uvlak"_qs))
-                    || db::numberOr(relays->value(u"Uvlak"_qs), 0) >= double(LevelSemiFinal))
+                if (db::numberOr(relays->value(db::col::Nommer), 0) != team
+                    || relays->text(db::col::Plek).trimmed().isEmpty() || db::isBlank(relays->value(db::col::Uvlak))
+                    || db::numberOr(relays->value(db::col::Uvlak), 0) >= double(LevelSemiFinal))
                     continue;
-                const int k = placeIndex(leadingNumber(relays->text(u"Plek"_qs)));
-                if (k > 0 && choice.passes(int(db::numberOr(relays->value(u"Tnom"_qs), 0)), true))
+                const int k = placeIndex(leadingNumber(relays->text(db::col::Plek)));
+                if (k > 0 && choice.passes(int(db::numberOr(relays->value(db::col::Tnom), 0)), true))
                     ++counts[size_t(k - 1)];
             }
             t.relays = counts;

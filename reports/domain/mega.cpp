@@ -1,6 +1,7 @@
 #include "reports/domain/mega.h"
 
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 
 #include <algorithm>
 
@@ -45,8 +46,8 @@ void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<Team
     if (db::Recordset *rules = data.rsMegaRules()) {
         if (rules->recordCount() > 0) {
             rules->moveFirst();
-            page.groupCount = int(db::numberOr(rules->value(u"Groep"_qs), 0));
-            page.resultsPerTeam = int(db::numberOr(rules->value(u"Aantal"_qs), 0));
+            page.groupCount = int(db::numberOr(rules->value(db::col::Groep), 0));
+            page.resultsPerTeam = int(db::numberOr(rules->value(db::col::Aantal), 0));
         } else {
             page.groupCount = 1;
             page.resultsPerTeam = 10;
@@ -57,19 +58,19 @@ void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<Team
             group.min = 0.0;
             group.max = 0.0;
         }
-        auto groupOf = [&](const db::Recordset &rs) { return int(db::numberOr(rs.value(u"Groep"_qs), 0)); };
+        auto groupOf = [&](const db::Recordset &rs) { return int(db::numberOr(rs.value(db::col::Groep), 0)); };
         if (db::Recordset *limits = data.rsMegaGroupLimits())
             for (limits->moveFirst(); !limits->eof(); limits->moveNext()) {
                 const int g = groupOf(*limits);
                 if (g >= 1 && g <= count) {
-                    page.groups[size_t(g - 1)].min = db::numberOr(limits->value(u"Min"_qs), 0);
-                    page.groups[size_t(g - 1)].max = db::numberOr(limits->value(u"Maks"_qs), 0);
+                    page.groups[size_t(g - 1)].min = db::numberOr(limits->value(db::col::Min), 0);
+                    page.groups[size_t(g - 1)].max = db::numberOr(limits->value(db::col::Maks), 0);
                 }
             }
         if (db::Recordset *items = data.rsMegaGroupItems())
             for (items->moveFirst(); !items->eof(); items->moveNext()) {
                 const int g = groupOf(*items);
-                const int item = int(db::numberOr(items->value(u"Item"_qs), 0));
+                const int item = int(db::numberOr(items->value(db::col::Item), 0));
                 if (g >= 1 && g <= count && item >= 1 && item <= kMegaEvents)
                     page.groups[size_t(g - 1)].events[size_t(item - 1)] = true;
             }

@@ -4,6 +4,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
 #include "reports/domain/programmelist.h"
@@ -92,9 +93,9 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
     QHash<QPair<double, double>, Athlete> byNumber; // as stored, so that entry 1001.5 names no athlete
     if (db::Recordset *rs = data.rsAthletes()) {
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const Athlete a{int(db::numberOr(rs->value(u"SpanNo"_qs), 0)), rs->text(u"SM"_qs),
-                            db::numberOr(rs->value(u"Oud"_qs), 0)};
-            const QPair<double, double> key(a.team, db::numberOr(rs->value(u"Nommer"_qs), 0));
+            const Athlete a{int(db::numberOr(rs->value(db::col::SpanNo), 0)), rs->text(db::col::SM),
+                            db::numberOr(rs->value(db::col::Oud), 0)};
+            const QPair<double, double> key(a.team, db::numberOr(rs->value(db::col::Nommer), 0));
             if (!byNumber.contains(key))
                 byNumber.insert(key, a);
             if (!inRange(a.age))
@@ -120,7 +121,7 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
 
     if (db::Recordset *rs = data.rsEntries()) {
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const QVariant nommer = rs->value(u"Nommer"_qs);
+            const QVariant nommer = rs->value(db::col::Nommer);
             if (db::isBlank(nommer))
                 continue;
             const double number = db::numberOr(nommer, 0);
@@ -130,7 +131,7 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
             const auto found = byNumber.constFind({double(team), runningOfAthlete(number)});
             if (found == byNumber.constEnd() || !inRange(found->age))
                 continue;
-            const QVariant place = rs->value(u"Plek"_qs), level = rs->value(u"Uvlak"_qs);
+            const QVariant place = rs->value(db::col::Plek), level = rs->value(db::col::Uvlak);
             for (size_t r = 0; r < out.rows.size(); ++r) {
                 ParticipationRow &row = out.rows[r];
                 if (row.maleKey != team)

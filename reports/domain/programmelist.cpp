@@ -5,6 +5,7 @@
 
 #include "common/db/fields.h"
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "reports/domain/numbertext.h"
 
 namespace dovrin::reports {
@@ -61,7 +62,8 @@ ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)
 std::vector<TeamRow> readTeams(const ReportData &data)
 {
     return db::recordRows<TeamRow>(data.rsTeams(), [](const db::Recordset &rs) {
-        return TeamRow{int(db::numberOr(rs.value(u"Nommer"_qs), 0)), rs.text(u"Naam"_qs), rs.text(u"Afkort"_qs)};
+        return TeamRow{int(db::numberOr(rs.value(db::col::Nommer), 0)), rs.text(db::col::Naam),
+                       rs.text(db::col::Afkort)};
     });
 }
 

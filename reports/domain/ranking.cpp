@@ -4,6 +4,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "common/points/performancetext.h"
 
 #include <cmath>
@@ -36,7 +37,7 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode)
         return out;
     rs->moveFirst();
     for (int i = 1; i <= s.Agp && !rs->eof(); ++i, rs->moveNext())
-        out.push_back({int(valueOf(rs->value(u"Onder"_qs))), int(valueOf(rs->value(u"Bo"_qs))), i});
+        out.push_back({int(valueOf(rs->value(db::col::Onder))), int(valueOf(rs->value(db::col::Bo))), i});
     return out;
 }
 
@@ -50,12 +51,12 @@ QString rankingResultText(double performance, const EventDefRow &definition)
 std::vector<AthleteRow> readAthletes(const ReportData &data)
 {
     return db::recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
-        return AthleteRow{int(valueOf(rs.value(u"SpanNo"_qs))),
-                          int(valueOf(rs.value(u"Nommer"_qs))),
-                          rs.text(u"Naam"_qs),
-                          rs.text(u"Van"_qs),
-                          rs.text(u"SM"_qs),
-                          valueOf(rs.value(u"Oud"_qs))};
+        return AthleteRow{int(valueOf(rs.value(db::col::SpanNo))),
+                          int(valueOf(rs.value(db::col::Nommer))),
+                          rs.text(db::col::Naam),
+                          rs.text(db::col::Van),
+                          rs.text(db::col::SM),
+                          valueOf(rs.value(db::col::Oud))};
     });
 }
 

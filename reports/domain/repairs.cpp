@@ -1,6 +1,7 @@
 #include "reports/domain/repairs.h"
 
 #include "common/core/numbers.h"
+#include "common/db/schema/names.h"
 
 namespace dovrin::reports {
 
@@ -23,15 +24,15 @@ RepairResult repairMeetingData(ReportData &data)
             int n = 0;
             for (teams->moveFirst(); !teams->eof(); teams->moveNext(), ++n) {
                 // A name of blanks only has a length and is left alone.
-                if (emptyText(teams->value(u"Naam"_qs))) {
+                if (emptyText(teams->value(db::col::Naam))) {
                     teams->edit();
-                    teams->setValue(u"Naam"_qs, u"XXXX"_qs);
+                    teams->setValue(db::col::Naam, u"XXXX"_qs);
                     teams->update();
                     ++out.namesRepaired;
                 }
-                if (emptyText(teams->value(u"Afkort"_qs))) {
+                if (emptyText(teams->value(db::col::Afkort))) {
                     teams->edit();
-                    teams->setValue(u"Afkort"_qs, u"XX"_qs + QString::number(n));
+                    teams->setValue(db::col::Afkort, u"XX"_qs + QString::number(n));
                     teams->update();
                     ++out.abbreviationsRepaired;
                 }
@@ -40,7 +41,7 @@ RepairResult repairMeetingData(ReportData &data)
         if (entries) {
             entries->moveFirst();
             while (!entries->eof()) {
-                const QVariant v = entries->value(u"Nommer"_qs);
+                const QVariant v = entries->value(db::col::Nommer);
                 if (!v.isValid() || leadingNumber(v.toString()) < 1000) {
                     entries->remove();
                     ++out.entriesDeleted;

@@ -6,6 +6,7 @@
 #include "common/db/meetingfile.h"
 #include "common/db/recordrows.h"
 #include "common/db/requiredtables.h"
+#include "common/db/schema/names.h"
 #include "common/meet/athleteorder.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/events.h"
@@ -83,17 +84,18 @@ void ReportData::openReportDatabases(const QString &programFolder)
     // Tables the meeting file lacks are named once, all in one message, not once for each table.
     QStringList missing;
     if (m_meeting) {
-        missing = db::missingTables(
-            *m_meeting,
-            {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs});
+        missing = db::missingTables(*m_meeting,
+                                    {db::table::AtlD00, db::table::AtlD14, db::table::AtlD20, db::table::AtlD28,
+                                     db::table::AtlD30, db::table::AtlD37, db::table::AtlD40});
         if (!missing.isEmpty())
             note(db::tablesMissing(m_meeting->path(), missing), false, true);
         // A table without a field the reports read refuses the file whole: nothing is read or repaired in it.
         QStringList present;
-        for (const char *table :
-             {"AtlD00", "AtlD14", "AtlD20", "AtlD28", "AtlD30", "AtlD37", "AtlD40", "AtlD60", "AtlD61"})
-            if (m_meeting->hasTable(QLatin1String(table)))
-                present << QLatin1String(table);
+        for (const db::StoredName table :
+             {db::table::AtlD00, db::table::AtlD14, db::table::AtlD20, db::table::AtlD28, db::table::AtlD30,
+              db::table::AtlD37, db::table::AtlD40, db::table::AtlD60, db::table::AtlD61})
+            if (m_meeting->hasTable(table))
+                present << table;
         try {
             db::requireLayout(*m_meeting, schema::meetingFile(), present);
         } catch (const db::Error &e) {
@@ -103,27 +105,30 @@ void ReportData::openReportDatabases(const QString &programFolder)
     }
     db::Database *meeting = m_meeting.get();
     const auto quiet = [&](const QString &table, bool silent) { return silent || missing.contains(table); };
-    m_rsPaths = openSet(m_pathsFile.get(), db::Query(u"Paths"_qs), false, false);
-    m_rsMeetSettings = openSet(meeting, db::Query(u"AtlD00"_qs), quiet(u"AtlD00"_qs, false), true);
+    m_rsPaths = openSet(m_pathsFile.get(), db::Query(db::table::Paths), false, false);
+    m_rsMeetSettings = openSet(meeting, db::Query(db::table::AtlD00), quiet(db::table::AtlD00, false), true);
     m_rsEventDefinitions = openSet(m_catalogue.get(), meet::officialDefinitionsInListOrder(), false, false);
-    m_rsEventTypes = openSet(m_catalogue.get(), db::Query(u"AtlD11"_qs), false, false);
-    m_rsReportGroups = openSet(meeting, db::Query(u"AtlD14"_qs), quiet(u"AtlD14"_qs, false), false);
-    m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(u"AtlD18"_qs), false, false);
+    m_rsEventTypes = openSet(m_catalogue.get(), db::Query(db::table::AtlD11), false, false);
+    m_rsReportGroups = openSet(meeting, db::Query(db::table::AtlD14), quiet(db::table::AtlD14, false), false);
+    m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(db::table::AtlD18), false, false);
     m_rsOwnEventDefinitions =
         openSet(m_ownCatalogue.get(),
-                db::Query(u"AtlD19"_qs).orderedBy(u"Oud"_qs).orderedBy(u"SM"_qs).orderedBy(u"Besk"_qs), false, false);
-    m_rsTeams = openSet(meeting, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), quiet(u"AtlD20"_qs, false), true);
-    m_rsRelayEntries = openSet(meeting, db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs),
-                               quiet(u"AtlD28"_qs, false), false);
-    m_rsAthletes = openSet(meeting, meet::inAthleteOrder(), quiet(u"AtlD30"_qs, false), true);
-    m_rsEntries = openSet(meeting, db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs),
-                          quiet(u"AtlD37"_qs, false), true);
-    m_rsProgramme = openSet(meeting, db::Query(u"AtlD40"_qs), quiet(u"AtlD40"_qs, false), true);
-    m_rsMegaRules = openSet(m_mega.get(), db::Query(u"AtlD44"_qs), true, false);
-    m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(u"AtlD45"_qs).orderedBy(u"Groep"_qs), true, false);
-    m_rsMegaGroupLimits = openSet(m_mega.get(), db::Query(u"AtlD46"_qs).orderedBy(u"Groep"_qs), true, false);
-    m_rsRecords = openSet(meeting, db::Query(u"AtlD60"_qs), true, false);
-    m_rsRecordSets = openSet(meeting, db::Query(u"AtlD61"_qs), true, false);
+                db::Query(db::table::AtlD19).orderedBy(db::col::Oud).orderedBy(db::col::SM).orderedBy(db::col::Besk),
+                false, false);
+    m_rsTeams =
+        openSet(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam), quiet(db::table::AtlD20, false), true);
+    m_rsRelayEntries =
+        openSet(meeting, db::Query(db::table::AtlD28).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom),
+                quiet(db::table::AtlD28, false), false);
+    m_rsAthletes = openSet(meeting, meet::inAthleteOrder(), quiet(db::table::AtlD30, false), true);
+    m_rsEntries = openSet(meeting, db::Query(db::table::AtlD37).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom),
+                          quiet(db::table::AtlD37, false), true);
+    m_rsProgramme = openSet(meeting, db::Query(db::table::AtlD40), quiet(db::table::AtlD40, false), true);
+    m_rsMegaRules = openSet(m_mega.get(), db::Query(db::table::AtlD44), true, false);
+    m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(db::table::AtlD45).orderedBy(db::col::Groep), true, false);
+    m_rsMegaGroupLimits = openSet(m_mega.get(), db::Query(db::table::AtlD46).orderedBy(db::col::Groep), true, false);
+    m_rsRecords = openSet(meeting, db::Query(db::table::AtlD60), true, false);
+    m_rsRecordSets = openSet(meeting, db::Query(db::table::AtlD61), true, false);
 }
 
 bool ReportData::runEnabled() const
@@ -142,23 +147,21 @@ void ReportData::loadFolderPaths()
     if (rs.recordCount() > 0) {
         rs.moveFirst();
         // Each empty field takes its own default; the others are read on.
-        auto field = [&](const char *name) {
-            return rs.hasField(QLatin1String(name)) ? rs.value(QLatin1String(name)) : QVariant();
-        };
-        auto folder = [&](const char *name, QString &member) {
+        auto field = [&](db::StoredName name) { return rs.hasField(name) ? rs.value(name) : QVariant(); };
+        auto folder = [&](db::StoredName name, QString &member) {
             const QVariant v = field(name);
             if (!db::isBlank(v))
                 member = withClosingSeparator(v.toString());
         };
-        auto name = [&](const char *fieldName, QString &member) {
+        auto name = [&](db::StoredName fieldName, QString &member) {
             const QVariant v = field(fieldName);
             if (!db::isBlank(v))
                 member = v.toString().trimmed();
         };
-        folder("Word", p.Word);
-        folder("Data", p.Data);
-        name("Rep", p.Rep);
-        name("WP", p.WP);
+        folder(db::col::Word, p.Word);
+        folder(db::col::Data, p.Data);
+        name(db::col::Rep, p.Rep);
+        name(db::col::WP, p.WP);
     }
     m_paths = p;
 }

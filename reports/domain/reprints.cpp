@@ -7,6 +7,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/table.h"
 #include "common/docs/units.h"
@@ -40,8 +41,8 @@ const Language Af = Language::Afrikaans;
 std::vector<ProgrammeItem> readProgrammeItems(const ReportData &data)
 {
     return db::recordRows<ProgrammeItem>(data.rsProgramme(), [](const db::Recordset &rs) {
-        return ProgrammeItem{rs.value(u"Nommer"_qs), rs.value(u"Sub"_qs), rs.value(u"TabVerw"_qs),
-                             rs.value(u"UFvlak"_qs), rs.value(u"Wind"_qs)};
+        return ProgrammeItem{rs.value(db::col::Nommer), rs.value(db::col::Sub), rs.value(db::col::TabVerw),
+                             rs.value(db::col::UFvlak), rs.value(db::col::Wind)};
     });
 }
 
@@ -51,7 +52,7 @@ ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries())
         if (!rs)
             return;
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const auto tnom = numberOf(rs->value(u"Tnom"_qs)), level = numberOf(rs->value(u"Uvlak"_qs));
+            const auto tnom = numberOf(rs->value(db::col::Tnom)), level = numberOf(rs->value(db::col::Uvlak));
             if (tnom && level) // else it matches no item
                 into[{*tnom, *level}].push_back(rs->absolutePosition());
         }
@@ -60,15 +61,15 @@ ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries())
     group(m_rsRelays, m_relays);
     if (db::Recordset *rs = data.rsAthletes())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const auto team = numberOf(rs->value(u"SpanNo"_qs)), running = numberOf(rs->value(u"Nommer"_qs));
+            const auto team = numberOf(rs->value(db::col::SpanNo)), running = numberOf(rs->value(db::col::Nommer));
             if (team && running)
                 m_athletes.emplace(std::pair(*team, *running),
-                                   Athlete{rs->text(u"Naam"_qs), rs->text(u"Van"_qs), rs->value(u"Bnom"_qs)});
+                                   Athlete{rs->text(db::col::Naam), rs->text(db::col::Van), rs->value(db::col::Bnom)});
         }
     if (db::Recordset *rs = data.rsTeams())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-            if (const auto n = numberOf(rs->value(u"Nommer"_qs)))
-                m_teams.emplace(*n, Team{rs->text(u"Naam"_qs), rs->text(u"Afkort"_qs)});
+            if (const auto n = numberOf(rs->value(db::col::Nommer)))
+                m_teams.emplace(*n, Team{rs->text(db::col::Naam), rs->text(db::col::Afkort)});
 }
 
 std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int eventType) const
@@ -98,10 +99,10 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
     db::Recordset &rs = *(relay ? m_rsRelays : m_rsEntries);
     for (int position : found->second) {
         rs.setAbsolutePosition(position);
-        const auto value = [&rs](const char16_t *field) { return rs.value(QString::fromUtf16(field)); };
-        const QVariant tPnt = value(u"Tpnt"), Plek = value(u"Plek"), Been = value(u"Been");
-        const auto number = numberOf(value(u"Nommer"));
-        const auto pres = numberOf(value(u"Pres"));
+        const auto value = [&rs](db::StoredName field) { return rs.value(field); };
+        const QVariant tPnt = value(db::col::Tpnt), Plek = value(db::col::Plek), Been = value(db::col::Been);
+        const auto number = numberOf(value(db::col::Nommer));
+        const auto pres = numberOf(value(db::col::Pres));
         if (!number || !pres || *pres <= 0)
             continue;
         const double teamNumber = relay ? *number : teamOfAthlete(*number);
@@ -113,11 +114,11 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
         c[0] = cellText(tPnt);
         c[1] = cellText(Plek);
         c[2] = resultPerformanceText(*pres, eventType);
-        c[3] = cellText(value(u"Rk"));
-        c[4] = cellText(value(u"Pnt"));
+        c[3] = cellText(value(db::col::Rk));
+        c[4] = cellText(value(db::col::Pnt));
         c[9] = team->second.Afkort;
         c[11] = cellText(Been);
-        c[12] = cellText(value(u"Tvw"));
+        c[12] = cellText(value(db::col::Tvw));
         if (relay) {
             c[5] = c[8] = c[10] = u" "_qs;
             c[7] = team->second.Naam;
@@ -125,7 +126,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
             const auto athlete = m_athletes.find({teamNumber, runningOfAthlete(*number)});
             if (athlete == m_athletes.end())
                 continue;
-            c[5] = cellText(value(u"Wind"));
+            c[5] = cellText(value(db::col::Wind));
             c[7] = athlete->second.Naam;
             c[8] = athlete->second.Van;
             c[10] = cellText(athlete->second.Bnom);
@@ -373,21 +374,21 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
     const auto tabverw = numberOf(item.Tabverw);
     size_t r = 1;
     for (sets->moveFirst(); !sets->eof(); sets->moveNext()) {
-        if (db::numberOr(sets->value(u"Aktief"_qs), 0) != 1)
+        if (db::numberOr(sets->value(db::col::Aktief), 0) != 1)
             continue;
-        const QVariant verw = sets->value(u"Verw"_qs);
+        const QVariant verw = sets->value(db::col::Verw);
         QString text = tr(l, u"Geen", u"None");
         if (records && tabverw)
             for (records->moveFirst(); !records->eof(); records->moveNext())
-                if (numberOf(records->value(u"Tnom"_qs)) == tabverw
-                    && numberOf(records->value(u"Verw"_qs)) == numberOf(verw)) {
-                    text = recordText(records->value(u"Rek"_qs), eventType);
+                if (numberOf(records->value(db::col::Tnom)) == tabverw
+                    && numberOf(records->value(db::col::Verw)) == numberOf(verw)) {
+                    text = recordText(records->value(db::col::Rek), eventType);
                     break;
                 }
         // Every active set gets its row, however many there are.
         if (r >= block.size())
             block.emplace_back();
-        block[r][3] = sets->text(u"Naam"_qs);
+        block[r][3] = sets->text(db::col::Naam);
         block[r][4] = text;
         ++r;
     }

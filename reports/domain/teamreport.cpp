@@ -7,6 +7,7 @@
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
 #include "common/db/recordrows.h"
+#include "common/db/schema/names.h"
 #include "common/docs/table.h"
 #include "common/meet/teamlineorder.h"
 #include "reports/domain/numbertext.h"
@@ -85,14 +86,17 @@ TeamReportRows::TeamReportRows(const ReportData &data)
     if (!meeting)
         return;
     // One read of each table in the order the report walks it, for every team at once.
-    db::Recordset athletes(
-        *meeting,
-        db::Query(u"AtlD30"_qs).orderedBy(u"SM"_qs).orderedBy(u"Van"_qs).orderedBy(u"Naam"_qs).orderedBy(u"Oud"_qs));
+    db::Recordset athletes(*meeting,
+                           db::Query(db::table::AtlD30)
+                               .orderedBy(db::col::SM)
+                               .orderedBy(db::col::Van)
+                               .orderedBy(db::col::Naam)
+                               .orderedBy(db::col::Oud));
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext())
-        m_athletes[int(db::numberOr(athletes.value(u"SpanNo"_qs), 0))].push_back(
-            {athletes.value(u"Nommer"_qs), athletes.value(u"Oud"_qs), athletes.text(u"Van"_qs),
-             athletes.text(u"Naam"_qs), athletes.text(u"Bnom"_qs), athletes.text(u"SM"_qs)});
-    db::Recordset entries(*meeting, db::Query(u"AtlD37"_qs));
+        m_athletes[int(db::numberOr(athletes.value(db::col::SpanNo), 0))].push_back(
+            {athletes.value(db::col::Nommer), athletes.value(db::col::Oud), athletes.text(db::col::Van),
+             athletes.text(db::col::Naam), athletes.text(db::col::Bnom), athletes.text(db::col::SM)});
+    db::Recordset entries(*meeting, db::Query(db::table::AtlD37));
     for (meet::EntryRow &entry : meet::readEntryRows(&entries))
         if (!entry.Nommer.isBlank())
             m_entries[entry.Nommer.value()].push_back(std::move(entry));
@@ -120,8 +124,9 @@ const std::vector<meet::EntryRow> &TeamReportRows::relays(int team) const
 
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
     : m_items(db::recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
-          return Item{int(db::numberOr(rs.value(u"TabVerw"_qs), 0)), int(db::numberOr(rs.value(u"UFvlak"_qs), -1)),
-                      int(db::numberOr(rs.value(u"Nommer"_qs), 0))};
+          return Item{int(db::numberOr(rs.value(db::col::TabVerw), 0)),
+                      int(db::numberOr(rs.value(db::col::UFvlak), -1)),
+                      int(db::numberOr(rs.value(db::col::Nommer), 0))};
       }))
 { }
 
@@ -246,7 +251,7 @@ void printTeamReport(ReportContext &ctx)
     const std::vector<bool> &ticked = o.teamSelection[0];
     QStringList listNames;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext())
-        listNames << teams->text(u"Naam"_qs);
+        listNames << teams->text(db::col::Naam);
     const ProgrammeNumbers programme(ctx.data);
     const TeamReportRows rows(ctx.data);
     const bool tvw = o.teamDetails.asaPoints, iaaf = o.teamDetails.iaafPoints;
@@ -273,14 +278,14 @@ void printTeamReport(ReportContext &ctx)
     int counter = 0;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext()) {
         ctx.setProgress(++counter, teamCount);
-        const QString naam = teams->text(u"Naam"_qs);
+        const QString naam = teams->text(db::col::Naam);
         bool chosen = allTeams;
         for (int j = 0; !chosen && j < listNames.size(); ++j)
             chosen = listNames[j] == naam && size_t(j) < ticked.size() && ticked[size_t(j)];
         if (!chosen)
             continue;
-        const QString afkort = teams->text(u"Afkort"_qs);
-        const int team = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
+        const QString afkort = teams->text(db::col::Afkort);
+        const int team = int(db::numberOr(teams->value(db::col::Nommer), 0));
 
         startReportSection(ctx);
         teamHeading(ctx, naam, afkort, 1);

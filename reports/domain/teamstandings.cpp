@@ -6,6 +6,7 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/fields.h"
+#include "common/db/schema/names.h"
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
 #include "common/points/performancetext.h"
@@ -134,7 +135,7 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
 
     int position = 0;
     for (teams->moveFirst(); !teams->eof(); teams->moveNext(), ++position) {
-        const QString naam = teams->text(u"Naam"_qs);
+        const QString naam = teams->text(db::col::Naam);
         if (!allTeams) {
             // The first list entry of that name decides.
             bool taken = false;
@@ -147,9 +148,9 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
                 continue;
         }
         TeamTotal t;
-        t.Nommer = int(db::numberOr(teams->value(u"Nommer"_qs), 0));
+        t.Nommer = int(db::numberOr(teams->value(db::col::Nommer), 0));
         t.Naam = naam;
-        t.Afkort = teams->text(u"Afkort"_qs);
+        t.Afkort = teams->text(db::col::Afkort);
         std::vector<TeamPointsRow> rows;
 
         for (const EntryRow &e : relayRows.value(t.Nommer)) {
@@ -190,7 +191,7 @@ std::vector<TeamTotal> collectTeamTotals(const ReportData &data, const ReportOpt
         t.Average = t.best.empty() ? 0 : t.Total / double(t.best.size());
         t.Total += t.RelayTotal;
         if (o.scores.ratios) {
-            const double vrgee = db::numberOr(teams->value(u"Vrgee"_qs), 0);
+            const double vrgee = db::numberOr(teams->value(db::col::Vrgee), 0);
             t.Total = double(roundHalfEven(t.Total / (vrgee > 0 ? vrgee : 1) * 10)) / 10;
         }
         out.push_back(std::move(t));
@@ -281,9 +282,9 @@ QString athleteName(const ReportData &data, double athlete)
     if (!rs)
         return {};
     for (rs->moveFirst(); !rs->eof(); rs->moveNext())
-        if (int(db::numberOr(rs->value(u"SpanNo"_qs), -1)) == team
-            && int(db::numberOr(rs->value(u"Nommer"_qs), -1)) == runningOfAthlete(athlete))
-            return rs->text(u"Van"_qs) + u", "_qs + rs->text(u"Naam"_qs);
+        if (int(db::numberOr(rs->value(db::col::SpanNo), -1)) == team
+            && int(db::numberOr(rs->value(db::col::Nommer), -1)) == runningOfAthlete(athlete))
+            return rs->text(db::col::Van) + u", "_qs + rs->text(db::col::Naam);
     return {};
 }
 
@@ -461,7 +462,7 @@ void printSeries(ReportContext &ctx, SeriesRounds rounds)
     std::vector<Range> ranges;
     for (groups->moveFirst(); !groups->eof() && int(ranges.size()) < ctx.data.settings().Agp; groups->moveNext())
         ranges.push_back(
-            {int(db::numberOr(groups->value(u"Onder"_qs), 0)), int(db::numberOr(groups->value(u"Bo"_qs), 0))});
+            {int(db::numberOr(groups->value(db::col::Onder), 0)), int(db::numberOr(groups->value(db::col::Bo), 0))});
     for (size_t i = 0; i < ranges.size(); ++i) {
         s.AgeGroupIndex = int(i) + 1;
         s.AgeFrom = ranges[i].from;

@@ -3,6 +3,7 @@
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
 #include "common/db/requiredtables.h"
+#include "common/db/schema/names.h"
 #include "common/db/writes.h"
 
 namespace dovrin::setup {
@@ -10,7 +11,8 @@ namespace dovrin::setup {
 std::unique_ptr<db::Database> openMeetData(const QString &programFolder)
 {
     auto meeting = db::Database::open(db::resolveMeetingFile(programFolder));
-    db::requireLayout(*meeting, schema::meetingFile(), {u"AtlD00"_qs, u"AtlD14"_qs, u"AtlD15"_qs, u"AtlD95"_qs});
+    db::requireLayout(*meeting, schema::meetingFile(),
+                      {db::table::AtlD00, db::table::AtlD14, db::table::AtlD15, db::table::AtlD95});
     return meeting;
 }
 
@@ -23,7 +25,7 @@ StoredSettings loadStoredSettings(db::Database &meeting, const QDate &today)
 {
     StoredSettings s;
     s.meet = meet::loadMeetSettings(meeting, today);
-    db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
+    db::Recordset lanes(meeting, db::Query(db::table::AtlD95));
     s.lanes = meet::loadLaneCounts(lanes);
     s.groups = meet::loadReportGroups(meeting);
     s.points = meet::loadPlacePoints(meeting);
@@ -34,12 +36,12 @@ StoredSettings loadStoredSettings(db::Database &meeting, const QDate &today)
 LoadedRecords loadRecords(db::Database &meeting)
 {
     LoadedRecords r;
-    db::Recordset settings(meeting, db::Query(u"AtlD00"_qs));
+    db::Recordset settings(meeting, db::Query(db::table::AtlD00));
     if (!settings.eof()) {
         r.settingsRowId = settings.rowId();
         r.settings = db::rowValues(settings);
     }
-    db::Recordset lanes(meeting, db::Query(u"AtlD95"_qs));
+    db::Recordset lanes(meeting, db::Query(db::table::AtlD95));
     if (!lanes.eof()) {
         r.lanesRowId = lanes.rowId();
         r.lanes = db::rowValues(lanes);

@@ -5,14 +5,16 @@
 #include "common/core/dates.h"
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace dovrin::setup {
 
-const std::array<const char *, kLaneBoxes> kLaneFields = {"B100", "B200", "B300", "B400", "H110",
-                                                          "H200", "H300", "H400", "Bmid", "Veld"};
+const std::array<db::StoredName, kLaneBoxes> kLaneFields = {db::col::B100, db::col::B200, db::col::B300, db::col::B400,
+                                                            db::col::H110, db::col::H200, db::col::H300, db::col::H400,
+                                                            db::col::Bmid, db::col::Veld};
 
 namespace {
 
@@ -203,12 +205,12 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
 {
     StoreOutcome outcome;
     db::Transaction tx(meeting);
-    const std::tuple<const char16_t *, long long, const QVariantHash *, QVariantHash> records[] = {
-        {u"AtlD00", loaded.settingsRowId, &loaded.settings, meet::meetSettingsFields(values.settings)},
-        {u"AtlD95", loaded.lanesRowId, &loaded.lanes, meet::laneCountsFields(values.lanes)},
+    const std::tuple<db::StoredName, long long, const QVariantHash *, QVariantHash> records[] = {
+        {db::table::AtlD00, loaded.settingsRowId, &loaded.settings, meet::meetSettingsFields(values.settings)},
+        {db::table::AtlD95, loaded.lanesRowId, &loaded.lanes, meet::laneCountsFields(values.lanes)},
     };
     for (const auto &[name, rowId, before, ours] : records) {
-        const QString table = QString::fromUtf16(name);
+        const QString table = name;
         const db::RowSave r = db::saveChangedFields(meeting, table, rowId, *before, ours, onConflict);
         if (r.status == db::RowSave::Status::RowGone)
             throw db::Error(rowId > 0 ? db::ErrorKind::RowGone : db::ErrorKind::NoCurrentRecord, meeting.path(), table,
@@ -217,7 +219,7 @@ StoreOutcome storeSettings(db::Database &meeting, const SettingsToStore &values,
             outcome.conflicts.insert(outcome.conflicts.end(), r.conflicts.begin(), r.conflicts.end());
             outcome.tables << table;
         }
-        (table == u"AtlD00" ? outcome.settingsWritten : outcome.lanesWritten) = !r.written.isEmpty();
+        (table == db::table::AtlD00.view() ? outcome.settingsWritten : outcome.lanesWritten) = !r.written.isEmpty();
     }
     if (!outcome.conflicts.empty() && onConflict == db::OnConflict::Report) {
         outcome.saved = false;

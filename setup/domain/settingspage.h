@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/db/schema/names.h"
 #include "common/db/writes.h"
 #include "setup/domain/meetingdata.h"
 
@@ -24,7 +25,7 @@ constexpr int kFewestPlaces = 3; ///< the first two place options cannot be chos
 constexpr int kMostPlacesStored = 14;
 
 /// The lane boxes in page order: B100, B200, B300, B400, H110, H200, H300, H400, Bmid, Veld.
-extern const std::array<const char *, kLaneBoxes> kLaneFields;
+extern const std::array<db::StoredName, kLaneBoxes> kLaneFields;
 
 /// One date row of the page: day 1..31, month 1..12, year.
 struct DateRow {

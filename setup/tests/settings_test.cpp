@@ -128,7 +128,7 @@ TEST(SaveMapping, LaneCountsAreClampedToTheirRanges)
         const meet::LaneCounts l = accepted(p).lanes;
         const QVariant values[] = {l.B100, l.B200, l.B300, l.B400, l.H110, l.H200, l.H300, l.H400, l.Bmid, l.Veld};
         EXPECT_EQ(values[c.box].toDouble(), c.stored)
-            << kLaneFields[size_t(c.box)] << " " << QString::fromUtf16(c.typed).toStdString();
+            << QString(kLaneFields[size_t(c.box)]).toStdString() << " " << QString::fromUtf16(c.typed).toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "setup/ui/widgets.h"
 
 #include "common/core/ages.h"
+#include "common/db/schema/names.h"
 #include "common/db/schema/schema.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/boldtext.h"
@@ -95,10 +96,10 @@ QLineEdit *numberBox(QWidget *parent, const QString &name, int index = -1)
 }
 
 /// The characters a text field of the meeting file keeps; the box's own limit for an open field.
-int storedWidth(const char *table, const char *field)
+int storedWidth(db::StoredName table, db::StoredName field)
 {
-    const schema::Table *t = schema::meetingFile().table(QLatin1String(table));
-    const schema::Field *f = t ? t->field(QLatin1String(field)) : nullptr;
+    const schema::Table *t = schema::meetingFile().table(table);
+    const schema::Field *f = t ? t->field(field) : nullptr;
     constexpr int openBox = 32767; // a line edit's own limit
     return f && f->size > 0 ? f->size : openBox;
 }
@@ -141,8 +142,8 @@ QWidget *ControlPage::buildDatePage()
     m_trackBox = named(new QLineEdit(m_placeFrame), u"txtPlek"_qs);
     m_meetingNameBox = named(new QLineEdit(m_placeFrame), u"txtOpm"_qs);
     // A box takes no more than its field keeps, so what is typed is what is stored and shown after.
-    m_trackBox->setMaxLength(storedWidth("AtlD00", "Plek"));
-    m_meetingNameBox->setMaxLength(storedWidth("AtlD00", "Opm"));
+    m_trackBox->setMaxLength(storedWidth(db::table::AtlD00, db::col::Plek));
+    m_meetingNameBox->setMaxLength(storedWidth(db::table::AtlD00, db::col::Opm));
     m_daysBox = named(new QComboBox(m_placeFrame), u"cmbDae"_qs);
     m_daysBox->addItems(numbers(1, 4));
     m_trackLabel = captionFor(m_placeFrame, m_trackBox, u"lblPlek"_qs);
@@ -281,9 +282,9 @@ QWidget *ControlPage::buildMeetingPage()
     lanes->addWidget(m_trackEventsLabel, 0, 0, 1, 2);
     lanes->addWidget(m_hurdlesLabel, 0, 2, 1, 2);
     for (int i = 0; i < kLaneBoxes; ++i) {
-        m_laneBoxes[i] = numberBox(m_lanesFrame, u"txt"_qs + QLatin1String(kLaneFields[i]));
+        m_laneBoxes[i] = numberBox(m_lanesFrame, u"txt"_qs + QString(kLaneFields[i]));
         ui::acceptNumbers(m_laneBoxes[i], 0, 99); // AtlD95: athletes per heat, a whole number
-        m_laneLabels[i] = captionFor(m_lanesFrame, m_laneBoxes[i], u"lbl"_qs + QLatin1String(kLaneFields[i]));
+        m_laneLabels[i] = captionFor(m_lanesFrame, m_laneBoxes[i], u"lbl"_qs + QString(kLaneFields[i]));
         if (i < 8) {
             const int column = i < 4 ? 0 : 2;
             lanes->addWidget(m_laneLabels[i], 1 + i % 4, column);

@@ -1,5 +1,6 @@
 #include "setup/ui/pathspage.h"
 
+#include "common/db/schema/names.h"
 #include "setup/domain/officesearch.h"
 #include "common/ui/savefocus.h"
 #include "common/ui/captions.h"
@@ -614,18 +615,18 @@ bool PathsPage::saveReportNames()
     }
     try {
         const auto caption = [this](const QString &field) {
-            const meet::DocumentNames fields{u"Prog"_qs, u"Team"_qs, u"Stick"_qs, u"Draw"_qs,
-                                             u"Sum"_qs,  u"Rep"_qs,  u"xTeam"_qs, u"xNTeam"_qs};
+            const meet::DocumentNames fields{db::col::Prog, db::col::Team, db::col::Stick, db::col::Draw,
+                                             db::col::Sum,  db::col::Rep,  db::col::xTeam, db::col::xNTeam};
             const auto it = std::find(fields.begin(), fields.end(), field);
             return it == fields.end() ? QString() : m_reportNameLabels[it - fields.begin()]->text();
         };
         const auto saved =
-            ui::saveRowAsking(this, m_language, *m_paths, u"Paths"_qs, meet::documentNamesRowId(*m_paths),
+            ui::saveRowAsking(this, m_language, *m_paths, db::table::Paths, meet::documentNamesRowId(*m_paths),
                               meet::documentNameFields(m_loadedNames), meet::documentNameFields(names), caption);
         if (!saved)
             return false; // the user cancelled: the edits stay
         if (saved->status == db::RowSave::Status::RowGone)
-            throw db::Error(db::ErrorKind::RowGone, m_paths->path(), u"Paths"_qs, u"The Paths record is gone"_qs);
+            throw db::Error(db::ErrorKind::RowGone, m_paths->path(), db::table::Paths, u"The Paths record is gone"_qs);
         // What is on file now, another program's kept values included.
         m_copies = meet::readFolderPaths(*m_paths, m_programFolder, meet::PathDefaults::None);
     } catch (const db::Error &e) {

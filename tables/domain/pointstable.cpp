@@ -1,6 +1,7 @@
 #include "tables/domain/pointstable.h"
 
 #include "common/db/rowreader.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/catalogue.h"
 #include "common/points/coefficient.h"
@@ -42,10 +43,10 @@ enum DefinitionField : int {
 
 QStringList definitionFields(bool official)
 {
-    QStringList fields{u"Nommer"_qs, u"Tipe"_qs, u"SM"_qs, u"Oud"_qs, u"Besk"_qs, u"Nota"_qs,
-                       u"Amp"_qs,    u"Std"_qs,  u"KA"_qs, u"KB"_qs,  u"KC"_qs,   u"KD"_qs};
+    QStringList fields{db::col::Nommer, db::col::Tipe, db::col::SM, db::col::Oud, db::col::Besk, db::col::Nota,
+                       db::col::Amp,    db::col::Std,  db::col::KA, db::col::KB,  db::col::KC,   db::col::KD};
     if (official)
-        fields << u"Reg"_qs;
+        fields << db::col::Reg;
     return fields;
 }
 
@@ -93,11 +94,11 @@ using TypeCells = std::array<QVariant, kTypeColumns>;
 PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
 {
     // The first type of each name in stored order is the one joined; names compare exactly.
-    QStringList typeFields{u"Nom"_qs, u"Ite"_qs, u"Ita"_qs, u"Bske"_qs, u"Bska"_qs, u"Reg"_qs};
+    QStringList typeFields{db::col::Nom, db::col::Ite, db::col::Ita, db::col::Bske, db::col::Bska, db::col::Reg};
     typeFields << altitudeFieldNames();
     std::vector<TypeCells> types;
     QHash<QString, size_t> typeAt;
-    for (db::RowReader type(events, db::Query(u"AtlD11"_qs), typeFields); type.next();) {
+    for (db::RowReader type(events, db::Query(db::table::AtlD11), typeFields); type.next();) {
         if (type.kind(0) == db::RowReader::Kind::Null || typeAt.contains(type.text(0)))
             continue;
         typeAt.insert(type.text(0), types.size());
@@ -108,7 +109,7 @@ PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
     }
 
     PointsTable table;
-    table.reserve(size_t(db::rowCount(events, u"AtlD10"_qs) + db::rowCount(ownEvents, u"AtlD19"_qs)));
+    table.reserve(size_t(db::rowCount(events, db::table::AtlD10) + db::rowCount(ownEvents, db::table::AtlD19)));
     for (db::RowReader defs(events, meet::officialDefinitionsInListOrder(), definitionFields(true)); defs.next();) {
         if (!numbered(defs))
             continue;
@@ -121,7 +122,7 @@ PointsTable loadTableRows(db::Database &events, db::Database &ownEvents)
         table.push_back(std::move(row));
     }
 
-    for (db::RowReader own(ownEvents, db::Query(u"AtlD19"_qs), definitionFields(false)); own.next();)
+    for (db::RowReader own(ownEvents, db::Query(db::table::AtlD19), definitionFields(false)); own.next();)
         if (numbered(own))
             table.push_back(definitionRow(own));
     return table;

@@ -3,6 +3,7 @@
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/athleteorder.h"
 #include "utilities/domain/utilitydata.h"
 
@@ -130,15 +131,15 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
     };
     std::vector<Change> changes;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto old = storedNumber(athletes.value(u"Oud"_qs));
+        const auto old = storedNumber(athletes.value(db::col::Oud));
         if (!old)
             continue;
         const auto it = newAges.find(int(*old));
         if (it == newAges.end() || double(it->second) == *old || it->second < 0)
             continue;
         changes.push_back({athletes.rowId(), it->second});
-        const auto team = storedNumber(athletes.value(u"SpanNo"_qs));
-        const auto running = storedNumber(athletes.value(u"Nommer"_qs));
+        const auto team = storedNumber(athletes.value(db::col::SpanNo));
+        const auto running = storedNumber(athletes.value(db::col::Nommer));
         if (team && running) {
             const long long number = athleteNumber((long long)*team, (long long)*running);
             if (!plan.contains(number))
@@ -146,18 +147,18 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
         }
     }
 
-    db::Recordset entries(meeting, db::Query(u"AtlD37"_qs));
+    db::Recordset entries(meeting, db::Query(db::table::AtlD37));
     const int total = entries.recordCount();
     int done = 0;
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
         if (progress)
             progress(done++, total);
-        const auto stored = storedNumber(entries.value(u"Nommer"_qs));
+        const auto stored = storedNumber(entries.value(db::col::Nommer));
         const auto number = stored ? athleteNumberOfEntry(*stored) : std::nullopt;
         if (!number || !plan.contains(*number))
             continue;
         const int newAge = plan.value(*number);
-        const auto tnom = storedNumber(entries.value(u"Tnom"_qs));
+        const auto tnom = storedNumber(entries.value(db::col::Tnom));
         const EventDefinition *present = (newAge > 0 && tnom) ? events.definition((long long)*tnom) : nullptr;
         std::optional<int> target;
         if (present) {
@@ -172,7 +173,7 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
             continue;
         }
         entries.edit();
-        entries.setValue(u"Tnom"_qs, *target);
+        entries.setValue(db::col::Tnom, *target);
         clearResultFields(entries, true);
         entries.update();
         ++sum.entriesMoved;
@@ -180,14 +181,14 @@ AgeAdjustSummary applyAgeAdjustment(db::Database &meeting, const EventTables &ev
 
     for (const Change &c : changes) {
         if (!athletes.seekRowId(c.rowid))
-            throw db::Error(db::ErrorKind::RowGone, meeting.path(), u"AtlD30"_qs, u"athlete row is gone"_qs);
+            throw db::Error(db::ErrorKind::RowGone, meeting.path(), db::table::AtlD30, u"athlete row is gone"_qs);
         if (c.newAge == 0) {
             athletes.remove();
             ++sum.athletesDeleted;
             continue;
         }
         athletes.edit();
-        athletes.setValue(u"Oud"_qs, c.newAge);
+        athletes.setValue(db::col::Oud, c.newAge);
         athletes.update();
         ++sum.athletesMoved;
     }

@@ -4,6 +4,7 @@
 #include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/entryrow.h"
 
@@ -20,15 +21,16 @@ namespace dovrin::utilities {
 
 namespace {
 
-const QStringList kTeamFields = {u"SM"_qs,    u"Kleure"_qs, u"Vrgee"_qs, u"Plek"_qs,       u"Adres1"_qs, u"Adres2"_qs,
-                                 u"Pkode"_qs, u"Tel"_qs,    u"Self"_qs,  u"Bestuurder"_qs, u"Epos"_qs,   u"Fax"_qs};
-const QStringList kAthleteFields = {u"Bnom"_qs,  u"Naam"_qs, u"SM"_qs,   u"Oud"_qs, u"Noud"_qs,
-                                    u"GJaar"_qs, u"Van"_qs,  u"Span"_qs, u"ID"_qs};
-const QStringList kResultFields = {u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Been"_qs,
-                                   u"Baan"_qs, u"Wind"_qs, u"Rk"_qs,  u"Tvw"_qs};
-const QStringList kItemFields = {u"TabVerw"_qs, u"UFvlak"_qs, u"HE"_qs,   u"Invoer"_qs, u"Punt"_qs,
-                                 u"Sub"_qs,     u"Nommer"_qs, u"Tyd"_qs,  u"Tracks"_qs, u"Athletes"_qs,
-                                 u"Places"_qs,  u"Times"_qs,  u"Draws"_qs};
+const QStringList kTeamFields = {db::col::SM,     db::col::Kleure,     db::col::Vrgee, db::col::Plek,
+                                 db::col::Adres1, db::col::Adres2,     db::col::Pkode, db::col::Tel,
+                                 db::col::Self,   db::col::Bestuurder, db::col::Epos,  db::col::Fax};
+const QStringList kAthleteFields = {db::col::Bnom,  db::col::Naam, db::col::SM,   db::col::Oud, db::col::Noud,
+                                    db::col::GJaar, db::col::Van,  db::col::Span, db::col::ID};
+const QStringList kResultFields = {db::col::Pres, db::col::Plek, db::col::Pnt, db::col::Tpnt, db::col::Been,
+                                   db::col::Baan, db::col::Wind, db::col::Rk,  db::col::Tvw};
+const QStringList kItemFields = {db::col::TabVerw, db::col::UFvlak, db::col::HE,   db::col::Invoer, db::col::Punt,
+                                 db::col::Sub,     db::col::Nommer, db::col::Tyd,  db::col::Tracks, db::col::Athletes,
+                                 db::col::Places,  db::col::Times,  db::col::Draws};
 
 std::optional<long long> whole(const QVariant &v)
 {
@@ -96,12 +98,12 @@ template <typename F> auto step(CombineStep s, F &&f)
 
 bool namesAgree(const db::Recordset &mainAthlete, const db::Recordset &secondAthlete)
 {
-    const QString mainName = mainAthlete.text(u"Naam"_qs).trimmed(),
-                  mainSurname = mainAthlete.text(u"Van"_qs).trimmed();
+    const QString mainName = mainAthlete.text(db::col::Naam).trimmed(),
+                  mainSurname = mainAthlete.text(db::col::Van).trimmed();
     if (mainName.isEmpty() && mainSurname.isEmpty())
         return true;
-    return mainName.compare(secondAthlete.text(u"Naam"_qs).trimmed(), Qt::CaseInsensitive) == 0
-        && mainSurname.compare(secondAthlete.text(u"Van"_qs).trimmed(), Qt::CaseInsensitive) == 0;
+    return mainName.compare(secondAthlete.text(db::col::Naam).trimmed(), Qt::CaseInsensitive) == 0
+        && mainSurname.compare(secondAthlete.text(db::col::Van).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -118,20 +120,20 @@ std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
 {
     std::vector<TeamMapRow> rows;
     long long next = 1;
-    db::Recordset mainTeams(main, db::Query(u"AtlD20"_qs));
+    db::Recordset mainTeams(main, db::Query(db::table::AtlD20));
     for (mainTeams.moveFirst(); !mainTeams.eof(); mainTeams.moveNext()) {
         TeamMapRow r;
-        r.mainName = mainTeams.text(u"Naam"_qs);
-        r.mainAbbreviation = mainTeams.text(u"Afkort"_qs);
-        r.number = whole(mainTeams.value(u"Nommer"_qs)).value_or(0);
+        r.mainName = mainTeams.text(db::col::Naam);
+        r.mainAbbreviation = mainTeams.text(db::col::Afkort);
+        r.number = whole(mainTeams.value(db::col::Nommer)).value_or(0);
         r.mainRowId = mainTeams.rowId();
         next = std::max(next, r.number + 1);
         rows.push_back(r);
     }
     const size_t mainCount = rows.size();
-    db::Recordset secondTeams(second, db::Query(u"AtlD20"_qs));
+    db::Recordset secondTeams(second, db::Query(db::table::AtlD20));
     for (secondTeams.moveFirst(); !secondTeams.eof(); secondTeams.moveNext()) {
-        const QVariant abbreviation = secondTeams.value(u"Afkort"_qs);
+        const QVariant abbreviation = secondTeams.value(db::col::Afkort);
         TeamMapRow *partner = nullptr;
         if (abbreviation.isValid())
             for (size_t i = 0; i < mainCount && !partner; ++i)
@@ -145,9 +147,9 @@ std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
             partner = &rows.back();
             partner->number = next++;
         }
-        partner->secondName = secondTeams.text(u"Naam"_qs);
+        partner->secondName = secondTeams.text(db::col::Naam);
         partner->secondAbbreviation = abbreviation.toString();
-        partner->secondNumber = whole(secondTeams.value(u"Nommer"_qs));
+        partner->secondNumber = whole(secondTeams.value(db::col::Nommer));
         partner->secondRowId = secondTeams.rowId();
     }
     return rows;
@@ -186,17 +188,17 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 && a.secondNumber == b.secondNumber;
         };
         if (!std::equal(now.begin(), now.end(), mapping.begin(), mapping.end(), same))
-            throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD20"_qs,
+            throw db::Error(db::ErrorKind::Failed, main.path(), db::table::AtlD20,
                             u"The teams changed since the mapping was made"_qs);
-        db::Recordset from(second, db::Query(u"AtlD20"_qs));
-        db::Recordset to(main, db::Query(u"AtlD20"_qs));
+        db::Recordset from(second, db::Query(db::table::AtlD20));
+        db::Recordset to(main, db::Query(db::table::AtlD20));
         for (const TeamMapRow &r : mapping) {
             if (r.secondRowId < 0 || r.mainRowId >= 0 || !from.seekRowId(r.secondRowId))
                 continue;
             to.addNew();
-            to.setValue(u"Nommer"_qs, r.number);
-            to.setValue(u"Naam"_qs, r.secondName);
-            to.setValue(u"Afkort"_qs, r.secondAbbreviation);
+            to.setValue(db::col::Nommer, r.number);
+            to.setValue(db::col::Naam, r.secondName);
+            to.setValue(db::col::Afkort, r.secondAbbreviation);
             copyFields(from, to, kTeamFields);
             to.update();
             ++sum.teamsAdded;
@@ -215,12 +217,12 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     QHash<long long, long long> athleteFor; // old athlete number -> new
     std::vector<std::pair<long long, QString>> partnerLinks; // main rowid, second file's Span
     step(CombineStep::Athletes, [&] {
-        db::Recordset from(second, db::Query(u"AtlD30"_qs));
-        db::Recordset to(main, db::Query(u"AtlD30"_qs));
+        db::Recordset from(second, db::Query(db::table::AtlD30));
+        db::Recordset to(main, db::Query(db::table::AtlD30));
         QHash<long long, long long> rowOf; // athlete number -> main rowid
         QHash<long long, long long> highest; // team -> highest running number
         for (to.moveFirst(); !to.eof(); to.moveNext()) {
-            const auto team = whole(to.value(u"SpanNo"_qs)), running = whole(to.value(u"Nommer"_qs));
+            const auto team = whole(to.value(db::col::SpanNo)), running = whole(to.value(db::col::Nommer));
             if (!team || !running)
                 continue;
             rowOf.insert(athleteNumber(*team, *running), to.rowId());
@@ -231,13 +233,13 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
         for (from.moveFirst(); !from.eof(); from.moveNext()) {
             if (progress)
                 progress(done++, total);
-            const auto team = whole(from.value(u"SpanNo"_qs)), running = whole(from.value(u"Nommer"_qs));
+            const auto team = whole(from.value(db::col::SpanNo)), running = whole(from.value(db::col::Nommer));
             if (!team || !running || !teamFor.contains(*team))
                 continue;
             const long long mapped = teamFor.value(*team);
             if (shown) {
                 const TeamMapRow *r = rowFor.value(*team);
-                shown(r->secondName, r->secondAbbreviation, from.text(u"Naam"_qs), from.text(u"Van"_qs));
+                shown(r->secondName, r->secondAbbreviation, from.text(db::col::Naam), from.text(db::col::Van));
             }
             long long number = athleteNumber(mapped, *running);
             long long written = *running; // the running number the main file holds for the athlete
@@ -253,14 +255,14 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                         if (!rowOf.contains(athleteNumber(mapped, n)))
                             free = n;
                     if (free >= kAthletesPerTeam)
-                        throw db::Error(db::ErrorKind::Failed, main.path(), u"AtlD30"_qs,
+                        throw db::Error(db::ErrorKind::Failed, main.path(), db::table::AtlD30,
                                         u"No free running number in team %1"_qs.arg(mapped));
                 }
                 number = athleteNumber(mapped, free);
                 written = free;
                 to.addNew();
-                to.setValue(u"Nommer"_qs, free);
-                to.setValue(u"SpanNo"_qs, mapped);
+                to.setValue(db::col::Nommer, free);
+                to.setValue(db::col::SpanNo, mapped);
                 ++sum.athletesAdded;
             }
             copyFields(from, to, kAthleteFields);
@@ -270,7 +272,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 highest[mapped] = std::max(highest.value(mapped), written);
             }
             athleteFor.insert(athleteNumber(*team, *running), number);
-            const QString link = from.text(u"Span"_qs).trimmed();
+            const QString link = from.text(db::col::Span).trimmed();
             if (!link.isEmpty())
                 partnerLinks.push_back({rowOf.value(number), link});
         }
@@ -280,7 +282,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             if (!old || link.size() <= 2 || !to.seekRowId(rowid))
                 continue;
             to.edit();
-            to.setValue(u"Span"_qs, athleteFor.contains(*old) ? QString::number(athleteFor.value(*old)) : QString());
+            to.setValue(db::col::Span, athleteFor.contains(*old) ? QString::number(athleteFor.value(*old)) : QString());
             to.update();
         }
     });
@@ -288,20 +290,20 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     step(CombineStep::Entries, [&] {
         using Key = std::tuple<long long, long long, long long>;
         std::map<Key, long long> mainRow;
-        db::Recordset to(main, db::Query(u"AtlD37"_qs));
+        db::Recordset to(main, db::Query(db::table::AtlD37));
         const auto key = [](const db::Recordset &rs, long long number) -> std::optional<Key> {
-            const auto tnom = whole(rs.value(u"Tnom"_qs)), level = whole(rs.value(u"Uvlak"_qs));
+            const auto tnom = whole(rs.value(db::col::Tnom)), level = whole(rs.value(db::col::Uvlak));
             if (!tnom || !level)
                 return std::nullopt;
             return Key{number, *tnom, *level};
         };
         for (to.moveFirst(); !to.eof(); to.moveNext())
-            if (const auto n = whole(to.value(u"Nommer"_qs)))
+            if (const auto n = whole(to.value(db::col::Nommer)))
                 if (const auto k = key(to, *n))
                     mainRow.emplace(*k, to.rowId());
-        db::Recordset from(second, db::Query(u"AtlD37"_qs));
+        db::Recordset from(second, db::Query(db::table::AtlD37));
         for (from.moveFirst(); !from.eof(); from.moveNext()) {
-            const auto old = whole(from.value(u"Nommer"_qs));
+            const auto old = whole(from.value(db::col::Nommer));
             if (!old || !athleteFor.contains(*old))
                 continue;
             const long long number = athleteFor.value(*old);
@@ -317,8 +319,8 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                 continue;
             }
             meet::addNewEntryRow(to, true);
-            to.setValue(u"Nommer"_qs, number);
-            copyFields(from, to, {u"Tnom"_qs, u"Uvlak"_qs});
+            to.setValue(db::col::Nommer, number);
+            copyFields(from, to, {db::col::Tnom, db::col::Uvlak});
             copyFields(from, to, kResultFields);
             to.update();
             if (k)
@@ -329,17 +331,17 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
 
     if (options.keepAsPB)
         step(CombineStep::BestPerformances, [&] {
-            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            db::Recordset rows(main, db::Query(db::table::AtlD37));
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-                const QVariant pres = rows.value(u"Pres"_qs);
+                const QVariant pres = rows.value(db::col::Pres);
                 const double p = numberOf(pres);
                 // Status codes and empty performances are no best performance.
                 const bool status = p < 0.55 && std::abs(p * 10 - std::round(p * 10)) < 1e-6;
                 if (!pres.isValid() || p <= 0 || status)
                     continue;
                 rows.edit();
-                rows.setValue(u"PB2"_qs, p);
-                rows.setValue(u"PB1"_qs, pbText(p, tipeOf(events, rows.value(u"Tnom"_qs))));
+                rows.setValue(db::col::PB2, p);
+                rows.setValue(db::col::PB1, pbText(p, tipeOf(events, rows.value(db::col::Tnom))));
                 rows.update();
             }
         });
@@ -351,16 +353,16 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     if (options.addItems)
         step(CombineStep::Items, [&] {
             passStarts(CombineStep::Items);
-            db::Recordset to(main, db::Query(u"AtlD40"_qs));
+            db::Recordset to(main, db::Query(db::table::AtlD40));
             QSet<std::pair<long long, long long>> have;
             for (to.moveFirst(); !to.eof(); to.moveNext()) {
-                const auto e = whole(to.value(u"TabVerw"_qs)), l = whole(to.value(u"UFvlak"_qs));
+                const auto e = whole(to.value(db::col::TabVerw)), l = whole(to.value(db::col::UFvlak));
                 if (e && l)
                     have.insert({*e, *l});
             }
-            db::Recordset from(second, db::Query(u"AtlD40"_qs));
+            db::Recordset from(second, db::Query(db::table::AtlD40));
             for (from.moveFirst(); !from.eof(); from.moveNext()) {
-                const auto e = whole(from.value(u"TabVerw"_qs)), l = whole(from.value(u"UFvlak"_qs));
+                const auto e = whole(from.value(db::col::TabVerw)), l = whole(from.value(db::col::UFvlak));
                 if (e && l && have.contains({*e, *l}))
                     continue;
                 to.addNew();
@@ -383,26 +385,26 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
     if (options.selectByTable)
         step(CombineStep::Selection, [&] {
             passStarts(CombineStep::Selection);
-            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            db::Recordset rows(main, db::Query(db::table::AtlD37));
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-                const bool kind = selectionKind(tipeOf(events, rows.value(u"Tnom"_qs))) >= 0;
-                const bool notFinal = whole(rows.value(u"Uvlak"_qs)).value_or(0) > LevelFinalOnTime;
-                if ((kind && notFinal) || numberOf(rows.value(u"Plek"_qs)) == 0)
+                const bool kind = selectionKind(tipeOf(events, rows.value(db::col::Tnom))) >= 0;
+                const bool notFinal = whole(rows.value(db::col::Uvlak)).value_or(0) > LevelFinalOnTime;
+                if ((kind && notFinal) || numberOf(rows.value(db::col::Plek)) == 0)
                     gone.push_back(rows.rowId());
             }
-            removeRows(u"AtlD37"_qs, gone);
+            removeRows(db::table::AtlD37, gone);
         });
 
     if (options.removeResults)
         step(CombineStep::Results, [&] {
             passStarts(CombineStep::Results);
-            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            db::Recordset rows(main, db::Query(db::table::AtlD37));
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 rows.edit();
                 for (const QString &f : kResultFields)
                     if (rows.hasField(f))
-                        rows.setValue(f, f == u"Rk"_qs ? QVariant(QString()) : QVariant(0));
+                        rows.setValue(f, f == db::col::Rk ? QVariant(QString()) : QVariant(0));
                 rows.update();
             }
             // Stored marks go with the results, as the removal of all results does.
@@ -413,18 +415,19 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
         step(CombineStep::Athletes2, [&] {
             passStarts(CombineStep::Athletes2);
             QSet<long long> entered;
-            db::Recordset rows(main, db::Query(u"AtlD37"_qs));
+            db::Recordset rows(main, db::Query(db::table::AtlD37));
             for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-                if (const auto n = whole(rows.value(u"Nommer"_qs)))
+                if (const auto n = whole(rows.value(db::col::Nommer)))
                     entered.insert(*n);
-            db::Recordset athletes(main, db::Query(u"AtlD30"_qs));
+            db::Recordset athletes(main, db::Query(db::table::AtlD30));
             std::vector<long long> gone;
             for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-                const auto team = whole(athletes.value(u"SpanNo"_qs)), running = whole(athletes.value(u"Nommer"_qs));
+                const auto team = whole(athletes.value(db::col::SpanNo)),
+                           running = whole(athletes.value(db::col::Nommer));
                 if (!team || !running || !entered.contains(athleteNumber(*team, *running)))
                     gone.push_back(athletes.rowId());
             }
-            removeRows(u"AtlD30"_qs, gone);
+            removeRows(db::table::AtlD30, gone);
         });
 
     step(CombineStep::Results, [&] { tx.commit(); });

@@ -4,6 +4,7 @@
 #include "common/core/levels.h"
 #include "common/db/recordset.h"
 #include "common/db/rowreader.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/tablerows.h"
 #include "common/meet/athleteorder.h"
 
@@ -119,7 +120,8 @@ size_t rowsOf(db::Database &db, const QString &table) { return size_t(db::rowCou
 std::vector<Team> readTeams(db::Database &db)
 {
     std::vector<Team> out;
-    db::RowReader r(db, db::Query(u"AtlD20"_qs).orderedBy(u"Naam"_qs), {u"Nommer"_qs, u"Naam"_qs, u"Afkort"_qs});
+    db::RowReader r(db, db::Query(db::table::AtlD20).orderedBy(db::col::Naam),
+                    {db::col::Nommer, db::col::Naam, db::col::Afkort});
     while (r.next())
         out.push_back({r.rowId(), num(r, 0), r.text(1), r.text(2)});
     return out;
@@ -129,9 +131,9 @@ std::vector<Team> readTeams(db::Database &db)
 std::vector<Athlete> readAthletes(db::Database &db)
 {
     std::vector<Athlete> out;
-    db::RowReader r(db, db::Query(u"AtlD30"_qs),
-                    {u"SpanNo"_qs, u"Nommer"_qs, u"Oud"_qs, u"SM"_qs, u"Naam"_qs, u"Van"_qs});
-    out.reserve(rowsOf(db, u"AtlD30"_qs));
+    db::RowReader r(db, db::Query(db::table::AtlD30),
+                    {db::col::SpanNo, db::col::Nommer, db::col::Oud, db::col::SM, db::col::Naam, db::col::Van});
+    out.reserve(rowsOf(db, db::table::AtlD30));
     while (r.next())
         out.push_back(
             {r.rowId(), num(r, 0), num(r, 1), num(r, 2), optionalText(r, 3), r.text(4), r.text(5), r.text(2)});
@@ -183,8 +185,9 @@ bool before(const Opt &a, const Opt &b)
 std::vector<Entry> readEntries(db::Database &db)
 {
     std::vector<Entry> out;
-    db::RowReader r(db, db::Query(u"AtlD37"_qs), {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Plek"_qs, u"Pres"_qs});
-    out.reserve(rowsOf(db, u"AtlD37"_qs));
+    db::RowReader r(db, db::Query(db::table::AtlD37),
+                    {db::col::Nommer, db::col::Tnom, db::col::Uvlak, db::col::Plek, db::col::Pres});
+    out.reserve(rowsOf(db, db::table::AtlD37));
     while (r.next())
         out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), num(r, 3), num(r, 4)});
     return out;
@@ -226,7 +229,8 @@ std::vector<const Entry *> byKey(const std::vector<Entry> &stored)
 std::vector<Item> readItems(db::Database &db)
 {
     std::vector<Item> out;
-    db::RowReader r(db, db::Query(u"AtlD40"_qs), {u"TabVerw"_qs, u"UFvlak"_qs, u"Nommer"_qs, u"Sub"_qs, u"Tyd"_qs});
+    db::RowReader r(db, db::Query(db::table::AtlD40),
+                    {db::col::TabVerw, db::col::UFvlak, db::col::Nommer, db::col::Sub, db::col::Tyd});
     while (r.next())
         out.push_back({r.rowId(), num(r, 0), num(r, 1), num(r, 2), r.text(2), r.text(3), r.text(4)});
     return out;
@@ -523,7 +527,7 @@ std::vector<const Item *> itemsWithoutEntries(const std::vector<Item> &items, co
 /// The event numbers a table refers to: Tnom of the entry tables, TabVerw of the programme.
 std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nullptr)
 {
-    const QString field = table.compare(u"AtlD40"_qs, Qt::CaseInsensitive) == 0 ? u"TabVerw"_qs : u"Tnom"_qs;
+    const QString field = table.compare(db::table::AtlD40, Qt::CaseInsensitive) == 0 ? db::col::TabVerw : db::col::Tnom;
     std::set<double> out;
     int read = 0;
     db::RowReader r(db, db::Query(table), {field});
@@ -577,7 +581,7 @@ struct RecordSet {
 std::vector<RecordSet> readRecordSets(db::Database &db)
 {
     std::vector<RecordSet> out;
-    db::RowReader r(db, db::Query(u"AtlD61"_qs), {u"Verw"_qs, u"Aktief"_qs, u"Naam"_qs, u"Simb"_qs});
+    db::RowReader r(db, db::Query(db::table::AtlD61), {db::col::Verw, db::col::Aktief, db::col::Naam, db::col::Simb});
     while (r.next())
         out.push_back({r.rowId(), num(r, 0), num(r, 1), r.text(2), r.text(3)});
     return out;
@@ -586,7 +590,7 @@ std::vector<RecordSet> readRecordSets(db::Database &db)
 std::map<double, int> recordsPerSet(db::Database &db)
 {
     std::map<double, int> out;
-    db::RowReader r(db, db::Query(u"AtlD60"_qs), {u"Verw"_qs});
+    db::RowReader r(db, db::Query(db::table::AtlD60), {db::col::Verw});
     while (r.next())
         if (const Opt v = num(r, 0))
             ++out[*v];
@@ -607,7 +611,7 @@ struct ControlData {
 
 ControlData controlData(db::Database &db)
 {
-    db::Recordset rs(db, db::Query(u"AtlD00"_qs));
+    db::Recordset rs(db, db::Query(db::table::AtlD00));
     ControlData c;
     // A setting that cannot be read counts as below its least value; an empty one does not.
     const auto low = [&](const QString &field, double least) {
@@ -616,8 +620,8 @@ ControlData controlData(db::Database &db)
         const Opt v = num(rs, field);
         return v && *v < least;
     };
-    c.placesLow = low(u"Aantplk"_qs, 3);
-    c.groupsLow = low(u"Agp"_qs, 1);
+    c.placesLow = low(db::col::Aantplk, 3);
+    c.groupsLow = low(db::col::Agp, 1);
     return c;
 }
 
@@ -658,7 +662,7 @@ struct Column {
 /// otherwise) and the columns of its listing.
 struct CheckLayout {
     Walks walks;
-    const char16_t *table;
+    std::optional<db::StoredName> table;
     std::vector<Column> columns;
 };
 
@@ -668,29 +672,29 @@ const std::vector<Column> kOtherEventColumns = {
     {u"Item", u"Event", 1500}, {u"AGes", u"OGen", 800},    {u"AOud", u"OAge", 800}};
 
 const CheckLayout kLayouts[DataTest::kChecks] = {
-    {Walks::Teams, u"AtlD20", {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
+    {Walks::Teams, db::table::AtlD20, {{u"Span", u"Team", 2500}, {u"Afk", u"Abr", 1000}}},
     {Walks::Athletes,
-     u"AtlD30",
+     db::table::AtlD30,
      {{u"Naam", u"Name", 2500}, {u"Van", u"Surname", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2500},
       {u"Van", u"Surname", 2500},
       {u"Ges", u"Gen", 800},
       {u"Oud", u"Age", 800},
       {u"Item", u"Event", 1500}}},
-    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
-    {Walks::Athletes, u"AtlD37", kOtherEventColumns},
+    {Walks::Athletes, db::table::AtlD37, kOtherEventColumns},
+    {Walks::Athletes, db::table::AtlD37, kOtherEventColumns},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2500},
       {u"Van", u"Surname", 2500},
       {u"Ges", u"Gen", 800},
       {u"Oud", u"Age", 800},
       {u"Item", u"Event", 2000}}},
-    {Walks::Entries, u"AtlD37", {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
+    {Walks::Entries, db::table::AtlD37, {{u"Item", u"Event", 2500}, {u"Ges", u"Gen", 800}, {u"Oud", u"Age", 800}}},
     {Walks::Entries,
-     u"AtlD37",
+     db::table::AtlD37,
      {{u"Naam", u"Name", 2200},
       {u"Van", u"Surname", 2300},
       {u"Ges", u"Gen", 600},
@@ -698,17 +702,17 @@ const CheckLayout kLayouts[DataTest::kChecks] = {
       {u"Item", u"Event", 1500},
       {u"Vlak1", u"Lev1", 1200},
       {u"Vlak2", u"Lev2", 1200}}},
-    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
-    {Walks::Items, u"AtlD40", {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
+    {Walks::Items, db::table::AtlD40, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Items, db::table::AtlD40, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}}},
     {Walks::RecordSets,
-     nullptr,
+     std::nullopt,
      {{u"Stel", u"Set", 1600}, {u"Simb", u"Symb", 1000}, {u"Aktief", u"Active", 1000}, {u"Aantal", u"Number", 1000}}},
-    {Walks::Items, nullptr, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
-    {Walks::Nothing, nullptr, {{u"Tipe fout", u"Error type", 4000}}},
+    {Walks::Items, std::nullopt, {{u"Nom", u"Num", 1000}, {u"Sub", u"Sub", 800}, {u"Item", u"Event", 2500}}},
+    {Walks::Nothing, std::nullopt, {{u"Tipe fout", u"Error type", 4000}}},
     {Walks::Athletes,
-     nullptr,
+     std::nullopt,
      {{u"Atleet 1", u"Athlete 1", 3400}, {u"Atleet 2", u"Athlete 2", 3400}, {u"Span", u"Team", 2000}}},
-    {Walks::Nothing, nullptr, {}},
+    {Walks::Nothing, std::nullopt, {}},
 };
 
 /// An empty listing of a check: its headings and widths.
@@ -793,7 +797,7 @@ struct DataTestCache {
     std::set<double> enteredEvents(int *rows)
     {
         int relayRows = 0;
-        std::set<double> out = eventsOf(db, u"AtlD28"_qs, &relayRows);
+        std::set<double> out = eventsOf(db, db::table::AtlD28, &relayRows);
         *rows = int(entries().size()) + relayRows;
         for (const Entry &e : entries())
             if (e.Tnom)
@@ -896,7 +900,7 @@ CheckResult DataTest::test(int check, const Progress &progress) const
         return {K::Failed, 0};
     try {
         if (check == kFormat)
-            return m_db.hasTable(u"AtlD31"_qs) ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1};
+            return m_db.hasTable(db::table::AtlD31) ? CheckResult{K::Ok, 0} : CheckResult{K::Old, 1};
         if (walksNothing(check))
             return {K::NotApplicable, 0};
         switch (check) {
@@ -1121,31 +1125,31 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
     if (moves.empty())
         return report;
 
-    db::Recordset rs(db, db::Query(u"AtlD30"_qs));
+    db::Recordset rs(db, db::Query(db::table::AtlD30));
     for (const Move &m : moves) {
         if (!rs.seekRowId(m.rowid))
-            throw db::Error(db::ErrorKind::RowGone, db.path(), u"AtlD30"_qs, u"athlete row is gone"_qs);
+            throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD30, u"athlete row is gone"_qs);
         rs.edit();
-        rs.setValue(u"Nommer"_qs, m.number);
+        rs.setValue(db::col::Nommer, m.number);
         rs.update();
         ++report.rows;
     }
     QHash<long long, std::vector<const Move *>> byOld;
     for (const Move &m : moves)
         byOld[m.oldEntry].push_back(&m);
-    db::Recordset entries(db, db::Query(u"AtlD37"_qs));
+    db::Recordset entries(db, db::Query(db::table::AtlD37));
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
-        const Opt n = num(entries, u"Nommer"_qs);
+        const Opt n = num(entries, db::col::Nommer);
         if (!n || !byOld.contains((long long)*n))
             continue;
-        const Opt tnom = num(entries, u"Tnom"_qs);
+        const Opt tnom = num(entries, db::col::Tnom);
         const EventDefinition *d = tnom ? events.definition((long long)*tnom) : nullptr;
         if (!d)
             continue;
         for (const Move *m : byOld.value((long long)*n))
             if (m->athlete->SM && *m->athlete->SM == d->SM && m->athlete->Oud && *m->athlete->Oud == double(d->Oud)) {
                 entries.edit();
-                entries.setValue(u"Nommer"_qs, m->newEntry);
+                entries.setValue(db::col::Nommer, m->newEntry);
                 entries.update();
                 ++report.rows;
                 break;
@@ -1166,12 +1170,12 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     switch (check) {
     case 11: {
         const auto records = recordsPerSet(m_db);
-        db::Recordset rs(m_db, db::Query(u"AtlD61"_qs));
+        db::Recordset rs(m_db, db::Query(db::table::AtlD61));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const RecordSet s{rs.rowId(), num(rs, u"Verw"_qs), num(rs, u"Aktief"_qs), {}, {}};
+            const RecordSet s{rs.rowId(), num(rs, db::col::Verw), num(rs, db::col::Aktief), {}, {}};
             if (emptyActiveSet(s, records)) {
                 rs.edit();
-                rs.setValue(u"Aktief"_qs, 0);
+                rs.setValue(db::col::Aktief, 0);
                 rs.update();
                 ++report.rows;
             }
@@ -1189,14 +1193,15 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         const QString lastTime = items.empty() ? QString() : items.back().Tyd;
         // The final follows its event's round of the latest day, first in stored order: on that day,
         // with that round's draw setting, so that a programme of several days prints it after its rounds.
-        static const QStringList carried = {u"Draws"_qs, u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs};
+        static const QStringList carried = {db::col::Draws, db::col::Tracks, db::col::Athletes, db::col::Places,
+                                            db::col::Times};
         std::map<double, QVariantList> roundOf; // by event
         {
             std::map<long long, double> eventOf; // the rounds without a final, by row
             for (const Item &i : items)
                 if (isHeat(i) && i.TabVerw && !finals.count(*i.TabVerw))
                     eventOf[i.rowid] = *i.TabVerw;
-            db::RowReader r(m_db, db::Query(u"AtlD40"_qs), carried);
+            db::RowReader r(m_db, db::Query(db::table::AtlD40), carried);
             while (r.next()) {
                 const auto it = eventOf.find(r.rowId());
                 if (it == eventOf.end())
@@ -1210,7 +1215,7 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                     kept->second = values;
             }
         }
-        db::Recordset rs(m_db, db::Query(u"AtlD40"_qs));
+        db::Recordset rs(m_db, db::Query(db::table::AtlD40));
         for (size_t i = 0; i < items.size(); ++i) {
             if (progress)
                 progress(int(i), int(items.size()));
@@ -1218,13 +1223,13 @@ RepairReport DataTest::repair(int check, const Progress &progress)
                 continue;
             const double number = lastNumber + double(report.added.size()) + 1;
             rs.addNew();
-            rs.setValue(u"TabVerw"_qs, *items[i].TabVerw);
-            rs.setValue(u"Nommer"_qs, number);
-            rs.setValue(u"Sub"_qs, u" "_qs);
-            rs.setValue(u"Tyd"_qs, lastTime);
-            rs.setValue(u"UFvlak"_qs, 0);
-            rs.setValue(u"HE"_qs, u"E"_qs);
-            rs.setValue(u"Wind"_qs, 0);
+            rs.setValue(db::col::TabVerw, *items[i].TabVerw);
+            rs.setValue(db::col::Nommer, number);
+            rs.setValue(db::col::Sub, u" "_qs);
+            rs.setValue(db::col::Tyd, lastTime);
+            rs.setValue(db::col::UFvlak, 0);
+            rs.setValue(db::col::HE, u"E"_qs);
+            rs.setValue(db::col::Wind, 0);
             const QVariantList &round = roundOf[*items[i].TabVerw];
             for (int f = 0; f < carried.size() && f < round.size(); ++f)
                 rs.setValue(carried[f], round[f]);
@@ -1236,15 +1241,15 @@ RepairReport DataTest::repair(int check, const Progress &progress)
         break;
     }
     case 13: {
-        db::Recordset rs(m_db, db::Query(u"AtlD00"_qs));
+        db::Recordset rs(m_db, db::Query(db::table::AtlD00));
         if (!rs.eof()) {
             const ControlData c = controlData(m_db);
             if (c.placesLow || c.groupsLow) {
                 rs.edit();
                 if (c.placesLow)
-                    rs.setValue(u"Aantplk"_qs, 3);
+                    rs.setValue(db::col::Aantplk, 3);
                 if (c.groupsLow)
-                    rs.setValue(u"Agp"_qs, 1);
+                    rs.setValue(db::col::Agp, 1);
                 rs.update();
                 ++report.rows;
             }
@@ -1255,11 +1260,11 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     default: {
         if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
             return report;
-        QString table = QString::fromUtf16(kLayouts[check - 1].table);
+        QString table = *kLayouts[check - 1].table;
         QSet<long long> doomed;
         if (check == 2 && cache().athletes().empty()) {
             // No athlete at all: every entry row belongs to nobody.
-            table = u"AtlD37"_qs;
+            table = db::table::AtlD37;
             db::Recordset rs(m_db, db::Query(table));
             for (rs.moveFirst(); !rs.eof(); rs.moveNext())
                 doomed.insert(rs.rowId());
@@ -1277,18 +1282,19 @@ RepairReport DataTest::repair(int check, const Progress &progress)
 
 void clearResultFields(db::Recordset &rs, bool wind)
 {
-    for (const char *field : {"Pres", "Plek", "Pnt", "Tpnt", "Tvw"})
-        rs.setValue(QLatin1String(field), 0);
+    for (const db::StoredName field : {db::col::Pres, db::col::Plek, db::col::Pnt, db::col::Tpnt, db::col::Tvw})
+        rs.setValue(field, 0);
     if (wind)
-        rs.setValue(u"Wind"_qs, 0);
-    rs.setValue(u"Rk"_qs, u" "_qs);
+        rs.setValue(db::col::Wind, 0);
+    rs.setValue(db::col::Rk, u" "_qs);
 }
 
 int clearRelayResultsAndMarks(db::Database &meeting)
 {
     int rows = 0;
-    db::Recordset relays(meeting,
-                         db::Query(u"AtlD28"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset relays(
+        meeting,
+        db::Query(db::table::AtlD28).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom).orderedBy(db::col::Uvlak));
     for (relays.moveFirst(); !relays.eof(); relays.moveNext()) {
         relays.edit();
         clearResultFields(relays, false);
@@ -1301,10 +1307,10 @@ int clearRelayResultsAndMarks(db::Database &meeting)
 
 void clearCaptureMarks(db::Database &meeting)
 {
-    db::Recordset items(meeting, db::Query(u"AtlD40"_qs));
+    db::Recordset items(meeting, db::Query(db::table::AtlD40));
     for (items.moveFirst(); !items.eof(); items.moveNext()) {
         items.edit();
-        items.setValue(u"Invoer"_qs, u" "_qs);
+        items.setValue(db::col::Invoer, u" "_qs);
         items.update();
     }
 }
@@ -1313,8 +1319,9 @@ int removeAllResults(db::Database &meeting, const Progress &progress)
 {
     db::Transaction tx(meeting);
     int rows = 0;
-    db::Recordset rs(meeting,
-                     db::Query(u"AtlD37"_qs).orderedBy(u"Nommer"_qs).orderedBy(u"Tnom"_qs).orderedBy(u"Uvlak"_qs));
+    db::Recordset rs(
+        meeting,
+        db::Query(db::table::AtlD37).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom).orderedBy(db::col::Uvlak));
     int done = 0;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         if (progress)

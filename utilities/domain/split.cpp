@@ -1,6 +1,7 @@
 #include "utilities/domain/split.h"
 
 #include "common/core/athlete.h"
+#include "common/db/schema/names.h"
 #include "utilities/domain/combine.h"
 #include "common/db/backuptarget.h"
 #include "common/db/filecopy.h"
@@ -26,12 +27,12 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     int removed = 0;
     const auto listed = QSet<long long>(r.teams.begin(), r.teams.end());
 
-    db::Recordset athletes(db, db::Query(u"AtlD30"_qs));
+    db::Recordset athletes(db, db::Query(db::table::AtlD30));
     QHash<long long, long long> teamOf; // athlete number -> team
     QSet<long long> dropAthletes, dropEntriesOf;
     for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext()) {
-        const auto team = storedNumber(athletes.value(u"SpanNo"_qs)),
-                   running = storedNumber(athletes.value(u"Nommer"_qs));
+        const auto team = storedNumber(athletes.value(db::col::SpanNo)),
+                   running = storedNumber(athletes.value(db::col::Nommer));
         if (!team || !listed.contains((long long)*team))
             continue;
         const long long t = (long long)*team;
@@ -45,11 +46,11 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             }
             break;
         case SplitMethod::Gender:
-            if (athletes.text(u"SM"_qs) == (chosen ? u"M"_qs : u"S"_qs))
+            if (athletes.text(db::col::SM) == (chosen ? u"M"_qs : u"S"_qs))
                 dropEntriesOf.insert(number);
             break;
         case SplitMethod::Age:
-            if (const auto age = storedNumber(athletes.value(u"Oud"_qs)); age && ((*age < r.limit) == chosen))
+            if (const auto age = storedNumber(athletes.value(db::col::Oud)); age && ((*age < r.limit) == chosen))
                 dropEntriesOf.insert(number);
             break;
         default: break;
@@ -57,35 +58,35 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
     }
 
     if (r.method == SplitMethod::Teams) {
-        db::Recordset teams(db, db::Query(u"AtlD20"_qs));
+        db::Recordset teams(db, db::Query(db::table::AtlD20));
         QSet<long long> gone;
         for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-            const auto n = storedNumber(teams.value(u"Nommer"_qs));
+            const auto n = storedNumber(teams.value(db::col::Nommer));
             if (n && listed.contains((long long)*n) && r.marked.contains((long long)*n) == chosen
                 && !gone.contains((long long)*n)) {
                 gone.insert((long long)*n);
-                db::removeRow(db, u"AtlD20"_qs, teams.rowId());
+                db::removeRow(db, db::table::AtlD20, teams.rowId());
                 ++removed;
             }
         }
         for (long long id : dropAthletes)
-            db::removeRow(db, u"AtlD30"_qs, id);
+            db::removeRow(db, db::table::AtlD30, id);
         removed += int(dropAthletes.size());
     }
 
     // Programme rows on the other side of the limit: their entries go, per event and level.
     QSet<std::pair<long long, long long>> dropItems;
     if (r.method == SplitMethod::Item) {
-        db::Recordset items(db, db::Query(u"AtlD40"_qs));
+        db::Recordset items(db, db::Query(db::table::AtlD40));
         for (items.moveFirst(); !items.eof(); items.moveNext()) {
-            const auto n = storedNumber(items.value(u"Nommer"_qs));
-            const auto e = storedNumber(items.value(u"TabVerw"_qs)), l = storedNumber(items.value(u"UFvlak"_qs));
+            const auto n = storedNumber(items.value(db::col::Nommer));
+            const auto e = storedNumber(items.value(db::col::TabVerw)), l = storedNumber(items.value(db::col::UFvlak));
             if (n && e && l && ((*n > r.limit) == chosen))
                 dropItems.insert({(long long)*e, (long long)*l});
         }
     }
 
-    db::Recordset entries(db, db::Query(u"AtlD37"_qs));
+    db::Recordset entries(db, db::Query(db::table::AtlD37));
     const int count = entries.recordCount();
     int done = 0;
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
@@ -93,13 +94,13 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
             progress(offset + (count ? done++ * (total / 2) / count : 0), total);
         bool drop = false;
         if (r.method == SplitMethod::Item) {
-            const auto e = storedNumber(entries.value(u"Tnom"_qs)), l = storedNumber(entries.value(u"Uvlak"_qs));
+            const auto e = storedNumber(entries.value(db::col::Tnom)), l = storedNumber(entries.value(db::col::Uvlak));
             drop = e && l && dropItems.contains({(long long)*e, (long long)*l});
-        } else if (const auto n = storedNumber(entries.value(u"Nommer"_qs))) {
+        } else if (const auto n = storedNumber(entries.value(db::col::Nommer))) {
             drop = dropEntriesOf.contains((long long)*n);
         }
         if (drop) {
-            db::removeRow(db, u"AtlD37"_qs, entries.rowId());
+            db::removeRow(db, db::table::AtlD37, entries.rowId());
             ++removed;
         }
     }
@@ -108,20 +109,20 @@ int splitPass(db::Database &db, const SplitRequest &r, bool chosen, const EventT
         // Only programme rows without entries go; entry rows are never touched here.
         QHash<long long, int> entryCount, relayCount;
         for (entries.requery(), entries.moveFirst(); !entries.eof(); entries.moveNext())
-            if (const auto e = storedNumber(entries.value(u"Tnom"_qs)))
+            if (const auto e = storedNumber(entries.value(db::col::Tnom)))
                 ++entryCount[(long long)*e];
-        db::Recordset relays(db, db::Query(u"AtlD28"_qs));
+        db::Recordset relays(db, db::Query(db::table::AtlD28));
         for (relays.moveFirst(); !relays.eof(); relays.moveNext())
-            if (const auto e = storedNumber(relays.value(u"Tnom"_qs)))
+            if (const auto e = storedNumber(relays.value(db::col::Tnom)))
                 ++relayCount[(long long)*e];
-        db::Recordset items(db, db::Query(u"AtlD40"_qs));
+        db::Recordset items(db, db::Query(db::table::AtlD40));
         for (items.moveFirst(); !items.eof(); items.moveNext()) {
-            const auto e = storedNumber(items.value(u"TabVerw"_qs));
+            const auto e = storedNumber(items.value(db::col::TabVerw));
             const long long key = e ? (long long)*e : -1;
             const EventDefinition *d = e ? events.definition(key) : nullptr;
             const int n = (d && d->isRelay()) ? relayCount.value(key) : entryCount.value(key);
             if (n == 0) {
-                db::removeRow(db, u"AtlD40"_qs, items.rowId());
+                db::removeRow(db, db::table::AtlD40, items.rowId());
                 ++removed;
             }
         }
@@ -157,11 +158,11 @@ SplitNameProblem splitTargetPath(const QString &source, const QString &name, con
 std::vector<SplitTeam> readSplitTeams(const QString &path)
 {
     auto db = db::Database::open(path);
-    db::Recordset teams(*db, db::Query(u"AtlD20"_qs));
+    db::Recordset teams(*db, db::Query(db::table::AtlD20));
     std::vector<SplitTeam> out;
     for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const auto n = storedNumber(teams.value(u"Nommer"_qs));
-        out.push_back({teams.text(u"Naam"_qs), teams.text(u"Afkort"_qs), n ? (long long)*n : 0});
+        const auto n = storedNumber(teams.value(db::col::Nommer));
+        out.push_back({teams.text(db::col::Naam), teams.text(db::col::Afkort), n ? (long long)*n : 0});
     }
     return out;
 }

@@ -2,13 +2,14 @@
 
 #include "common/core/paths.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 
 #include <QDir>
 
 namespace dovrin::utilities {
 
 namespace {
-constexpr const char16_t *kContactFields[] = {u"Bestuurder", u"Tel", u"Epos"};
+constexpr db::StoredName kContactFields[] = {db::col::Bestuurder, db::col::Tel, db::col::Epos};
 
 QString contactField(const TeamContact &t, int i) { return i == 0 ? t.Bestuurder : i == 1 ? t.Tel : t.Epos; }
 
@@ -30,7 +31,7 @@ ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamConta
         const TeamContact &was = shown[i];
         QVariantHash loaded, ours;
         for (int f = 0; f < 3; ++f) {
-            const QString field = QString::fromUtf16(kContactFields[f]);
+            const QString field = kContactFields[f];
             const QVariant stored = was.stored.value(field);
             loaded.insert(field, stored);
             // A cell left as shown keeps the stored value, Null included.
@@ -39,7 +40,8 @@ ContactsSave saveTeamContacts(db::Database &meeting, const std::vector<TeamConta
         }
         if (loaded == ours)
             continue;
-        const db::RowSave saved = db::saveChangedFields(meeting, u"AtlD20"_qs, was.rowId, loaded, ours, onConflict);
+        const db::RowSave saved =
+            db::saveChangedFields(meeting, db::table::AtlD20, was.rowId, loaded, ours, onConflict);
         if (saved.status == db::RowSave::Status::Conflicts)
             for (const auto &c : saved.conflicts) {
                 out.conflicts.push_back(c);

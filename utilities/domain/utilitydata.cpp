@@ -7,6 +7,7 @@
 #include "common/db/requiredtables.h"
 #include "common/db/meetingfile.h"
 #include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/meet/catalogue.h"
 #include "common/meet/folderpaths.h"
 #include "common/meet/meetsettings.h"
@@ -75,16 +76,16 @@ std::optional<QString> EventTables::eventText(long long nommer, bool english) co
     return (english ? t->Ite : t->Ita) + u' ' + d->Nota;
 }
 
-void UtilityData::requireTables(const db::Database &db, std::initializer_list<const char *> tables)
+void UtilityData::requireTables(const db::Database &db, std::initializer_list<db::StoredName> tables)
 {
     QStringList names;
-    for (const char *table : tables)
-        names << QLatin1String(table);
+    for (const db::StoredName table : tables)
+        names << table;
     db::requireTables(db, names);
 }
 
 std::unique_ptr<db::Database> UtilityData::openReference(const QString &name,
-                                                         std::initializer_list<const char *> tables)
+                                                         std::initializer_list<db::StoredName> tables)
 {
     auto db = db::openInFolder(m_programFolder, name);
     requireTables(*db, tables);
@@ -111,28 +112,29 @@ bool UtilityData::openMeetData(const QString &programFolder)
     m_programFolder = withClosingSeparator(programFolder);
     m_activeDataPath.clear();
     try {
-        auto paths = openReference(u"Kvd07.mdb"_qs, {"Paths"});
-        m_events19 = openReference(u"Kvd06.mdb"_qs, {"AtlD18", "AtlD19"});
-        auto officials = openReference(u"Kvd01.mdb"_qs, {"AtlD80", "AtlD81"});
-        m_events10 = openReference(u"Kvd11.mdb"_qs, {"AtlD10", "AtlD11"});
-        auto history = openReference(u"Kvd02.mdb"_qs, {"AtlD65", "AtlD66"});
-        auto programs = openReference(u"Kvd03.mdb"_qs, {"Prog"});
+        auto paths = openReference(u"Kvd07.mdb"_qs, {db::table::Paths});
+        m_events19 = openReference(u"Kvd06.mdb"_qs, {db::table::AtlD18, db::table::AtlD19});
+        auto officials = openReference(u"Kvd01.mdb"_qs, {db::table::AtlD80, db::table::AtlD81});
+        m_events10 = openReference(u"Kvd11.mdb"_qs, {db::table::AtlD10, db::table::AtlD11});
+        auto history = openReference(u"Kvd02.mdb"_qs, {db::table::AtlD65, db::table::AtlD66});
+        auto programs = openReference(u"Kvd03.mdb"_qs, {db::table::Prog});
 
         // The pointer row must be there: without it the program cannot know which meeting is current.
         bool pointerRow = false;
-        db::Recordset prog(*programs, db::Query(u"Prog"_qs).orderedBy(u"Orde"_qs));
+        db::Recordset prog(*programs, db::Query(db::table::Prog).orderedBy(db::col::Orde));
         for (prog.moveFirst(); !prog.eof(); prog.moveNext())
-            if (prog.integer(u"Orde"_qs) == db::kMeetingPointerOrde)
+            if (prog.integer(db::col::Orde) == db::kMeetingPointerOrde)
                 pointerRow = true;
         if (!pointerRow)
-            throw db::Error(db::ErrorKind::NoCurrentRecord, programs->path(), u"Prog"_qs, u"no row with Orde 13"_qs);
+            throw db::Error(db::ErrorKind::NoCurrentRecord, programs->path(), db::table::Prog,
+                            u"no row with Orde 13"_qs);
         m_activeDataPath = db::resolveMeetingFile(*programs, m_programFolder);
 
         auto meeting = db::Database::open(m_activeDataPath);
         // AtlD31 is left out: its absence is what the format check reports.
         db::requireLayout(*meeting, schema::meetingFile(),
-                          {u"AtlD00"_qs, u"AtlD20"_qs, u"AtlD28"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs,
-                           u"AtlD60"_qs, u"AtlD61"_qs});
+                          {db::table::AtlD00, db::table::AtlD20, db::table::AtlD28, db::table::AtlD30,
+                           db::table::AtlD37, db::table::AtlD40, db::table::AtlD60, db::table::AtlD61});
         readFolders(*paths);
         m_meeting = std::move(meeting);
         m_officials = std::move(officials);
@@ -150,7 +152,7 @@ void UtilityData::loadMeetSettings(const QDate &today)
     UtilitySettings s;
     s.Datum = today;
     if (m_meeting) {
-        db::Recordset rs(*m_meeting, db::Query(u"AtlD00"_qs));
+        db::Recordset rs(*m_meeting, db::Query(db::table::AtlD00));
         if (!rs.eof()) {
             meet::MeetSettingsDefaults defaults;
             defaults.empty.MinGrens = 6;
@@ -163,7 +165,7 @@ void UtilityData::loadMeetSettings(const QDate &today)
             s.MinGrens = m.MinGrens;
             s.MaxGrens = m.MaxGrens;
             // Day/month/year text whatever the locale; an unreadable date keeps today.
-            const QDate d = parseStoredDate(db::blankOr(rs.value(u"Datum"_qs), QString()).trimmed());
+            const QDate d = parseStoredDate(db::blankOr(rs.value(db::col::Datum), QString()).trimmed());
             if (d.isValid())
                 s.Datum = d;
         }
@@ -182,7 +184,7 @@ void UtilityData::loadEventDefinitions()
             defs.push_back(meet::readEventDefinition(rs));
     };
     read(m_events10.get(), meet::officialDefinitionsInListOrder());
-    read(m_events19.get(), db::Query(u"AtlD19"_qs));
+    read(m_events19.get(), db::Query(db::table::AtlD19));
     m_events.setDefinitions(std::move(defs));
 }
 
@@ -196,8 +198,8 @@ void UtilityData::loadEventTypes()
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             types.push_back(meet::readEventType(rs));
     };
-    read(m_events10.get(), u"AtlD11"_qs);
-    read(m_events19.get(), u"AtlD18"_qs);
+    read(m_events10.get(), db::table::AtlD11);
+    read(m_events19.get(), db::table::AtlD18);
     m_events.setTypes(std::move(types));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/db/database.h"
 #include "common/db/error.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/recordstore.h"
 #include "common/meet/events.h"
 
@@ -91,8 +92,8 @@ public:
     const std::vector<RecordSetRow> &recordSets() const { return m_recordSets; }
 
 private:
-    std::unique_ptr<db::Database> openReference(const QString &name, std::initializer_list<const char *> tables);
-    void requireTables(const db::Database &db, std::initializer_list<const char *> tables);
+    std::unique_ptr<db::Database> openReference(const QString &name, std::initializer_list<db::StoredName> tables);
+    void requireTables(const db::Database &db, std::initializer_list<db::StoredName> tables);
     void readFolders(db::Database &paths);
 
     QString m_programFolder;

@@ -1,5 +1,6 @@
 #include "utilities/ui/officialspage.h"
 
+#include "common/db/schema/names.h"
 #include "common/ui/guardedwrite.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
@@ -132,14 +133,14 @@ bool OfficialsPage::fillFrom(const QString &table)
 
 void OfficialsPage::reloadOfficials()
 {
-    if (fillFrom(u"AtlD80"_qs))
+    if (fillFrom(db::table::AtlD80))
         m_unsaved->clear();
 }
 
 void OfficialsPage::loadOfficialsTemplate()
 {
     // The template replaces the list only in the grids: the stored list changes with Stoor.
-    if (fillFrom(u"AtlD81"_qs))
+    if (fillFrom(db::table::AtlD81))
         m_unsaved->setDirty();
 }
 
@@ -199,7 +200,7 @@ void OfficialsPage::printOfficials()
         return;
     try {
         // The stored list is printed, not the grids: edits not saved stay in the grids.
-        utilities::printOfficials(preview->printControl(), readOfficials(m_data.officials(), u"AtlD80"_qs),
+        utilities::printOfficials(preview->printControl(), readOfficials(m_data.officials(), db::table::AtlD80),
                                   m_data.dataFolder(), m_data.programFolder(), language());
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);

@@ -1,6 +1,7 @@
 #include "utilities/ui/teammailpanel.h"
 
 #include "common/db/error.h"
+#include "common/db/schema/names.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/conflictquestion.h"
@@ -166,12 +167,12 @@ bool TeamMailPanel::onSaveTeamContacts()
                 named[k].field = QString::number(k);
             const auto caption = [&](const QString &key) {
                 const db::FieldConflict &c = r.conflicts[key.toUInt()];
-                const int col = c.field.compare(u"Bestuurder"_qs, Qt::CaseInsensitive) == 0 ? Bestuurder
-                    : c.field.compare(u"Tel"_qs, Qt::CaseInsensitive) == 0                  ? Tel
-                                                                                            : Epos;
+                const int col = c.field.compare(db::col::Bestuurder, Qt::CaseInsensitive) == 0 ? Bestuurder
+                    : c.field.compare(db::col::Tel, Qt::CaseInsensitive) == 0                  ? Tel
+                                                                                               : Epos;
                 return m_shown[size_t(r.conflictTeams[key.toUInt()])].Naam + u" - "_qs + m_grid->textMatrix(0, col);
             };
-            const auto answer = ui::askConflicts(this, l, meeting.path(), u"AtlD20"_qs, named, caption);
+            const auto answer = ui::askConflicts(this, l, meeting.path(), db::table::AtlD20, named, caption);
             if (answer == ui::ConflictAnswer::Cancel)
                 return false;
             r = saveTeamContacts(meeting, m_shown, ours,

@@ -1,5 +1,6 @@
 #include "common/db/stores/entrystore.h"
 
+#include "common/db/schema/names.h"
 #include "common/db/stores/storerows.h"
 
 #include "common/core/numbers.h"
@@ -8,7 +9,7 @@
 
 namespace dovrin::db::entries {
 
-QString tableName(EntryTable t) { return t == EntryTable::Athletes ? u"AtlD37"_qs : u"AtlD28"_qs; }
+QString tableName(EntryTable t) { return t == EntryTable::Athletes ? db::table::AtlD37 : db::table::AtlD28; }
 
 QHash<int, int> countByEvent(Database &meeting, EntryTable t)
 {
@@ -66,7 +67,7 @@ bool readTeamListRows(Database &meeting, EntryTable t, const std::function<void(
 
 void readPointsRows(Database &meeting, const std::function<void(const PointsRow &)> &take)
 {
-    Statement st(meeting, u"SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37"_qs, u"AtlD37"_qs);
+    Statement st(meeting, u"SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37"_qs, db::table::AtlD37);
     while (st.step())
         take({st.int64(0), st.int64(1), st.int64(2), st.value(3).toDouble(), st.value(4).toDouble(),
               st.value(5).toDouble()});
@@ -76,7 +77,7 @@ std::vector<SelectionRow> selectionRows(Database &meeting)
 {
     return detail::rowsOf<SelectionRow>(
         meeting, u"SELECT Nommer, Tnom, Uvlak, Pres, Plek, Tpnt, Rk FROM AtlD37 ORDER BY Nommer, Tnom, Uvlak, rowid"_qs,
-        u"AtlD37"_qs, {}, [](const Statement &st) {
+        db::table::AtlD37, {}, [](const Statement &st) {
             return SelectionRow{st.int64(0),           st.int64(1),
                                 st.int64(2),           st.value(3).toDouble(),
                                 st.int64(4),           st.value(5).toDouble(),
@@ -89,7 +90,7 @@ std::vector<AthleteResult> resultsOfAthlete(Database &meeting, long long nommer)
     return detail::rowsOf<AthleteResult>(
         meeting,
         u"SELECT Tnom, UVlak, Pres, Plek, Tpnt FROM AtlD37 WHERE Nommer = ? AND Pres > 0.5 ORDER BY Tnom, UVlak, rowid"_qs,
-        u"AtlD37"_qs, {nommer}, [](const Statement &st) {
+        db::table::AtlD37, {nommer}, [](const Statement &st) {
             return AthleteResult{st.value(0).toLongLong(), st.value(1), st.value(2).toDouble(),
                                  st.value(3).toLongLong(), st.value(4).toDouble()};
         });
@@ -106,7 +107,7 @@ QString roundRowsSql(const QStringList &fields)
 } // namespace
 
 RoundRows::RoundRows(Database &meeting, const QStringList &fields, long long event, long long round)
-    : m_st(meeting, roundRowsSql(fields), u"AtlD37"_qs)
+    : m_st(meeting, roundRowsSql(fields), db::table::AtlD37)
 {
     m_st.bindWhole(1, event);
     m_st.bindWhole(2, round);
@@ -132,7 +133,7 @@ void writeHeatAndLane(Database &meeting, const QString &table, long long rowId, 
 std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long tnom, long long vlak)
 {
     return detail::rowsOf<std::pair<long long, QString>>(
-        meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, u"AtlD31"_qs, {tnom, vlak},
+        meeting, u"SELECT Nommer, Pres FROM AtlD31 WHERE Tnom = ? AND Vlak = ?"_qs, db::table::AtlD31, {tnom, vlak},
         [](const Statement &st) {
             return std::pair{st.int64(0), st.value(1).toString()};
         });
@@ -141,7 +142,7 @@ std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long
 std::vector<Winner> readWinners(Database &meeting)
 {
     return detail::rowsOf<Winner>(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs,
-                                  u"AtlD37"_qs, {}, [](const Statement &st) {
+                                  db::table::AtlD37, {}, [](const Statement &st) {
                                       return Winner{st.int64(0), st.int64(1), st.value(2).toDouble()};
                                   });
 }

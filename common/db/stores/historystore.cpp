@@ -1,5 +1,6 @@
 #include "common/db/stores/historystore.h"
 
+#include "common/db/schema/names.h"
 #include "common/db/stores/storerows.h"
 
 namespace dovrin::db::history {
@@ -8,7 +9,7 @@ std::vector<AthleteRow> readAthletes(Database &file)
 {
     return detail::rowsOf<AthleteRow>(
         file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs,
-        u"AtlD65"_qs, {}, [](const Statement &st) {
+        db::table::AtlD65, {}, [](const Statement &st) {
             return AthleteRow{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString(), st.value(3)};
         });
 }
@@ -17,7 +18,7 @@ std::vector<ResultRow> readResults(Database &file, long long verw)
 {
     return detail::rowsOf<ResultRow>(
         file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs,
-        u"AtlD66"_qs, {verw}, [](const Statement &st) {
+        db::table::AtlD66, {verw}, [](const Statement &st) {
             return ResultRow{st.value(0).toLongLong(), st.value(1),
                              st.value(2).toLongLong(), st.value(3).toDouble(),
                              st.value(4).toString(),   st.value(5).toString(),

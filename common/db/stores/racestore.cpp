@@ -1,5 +1,7 @@
 #include "common/db/stores/racestore.h"
 
+#include "common/db/schema/names.h"
+
 namespace dovrin::db::race {
 
 namespace {
@@ -46,7 +48,7 @@ bool hasHeader(Database &race) { return race.scalar(u"select count(*) from ZAV00
 
 RaceHeader header(const Database &race)
 {
-    Statement s(race, u"select Datum, Baan, Plek, Groepe, Word from ZAV00 order by rowid limit 1"_qs, u"ZAV00"_qs);
+    Statement s(race, u"select Datum, Baan, Plek, Groepe, Word from ZAV00 order by rowid limit 1"_qs, db::table::ZAV00);
     RaceHeader h;
     if (s.step()) {
         h.datum = text(s, 0);
@@ -61,7 +63,7 @@ RaceHeader header(const Database &race)
 QVector<AgeGroup> groups(const Database &race)
 {
     return readAll<AgeGroup>(race, u"select Min, Maks, Ges, Punte, Nom, Afstand from ZAV01 order by Nom, rowid"_qs,
-                             u"ZAV01"_qs, [](const Statement &s, AgeGroup &g) {
+                             db::table::ZAV01, [](const Statement &s, AgeGroup &g) {
                                  g.min = number(s, 0);
                                  g.maks = number(s, 1);
                                  g.ges = text(s, 2);
@@ -73,8 +75,8 @@ QVector<AgeGroup> groups(const Database &race)
 
 QVector<Team> teams(const Database &race)
 {
-    return readAll<Team>(race, u"select rowid, Naam, Afkort, Nommer from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs,
-                         [](const Statement &s, Team &t) {
+    return readAll<Team>(race, u"select rowid, Naam, Afkort, Nommer from ZAV02 order by Naam, rowid"_qs,
+                         db::table::ZAV02, [](const Statement &s, Team &t) {
                              t.id = s.int64(0);
                              t.naam = text(s, 1);
                              t.afkort = text(s, 2);
@@ -84,19 +86,19 @@ QVector<Team> teams(const Database &race)
 
 QVector<Athlete> athletes(const Database &race)
 {
-    return readAll<Athlete>(race, kAthleteSelect + u" order by Nommer, rowid"_qs, u"ZAV03"_qs, readAthlete);
+    return readAll<Athlete>(race, kAthleteSelect + u" order by Nommer, rowid"_qs, db::table::ZAV03, readAthlete);
 }
 
 QVector<Athlete> athletesOfTeam(const Database &race, int span)
 {
-    return readAll<Athlete>(race, kAthleteSelect + u" where Span = ? order by Nommer, rowid"_qs, u"ZAV03"_qs,
+    return readAll<Athlete>(race, kAthleteSelect + u" where Span = ? order by Nommer, rowid"_qs, db::table::ZAV03,
                             readAthlete, {span});
 }
 
 QVector<Place> places(const Database &race)
 {
-    return readAll<Place>(race, u"select Plek, Tyd, Opm, Nommer, Secs from ZAV04 order by Plek, rowid"_qs, u"ZAV04"_qs,
-                          [](const Statement &s, Place &p) {
+    return readAll<Place>(race, u"select Plek, Tyd, Opm, Nommer, Secs from ZAV04 order by Plek, rowid"_qs,
+                          db::table::ZAV04, [](const Statement &s, Place &p) {
                               p.plek = number(s, 0);
                               p.tyd = text(s, 1);
                               p.opm = text(s, 2);
@@ -107,14 +109,14 @@ QVector<Place> places(const Database &race)
 
 QVector<long long> placeIds(const Database &race)
 {
-    return readAll<long long>(race, u"select rowid from ZAV04 order by Plek, rowid"_qs, u"ZAV04"_qs,
+    return readAll<long long>(race, u"select rowid from ZAV04 order by Plek, rowid"_qs, db::table::ZAV04,
                               [](const Statement &st, long long &id) { id = st.int64(0); });
 }
 
 QVector<ClockStartRow> starts(const Database &race)
 {
-    return readAll<ClockStartRow>(race, u"select Groep, Secs, Begin from ZAV05 order by Groep, rowid"_qs, u"ZAV05"_qs,
-                                  [](const Statement &s, ClockStartRow &r) {
+    return readAll<ClockStartRow>(race, u"select Groep, Secs, Begin from ZAV05 order by Groep, rowid"_qs,
+                                  db::table::ZAV05, [](const Statement &s, ClockStartRow &r) {
                                       r.groep = int(number(s, 0));
                                       r.secs = number(s, 1);
                                       r.begin = text(s, 2);
@@ -198,7 +200,7 @@ void clearTeams(Database &race) { race.exec(u"delete from ZAV02"_qs); }
 
 QVector<TeamKey> teamKeys(const Database &race)
 {
-    return readAll<TeamKey>(race, u"select Afkort, Nommer, Naam from ZAV02 order by Naam, rowid"_qs, u"ZAV02"_qs,
+    return readAll<TeamKey>(race, u"select Afkort, Nommer, Naam from ZAV02 order by Naam, rowid"_qs, db::table::ZAV02,
                             [](const Statement &s, TeamKey &k) {
                                 k.afkort = s.value(0).toString();
                                 k.nommer = s.value(1);

@@ -1,5 +1,6 @@
 #include "common/db/stores/recordstore.h"
 
+#include "common/db/schema/names.h"
 #include "common/db/stores/storerows.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ double storedNumber(const QVariant &v)
 /// The records of one set or one event: the other key and the value.
 template <class Row> std::vector<Row> keyedRecords(Database &meeting, const QString &sql, long long key)
 {
-    return detail::rowsOf<Row>(meeting, sql, u"AtlD60"_qs, {key}, [](const Statement &st) {
+    return detail::rowsOf<Row>(meeting, sql, db::table::AtlD60, {key}, [](const Statement &st) {
         return Row{st.int64(0), st.value(1).toDouble()};
     });
 }
@@ -30,7 +31,7 @@ std::vector<RecordSetRow> readRecordSets(Database &meeting, SetOrder order)
 {
     const QString sql = u"SELECT Verw, Naam, Simb, Aktief FROM AtlD61 ORDER BY "_qs
         + (order == SetOrder::ByKey ? u"Verw COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs : u"rowid"_qs);
-    return detail::rowsOf<RecordSetRow>(meeting, sql, u"AtlD61"_qs, {}, [](const Statement &st) {
+    return detail::rowsOf<RecordSetRow>(meeting, sql, db::table::AtlD61, {}, [](const Statement &st) {
         return RecordSetRow{int(std::llround(storedNumber(st.value(0)))), st.value(1).toString(),
                             st.value(2).toString(), storedNumber(st.value(3)) == 1};
     });

@@ -1,5 +1,6 @@
 #include "common/db/stores/teamstore.h"
 
+#include "common/db/schema/names.h"
 #include "common/db/stores/storerows.h"
 
 namespace dovrin::db::teams {
@@ -8,7 +9,7 @@ std::vector<ListedAthlete> listedAthletes(Database &meeting)
 {
     return detail::rowsOf<ListedAthlete>(
         meeting, u"SELECT SpanNo, Nommer, Naam, Van FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-        u"AtlD30"_qs, {}, [](const Statement &st) {
+        db::table::AtlD30, {}, [](const Statement &st) {
             return ListedAthlete{st.value(0).toInt(), st.value(1).toInt(), st.value(2).toString(),
                                  st.value(3).toString()};
         });
@@ -18,7 +19,7 @@ std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
 {
     return detail::rowsOf<SelectionAthlete>(
         meeting, u"SELECT SpanNo, Nommer, Naam, Van, ID FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud, rowid"_qs,
-        u"AtlD30"_qs, {}, [](const Statement &st) {
+        db::table::AtlD30, {}, [](const Statement &st) {
             return SelectionAthlete{st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(),
                                     st.value(4).toString()};
         });
@@ -27,7 +28,7 @@ std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
 bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take)
 {
     Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
-                 u"AtlD30"_qs);
+                 db::table::AtlD30);
     bool any = false;
     while (st.step()) {
         any = true;
@@ -39,7 +40,7 @@ bool readTeamListAthletes(Database &meeting, const std::function<void(const Team
 
 std::vector<long long> athleteTeams(Database &meeting)
 {
-    return detail::rowsOf<long long>(meeting, u"SELECT Spanno FROM AtlD30"_qs, u"AtlD30"_qs, {},
+    return detail::rowsOf<long long>(meeting, u"SELECT Spanno FROM AtlD30"_qs, db::table::AtlD30, {},
                                      [](const Statement &st) { return st.int64(0); });
 }
 
@@ -49,7 +50,7 @@ std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team)
         meeting,
         u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
         "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
-        u"AtlD30"_qs, {team}, [](const Statement &st) {
+        db::table::AtlD30, {team}, [](const Statement &st) {
             return HistoryAthlete{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
                                   st.value(3).toInt(), st.value(4).toLongLong()};
         });
@@ -63,7 +64,7 @@ std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meetin
         u"SELECT a.Spanno, a.Van, a.Naam, a.SM, a.Oud, a.Nommer FROM AtlD30 a LEFT JOIN AtlD20 t ON t.Nommer = a.Spanno "
         "WHERE a.Van = ? AND a.Naam = ? "
         "ORDER BY t.Naam COLLATE NOCASE, a.SM COLLATE NOCASE, a.Van COLLATE NOCASE, a.Naam COLLATE NOCASE, a.Oud, a.rowid LIMIT 1"_qs,
-        u"AtlD30"_qs);
+        db::table::AtlD30);
     st.bind(1, van);
     st.bind(2, naam);
     if (!st.step())
@@ -75,8 +76,8 @@ std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meetin
 
 std::vector<TeamName> teamNames(Database &meeting)
 {
-    return detail::rowsOf<TeamName>(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs,
-                                    {}, [](const Statement &st) {
+    return detail::rowsOf<TeamName>(meeting, u"SELECT Nommer, Afkort FROM AtlD20 ORDER BY Naam, rowid"_qs,
+                                    db::table::AtlD20, {}, [](const Statement &st) {
                                         return TeamName{st.value(0).toInt(), st.value(1).toString()};
                                     });
 }
@@ -84,7 +85,7 @@ std::vector<TeamName> teamNames(Database &meeting)
 std::vector<SelectionTeam> selectionTeams(Database &meeting)
 {
     return detail::rowsOf<SelectionTeam>(
-        meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, u"AtlD20"_qs, {},
+        meeting, u"SELECT Nommer, Afkort, Naam FROM AtlD20 ORDER BY Naam, rowid"_qs, db::table::AtlD20, {},
         [](const Statement &st) {
             return SelectionTeam{st.int64(0), st.value(1).toString(), st.value(2).toString()};
         });
@@ -93,7 +94,7 @@ std::vector<SelectionTeam> selectionTeams(Database &meeting)
 std::vector<std::pair<QString, long long>> teamsByName(Database &meeting)
 {
     return detail::rowsOf<std::pair<QString, long long>>(
-        meeting, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, u"AtlD20"_qs, {},
+        meeting, u"SELECT Naam, Nommer FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid"_qs, db::table::AtlD20, {},
         [](const Statement &st) {
             return std::pair{st.value(0).toString(), st.value(1).toLongLong()};
         });
@@ -108,14 +109,14 @@ QString teamAbbreviation(Database &meeting, long long team)
 
 void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take)
 {
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, u"AtlD30"_qs);
+    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, db::table::AtlD30);
     while (st.step())
         take({st.value(0), st.value(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
               st.value(5).toString(), st.value(6)});
 }
 
 AthleteNames::AthleteNames(Database &meeting)
-    : m_find(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, u"AtlD30"_qs)
+    : m_find(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, db::table::AtlD30)
 { }
 
 std::optional<Names> AthleteNames::find(long long team, long long number)
