@@ -6,9 +6,12 @@
 
 namespace dovrin::meet {
 
-std::vector<TeamRow> readTeamRows(db::Database &meeting)
+std::vector<TeamRow> readTeamRows(db::Database &meeting, TeamOrder order)
 {
-    db::Recordset rs(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
+    db::Query query = db::Query(db::table::AtlD20).orderedBy(db::col::Naam);
+    if (order == TeamOrder::NameThenAbbreviation)
+        query.orderedBy(db::col::Afkort);
+    db::Recordset rs(meeting, query);
     return db::recordRows<TeamRow>(&rs, [](const db::Recordset &rs) {
         TeamRow t;
         t.rowId = rs.rowId();

@@ -19,8 +19,12 @@ struct TeamRow {
     QVariantHash stored; ///< the row as read, to tell the user's changes from another program's
 };
 
-/// Every team in name order.
-std::vector<TeamRow> readTeamRows(db::Database &meeting);
+/// The order a list of teams is read in: by name, or by name and then abbreviation where two teams
+/// may share a name.
+enum class TeamOrder { Name, NameThenAbbreviation };
+
+/// Every team in `order`.
+std::vector<TeamRow> readTeamRows(db::Database &meeting, TeamOrder order = TeamOrder::Name);
 
 /// The teams of `rows` as a type that adds its own reading of the row to TeamRow.
 template <typename T> std::vector<T> asTeams(std::vector<TeamRow> rows)

@@ -146,12 +146,9 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
-    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const int nr = int(teams.integer(db::col::Nommer));
-        if (!names.teams.contains(nr))
-            names.teams.insert(nr, {teams.text(db::col::Naam), teams.text(db::col::Afkort)});
-    }
+    for (meet::TeamRow &t : meet::readTeamRows(meeting))
+        if (!names.teams.contains(t.Nommer))
+            names.teams.insert(t.Nommer, std::move(t));
     db::Recordset rs(meeting, db::Query(db::table::AtlD30));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const QPair<int, int> key(int(rs.integer(db::col::SpanNo)), int(rs.integer(db::col::Nommer)));
@@ -196,7 +193,7 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             e.name = athlete->name;
             e.surname = athlete->surname;
             e.vest = athlete->vest;
-            e.team = teamRow->abbreviation;
+            e.team = teamRow->Afkort;
             e.teamNumber = team;
             entrants.push_back(e);
         }
@@ -209,10 +206,10 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             if (teamRow == teams.constEnd())
                 continue;
             DrawEntrant e = entrantOfRow(row, l);
-            e.name = teamRow->name;
+            e.name = teamRow->Naam;
             e.surname = u" "_qs;
             e.vest = u" "_qs;
-            e.team = teamRow->abbreviation;
+            e.team = teamRow->Afkort;
             e.teamNumber = int(drawnNumber(row));
             entrants.push_back(e);
         }
@@ -628,7 +625,7 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
         if (e.rowId == rowId)
             return (e.name.trimmed() + u' ' + e.surname.trimmed()).trimmed();
     if (table == EntryTable::Relays)
-        return names.teams.value(int(nommer)).name.trimmed();
+        return names.teams.value(int(nommer)).Naam.trimmed();
     const auto a = names.athletes.value({teamOfAthlete(nommer), runningOfAthlete(nommer)});
     return (a.name.trimmed() + u' ' + a.surname.trimmed()).trimmed();
 }

@@ -3,6 +3,7 @@
 #include "common/core/language.h"
 #include "common/db/database.h"
 #include "common/meet/meetsettings.h"
+#include "common/meet/teamrow.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/meetdata.h"
 
@@ -70,13 +71,10 @@ struct DrawEntrant {
 
 /// The names of the athletes (by team and running number) and of the teams, read once for many items.
 struct EntrantNames {
-    struct Team {
-        QString name, abbreviation;
-    };
     struct Athlete {
         QString name, surname, vest;
     };
-    QHash<int, Team> teams;
+    QHash<int, meet::TeamRow> teams; ///< by Nommer, the first in name order
     QHash<QPair<int, int>, Athlete> athletes;
 };
 EntrantNames loadEntrantNames(db::Database &meeting);

@@ -73,6 +73,7 @@ struct TeamListData {
         QString Tyd;
         int level = 0; ///< UFvlak
     };
+    /// A definition joined with its event type's names, built from the shared definition row.
     struct Event {
         QString nameAf, nameEn; ///< the event type's Bska and Bske
         QString SM;

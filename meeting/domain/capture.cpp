@@ -190,9 +190,7 @@ void CaptureSession::buildItemList()
         items.push_back(std::move(row));
     }
 
-    db::Recordset t(db, db::Query(db::table::AtlD20).orderedBy(db::col::Naam).orderedBy(db::col::Afkort));
-    for (; !t.eof(); t.moveNext())
-        teams.push_back({t.text(db::col::Naam), t.text(db::col::Afkort), int(t.integer(db::col::Nommer))});
+    teams = meet::readTeamRows(db, meet::TeamOrder::NameThenAbbreviation);
     m_teamIndex.clear();
     for (int i = 0; i < int(teams.size()); ++i)
         if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
@@ -414,11 +412,13 @@ const CaptureSession::Team &CaptureSession::teamOfNumber(int number)
     if (const auto it = m_unlistedTeams.find(number); it != m_unlistedTeams.end())
         return it->second;
     db::Recordset rs(data.meeting(), db::Query(db::table::AtlD20).whereEq(db::col::Nommer, number));
-    return m_unlistedTeams
-        .emplace(number,
-                 Team{rs.eof() ? QString() : rs.text(db::col::Naam), rs.eof() ? QString() : rs.text(db::col::Afkort),
-                      number})
-        .first->second;
+    Team team;
+    team.Nommer = number;
+    if (!rs.eof()) {
+        team.Naam = rs.text(db::col::Naam);
+        team.Afkort = rs.text(db::col::Afkort);
+    }
+    return m_unlistedTeams.emplace(number, std::move(team)).first->second;
 }
 
 const CaptureSession::Athlete *CaptureSession::athleteOfNumber(long long number) const

@@ -6,6 +6,7 @@
 #include "common/db/error.h"
 #include "common/db/storedvalue.h"
 #include "common/db/writes.h"
+#include "common/meet/teamrow.h"
 #include "meeting/domain/capturestore.h"
 #include "meeting/domain/entrant.h"
 #include "meeting/domain/meetdata.h"
@@ -128,10 +129,7 @@ public:
     std::vector<ItemListRow> items; ///< index 0 is item-list row 1
     int activeRecordSets = 0;
 
-    struct Team {
-        QString Naam, Afkort;
-        int Nommer = 0;
-    };
+    using Team = meet::TeamRow;
     std::vector<Team> teams; ///< in order of name, abbreviation
 
     // Current item

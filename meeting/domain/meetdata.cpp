@@ -163,14 +163,16 @@ void MeetData::readCatalogue(const QString &fileName, DataFile which, db::Stored
         db::Recordset d(*file,
                         db::Query(defTable).orderedBy(db::col::SM).orderedBy(db::col::Oud).orderedBy(db::col::Besk));
         for (; !d.eof(); d.moveNext()) {
+            const meet::EventDefinition def = meet::readEventDefinition(d);
             ItemDefinition r;
             r.official = official;
-            r.Nommer = int(d.integer(db::col::Nommer));
-            r.Tipe = int(d.integer(db::col::Tipe));
-            r.Oud = int(d.integer(db::col::Oud));
-            r.Ges = d.text(db::col::SM);
+            r.Nommer = def.Nommer;
+            r.Tipe = def.Tipe;
+            r.Oud = def.Oud;
+            r.Ges = def.SM;
+            // The type is found by Besk as stored text, not by its number.
             r.Besk = d.text(db::col::Besk);
-            r.Nota = d.text(db::col::Nota);
+            r.Nota = def.Nota;
             if (const auto type = types.constFind(r.Besk); type != types.cend()) {
                 r.curve.handAdjustment = type->Reg;
                 r.Afr = type->Ita;

@@ -44,7 +44,8 @@ std::optional<int> mapUpperAgeLimit(std::optional<int> stored);
 using PlacePointsTable = std::array<double, 21>;
 
 /// One event definition of the official or own catalogue with its type row, the item-definition
-/// grid's row.
+/// grid's row: its own type, as it joins the definition's row (meet::EventDefinition) with its type,
+/// its points curve and its records.
 struct ItemDefinition {
     int Nommer = 0;
     int Tipe = 0;

@@ -6,6 +6,7 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/schema/names.h"
+#include "common/meet/teamrow.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/teamstore.h"
 #include "common/core/paths.h"
@@ -66,11 +67,10 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
     });
 
     std::vector<StandingsRow> rows;
-    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam).orderedBy(db::col::Afkort));
-    for (; !teams.eof(); teams.moveNext()) {
+    for (const meet::TeamRow &team : meet::readTeamRows(meeting, meet::TeamOrder::NameThenAbbreviation)) {
         StandingsRow row;
-        const long long number = teams.integer(db::col::Nommer);
-        row.team = teams.value(db::col::Naam).toString() + u" ("_qs + teams.value(db::col::Afkort).toString() + u')';
+        const long long number = team.Nommer;
+        row.team = team.Naam + u" ("_qs + team.Afkort + u')';
         row.athletes = athletes.value(number);
         std::vector<EntryPoints> list = entries.value(number);
         row.events = int(list.size());
@@ -96,7 +96,7 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
                 best += t;
             ++counted;
         }
-        const double factor = teams.number(db::col::Vrgee);
+        const double factor = team.Vrgee;
         row.pointsValue = o.handicap ? place / (factor > 0 ? factor : 1) : place;
         row.points = o.handicap ? oneDecimal(row.pointsValue) : QString::number(place);
         row.table = o.topOnly ? best : all;

@@ -78,12 +78,9 @@ GateData readGateData(db::Database &meeting)
         if (!d.athletes.contains(key))
             d.athletes.insert(key, {athletes.text(db::col::Naam), athletes.text(db::col::Van)});
     }
-    db::Recordset teams(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam));
-    for (teams.moveFirst(); !teams.eof(); teams.moveNext()) {
-        const int nommer = int(teams.integer(db::col::Nommer));
-        if (!d.teams.contains(nommer))
-            d.teams.insert(nommer, {teams.text(db::col::Naam), teams.text(db::col::Afkort)});
-    }
+    for (meet::TeamRow &t : meet::readTeamRows(meeting))
+        if (!d.teams.contains(t.Nommer))
+            d.teams.insert(t.Nommer, std::move(t));
     return d;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/db/stores/recordstore.h"
+#include "common/meet/teamrow.h"
 
 #include <QHash>
 #include <QPair>
@@ -56,17 +57,13 @@ struct Entrant {
 struct Person {
     QString Naam, Van;
 };
-struct TeamRow {
-    QString Naam, Afkort;
-};
-
 /// What the gate programmes read of the meeting: entry rows grouped by (Tnom, Uvlak) in the order
 /// Nommer, Tnom, athletes by (team, running number) and teams by number.
 struct GateData {
     QHash<QPair<int, int>, std::vector<Entrant>> individual; ///< AtlD37
     QHash<QPair<int, int>, std::vector<Entrant>> relay; ///< AtlD28
     QHash<QPair<int, int>, Person> athletes; ///< AtlD30 by (SpanNo, Nommer)
-    QHash<int, TeamRow> teams; ///< AtlD20 by Nommer
+    QHash<int, meet::TeamRow> teams; ///< AtlD20 by Nommer, the first in name order
 
     const std::vector<Entrant> &entrants(bool relayEvent, int tnom, int level) const;
 };

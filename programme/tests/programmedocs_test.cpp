@@ -292,8 +292,14 @@ namespace {
 GateData gateData()
 {
     GateData d;
-    d.teams.insert(1, {u"Noord"_qs, u"NRD"_qs});
-    d.teams.insert(2, {u"Suid"_qs, u"SUI"_qs});
+    const auto addTeam = [&d](int number, const QString &name, const QString &abbreviation) {
+        meet::TeamRow &t = d.teams[number];
+        t.Nommer = number;
+        t.Naam = name;
+        t.Afkort = abbreviation;
+    };
+    addTeam(1, u"Noord"_qs, u"NRD"_qs);
+    addTeam(2, u"Suid"_qs, u"SUI"_qs);
     d.athletes.insert({1, 1}, {u"Jan"_qs, u"Bok"_qs});
     d.athletes.insert({1, 2}, {u"Piet"_qs, u"Pot"_qs});
     d.athletes.insert({2, 1}, {u"Sarie"_qs, u"Marais"_qs});

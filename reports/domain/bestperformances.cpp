@@ -62,7 +62,7 @@ std::vector<BestRow> collectBestPerformances(const ReportData &data, const std::
         const EventDefRow &def = catalogue.definition(eventOf(r));
         if (!def.present)
             continue;
-        const double age = def.Oud.toDouble();
+        const double age = def.age().toDouble();
         if (age < ageFrom || age > ageTo)
             continue;
         if ((sex == u'S' || sex == u'M') && def.SM != QString(sex))
@@ -105,7 +105,7 @@ namespace {
 
 QString ageLabel(const EventDefRow &def, Language l)
 {
-    const double oud = def.Oud.toDouble();
+    const double oud = def.age().toDouble();
     QString prefix;
     if (def.SM == u"S"_qs) {
         if (oud == kOpenAgeCode)

@@ -71,7 +71,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
 
 QString sexAgeLetter(const EventDefRow &d, Language l)
 {
-    const bool older = db::numberOr(d.Oud, 0) > kSeniorAge - 1;
+    const bool older = db::numberOr(d.age(), 0) > kSeniorAge - 1;
     if (d.SM == u"S"_qs)
         return older ? u"M"_qs : tr(l, u"S", u"B");
     return older ? tr(l, u"V", u"W") : tr(l, u"D", u"G");
@@ -114,7 +114,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
             continue;
         if (scope.sex != u' ' && QString(scope.sex) != d.SM)
             continue;
-        const double age = db::numberOr(d.Oud, 0);
+        const double age = db::numberOr(d.age(), 0);
         if (age < scope.ageFrom || age > scope.ageTo)
             continue;
         const bool relay = isRelayKind(eventKind(d.Tipe)) && haveRelays;

@@ -14,7 +14,7 @@ QString sexAgeWord(const EventDefRow &d, Language l)
 {
     if (!d.present)
         return {};
-    const double age = db::numberOr(d.Oud, 0);
+    const double age = db::numberOr(d.age(), 0);
     const bool male = d.SM == u"S"_qs;
     const bool af = l == Language::Afrikaans;
     if (age == kOpenAgeCode)

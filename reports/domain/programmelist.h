@@ -23,7 +23,8 @@ struct ProgrammeLists {
 };
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l);
 
-/// One team of `rsTeams` in name order.
+/// One team of `rsTeams` in name order. Not the shared team row: these lists read a Nommer with a
+/// fraction down and a text by its leading number.
 struct TeamRow {
     int Nommer = 0;
     QString Naam;

@@ -223,8 +223,9 @@ void ReportData::loadEventDefinitions()
         return;
     m_definitions =
         catalogueRows<EventDefRow>(*m_rsEventDefinitions, *m_rsOwnEventDefinitions, [](const db::Recordset &rs) {
-            const meet::EventDefinition d = meet::readEventDefinition(rs);
-            return EventDefRow{true, d.Nommer, d.Tipe, d.SM, d.Oud, d.Besk, d.Nota};
+            EventDefRow d{meet::readEventDefinition(rs)};
+            d.present = true;
+            return d;
         });
     m_definitions.push_back({}); // what a look-up that finds nothing answers with
 }

@@ -5,6 +5,7 @@
 #include "common/db/database.h"
 #include "common/db/error.h"
 #include "common/db/recordset.h"
+#include "common/meet/events.h"
 #include "common/meet/meetdata.h"
 
 #include <QDate>
@@ -26,17 +27,12 @@ struct OpenProblem {
 /// A short name of an event type (Bska, Bske) in `l`; empty without a type.
 QString shortName(const meet::EventType *type, Language l);
 
-/// One row of `EventDefTable` (AtlD10 then AtlD19, each by Oud, SM, Besk).
-struct EventDefRow {
-    bool present = false;
-    int Nommer = 0;
-    int Tipe = 0;
-    QString SM;
-    QVariant Oud; ///< as stored; invalid in the spare entry
-    int Besk = 0;
-    QString Nota;
-
-    EventKind kind() const { return eventKind(Tipe); }
+/// One row of `EventDefTable` (AtlD10 then AtlD19, each by Oud, SM, Besk); its own type for the
+/// spare entry a look-up without a match answers with.
+struct EventDefRow : meet::EventDefinition {
+    bool present = false; ///< false in the spare entry
+    /// The age as the reports read it: none in the spare entry.
+    QVariant age() const { return present ? QVariant(Oud) : QVariant(); }
 };
 
 using meet::ProgrammeRow;

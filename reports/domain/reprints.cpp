@@ -172,7 +172,7 @@ QString sexCaption(const EventDefRow &d, Language l)
 {
     if (!d.present)
         return {};
-    const double age = db::numberOr(d.Oud, 0);
+    const double age = db::numberOr(d.age(), 0);
     const QString years = signedText(age) + tr(l, u"Jaar", u"Years");
     if (d.SM == u"S"_qs)
         return age < kSeniorAge   ? tr(l, u"Seuns ", u"Boys ") + years
@@ -682,7 +682,7 @@ void reprintEventGroups(ReportContext &ctx)
         // An item without its definition or event type has no group to print in.
         if (!d.present || !ctx.data.eventType(d.Besk) || d.Besk < 0 || d.Besk > 64 || !ctx.state.filter.passes(d.Besk))
             continue;
-        const double age = db::numberOr(d.Oud, 0);
+        const double age = db::numberOr(d.age(), 0);
         if (age >= from && age <= to)
             byType[d.Besk].push_back(int(k));
     }

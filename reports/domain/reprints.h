@@ -48,6 +48,8 @@ private:
         QString Naam, Van;
         QVariant Bnom;
     };
+    // Not the shared team row: teams are found by Nommer as stored, fraction and all, and a team
+    // without a number is none.
     struct Team {
         QString Naam, Afkort;
     };

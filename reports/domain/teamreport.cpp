@@ -190,7 +190,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             const EventDefRow &d = data.definition(tnom);
             TeamReportLine line = person;
             const QString number = programme.text(tnom, int(uvlak));
-            line[5] = numberCell(d.Oud);
+            line[5] = numberCell(d.age());
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
             if (!resultCells(f, entry, isFieldKind(eventKind(d.Tipe)), line))
@@ -214,8 +214,8 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         line[0] = QString::number(team);
         line[1] = line[3] = u" "_qs;
         line[2] = tr(l, u"Aflosse", u" Relays ");
-        line[4] = genderAge(d.SM, db::numberOr(d.Oud, 0), l);
-        line[5] = numberCell(d.Oud);
+        line[4] = genderAge(d.SM, db::numberOr(d.age(), 0), l);
+        line[5] = numberCell(d.age());
         line[6] = describe(d) + (heat ? u"*"_qs : QString());
         if (!resultCells(f, relay, false, line))
             continue;

@@ -86,7 +86,7 @@ public:
                 continue;
             if (m_groups && !m_state.filter.passes(d.Besk))
                 continue;
-            const double age = db::numberOr(d.Oud, 0);
+            const double age = db::numberOr(d.age(), 0);
             if (age < m_state.AgeFrom || age > m_state.AgeTo)
                 return false;
             return !m_items || m_selected.contains(tnom);
@@ -229,7 +229,7 @@ QStringList wrapListLines(const QStringList &entries)
 
 QString analysisAgeLabel(const EventDefRow &d, Language l)
 {
-    const double age = db::numberOr(d.Oud, 0);
+    const double age = db::numberOr(d.age(), 0);
     const QString digits = plainText(age);
     if (d.SM == u"M"_qs)
         return age < 20           ? tr(l, u"D-", u"G-") + digits

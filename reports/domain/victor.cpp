@@ -95,7 +95,7 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
                     continue;
                 const EventDefRow &def = catalogue.definition(eventOf(r));
                 if (def.present) {
-                    const double age = def.Oud.toDouble();
+                    const double age = def.age().toDouble();
                     if (!allAges && (age < ageFrom || age > ageTo))
                         continue;
                     if (!o.allEvents && !filter.passes(def.Besk))
@@ -165,7 +165,7 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
             cells << plainText(score.total) << athlete.Naam << athlete.Van << team;
         else
             cells << u" "_qs << u" "_qs << u" "_qs << u" "_qs;
-        cells << (def.present ? signedText(def.Oud.toDouble()) : QString());
+        cells << (def.present ? signedText(def.age().toDouble()) : QString());
         cells << (def.present ? shortName(catalogue.eventType(def.Besk), Language::Afrikaans) : QString());
         cells << rankingResultText(r.Pres.value(), def);
         cells << plainText(o.basis == 2 ? r.Tvw.value() : r.Tpnt.value());

@@ -154,7 +154,7 @@ TEST_F(ReportsTest, CatalogueTablesHoldOfficialThenOwnRowsAndASpareEntry)
     EXPECT_EQ(d.eventDefinitions()[2].Nommer, 107);
     EXPECT_EQ(d.eventDefinitions()[7].Nommer, 201);
     EXPECT_FALSE(d.definition(999).present);
-    EXPECT_FALSE(d.definition(999).Oud.isValid());
+    EXPECT_FALSE(d.definition(999).age().isValid());
 }
 
 TEST_F(ReportsTest, ProgrammeEntriesInBothLanguages)

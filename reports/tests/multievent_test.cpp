@@ -47,8 +47,18 @@ protected:
 
 TEST(MultiEventText, WritesSpecialResultsTimesAndFieldDistances)
 {
-    EventDefRow track{true, 101, 1, u"S"_qs, 13, 1, {}};
-    EventDefRow field{true, 301, 7, u"S"_qs, 19, 42, {}};
+    const auto definition = [](int nommer, int tipe, int oud, int besk) {
+        EventDefRow d;
+        d.present = true;
+        d.Nommer = nommer;
+        d.Tipe = tipe;
+        d.SM = u"S"_qs;
+        d.Oud = oud;
+        d.Besk = besk;
+        return d;
+    };
+    const EventDefRow track = definition(101, 1, 13, 1);
+    const EventDefRow field = definition(301, 7, 19, 42);
     const struct {
         double value;
         const EventDefRow &def;
