@@ -34,8 +34,8 @@ EntryLine *lineFor(std::vector<EntryLine> &lines, int tnom)
     return nullptr;
 }
 
-AthleteRow gridRow(const QString &name, const QString &surname, const QString &letter, int age, int team, int running,
-                   long long rowId = -1)
+AthleteGridRow gridRow(const QString &name, const QString &surname, const QString &letter, int age, int team,
+                       int running, long long rowId = -1)
 {
     return {{name, surname, letter, QString::number(age), QString(), QString::number(team), QString::number(running),
              QString::number(rowId), u"0501015800081"_qs}};
@@ -221,7 +221,7 @@ TEST_F(Entries, SavingANewAthleteTwiceKeepsOneRecord)
 {
     addSmallCatalogue();
     load();
-    AthleteRow row = gridRow(u"Anna"_qs, u"Smit*"_qs, u"V"_qs, 21, 3, 4);
+    AthleteGridRow row = gridRow(u"Anna"_qs, u"Smit*"_qs, u"V"_qs, 21, 3, 4);
     auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"M"_qs, 12, false}, Af);
     toggleLine(lines[0]);
     const SavedAthlete first = saveAthlete(meeting(), row, &lines, Af);
@@ -279,7 +279,7 @@ TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)
     const Athlete loaded = loadTeamAthletes(meeting(), 5).front();
     m_folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD30 SET Naam = 'Johannes', Bnom = '77'"_qs);
 
-    AthleteRow row{athleteCells(loaded, Af)};
+    AthleteGridRow row{athleteCells(loaded, Af)};
     row.cells[ColAge] = u"13"_qs;
     EXPECT_EQ(saveAthlete(meeting(), row, nullptr, Af, {}, &loaded).status, SavedAthlete::Status::Saved);
     const QStringList fields{u"Naam"_qs, u"Bnom"_qs, u"Oud"_qs};
@@ -501,7 +501,7 @@ TEST_F(Entries, ACorrectedGenderOrAgeDropsTheOldGroupsEntriesWithoutResults)
     EXPECT_EQ(entriesNotFitting(meeting(), m_data, 5001, u"S"_qs, 12, Af).size(), 1u); // the pentathlon of 13
 
     // Saved at 13 with the rows to drop: the one with a result stays whatever is asked.
-    AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)};
+    AthleteGridRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)};
     row.cells[ColAge] = u"13"_qs;
     saveAthlete(meeting(), row, nullptr, Af, {misfits[0].rowId, misfits[1].rowId});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"2"_qs, u"99"_qs, u"101"_qs}));
