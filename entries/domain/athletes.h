@@ -21,21 +21,22 @@ namespace dovrin::entries {
 /// The most athletes a team holds: the athlete number keeps the running number below 1000.
 constexpr int kHighestRunningNumber = 999;
 
+// Entries read an athlete's numbers as the file's whole numbers, a text that is not wholly one as 0.
+inline int wholeNumberOf(const db::StoredNumber &n) { return int(std::llround(n.strictValue())); }
+inline int athleteTeam(const meet::AthleteRow &a) { return wholeNumberOf(a.SpanNo); }
+inline int athleteRunning(const meet::AthleteRow &a) { return wholeNumberOf(a.Nommer); }
+
 /// An athlete as the athletes grid edits it: its own type, as it keeps the row as read beside the
 /// stored fields, so that a save writes only what the user changed.
 struct Athlete : meet::AthleteRow {
     QVariantHash stored; ///< the row as read, to tell the user's changes from another program's
 
-    // The grid reads each number as the file's whole number, a text that is not wholly one as 0.
-    int running() const { return wholeOf(Nommer); }
-    int team() const { return wholeOf(SpanNo); }
-    int age() const { return wholeOf(Oud); }
+    int running() const { return athleteRunning(*this); }
+    int team() const { return athleteTeam(*this); }
+    int age() const { return wholeNumberOf(Oud); }
     long long number() const;
     /// Linked when the link text is longer than two characters.
     bool linked() const { return Span.size() > 2; }
-
-private:
-    static int wholeOf(const db::StoredNumber &n) { return int(std::llround(n.strictValue())); }
 };
 
 /// The athletes `query` (of AtlD30) selects, in its order.

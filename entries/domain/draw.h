@@ -2,6 +2,7 @@
 
 #include "common/core/language.h"
 #include "common/db/database.h"
+#include "common/meet/athleterow.h"
 #include "common/meet/meetsettings.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/meetdata.h"
@@ -73,11 +74,8 @@ struct EntrantNames {
     struct Team {
         QString name, abbreviation;
     };
-    struct Athlete {
-        QString name, surname, vest;
-    };
     QHash<int, Team> teams;
-    QHash<QPair<int, int>, Athlete> athletes;
+    QHash<QPair<int, int>, meet::AthleteRow> athletes;
 };
 EntrantNames loadEntrantNames(db::Database &meeting);
 
