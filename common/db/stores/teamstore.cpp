@@ -107,14 +107,6 @@ QString teamAbbreviation(Database &meeting, long long team)
         .toString();
 }
 
-void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take)
-{
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, db::table::AtlD30);
-    while (st.step())
-        take({st.value(0), st.value(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-              st.value(5).toString(), st.value(6)});
-}
-
 AthleteNames::AthleteNames(Database &meeting)
     : m_find(meeting, u"SELECT Naam, Van FROM AtlD30 WHERE SpanNo = ? AND Nommer = ? LIMIT 1"_qs, db::table::AtlD30)
 { }

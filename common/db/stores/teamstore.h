@@ -72,15 +72,6 @@ std::vector<std::pair<QString, long long>> teamsByName(Database &meeting);
 /// The Afkort of the first team (by name) of that number; empty when there is none.
 QString teamAbbreviation(Database &meeting, long long team);
 
-/// An athlete's fields as stored, for the meeting program's athlete cache.
-struct StoredAthlete {
-    QVariant SpanNo, Nommer;
-    QString Naam, Van, Bnom, SM;
-    QVariant Oud;
-};
-/// Hands every athlete to `take` in stored order.
-void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take);
-
 struct Names {
     QString Naam, Van;
 };
