@@ -25,19 +25,6 @@ std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
         });
 }
 
-bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take)
-{
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
-                 db::table::AtlD30);
-    bool any = false;
-    while (st.step()) {
-        any = true;
-        take({st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-              st.value(5).toString(), st.int64(6)});
-    }
-    return any;
-}
-
 std::vector<long long> athleteTeams(Database &meeting)
 {
     return detail::rowsOf<long long>(meeting, u"SELECT Spanno FROM AtlD30"_qs, db::table::AtlD30, {},

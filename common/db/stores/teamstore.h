@@ -4,7 +4,6 @@
 
 #include "common/db/database.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,15 +25,6 @@ struct SelectionAthlete {
 };
 /// The athletes by Span, SM, Van, Naam and Oud.
 std::vector<SelectionAthlete> selectionAthletes(Database &meeting);
-
-/// An athlete as a team list prints it.
-struct TeamListAthlete {
-    long long SpanNo = 0, Nommer = 0;
-    QString Van, Naam, Bnom, SM;
-    long long Oud = 0;
-};
-/// Hands every athlete to `take` in stored order; false when there is none.
-bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take);
 
 /// The team number of every athlete, in stored order.
 std::vector<long long> athleteTeams(Database &meeting);
