@@ -312,6 +312,20 @@ TEST_F(Entries, AthleteNumberingFollowsTheHighestRunningNumber)
     EXPECT_EQ(shown, (QStringList{u"B/B*/G/19"_qs, u"C/C/W/20"_qs, u"A/A/B/12"_qs}));
 }
 
+// The grid shows a stored number rounded to a whole one, and a text that is not wholly a number as 0.
+TEST_F(Entries, AthleteCellsReadOddStoredNumbersAsWholeNumbers)
+{
+    meeting().exec(u"INSERT INTO AtlD30 (SpanNo, Nommer, Naam, Oud) VALUES "
+                   "(7, 2.6, 'A', '12abc'), (7.4, NULL, 'B', 13.5), ('8', ' 4 ', 'C', '14')"_qs);
+    QStringList shown;
+    for (const Athlete &a : readAthletes(meeting(), db::Query(u"AtlD30"_qs))) {
+        const QStringList cells = athleteCells(a, En);
+        shown << QStringList{cells[ColName], cells[ColAge], cells[ColTeam], cells[ColRunning]}.join(u'/');
+        EXPECT_EQ(a.number(), athleteNumber(cells[ColTeam].toInt(), cells[ColRunning].toInt()));
+    }
+    EXPECT_EQ(shown, (QStringList{u"A/0/7/3"_qs, u"B/14/7/0"_qs, u"C/14/8/4"_qs}));
+}
+
 TEST_F(Entries, DeletingAnAthleteChecksEveryStoredRowForResults)
 {
     addSmallCatalogue();
