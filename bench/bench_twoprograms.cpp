@@ -32,8 +32,8 @@ constexpr int kTeam = 7;
 // The program's save of a new athlete; false when it was refused or failed.
 bool saveAthlete(db::Database &db, int program, int i)
 {
-    const entries::AthleteRow row{{u"Program %1"_qs.arg(program), u"Atleet %1"_qs.arg(i), u"S"_qs, u"12"_qs, QString(),
-                                   QString::number(kTeam), QString(), u"-1"_qs, QString()}};
+    const entries::AthleteGridRow row{{u"Program %1"_qs.arg(program), u"Atleet %1"_qs.arg(i), u"S"_qs, u"12"_qs,
+                                       QString(), QString::number(kTeam), QString(), u"-1"_qs, QString()}};
     try {
         return entries::saveAthlete(db, row, nullptr, Language::Afrikaans).status
             == entries::SavedAthlete::Status::Saved;

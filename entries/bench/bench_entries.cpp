@@ -34,7 +34,7 @@ void BM_FillEntryGrids(benchmark::State &state)
     const Athlete a = loadTeamAthletes(data().meeting(), 13).front();
     for (auto _ : state) {
         auto lines =
-            eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.Oud), false}, Language::English);
+            eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.age()), false}, Language::English);
         applyStoredRows(lines, entryRowsOf(data().meeting(), EntryTable::Athletes, a.number()), EntryGridKind::Athlete,
                         Language::English);
         auto relays = eligibleLines(data(), EntryGridKind::Relay, {}, Language::English);
@@ -48,7 +48,8 @@ void BM_FillEntryGrids(benchmark::State &state)
 void BM_SaveAthlete(benchmark::State &state)
 {
     const Athlete a = loadTeamAthletes(data().meeting(), 13).front();
-    auto lines = eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.Oud), false}, Language::English);
+    auto lines =
+        eligibleLines(data(), EntryGridKind::Athlete, {a.SM, entryAgeGroup(a.age()), false}, Language::English);
     applyStoredRows(lines, entryRowsOf(data().meeting(), EntryTable::Athletes, a.number()), EntryGridKind::Athlete,
                     Language::English);
     for (auto _ : state) {

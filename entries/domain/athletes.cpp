@@ -7,8 +7,8 @@
 #include "entries/domain/entrywrite.h"
 #include "entries/domain/eventtext.h"
 #include "entries/domain/fields.h"
-#include "entries/domain/nextnumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dovrin::entries {
@@ -17,32 +17,26 @@ namespace {
 
 Athlete readAthlete(const db::Recordset &rs)
 {
-    Athlete a;
-    a.rowId = rs.rowId();
-    a.Nommer = int(rs.integer(db::col::Nommer));
-    a.SpanNo = int(rs.integer(db::col::SpanNo));
-    a.Span = rs.text(db::col::Span);
-    a.Bnom = rs.text(db::col::Bnom);
-    a.Naam = rs.text(db::col::Naam);
-    a.Van = rs.text(db::col::Van);
-    a.SM = rs.text(db::col::SM);
-    a.Oud = int(rs.integer(db::col::Oud));
-    a.ID = rs.text(db::col::ID);
+    Athlete a{meet::readAthleteRow(rs), {}};
     a.stored = db::rowValues(rs);
     return a;
 }
 
 } // namespace
 
-long long Athlete::number() const { return athleteNumber(SpanNo, Nommer); }
+long long Athlete::number() const { return athleteNumber(team(), running()); }
 
 std::vector<Athlete> readAthletes(db::Database &meeting, const db::Query &query)
 {
     db::Recordset rs(meeting, query);
+    std::vector<meet::AthleteRow> rows = meet::readAthleteRows(&rs);
     std::vector<Athlete> out;
-    out.reserve(size_t(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back(readAthlete(rs));
+    out.reserve(rows.size());
+    auto row = rows.begin();
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        out.push_back(Athlete{std::move(*row++), {}});
+        out.back().stored = db::rowValues(rs);
+    }
     return out;
 }
 
@@ -76,32 +70,38 @@ std::optional<Athlete> otherAthleteWithVest(const std::vector<Athlete> &athletes
     return std::nullopt;
 }
 
-int nextRunningNumber(const std::vector<Athlete> &athletes) { return nextNumber(athletes); }
+int nextRunningNumber(const std::vector<Athlete> &athletes)
+{
+    int next = 1;
+    for (const Athlete &a : athletes)
+        next = std::max(next, a.running() + 1);
+    return next;
+}
 
 QStringList athleteCells(const Athlete &a, Language l)
 {
     return {a.Naam,
             a.linked() ? a.Van + u'*' : a.Van,
-            genderLetter(a.SM, a.Oud, l),
-            QString::number(a.Oud),
+            genderLetter(a.SM, a.age(), l),
+            QString::number(a.age()),
             a.Bnom,
-            QString::number(a.SpanNo),
-            QString::number(a.Nommer),
+            QString::number(a.team()),
+            QString::number(a.running()),
             QString::number(a.rowId > 0 ? a.rowId : -1),
             a.ID};
 }
 
-int AthleteRow::team() const { return wholeNumber(cell(ColTeam)); }
-int AthleteRow::running() const { return wholeNumber(cell(ColRunning)); }
-long long AthleteRow::number() const { return athleteNumber(team(), running()); }
+int AthleteGridRow::team() const { return wholeNumber(cell(ColTeam)); }
+int AthleteGridRow::running() const { return wholeNumber(cell(ColRunning)); }
+long long AthleteGridRow::number() const { return athleteNumber(team(), running()); }
 
-long long AthleteRow::rowId() const
+long long AthleteGridRow::rowId() const
 {
     const double id = leadingNumber(cell(ColRecord));
     return id > 0 ? static_cast<long long>(id) : 0;
 }
 
-QString AthleteRow::surname() const
+QString AthleteGridRow::surname() const
 {
     QString van = cell(ColSurname);
     if (van.endsWith(u'*'))
@@ -163,7 +163,7 @@ std::optional<int> typedAge(const QString &text)
 
 namespace {
 
-std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &genderCode)
+std::vector<AthleteField> athleteFields(const AthleteGridRow &row, const QString &genderCode)
 {
     return {
         {db::col::Bnom, ColVest, row.cell(ColVest)},
@@ -177,8 +177,9 @@ std::vector<AthleteField> athleteFields(const AthleteRow &row, const QString &ge
 
 } // namespace
 
-SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
-                         const std::vector<long long> &dropRows, const Athlete *loaded, db::OnConflict onConflict)
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteGridRow &row, const std::vector<EntryLine> *lines,
+                         Language l, const std::vector<long long> &dropRows, const Athlete *loaded,
+                         db::OnConflict onConflict)
 {
     SavedAthlete saved;
     if (!typedAge(row.cell(ColAge))) {

@@ -5,12 +5,14 @@
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/db/writes.h"
+#include "common/meet/athleterow.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/meetdata.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -19,17 +21,19 @@ namespace dovrin::entries {
 /// The most athletes a team holds: the athlete number keeps the running number below 1000.
 constexpr int kHighestRunningNumber = 999;
 
-/// An athlete (AtlD30): Nommer is the running number within team SpanNo; the athlete number is
-/// SpanNo * 1000 + Nommer. Span holds the athlete number of a linked record of the same person.
-struct Athlete {
-    long long rowId = 0;
-    int Nommer = 0;
-    int SpanNo = 0;
-    QString Span, Bnom, Naam, Van, SM;
-    int Oud = 0;
-    QString ID;
+// Entries read an athlete's numbers as the file's whole numbers, a text that is not wholly one as 0.
+inline int wholeNumberOf(const db::StoredNumber &n) { return int(std::llround(n.strictValue())); }
+inline int athleteTeam(const meet::AthleteRow &a) { return wholeNumberOf(a.SpanNo); }
+inline int athleteRunning(const meet::AthleteRow &a) { return wholeNumberOf(a.Nommer); }
+
+/// An athlete as the athletes grid edits it: its own type, as it keeps the row as read beside the
+/// stored fields, so that a save writes only what the user changed.
+struct Athlete : meet::AthleteRow {
     QVariantHash stored; ///< the row as read, to tell the user's changes from another program's
 
+    int running() const { return athleteRunning(*this); }
+    int team() const { return athleteTeam(*this); }
+    int age() const { return wholeNumberOf(Oud); }
     long long number() const;
     /// Linked when the link text is longer than two characters.
     bool linked() const { return Span.size() > 2; }
@@ -73,7 +77,7 @@ std::optional<int> typedAge(const QString &text);
 QStringList athleteCells(const Athlete &a, Language l);
 
 /// An athletes-grid row as typed, to be saved.
-struct AthleteRow {
+struct AthleteGridRow {
     QStringList cells; ///< the nine columns
 
     QString cell(int col) const { return col < cells.size() ? cells[col] : QString(); }
@@ -124,8 +128,8 @@ struct SavedAthlete {
 /// write, and its entry rows carry that number. With `loaded`, a stored athlete gets only the fields
 /// the user changed from what was loaded (see db::saveChangedFields and `onConflict`); without it
 /// every field of the row is written.
-SavedAthlete saveAthlete(db::Database &meeting, const AthleteRow &row, const std::vector<EntryLine> *lines, Language l,
-                         const std::vector<long long> &dropRows = {}, const Athlete *loaded = nullptr,
+SavedAthlete saveAthlete(db::Database &meeting, const AthleteGridRow &row, const std::vector<EntryLine> *lines,
+                         Language l, const std::vector<long long> &dropRows = {}, const Athlete *loaded = nullptr,
                          db::OnConflict onConflict = db::OnConflict::Report);
 
 /// True when any stored entry row of the athlete holds a result.

@@ -12,7 +12,7 @@
 
 namespace dovrin::entries {
 
-SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l)
+SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteGridRow &row, Language l)
 {
     const QString gender = genderCodeOfLetter(row.cell(ColGender), l);
     const int age = wholeNumber(row.cell(ColAge));

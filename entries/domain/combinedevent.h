@@ -11,6 +11,6 @@ namespace dovrin::entries {
 /// level, and the athlete's record is saved from the grid row (the ID as typed).
 /// Returns what the save of the record gave (its rowid and running number), so that a later save of
 /// the row edits it.
-SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteRow &row, Language l);
+SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, const AthleteGridRow &row, Language l);
 
 } // namespace dovrin::entries

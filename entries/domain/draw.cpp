@@ -7,6 +7,7 @@
 #include "common/db/rowreader.h"
 #include "common/db/schema/names.h"
 #include "common/db/writes.h"
+#include "entries/domain/athletes.h"
 #include "entries/domain/entryrows.h"
 #include "entries/domain/eventtext.h"
 
@@ -150,10 +151,10 @@ EntrantNames loadEntrantNames(db::Database &meeting)
         if (!names.teams.contains(t.Nommer))
             names.teams.insert(t.Nommer, std::move(t));
     db::Recordset rs(meeting, db::Query(db::table::AtlD30));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const QPair<int, int> key(int(rs.integer(db::col::SpanNo)), int(rs.integer(db::col::Nommer)));
+    for (meet::AthleteRow &a : meet::readAthleteRows(&rs)) {
+        const QPair<int, int> key(athleteTeam(a), athleteRunning(a));
         if (!names.athletes.contains(key))
-            names.athletes.insert(key, {rs.text(db::col::Naam), rs.text(db::col::Van), rs.text(db::col::Bnom)});
+            names.athletes.insert(key, std::move(a));
     }
     return names;
 }
@@ -190,9 +191,9 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
                 continue;
             DrawEntrant e = entrantOfRow(row, l);
-            e.name = athlete->name;
-            e.surname = athlete->surname;
-            e.vest = athlete->vest;
+            e.name = athlete->Naam;
+            e.surname = athlete->Van;
+            e.vest = athlete->Bnom;
             e.team = teamRow->Afkort;
             e.teamNumber = team;
             entrants.push_back(e);
@@ -627,7 +628,7 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
     if (table == EntryTable::Relays)
         return names.teams.value(int(nommer)).Naam.trimmed();
     const auto a = names.athletes.value({teamOfAthlete(nommer), runningOfAthlete(nommer)});
-    return (a.name.trimmed() + u' ' + a.surname.trimmed()).trimmed();
+    return (a.Naam.trimmed() + u' ' + a.Van.trimmed()).trimmed();
 }
 
 } // namespace

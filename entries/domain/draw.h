@@ -2,6 +2,7 @@
 
 #include "common/core/language.h"
 #include "common/db/database.h"
+#include "common/meet/athleterow.h"
 #include "common/meet/meetsettings.h"
 #include "common/meet/teamrow.h"
 #include "entries/domain/drawstore.h"
@@ -71,11 +72,8 @@ struct DrawEntrant {
 
 /// The names of the athletes (by team and running number) and of the teams, read once for many items.
 struct EntrantNames {
-    struct Athlete {
-        QString name, surname, vest;
-    };
     QHash<int, meet::TeamRow> teams; ///< by Nommer, the first in name order
-    QHash<QPair<int, int>, Athlete> athletes;
+    QHash<QPair<int, int>, meet::AthleteRow> athletes;
 };
 EntrantNames loadEntrantNames(db::Database &meeting);
 

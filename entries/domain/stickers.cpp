@@ -17,7 +17,7 @@ std::vector<Athlete> readStickerAthletes(db::Database &meeting, int team)
 QString stickerGenderAge(const Athlete &a, Language l)
 {
     const QString letter = a.SM == u"S"_qs ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ");
-    return letter + QString::number(a.Oud);
+    return letter + QString::number(a.age());
 }
 
 StickerData readStickerData(db::Database &meeting)

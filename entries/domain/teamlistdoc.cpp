@@ -5,11 +5,13 @@
 #include "common/core/levels.h"
 #include "common/core/numbers.h"
 #include "common/db/database.h"
+#include "common/db/recordset.h"
+#include "common/db/schema/names.h"
 #include "common/db/stores/entrystore.h"
 #include "common/db/stores/programmestore.h"
-#include "common/db/stores/teamstore.h"
 #include "common/docs/logo.h"
 #include "common/docs/printcontrol.h"
+#include "common/meet/athleterow.h"
 #include "entries/domain/draw.h"
 #include "common/meet/teamlineorder.h"
 #include "common/points/performancetext.h"
@@ -143,9 +145,11 @@ TeamListData readTeamListData(const MeetData &meet)
             TeamListData::Athlete a;
         };
         std::vector<Row> rows;
-        db::teams::readTeamListAthletes(meeting, [&](const db::teams::TeamListAthlete &a) {
-            rows.push_back({int(a.SpanNo), {int(a.Nommer), a.Van, a.Naam, a.Bnom, a.SM, int(a.Oud)}});
-        });
+        // The numbers cut to whole numbers, a text's leading number kept.
+        db::Recordset athletes(meeting, db::Query(db::table::AtlD30));
+        for (const meet::AthleteRow &a : meet::readAthleteRows(&athletes))
+            rows.push_back(
+                {int(a.SpanNo.value()), {int(a.Nommer.value()), a.Van, a.Naam, a.Bnom, a.SM, int(a.Oud.value())}});
         d.anyAthlete = !rows.empty();
         std::stable_sort(rows.begin(), rows.end(), [](const Row &x, const Row &y) {
             for (const auto &[p, q] : {std::pair{&x.a.SM, &y.a.SM}, {&x.a.Van, &y.a.Van}, {&x.a.Naam, &y.a.Naam}}) {

@@ -34,8 +34,8 @@ EntryLine *lineFor(std::vector<EntryLine> &lines, int tnom)
     return nullptr;
 }
 
-AthleteRow gridRow(const QString &name, const QString &surname, const QString &letter, int age, int team, int running,
-                   long long rowId = -1)
+AthleteGridRow gridRow(const QString &name, const QString &surname, const QString &letter, int age, int team,
+                       int running, long long rowId = -1)
 {
     return {{name, surname, letter, QString::number(age), QString(), QString::number(team), QString::number(running),
              QString::number(rowId), u"0501015800081"_qs}};
@@ -221,7 +221,7 @@ TEST_F(Entries, SavingANewAthleteTwiceKeepsOneRecord)
 {
     addSmallCatalogue();
     load();
-    AthleteRow row = gridRow(u"Anna"_qs, u"Smit*"_qs, u"V"_qs, 21, 3, 4);
+    AthleteGridRow row = gridRow(u"Anna"_qs, u"Smit*"_qs, u"V"_qs, 21, 3, 4);
     auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"M"_qs, 12, false}, Af);
     toggleLine(lines[0]);
     const SavedAthlete first = saveAthlete(meeting(), row, &lines, Af);
@@ -279,7 +279,7 @@ TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)
     const Athlete loaded = loadTeamAthletes(meeting(), 5).front();
     m_folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD30 SET Naam = 'Johannes', Bnom = '77'"_qs);
 
-    AthleteRow row{athleteCells(loaded, Af)};
+    AthleteGridRow row{athleteCells(loaded, Af)};
     row.cells[ColAge] = u"13"_qs;
     EXPECT_EQ(saveAthlete(meeting(), row, nullptr, Af, {}, &loaded).status, SavedAthlete::Status::Saved);
     const QStringList fields{u"Naam"_qs, u"Bnom"_qs, u"Oud"_qs};
@@ -310,6 +310,20 @@ TEST_F(Entries, AthleteNumberingFollowsTheHighestRunningNumber)
     for (const Athlete &a : athletes)
         shown << athleteCells(a, En).mid(0, 4).join(u'/');
     EXPECT_EQ(shown, (QStringList{u"B/B*/G/19"_qs, u"C/C/W/20"_qs, u"A/A/B/12"_qs}));
+}
+
+// The grid shows a stored number rounded to a whole one, and a text that is not wholly a number as 0.
+TEST_F(Entries, AthleteCellsReadOddStoredNumbersAsWholeNumbers)
+{
+    meeting().exec(u"INSERT INTO AtlD30 (SpanNo, Nommer, Naam, Oud) VALUES "
+                   "(7, 2.6, 'A', '12abc'), (7.4, NULL, 'B', 13.5), ('8', ' 4 ', 'C', '14')"_qs);
+    QStringList shown;
+    for (const Athlete &a : readAthletes(meeting(), db::Query(u"AtlD30"_qs))) {
+        const QStringList cells = athleteCells(a, En);
+        shown << QStringList{cells[ColName], cells[ColAge], cells[ColTeam], cells[ColRunning]}.join(u'/');
+        EXPECT_EQ(a.number(), athleteNumber(cells[ColTeam].toInt(), cells[ColRunning].toInt()));
+    }
+    EXPECT_EQ(shown, (QStringList{u"A/0/7/3"_qs, u"B/14/7/0"_qs, u"C/14/8/4"_qs}));
 }
 
 TEST_F(Entries, DeletingAnAthleteChecksEveryStoredRowForResults)
@@ -501,7 +515,7 @@ TEST_F(Entries, ACorrectedGenderOrAgeDropsTheOldGroupsEntriesWithoutResults)
     EXPECT_EQ(entriesNotFitting(meeting(), m_data, 5001, u"S"_qs, 12, Af).size(), 1u); // the pentathlon of 13
 
     // Saved at 13 with the rows to drop: the one with a result stays whatever is asked.
-    AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)};
+    AthleteGridRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Af)};
     row.cells[ColAge] = u"13"_qs;
     saveAthlete(meeting(), row, nullptr, Af, {misfits[0].rowId, misfits[1].rowId});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"2"_qs, u"99"_qs, u"101"_qs}));

@@ -207,7 +207,7 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     }
     meeting().exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (5012, 3, 0)"_qs); // Null: no result either
     load();
-    AthleteRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Language::Afrikaans)};
+    AthleteGridRow row{athleteCells(loadTeamAthletes(meeting(), 5)[0], Language::Afrikaans)};
     row.cells[ColId] = u"0501015800081"_qs;
     enterCombinedEvent(meeting(), m_data, row, Language::Afrikaans);
     const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Rk"_qs};
@@ -223,7 +223,7 @@ TEST_F(CombinedEvent, EntersTheMatchingItemsAndKeepsResults)
     EXPECT_EQ(dump(u"AtlD37"_qs, fields).size(), once.size());
 
     // A new athlete's record is added once, numbered from the file, and handed back for the next save.
-    AthleteRow fresh{{u"Anna"_qs, u"Smit"_qs, u"D"_qs, u"14"_qs, QString(), u"5"_qs, u"1"_qs, u"-1"_qs, QString()}};
+    AthleteGridRow fresh{{u"Anna"_qs, u"Smit"_qs, u"D"_qs, u"14"_qs, QString(), u"5"_qs, u"1"_qs, u"-1"_qs, QString()}};
     const SavedAthlete saved = enterCombinedEvent(meeting(), m_data, fresh, Language::Afrikaans);
     EXPECT_GT(saved.rowId, 0);
     EXPECT_EQ(saved.running, 13);

@@ -43,7 +43,7 @@ void EntriesForm::moveAthleteToOtherTeam()
             return;
         m_teamMovePending = true;
         m_teamMove->setText(teamMoveCaption());
-        const AthleteRow row = athleteRow(r);
+        const AthleteGridRow row = athleteRow(r);
         if (!ui::askYesNo(this, language(),
                           t(u"Moet ", u"Must ") + row.cell(ColName).trimmed() + u' ' + row.cell(ColSurname).trimmed()
                               + t(u" geskuif word?", u" be moved?"))) {
@@ -66,7 +66,7 @@ void EntriesForm::moveAthleteToOtherTeam()
     m_teamMove->setText(teamMoveCaption());
     if (m_currentTeam == m_moveFromTeam || m_currentTeam <= 0)
         return;
-    const AthleteRow moving{m_movedAthleteRow};
+    const AthleteGridRow moving{m_movedAthleteRow};
     MoveResult result = MoveResult::SameTeam;
     MovedAthlete moved;
     if (!guarded([&] {
@@ -118,7 +118,7 @@ void EntriesForm::onCombineAthletes()
     const int firstRow = m_combineFirstRow;
     if (secondRow == firstRow || secondRow < 1 || firstRow < 1 || firstRow >= m_athletes->rows())
         return;
-    const AthleteRow first = athleteRow(firstRow), second = athleteRow(secondRow);
+    const AthleteGridRow first = athleteRow(firstRow), second = athleteRow(secondRow);
     const AthleteRef firstRef{first.number(), first.rowId()}, secondRef{second.number(), second.rowId()};
     const bool sameLetter = first.cell(ColGender) == second.cell(ColGender);
 
@@ -134,7 +134,7 @@ void EntriesForm::onCombineAthletes()
             return;
         }
         if (result == CombineResult::BothHaveResults) {
-            const auto nameOf = [](const AthleteRow &a) {
+            const auto nameOf = [](const AthleteGridRow &a) {
                 return a.cell(ColName).trimmed() + u' ' + a.surname().trimmed();
             };
             ui::inform(this, language(),
@@ -188,7 +188,7 @@ void EntriesForm::unlinkAthletes()
     const int r = m_athletes->currentDataRow();
     if (r < 1)
         return;
-    const AthleteRow row = athleteRow(r);
+    const AthleteGridRow row = athleteRow(r);
     UnlinkResult result = UnlinkResult::NotStored;
     if (!guarded([&] {
             result = unlinkAthlete(m_data.meeting(), {row.number(), row.rowId()});
@@ -203,7 +203,7 @@ void EntriesForm::unlinkAthletes()
                 linked.insert(a.rowId);
     });
     for (int i = 1; i < m_athletes->rows(); ++i) {
-        const AthleteRow shown = athleteRow(i);
+        const AthleteGridRow shown = athleteRow(i);
         if (shown.cell(ColSurname).endsWith(u'*') && !linked.contains(shown.rowId())) {
             QStringList cells = shown.cells;
             cells[ColSurname] = shown.surname();
@@ -224,7 +224,7 @@ void EntriesForm::enterCombinedEvent()
                       t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
                         u"Non-multi events for this athlete will be removed.")))
         return;
-    AthleteRow row = athleteRow(r);
+    AthleteGridRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);
     SavedAthlete saved;
     if (!guarded([&] { saved = entries::enterCombinedEvent(m_data.meeting(), m_data, row, language()); }))

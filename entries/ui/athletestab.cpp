@@ -285,7 +285,7 @@ void EntriesForm::tellTeamFull()
                u"The team already has 999 athletes. No further athlete can be added."));
 }
 
-void EntriesForm::tellAgeRefused(const AthleteRow &row)
+void EntriesForm::tellAgeRefused(const AthleteGridRow &row)
 {
     QString name = (row.cell(ColName).trimmed() + u' ' + row.surname().trimmed()).trimmed();
     if (name.isEmpty())
@@ -298,9 +298,9 @@ void EntriesForm::tellAgeRefused(const AthleteRow &row)
                  .arg(kHighestAthleteAge));
 }
 
-AthleteRow EntriesForm::athleteRow(int row) const
+AthleteGridRow EntriesForm::athleteRow(int row) const
 {
-    AthleteRow a;
+    AthleteGridRow a;
     for (int c = 0; c < AthleteColumns; ++c)
         a.cells << m_athletes->textMatrix(row, c);
     return a;
@@ -352,8 +352,8 @@ void EntriesForm::fillTeamAthletesGrid()
     const int r = 1;
     m_currentAthleteLetter = m_athletes->textMatrix(r, ColGender);
     m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
-    m_currentAthleteAge = entryAgeGroup(athletes.front().Oud);
-    m_currentAthleteNo = athleteNumber(m_currentTeam, athletes.front().Nommer);
+    m_currentAthleteAge = entryAgeGroup(athletes.front().age());
+    m_currentAthleteNo = athleteNumber(m_currentTeam, athletes.front().running());
 }
 
 void EntriesForm::selectAthleteRow(bool clicked)
@@ -361,7 +361,7 @@ void EntriesForm::selectAthleteRow(bool clicked)
     const int r = m_athletes->currentDataRow();
     if (r < 1)
         return;
-    const AthleteRow row = athleteRow(r);
+    const AthleteGridRow row = athleteRow(r);
     m_currentAthleteLetter = row.cell(ColGender);
     m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
     m_currentAthleteAge = entryAgeGroup(leadingInt(row.cell(ColAge)));
@@ -396,7 +396,7 @@ bool EntriesForm::athleteDirty() const
         if (line.changed())
             return true;
     for (int r = 1; r < m_athletes->rows(); ++r) {
-        const AthleteRow row = athleteRow(r);
+        const AthleteGridRow row = athleteRow(r);
         if (row.rowId() <= 0)
             return true; // a new athlete not saved yet
         const auto loaded = m_loadedAthletes.constFind(row.rowId());
@@ -415,7 +415,7 @@ void EntriesForm::discardAthleteEdits()
     m_filling = true;
     const int current = m_athletes->currentDataRow();
     for (int r = m_athletes->rows() - 1; r >= 1; --r) {
-        const AthleteRow row = athleteRow(r);
+        const AthleteGridRow row = athleteRow(r);
         if (row.rowId() <= 0) {
             if (r != current) // a new athlete not saved goes, unless the user is moving onto it
                 m_athletes->removeRowAt(r);
@@ -497,7 +497,7 @@ bool EntriesForm::onSaveAthlete()
     const int r = shownAthleteRow();
     if (r < 1)
         return false;
-    AthleteRow row = athleteRow(r);
+    AthleteGridRow row = athleteRow(r);
     if (!typedAge(row.cell(ColAge))) {
         tellAgeRefused(row);
         return false;
@@ -542,7 +542,7 @@ bool EntriesForm::onSaveAthlete()
     return true;
 }
 
-void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAthlete &saved)
+void EntriesForm::afterAthleteSaved(int r, const AthleteGridRow &row, const SavedAthlete &saved)
 {
     // A new athlete's number came from the file: the row and the current athlete take it.
     m_filling = true;
@@ -572,7 +572,7 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteRow &row, const SavedAth
                 u"Saved: %1 (%2), events: %3."_qs.arg(who).arg(number).arg(events.size())});
 }
 
-bool EntriesForm::confirmVestNumber(const AthleteRow &row, const Athlete *loaded)
+bool EntriesForm::confirmVestNumber(const AthleteGridRow &row, const Athlete *loaded)
 {
     const QString vest = row.cell(ColVest).trimmed();
     if (vest.isEmpty() || (loaded && loaded->Bnom.trimmed() == vest))
@@ -593,7 +593,7 @@ bool EntriesForm::confirmVestNumber(const AthleteRow &row, const Athlete *loaded
                             .arg(vest, otherName, name));
 }
 
-bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop)
+bool EntriesForm::askAboutEntriesNotFitting(const AthleteGridRow &row, std::vector<long long> &drop)
 {
     if (row.rowId() <= 0)
         return true;
@@ -603,7 +603,7 @@ bool EntriesForm::askAboutEntriesNotFitting(const AthleteRow &row, std::vector<l
     if (!guarded([&] {
             const std::optional<Athlete> stored = storedAthlete(m_data.meeting(), row.team(), row.rowId());
             // Only a corrected gender or age leaves entries of the old group behind.
-            if (stored && ((stored->SM == u"S"_qs ? u"S"_qs : u"M"_qs) != gender || stored->Oud != age))
+            if (stored && ((stored->SM == u"S"_qs ? u"S"_qs : u"M"_qs) != gender || stored->age() != age))
                 misfits = entriesNotFitting(m_data.meeting(), m_data, row.number(), gender, age, language());
         }))
         return false;
@@ -646,7 +646,7 @@ void EntriesForm::onDeleteAthlete()
     const int r = m_athletes->currentDataRow();
     if (r < 1)
         return;
-    const AthleteRow row = athleteRow(r);
+    const AthleteGridRow row = athleteRow(r);
     const QString name = row.cell(ColName) + u' ' + row.cell(ColSurname);
     const QString refusal =
         name + t(u" het uitslae en kan nie geskraap word nie.", u" has results and can not be deleted.");

@@ -119,16 +119,16 @@ private:
     void newAthleteRow();
     void sortAthletes();
     bool onSaveAthlete();
-    void afterAthleteSaved(int row, const AthleteRow &saved, const SavedAthlete &result);
+    void afterAthleteSaved(int row, const AthleteGridRow &saved, const SavedAthlete &result);
     /// The row whose entries the entry grid shows (the row a save writes), or the current row.
     int shownAthleteRow() const;
     /// What the athletes grid rows were loaded from, to tell edits apart.
     void rememberLoadedAthletes();
     /// After a corrected gender or age: lists the entries that no longer fit and asks whether those
     /// without results go (into `drop`). False when the user cancels the save.
-    bool askAboutEntriesNotFitting(const AthleteRow &row, std::vector<long long> &drop);
+    bool askAboutEntriesNotFitting(const AthleteGridRow &row, std::vector<long long> &drop);
     /// A vest number that another athlete of the team wears: asks whether to save it all the same.
-    bool confirmVestNumber(const AthleteRow &row, const Athlete *loaded);
+    bool confirmVestNumber(const AthleteGridRow &row, const Athlete *loaded);
     void onDeleteAthlete();
     void moveAthleteToOtherTeam();
     QString teamMoveCaption() const;
@@ -138,8 +138,8 @@ private:
     void enterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.
     void tellTeamFull();
-    void tellAgeRefused(const AthleteRow &row);
-    AthleteRow athleteRow(int row) const;
+    void tellAgeRefused(const AthleteGridRow &row);
+    AthleteGridRow athleteRow(int row) const;
     void setAthleteRow(int row, const QStringList &cells);
     int athleteRowOfNumber(long long number) const;
 

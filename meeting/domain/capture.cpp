@@ -11,6 +11,7 @@
 #include "common/db/stores/programmestore.h"
 #include "common/db/stores/teamstore.h"
 #include "common/db/writes.h"
+#include "common/meet/athleterow.h"
 #include "meeting/domain/performance.h"
 #include "meeting/domain/placing.h"
 #include "common/points/performancetext.h"
@@ -318,15 +319,16 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
     if (!m_athletes.valid || version != m_athletes.version) {
         m_athletes.byTeam.clear();
         m_athletes.byRunning.clear();
-        const auto whole = [](const QVariant &v) -> std::optional<int> {
-            if (!v.isValid() || v.toString().trimmed().isEmpty())
+        // A blank number stays none; a text that is not wholly a number reads 0.
+        const auto whole = [](const db::StoredNumber &n) -> std::optional<int> {
+            if (n.isBlank())
                 return std::nullopt;
-            return int(std::llround(v.toDouble()));
+            return int(std::llround(n.strictValue()));
         };
-        db::teams::readStoredAthletes(db, [&](const db::teams::StoredAthlete &a) {
+        db::Recordset rs(db, db::Query(db::table::AtlD30));
+        for (const meet::AthleteRow &a : meet::readAthleteRows(&rs))
             m_athletes.byTeam[whole(a.SpanNo).value_or(0)].push_back(
                 {whole(a.Nommer), a.Naam, a.Van, a.Bnom, a.SM, whole(a.Oud)});
-        });
         // Each load finds its rows' athletes here: a team's athletes are not walked for every row.
         for (auto team = m_athletes.byTeam.cbegin(); team != m_athletes.byTeam.cend(); ++team)
             for (const Athlete &a : *team)

@@ -277,7 +277,8 @@ public:
 
     Language language = Language::Afrikaans;
 
-    /// An athlete as the capture page reads it (AtlD30).
+    /// An athlete as the capture page reads it (AtlD30): its own type, as the cache keeps the whole
+    /// numbers with a blank apart, read from the shared row again only when the file changed.
     struct Athlete {
         std::optional<int> Nommer; ///< running number in the team
         QString Naam, Van, Bnom, SM;

@@ -131,8 +131,8 @@ std::vector<QStringList> bestPerformanceCells(const ReportData &data, const std:
     QHash<long long, const AthleteRow *> athleteOf;
     const std::vector<AthleteRow> athletes = readAthletes(data);
     for (const AthleteRow &a : athletes)
-        if (!athleteOf.contains(a.entryNumber()))
-            athleteOf.insert(a.entryNumber(), &a);
+        if (!athleteOf.contains(entryNumberOf(a)))
+            athleteOf.insert(entryNumberOf(a), &a);
 
     std::vector<QStringList> out;
     int place = 1;

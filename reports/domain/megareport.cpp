@@ -58,8 +58,8 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
         QHash<long long, const AthleteRow *> athleteOf;
         const std::vector<AthleteRow> athletes = readAthletes(ctx.data);
         for (const AthleteRow &a : athletes)
-            if (!athleteOf.contains(a.entryNumber()))
-                athleteOf.insert(a.entryNumber(), &a);
+            if (!athleteOf.contains(entryNumberOf(a)))
+                athleteOf.insert(entryNumberOf(a), &a);
         QHash<long long, double> entryNumber;
         for (const EntryRow &e : readEntryRows(ctx.data))
             entryNumber.insert(e.rowId, e.Nommer.value());

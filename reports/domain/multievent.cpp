@@ -33,8 +33,8 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
     QHash<long long, const AthleteRow *> athleteOf;
     const std::vector<AthleteRow> athletes = readAthletes(data);
     for (const AthleteRow &a : athletes)
-        if (!athleteOf.contains(a.entryNumber()))
-            athleteOf.insert(a.entryNumber(), &a);
+        if (!athleteOf.contains(entryNumberOf(a)))
+            athleteOf.insert(entryNumberOf(a), &a);
     QHash<int, QString> teamOf;
     for (const TeamRow &t : readTeams(data))
         if (!teamOf.contains(t.Nommer))
@@ -48,11 +48,11 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
         const AthleteRow *a = athleteOf.value(*number, nullptr);
         if (!a)
             continue;
-        rows.push_back({a->SM, a->Oud, r.Nommer.value(), eventOf(r), r.Tpnt.value(),
+        rows.push_back({a->SM, a->Oud.value(), r.Nommer.value(), eventOf(r), r.Tpnt.value(),
                         r.Tpnt.isBlank() ? QString() : plainText(r.Tpnt.value()),
                         r.Plek.isBlank() ? QString() : plainText(r.Plek.value()),
                         multiEventResultText(r.Pres.value(), catalogue.definition(eventOf(r))), a->Naam, a->Van,
-                        teamOf.value(a->Spanno)});
+                        teamOf.value(athleteTeam(*a))});
     }
     std::stable_sort(rows.begin(), rows.end(), [](const MultiEventRow &x, const MultiEventRow &y) {
         if (x.SM != y.SM)

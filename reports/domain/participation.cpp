@@ -8,6 +8,7 @@
 #include "common/docs/table.h"
 #include "reports/domain/numbertext.h"
 #include "reports/domain/programmelist.h"
+#include "reports/domain/ranking.h"
 #include "reports/domain/reportrun.h"
 
 #include <QHash>
@@ -19,12 +20,6 @@ namespace dovrin::reports {
 namespace {
 
 enum Column { Athletes, NoPlace, Heat, SemiFinal, Final, FirstSix, Bronze, Silver, Gold };
-
-struct Athlete {
-    int team = 0;
-    QString SM;
-    double age = 0;
-};
 
 void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &level)
 {
@@ -90,22 +85,20 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
     }
 
     // Athletes, and the first athlete of each team and running number for the entry rows.
-    QHash<QPair<double, double>, Athlete> byNumber; // as stored, so that entry 1001.5 names no athlete
-    if (db::Recordset *rs = data.rsAthletes()) {
-        for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            const Athlete a{int(db::numberOr(rs->value(db::col::SpanNo), 0)), rs->text(db::col::SM),
-                            db::numberOr(rs->value(db::col::Oud), 0)};
-            const QPair<double, double> key(a.team, db::numberOr(rs->value(db::col::Nommer), 0));
-            if (!byNumber.contains(key))
-                byNumber.insert(key, a);
-            if (!inRange(a.age))
-                continue;
-            for (ParticipationRow &row : out.rows) {
-                if (a.team == row.maleKey && a.SM == u"S"_qs)
-                    ++row.men[Athletes];
-                if (a.team == row.femaleKey && a.SM == u"M"_qs)
-                    ++row.women[Athletes];
-            }
+    const std::vector<AthleteRow> athletes = readAthletes(data);
+    QHash<QPair<double, double>, const AthleteRow *> byNumber; // as stored, so that entry 1001.5 names no athlete
+    for (const AthleteRow &a : athletes) {
+        const int team = athleteTeam(a);
+        const QPair<double, double> key(team, a.Nommer.value());
+        if (!byNumber.contains(key))
+            byNumber.insert(key, &a);
+        if (!inRange(a.Oud.value()))
+            continue;
+        for (ParticipationRow &row : out.rows) {
+            if (team == row.maleKey && a.SM == u"S"_qs)
+                ++row.men[Athletes];
+            if (team == row.femaleKey && a.SM == u"M"_qs)
+                ++row.women[Athletes];
         }
     }
     for (ParticipationRow &row : out.rows) {
@@ -128,8 +121,8 @@ ParticipationTable countParticipation(const ReportData &data, const ReportOption
             const int team = int(teamOfAthlete(number));
             if (team <= 0)
                 continue;
-            const auto found = byNumber.constFind({double(team), runningOfAthlete(number)});
-            if (found == byNumber.constEnd() || !inRange(found->age))
+            const AthleteRow *found = byNumber.value({double(team), runningOfAthlete(number)}, nullptr);
+            if (!found || !inRange(found->Oud.value()))
                 continue;
             const QVariant place = rs->value(db::col::Plek), level = rs->value(db::col::Uvlak);
             for (size_t r = 0; r < out.rows.size(); ++r) {

@@ -48,17 +48,7 @@ QString rankingResultText(double performance, const EventDefRow &definition)
     return points::formatPerformance(performance, f);
 }
 
-std::vector<AthleteRow> readAthletes(const ReportData &data)
-{
-    return db::recordRows<AthleteRow>(data.rsAthletes(), [](const db::Recordset &rs) {
-        return AthleteRow{int(valueOf(rs.value(db::col::SpanNo))),
-                          int(valueOf(rs.value(db::col::Nommer))),
-                          rs.text(db::col::Naam),
-                          rs.text(db::col::Van),
-                          rs.text(db::col::SM),
-                          valueOf(rs.value(db::col::Oud))};
-    });
-}
+std::vector<AthleteRow> readAthletes(const ReportData &data) { return meet::readAthleteRows(data.rsAthletes()); }
 
 CatalogueIndex::CatalogueIndex(const ReportData &data) : m_data(data)
 {

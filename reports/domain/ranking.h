@@ -3,6 +3,7 @@
 #include "reports/domain/reportdata.h"
 
 #include "common/core/athlete.h"
+#include "common/meet/athleterow.h"
 #include "common/meet/entryrow.h"
 
 #include <QHash>
@@ -36,14 +37,12 @@ using meet::readEntryRows;
 /// Every AtlD37 row in the order of `rsEntries` (Nommer, Tnom).
 inline std::vector<EntryRow> readEntryRows(const ReportData &data) { return readEntryRows(data.rsEntries()); }
 
-/// One athlete of `rsAthletes`, in its order.
-struct AthleteRow {
-    int Spanno = 0;
-    int Nommer = 0;
-    QString Naam, Van, SM;
-    double Oud = 0;
-    long long entryNumber() const { return athleteNumber(Spanno, Nommer); }
-};
+// The reports read an athlete's numbers as stored, a text's leading number and the age's fraction
+// kept; the team and running number cut to whole numbers.
+using meet::AthleteRow;
+inline int athleteTeam(const AthleteRow &a) { return int(a.SpanNo.value()); }
+inline long long entryNumberOf(const AthleteRow &a) { return athleteNumber(athleteTeam(a), int(a.Nommer.value())); }
+/// Every athlete of `rsAthletes`, in its order.
 std::vector<AthleteRow> readAthletes(const ReportData &data);
 
 /// The first definition and event type of each number, found without a search of the tables.

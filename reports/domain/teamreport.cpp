@@ -11,6 +11,7 @@
 #include "common/docs/table.h"
 #include "common/meet/teamlineorder.h"
 #include "reports/domain/numbertext.h"
+#include "reports/domain/ranking.h"
 #include "common/points/performancetext.h"
 #include "reports/domain/reportrun.h"
 
@@ -75,7 +76,7 @@ bool resultCells(const RowFilter &f, const meet::EntryRow &rs, bool field, TeamR
     return true;
 }
 
-const std::vector<TeamAthleteRow> kNoAthletes;
+const std::vector<meet::AthleteRow> kNoAthletes;
 const std::vector<meet::EntryRow> kNoEntries;
 
 } // namespace
@@ -92,10 +93,8 @@ TeamReportRows::TeamReportRows(const ReportData &data)
                                .orderedBy(db::col::Van)
                                .orderedBy(db::col::Naam)
                                .orderedBy(db::col::Oud));
-    for (athletes.moveFirst(); !athletes.eof(); athletes.moveNext())
-        m_athletes[int(db::numberOr(athletes.value(db::col::SpanNo), 0))].push_back(
-            {athletes.value(db::col::Nommer), athletes.value(db::col::Oud), athletes.text(db::col::Van),
-             athletes.text(db::col::Naam), athletes.text(db::col::Bnom), athletes.text(db::col::SM)});
+    for (meet::AthleteRow &athlete : meet::readAthleteRows(&athletes))
+        m_athletes[athleteTeam(athlete)].push_back(std::move(athlete));
     db::Recordset entries(*meeting, db::Query(db::table::AtlD37));
     for (meet::EntryRow &entry : meet::readEntryRows(&entries))
         if (!entry.Nommer.isBlank())
@@ -104,7 +103,7 @@ TeamReportRows::TeamReportRows(const ReportData &data)
         m_relays[int(relay.Nommer.value())].push_back(std::move(relay));
 }
 
-const std::vector<TeamAthleteRow> &TeamReportRows::athletes(int team) const
+const std::vector<meet::AthleteRow> &TeamReportRows::athletes(int team) const
 {
     const auto it = m_athletes.constFind(team);
     return it == m_athletes.constEnd() ? kNoAthletes : *it;
@@ -163,7 +162,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
                       o.teamDetails.iaafPoints};
     const auto describe = [&](const EventDefRow &d) { return shortName(data.eventType(d.Besk), l); };
 
-    for (const TeamAthleteRow &athlete : rows.athletes(team)) {
+    for (const meet::AthleteRow &athlete : rows.athletes(team)) {
         if ((sex == u'S' || sex == u'M') && athlete.SM != QString(sex))
             continue;
         TeamReportLine person;
@@ -171,9 +170,9 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         person[1] = athlete.Van;
         person[2] = athlete.Naam;
         person[3] = athlete.Bnom;
-        person[4] = genderAge(athlete.SM, db::numberOr(athlete.Oud, 0), l);
+        person[4] = genderAge(athlete.SM, athlete.Oud.value(), l);
 
-        for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, db::numberOr(athlete.Nommer, 0)))) {
+        for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, athlete.Nommer.value()))) {
             const double uvlak = entry.Uvlak.value();
             const double plek = entry.Plek.value();
             if (uvlak < double(LevelSemiFinal)) {

@@ -3,6 +3,7 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 
+#include "common/meet/athleterow.h"
 #include "common/meet/entryrow.h"
 
 #include <QHash>
@@ -40,22 +41,17 @@ private:
     std::vector<Item> m_items;
 };
 
-struct TeamAthleteRow {
-    QVariant Nommer, Oud;
-    QString Van, Naam, Bnom, SM;
-};
-
 /// The rows of the team report, read once per report: the athletes of each team by SM, Van,
 /// Naam, Oud; the entry rows of each entry number and the relay rows of each team in stored order.
 class TeamReportRows {
 public:
     explicit TeamReportRows(const ReportData &data);
-    const std::vector<TeamAthleteRow> &athletes(int team) const;
+    const std::vector<meet::AthleteRow> &athletes(int team) const;
     const std::vector<meet::EntryRow> &entries(double number) const;
     const std::vector<meet::EntryRow> &relays(int team) const;
 
 private:
-    QHash<int, std::vector<TeamAthleteRow>> m_athletes;
+    QHash<int, std::vector<meet::AthleteRow>> m_athletes;
     QHash<double, std::vector<meet::EntryRow>> m_entries;
     QHash<int, std::vector<meet::EntryRow>> m_relays;
 };

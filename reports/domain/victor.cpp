@@ -81,12 +81,12 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
     for (size_t a = 0; a < athletes.size(); ++a) {
         const AthleteRow &athlete = athletes[a];
         if (!o.allTeams) {
-            const auto pos = teamPosition.constFind(athlete.Spanno);
+            const auto pos = teamPosition.constFind(athleteTeam(athlete));
             if (pos == teamPosition.constEnd() || size_t(*pos) >= o.teams.size() || !o.teams[size_t(*pos)])
                 continue;
         }
         list.clear();
-        const auto range = byNumber.constFind(athlete.entryNumber());
+        const auto range = byNumber.constFind(entryNumberOf(athlete));
         if (range != byNumber.constEnd()) {
             for (size_t i = range->first; i < range->second; ++i) {
                 const EntryRow &r = entries[i];
@@ -149,7 +149,7 @@ std::vector<QStringList> victorLines(const ReportData &data, const std::vector<A
     const AthleteRow &athlete = athletes[size_t(score.athlete)];
     QString team;
     for (const TeamRow &t : readTeams(data))
-        if (t.Nommer == athlete.Spanno) {
+        if (t.Nommer == athleteTeam(athlete)) {
             team = t.Afkort;
             break;
         }

@@ -139,3 +139,18 @@ TEST_F(MultiEventTest, PrintsOnlyWhenAMultiEventRowIsListed)
     EXPECT_EQ(noneStarted, 0);
     EXPECT_FALSE(noneText.contains(u"Veelkamp"_qs));
 }
+
+// The reports read an athlete's stored numbers with a text's leading number, cut the team and running
+// number to whole ones and keep the age's fraction.
+TEST_F(ReportsTest, AthletesReadOddStoredNumbers)
+{
+    m_meeting->exec(u"DELETE FROM AtlD30"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (SpanNo, Nommer, Naam, Oud) VALUES "
+                    "(7.6, '3abc', 'A', 13.5), ('8x', 2.9, 'B', '12abc'), (NULL, 4, 'C', NULL)"_qs);
+    ReportData data;
+    load(data);
+    QStringList read;
+    for (const AthleteRow &a : readAthletes(data))
+        read << u"%1 %2 %3"_qs.arg(a.Naam).arg(entryNumberOf(a)).arg(a.Oud.value());
+    EXPECT_EQ(read, (QStringList{u"A 7003 13.5"_qs, u"B 8002 12"_qs, u"C 4 0"_qs}));
+}

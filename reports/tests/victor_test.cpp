@@ -59,7 +59,7 @@ protected:
     static double totalOf(const std::vector<VictorScore> &r, const std::vector<AthleteRow> &athletes, long long number)
     {
         for (const VictorScore &s : r)
-            if (athletes[size_t(s.athlete)].entryNumber() == number)
+            if (entryNumberOf(athletes[size_t(s.athlete)]) == number)
                 return s.total;
         return 0;
     }
@@ -125,7 +125,7 @@ TEST_F(VictorTest, CountsTheBestNAndRanksMenBeforeWomen)
     const auto &athletes = ranked.athletes;
     const auto &r = ranked.scores;
     ASSERT_EQ(r.size(), 3u);
-    EXPECT_EQ(athletes[size_t(r[0].athlete)].entryNumber(), m_jan); // 800 beats Piet's 600
+    EXPECT_EQ(entryNumberOf(athletes[size_t(r[0].athlete)]), m_jan); // 800 beats Piet's 600
     EXPECT_EQ(r[0].total, 800);
     EXPECT_EQ(r[1].total, 600);
     EXPECT_EQ(r[2].sex, u"M"_qs);

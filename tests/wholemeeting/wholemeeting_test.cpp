@@ -212,9 +212,9 @@ protected:
             a.Naam = QString::fromUtf16(t.name);
             a.Van = QString::fromUtf16(t.surname);
             a.SM = QString::fromLatin1(t.sm);
-            a.Oud = t.age;
-            a.SpanNo = m_alpha;
-            entries::AthleteRow row{entries::athleteCells(a, Af)};
+            a.Oud = db::StoredNumber(t.age);
+            a.SpanNo = db::StoredNumber(m_alpha);
+            entries::AthleteGridRow row{entries::athleteCells(a, Af)};
             row.cells[entries::ColRecord] = u"-1"_qs;
             row.cells[entries::ColRunning] =
                 QString::number(entries::nextRunningNumber(entries::loadTeamAthletes(db, m_alpha)));

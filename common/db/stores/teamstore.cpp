@@ -25,19 +25,6 @@ std::vector<SelectionAthlete> selectionAthletes(Database &meeting)
         });
 }
 
-bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take)
-{
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30 ORDER BY rowid"_qs,
-                 db::table::AtlD30);
-    bool any = false;
-    while (st.step()) {
-        any = true;
-        take({st.int64(0), st.int64(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-              st.value(5).toString(), st.int64(6)});
-    }
-    return any;
-}
-
 std::vector<long long> athleteTeams(Database &meeting)
 {
     return detail::rowsOf<long long>(meeting, u"SELECT Spanno FROM AtlD30"_qs, db::table::AtlD30, {},
@@ -105,14 +92,6 @@ QString teamAbbreviation(Database &meeting, long long team)
     return meeting
         .scalar(u"SELECT Afkort FROM AtlD20 WHERE Nommer = ? ORDER BY Naam COLLATE NOCASE, rowid LIMIT 1"_qs, {team})
         .toString();
-}
-
-void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take)
-{
-    Statement st(meeting, u"SELECT SpanNo, Nommer, Naam, Van, Bnom, SM, Oud FROM AtlD30"_qs, db::table::AtlD30);
-    while (st.step())
-        take({st.value(0), st.value(1), st.value(2).toString(), st.value(3).toString(), st.value(4).toString(),
-              st.value(5).toString(), st.value(6)});
 }
 
 AthleteNames::AthleteNames(Database &meeting)

@@ -4,7 +4,6 @@
 
 #include "common/db/database.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,15 +25,6 @@ struct SelectionAthlete {
 };
 /// The athletes by Span, SM, Van, Naam and Oud.
 std::vector<SelectionAthlete> selectionAthletes(Database &meeting);
-
-/// An athlete as a team list prints it.
-struct TeamListAthlete {
-    long long SpanNo = 0, Nommer = 0;
-    QString Van, Naam, Bnom, SM;
-    long long Oud = 0;
-};
-/// Hands every athlete to `take` in stored order; false when there is none.
-bool readTeamListAthletes(Database &meeting, const std::function<void(const TeamListAthlete &)> &take);
 
 /// The team number of every athlete, in stored order.
 std::vector<long long> athleteTeams(Database &meeting);
@@ -71,15 +61,6 @@ std::vector<SelectionTeam> selectionTeams(Database &meeting);
 std::vector<std::pair<QString, long long>> teamsByName(Database &meeting);
 /// The Afkort of the first team (by name) of that number; empty when there is none.
 QString teamAbbreviation(Database &meeting, long long team);
-
-/// An athlete's fields as stored, for the meeting program's athlete cache.
-struct StoredAthlete {
-    QVariant SpanNo, Nommer;
-    QString Naam, Van, Bnom, SM;
-    QVariant Oud;
-};
-/// Hands every athlete to `take` in stored order.
-void readStoredAthletes(Database &meeting, const std::function<void(const StoredAthlete &)> &take);
 
 struct Names {
     QString Naam, Van;
