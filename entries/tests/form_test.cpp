@@ -757,6 +757,12 @@ TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs, u"Span"_qs}),
               (QStringList{u"Jan|Smit|1002"_qs, u"Jan|Smit|1001"_qs}));
 
+    // Unlink follows the current row, reached by keys as by the mouse.
+    athletes->setCurrentDataRow(2, 0);
+    athletes->setFocus();
+    QTest::keyClick(athletes, Qt::Key_Up);
+    ASSERT_EQ(athletes->currentDataRow(), 1);
+    EXPECT_TRUE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled());
     clickCell(athletes, 1, 0);
     EXPECT_TRUE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled());
     {

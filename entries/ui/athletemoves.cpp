@@ -94,7 +94,7 @@ void EntriesForm::moveAthleteToOtherTeam()
         m_nextRunningNumber = std::max(m_nextRunningNumber, moved.running + 1);
     }
     m_athletes->setCurrentDataRow(r, 0);
-    selectAthleteRow(false);
+    selectAthleteRow();
 }
 
 QString EntriesForm::teamMoveCaption() const

@@ -63,9 +63,8 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     m_athletes->setTabKeyNavigation(false);
     connect(m_athletes, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (!m_filling && row > 0)
-            selectAthleteRow(false);
+            selectAthleteRow();
     });
-    connect(m_athletes, &QTableWidget::cellClicked, this, [this] { selectAthleteRow(true); });
     connect(m_athletes, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling)
             return;
@@ -85,7 +84,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
         // A changed gender or age changes the events offered.
         if (item->row() + 1 == m_athletes->currentDataRow()
             && (item->column() == ColGender || item->column() == ColAge))
-            selectAthleteRow(false);
+            selectAthleteRow();
     });
     // The gender list shows what each letter means and checks the letter against the age.
     m_athletes->setColumnCombo(ColGender, {});
@@ -356,7 +355,7 @@ void EntriesForm::fillTeamAthletesGrid()
     m_currentAthleteNo = athleteNumber(m_currentTeam, athletes.front().running());
 }
 
-void EntriesForm::selectAthleteRow(bool clicked)
+void EntriesForm::selectAthleteRow()
 {
     const int r = m_athletes->currentDataRow();
     if (r < 1)
@@ -366,8 +365,7 @@ void EntriesForm::selectAthleteRow(bool clicked)
     m_currentAthleteGender = genderCodeOfLetter(m_currentAthleteLetter, language());
     m_currentAthleteAge = entryAgeGroup(leadingInt(row.cell(ColAge)));
     m_currentAthleteNo = athleteNumber(m_currentTeam, row.running());
-    if (clicked)
-        m_unlink->setEnabled(row.cell(ColSurname).endsWith(u'*') && row.rowId() > 0);
+    m_unlink->setEnabled(row.cell(ColSurname).endsWith(u'*') && row.rowId() > 0);
     // A click on the athlete already shown keeps the ticks not saved yet.
     if (entriesKey() != m_athleteEntriesKey)
         fillAthleteEntries();
@@ -488,7 +486,7 @@ void EntriesForm::sortAthletes()
     m_athletes->sortRows(keys);
     m_filling = false;
     m_athletes->setCurrentDataRow(1, 0);
-    selectAthleteRow(false);
+    selectAthleteRow();
 }
 
 bool EntriesForm::onSaveAthlete()
@@ -559,7 +557,7 @@ void EntriesForm::afterAthleteSaved(int r, const AthleteGridRow &row, const Save
         }
     });
     m_athleteEntriesKey.clear();
-    selectAthleteRow(false);
+    selectAthleteRow();
     QSet<int> events;
     guarded([&] {
         for (const EntryRow &e :

@@ -115,7 +115,7 @@ private:
 
     // Athletes (Atlete tab)
     void fillTeamAthletesGrid();
-    void selectAthleteRow(bool clicked);
+    void selectAthleteRow();
     void newAthleteRow();
     void sortAthletes();
     bool onSaveAthlete();
