@@ -80,6 +80,23 @@ protected:
             u"SELECT Nommer FROM AtlD37 WHERE Tnom = %1 AND Uvlak = %2 ORDER BY Nommer"_qs.arg(event).arg(level));
     }
 
+    /// ZAV3 started from the launcher, every item of its draw tab marked and drawn in one batch; the
+    /// batch must ask nothing. Null when ZAV3 did not start.
+    entries::EntriesForm *drawEveryItemInOneBatch()
+    {
+        auto *form = start<entries::EntriesForm>(3);
+        if (!form)
+            return nullptr;
+        child<QTabWidget>(form, u"tabVoor"_qs)->setCurrentWidget(form->drawTab());
+        settle();
+        test::MessageAnswers answers;
+        QTest::mouseClick(child<QPushButton>(form->drawTab(), u"cmdMerk"_qs), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(form->drawTab(), u"cmdAloot"_qs), Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+        return form;
+    }
+
     /// Opens item `number` in the meeting program, types a time for every row, places and stores it.
     void capture(meeting::MeetingForm *form, int number)
     {
@@ -120,16 +137,9 @@ TEST_F(MeetingDayDraws, CompetitionsOfTheirOwnKeepTheirEntrantsAndARelayThatFits
     const QStringList final100 = athletesAt(m_100m, 0), final400 = athletesAt(m_400m, 0);
     {
         SCOPED_TRACE("batch draw");
-        auto *form = start<entries::EntriesForm>(3);
+        auto *form = drawEveryItemInOneBatch();
         ASSERT_TRUE(form);
-        child<QTabWidget>(form, u"tabVoor"_qs)->setCurrentWidget(form->drawTab());
-        settle();
         entries::DrawTab *tab = form->drawTab();
-        test::MessageAnswers answers;
-        QTest::mouseClick(child<QPushButton>(tab, u"cmdMerk"_qs), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(tab, u"cmdAloot"_qs), Qt::LeftButton);
-        settle();
-        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
         // Every competition drawn from its own entrants into one heat each, no row moved to another level.
         using Levels = std::map<int, QString>;
         EXPECT_EQ(levels(u"AtlD37"_qs, m_100m), (Levels{{0, u"8|1|8|0"_qs}, {5, u"4|1|4|0"_qs}}));
@@ -223,16 +233,7 @@ TEST_F(MeetingDayBCompetition, AthletesOfTheFinalAreEnteredForItInTheMeetingProg
     }
     {
         SCOPED_TRACE("batch draw");
-        auto *form = start<entries::EntriesForm>(3);
-        ASSERT_TRUE(form);
-        child<QTabWidget>(form, u"tabVoor"_qs)->setCurrentWidget(form->drawTab());
-        settle();
-        entries::DrawTab *tab = form->drawTab();
-        test::MessageAnswers answers;
-        QTest::mouseClick(child<QPushButton>(tab, u"cmdMerk"_qs), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>(tab, u"cmdAloot"_qs), Qt::LeftButton);
-        settle();
-        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u" / "_qs).toStdString();
+        ASSERT_TRUE(drawEveryItemInOneBatch());
         using Levels = std::map<int, QString>;
         EXPECT_EQ(levels(u"AtlD37"_qs, m_100m), (Levels{{0, u"8|1|8|0"_qs}, {5, u"3|1|3|0"_qs}}));
         EXPECT_EQ(athletesAt(m_100m, 5), (QStringList{u"1001"_qs, u"1002"_qs, u"4001"_qs}));
