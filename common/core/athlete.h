@@ -28,10 +28,11 @@ inline int runningOfAthlete(int nommer) { return runningOfAthlete(static_cast<lo
 /// and what is left of it after the team's thousands.
 inline double teamOfAthlete(double nommer) { return std::floor(nommer / kAthletesPerTeam); }
 inline double runningOfAthlete(double nommer) { return nommer - kAthletesPerTeam * teamOfAthlete(nommer); }
-/// The athlete number an entry's stored Nommer names: none for a number with a fraction, which names no athlete.
+/// The athlete number an entry's stored Nommer names: none for a number with a fraction (or no finite
+/// number), which names no athlete.
 inline std::optional<long long> athleteNumberOfEntry(double nommer)
 {
-    return nommer == std::floor(nommer) ? std::optional((long long)nommer) : std::nullopt;
+    return std::isfinite(nommer) && nommer == std::floor(nommer) ? std::optional((long long)nommer) : std::nullopt;
 }
 /// The entry number of an athlete whose running number is read as a stored number, fraction and all.
 inline double storedAthleteNumber(double team, double running) { return team * kAthletesPerTeam + running; }

@@ -5,6 +5,8 @@
 #include "common/core/language.h"
 #include "common/core/levels.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace dovrin;
@@ -22,6 +24,10 @@ TEST(Core, AthleteNumbers)
     EXPECT_EQ(runningOfAthlete(12007.5), 7.5);
     EXPECT_EQ(teamOfAthlete(-1000.5), -2.0);
     EXPECT_EQ(runningOfAthlete(-5.0), 995.0);
+    // An entry names an athlete only by a whole, finite number.
+    EXPECT_EQ(athleteNumberOfEntry(12007.0), 12007);
+    for (double odd : {12007.5, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(athleteNumberOfEntry(odd), std::nullopt) << odd;
 }
 
 TEST(Core, AgeCodes)
