@@ -8,6 +8,7 @@
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -528,6 +529,59 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
     }
     ASSERT_LT(athletes + 1, order.size());
     EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
+}
+
+// The reports program, page by page by keys: Ctrl+number, "Stel", "Vertoon", Escape on the
+// preview. The run hides the page meanwhile and the return reloads the form: the focus comes back
+// to where it was, never to the language button that one Space would press.
+TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = openForm(programNamed("ZAV5"), language);
+        auto *reports = dynamic_cast<reports::ReportsForm *>(form.get());
+        ASSERT_NE(reports, nullptr);
+        ui::PreviewForm &preview = reports->program().framePreview();
+        // The meeting is read once the window has painted.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return test::child<QAbstractButton>(form.get(), u"cmdVertoon(0)"_qs)->isEnabled(); }, 5000));
+        const bool af = language == Language::Afrikaans;
+        QStringList problems;
+        // Spanne, Punte, Ontleed, Medaljes, Veelkamp, Herdruk.
+        for (int tab = 1; tab <= 6 && reports->isVisible(); ++tab) {
+            const QString at = (af ? u"af Ctrl+"_qs : u"en Ctrl+"_qs) + QString::number(tab + 1);
+            QApplication::setActiveWindow(form.get());
+            test::settle();
+            press(Qt::Key_1 + tab, Qt::ControlModifier);
+            // A mnemonic presses its button without moving the focus: the focus was here.
+            QWidget *was = QApplication::focusWidget();
+            // A mnemonic clicks once its press has been shown.
+            press(Qt::Key_S, Qt::AltModifier);
+            (void)QTest::qWaitFor(
+                [&] { return !test::child<QAbstractButton>(form.get(), u"cmdStel(%1)"_qs.arg(tab - 1))->isDown(); });
+            press(af ? Qt::Key_V : Qt::Key_D, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return preview.isVisible(); }, 1000);
+            if (!preview.isVisible()) {
+                problems << at + u": no preview"_qs;
+                continue;
+            }
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            test::settle();
+            // The offscreen platform leaves no window active once the preview hides; a desktop
+            // activates the form again, which reloads it.
+            QApplication::setActiveWindow(form.get());
+            (void)QTest::qWaitFor([&] { return !preview.isVisible() && QApplication::focusWidget(); }, 1000);
+            test::settle();
+            QWidget *focus = QApplication::focusWidget();
+            if (!was || focus != was)
+                problems << at + u": the focus was on "_qs + (was ? nameOf(was) : u"nothing"_qs) + u", now on "_qs
+                        + (focus ? nameOf(focus) : u"nothing"_qs);
+            // One Space now never switches the form's language.
+            press(Qt::Key_Space);
+            if (!reports->isVisible() || reports->language() != language)
+                problems << at + u": Space after the return switched the language"_qs;
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
 }
 
 // The entries, meeting and reports programs read the meeting once their window has painted, their
