@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <optional>
@@ -488,6 +489,71 @@ TEST_F(FormTest, TheLanguageButtonShowsTheMegaPagesCaptionsInTheOtherLanguage)
         ReportsForm *back = press(other);
         ASSERT_EQ(back, form.get());
         EXPECT_EQ(mega(back), first == Language::Afrikaans ? afrikaans : english);
+    }
+}
+
+// The Mega grids and the Mega papers head their columns in the form's own words.
+TEST_F(FormTest, MegaHeadingsSpeakTheFormsLanguage)
+{
+    const auto headings = [](QTableWidget *grid) {
+        QStringList out;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            out << grid->horizontalHeaderItem(c)->text();
+        return out;
+    };
+    const struct {
+        Language language;
+        QStringList teams, scores;
+        QString summary, teamPage;
+    } cases[] = {
+        {Language::Afrikaans,
+         {u"Span"_qs, QString(), u"Nommer"_qs, u"Punte"_qs, u"Afkort"_qs},
+         {u"Span"_qs, u"Groep"_qs, u"Tabel"_qs, u"Prestasie"_qs, u"Besk"_qs, u"Item"_qs, QString(), u"Averw"_qs},
+         u"Plek | Span | Afkort | Punt"_qs,
+         u"Atleet | Item | Groep | Prestasie | Punt"_qs},
+        {Language::English,
+         {u"Team"_qs, QString(), u"Number"_qs, u"Points"_qs, u"Abr"_qs},
+         {u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs, u"Event"_qs, QString(), u"Position"_qs},
+         u"Place | Team | Abr | Points"_qs,
+         u"Athlete | Event | Group | Result | Points"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.language));
+        auto form = open(c.language);
+        EXPECT_EQ(headings(find<QTableWidget>(form.get(), u"flxSpan"_qs)), c.teams);
+        EXPECT_EQ(headings(find<QTableWidget>(form.get(), u"flxGen"_qs)), c.scores);
+        find<QPushButton>(form.get(), u"cmdVol"_qs)->click();
+        const QString text = form->program().framePreview().printControl().document()->dump();
+        EXPECT_TRUE(text.contains(c.summary)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.teamPage)) << text.toStdString();
+        form->program().framePreview().hide();
+    }
+}
+
+/// The spellings of `words` (matched without regard to case) in the captions of a form's buttons and labels.
+QSet<QString> spellingsOf(QWidget *form, const QString &words)
+{
+    QSet<QString> out;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        for (qsizetype at = text.indexOf(words, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(words, at + 1, Qt::CaseInsensitive))
+            out.insert(text.mid(at, words.size()));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    return out;
+}
+
+TEST_F(FormTest, AllEventsIsSpeltOneWayOnEachForm)
+{
+    for (auto [l, words] :
+         {std::pair{Language::Afrikaans, u"alle items"_qs}, std::pair{Language::English, u"all events"_qs}}) {
+        auto form = open(l);
+        const QSet<QString> spellings = spellingsOf(form.get(), words);
+        EXPECT_EQ(spellings.size(), 1u) << QStringList(spellings.begin(), spellings.end()).join(u", "_qs).toStdString();
     }
 }
 
