@@ -546,6 +546,17 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
             [&] { return test::child<QAbstractButton>(form.get(), u"cmdVertoon(0)"_qs)->isEnabled(); }, 5000));
         const bool af = language == Language::Afrikaans;
         QStringList problems;
+        // Escape on the preview; the focus the form has once it is active again.
+        const auto escapeFromPreview = [&] {
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            test::settle();
+            // The offscreen platform leaves no window active once the preview hides; a desktop
+            // activates the form again, which reloads it.
+            QApplication::setActiveWindow(form.get());
+            (void)QTest::qWaitFor([&] { return !preview.isVisible() && QApplication::focusWidget(); }, 1000);
+            test::settle();
+            return QApplication::focusWidget();
+        };
         // Spanne, Punte, Ontleed, Medaljes, Veelkamp, Herdruk.
         for (int tab = 1; tab <= 6 && reports->isVisible(); ++tab) {
             const QString at = (af ? u"af Ctrl+"_qs : u"en Ctrl+"_qs) + QString::number(tab + 1);
@@ -564,14 +575,7 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
                 problems << at + u": no preview"_qs;
                 continue;
             }
-            QTest::keyClick(&preview, Qt::Key_Escape);
-            test::settle();
-            // The offscreen platform leaves no window active once the preview hides; a desktop
-            // activates the form again, which reloads it.
-            QApplication::setActiveWindow(form.get());
-            (void)QTest::qWaitFor([&] { return !preview.isVisible() && QApplication::focusWidget(); }, 1000);
-            test::settle();
-            QWidget *focus = QApplication::focusWidget();
+            QWidget *focus = escapeFromPreview();
             if (!was || focus != was)
                 problems << at + u": the focus was on "_qs + (was ? nameOf(was) : u"nothing"_qs) + u", now on "_qs
                         + (focus ? nameOf(focus) : u"nothing"_qs);
@@ -579,6 +583,21 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
             press(Qt::Key_Space);
             if (!reports->isVisible() || reports->language() != language)
                 problems << at + u": Space after the return switched the language"_qs;
+        }
+        // The Mega summary: the reload puts the page back on its group editor, so the focus goes to
+        // the button that opens the report frame again.
+        auto *tabs = form->findChild<QTabWidget *>(u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        test::settle();
+        auto *report = test::child<QAbstractButton>(form.get(), u"cmdVerslag"_qs);
+        report->click();
+        test::child<QAbstractButton>(form.get(), u"cmdMOpsom"_qs)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        if (preview.isVisible()) {
+            if (QWidget *focus = escapeFromPreview(); focus != report)
+                problems << u"Mega summary: the focus is on "_qs + (focus ? nameOf(focus) : u"nothing"_qs);
+        } else {
+            problems << u"Mega summary: no preview"_qs;
         }
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     }
