@@ -384,10 +384,7 @@ void CaptureSession::loadItemForCapture(int row)
 
 void CaptureSession::showFramesOfItem(const ItemDefinition *def)
 {
-    const QString shortA = def ? def->KortA : QString();
-    const QString shortE = def ? def->KortE : QString();
-    m_frames.windColumn =
-        mayHaveWind(eventKind(itemType)) && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
+    m_frames.windColumn = def && takesAthleteWind(eventKind(itemType), def->names());
     m_frames.timing = hasHandTimeColumn(eventKind(itemType));
     m_frames.heatWind = m_frames.timing && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
 }
@@ -670,7 +667,7 @@ void CaptureSession::sortForPlacing()
     // In a horizontal jump or a throw, equal best marks are decided by the next-best attempts.
     const ItemDefinition *d = currentDefinition();
     AttemptMarks attempts;
-    if (field && !(d && isVerticalJump(*d)) && hasEqualPerformances(entrants))
+    if (field && !(d && isVerticalJump(eventKind(itemType), d->names())) && hasEqualPerformances(entrants))
         attempts = attemptMarks();
     undecidedTies = meeting::sortForPlacing(entrants, field, attempts);
 }

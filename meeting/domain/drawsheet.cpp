@@ -73,6 +73,9 @@ public:
         m_card.resultArea = options.resultArea;
         m_card.certify = options.certify;
         m_card.fontSize = options.fontSize;
+        const ItemDefinition *def = session.currentDefinition();
+        const ItemListRow *item = session.currentItem();
+        m_names = def ? def->names() : EventNames::of(item ? itemText(*item) : QString(), {});
         for (const DrawSlot &slot : next.draw)
             m_entrants.push_back(
                 {slot.firstName, slot.surname, slot.team, slot.vest, slot.heat.value_or(0), slot.lane.value_or(0)});
@@ -85,12 +88,11 @@ public:
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
         const EventKind kind = eventKind(m_next.cardItemType);
-        const QString name = itemText(*item);
         enum { Track, Relay, Vertical, Field } card = Track;
         if (isRelayKind(kind))
             card = Relay;
         else if (isFieldKind(kind))
-            card = isVerticalJumpCard(kind, name, m_o.language) ? Vertical : Field;
+            card = isVerticalJump(kind, m_names) ? Vertical : Field;
         if (card == Track || card == Relay)
             m_title = t(u"BAANLOTING", u"LANE DRAW");
         for (int heat = 1; heat <= m_next.nextHeatCount; ++heat) {
@@ -307,7 +309,7 @@ private:
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_printer, m_card);
-        if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
+        if (m_o.wind && takesAthleteWind(eventKind(m_next.cardItemType), m_names)) {
 
             m_printer.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
@@ -327,6 +329,7 @@ private:
     docs::PrintControl &m_printer;
     const CaptureSession &m_s;
     const NextRound &m_next;
+    EventNames m_names; ///< the event's names, which tell its card and its wind gauge
     const DrawSheetOptions &m_o;
     cards::CardOptions m_card;
     std::vector<cards::CardEntrant> m_entrants;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "common/db/database.h"
 #include "common/db/error.h"
@@ -58,6 +59,7 @@ struct ItemDefinition {
     points::TvwCalc curve;
     QString Naam, Jaar; ///< holder and year of the last set with a record
     bool official = true;
+    EventNames names() const { return {Afr, Eng, KortA, KortE}; }
 };
 
 /// An active record set and the loaded item's record in it.

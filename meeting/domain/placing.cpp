@@ -13,15 +13,6 @@ double placePointsOf(const MeetData &data, int place)
     return place >= 1 && place <= data.settings.Aantplk && place <= 20 ? data.PlacePoints[size_t(place)] : 0.0;
 }
 
-bool isVerticalJump(const ItemDefinition &d)
-{
-    for (const QString &name : {d.Afr, d.Eng})
-        for (const char16_t *word : {u"Hoog", u"High", u"Paal", u"Pole"})
-            if (name.trimmed().startsWith(QString::fromUtf16(word), Qt::CaseInsensitive))
-                return true;
-    return false;
-}
-
 bool hasEqualPerformances(const std::vector<Entrant> &rows)
 {
     QSet<double> seen;

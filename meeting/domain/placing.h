@@ -18,8 +18,6 @@ using AttemptMarks = QHash<long long, std::vector<double>>;
 /// (AtlD00.Aantplk, at most 20), 0 for any other.
 double placePointsOf(const MeetData &data, int place);
 
-/// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
-bool isVerticalJump(const ItemDefinition &d);
 /// Whether two rows hold the same valid performance.
 bool hasEqualPerformances(const std::vector<Entrant> &rows);
 

@@ -105,12 +105,11 @@ const FormColumn FormColumns[kFormColumns] = {
 
 } // namespace
 
-ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const meet::MeetSettings &s, Language l)
+ResultTableLayout resultTableLayout(int itemType, const EventNames &names, const meet::MeetSettings &s, Language l)
 {
     const bool relay = isRelayKind(eventKind(itemType));
     const bool numbers = s.Nommers.trimmed() != u"N";
-    const bool wind = !relay && mayHaveWind(eventKind(itemType))
-        && shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
+    const bool wind = !relay && takesAthleteWind(eventKind(itemType), names);
     const bool points = s.TabPnt.trimmed() == u"P";
     const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
     const bool asa = tabel == 1 || tabel == 3;
@@ -261,8 +260,7 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     printer.text(u"\n"_qs);
     writeHeading(printer, session, *item, *def, l);
 
-    const ResultTableLayout layout =
-        resultTableLayout(session.itemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
+    const ResultTableLayout layout = resultTableLayout(session.itemType, def->names(), session.data.settings, l);
     docs::Table table(docs::Table::parseFormat(layout.format));
     table.addRow(layout.headings);
     table.setHeaderRows(1);

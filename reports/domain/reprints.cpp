@@ -404,6 +404,7 @@ struct Reprint {
     std::vector<ProgrammeItem> items;
     int PageLineCount = 0;
     int CurEventType = 0;
+    EventNames eventNames; ///< the type's names, which tell a high jump from a long jump
     QString sexCaption, eventHeading, roundCaption, eventName;
     int HeatCount = 0;
     const EventDefRow *definition = nullptr;
@@ -421,6 +422,7 @@ struct Reprint {
         definition = &d;
         const meet::EventType *type = ctx.data.eventType(d.Besk);
         CurEventType = d.Tipe;
+        eventNames = d.present && type ? type->names() : EventNames{};
         roundCaption = reports::roundCaption(item.UFvlak, lang());
         rows = index.collect(item, CurEventType);
         if (rows.empty())
@@ -512,7 +514,7 @@ struct Reprint {
                            s.TabPnt == u"P"_qs,
                            o().reprints.asaPoints,
                            o().reprints.iaafPoints,
-                           mayHaveWind(eventKind(CurEventType)),
+                           takesAthleteWind(eventKind(CurEventType), eventNames),
                            HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
