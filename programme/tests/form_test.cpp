@@ -457,8 +457,8 @@ TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
         at = QApplication::focusWidget();
         QTest::keyClick(at, Qt::Key_Escape);
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum"))
-            << "the focus is back on the button that opened it";
+        EXPECT_EQ(form->focusWidget(), find<ui::Grid>(*form, "flxProg"))
+            << "the focus is back in the grid the renumbering shows in";
     }
 }
 
@@ -683,5 +683,31 @@ TEST(ProgrammeQuestions, DroppingUnsavedChangesIsAskedUnderTheProgrammesTitle)
         test::MessageAnswers answers({QMessageBox::No});
         EXPECT_FALSE(pages::askDropChanges(nullptr, l));
         EXPECT_EQ(answers.titles, QStringList{title});
+    }
+}
+
+TEST_F(FormTest, TheRecordsReportBeforeAnySetIsShownSaysSoAndWritesNothing)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1)
+        .recordSet(1, u"Skool"_qs, u"S"_qs)
+        .record(1, 1, 12.5, u"Jan"_qs)
+        .commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
+        click(*form, "cmdPView"); // the programme first, as an official does
+        ASSERT_TRUE(form->preview()->isVisible());
+        form->preview()->hide();
+        find<QRadioButton>(*form, "optDPR1")->setChecked(true);
+        MessageAnswers ok;
+        click(*form, "cmdPView");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(l == Language::Afrikaans ? u"Geen rekordstel word vertoon nie."_qs
+                                                                    : u"No record set is shown."_qs))
+            << ok.texts[0].toStdString();
+        EXPECT_FALSE(form->preview()->isVisible()) << "the programme is not shown as the records report";
+        EXPECT_FALSE(QFile::exists(form->data().folderPaths().documentPath(u"Rekords"_qs)));
     }
 }
