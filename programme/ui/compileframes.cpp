@@ -318,9 +318,10 @@ void CompileTab::deleteEvent()
     m_deletedRow = m_grid->currentDataRow();
     if (m_deletedRow < 1)
         return;
-    const QString event = m_grid->textMatrix(m_deletedRow, ColNo) + m_grid->textMatrix(m_deletedRow, ColSub);
+    const QString event =
+        m_grid->textMatrix(m_deletedRow, ColNo).trimmed() + m_grid->textMatrix(m_deletedRow, ColSub).trimmed();
     if (!ui::askYesNo(this, language(),
-                      t(u"Is jy seker dat item nommer ", u"Are you sure that event number ") + event
+                      t(u"Is u seker dat item nommer ", u"Are you sure that event number ") + event
                           + t(u" geskraap moet word?", u" must be deleted?"),
                       t(u" Skraap Item ", u" Delete Event "), false))
         return;
