@@ -725,7 +725,7 @@ TEST_F(FormTest, ExchangeRecordsAndDeleteTextsSpeakTheFormsLanguage)
         // The labels of the workbook lists, the grid's name and headings.
         const std::pair<const char *, QString> labels[] = {{"drvRug", af ? u"S&kyf:"_qs : u"Dri&ve:"_qs},
                                                            {"dirRug", af ? u"&Gids:"_qs : u"Fo&lder:"_qs},
-                                                           {"filRug", af ? u"&Werkboeke:"_qs : u"Wor&kbooks:"_qs}};
+                                                           {"filRug", af ? u"Sig&blaaie:"_qs : u"Wor&kbooks:"_qs}};
         for (const auto &[input, caption] : labels) {
             QLabel *label = nullptr;
             for (QLabel *candidate : form->findChildren<QLabel *>())
@@ -735,7 +735,7 @@ TEST_F(FormTest, ExchangeRecordsAndDeleteTextsSpeakTheFormsLanguage)
             EXPECT_EQ(label->text(), caption) << input;
         }
         auto *exchange = find<ui::Grid>(*form, "flxBeide");
-        EXPECT_EQ(exchange->accessibleName(), af ? u"Uitruilrooster"_qs : u"Exchange grid"_qs);
+        EXPECT_EQ(exchange->accessibleName(), af ? u"Invoer/Uitvoer items"_qs : u"Exchange grid"_qs);
         EXPECT_EQ(exchange->horizontalHeaderItem(2)->text(), af ? u"Tyd"_qs : u"Time"_qs);
         EXPECT_EQ(exchange->horizontalHeaderItem(12)->text(), af ? u"Span"_qs : u"Team"_qs);
         {

@@ -173,9 +173,9 @@ void ExchangeTab::retranslate()
             {m_exportLabel, u"Uitvoer da&ta:", u"Export da&ta:"},
             {m_driveLabel, u"S&kyf:", u"Dri&ve:"},
             {m_foldersLabel, u"&Gids:", u"Fo&lder:"},
-            {m_filesLabel, u"&Werkboeke:", u"Wor&kbooks:"},
+            {m_filesLabel, u"Sig&blaaie:", u"Wor&kbooks:"},
         });
-    m_grid->setAccessibleName(t(u"Uitruilrooster", u"Exchange grid"));
+    m_grid->setAccessibleName(t(u"Invoer/Uitvoer items", u"Exchange grid"));
     QStringList headings;
     for (const ExchangeColumn &c : kColumns)
         headings << t(c.af, c.en);
