@@ -209,7 +209,60 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(again->placeGrid()->rowCount(), 0);
     EXPECT_TRUE(state->file->places().isEmpty());
     EXPECT_EQ(again->savedLabel()->text(), u"0");
-    EXPECT_EQ(again->printTo()->text(), u"11");
+    EXPECT_EQ(again->printTo()->text(), u"0");
+}
+
+TEST_F(RaceFormTest, TheTimesListRangeFollowsThePlacesInSoNoPlaceIsLeftOffEveryList)
+{
+    auto form = open();
+    const auto printed = [&] {
+        form->printTimesList();
+        const QString text = form->preview()->document()->pageText(0);
+        form->preview()->close();
+        return text;
+    };
+    startAndCapture(*form, {"10:12:01", "10:12:02", "10:12:03", "10:12:04", "10:12:05"});
+    form->savePlaces();
+    startAndCapture(*form, {"10:12:06", "10:12:07", "10:12:08"});
+    form->savePlaces();
+    form->deleteLastPlace();
+    form->deleteLastPlace();
+    form->savePlaces();
+    EXPECT_EQ(form->printFrom()->text(), u"1");
+    EXPECT_EQ(form->printTo()->text(), u"6");
+    QString text = printed();
+    EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf  1 tot  6"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"6 | 00:12:06"_qs)) << text.toStdString();
+    EXPECT_EQ(form->printFrom()->text(), u"7");
+    EXPECT_EQ(form->printTo()->text(), u"6");
+
+    // Places 7 to 16 in one group: the next list starts at 7.
+    form->groupInCount()->setText(u"10"_qs);
+    form->groupIn();
+    EXPECT_EQ(form->printFrom()->text(), u"7");
+    EXPECT_EQ(form->printTo()->text(), u"16");
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Vanaf  7 tot  16"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Pos | Tyd\n7 | "_qs)) << text.toStdString();
+    EXPECT_EQ(form->printFrom()->text(), u"17");
+
+    // Places printed, taken back and taken again are listed again.
+    for (int i = 0; i < 3; ++i)
+        form->deleteLastPlace();
+    EXPECT_EQ(form->printFrom()->text(), u"14");
+    EXPECT_EQ(form->printTo()->text(), u"13");
+    at("10:13:00", *form);
+    form->registerPlace();
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Pos | Tyd\n14 | 00:13:00"_qs)) << text.toStdString();
+
+    // A typed range beyond the places starts the next list after the last place listed.
+    form->printFrom()->setText(u"10"_qs);
+    form->printTo()->setText(u"99"_qs);
+    Q_EMIT form->printTo()->textEdited(u"99"_qs);
+    printed();
+    EXPECT_EQ(form->printFrom()->text(), u"15");
+    EXPECT_EQ(form->printTo()->text(), u"14");
 }
 
 TEST_F(RaceFormTest, SaveRewritesStoredPlacesFromTheLowestChangedRowAndKeepsTheirLinks)
@@ -311,7 +364,7 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
         const char *typed;
         int groups;
         double groepe;
-    } cases[] = {{"5", 3, 5}, {"0", 0, 0}};
+    } cases[] = {{"5", 3, 3}, {"0", 0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         form->groupGrid()->setRowCount(3);
@@ -335,12 +388,20 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
         EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"0"_qs});
     }
 
-    emit form->groupCount()->textEdited(u"abc"_qs);
+    form->groupCount()->setText(u"abc"_qs);
+    {
+        test::MessageAnswers refused;
+        emit form->groupCount()->editingFinished();
+        EXPECT_EQ(refused.texts.size(), 1);
+    }
     EXPECT_EQ(form->groupGrid()->rowCount(), 3) << "a count that is no number leaves the typed groups";
-    emit form->groupCount()->textEdited(u"1"_qs);
+    form->groupCount()->setText(u"1"_qs);
+    emit form->groupCount()->editingFinished();
     EXPECT_EQ(form->groupGrid()->rowCount(), 1);
     form->groupCount()->setText(u"21"_qs);
-    emit form->groupCount()->textEdited(u"21"_qs);
+    emit form->groupCount()->editingFinished();
+    for (int r = 0; r < 21; ++r)
+        form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
     test::MessageAnswers ok({QMessageBox::Ok});
     form->saveSetup();
     EXPECT_EQ(state->file->groups().size(), 21);
@@ -366,7 +427,9 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     // Beyond the clocks: one box says what was saved and which groups cannot start.
     form->switchLanguage();
     form->groupCount()->setText(u"21"_qs);
-    emit form->groupCount()->textEdited(u"21"_qs);
+    emit form->groupCount()->editingFinished();
+    for (int r = 0; r < 21; ++r)
+        form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
     test::MessageAnswers ok;
     save->click();
     ASSERT_EQ(ok.texts.size(), 1);

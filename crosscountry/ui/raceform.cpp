@@ -181,9 +181,8 @@ void RaceForm::load()
         appendRow(m_placeGrid, {num(p.plek), p.tyd, p.opm, num(p.secs)});
     s.savedUpTo = int(places.size());
     m_placesChangedFrom = kNoChange;
-    m_printTo = s.savedUpTo;
     m_printFromBox->setText(u"1"_qs);
-    m_printToBox->setText(num(m_printTo));
+    m_rangeFollows = -1;
     showCounters();
 
     // A stored start sets its slot running again; a row naming no slot is skipped.

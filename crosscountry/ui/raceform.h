@@ -172,6 +172,8 @@ private:
     ui::UnsavedWork *gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
                               const char16_t *af, const char16_t *en);
     void relabelGroups();
+    /// Says that team row `row` lacks its name (or abbreviation) and puts the cursor on that cell.
+    void refuseTeamRow(int row, bool noName);
     /// Says in a message what a save wrote: `count` rows, with the file's name for %2.
     void tellSaved(int count, BiText one, BiText many, BiText none);
     void showLanguageParts();
@@ -192,6 +194,7 @@ private:
     QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
+    int m_rangeFollows = -1; ///< the places in when the times list range last followed them
     // Lowest place row changed since the last Save (a remark, a place taken back); kNoChange when none.
     static constexpr int kNoChange = std::numeric_limits<int>::max();
     int m_placesChangedFrom = kNoChange;

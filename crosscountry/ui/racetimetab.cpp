@@ -221,8 +221,17 @@ void RaceForm::printTimesList()
 
 void RaceForm::showCounters()
 {
+    const int in = m_placeGrid->rowCount();
     m_savedLabel->setText(QString::number(m_state->savedUpTo));
-    m_inLabel->setText(QString::number(m_placeGrid->rowCount()));
+    m_inLabel->setText(QString::number(in));
+    if (in == m_rangeFollows)
+        return;
+    // "Tot" follows the places in; places taken back and taken again are listed again.
+    m_rangeFollows = in;
+    m_printTo = in;
+    m_printToBox->setText(num(in));
+    if (leadingNumber(m_printFromBox->text()) > in + 1)
+        m_printFromBox->setText(num(in + 1));
 }
 
 void RaceForm::tickClocks()
@@ -324,8 +333,6 @@ void RaceForm::registerPlace()
     m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1,
                                 0); // the place just taken is the row a screen reader reads
     m_placeGrid->scrollToBottom();
-    m_printTo += 1;
-    m_printToBox->setText(num(m_printTo));
     showCounters();
 }
 
@@ -340,8 +347,6 @@ void RaceForm::groupIn()
     if (m_placeGrid->rowCount() > 0)
         m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1, 0);
     m_placeGrid->scrollToBottom();
-    m_printTo += k;
-    m_printToBox->setText(num(m_printTo));
     showCounters();
 }
 
