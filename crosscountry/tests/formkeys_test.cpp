@@ -254,9 +254,9 @@ TEST_F(RaceKeysTest, SpaceOpensATeamCellOnItsTextAndATeamWithoutNameOrAbbreviati
         press(Qt::Key_Return);
         EXPECT_EQ(cell(teams, 0, 0), u"Bellville"_qs);
         EXPECT_EQ(cell(teams, 0, 1), u"BEL"_qs);
-        // Space typed on after the text stands behind it.
+        // What is typed after Space stands behind the text.
         press(Qt::Key_Space);
-        QTest::keyClicks(focus(), u"X"_qs);
+        QTest::keyClicks(focus(), u" X"_qs);
         press(Qt::Key_Return);
         EXPECT_EQ(cell(teams, 0, 1), u"BEL X"_qs);
 

@@ -72,8 +72,8 @@ QWidget *RaceForm::buildAthletesTab()
                       {u"Ouderdom", u"Age"},
                       {u"Geslag", u"Gender"},
                       {u"Span", u"Span"},
-                      {u"Team", u"Team"},
-                      {u"Abr", u"Abr"}});
+                      {u"Span", u"Team"},
+                      {u"Afkort", u"Abr"}});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
     ui::setSampleRow(m_athleteGrid,
                      {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
@@ -178,7 +178,13 @@ QWidget *RaceForm::buildAthletesTab()
     m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
-    connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
+    // Closed by Einde or Escape: the work goes on at the button that opened it.
+    connect(m_stickers, &StickerPanel::closed, this, [this, stickers] {
+        const bool inside = m_stickers->isAncestorOf(QApplication::focusWidget());
+        m_athletesPages->setCurrentIndex(0);
+        if (inside)
+            stickers->setFocus(Qt::OtherFocusReason);
+    });
     return m_athletesPages;
 }
 
