@@ -235,6 +235,8 @@ TEST_F(RaceFormTest, TheTimesListRangeFollowsThePlacesInSoNoPlaceIsLeftOffEveryL
     EXPECT_TRUE(text.contains(u"6 | 00:12:06"_qs)) << text.toStdString();
     EXPECT_EQ(form->printFrom()->text(), u"7");
     EXPECT_EQ(form->printTo()->text(), u"6");
+    form->printTimesList();
+    EXPECT_TRUE(form->timeStatus()->text().startsWith(u"Geen plek is ingeneem ná die laaste lys nie"_qs));
 
     // Places 7 to 16 in one group: the next list starts at 7.
     form->groupInCount()->setText(u"10"_qs);

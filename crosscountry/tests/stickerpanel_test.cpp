@@ -51,8 +51,10 @@ TEST_F(StickerPanelTest, NoTeamNoPanel)
         // The Stickers button takes a letter of its own on the Athletes tab.
         const QString problems = test::mnemonicProblems(form.get()).join(u"; "_qs);
         EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+        test::MessageAnswers ok({QMessageBox::Ok});
         form->showStickers();
         EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
+        EXPECT_EQ(ok.texts.size(), 1) << "the button says why nothing opens";
     }
 }
 

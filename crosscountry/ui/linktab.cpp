@@ -91,6 +91,7 @@ void LinkTab::setLanguage(Language language)
 {
     m_lang = language;
     m_texts.apply(language);
+    m_status->clear(); // it spoke the other language
     fitPlaceColumns();
     m_athleteGrid->setColumnCombo(AGes, genderLetters(language));
     {

@@ -138,6 +138,7 @@ void RaceForm::retranslate()
     // Texts and language-bound letters only: the grids keep their rows, typed or not.
     const Language l = language();
     m_texts.apply(l);
+    m_timeStatus->clear(); // it spoke the other language
     ui::showTabKeys(m_tabs);
     {
         const QScopedValueRollback filling(m_filling, true);

@@ -202,8 +202,13 @@ void RaceForm::relistStoredPlaces()
 void RaceForm::printTimesList()
 {
     const TimesRange range{leadingNumber(m_printFromBox->text()), m_printTo};
-    if (range.to < range.from)
+    if (range.to < range.from) {
+        tellTime(t(u"Geen plek is ingeneem ná die laaste lys nie: tik die plekke by \"Begin\" en \"Tot\" om "
+                   u"weer te druk.",
+                   u"No place was taken since the last list: type the places at \"Start\" and \"To\" to print "
+                   u"again."));
         return;
+    }
     // The grid, not the file: places not saved yet are listed too.
     QVector<LinkPlaceRow> places;
     places.reserve(m_placeGrid->rowCount());

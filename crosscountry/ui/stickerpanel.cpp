@@ -150,8 +150,12 @@ bool StickerPanel::showStickerTeams()
         ui::showError(this, m_lang, e);
         return false;
     }
-    if (teams.isEmpty())
+    if (teams.isEmpty()) {
+        ui::inform(this, m_lang,
+                   t(u"Daar is nog geen spanne nie: tik of voer eers 'n span in. Geen plakker kan gemaak word nie.",
+                     u"There are no teams yet: type or import a team first. No sticker can be made."));
         return false;
+    }
     m_listedTeams = teams;
     {
         // Listing makes the first team current without choosing it: its athletes follow below.
