@@ -554,6 +554,50 @@ TEST_F(FormKeysTest, AfterEveryActionAndPanelTheFocusIsBackOnTheRowOfTheEntryGri
     }
 }
 
+// Ctrl+2 starts on the capture page's first input, as every page reached by its key does, from
+// whatever control of the item list the official stood on and after work in the entry grid (which
+// Qt would give the page back); its own key again leaves the focus where it is. The backup's file
+// name is a Tab stop both ways.
+TEST_F(FormKeysTest, CtrlTwoStartsOnTheCapturePagesFirstInputAndTabReachesTheBackupsFileName)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        auto *first = find<QLineEdit>(f.get(), "txtAan");
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        for (const char *from : {"flxILys", "flxUitslag", "cmdRuil"}) {
+            tabs->setCurrentIndex(1);
+            entries->setFocus(); // the official worked in the entry grid before
+            tabs->setCurrentIndex(0);
+            find<QWidget>(f.get(), from)->setFocus();
+            pressKey(Qt::Key_2, Qt::ControlModifier);
+            ASSERT_EQ(tabs->currentIndex(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), first) << "from " << from << ": " << focusName().toStdString();
+        }
+        entries->setFocus();
+        pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(tabs->currentIndex(), 0);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), first) << "by Ctrl+Tab: " << focusName().toStdString();
+        entries->setFocus();
+        pressKey(Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), entries) << "the page's own key: " << focusName().toStdString();
+
+        pressKey(Qt::Key_4, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex(), 3);
+        auto *name = find<QLineEdit>(f.get(), "txtFile");
+        find<QWidget>(f.get(), "filRug")->setFocus();
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), name) << focusName().toStdString();
+        find<QWidget>(f.get(), "cmdARug")->setFocus();
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), name) << focusName().toStdString();
+    }
+}
+
 // "Stoor" of the new athletes says what it wrote, and the label above their grid names the
 // athlete it wrote, not the first of the list.
 TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
@@ -575,7 +619,8 @@ TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Eva, Els"_qs) << "not " << first.toStdString();
     EXPECT_EQ(athletes->currentDataRow(), row) << "the row named stays the current one";
     const QString status = find<QLabel>(f.get(), "lblStatus")->text();
-    EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs))
+    EXPECT_TRUE(status.contains(u"1 atleet by die atlete van "_qs) && status.contains(u"gestoor: Eva Els"_qs)
+                && !status.contains(u"AtlD"_qs))
         << status.toStdString();
     EXPECT_EQ(
         m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(),
