@@ -5,6 +5,7 @@
 #include "meeting/ui/controls.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/screenreader.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/windowfit.h"
@@ -254,6 +255,55 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
     find<QPushButton>(f.get(), "cmdVolgende")->click();
     EXPECT_EQ(f->session().currentItemRow, 2);
     EXPECT_EQ(f->statusText(), u"");
+}
+
+// With heat 2 shown a screen reader reads heat 2's athletes only, in both grids, as the eye sees them.
+TEST_F(FormKeysTest, AScreenReaderReadsOnlyTheRowsOfTheHeatShown)
+{
+    ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 2, 2);
+    enter(1002, m_100m, 1, 3);
+    enter(2002, m_100m, 2, 4);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QRadioButton>(f.get(), "optGrp1")->setChecked(true);
+        click(f.get(), "cmdLeesAlmal");
+        find<QRadioButton>(f.get(), "optGrp2")->setChecked(true);
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        auto *available = find<ui::Grid>(f.get(), "flxBesk");
+        const auto heatOf = [&](long long number) {
+            return m_meeting->scalar(u"SELECT Been FROM AtlD37 WHERE Nommer = ?"_qs, {number}).toInt();
+        };
+        // The athletes of each grid a reader hears in its first column, and those the grid shows.
+        const auto heard = [](ui::Grid *g) {
+            QStringList out;
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(g)->tableInterface();
+            for (int r = 0; r < table->rowCount(); ++r)
+                out << table->cellAt(r, 0)->text(QAccessible::Name);
+            return out;
+        };
+        const auto seen = [](ui::Grid *g) {
+            QStringList out;
+            for (int r = 1; r < g->rows(); ++r)
+                if (!g->isRowHiddenAt(r))
+                    out << g->textMatrix(r, 0);
+            return out;
+        };
+        ASSERT_EQ(entries->rows(), 3) << "heat 1 read";
+        EXPECT_EQ(heard(entries), QStringList{}) << "heat 1's rows are hidden";
+        EXPECT_EQ(seen(available).size(), 2);
+        EXPECT_EQ(heard(available), seen(available));
+        click(f.get(), "cmdLeesAlmal");
+        ASSERT_EQ(entries->rows(), 5);
+        const QStringList shownEntries = seen(entries);
+        ASSERT_EQ(shownEntries.size(), 2);
+        EXPECT_EQ(heard(entries), shownEntries);
+        for (const Entrant &e : f->session().entrants)
+            EXPECT_EQ(e.hidden, heatOf(e.number) != 2) << e.number;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(available)->tableInterface()->rowCount(), 0);
+    }
 }
 
 // Enter in the available athletes moves the current one into the entries and goes on to the next of
