@@ -497,6 +497,26 @@ TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
     }
 }
 
+// A caption "All events" reads with the same capitals on all pages of one English form.
+TEST_P(KeyboardWalk, AllEventsIsSpelledOneWayOnAForm)
+{
+    auto form = open(Language::English);
+    QSet<QString> spellings;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        if (text.trimmed().startsWith(u"all events"_qs, Qt::CaseInsensitive))
+            spellings.insert(text.trimmed().left(10));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    for (QGroupBox *g : form->findChildren<QGroupBox *>())
+        take(g->title());
+    EXPECT_LE(spellings.size(), 1) << GetParam().name << ": "
+                                   << QStringList(spellings.values()).join(u", "_qs).toStdString();
+}
+
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
 QStringList tabSequence(QWidget *start, int presses)
 {
