@@ -316,6 +316,38 @@ TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"2001|12.4"_qs);
 }
 
+// "Behou hulle s'n" after another program moved an athlete: the message says in words what was not
+// stored where; the table is named in its details only.
+TEST_F(FormTest, KeepingTheirsNamesTheAthleteNotStoredAndTheTableOnlyInTheDetails)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 5, Pres = 0 WHERE Nommer = 2001"_qs);
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        ASSERT_EQ(entries->rows(), 3);
+        for (int row = 1; row < entries->rows(); ++row)
+            entries->setTextMatrix(row, entryColumn::Performance, row == 1 ? u"12.6"_qs : u"12.8"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 7 WHERE Nommer = 2001"_qs); // another program's draw
+        test::MessageAnswers answers;
+        answers.press = u"keepTheirs"_qs;
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+        ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(u"; "_qs).toStdString();
+        const QString &said = answers.texts[1];
+        EXPECT_TRUE(said.contains(u"2001 "_qs)) << said.toStdString();
+        EXPECT_TRUE(said.contains(l == Language::Afrikaans ? u"is nie by die uitslae van "_qs
+                                                           : u"was not stored with the results in "_qs))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(u"AtlD"_qs)) << said.toStdString();
+        EXPECT_TRUE(answers.details[1].contains(u"AtlD37"_qs)) << answers.details[1].toStdString();
+        EXPECT_EQ(m_meeting->scalar(u"SELECT Pres FROM AtlD37 WHERE Nommer = 2001"_qs).toDouble(), 0.0);
+        EXPECT_GT(m_meeting->scalar(u"SELECT Pres FROM AtlD37 WHERE Nommer = 1001"_qs).toDouble(), 12.0);
+    }
+}
+
 TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
 {
     enter(1001, m_longJump, 1, 1);
