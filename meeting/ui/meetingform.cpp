@@ -122,7 +122,9 @@ void MeetingForm::openMeeting()
 void MeetingForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
+    // A line cleared is no news a reader must hear again.
+    const QString text = done.in(language());
+    ui::showStatus(m_status, text, text.isEmpty() ? ui::Announce::OnChange : ui::Announce::Again);
 }
 
 QString MeetingForm::statusText() const { return m_status->text(); }
