@@ -18,6 +18,7 @@
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/sheets/writer.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/docs/document.h"
 #include "common/ui/preview/previewform.h"
@@ -809,13 +810,21 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
          {u"taken out of the results"_qs},
          {u"No available athletes in heat 2"_qs}},
     };
+    // A screen reader hears each line, the same line again included.
+    static QStringList heard;
+    const ui::StatusListener before = ui::listenToStatusLines([](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::ValueChanged)
+            heard << static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    });
     for (const Said &said : cases) {
         auto f = form(said.language);
         auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
         tabs->setCurrentIndex(1);
         ASSERT_EQ(f->session().heatCount, 2);
         const auto says = [&](const char *button, const QStringList &words) {
+            heard.clear();
             find<QPushButton>(f.get(), button)->click();
+            EXPECT_EQ(heard, QStringList{f->statusText()}) << button;
             for (const QString &w : words)
                 EXPECT_TRUE(f->statusText().contains(w))
                     << button << ": \"" << f->statusText().toStdString() << "\" lacks \"" << w.toStdString() << '"';
@@ -845,6 +854,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         tabs->setCurrentIndex(0);
         EXPECT_EQ(f->statusText(), u""_qs) << "the item list does not keep what the capture page said";
     }
+    ui::listenToStatusLines(before);
 }
 
 // The draw page's buttons that fill its grids say what they did, or why they did nothing.
