@@ -61,6 +61,8 @@ QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, La
 namespace {
 
 constexpr double kPrinterMinimumMargin = docs::cm(0.5);
+// The next round's draw summary's own cut-off: boys and girls up to 20, men and women from 21.
+constexpr int kDrawSummaryJuniorsBelow = 21;
 
 class SheetPrinter {
 public:
@@ -122,7 +124,7 @@ public:
             const bool female = d.Ges == u"M"_qs;
             if (d.Oud == kOpenAgeCode)
                 group = female ? t(u"Senior Vroue", u"Senior Women") : t(u"Senior Mans", u"Senior Men");
-            else if (d.Oud < 21)
+            else if (d.Oud < kDrawSummaryJuniorsBelow)
                 group = (female ? t(u"Dogters -", u"Girls -") : t(u"Seuns -", u"Boys -")) + signedNumber(d.Oud);
             else
                 group = (female ? t(u"Vroue -", u"Women -") : t(u"Mans -", u"Men -")) + signedNumber(d.Oud);
