@@ -121,7 +121,7 @@ enum class AddResult { Added, AlreadyEntered, RelayItem, NoAthlete, NoItem, Fail
 /// are counted from 0.
 class CaptureSession {
 public:
-    MeetData data;
+    CaptureData data;
 
     // Item list and item definitions
     std::vector<ItemDefinition> itemDefinitions;

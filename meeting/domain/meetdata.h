@@ -73,8 +73,9 @@ struct ItemRecordSet : db::records::RecordSetRow {
 using meet::DataFile;
 using meet::OpenProblem;
 
-/// The files and reference data of one run.
-class MeetData {
+/// The files and reference data result capture works on for one run: the meeting file, the settings,
+/// place points, folder paths and the event definitions of both catalogues.
+class CaptureData {
 public:
     /// Opens the meeting file named by the pointer (no other file stands in for it), the
     /// catalogues and Paths, reads the settings and place points. Problems are listed; capture

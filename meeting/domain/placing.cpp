@@ -8,7 +8,7 @@
 
 namespace dovrin::meeting {
 
-double placePointsOf(const MeetData &data, int place)
+double placePointsOf(const CaptureData &data, int place)
 {
     return place >= 1 && place <= data.settings.Aantplk && place <= 20 ? data.PlacePoints[size_t(place)] : 0.0;
 }
@@ -90,7 +90,7 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
     return ties;
 }
 
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+bool scoreShownRows(std::vector<Entrant> &rows, const CaptureData &data, const std::vector<ItemRecordSet> &sets,
                     bool field, bool placesGiven)
 {
     bool marked = false;
@@ -116,7 +116,7 @@ bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std:
     return marked;
 }
 
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place)
+void scorePlace(std::vector<Entrant> &rows, const CaptureData &data, double place)
 {
     // Rows placed alike hold the places from theirs on together, as equal marks do, and share their points.
     int holders = 0;

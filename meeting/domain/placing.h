@@ -16,7 +16,7 @@ using AttemptMarks = QHash<long long, std::vector<double>>;
 
 /// The place points of `place` at this meeting: those of the points table for the places it scores
 /// (AtlD00.Aantplk, at most 20), 0 for any other.
-double placePointsOf(const MeetData &data, int place);
+double placePointsOf(const CaptureData &data, int place);
 
 /// Whether two rows hold the same valid performance.
 bool hasEqualPerformances(const std::vector<Entrant> &rows);
@@ -33,12 +33,12 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
 /// The shown rows in their order: each with a result gets the place points of its place (and that place,
 /// unless the places stand as given); one without loses place and points. Each row's record marks are
 /// set; returns whether any row holds one.
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+bool scoreShownRows(std::vector<Entrant> &rows, const CaptureData &data, const std::vector<ItemRecordSet> &sets,
                     bool field, bool placesGiven);
 
 /// The place points of the shown rows placed at `place`, each a share of the points of the places they
 /// hold together; points typed by hand stay.
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place);
+void scorePlace(std::vector<Entrant> &rows, const CaptureData &data, double place);
 
 /// The shown rows whose performance scores `mostPoints` or more by `pointsOf`.
 std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,

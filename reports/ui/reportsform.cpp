@@ -405,7 +405,7 @@ void ReportsForm::updateEnabled()
 void ReportsForm::reportProblems()
 {
     // One box for each problem, each named once for the run.
-    for (const OpenProblem &p : m_program->data.problems()) {
+    for (const ActivationProblem &p : m_program->data.problems()) {
         if (p.silent)
             continue;
         const QString key = p.error.file() + u'\n' + p.error.table() + u'\n' + p.error.detail();
