@@ -4,6 +4,7 @@
 #include "common/ui/grid.h"
 #include "utilities/domain/split.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <array>
@@ -55,10 +56,12 @@ private:
     void showTeamList(bool on);
     void showTeamsInvalid();
     void clearChoice();
+    void settleInterruptedSplits();
 
     const UtilityData &m_data;
     std::function<Language()> m_language;
     QString m_programFolder;
+    QDateTime m_started; ///< splits stopped before this are settled at activation
     QString m_source;
     std::vector<long long> m_listed;
     bool m_teamsInvalid = false;
