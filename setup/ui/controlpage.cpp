@@ -7,6 +7,7 @@
 #include "common/db/schema/schema.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/boldtext.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/tabkeys.h"
 
@@ -167,6 +168,8 @@ QWidget *ControlPage::buildDatePage()
         m_yearBoxes[k] = named(new QComboBox(m_dateRows[k]), u"cmbJaar"_qs, k);
         m_dayLabels[k] = captionFor(m_dateRows[k], m_dayBoxes[k], u"lblDag(%1)"_qs.arg(k));
         m_dayLabels[k]->setMinimumWidth(50);
+        m_monthLabels[k] = ui::unseenCaption(m_monthBoxes[k], u"lblMaand"_qs + QString::number(k));
+        m_yearLabels[k] = ui::unseenCaption(m_yearBoxes[k], u"lblJaar"_qs + QString::number(k));
         row->addWidget(m_dayLabels[k]);
         row->addWidget(m_dayBoxes[k]);
         row->addWidget(m_monthBoxes[k], 1);
@@ -371,7 +374,7 @@ void ControlPage::retranslate(Language l)
     m_meetingNameBox->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponsor"));
     m_dayCountLabel->setText(t(u"Aantal Dae:", u"Number of days"));
     m_datesLabel->setText(t(u"Datum(s)", u"Date(s)"));
-    const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Day 4"};
+    const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Dag 4"};
     const char16_t *dayEn[] = {u"Day 1", u"Day 2", u"Day 3", u"Day 4"};
     QStringList months;
     for (int m = 0; m < 12; ++m)
@@ -379,8 +382,10 @@ void ControlPage::retranslate(Language l)
     for (int k = 0; k < kDateRows; ++k) {
         m_dayLabels[k]->setText(t(dayAf[k], dayEn[k]));
         setEntries(m_monthBoxes[k], months);
-        m_monthBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
-        m_yearBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        m_monthLabels[k]->setText(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
+        m_yearLabels[k]->setText(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        m_monthBoxes[k]->setAccessibleName(m_monthLabels[k]->text());
+        m_yearBoxes[k]->setAccessibleName(m_yearLabels[k]->text());
     }
 
     m_controlFrame->setTitle(t(u" Beheer inligting ", u" Control Information "));
