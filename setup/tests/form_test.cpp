@@ -720,3 +720,36 @@ TEST_F(SettingsFormTest, TheFolderTreeIsBuiltWhenItsPageIsFirstShown)
     find<QTabWidget>(form.get(), u"tabInstel"_qs)->setCurrentIndex(0);
     ASSERT_NE(tree->model(), nullptr);
 }
+
+TEST_F(SettingsFormTest, TheScoringPlacesAreOneTabStopEnteredOnTheCheckedPlace)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = makeForm(l);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->controlPage()->innerTabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, m);
+        };
+        // Five places are stored: Tab down the boxes passes no other place and enters on the fifth.
+        find<QLineEdit>(form.get(), u"txtPunt(0)"_qs)->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (int i = 0; i < 5; ++i) {
+            press(Qt::Key_Tab);
+            walked << focused();
+        }
+        EXPECT_EQ(walked.join(u' ').toStdString(), "txtPunt(1) txtPunt(2) txtPunt(3) optPlek(4) txtPunt(4)");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), u"optPlek(4)"_qs);
+        // The arrows choose among the places; Tab then enters the group on the new choice.
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused(), u"optPlek(5)"_qs);
+        EXPECT_TRUE(find<QRadioButton>(form.get(), u"optPlek(5)"_qs)->isChecked());
+        find<QLineEdit>(form.get(), u"txtPunt(4)"_qs)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), u"optPlek(5)"_qs);
+    }
+}

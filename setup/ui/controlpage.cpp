@@ -7,6 +7,7 @@
 #include "common/db/schema/schema.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/boldtext.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/namedwidgets.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/tabkeys.h"
@@ -272,6 +273,7 @@ QWidget *ControlPage::buildMeetingPage()
     points->setColumnMinimumWidth(3, 24);
     points->setColumnStretch(7, 1);
     points->setRowStretch(9, 1);
+    ui::oneTabStop(m_places);
     connect(m_places, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             choosePlaces(id);
@@ -327,6 +329,7 @@ QWidget *ControlPage::buildMeetingPage()
     }
     groups->setRowStretch(9, 1);
     groups->setColumnStretch(3, 1);
+    ui::oneTabStop(m_groups);
     connect(m_groups, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             chooseGroups(id);
