@@ -753,3 +753,48 @@ TEST_F(SettingsFormTest, TheScoringPlacesAreOneTabStopEnteredOnTheCheckedPlace)
         EXPECT_EQ(focused(), u"optPlek(5)"_qs);
     }
 }
+
+TEST_F(PathsPageTest, TestAndSearchSayWhatTheyFoundOrWhyNothing)
+{
+    QWidget *f = form.get();
+    auto *status = find<QLabel>(f, u"lblStatus"_qs);
+    // Stored: no word processor, a spreadsheet in a folder that is not there.
+    {
+        auto paths = db::Database::open(folder.file(u"Kvd07.mdb"_qs));
+        paths->exec(u"UPDATE Paths SET WP = '', SH = 'localc', Excel = '/nowhere/office/'"_qs);
+    }
+    form->activate();
+    QTemporaryDir bin;
+    const QString program = bin.path() + u"/lowriter"_qs;
+    test::writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    for (int round = 0; round < 2; ++round) {
+        const bool af = round == 0;
+        SCOPED_TRACE(af ? "af" : "en");
+        find<QPushButton>(f, u"cmdToets"_qs)->click();
+        EXPECT_TRUE(status->text().contains(af ? u"Woordverwerker (geen program ingevul nie)"_qs
+                                               : u"Word Processor (no program filled in)"_qs))
+            << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(af ? u"Sigblad program"_qs : u"Spreadsheet"_qs));
+        EXPECT_TRUE(red(0) && red(1));
+
+        // "Soek" says that it found nothing, or names what it found.
+        find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+        const QByteArray oldPath = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        retype(find<QLineEdit>(f, u"txtProg"_qs), QString());
+        find<QPushButton>(f, u"cmdAanvaar"_qs)->click();
+        EXPECT_EQ(
+            status->text(),
+            af ? u"Die funksie kon nie op u rekenaar gekry word nie. Geen program is ingevul nie: tik sy lêernaam in (soos Word.exe)."_qs
+               : u"This function could not be found on this PC. No program is filled in: type its file name (such as Word.exe)."_qs);
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        retype(find<QLineEdit>(f, u"txtProg"_qs), u"lowriter"_qs);
+        find<QPushButton>(f, u"cmdAanvaar"_qs)->click();
+        qputenv("PATH", oldPath);
+        EXPECT_TRUE(status->text().startsWith(af ? u"Gevind: "_qs : u"Found: "_qs)) << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(program)));
+        form->switchLanguage();
+    }
+}
