@@ -357,6 +357,34 @@ TEST_F(Pages, OfficialsClearAsksAboutTypedNamesAndEveryButtonSaysWhatItDid)
                   + u"."_qs);
 }
 
+TEST_F(Pages, TheReportOfAnEmptyRegisterSaysSo)
+{
+    auto form = openShown();
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd02.mdb"_qs));
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        for (const char *press : {"cmdVertoon", "cmdVVertoon"}) {
+            SCOPED_TRACE(press);
+            test::MessageAnswers answers({QMessageBox::Ok});
+            form->historyPage()->findChild<QPushButton *>(QLatin1String(press))->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      (l == Language::Afrikaans
+                           ? u"Die geskiedenisregister (%1) het nog geen atlete nie: daar is niks om te vertoon nie."_qs
+                           : u"The history register (%1) holds no athletes yet: there is nothing to display."_qs)
+                          .arg(file));
+            EXPECT_FALSE(form->preview() && form->preview()->isVisible());
+        }
+    }
+    // With athletes but none marked the report says that none is marked.
+    twoAthletes();
+    form->activate();
+    test::MessageAnswers answers({QMessageBox::Ok});
+    form->historyPage()->findChild<QPushButton *>(u"cmdVVertoon"_qs)->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], u"No athlete is marked on the Athletes tab: the report has no lines."_qs);
+}
+
 TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
 {
     twoAthletes();
