@@ -1,6 +1,7 @@
 #include "utilities/ui/splitpage.h"
 
 #include "common/core/numbers.h"
+#include "common/db/filecopy.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/gridmarks.h"
 #include "common/ui/lineup.h"
@@ -244,6 +245,8 @@ void SplitPage::settleInterruptedSplits()
         const SplitRecovery r = finishInterruptedSplits(folder, m_data.events(), m_started);
         finished << r.finished;
         undone << r.undone;
+        // Hidden copies an earlier build's split (or a backup) left when it was stopped half-way.
+        db::removeStaleTemporaries(folder, m_started);
     }
     if (finished.isEmpty() && undone.isEmpty())
         return;
