@@ -240,15 +240,20 @@ void SplitPage::settleInterruptedSplits()
     if (m_data.isOpen() && !m_data.activeDataPath().isEmpty())
         folders << QFileInfo(m_data.activeDataPath()).absolutePath();
     folders.removeDuplicates();
-    QStringList finished, undone;
+    QStringList finished, undone, failed;
     for (const QString &folder : folders) {
         const SplitRecovery r = finishInterruptedSplits(folder, m_data.events(), m_started);
         finished << r.finished;
         undone << r.undone;
+        for (const QString &f : r.failed)
+            if (!m_failedSettling.contains(f)) {
+                m_failedSettling.insert(f); // said once a run: activation comes after every preview
+                failed << f;
+            }
         // Hidden copies an earlier build's split (or a backup) left when it was stopped half-way.
         db::removeStaleTemporaries(folder, m_started);
     }
-    if (finished.isEmpty() && undone.isEmpty())
+    if (finished.isEmpty() && undone.isEmpty() && failed.isEmpty())
         return;
     const Language l = m_language();
     QStringList lines;
@@ -257,6 +262,11 @@ void SplitPage::settleInterruptedSplits()
     for (const QString &f : undone)
         lines << dovrin::tr(l, u"Ongedaan gemaak (die gekose lêer is soos voor die verdeling): %1",
                             u"Undone (the chosen file is as before the split): %1")
+                     .arg(nativePath(f));
+    for (const QString &f : failed)
+        lines << dovrin::tr(
+                     l, u"Nog nie klaar nie (die gekose lêer kon nie nou geskryf word nie; dit word weer probeer): %1",
+                     u"Not finished yet (the chosen file could not be written now; it is tried again): %1")
                      .arg(nativePath(f));
     ui::inform(this, l,
                dovrin::tr(l, u"'n Verdeling is onderbreek voordat dit klaar was.\n\n%1",

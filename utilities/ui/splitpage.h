@@ -5,6 +5,7 @@
 #include "utilities/domain/split.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -62,6 +63,7 @@ private:
     std::function<Language()> m_language;
     QString m_programFolder;
     QDateTime m_started; ///< splits stopped before this are settled at activation
+    QSet<QString> m_failedSettling; ///< interrupted splits that could not be settled, already told
     QString m_source;
     std::vector<long long> m_listed;
     bool m_teamsInvalid = false;
