@@ -280,3 +280,29 @@ TEST_F(Split, AStaleHiddenCopyIsRemovedButARunningSplitsIsNot)
               1);
     EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
 }
+
+TEST_F(Split, AnInterruptedSplitWhoseFileIsHeldIsFinishedOnceItIsFree)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    r.afterStep = [](SplitStep s) {
+        if (s == SplitStep::ChosenPassRun)
+            throw Killed{};
+    };
+    EXPECT_THROW(splitMeeting(r, load().events()), Killed);
+    const QDateTime later = QDateTime::currentDateTime().addSecs(1);
+    {
+        // Another program is writing the chosen file.
+        auto other = db::Database::open(chosen);
+        db::Transaction tx(*other);
+        other->exec(u"UPDATE AtlD20 SET Naam = Naam"_qs);
+        const SplitRecovery held = finishInterruptedSplits(folder, load().events(), later);
+        EXPECT_EQ(held.failed, QStringList{QFileInfo(target).absoluteFilePath()});
+        EXPECT_TRUE(held.finished.isEmpty() && held.undone.isEmpty());
+    }
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}).size(), 3);
+    const SplitRecovery freed = finishInterruptedSplits(folder, load().events(), later);
+    EXPECT_EQ(freed.finished, QStringList{QFileInfo(target).absoluteFilePath()});
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
