@@ -240,8 +240,10 @@ QString CaptureSession::itemDocumentName(Language l) const
     const ItemDefinition *d = currentDefinition();
     if (!item || !d)
         return {};
+    // The English name is English throughout: "4-B14-SP-Final", not the Afrikaans short name "GS".
+    const QString shortName = l == Language::English && !d->KortE.trimmed().isEmpty() ? d->KortE : d->KortA;
     return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-'
-        + d->KortA.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
+        + shortName.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
 }
 
 std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const

@@ -25,6 +25,10 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
     EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
+    // The shot put's document takes the short name of the form's language.
+    s.loadItemForCapture(4);
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"4-S14-GS-Finaal");
+    EXPECT_EQ(s.itemDocumentName(Language::English), u"4-B14-SP-Final");
     EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
 }
 
