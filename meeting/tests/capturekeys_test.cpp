@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -305,6 +306,96 @@ TEST_F(RedrawKeysTest, AfterKeepTheirsTheNextHeatTypedByLaneLandsOnTheAthletesIn
 }
 
 TEST_F(RedrawKeysTest, AfterCancelTheNextHeatsSaveComparesWithTheFileAndAsks) { answerTheRedraw("cancel"); }
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// A three-day meeting: the 100m final and the shot put final on day 3, the 100m heats and quarter-finals
+/// added on day 1, its semi-finals and the shot put heats on day 2; each round won. The "Meet" record of
+/// the 100m is 11.50, the shot put has none.
+class RecordUpdateTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        m_meeting->exec(u"UPDATE AtlD00 SET Dae = 3, Datum = '12/03/2027', Datum2 = '13/03/2027', "
+                        "Datum3 = '14/03/2027'"_qs);
+        m_meeting->exec(u"UPDATE AtlD40 SET Draws = 3 WHERE Nommer IN (1, 4)"_qs);
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.item(5, m_100m, 4, u"09:00"_qs, 1).item(6, m_100m, 3, u"11:00"_qs, 1).item(7, m_100m, 2, u"09:00"_qs, 2);
+            b.item(8, m_shot, 4, u"10:00"_qs, 2);
+            b.commit();
+        }
+        const struct {
+            long long athlete;
+            int event, level;
+            double pres;
+        } winners[] = {{1001, m_100m, 4, 11.45}, {1002, m_100m, 3, 11.40}, {2001, m_100m, 2, 11.30},
+                       {2002, m_100m, 0, 11.35}, {1001, m_shot, 4, 13.0},  {2001, m_shot, 0, 14.2}};
+        for (const auto &w : winners) {
+            enter(w.athlete, w.event, 1, 1, w.level);
+            m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 1 WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+                            {w.pres, w.athlete, w.event, w.level});
+        }
+        m_form = form(Language::Afrikaans);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        auto *items = find<ui::Grid>(m_form.get(), "flxILys");
+        ASSERT_TRUE(QTest::qWaitFor([items] { return items->rows() > 1; }));
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(4);
+        QApplication::processEvents();
+        auto *read = find<QPushButton>(m_form.get(), "cmdRekLees");
+        m_improved = find<ui::Grid>(m_form.get(), "flxRekNuut");
+        read->click();
+    }
+    void write()
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(m_form.get(), "cmdRekWysig")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Rekords is opgedateer."_qs});
+    }
+    QStringList written() const
+    {
+        return dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Datum"_qs, u"Jaar"_qs});
+    }
+
+    std::unique_ptr<MeetingForm> m_form;
+    ui::Grid *m_improved = nullptr;
+};
+
+TEST_F(RecordUpdateTest, EachRecordBetteredIsOneLineWithTheDayOfTheRoundThatSetIt)
+{
+    // The 100m record fell in the semi-final (day 2), the shot put's in its final (day 3).
+    ASSERT_EQ(m_improved->rows(), 3);
+    QStringList lines;
+    for (int r = 1; r < m_improved->rows(); ++r)
+        lines << QStringList{m_improved->textMatrix(r, 3).left(4), m_improved->textMatrix(r, 5),
+                             m_improved->textMatrix(r, 6), m_improved->textMatrix(r, 10)}
+                     .join(u'|');
+    EXPECT_EQ(lines[0], u"100m|11.3|Carl|13/03/2027"_qs);
+    EXPECT_TRUE(lines[1].endsWith(u"|14.2|Carl|14/03/2027"_qs)) << lines[1].toStdString();
+
+    // The first line marked by Space alone is written with its day.
+    m_improved->setFocus();
+    m_improved->setCurrentDataRow(1, 0);
+    QTest::keyClick(m_improved, Qt::Key_Space);
+    write();
+    EXPECT_TRUE(written().contains(u"1|%1|11.3|Carl|13/03/2027|2027"_qs.arg(m_100m)))
+        << written().join(u'\n').toStdString();
+    EXPECT_EQ(written().size(), 2); // the province's 100m record and the new meet record
+
+    // "Merk almal": every line, each with its own day.
+    find<QPushButton>(m_form.get(), "cmdRekMerk")->click();
+    write();
+    EXPECT_TRUE(written().contains(u"1|%1|11.3|Carl|13/03/2027|2027"_qs.arg(m_100m)))
+        << written().join(u'\n').toStdString();
+    EXPECT_TRUE(written().contains(u"1|%1|14.2|Carl|14/03/2027|2027"_qs.arg(m_shot)))
+        << written().join(u'\n').toStdString();
+    EXPECT_EQ(written().size(), 3);
+}
 
 } // namespace
 } // namespace dovrin::meeting::testing
