@@ -6,6 +6,7 @@
 #include "meeting/ui/controls.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/messageanswers.h"
+#include "common/testing/unwritablefolder.h"
 #include "common/ui/grid.h"
 
 #include <QAbstractButton>
@@ -395,6 +396,59 @@ TEST_F(RecordUpdateTest, EachRecordBetteredIsOneLineWithTheDayOfTheRoundThatSetI
     EXPECT_TRUE(written().contains(u"1|%1|14.2|Carl|14/03/2027|2027"_qs.arg(m_shot)))
         << written().join(u'\n').toStdString();
     EXPECT_EQ(written().size(), 3);
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// The heat save while the meeting's folder has become read-only: the engine may create no journal.
+class UnwritableFolderTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        enter(1001, m_100m, 1, 4);
+        enter(2001, m_100m, 1, 5);
+        CaptureKeysTest::SetUp();
+    }
+    test::UnwritableFolder m_seam; // made before the form opens the meeting
+};
+
+TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeepsWhatWasTyped)
+{
+    alt(Qt::Key_M);
+    typeTimesDown({{1001, u"12.30"_qs}, {2001, u"12.10"_qs}});
+    alt(Qt::Key_P);
+    const QString file = m_folder.file(u"Kvd00.mdb"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        m_seam.refuse(true);
+        QStringList said;
+        {
+            test::MessageAnswers answers;
+            alt(Qt::Key_S);
+            said = answers.texts;
+        }
+        m_seam.refuse(false);
+        backFromTheQuestion();
+        ASSERT_EQ(said.size(), 1);
+        const QString &text = said[0];
+        EXPECT_TRUE(text.startsWith(l == Language::English ? u"There is no permission to write the file."_qs
+                                                           : u"Daar is nie toestemming om die lêer te skryf nie."_qs))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(l == Language::English ? u"Nothing was saved."_qs : u"Niks is gestoor nie."_qs))
+            << text.toStdString();
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|0.0"_qs, u"2001|0.0"_qs}));
+        EXPECT_TRUE(m_form->session().hasUnsavedChanges());
+    }
+    alt(Qt::Key_S); // the folder writable again: what was typed is stored
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
+              (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
 }
 
 } // namespace
