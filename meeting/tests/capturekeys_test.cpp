@@ -247,11 +247,10 @@ protected:
             test::MessageAnswers answers;
             answers.press = QString::fromLatin1(button);
             answers.seen = [&tabbed](QMessageBox *box) {
-                box->activateWindow();
-                QApplication::processEvents();
+                // The box's own focus moves by Tab whether or not the window manager made it active yet.
                 for (int i = 0; i < 6; ++i) {
-                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Tab);
-                    if (QWidget *w = QApplication::focusWidget(); w && !tabbed.contains(w->objectName()))
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Tab);
+                    if (QWidget *w = box->focusWidget(); w && !tabbed.contains(w->objectName()))
                         tabbed << w->objectName();
                 }
             };
