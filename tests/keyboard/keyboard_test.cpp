@@ -650,6 +650,8 @@ struct Panel {
     const char *panel;
     /// What the official does first so that the button is there and on (a check run, a field item).
     std::function<void(QWidget *form)> prepare = {};
+    /// Where the focus must be once the panel closed, where that is the work rather than the opener.
+    const char *backTo = nullptr;
 };
 
 void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
@@ -720,6 +722,9 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
             EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
                 << at << " gives the focus to " << nameOf(b).toStdString();
         }
+        if (p.backTo)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(p.backTo))
+                << at << " gives the focus to " << nameOf(focus).toStdString();
     }
 }
 
@@ -745,10 +750,11 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
     ::testing::Values(
         Panel{"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel{"ZAV", 0, "cmdHelp", "fraEie"},
-        Panel{"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel{"ZAV3", 0, "cmdEpos", "fraEposA"},
-        Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
-        Panel{"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel{"ZAV4", 1, "cmdETyd", "fraETyd"},
-        Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
+        Panel{"ZAV2", 0, "cmdRenum", "fraHerN", {}, "flxProg"}, Panel{"ZAV2", 0, "cmdAdd", "fraData", {}, "flxProg"},
+        Panel{"ZAV3", 0, "cmdEpos", "fraEposA"}, Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"},
+        Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"}, Panel{"ZAV4", 1, "cmdAdA", "fraAdA"},
+        Panel{"ZAV4", 1, "cmdETyd", "fraETyd"}, Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"},
+        Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
         Panel{"ZAV6", 0, "cmdWys", "fraWys",
               [](QWidget *form) {
                   test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
