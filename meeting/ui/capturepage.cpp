@@ -589,6 +589,14 @@ void MeetingForm::entryEdited(int row, int col)
     const QString typed = m_entries->textMatrix(row, col);
     const bool taken = m_session.editEntrant(index, *field, typed);
     showGrids();
+    if (taken && *field == Field::PlacePoints && m_session.lastPointsShared > 1) {
+        const Entrant &e = m_session.entrants[size_t(index)];
+        const QString points = m_session.entrantText(e, EntrantText::PlacePoints);
+        const QString place = m_session.entrantText(e, EntrantText::Place);
+        const int rows = m_session.lastPointsShared;
+        showStatus({u"%1 punte vir al %2 atlete op plek %3"_qs.arg(points).arg(rows).arg(place),
+                    u"%1 points for all %2 athletes placed %3"_qs.arg(points).arg(rows).arg(place)});
+    }
     if (taken)
         return;
     if (*field == Field::Performance) {
@@ -636,16 +644,37 @@ void MeetingForm::save()
                 return QString();
             return field.compare(db::col::Been, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
         };
-        const QString intro = moved
+        QString intro = moved
             ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
                 u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete. \"Oorskryf\" sit die "
-                u"lopie terug soos gelaai: elke atleet wat intussen hierheen geskuif is, gaan terug na sy lopie en baan "
-                u"soos gelaai. \"Behou hulle s'n\" stoor net die rye wat nie geskuif is nie:",
+                u"lopie terug soos gelaai: elke atleet wat intussen in een van sy bane geskuif is, gaan terug na sy "
+                u"lopie en baan soos gelaai (atlete sonder 'n baan bots nie en bly waar hulle is). \"Behou hulle "
+                u"s'n\" stoor net die rye wat nie geskuif is nie en skuif niemand nie:",
                 u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
                 u"changed too. The results you typed may belong to other athletes. \"Overwrite\" puts the heat back as "
-                u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
-                u"theirs\" stores only the rows that were not moved:")
+                u"loaded: every athlete moved meanwhile into one of its lanes goes back to his heat and lane as loaded "
+                u"(athletes without a lane do not clash and stay where they are). \"Keep theirs\" stores only the "
+                u"rows that were not moved and moves nobody:")
             : QString();
+        if (!r.sentBack.empty()) {
+            const auto where = [this](const QVariant &heat, const QVariant &lane) {
+                const double l = lane.toDouble();
+                return l > 0 ? t(u"lopie %1 baan %2", u"heat %1 lane %2").arg(heat.toDouble()).arg(l)
+                             : t(u"lopie %1 sonder baan", u"heat %1 without a lane").arg(heat.toDouble());
+            };
+            QStringList chain;
+            for (const SentBack &b : r.sentBack) {
+                QString who = QString::number(b.number);
+                for (const std::vector<Entrant> *list : {&m_session.entrants, &m_session.available})
+                    for (const Entrant &e : *list)
+                        if (e.number == b.number)
+                            who += u' ' + m_session.athleteCaption(e).trimmed();
+                chain << who + u": "_qs + where(b.heatOnFile, b.laneOnFile) + u" -> "_qs + where(b.heat, b.lane);
+            }
+            intro += u"\n\n"_qs
+                + t(u"\"Oorskryf\" skuif ook hierdie atlete terug:", u"\"Overwrite\" also moves these athletes back:")
+                + u"\n"_qs + chain.join(u'\n');
+        }
         const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_session.data.activeDataPath(),
                                                            m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37,
                                                            conflicts, caption, rows, intro);
@@ -653,15 +682,15 @@ void MeetingForm::save()
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
-        if (keep && r.ok()) {
+        if (r.ok()) {
             QStringList unsaved;
             for (long long nommer : r.unsaved)
                 for (const Entrant &e : m_session.entrants)
                     if (e.number == nommer)
                         unsaved << QString::number(nommer) + u' ' + m_session.athleteCaption(e).trimmed();
-            // Show what is on file now, their values included.
-            m_session.loadItemForCapture(m_session.currentItemRow);
-            showItem();
+            // Every heat shows what is on file now, their values included.
+            if (m_session.followFile())
+                showItem();
             if (!unsaved.isEmpty())
                 ui::warnWithDetails(
                     this, language(),
