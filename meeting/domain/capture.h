@@ -21,7 +21,8 @@
 
 namespace dovrin::meeting {
 
-/// The texts of an entrant that grids and papers show.
+/// The texts of an entrant that grids and papers show. The entry grid shows every one, in this
+/// order: its columns are named by them (entryColumn).
 enum class EntrantText {
     Athlete,
     Team,
@@ -41,8 +42,9 @@ enum class EntrantText {
     Number,
     CurvePoints,
     Level,
-    PersonalBest
+    PersonalBest,
 };
+constexpr int kEntrantTextCount = static_cast<int>(EntrantText::PersonalBest) + 1;
 
 /// An athlete of the add-athletes panel: of the chosen team, the item's age and gender.
 struct TeamAthleteRow {
