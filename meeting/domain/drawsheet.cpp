@@ -89,7 +89,7 @@ public:
         if (!item)
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        const EventKind kind = eventKind(m_next.cardItemType);
+        const EventKind kind = m_next.cardItemType;
         enum { Track, Relay, Vertical, Field } card = Track;
         if (isRelayKind(kind))
             card = Relay;
@@ -235,7 +235,7 @@ private:
         }
         if (m_o.certify)
             cards::printCertification(m_printer, m_card);
-        if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
+        if (!relay && m_o.lapCounter && isDistanceRace(m_next.cardItemType))
             lapCounter(heat);
     }
 
@@ -311,7 +311,7 @@ private:
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_printer, m_card);
-        if (m_o.wind && takesAthleteWind(eventKind(m_next.cardItemType), m_names)) {
+        if (m_o.wind && takesAthleteWind(m_next.cardItemType, m_names)) {
 
             m_printer.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);

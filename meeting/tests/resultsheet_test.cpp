@@ -57,7 +57,7 @@ TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
         s.TabPnt = QString::fromUtf16(c.tabPnt);
         s.Tabel = c.tabel;
         const ResultTableLayout layout =
-            resultTableLayout(c.type, EventNames::of({}, QString::fromUtf16(c.shortName)), s, c.l);
+            resultTableLayout(eventKind(c.type), EventNames::of({}, QString::fromUtf16(c.shortName)), s, c.l);
         EXPECT_EQ(layout.format, QString::fromUtf16(c.format)) << c.what;
         EXPECT_EQ(layout.headings.join(u'|'), QString::fromUtf16(c.headings)) << c.what;
         EXPECT_EQ(layout.sources.size(), size_t(layout.headings.size())) << c.what;
@@ -166,7 +166,7 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
 
     // The table holds heat 1 only; the detail every athlete, hidden heats too, from the stored rows.
     const ResultTableLayout layout =
-        resultTableLayout(7, EventNames::of({}, u"VS"_qs), s.data.settings, Language::Afrikaans);
+        resultTableLayout(EventKind::Jumps, EventNames::of({}, u"VS"_qs), s.data.settings, Language::Afrikaans);
     EXPECT_EQ(resultTableRows(s, layout).size(), 2u);
     std::vector<QStringList> detail;
     ASSERT_FALSE(a.detailRows(detail));
@@ -261,7 +261,7 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
         s.loadItemForCapture(1);
         ASSERT_EQ(s.heatCount, twoHeats ? 2 : 1);
         const ResultTableLayout layout =
-            resultTableLayout(1, EventNames::of(u"100m"_qs, {}), s.data.settings, Language::Afrikaans);
+            resultTableLayout(EventKind::Sprint, EventNames::of(u"100m"_qs, {}), s.data.settings, Language::Afrikaans);
         QStringList sheet, form;
         for (const QStringList &row : resultTableRows(s, layout))
             sheet << row[0] + u' ' + row[layout.headings.indexOf(u"Uitslag"_qs)];
