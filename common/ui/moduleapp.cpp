@@ -2,8 +2,10 @@
 
 #include "common/core/paths.h"
 #include "common/docs/fonts.h"
+#include "common/db/error.h"
 #include "common/db/initialiser.h"
 #include "common/db/meetingfile.h"
+#include "common/ui/bilingualform.h"
 #include "common/ui/firstpaint.h"
 #include "common/ui/messages.h"
 #include "common/ui/windowfit.h"
@@ -16,6 +18,53 @@
 
 namespace dovrin::ui {
 
+namespace {
+
+/// The last guard of a program: a read or write that fails where no step caught it (a page of the file
+/// damaged after the open, a disk gone) is told to the official, not ended in an abort, and the program
+/// goes on. A write that fails has been rolled back whole, so the message's "nothing was changed" holds.
+class ModuleApplication : public QApplication {
+public:
+    ModuleApplication(int &argc, char **argv, Language language) : QApplication(argc, argv), m_language(language) { }
+
+    void setLanguage(Language language) { m_language = language; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const db::Error &e) {
+            tell(e);
+            return true;
+        }
+    }
+
+private:
+    void tell(const db::Error &e)
+    {
+        // One box at a time: a failure met again while the first is read is the same news.
+        if (m_telling)
+            return;
+        m_telling = true;
+        QWidget *parent = QApplication::activeWindow();
+        Language language = m_language;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *form = qobject_cast<BilingualForm *>(w); form && form->isVisible()) {
+                language = form->language();
+                if (!parent)
+                    parent = form;
+                break;
+            }
+        showError(parent, language, e);
+        m_telling = false;
+    }
+
+    Language m_language;
+    bool m_telling = false;
+};
+
+} // namespace
+
 void applySuiteFont()
 {
     docs::installFontSubstitutes();
@@ -27,7 +76,7 @@ void applySuiteFont()
 int runProgram(int argc, char **argv, const QString &name,
                const std::function<QWidget *(const ModuleStart &)> &makeMainForm, bool readOptions)
 {
-    QApplication app(argc, argv);
+    ModuleApplication app(argc, argv, Language::Afrikaans);
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(u"Dovrin"_qs);
     applySuiteFont();
@@ -53,7 +102,14 @@ int runProgram(int argc, char **argv, const QString &name,
         showError(nullptr, start.language, e);
         return 1;
     }
-    std::unique_ptr<QWidget> form(makeMainForm(start));
+    app.setLanguage(start.language);
+    std::unique_ptr<QWidget> form;
+    try {
+        form.reset(makeMainForm(start));
+    } catch (const db::Error &e) {
+        showError(nullptr, start.language, e);
+        return 1;
+    }
     if (!form)
         return 1;
     reportFirstPaintWhenAsked(form.get());
