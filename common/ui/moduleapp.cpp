@@ -18,52 +18,38 @@
 
 namespace dovrin::ui {
 
-namespace {
+ModuleApplication::ModuleApplication(int &argc, char **argv, Language language)
+    : QApplication(argc, argv), m_language(language)
+{ }
 
-/// The last guard of a program: a read or write that fails where no step caught it (a page of the file
-/// damaged after the open, a disk gone) is told to the official, not ended in an abort, and the program
-/// goes on. A write that fails has been rolled back whole, so the message's "nothing was changed" holds.
-class ModuleApplication : public QApplication {
-public:
-    ModuleApplication(int &argc, char **argv, Language language) : QApplication(argc, argv), m_language(language) { }
+bool ModuleApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const db::Error &e) {
+        tell(e);
+        return true;
+    }
+}
 
-    void setLanguage(Language language) { m_language = language; }
-
-    bool notify(QObject *receiver, QEvent *event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const db::Error &e) {
-            tell(e);
-            return true;
+void ModuleApplication::tell(const db::Error &e)
+{
+    // One box at a time: a failure met again while the first is read is the same news.
+    if (m_telling)
+        return;
+    m_telling = true;
+    QWidget *parent = QApplication::activeWindow();
+    Language language = m_language;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<BilingualForm *>(w); form && form->isVisible()) {
+            language = form->language();
+            if (!parent)
+                parent = form;
+            break;
         }
-    }
-
-private:
-    void tell(const db::Error &e)
-    {
-        // One box at a time: a failure met again while the first is read is the same news.
-        if (m_telling)
-            return;
-        m_telling = true;
-        QWidget *parent = QApplication::activeWindow();
-        Language language = m_language;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *form = qobject_cast<BilingualForm *>(w); form && form->isVisible()) {
-                language = form->language();
-                if (!parent)
-                    parent = form;
-                break;
-            }
-        showError(parent, language, e);
-        m_telling = false;
-    }
-
-    Language m_language;
-    bool m_telling = false;
-};
-
-} // namespace
+    showError(parent, language, e);
+    m_telling = false;
+}
 
 void applySuiteFont()
 {
