@@ -198,7 +198,7 @@ void requireReadable(const Database &db, const QStringList &tables)
 {
     // A half-copied stick or a bad sector can leave the table list whole and a table's pages not: meet
     // that here, once, rather than in the middle of a save. The quick check reads every page of the
-    // table and its indexes without comparing them: some 50 ms for 100,000 entry rows.
+    // table and its indexes without comparing them: some 15 ms for a meeting of 20,000 entries.
     QStringList damaged, findings;
     for (const QString &table : tables) {
         QStringList found;
