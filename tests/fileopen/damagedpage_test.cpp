@@ -141,8 +141,9 @@ void startOnDamagedTable(const DamagedCase &c)
 
 } // namespace
 
-// Each program on a table it reads at start; the meeting program also on the field attempts, which it
-// reads only when an attempts panel opens. The launcher reads its owner file before its first window.
+// Each program on a table it reads at start, and on one it reads only later: the meeting program's field
+// attempts (the attempts panel), the utilities' (the data test). The launcher reads its owner file before
+// its first window.
 TEST(DamagedPage, EveryProgramSaysWhichTableAndStaysUpWithTheFileUnchanged)
 {
     const DamagedCase cases[] = {
@@ -153,9 +154,9 @@ TEST(DamagedPage, EveryProgramSaysWhichTableAndStaysUpWithTheFileUnchanged)
         {"ZAV4", "Kvd00.mdb", "AtlD61", 3, true},  {"ZAV4", "Kvd00.mdb", "AtlD40", 0, false},
         {"ZAV4", "Kvd00.mdb", "AtlD31", 0, false}, {"ZAV5", "Kvd00.mdb", "AtlD37", 0, false},
         {"ZAV5", "Kvd00.mdb", "AtlD61", 3, true},  {"ZAV6", "Kvd00.mdb", "AtlD37", 0, false},
-        {"ZAV6", "Kvd00.mdb", "AtlD40", 3, true},  {"ZAV7", "Kvd00.mdb", "AtlD00", 0, false},
-        {"ZAV7", "Kvd11.mdb", "AtlD10", 3, true},  {"ZAV8", "Kvd14.mdb", "ZAV03", 0, true},
-        {"ZAV8", "Kvd14.mdb", "ZAV02", 3, false},
+        {"ZAV6", "Kvd00.mdb", "AtlD40", 3, true},  {"ZAV6", "Kvd00.mdb", "AtlD31", 0, false},
+        {"ZAV7", "Kvd00.mdb", "AtlD00", 0, false}, {"ZAV7", "Kvd11.mdb", "AtlD10", 3, true},
+        {"ZAV8", "Kvd14.mdb", "ZAV03", 0, true},   {"ZAV8", "Kvd14.mdb", "ZAV02", 3, false},
     };
     for (const DamagedCase &c : cases) {
         SCOPED_TRACE(std::string(c.program) + " on " + c.file + " with " + c.table + " damaged");
