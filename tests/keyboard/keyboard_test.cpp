@@ -8,6 +8,7 @@
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -530,6 +531,78 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
     EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
 }
 
+// The reports program, page by page by keys: Ctrl+number, "Stel", "Vertoon", Escape on the
+// preview. The run hides the page meanwhile and the return reloads the form: the focus comes back
+// to where it was, never to the language button that one Space would press.
+TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = openForm(programNamed("ZAV5"), language);
+        auto *reports = dynamic_cast<reports::ReportsForm *>(form.get());
+        ASSERT_NE(reports, nullptr);
+        ui::PreviewForm &preview = reports->program().framePreview();
+        // The meeting is read once the window has painted.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return test::child<QAbstractButton>(form.get(), u"cmdVertoon(0)"_qs)->isEnabled(); }, 5000));
+        const bool af = language == Language::Afrikaans;
+        QStringList problems;
+        // Escape on the preview; the focus the form has once it is active again.
+        const auto escapeFromPreview = [&] {
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            test::settle();
+            // The offscreen platform leaves no window active once the preview hides; a desktop
+            // activates the form again, which reloads it.
+            QApplication::setActiveWindow(form.get());
+            (void)QTest::qWaitFor([&] { return !preview.isVisible() && QApplication::focusWidget(); }, 1000);
+            test::settle();
+            return QApplication::focusWidget();
+        };
+        // Spanne, Punte, Ontleed, Medaljes, Veelkamp, Herdruk.
+        for (int tab = 1; tab <= 6 && reports->isVisible(); ++tab) {
+            const QString at = (af ? u"af Ctrl+"_qs : u"en Ctrl+"_qs) + QString::number(tab + 1);
+            QApplication::setActiveWindow(form.get());
+            test::settle();
+            press(Qt::Key_1 + tab, Qt::ControlModifier);
+            // A mnemonic presses its button without moving the focus: the focus was here.
+            QWidget *was = QApplication::focusWidget();
+            // A mnemonic clicks once its press has been shown.
+            press(Qt::Key_S, Qt::AltModifier);
+            (void)QTest::qWaitFor(
+                [&] { return !test::child<QAbstractButton>(form.get(), u"cmdStel(%1)"_qs.arg(tab - 1))->isDown(); });
+            press(af ? Qt::Key_V : Qt::Key_D, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return preview.isVisible(); }, 1000);
+            if (!preview.isVisible()) {
+                problems << at + u": no preview"_qs;
+                continue;
+            }
+            QWidget *focus = escapeFromPreview();
+            if (!was || focus != was)
+                problems << at + u": the focus was on "_qs + (was ? nameOf(was) : u"nothing"_qs) + u", now on "_qs
+                        + (focus ? nameOf(focus) : u"nothing"_qs);
+            // One Space now never switches the form's language.
+            press(Qt::Key_Space);
+            if (!reports->isVisible() || reports->language() != language)
+                problems << at + u": Space after the return switched the language"_qs;
+        }
+        // The Mega summary: the reload puts the page back on its group editor, so the focus goes to
+        // the button that opens the report frame again.
+        auto *tabs = form->findChild<QTabWidget *>(u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        test::settle();
+        auto *report = test::child<QAbstractButton>(form.get(), u"cmdVerslag"_qs);
+        report->click();
+        test::child<QAbstractButton>(form.get(), u"cmdMOpsom"_qs)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        if (preview.isVisible()) {
+            if (QWidget *focus = escapeFromPreview(); focus != report)
+                problems << u"Mega summary: the focus is on "_qs + (focus ? nameOf(focus) : u"nothing"_qs);
+        } else {
+            problems << u"Mega summary: no preview"_qs;
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
 // The entries, meeting and reports programs read the meeting once their window has painted, their
 // pages off until then: once read, the focus stands on the work, not on the language button that
 // was the only control on when the window showed.
@@ -682,8 +755,9 @@ INSTANTIATE_TEST_SUITE_P(
                   // The record sets' row lists its sets, errors or none.
                   test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
               }},
-        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"},
-        Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV7", 0, "cmdFilter", "fraFilter"},
+        Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"}, Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"},
+        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });
