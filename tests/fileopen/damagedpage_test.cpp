@@ -2,10 +2,6 @@
 // half-copied stick, a bad sector): it says so in the form's language, naming the file and the table,
 // and stays up or ends normally; the file is left as it was.
 
-#include "common/core/paths.h"
-#include "common/db/database.h"
-#include "common/db/recordset.h"
-#include "common/db/requiredtables.h"
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
 
@@ -45,7 +41,7 @@ void zeroRootPage(const QString &path, const QString &table)
     ASSERT_EQ(f.write(QByteArray(int(size), '\0')), size);
 }
 
-/// A small meeting as the generator makes one: every table the programs read holds rows.
+/// A small meeting as the generator makes one, so that the damaged tables of the meeting file held rows.
 void fillMeeting(const test::TempProgramFolder &folder)
 {
     auto meeting = folder.open(u"Kvd00.mdb"_qs);
