@@ -18,7 +18,7 @@ namespace dovrin::ui {
 /// The application of every program, with its last guard: a read or write that fails where no step
 /// caught it (a page of the file damaged after the open, a disk gone) is told to the official in the
 /// language of the form on show, naming the file and table, instead of ending in an abort, and the
-/// program goes on. A write that fails has been rolled back whole, so "nothing was changed" holds.
+/// program goes on. A write that failed was rolled back whole, and the message says that nothing was saved.
 class ModuleApplication : public QApplication {
 public:
     /// `language` speaks until a form is on show.
