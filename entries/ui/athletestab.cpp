@@ -214,7 +214,7 @@ void EntriesForm::retranslateAthletesTab()
          {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
          {m_progItems, u"P&rog Items", u"&Prog Events", u"Vertoon slegs items op die program",
           u"Display events on the program only"},
-         {m_allItems, u"A&lle Items", u"&All events", u"Vertoon alle beskikbare items", u"Display all possible events"},
+         {m_allItems, u"A&lle Items", u"&All Events", u"Vertoon alle beskikbare items", u"Display all possible events"},
          {m_combineText, u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"},
          {m_combineDone, u"Vol&tooi", u"C&omplete"},
          {m_combineCancel, u"K&anselleer", u"&Cancel"},

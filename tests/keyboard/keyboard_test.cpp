@@ -261,6 +261,18 @@ QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
     return first ? first : tabs->tabBar();
 }
 
+/// The inputs on the current page of `tabs`, in Tab order.
+QList<QWidget *> inputsOnPage(QTabWidget *tabs, QWidget *form)
+{
+    QWidget *page = tabs->currentWidget();
+    QList<QWidget *> out;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && shownAndEnabled(w, form) && takesTab(w) && controlOf(w) == w && isInput(w)
+            && !out.contains(w))
+            out << w;
+    return out;
+}
+
 const test::ProgramForm &programNamed(const char *name)
 {
     const auto &forms = test::programForms();
@@ -390,12 +402,21 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
                     test::settle();
                     return nameOf(control);
                 };
-                // Ctrl+number from the tab before.
+                // Ctrl+number from the tab before, after work on a later input of the page, which Qt
+                // would give the page back: the page starts on its first input all the same.
+                tabs->setCurrentIndex(i);
+                test::settle();
+                const QList<QWidget *> inputs = inputsOnPage(tabs, form.get());
+                if (!inputs.isEmpty())
+                    inputs.last()->setFocus(Qt::TabFocusReason);
                 QString at = from(enabled[(k + enabled.size() - 1) % enabled.size()]);
                 press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
                 if (i < 10 && tabs->currentIndex() != i)
                     problems << key.toString() + u" from "_qs + at + u" stays on "_qs
                             + tabs->tabText(tabs->currentIndex());
+                else if (i < 10 && !inputs.isEmpty() && controlOf(QApplication::focusWidget()) != inputs.first())
+                    problems << key.toString() + u" from "_qs + at + u" starts \""_qs + tabs->tabText(i) + u"\" on "_qs
+                            + nameOf(QApplication::focusWidget()) + u", not on "_qs + nameOf(inputs.first());
                 if (enabled.size() < 2)
                     continue;
                 at = from(i);
@@ -475,6 +496,26 @@ TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
         problems.removeDuplicates();
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     }
+}
+
+// A caption "All events" reads with the same capitals on all pages of one English form.
+TEST_P(KeyboardWalk, AllEventsIsSpelledOneWayOnAForm)
+{
+    auto form = open(Language::English);
+    QSet<QString> spellings;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        if (text.trimmed().startsWith(u"all events"_qs, Qt::CaseInsensitive))
+            spellings.insert(text.trimmed().left(10));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    for (QGroupBox *g : form->findChildren<QGroupBox *>())
+        take(g->title());
+    EXPECT_LE(spellings.size(), 1) << GetParam().name << ": "
+                                   << QStringList(spellings.values()).join(u", "_qs).toStdString();
 }
 
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
@@ -650,6 +691,8 @@ struct Panel {
     const char *panel;
     /// What the official does first so that the button is there and on (a check run, a field item).
     std::function<void(QWidget *form)> prepare = {};
+    /// Where the focus must be once the panel closed, where that is the work rather than the opener.
+    const char *backTo = nullptr;
 };
 
 void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
@@ -720,6 +763,9 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
             EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
                 << at << " gives the focus to " << nameOf(b).toStdString();
         }
+        if (p.backTo)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(p.backTo))
+                << at << " gives the focus to " << nameOf(focus).toStdString();
     }
 }
 
@@ -745,10 +791,11 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
     ::testing::Values(
         Panel{"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel{"ZAV", 0, "cmdHelp", "fraEie"},
-        Panel{"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel{"ZAV3", 0, "cmdEpos", "fraEposA"},
-        Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
-        Panel{"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel{"ZAV4", 1, "cmdETyd", "fraETyd"},
-        Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
+        Panel{"ZAV2", 0, "cmdRenum", "fraHerN", {}, "flxProg"}, Panel{"ZAV2", 0, "cmdAdd", "fraData", {}, "flxProg"},
+        Panel{"ZAV3", 0, "cmdEpos", "fraEposA"}, Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"},
+        Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"}, Panel{"ZAV4", 1, "cmdAdA", "fraAdA"},
+        Panel{"ZAV4", 1, "cmdETyd", "fraETyd"}, Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"},
+        Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
         Panel{"ZAV6", 0, "cmdWys", "fraWys",
               [](QWidget *form) {
                   test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
@@ -757,7 +804,7 @@ INSTANTIATE_TEST_SUITE_P(
               }},
         Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV7", 0, "cmdFilter", "fraFilter"},
         Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"}, Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"},
-        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}, Panel{"ZAV8", 1, "cmdSpan4", "fraPlak"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });
