@@ -59,6 +59,10 @@ ErrorKind errorKindOf(int rc, int systemErrno)
         ;
     if (noRoom && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
         return ErrorKind::DiskFull;
+    // A journal that cannot be made beside the file: its folder may not be written (made read-only
+    // while the program runs), which is no missing file.
+    if ((rc & 0xff) == SQLITE_CANTOPEN && (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS))
+        return ErrorKind::NoPermission;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return ErrorKind::Locked;

@@ -4,6 +4,7 @@
 #include "entries/ui/entriesform.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/refusedjournal.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/docs/render.h"
@@ -282,6 +283,30 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStore
                                      : u"Event 2 could not be drawn and saved; the events before it were saved."_qs))
             << answers.texts[0].toStdString();
         EXPECT_EQ(rowsOf(2), jumpBefore);
+    }
+}
+
+TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
+{
+    test::installJournalSeam();
+    open(Language::Afrikaans);
+    press(u"cmdMerk"_qs);
+    const QStringList fields{u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs};
+    const QStringList before = dump(u"AtlD37"_qs, fields);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        {
+            const test::RefusedJournal readOnlyFolder;
+            press(u"cmdAloot"_qs);
+        }
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString said = answers.texts[0];
+        EXPECT_TRUE(said.contains(l == Language::Afrikaans ? u"Daar is nie toestemming om die lêer te skryf nie."_qs
+                                                           : u"There is no permission to write the file."_qs))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(l == Language::Afrikaans ? u"bestaan nie"_qs : u"does not exist"_qs));
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields), before);
     }
 }
 
