@@ -17,6 +17,7 @@
 #include "common/ui/captions.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
+#include "common/ui/savefocus.h"
 #include "common/ui/gridmarks.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
@@ -155,6 +156,9 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     connect(m_allRelays, &QPushButton::clicked, this, [this] { showAllItems(); });
     connect(m_registerAll, &QPushButton::clicked, this, [this] { registerAllRelays(); });
     connect(m_regAll, &QPushButton::clicked, this, [this] { saveAllTeamRelays(); });
+    // A click leaves the official in the grid they worked in, whatever the question answered.
+    for (QPushButton *b : {m_deleteTeam, m_registerAll, m_regAll})
+        ui::returnFocusAfter(b);
     connect(m_ratioOne, &QPushButton::clicked, this, [this] { resetHandicapFactors(); });
     connect(m_setRatio, &QPushButton::clicked, this, [this] { setHandicapByTeamSize(); });
     connect(m_help0, &QPushButton::clicked, this, [this] { toggleHelp(0); });
