@@ -310,6 +310,30 @@ TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
     }
 }
 
+TEST_F(DrawTabTest, SortSaysWhatItDidOrWhyItDidNothing)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->drawGrid()->rows(), 11);
+    // A heat typed over in the grid: the sort takes it.
+    tab->drawGrid()->setTextMatrix(1, 3, u"9"_qs);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Item 1: die 10 atlete staan in lotingsorde (vlak, uitdun, baan)."_qs);
+    EXPECT_EQ(tab->drawGrid()->textMatrix(10, 3), u"9"_qs);
+    m_form->setLanguage(Language::English);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Event 1: the 10 athletes are in draw order (level, heat, lane)."_qs);
+
+    // Two entrants left: nothing to sort, and it says so.
+    meeting().exec(u"DELETE FROM AtlD37 WHERE Tnom = 1 AND Nommer NOT IN (1001, 2001)"_qs);
+    press(u"cmdAtlete"_qs);
+    ASSERT_EQ(tab->drawGrid()->rows(), 3);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Event 1: with fewer than three athletes there is nothing to sort."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Item 1: met minder as drie atlete is daar niks om te sorteer nie."_qs);
+}
+
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
 {
     DrawTab *tab = open(Language::Afrikaans);

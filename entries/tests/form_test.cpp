@@ -532,6 +532,43 @@ TEST_F(FormTest, DeletingATeamLeavesNothingThatBringsItBack)
     EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
+TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
+{
+    {
+        // Alpha six entries, Beta twelve: by team size Beta gets a ratio of 2.
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs, 3).team(2, u"Beta"_qs, u"B"_qs, 3);
+        for (int i = 1; i <= 6; ++i)
+            b.entry(1000 + i, 1).entry(2000 + i, 1).entry(2000 + i, 2);
+    }
+    const auto ratios = [&] { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Vrgee"_qs}); };
+    const struct {
+        Language language;
+        const char16_t *marked, *unmarked, *bySize, *one;
+    } cases[] = {
+        {Language::Afrikaans, u"Al 2 spanne is gemerk.", u"Die merke van al 2 spanne is verwyder.",
+         u"Die voorgee van 2 spanne is volgens hul grootte gestel in Kvd00.mdb; 1 het 'n voorgee bo 1.",
+         u"Die voorgee van al 2 spanne is in Kvd00.mdb op 1 gestel."},
+        {Language::English, u"All 2 teams are marked.", u"The marks of all 2 teams were removed.",
+         u"The ratio of 2 teams was set by their size in Kvd00.mdb; 1 have a ratio above 1.",
+         u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        click(u"cmdSMerk"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.marked));
+        EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs);
+        click(u"cmdSMerk"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.unmarked));
+        click(u"cmdVgeeA"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.bySize));
+        EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|2.0"_qs}));
+        click(u"cmdVgee1"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.one));
+        EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|1.0"_qs}));
+    }
+}
+
 TEST_F(FormTest, ANewTeamDoesNotTakeTheRelaysOrDetailsOfTheTeamShownBefore)
 {
     {

@@ -642,8 +642,14 @@ void DrawTab::storeItemDraw()
 
 void DrawTab::onSortDrawOrder()
 {
-    if (m_entrants.size() < 3)
+    if (m_currentItem < 0)
         return;
+    const QString number = m_items[size_t(m_currentItem)].number;
+    if (m_entrants.size() < 3) {
+        tell({u"Item %1: met minder as drie atlete is daar niks om te sorteer nie."_qs.arg(number),
+              u"Event %1: with fewer than three athletes there is nothing to sort."_qs.arg(number)});
+        return;
+    }
     // The order keys may have been typed over in the grid.
     for (int r = 1; r <= int(m_entrants.size()); ++r) {
         DrawEntrant &e = m_entrants[size_t(r - 1)];
@@ -653,6 +659,8 @@ void DrawTab::onSortDrawOrder()
     }
     sortDrawOrder(m_entrants);
     fillDrawGrid();
+    tell({u"Item %1: die %2 atlete staan in lotingsorde (vlak, uitdun, baan)."_qs.arg(number).arg(m_entrants.size()),
+          u"Event %1: the %2 athletes are in draw order (level, heat, lane)."_qs.arg(number).arg(m_entrants.size())});
 }
 
 void DrawTab::removeDrawEntrant()
