@@ -254,7 +254,11 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
         EXPECT_TRUE(text.contains(u"Nuwe Dag"_qs)) << text.toStdString();
         EXPECT_TRUE(text.contains(l == Language::Afrikaans ? u"uitdun 1, baan 1"_qs : u"heat 1, lane 1"_qs))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(u"AtlD37"_qs));
+        // The table in words; its name only in the details.
+        EXPECT_TRUE(text.contains(l == Language::Afrikaans ? u"(die inskrywings in "_qs : u"(the entries in "_qs))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u"AtlD37"_qs));
+        EXPECT_EQ(answers.details[0], u"AtlD37"_qs);
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
@@ -413,6 +417,42 @@ protected:
         b.commit();
     }
 };
+
+// The draw tab names levels as the rest of the suite does: no "R4", no blank for a C competition.
+TEST_F(DrawTabRoundsTest, TheDrawTabNamesTheLevelsInWords)
+{
+    test::MeetingBuilder(meeting()).item(9, 2, 6);
+    const struct {
+        Language language;
+        QStringList items;
+        const char16_t *heat;
+    } cases[] = {
+        {Language::Afrikaans, {u"Finaal"_qs, u"Finaal"_qs, u"Uitdun"_qs, u"C Kompetisie"_qs}, u"Uitdun"},
+        {Language::English, {u"Final"_qs, u"Final"_qs, u"Heat"_qs, u"C Competition"_qs}, u"Heat"},
+    };
+    for (const auto &c : cases) {
+        DrawTab *tab = open(c.language);
+        QStringList levels;
+        for (int r = 1; r < tab->itemGrid()->rows(); ++r)
+            levels << tab->itemGrid()->textMatrix(r, 5);
+        EXPECT_EQ(levels, c.items);
+        tab->itemGrid()->setCurrentDataRow(3);
+        press(u"cmdLoot"_qs);
+        ASSERT_GT(tab->drawGrid()->rows(), 1);
+        EXPECT_EQ(tab->drawGrid()->textMatrix(1, 7), QString::fromUtf16(c.heat));
+
+        // No lanes: the setup is named in words, its table only in the details.
+        tab->findChild<QCheckBox *>(u"chkForseer"_qs)->setChecked(true);
+        tab->findChild<QLineEdit *>(u"txtBane"_qs)->setText(u"0"_qs);
+        test::MessageAnswers answers;
+        press(u"cmdLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_FALSE(answers.texts[0].contains(u"AtlD95"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(c.language == Language::Afrikaans ? u"opstelling van die byeenkoms"_qs
+                                                                                : u"the meeting setup"_qs));
+        EXPECT_EQ(answers.details[0], u"AtlD95"_qs);
+    }
+}
 
 TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRound)
 {

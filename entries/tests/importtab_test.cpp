@@ -367,6 +367,24 @@ TEST_F(ImportTabTest, AnExportOnAFullDiskSaysTheDiskIsFull)
     EXPECT_EQ(QDir(m_workbooks).entryList({u"*alfa*"_qs}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+TEST_F(ImportTabTest, AnExportWithNoTeamChosenSaysSoAndWritesNothing)
+{
+    // A meeting without teams: none can be chosen.
+    meeting().exec(u"DELETE FROM AtlD20"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        test::MessageAnswers answers;
+        press(u"cmdUit"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(
+            answers.texts[0],
+            l == Language::Afrikaans
+                ? u"Geen span is gekies nie: kies eers die span op die blad Spanne of Atlete. Niks is geskryf nie."_qs
+                : u"No team is chosen: first choose the team on the Teams or Athletes tab. Nothing was written."_qs);
+        EXPECT_EQ(QDir(m_workbooks).entryList({u"*Span*"_qs, u"*Team*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+    }
+}
+
 TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)
 {
     auto paths = m_folder.open(u"Kvd07.mdb"_qs);

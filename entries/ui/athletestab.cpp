@@ -199,7 +199,7 @@ void EntriesForm::retranslateAthletesTab()
     m_athleteTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), QString(), u"Nommer"_qs});
     m_athleteTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_athletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Geslag", u"Gen"), t(u"Oud", u"Age"),
-                             t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, t(u" ID", u"ID")});
+                             t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, u"ID"_qs});
     m_athletes->horizontalHeaderItem(ColGender)->setToolTip(genderLetterCaptions(language()).join(u", "_qs));
     m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
     m_items->setLanguage(language());
@@ -218,7 +218,7 @@ void EntriesForm::retranslateAthletesTab()
          {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
          {m_progItems, u"P&rog Items", u"&Prog Events", u"Vertoon slegs items op die program",
           u"Display events on the program only"},
-         {m_allItems, u"A&lle Items", u"&All events", u"Vertoon alle beskikbare items", u"Display all possible events"},
+         {m_allItems, u"A&lle Items", u"&All Events", u"Vertoon alle beskikbare items", u"Display all possible events"},
          {m_combineText, u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"},
          {m_combineDone, u"Vol&tooi", u"C&omplete"},
          {m_combineCancel, u"K&anselleer", u"&Cancel"},

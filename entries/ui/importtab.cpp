@@ -248,7 +248,7 @@ void ImportTab::retranslate()
          {m_filesLabel, u"Lêer&s:", u"Fi&les:"},
          {m_fileNameLabel, u"&Data naam in gebruik:", u"Data &name in use:"},
          // Both forms have always shown the Afrikaans tips of the method.
-         {m_replace, u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)",
+         {m_replace, u"&Vervang (Huidige data word verwyder)", u"&Replace (Current data is removed)",
           u"Skraap bestaande dat en gebruik hierdie data"},
          {m_add, u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)",
           u"Voeg by bestaande data (Mag dupliseer)"},
@@ -558,9 +558,15 @@ void ImportTab::openWorkbookInExcel()
 
 void ImportTab::exportTeamWorkbook()
 {
-    const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
-    if (!team || !m_data.hasMeeting())
+    if (!m_data.hasMeeting())
         return;
+    const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
+    if (!team || team->Naam.trimmed().isEmpty()) {
+        ui::warn(this, m_language(),
+                 t(u"Geen span is gekies nie: kies eers die span op die blad Spanne of Atlete. Niks is geskryf nie.",
+                   u"No team is chosen: first choose the team on the Teams or Athletes tab. Nothing was written."));
+        return;
+    }
     const QString typed = m_fileName->text();
     const QString name = normaliseWorkbookName(typed, m_language());
     // The typed text names a file in the listed folder, nothing else.
