@@ -59,16 +59,16 @@ ErrorKind errorKindOf(int rc, int systemErrno)
         ;
     if (noRoom && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN))
         return ErrorKind::DiskFull;
-    // A journal that cannot be made beside the file: its folder may not be written (made read-only
-    // while the program runs), which is no missing file.
-    if ((rc & 0xff) == SQLITE_CANTOPEN && (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS))
-        return ErrorKind::NoPermission;
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return ErrorKind::Locked;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return ErrorKind::NotMeetingData;
-    case SQLITE_CANTOPEN: return ErrorKind::FileMissing;
+    case SQLITE_CANTOPEN:
+        // The journal beside the file could not be made: its folder may not be written.
+        if (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS)
+            return ErrorKind::NoPermission;
+        return ErrorKind::FileMissing;
     case SQLITE_FULL: return ErrorKind::DiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:

@@ -1,6 +1,7 @@
 #include "common/ui/grid.h"
 
 #include "common/ui/gridaccessible.h"
+#include "common/ui/numberbox.h"
 
 #include "common/core/numbers.h"
 
@@ -23,10 +24,16 @@ constexpr int kKeyRole = Qt::UserRole + 1;
 // The texts of a row's data columns, held by its first cell.
 constexpr int kHeldTextsRole = Qt::UserRole + 2;
 
+/// Whole numbers a column's cells take, when it takes numbers only.
+struct CellNumbers {
+    bool on = false;
+    int min = 0, max = 0;
+};
+
 class ColumnDelegate : public QStyledItemDelegate {
 public:
-    ColumnDelegate(QObject *parent, QStringList items, QString mask)
-        : QStyledItemDelegate(parent), m_items(std::move(items)), m_mask(std::move(mask))
+    ColumnDelegate(QObject *parent, QStringList items, QString mask, CellNumbers numbers = {})
+        : QStyledItemDelegate(parent), m_items(std::move(items)), m_mask(std::move(mask)), m_numbers(numbers)
     { }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
     {
@@ -38,6 +45,8 @@ public:
         auto *edit = new QLineEdit(parent);
         if (!m_mask.isEmpty())
             edit->setInputMask(m_mask);
+        if (m_numbers.on)
+            acceptNumbers(edit, m_numbers.min, m_numbers.max);
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -59,6 +68,7 @@ public:
 private:
     QStringList m_items;
     QString m_mask;
+    CellNumbers m_numbers;
 };
 
 } // namespace
@@ -577,6 +587,12 @@ void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
     for (int r = 0; r < rowCount(); ++r)
         if (QTableWidgetItem *it = item(r, col))
             it->setFlags(editable ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
+}
+
+void Grid::setColumnNumbers(int col, int min, int max)
+{
+    setColumnEditable(col, true);
+    setItemDelegateForColumn(col, new ColumnDelegate(this, {}, {}, {true, min, max}));
 }
 
 bool Grid::isColumnEditable(int col) const { return size_t(col) < m_editable.size() && m_editable[size_t(col)]; }

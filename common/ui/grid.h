@@ -111,6 +111,9 @@ public:
     void setColumnCombo(int col, const QStringList &items);
     /// Makes a column's cells editable as text with an input mask ("99:99"), or free text for "".
     void setColumnEditable(int col, bool editable, const QString &inputMask = {});
+    /// Makes a column's cells editable as whole numbers from `min` to `max`: a key that would make
+    /// anything else is not taken, as in a number box.
+    void setColumnNumbers(int col, int min, int max);
     bool isColumnEditable(int col) const;
 
     /// Removes every data row (the headings stay).

@@ -94,10 +94,11 @@ void warn(QWidget *parent, Language l, const QString &text, const QString &title
     run(parent, l, QMessageBox::Warning, text, title, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title, bool defaultYes)
+bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title, bool defaultYes,
+              const QString &details)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
-               defaultYes ? QMessageBox::Yes : QMessageBox::No)
+               defaultYes ? QMessageBox::Yes : QMessageBox::No, details)
         == QMessageBox::Yes;
 }
 
@@ -139,10 +140,11 @@ void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringLi
     run(parent, l, QMessageBox::Warning, text, {}, QMessageBox::Ok, QMessageBox::Ok, details);
 }
 
-QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title)
+QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title,
+                                           const QString &details)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes);
+               QMessageBox::Yes, details);
 }
 
 namespace {

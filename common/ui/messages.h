@@ -17,10 +17,13 @@ namespace dovrin::ui {
 /// Message boxes with their button texts in the current language ("Ja"/"Nee", "Yes"/"No").
 void inform(QWidget *parent, Language l, const QString &text, const QString &title = {});
 void warn(QWidget *parent, Language l, const QString &text, const QString &title = {});
-/// Yes/No question; true for yes. `defaultYes` picks the button that Enter presses.
-bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true);
+/// Yes/No question; true for yes. `defaultYes` picks the button that Enter presses; `details` (the
+/// table a question is about, say) are behind "Besonderhede..." / "Show Details...".
+bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true,
+              const QString &details = {});
 /// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.
-QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {});
+QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {},
+                                           const QString &details = {});
 
 /// Rows a message lists: the first `named` of them one a line, then how many more there are, so that
 /// a box fits the screen however many rows there are; `all` holds every row, one a line, for the

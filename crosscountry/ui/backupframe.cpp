@@ -41,9 +41,12 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     ui::followFolderChoices(
         this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
         [this](const QString &folder) { showFolder(folder); });
-    connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
-        if (!name.isEmpty())
-            m_name->setText(name);
+    // A file picked (clicked, or chosen with the arrows or Space) names the copy; the row the list
+    // makes current when it takes the focus is no choice.
+    connect(m_files, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> picked = m_files->selectedItems();
+        if (!picked.isEmpty())
+            m_name->setText(picked.first()->text());
     });
     connect(go, &QPushButton::clicked, this, [this] {
         hide();
@@ -53,7 +56,8 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
         hide();
         emit cancelled();
     });
-    ui::holdKeys(this, {.cancel = cancel, .first = m_files});
+    // The suggested name is there to be kept or typed over.
+    ui::holdKeys(this, {.cancel = cancel, .first = m_name});
     // The lists start at the program folder and keep the last choice for the run.
     showFolder(m_programFolder);
     hide();

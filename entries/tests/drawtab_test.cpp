@@ -4,7 +4,7 @@
 #include "entries/ui/entriesform.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
-#include "common/testing/refusedjournal.h"
+#include "common/testing/unwritablefolder.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/docs/render.h"
@@ -292,7 +292,7 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStore
 
 TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
 {
-    test::installJournalSeam();
+    test::UnwritableFolder folder; // before the form opens its files
     open(Language::Afrikaans);
     press(u"cmdMerk"_qs);
     const QStringList fields{u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs};
@@ -300,10 +300,9 @@ TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
     for (Language l : {Language::Afrikaans, Language::English}) {
         m_form->setLanguage(l);
         test::MessageAnswers answers({QMessageBox::Ok});
-        {
-            const test::RefusedJournal readOnlyFolder;
-            press(u"cmdAloot"_qs);
-        }
+        folder.refuse(true);
+        press(u"cmdAloot"_qs);
+        folder.refuse(false);
         ASSERT_EQ(answers.texts.size(), 1);
         const QString said = answers.texts[0];
         EXPECT_TRUE(said.contains(l == Language::Afrikaans ? u"Daar is nie toestemming om die lêer te skryf nie."_qs
@@ -312,6 +311,7 @@ TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
         EXPECT_FALSE(said.contains(l == Language::Afrikaans ? u"bestaan nie"_qs : u"does not exist"_qs));
         EXPECT_EQ(dump(u"AtlD37"_qs, fields), before);
     }
+    m_form.reset(); // while its files still go through the folder's shim
 }
 
 TEST_F(DrawTabTest, SortSaysWhatItDidOrWhyItDidNothing)

@@ -11,6 +11,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
 namespace dovrin::programme {
 
 std::optional<QString> programmeTime(const QString &typed)
@@ -27,6 +32,7 @@ std::optional<QString> programmeTime(const QString &typed)
 ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
 {
     ProgrammeSaveCheck check;
+    std::vector<int> storedRow; // the grid row of each stored row
     for (int r = 0; r < int(rows.size()); ++r) {
         const ProgrammeGridRow &row = rows[size_t(r)];
         ProgrammeRow s;
@@ -41,8 +47,16 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
             continue;
         }
         s.UFvlak = level;
-        const double number = leadingNumber(row[ColNo]);
-        s.Nommer = number > 0 ? leadingInt(row[ColNo]) : 1;
+        // An empty number is stored as 1; anything else must be the whole number it reads as.
+        const QString typedNumber = row[ColNo].trimmed();
+        bool read = false;
+        const double number = typedNumber.toDouble(&read);
+        if (!typedNumber.isEmpty()
+            && (!read || number != std::floor(number) || number < 0 || number > kMostItemNumber)) {
+            check.badNumber.push_back(r + 1);
+            continue;
+        }
+        s.Nommer = number > 0 ? int(number) : 1;
         s.Sub = row[ColSub].isEmpty() ? u" "_qs : db::cutToLength(row[ColSub], 1);
         const std::optional<QString> time = programmeTime(row[ColTime]);
         if (!time) {
@@ -58,7 +72,17 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
         const int day = leadingInt(row[ColDay]);
         s.Draws = row[ColDay].trimmed().isEmpty() || day <= 0 ? 1 : day;
         check.rows.push_back(std::move(s));
+        storedRow.push_back(r + 1);
     }
+    // The pairs as they would be stored (an empty sub is stored as a blank), day by day: a programme
+    // of several days may start its numbers again each day.
+    std::map<std::tuple<int, int, QString>, std::vector<int>> byPair;
+    for (size_t i = 0; i < check.rows.size(); ++i)
+        byPair[{check.rows[i].Draws, check.rows[i].Nommer, check.rows[i].Sub.trimmed()}].push_back(storedRow[i]);
+    for (auto &[pair, rows] : byPair)
+        if (rows.size() > 1)
+            check.sameNumber.push_back(std::move(rows));
+    std::sort(check.sameNumber.begin(), check.sameNumber.end());
     return check;
 }
 

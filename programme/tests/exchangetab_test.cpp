@@ -87,7 +87,7 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
         MessageAnswers ok({QMessageBox::Ok, QMessageBox::Ok});
         click("cmdRekLees");
         click("cmdRekIn");
-        EXPECT_EQ(ok.texts, (QStringList{u"Geen rekordstel is gekies nie!"_qs, u"Geen rekordstel is gekies nie!"_qs}));
+        EXPECT_EQ(ok.texts, (QStringList{u"No record set is chosen!"_qs, u"No record set is chosen!"_qs}));
     }
     click("cmdProgLees");
     EXPECT_EQ(column(XNo), (QStringList{u"1"_qs, u"2"_qs}));

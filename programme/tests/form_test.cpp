@@ -233,6 +233,9 @@ TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
         click(*form, "cmdNProg3");
         ASSERT_EQ(no.texts.size(), 1);
         EXPECT_TRUE(no.texts[0].contains(u"1 items het reeds uitslae"_qs)) << no.texts[0].toStdString();
+        EXPECT_TRUE(no.texts[0].startsWith(u"Die huidige program van 1 items in Kvd00.mdb word vervang."_qs))
+            << "the programme in words, the table in the details: " << no.texts[0].toStdString();
+        EXPECT_TRUE(no.details[0].contains(u"AtlD40"_qs));
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs}), QStringList{u"2"_qs});
     {
@@ -457,8 +460,8 @@ TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
         at = QApplication::focusWidget();
         QTest::keyClick(at, Qt::Key_Escape);
         EXPECT_FALSE(panel->isVisible());
-        EXPECT_EQ(form->focusWidget(), find<QPushButton>(*form, "cmdRenum"))
-            << "the focus is back on the button that opened it";
+        EXPECT_EQ(form->focusWidget(), find<ui::Grid>(*form, "flxProg"))
+            << "the focus is back in the grid the renumbering shows in";
     }
 }
 
@@ -683,5 +686,84 @@ TEST(ProgrammeQuestions, DroppingUnsavedChangesIsAskedUnderTheProgrammesTitle)
         test::MessageAnswers answers({QMessageBox::No});
         EXPECT_FALSE(pages::askDropChanges(nullptr, l));
         EXPECT_EQ(answers.titles, QStringList{title});
+    }
+}
+
+TEST_F(FormTest, TheRecordsReportBeforeAnySetIsShownSaysSoAndWritesNothing)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1)
+        .recordSet(1, u"Skool"_qs, u"S"_qs)
+        .record(1, 1, 12.5, u"Jan"_qs)
+        .commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
+        click(*form, "cmdPView"); // the programme first, as an official does
+        ASSERT_TRUE(form->preview()->isVisible());
+        form->preview()->hide();
+        find<QRadioButton>(*form, "optDPR1")->setChecked(true);
+        MessageAnswers ok;
+        click(*form, "cmdPView");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(l == Language::Afrikaans ? u"Geen rekordstel word vertoon nie."_qs
+                                                                    : u"No record set is shown."_qs))
+            << ok.texts[0].toStdString();
+        EXPECT_FALSE(form->preview()->isVisible()) << "the programme is not shown as the records report";
+        EXPECT_FALSE(QFile::exists(form->data().folderPaths().documentPath(u"Rekords"_qs)));
+    }
+}
+
+TEST_F(FormTest, ExchangeRecordsAndDeleteTextsSpeakTheFormsLanguage)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).recordSet(1, u"Skool"_qs, u"S"_qs).commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = open(l);
+        // The labels of the workbook lists, the grid's name and headings.
+        const std::pair<const char *, QString> labels[] = {{"drvRug", af ? u"S&kyf:"_qs : u"Dri&ve:"_qs},
+                                                           {"dirRug", af ? u"&Gids:"_qs : u"Fo&lder:"_qs},
+                                                           {"filRug", af ? u"Sig&blaaie:"_qs : u"Wor&kbooks:"_qs}};
+        for (const auto &[input, caption] : labels) {
+            QLabel *label = nullptr;
+            for (QLabel *candidate : form->findChildren<QLabel *>())
+                if (candidate->buddy() == find<QWidget>(*form, input))
+                    label = candidate;
+            ASSERT_NE(label, nullptr) << input;
+            EXPECT_EQ(label->text(), caption) << input;
+        }
+        auto *exchange = find<ui::Grid>(*form, "flxBeide");
+        EXPECT_EQ(exchange->accessibleName(), af ? u"Invoer/Uitvoer items"_qs : u"Exchange grid"_qs);
+        EXPECT_EQ(exchange->horizontalHeaderItem(2)->text(), af ? u"Tyd"_qs : u"Time"_qs);
+        EXPECT_EQ(exchange->horizontalHeaderItem(12)->text(), af ? u"Span"_qs : u"Team"_qs);
+        {
+            MessageAnswers ok;
+            click(*form, "cmdRekLees"); // no set chosen
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0], af ? u"Geen rekordstel is gekies nie!"_qs : u"No record set is chosen!"_qs);
+        }
+        // A new event as the editor proposes it (" 3"), then its delete question.
+        click(*form, "cmdAdd");
+        click(*form, "cmdUpdate");
+        click(*form, "cmdCancel");
+        auto *grid = find<ui::Grid>(*form, "flxProg");
+        ASSERT_EQ(grid->rows(), 4);
+        grid->setCurrentDataRow(3);
+        {
+            MessageAnswers no({QMessageBox::No});
+            click(*form, "cmdDelete");
+            ASSERT_EQ(no.texts.size(), 1);
+            EXPECT_EQ(no.texts[0],
+                      af ? u"Is u seker dat item nommer 3 geskraap moet word?"_qs
+                         : u"Are you sure that event number 3 must be deleted?"_qs);
+        }
+        if (af) {
+            MessageAnswers ok;
+            click(*form, "cmdRekUit");
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts[0].startsWith(u"Rekords word nie hier uitgevoer nie."_qs)) << "nothing is exported";
+        }
     }
 }

@@ -5,12 +5,14 @@
 #include "common/ui/grid.h"
 
 #include "common/testing/messageanswers.h"
+#include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -44,6 +46,12 @@ protected:
         if (mods & Qt::AltModifier)
             QTest::qWait(150); // a mnemonic clicks its button once the press is shown
         QCoreApplication::processEvents();
+    }
+    /// Types as an official does: each key to whatever has the focus (the cell's editor once it opened).
+    static void type(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(focus(), c.toLatin1());
     }
     static void backFromBox(QWidget *form)
     {
@@ -121,7 +129,7 @@ TEST_F(ProgrammeKeysTest, ClearAsksBeforeItEmptiesTheProgrammeGrid)
     ASSERT_EQ(grid->rows(), 3);
     grid->setFocus(Qt::TabFocusReason);
     press(Qt::Key_N, Qt::AltModifier); // "&Nuwe Item"
-    press(Qt::Key_N, Qt::AltModifier); // "Einde van &nuwe items"
+    press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
     EXPECT_EQ(focus(), grid) << "the editor closed: the grid, not \"Skoon\", has the focus";
     {
         test::MessageAnswers no({QMessageBox::No});
@@ -180,5 +188,162 @@ TEST_F(ProgrammeKeysTest, TheExchangeAndRecordsCaptionsSpeakTheFormsLanguage)
             EXPECT_EQ(find<QPushButton>(*form, c.button)->text(), QString::fromUtf16(af ? c.af : c.en)) << c.button;
         EXPECT_EQ(items->text(), af ? u"A&lle Items"_qs : u"A&ll Events"_qs);
         form->switchLanguage();
+    }
+}
+
+TEST_F(ProgrammeKeysTest, ATimeTypedAfterAConfirmedSaveGoesIntoTheCellTheOfficialWasOn)
+{
+    // Eight finals, as the generator leaves them: numbers 1 to 8, times on the hour.
+    {
+        test::MeetingBuilder items(meeting());
+        for (int n = 1; n <= 8; ++n)
+            items.item(n, n, 0, u"%1:00"_qs.arg(7 + n, 2, 10, QChar(u'0')));
+        items.commit();
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = shown();
+        if (l == Language::English)
+            form->switchLanguage();
+        auto *grid = find<ui::Grid>(*form, "flxProg");
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentDataRow(1, 0);
+        press(Qt::Key_Right);
+        press(Qt::Key_Right);
+        type(u"08:05"_qs);
+        press(Qt::Key_Return);
+        ASSERT_EQ(grid->currentDataRow(), 2);
+        ASSERT_EQ(grid->currentColumn(), 2);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0],
+                      l == Language::Afrikaans ? u"Huidige data is gestoor."_qs : u"Current data was saved."_qs);
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(focus(), grid);
+        EXPECT_EQ(grid->currentDataRow(), 2) << "the row the official was on";
+        EXPECT_EQ(grid->currentColumn(), 2) << "the time column";
+        type(u"08:15"_qs);
+        press(Qt::Key_Return);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"Tyd"_qs}),
+                  (QStringList{u"1|1|08:05"_qs, u"2|2|08:15"_qs, u"3|3|10:00"_qs, u"4|4|11:00"_qs, u"5|5|12:00"_qs,
+                               u"6|6|13:00"_qs, u"7|7|14:00"_qs, u"8|8|15:00"_qs}));
+        // The next language starts from the same programme as the first.
+        meeting().exec(u"UPDATE AtlD40 SET Tyd = '08:00' WHERE Nommer = 1"_qs);
+        meeting().exec(u"UPDATE AtlD40 SET Tyd = '09:00' WHERE Nommer = 2"_qs);
+    }
+}
+
+TEST_F(ProgrammeKeysTest, EscapeClosesTheNewEventsEditorAskingFirstForWhatWasTyped)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = shown();
+        if (!af)
+            form->switchLanguage();
+        auto *grid = find<ui::Grid>(*form, "flxProg");
+        auto *editor = find<QGroupBox>(*form, "fraData");
+        auto *number = find<QLineEdit>(*form, "txtNumber");
+        EXPECT_NE(test::mnemonicOf(find<QPushButton>(*form, "cmdAdd")->text()),
+                  test::mnemonicOf(find<QPushButton>(*form, "cmdCancel")->text()))
+            << find<QPushButton>(*form, "cmdCancel")->text().toStdString();
+        grid->setFocus(Qt::TabFocusReason);
+        const Qt::Key end = af ? Qt::Key_A : Qt::Key_W; // "Einde v&an nuwe items", "End of ne&w Events"
+
+        // Opened and left by the keys with nothing typed: no question, the grid has the keys.
+        press(Qt::Key_N, Qt::AltModifier);
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_EQ(focus(), number);
+        {
+            test::MessageAnswers none;
+            press(Qt::Key_Escape);
+            EXPECT_TRUE(none.texts.isEmpty());
+        }
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_EQ(focus(), grid);
+        press(Qt::Key_N, Qt::AltModifier);
+        press(end, Qt::AltModifier);
+        EXPECT_FALSE(editor->isVisible()) << "its own button by its own key";
+
+        // Typed: each answer of the question.
+        const struct {
+            QMessageBox::StandardButton answer;
+            bool open;
+            int rows;
+        } answers[] = {{QMessageBox::Cancel, true, 3}, {QMessageBox::Discard, false, 3}, {QMessageBox::Save, false, 4}};
+        for (const auto &a : answers) {
+            SCOPED_TRACE(int(a.answer));
+            grid->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_N, Qt::AltModifier);
+            ASSERT_EQ(focus(), number);
+            number->selectAll();
+            QTest::keyClicks(number, u"9"_qs);
+            {
+                test::MessageAnswers answer({a.answer});
+                press(Qt::Key_Escape);
+                ASSERT_EQ(answer.texts.size(), 1);
+                EXPECT_TRUE(
+                    answer.texts[0].startsWith(af ? u"Item 9 in die redigeerder"_qs : u"Event 9 in the editor"_qs))
+                    << answer.texts[0].toStdString();
+            }
+            backFromBox(form.get());
+            EXPECT_EQ(editor->isVisible(), a.open);
+            EXPECT_EQ(grid->rows(), a.rows);
+            EXPECT_EQ(focus(), a.open ? static_cast<QWidget *>(number) : grid);
+            if (a.open) {
+                test::MessageAnswers drop({QMessageBox::Discard});
+                press(end, Qt::AltModifier); // its button asks too: what was typed is still there
+                EXPECT_EQ(drop.texts.size(), 1);
+                backFromBox(form.get());
+                EXPECT_FALSE(editor->isVisible());
+            }
+        }
+        EXPECT_EQ(grid->textMatrix(3, 0), u"9"_qs);
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 2) << "nothing is written before Stoor";
+    }
+}
+
+TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumberAreRefused)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = shown();
+        if (!af)
+            form->switchLanguage();
+        auto *grid = find<ui::Grid>(*form, "flxProg");
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentDataRow(3, 0);
+        type(u"x:"_qs);
+        press(Qt::Key_Return);
+        EXPECT_EQ(grid->textMatrix(3, 0), u"3"_qs) << "a letter or a colon is refused where it is typed";
+        grid->setCurrentDataRow(3, 0);
+        type(u"2"_qs);
+        press(Qt::Key_Return);
+        ASSERT_EQ(grid->textMatrix(3, 0), u"2"_qs);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts[0].contains(af ? u"item 2 in ry 2, 3"_qs : u"event 2 in rows 2, 3"_qs))
+                << ok.texts[0].toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(u"Kvd00.mdb"_qs)) << ok.texts[0].toStdString();
+            EXPECT_FALSE(ok.texts[0].contains(u"AtlD40"_qs)) << "the table is in the details";
+            EXPECT_TRUE(ok.details[0].contains(u"AtlD40"_qs));
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|1"_qs, u"2|2"_qs, u"3|3"_qs}));
+        EXPECT_EQ(grid->textMatrix(3, 0), u"2"_qs) << "the grid keeps what was typed";
     }
 }

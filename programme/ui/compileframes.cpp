@@ -14,6 +14,7 @@
 #include "common/ui/panelkeys.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/savefocus.h"
+#include "common/ui/unsavedwork.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,7 +64,18 @@ void CompileTab::buildButtonFrames()
     m_newNote->setWordWrap(true);
     ui::lineUp(new QVBoxLayout(m_new), {m_update, m_cancel, m_newNote, ui::kStretch});
     connect(m_update, &QPushButton::clicked, this, [this] { addEventToGrid(); });
-    connect(m_cancel, &QPushButton::clicked, this, [this] { endNewEvents(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { leaveNewEvents(); });
+    // The editor of new events closes on Escape as by its own button, asking first for what was typed.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_new);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_editorMode == 2)
+            leaveNewEvents();
+    });
+    for (QLineEdit *box : {m_number, m_sub, m_time, m_point})
+        connect(box, &QLineEdit::textEdited, this, [this] { m_newTyped = m_editorMode == 2; });
+    for (QComboBox *box : {m_day, m_age, m_item, m_level})
+        connect(box, &QComboBox::activated, this, [this] { m_newTyped = m_editorMode == 2; });
 
     m_modify = named<QWidget>("fraWysig");
     m_modifyNote = new QLabel;
@@ -122,7 +134,8 @@ void CompileTab::buildButtonFrames()
     connect(m_renumSeries, &QRadioButton::toggled, m_series, &QWidget::setVisible);
     connect(m_renumGo, &QPushButton::clicked, this, [this] { renumberEvents(); });
     connect(m_renumExit, &QPushButton::clicked, this, [this] { closeRenumber(); });
-    ui::holdKeys(m_renumber, {.cancel = m_renumExit});
+    // Closed, the renumbering is seen in the grid: the keys go back there, not to a button.
+    ui::holdKeys(m_renumber, {.cancel = m_renumExit, .back = [this] { return m_grid; }});
     // Stoor stands in the frame the panel replaces: its key says so rather than doing nothing.
     auto *saveKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), m_renumber);
     saveKey->setContext(Qt::WindowShortcut);
@@ -170,7 +183,7 @@ void CompileTab::retranslateFrames()
             {m_save, u"&Stoor", u"&Save", u"Stoor alle wysigings", u"Save all modifications"},
             {m_reload, u"Her&laai", u"Re&load", u"Laai die laaste gestoorde data weer", u"Reload the last saved data"},
             {m_update, u"&Skuif data na program lys", u"&Move data to program list"},
-            {m_cancel, u"Einde van &nuwe items", u"End of &new Events"},
+            {m_cancel, u"Einde v&an nuwe items", u"End of ne&w Events"},
             {m_newNote,
              u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
              u"klaar is, kliek die 'Einde' opsie.                Onthou om daarna die wysigings te Stoor!",
@@ -239,8 +252,26 @@ void CompileTab::newEvent()
         m_level->setCurrentIndex(0);
     }
     m_filling = false;
+    m_newTyped = false;
     m_number->setFocus();
     m_recordBox->setVisible(m_recordBox->hasSets());
+}
+
+void CompileTab::leaveNewEvents()
+{
+    if (m_newTyped) {
+        const QString number = m_number->text().trimmed() + m_sub->text().trimmed();
+        switch (ui::askToSave(this, language(),
+                              t(u"Item %1 in die redigeerder is nog nie na die program lys geskuif nie.",
+                                u"Event %1 in the editor has not been moved to the program list.")
+                                  .arg(number))) {
+        case ui::SaveChoice::Save: addEventToGrid(); break;
+        case ui::SaveChoice::DontSave: break;
+        case ui::SaveChoice::Cancel: m_number->setFocus(Qt::OtherFocusReason); return;
+        }
+    }
+    m_newTyped = false;
+    endNewEvents();
 }
 
 void CompileTab::endNewEvents()
@@ -287,9 +318,10 @@ void CompileTab::deleteEvent()
     m_deletedRow = m_grid->currentDataRow();
     if (m_deletedRow < 1)
         return;
-    const QString event = m_grid->textMatrix(m_deletedRow, ColNo) + m_grid->textMatrix(m_deletedRow, ColSub);
+    const QString event =
+        m_grid->textMatrix(m_deletedRow, ColNo).trimmed() + m_grid->textMatrix(m_deletedRow, ColSub).trimmed();
     if (!ui::askYesNo(this, language(),
-                      t(u"Is jy seker dat item nommer ", u"Are you sure that event number ") + event
+                      t(u"Is u seker dat item nommer ", u"Are you sure that event number ") + event
                           + t(u" geskraap moet word?", u" must be deleted?"),
                       t(u" Skraap Item ", u" Delete Event "), false))
         return;
@@ -349,6 +381,7 @@ void CompileTab::addEventToGrid()
     m_grid->scrollToItem(m_grid->currentItem());
     m_number->setText(u" "_qs + QString::number(leadingInt(row[ColNo]) + 1));
     m_sub->clear();
+    m_newTyped = false;
     m_number->setFocus();
 }
 
@@ -428,6 +461,7 @@ void CompileTab::closeRenumber()
 {
     m_editorMode = 1;
     showFrame(m_action);
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void CompileTab::DisplayOrder(int order)

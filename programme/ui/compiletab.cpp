@@ -59,6 +59,8 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
         m_grid->setColHidden(c, c >= ColRecord && c <= ColEng);
         m_grid->setColumnEditable(c, !(c >= ColRecord && c <= ColEng), c == ColTime ? u"99:99"_qs : QString());
     }
+    // A time typed into the number would be stored as its leading digits.
+    m_grid->setColumnNumbers(ColNo, 0, kMostItemNumber);
     m_grid->setAlternatingRowColors(true);
     QPalette palette = m_grid->palette();
     palette.setColor(QPalette::AlternateBase, QColor(0xC0, 0xFF, 0xC0));
@@ -238,7 +240,7 @@ void CompileTab::activate(const meet::MeetSettings &s)
     m_dayLabel->setVisible(!oneDay);
     m_day->setVisible(!oneDay);
     m_filling = false;
-    fillProgrammeGrid();
+    fillProgrammeGrid(true);
 }
 
 void CompileTab::retranslateCells(Language from, Language to)
@@ -292,7 +294,7 @@ void CompileTab::setGridRow(int row, const ProgrammeGridRow &cells)
     m_grid->setCellAlignment(row, ColDay, Qt::AlignCenter);
 }
 
-void CompileTab::setGridRows(const ProgrammeRows &rows, int currentRow)
+void CompileTab::setGridRows(const ProgrammeRows &rows, int currentRow, int currentCol)
 {
     m_filling = true;
     m_grid->setUpdatesEnabled(false);
@@ -304,14 +306,41 @@ void CompileTab::setGridRows(const ProgrammeRows &rows, int currentRow)
     m_grid->blockSignals(false);
     m_grid->setUpdatesEnabled(true);
     if (!rows.empty())
-        m_grid->setCurrentDataRow(std::clamp(currentRow, 1, int(rows.size())));
+        m_grid->setCurrentDataRow(std::clamp(currentRow, 1, int(rows.size())), currentCol);
     m_filling = false;
 }
 
-void CompileTab::fillProgrammeGrid()
+namespace {
+
+/// What names an item on the programme: its number, sub and day as stored.
+bool sameItem(const ProgrammeGridRow &a, const ProgrammeGridRow &b)
 {
+    return leadingInt(a[ColNo]) == leadingInt(b[ColNo]) && a[ColSub].trimmed() == b[ColSub].trimmed()
+        && leadingInt(a[ColDay]) == leadingInt(b[ColDay]);
+}
+
+} // namespace
+
+void CompileTab::fillProgrammeGrid(bool keepCell)
+{
+    // A message or a save activates the form again: the official goes on in the cell they were in,
+    // on the same item where the stored order moved it.
+    int row = 1, col = 0;
+    if (const int was = m_grid->currentDataRow(); keepCell && was >= 1) {
+        row = was;
+        col = std::max(0, m_grid->currentColumn());
+    }
+    const std::optional<ProgrammeGridRow> item =
+        keepCell && m_grid->currentDataRow() >= 1 ? std::optional(gridRow(m_grid->currentDataRow())) : std::nullopt;
     try {
-        setGridRows(loadProgrammeGrid(m_data.meeting(), m_data.catalogue(), language()));
+        const ProgrammeRows rows = loadProgrammeGrid(m_data.meeting(), m_data.catalogue(), language());
+        if (item)
+            for (int r = 0; r < int(rows.size()); ++r)
+                if (sameItem(rows[size_t(r)], *item)) {
+                    row = r + 1;
+                    break;
+                }
+        setGridRows(rows, row, col);
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);
         return;
@@ -396,6 +425,7 @@ void CompileTab::writeEditorInto(ProgrammeGridRow &row) const
 void CompileTab::genderChosen(bool male)
 {
     m_male = male;
+    m_newTyped = m_newTyped || m_editorMode == 2;
     const int r = m_grid->currentDataRow();
     if (m_editorMode != 2 && r >= 1 && m_editor->isVisible()) {
         m_grid->setTextMatrix(r, ColGender, genderWord(male, language()));
@@ -424,33 +454,63 @@ bool CompileTab::saveProgramme()
         return false;
     const ProgrammeSaveCheck check = checkProgramme(gridRows(), language());
     const QString file = QFileInfo(m_data.meeting().path()).fileName();
+    const QString table = u"AtlD40"_qs;
+    // What was refused names the rows and the file; the table is in the details.
+    const auto refuse = [&](int row, int col, const QString &why) {
+        ui::warnWithDetails(this, language(),
+                            why + t(u" Niks is in die program van ", u" Nothing was saved in the programme of ") + file
+                                + t(u" gestoor nie.", u"."),
+                            t(u"Tabel: ", u"Table: ") + table);
+        m_grid->setCurrentDataRow(row, col);
+        return false;
+    };
     if (!check.badTime.empty()) {
         const int first = check.badTime.front();
-        ui::warn(this, language(),
-                 t(u"Die tyd van ry ", u"The time of row ") + rowList(check.badTime) + u" (\""_qs
-                     + m_grid->textMatrix(first, ColTime)
-                     + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie. Niks is in AtlD40 van ",
-                         u"\") is not a time from 00:00 to 23:59. Nothing was saved in AtlD40 of ")
-                     + file + t(u" gestoor nie.", u"."));
-        return false;
+        return refuse(
+            first, ColTime,
+            t(u"Die tyd van ry ", u"The time of row ") + rowList(check.badTime) + u" (\""_qs
+                + m_grid->textMatrix(first, ColTime)
+                + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie.", u"\") is not a time from 00:00 to 23:59."));
     }
-    if (!check.canSave()) {
-        ui::warn(this, language(),
-                 t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
-                     + t(u" is nie in die vlak lys nie. Niks is in AtlD40 van ",
-                         u" is not in the level list. Nothing was saved in AtlD40 of ")
-                     + file + t(u" gestoor nie.", u"."));
-        return false;
+    if (!check.badNumber.empty()) {
+        const int first = check.badNumber.front();
+        return refuse(first, ColNo,
+                      t(u"Die nommer van ry ", u"The number of row ") + rowList(check.badNumber) + u" (\""_qs
+                          + m_grid->textMatrix(first, ColNo)
+                          + t(u"\") is nie 'n heel getal van 0 tot %1 nie.", u"\") is not a whole number from 0 to %1.")
+                                .arg(kMostItemNumber));
+    }
+    if (!check.unknownLevel.empty())
+        return refuse(check.unknownLevel.front(), ColLevel,
+                      t(u"Die vlak van ry ", u"The level of row ") + rowList(check.unknownLevel)
+                          + t(u" is nie in die vlak lys nie.", u" is not in the level list."));
+    if (!check.sameNumber.empty()) {
+        QStringList pairs;
+        for (const std::vector<int> &rows : check.sameNumber) {
+            const int first = rows.front();
+            const QString sub = m_grid->textMatrix(first, ColSub).trimmed();
+            const QString item =
+                QString::number(std::max(1, int(leadingNumber(m_grid->textMatrix(first, ColNo))))) + sub;
+            pairs << t(u"item %1 in ry %2", u"event %1 in rows %2").arg(item, rowList(rows));
+        }
+        return refuse(check.sameNumber.front().back(), ColNo,
+                      t(u"Twee items kan nie dieselfde nommer en sub hê nie: ",
+                        u"Two events cannot have the same number and sub: ")
+                          + pairs.join(u"; "_qs)
+                          + t(u". Gee elkeen sy eie nommer of sub, of gebruik \"Hernommer\".",
+                              u". Give each its own number or sub, or use \"Renumber\"."));
     }
     int stored = 0;
     if (!guarded([&] { stored = storedProgrammeCount(m_data.meeting()); }))
         return false;
     if (check.rows.empty() && stored > 0
-        && !ui::askYesNo(
-            this, language(),
-            t(u"Die program sal leeg wees: al ", u"The programme will be empty: all ") + QString::number(stored)
-                + t(u" items in AtlD40 word geskrap. Gaan voort?", u" events in AtlD40 will be deleted. Continue?"),
-            t(u"Stoor", u"Save"), false))
+        && !ui::askYesNo(this, language(),
+                         t(u"Die program sal leeg wees: al %1 items van die program in %2 word geskrap. Gaan voort?",
+                           u"The programme will be empty: all %1 events of the programme in %2 will be deleted. "
+                           u"Continue?")
+                             .arg(stored)
+                             .arg(file),
+                         t(u"Stoor", u"Save"), false))
         return false;
     if (!guarded([&] { writeProgramme(m_data.meeting(), check.rows); }))
         return false;

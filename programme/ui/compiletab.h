@@ -3,6 +3,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/ui/pageparts.h"
 #include "programme/domain/programmegrid.h"
+#include "programme/domain/programmesave.h"
 #include "common/ui/formfwd.h"
 
 #include <functional>
@@ -16,9 +17,6 @@ struct MeetSettings;
 namespace dovrin::programme {
 
 class RecordBox;
-
-/// The highest item number AtlD40.Nommer takes.
-inline constexpr int kMostItemNumber = 32767;
 
 /// The "Saamstel" / "Compile" tab: the programme grid with its event editor, the
 /// record box, the button frames (new events, modify, move, renumber) and the display order. The grid
@@ -58,10 +56,11 @@ private:
     void buildButtonFrames(); // compileframes.cpp
     void retranslateFrames(); // compileframes.cpp
 
-    void setGridRows(const ProgrammeRows &rows, int currentRow = 1);
+    void setGridRows(const ProgrammeRows &rows, int currentRow = 1, int currentCol = 0);
     ProgrammeGridRow gridRow(int row) const;
     void setGridRow(int row, const ProgrammeGridRow &cells);
-    void fillProgrammeGrid();
+    /// Reads the stored programme into the grid; `keepCell` stays on the item and column current now.
+    void fillProgrammeGrid(bool keepCell = false);
     void showFrame(QWidget *frame);
     void showSelectedEvent();
     void fillItemCombo(bool selectFirst);
@@ -71,6 +70,8 @@ private:
     std::optional<int> chosenEvent() const;
     void writeEditorInto(ProgrammeGridRow &row) const;
     void newEvent();
+    /// "Einde van nuwe items" or Escape: asks first when the editor holds typed text not moved to the list.
+    void leaveNewEvents();
     void endNewEvents();
     void clearEvents();
     void deleteEvent();
@@ -98,6 +99,7 @@ private:
     int m_selectedAge = 0;
     bool m_male = true; // SelectedGender
     bool m_filling = false;
+    bool m_newTyped = false; // the new-events editor holds what was typed since its last proposal
     std::vector<int> m_itemNumbers;
 
     ui::Grid *m_grid = nullptr; // object name "flxProg"

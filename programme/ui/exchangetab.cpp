@@ -34,27 +34,27 @@ namespace {
 
 /// The grid's columns, the same on both forms: its heading, its width and the row's cell it shows.
 struct ExchangeColumn {
-    const char16_t *heading;
+    const char16_t *af, *en;
     int width;
     QString (*text)(const ExchangeRow &);
     bool hidden = false;
 };
 const ExchangeColumn kColumns[] = {
-    {u"No", 40, [](const ExchangeRow &r) { return r.number; }},
-    {u"", 30, [](const ExchangeRow &r) { return r.sub; }},
-    {u"Time", 50, [](const ExchangeRow &r) { return r.time; }},
-    {u"Gen", 60, [](const ExchangeRow &r) { return r.gender; }},
-    {u"Age", 40, [](const ExchangeRow &r) { return r.age; }},
-    {u"Event", 150, [](const ExchangeRow &r) { return r.event; }},
-    {u"H/F", 90, [](const ExchangeRow &r) { return r.level; }},
-    {u"Place", 45, [](const ExchangeRow &r) { return r.place; }},
-    {u"Record", 70, [](const ExchangeRow &r) { return r.record; }},
-    {u"Year", 45, [](const ExchangeRow &r) { return r.year; }},
-    {u"Name", 80, [](const ExchangeRow &r) { return r.name; }},
-    {u"Surname", 90, [](const ExchangeRow &r) { return r.surname; }},
-    {u"Team", 90, [](const ExchangeRow &r) { return r.team; }},
-    {u"Table", 50, [](const ExchangeRow &r) { return r.table; }, true},
-    {u"Tpe", 40, [](const ExchangeRow &r) { return r.kind ? QString::number(*r.kind) : QString(); }, true},
+    {u"No", u"No", 40, [](const ExchangeRow &r) { return r.number; }},
+    {u"", u"", 30, [](const ExchangeRow &r) { return r.sub; }},
+    {u"Tyd", u"Time", 50, [](const ExchangeRow &r) { return r.time; }},
+    {u"Ges", u"Gen", 60, [](const ExchangeRow &r) { return r.gender; }},
+    {u"Oud", u"Age", 40, [](const ExchangeRow &r) { return r.age; }},
+    {u"Item", u"Event", 150, [](const ExchangeRow &r) { return r.event; }},
+    {u"U/F", u"H/F", 90, [](const ExchangeRow &r) { return r.level; }},
+    {u"Plek", u"Place", 45, [](const ExchangeRow &r) { return r.place; }},
+    {u"Rekord", u"Record", 70, [](const ExchangeRow &r) { return r.record; }},
+    {u"Jaar", u"Year", 45, [](const ExchangeRow &r) { return r.year; }},
+    {u"Naam", u"Name", 80, [](const ExchangeRow &r) { return r.name; }},
+    {u"Van", u"Surname", 90, [](const ExchangeRow &r) { return r.surname; }},
+    {u"Span", u"Team", 90, [](const ExchangeRow &r) { return r.team; }},
+    {u"Tabel", u"Table", 50, [](const ExchangeRow &r) { return r.table; }, true},
+    {u"Tipe", u"Tpe", 40, [](const ExchangeRow &r) { return r.kind ? QString::number(*r.kind) : QString(); }, true},
 };
 
 } // namespace
@@ -69,11 +69,11 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     m_folderLabel = named<QLabel>("lblRugGids");
     m_folders = named<QListWidget>("dirRug");
     m_files = named<QListWidget>("filRug");
-    auto *driveLabel = new QLabel(u"Dri&ve:"_qs);
+    auto *driveLabel = m_driveLabel = new QLabel;
     driveLabel->setBuddy(m_drives);
-    auto *foldersLabel = new QLabel(u"Fo&lder:"_qs);
+    auto *foldersLabel = m_foldersLabel = new QLabel;
     foldersLabel->setBuddy(m_folders);
-    auto *filesLabel = new QLabel(u"Wor&kbooks:"_qs);
+    auto *filesLabel = m_filesLabel = new QLabel;
     filesLabel->setBuddy(m_files);
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(driveLabel);
@@ -86,12 +86,7 @@ ExchangeTab::ExchangeTab(ProgrammeData &data, Host host, QWidget *parent)
     m_folderLabel->setWordWrap(true);
 
     m_grid = named<ui::Grid>("flxBeide");
-    m_grid->setAccessibleName(u"Exchange grid"_qs);
     m_grid->setCols(int(std::size(kColumns)));
-    QStringList headings;
-    for (const ExchangeColumn &c : kColumns)
-        headings << QString::fromUtf16(c.heading);
-    m_grid->setHeadings(headings);
     for (int c = 0; c < int(std::size(kColumns)); ++c) {
         m_grid->setColWidth(c, kColumns[c].width);
         m_grid->setColHidden(c, kColumns[c].hidden);
@@ -176,7 +171,15 @@ void ExchangeTab::retranslate()
             {m_export, u"&Uitvoer", u"Ex&port", u"Stoor die huidige data in die uitvoer sigblad.",
              u"Stoor die huidige data in die uitvoer sigblad."},
             {m_exportLabel, u"Uitvoer da&ta:", u"Export da&ta:"},
+            {m_driveLabel, u"S&kyf:", u"Dri&ve:"},
+            {m_foldersLabel, u"&Gids:", u"Fo&lder:"},
+            {m_filesLabel, u"Sig&blaaie:", u"Wor&kbooks:"},
         });
+    m_grid->setAccessibleName(t(u"Invoer/Uitvoer items", u"Exchange grid"));
+    QStringList headings;
+    for (const ExchangeColumn &c : kColumns)
+        headings << t(c.af, c.en);
+    m_grid->setHeadings(headings);
     m_exportName->setToolTip(u"Name of the spreadsheet to be used for the output."_qs);
     m_folders->setAccessibleName(t(u"Gids", u"Folder"));
     m_files->setAccessibleName(t(u"Sigblaaie", u"Workbooks"));
@@ -330,7 +333,7 @@ int ExchangeTab::chosenSetOrSay()
     const int set = chosenSet();
     if (set < 0) {
         const OwnDialog own(this);
-        ui::inform(this, language(), u"Geen rekordstel is gekies nie!"_qs);
+        ui::inform(this, language(), t(u"Geen rekordstel is gekies nie!", u"No record set is chosen!"));
     }
     return set;
 }
@@ -363,9 +366,10 @@ void ExchangeTab::writeImportToRecords()
     } catch (const db::Error &e) {
         QApplication::restoreOverrideCursor();
         const OwnDialog own(this);
-        ui::showError(
-            this, language(), e,
-            t(u"Die rekords kon nie in AtlD60 gestoor word nie.", u"The records could not be stored in AtlD60."));
+        ui::showError(this, language(), e,
+                      t(u"Die rekords van die stel %1 kon nie gestoor word nie.",
+                        u"The records of the set %1 could not be stored.")
+                          .arg(m_sets->itemText(set)));
         return;
     }
     QString text = t(u"%1 rekords is in die stel %2 gestoor.", u"%1 records were stored in the set %2.")

@@ -80,6 +80,7 @@ private:
     QPushButton *m_edit = nullptr, *m_progRead = nullptr, *m_progWrite = nullptr, *m_recRead = nullptr,
                 *m_recWrite = nullptr, *m_export = nullptr;
     QLabel *m_setLabel = nullptr, *m_exportLabel = nullptr;
+    QLabel *m_driveLabel = nullptr, *m_foldersLabel = nullptr, *m_filesLabel = nullptr;
     QComboBox *m_sets = nullptr; // object name "cmbIRek"
     QLineEdit *m_exportName = nullptr; // object name "txtUit"
 };

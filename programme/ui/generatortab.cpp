@@ -10,6 +10,7 @@
 #include "common/ui/messages.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -353,13 +354,15 @@ void GeneratorTab::createProgramme(int index)
             }))
             return;
         if (stored > 0) {
-            QString question = t(u"Die huidige program van ", u"The current programme of ") + QString::number(stored)
-                + t(u" items in AtlD40 word vervang.", u" events in AtlD40 will be replaced.");
+            QString question = t(u"Die huidige program van %1 items in %2 word vervang.",
+                                 u"The current programme of %1 events in %2 will be replaced.")
+                                   .arg(stored)
+                                   .arg(QFileInfo(m_data.meeting().path()).fileName());
             if (results > 0)
                 question += t(u" Let wel: ", u" Note: ") + QString::number(results)
                     + t(u" items het reeds uitslae.", u" events already hold results.");
             if (!ui::askYesNo(this, language(), question + t(u" Gaan voort?", u" Continue?"),
-                              t(u"Dra oor", u"Transfer"), false))
+                              t(u"Dra oor", u"Transfer"), false, t(u"Tabel: AtlD40", u"Table: AtlD40")))
                 return;
         }
         if (!guarded([&] { transferToProgramme(m_data.meeting(), m_itemList); }))

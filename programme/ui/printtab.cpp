@@ -304,6 +304,16 @@ void PrintTab::displaySelectedDocument()
     m_compile.endHalfDoneMove();
     const double fontSize = m_font->currentIndex() < 0 ? 5 : m_font->currentIndex() + 6;
     const QString dataFolder = m_data.folderPaths().dataFolder();
+    if (m_documents[1]->isChecked() && !m_records.setShown()) {
+        // The report prints the set shown on the Records tab: without one the preview would show
+        // whatever it held before, and no Rekords.doc is written.
+        ui::inform(this, language(),
+                   t(u"Geen rekordstel word vertoon nie. Kies 'n stel op die blad \"Rekords\" en druk \"Vertoon\"; "
+                     u"druk dan hier weer \"Vertoon\". Rekords.doc is nie geskryf nie.",
+                     u"No record set is shown. Choose a set on the \"Records\" tab and press \"Display\"; then "
+                     u"press \"Display\" here again. Rekords.doc was not written."));
+        return;
+    }
     m_printBar->show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (m_documents[0]->isChecked()) {

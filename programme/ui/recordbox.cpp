@@ -133,12 +133,13 @@ void RecordBox::storeEventRecord()
     if (!guarded([&] { saved = programme::storeEventRecord(m_data.meeting(), *m_found, record); }))
         return;
     if (saved.status == db::RowSave::Status::Conflicts) {
-        const auto answer = ui::askYesNoCancel(
-            this, language(),
-            t(u"'n Ander program het hierdie rekord in AtlD60 intussen verander. Oorskryf hulle waardes? "
-              u"(Nee: hou hulle waardes en stoor die res.)",
-              u"Another program changed this record in AtlD60 meanwhile. Overwrite their values? "
-              u"(No: keep their values and save the rest.)"));
+        const auto answer =
+            ui::askYesNoCancel(this, language(),
+                               t(u"'n Ander program het hierdie rekord intussen verander. Oorskryf hulle waardes? "
+                                 u"(Nee: hou hulle waardes en stoor die res.)",
+                                 u"Another program changed this record meanwhile. Overwrite their values? "
+                                 u"(No: keep their values and save the rest.)"),
+                               {}, t(u"Tabel: AtlD60", u"Table: AtlD60"));
         if (answer == QMessageBox::Cancel)
             return;
         const db::OnConflict choice =
@@ -147,9 +148,10 @@ void RecordBox::storeEventRecord()
             return;
     }
     if (saved.status == db::RowSave::Status::RowGone) {
-        ui::warn(this, language(),
-                 t(u"Die rekord is nie meer in AtlD60 nie; niks is gestoor nie.",
-                   u"The record is no longer in AtlD60; nothing was saved."));
+        ui::warnWithDetails(this, language(),
+                            t(u"'n Ander program het die rekord intussen geskrap; niks is gestoor nie.",
+                              u"Another program deleted the record meanwhile; nothing was saved."),
+                            t(u"Tabel: AtlD60", u"Table: AtlD60"));
         forget();
         return;
     }

@@ -344,9 +344,12 @@ bool RecordsTab::saveSetRecords(bool tell)
     if (const auto bad = checkSetRecords(rows); !bad.empty()) {
         const RecordGridRow &row = rows[size_t(bad.front() - 1)];
         const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));
-        ui::warn(this, language(),
-                 ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
-                     + t(u" Niks is in AtlD60 gestoor nie.", u" Nothing was saved in AtlD60."));
+        ui::warnWithDetails(
+            this, language(),
+            ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
+                + t(u" Niks is in die rekords van %1 gestoor nie.", u" Nothing was saved in the records of %1.")
+                      .arg(m_shownSetName),
+            t(u"Tabel: AtlD60", u"Table: AtlD60"));
         m_records->setCurrentDataRow(bad.front(), 4);
         return false;
     }
@@ -358,8 +361,9 @@ bool RecordsTab::saveSetRecords(bool tell)
             this, language(),
             t(u"'n Ander program het die rekords in ry ", u"Another program changed the records in row ")
                 + rowList(saved.conflictRows)
-                + t(u" in AtlD60 intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
-                    u" in AtlD60 meanwhile. Overwrite their values? (No: keep their values and save the rest.)"));
+                + t(u" intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
+                    u" meanwhile. Overwrite their values? (No: keep their values and save the rest.)"),
+            {}, t(u"Tabel: AtlD60", u"Table: AtlD60"));
         if (answer == QMessageBox::Cancel)
             return false;
         const db::OnConflict choice =
@@ -368,10 +372,11 @@ bool RecordsTab::saveSetRecords(bool tell)
             return false;
     }
     if (!saved.goneRows.empty())
-        ui::warn(this, language(),
-                 t(u"Die rekord van ry ", u"The record of row ") + rowList(saved.goneRows)
-                     + t(u" is nie meer in AtlD60 nie en is nie gestoor nie.",
-                         u" is no longer in AtlD60 and was not saved."));
+        ui::warnWithDetails(this, language(),
+                            t(u"'n Ander program het die rekord van ry ", u"Another program deleted the record of row ")
+                                + rowList(saved.goneRows)
+                                + t(u" intussen geskrap; dit is nie gestoor nie.", u" meanwhile; it was not saved."),
+                            t(u"Tabel: AtlD60", u"Table: AtlD60"));
     if (tell) {
         // What the grid changed against what it showed: records typed, changed and emptied.
         int added = 0, changed = 0, deleted = 0;
@@ -416,7 +421,11 @@ void RecordsTab::recordsExportMessage()
         return;
     // The grid held 49 empty rows before any set was shown.
     const int rows = m_recordRows.empty() ? 50 : m_records->rows();
-    ui::inform(this, language(), rows < 5 ? u"Onvoldoende rekords in die stel."_qs : u"Rekord word uirgevoer."_qs,
+    // The button exports nothing itself: it says where the records are exported.
+    ui::inform(this, language(),
+               rows < 5 ? u"Onvoldoende rekords in die stel."_qs
+                        : u"Rekords word nie hier uitgevoer nie. Kies die stel op die blad \"Invoer/Uitvoer\", druk "
+                          u"\"Lees Rekords\" en dan \"Uitvoer\"."_qs,
                u"Rekord uitvoer"_qs);
 }
 

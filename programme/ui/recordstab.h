@@ -29,6 +29,8 @@ public:
     void dropChanges() { m_setsChanged = m_recordsChanged = false; }
     /// The records grid as it stands, edits not yet saved included.
     std::vector<RecordGridRow> shownRecordRows() const;
+    /// A record set is shown in the records grid ("Vertoon" on the set list, not yet saved away).
+    bool setShown() const { return !m_recordRows.empty(); }
     QString shownSetName() const { return m_shownSetName; }
     QString shownSetSymbol() const { return m_shownSetSymbol; }
 

@@ -38,11 +38,11 @@ QString slotName(int slot, Language l)
     case 16: return word(l, u"Deelname ontleding", u"Participation analysis");
     case 17: return word(l, u"Stand van medaljes", u"Medal standings");
     case 18: return word(l, u"Veelkamp verslag", u"Multi event report");
-    case 19: return word(l, u"Herduk uitslae - Alle items", u"Reprint results - All events");
-    case 20: return word(l, u"Herduk uitslae - Reeks items", u"Reprint results - Series events");
-    case 21: return word(l, u"Herduk uitslae - Spesifieke items", u"Reprint results - Specific events");
-    case 22: return word(l, u"Herduk uitslae - Groepe items", u"Reprint results - Group events");
-    case 23: return word(l, u"Herduk uitslae - Verbeterde rekords", u"Reprint results - Improved records");
+    case 19: return word(l, u"Herdruk uitslae - Alle items", u"Reprint results - All events");
+    case 20: return word(l, u"Herdruk uitslae - Reeks items", u"Reprint results - Series events");
+    case 21: return word(l, u"Herdruk uitslae - Spesifieke items", u"Reprint results - Specific events");
+    case 22: return word(l, u"Herdruk uitslae - Groepe items", u"Reprint results - Group events");
+    case 23: return word(l, u"Herdruk uitslae - Verbeterde rekords", u"Reprint results - Improved records");
     case 84: return word(l, u"Mega reëls - Opsomming", u"Mega rules - Summary");
     case 85: return word(l, u"Mega reëls - Volle verslag", u"Mega rules - Full report");
     default: break;

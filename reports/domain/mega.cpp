@@ -79,13 +79,14 @@ void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<Team
     loaded.reserve(teams.size());
     for (const TeamRow &t : teams) {
         MegaTeam team{t.Naam, true, t.Nommer, 0, t.Afkort};
-        if (page.scored) {
-            const auto was = std::find_if(page.teams.begin(), page.teams.end(),
-                                          [&](const MegaTeam &m) { return m.number == t.Nommer; });
-            if (was != page.teams.end()) {
-                team.counted = was->counted;
+        // A team the official took out stays out: the reload must not put back what the next
+        // generation and its summary would then count.
+        const auto was =
+            std::find_if(page.teams.begin(), page.teams.end(), [&](const MegaTeam &m) { return m.number == t.Nommer; });
+        if (was != page.teams.end()) {
+            team.counted = was->counted;
+            if (page.scored)
                 team.total = was->total;
-            }
         }
         loaded.push_back(std::move(team));
     }

@@ -47,7 +47,7 @@ struct MegaPage {
     /// one load to the next, so a mark added without saving stays.
     std::vector<MegaGroup> groups;
     std::vector<MegaTeam> teams;
-    /// The teams hold a generation's marks and totals, which the score rows add up to.
+    /// The teams hold a generation's totals, which the score rows add up to.
     bool scored = false;
 };
 
@@ -55,10 +55,10 @@ struct MegaPage {
 void orderMegaTeams(std::vector<MegaTeam> &teams);
 
 /// Loads the Mega rules file into the page: the group count and counting results (1 and 10 when
-/// AtlD44 holds no row), the limits and marks of the groups that exist, and every team marked.
-/// After a generation the teams keep the marks and totals it scored, in its order, so that a
-/// report printed after the reload shows the totals its score rows add up to; a team new since
-/// then is marked with no total. When the Mega rules file is not open the page keeps its groups.
+/// AtlD44 holds no row), the limits and marks of the groups that exist, and the teams: each keeps
+/// the mark the official gave it, a team new to the page is marked. After a generation the teams
+/// also keep the totals it scored, in its order, so that a report printed after the reload shows
+/// the totals its score rows add up to. When the Mega rules file is not open the page keeps its groups.
 void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams);
 
 } // namespace dovrin::reports

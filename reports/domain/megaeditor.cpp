@@ -83,9 +83,11 @@ MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, cons
         db::mega::writeGroups(*file, page.groupCount, leadingNumber(itemsPerTeamText), groups);
         tx.commit();
     } catch (const db::Error &e) {
-        out.message = tr(l, u"Die groepe is nie in Kvd04.mdb gestoor nie (AtlD44 tot AtlD46); niks is verander nie.",
-                         u"The groups were not saved in Kvd04.mdb (AtlD44 to AtlD46); nothing was changed.");
-        out.detail = e.detail();
+        out.message =
+            tr(l, u"Die Mega-groepe is nie in die Mega-reëls lêer Kvd04.mdb gestoor nie; niks is verander nie.",
+               u"The Mega groups were not saved in the Mega rules file Kvd04.mdb; nothing was changed.");
+        // The tables belong to the details, with the engine's text.
+        out.detail = u"AtlD44, AtlD45, AtlD46: "_qs + e.detail();
         return out;
     }
     out.saved = true;

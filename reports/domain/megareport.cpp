@@ -41,7 +41,7 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
     printer.text(tr(l, u"Puntestand opsomming", u"Score summary") + u'\n');
     printer.text(u"\n"_qs);
     docs::Table summary(docs::Table::parseFormat(u"^2.0cm|<7.0cm|<3.0cm|>2.0cm"_qs));
-    summary.addRow(tr(l, u"Plek|Span|Afkort|Punt", u"Place|Team|Abr|Point").split(u'|'));
+    summary.addRow(tr(l, u"Plek|Span|Afkort|Punt", u"Place|Team|Abr|Points").split(u'|'));
     summary.setHeaderRows(1);
     int place = 0;
     for (const MegaTeam &t : page.teams)
@@ -74,7 +74,8 @@ void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocum
             printer.text(tr(l, u"Puntestand vir ", u"Scores for ") + t.name + u'\n');
             printer.text(u"\n"_qs);
             docs::Table results(docs::Table::parseFormat(u"<7.0cm|<3.0cm|^1.8cm|>3.0cm|>2.0cm"_qs));
-            results.addRow(tr(l, u"Atleet|Item|Groep|Prestasie|Punt", u"Athlete|Event|Group|Result|Point").split(u'|'));
+            results.addRow(
+                tr(l, u"Atleet|Item|Groep|Prestasie|Punt", u"Athlete|Event|Group|Result|Points").split(u'|'));
             results.setHeaderRows(1);
             for (const MegaScoreRow &r : rows) {
                 if (r.team != team)

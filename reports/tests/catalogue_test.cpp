@@ -42,7 +42,7 @@ TEST(Catalogue, NamesEightyFiveSlotsInEachLanguage)
          u"Victor and Victrix Ludorum - IAAF, All Ages, Selective events"},
         {79, u"Beste prestasies - Vroulik, Ouderdomgroepe, Selektiewe items",
          u"Best Performances - Female, Age Groups, Selective events"},
-        {23, u"Herduk uitslae - Verbeterde rekords", u"Reprint results - Improved records"},
+        {23, u"Herdruk uitslae - Verbeterde rekords", u"Reprint results - Improved records"},
         {84, u"Mega reëls - Opsomming", u"Mega rules - Summary"},
         {85, u"Mega reëls - Volle verslag", u"Mega rules - Full report"},
     };

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <optional>
@@ -491,6 +492,71 @@ TEST_F(FormTest, TheLanguageButtonShowsTheMegaPagesCaptionsInTheOtherLanguage)
     }
 }
 
+// The Mega grids and the Mega papers head their columns in the form's own words.
+TEST_F(FormTest, MegaHeadingsSpeakTheFormsLanguage)
+{
+    const auto headings = [](QTableWidget *grid) {
+        QStringList out;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            out << grid->horizontalHeaderItem(c)->text();
+        return out;
+    };
+    const struct {
+        Language language;
+        QStringList teams, scores;
+        QString summary, teamPage;
+    } cases[] = {
+        {Language::Afrikaans,
+         {u"Span"_qs, QString(), u"Nommer"_qs, u"Punte"_qs, u"Afkort"_qs},
+         {u"Span"_qs, u"Groep"_qs, u"Tabel"_qs, u"Prestasie"_qs, u"Besk"_qs, u"Item"_qs, QString(), u"Averw"_qs},
+         u"Plek | Span | Afkort | Punt"_qs,
+         u"Atleet | Item | Groep | Prestasie | Punt"_qs},
+        {Language::English,
+         {u"Team"_qs, QString(), u"Number"_qs, u"Points"_qs, u"Abr"_qs},
+         {u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs, u"Event"_qs, QString(), u"Position"_qs},
+         u"Place | Team | Abr | Points"_qs,
+         u"Athlete | Event | Group | Result | Points"_qs},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.language));
+        auto form = open(c.language);
+        EXPECT_EQ(headings(find<QTableWidget>(form.get(), u"flxSpan"_qs)), c.teams);
+        EXPECT_EQ(headings(find<QTableWidget>(form.get(), u"flxGen"_qs)), c.scores);
+        find<QPushButton>(form.get(), u"cmdVol"_qs)->click();
+        const QString text = form->program().framePreview().printControl().document()->dump();
+        EXPECT_TRUE(text.contains(c.summary)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.teamPage)) << text.toStdString();
+        form->program().framePreview().hide();
+    }
+}
+
+/// The spellings of `words` (matched without regard to case) in the captions of a form's buttons and labels.
+QSet<QString> spellingsOf(QWidget *form, const QString &words)
+{
+    QSet<QString> out;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        for (qsizetype at = text.indexOf(words, 0, Qt::CaseInsensitive); at >= 0;
+             at = text.indexOf(words, at + 1, Qt::CaseInsensitive))
+            out.insert(text.mid(at, words.size()));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    return out;
+}
+
+TEST_F(FormTest, AllEventsIsSpeltOneWayOnEachForm)
+{
+    for (auto [l, words] :
+         {std::pair{Language::Afrikaans, u"alle items"_qs}, std::pair{Language::English, u"all events"_qs}}) {
+        auto form = open(l);
+        const QSet<QString> spellings = spellingsOf(form.get(), words);
+        EXPECT_EQ(spellings.size(), 1u) << QStringList(spellings.begin(), spellings.end()).join(u", "_qs).toStdString();
+    }
+}
+
 // Each option is read from the control of its own name, and no two controls share a field.
 TEST_F(FormTest, EveryOptionIsReadFromItsOwnControl)
 {
@@ -594,9 +660,10 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     clickRow(teams, 1);
     EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
     clickRow(teams, 0);
-    form->activate();
-    EXPECT_EQ(teams->item(0, 1)->text(), u"x"_qs);
+    form->activate(); // the official's choice stays through the reload
+    EXPECT_EQ(teams->item(0, 1)->text(), QString());
     EXPECT_EQ(teams->item(1, 1)->text(), u"x"_qs);
+    clickRow(teams, 0);
 
     // Generate, then the full report as a document of its own in the preview.
     auto *tabs = form->findChild<QTabWidget *>();
@@ -721,6 +788,66 @@ TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgai
     EXPECT_TRUE(text.contains(u"Totale punte = 700"_qs));
     EXPECT_FALSE(text.contains(u"Totale punte = 0"_qs));
     preview.hide();
+}
+
+// A team the official takes out before "Genereer" stays out when the form reloads on the return
+// from a preview: the generation after it scores, and the summary lists, only the teams marked.
+TEST_F(FormTest, MegaTeamTakenOutBeforeGeneratingStaysOutAfterTheReload)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = CASE Tnom WHEN 101 THEN 450 ELSE 700 END"_qs);
+    {
+        const std::unique_ptr<db::Database> mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"DELETE FROM AtlD44"_qs);
+        mega->exec(u"DELETE FROM AtlD45"_qs);
+        mega->exec(u"DELETE FROM AtlD46"_qs);
+        mega->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (1, 10)"_qs);
+        mega->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (1, 0, 9)"_qs);
+        for (int item = 1; item <= kMegaEvents; ++item)
+            mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (1, ?)"_qs, {item});
+    }
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        ui::PreviewForm &preview = form->program().framePreview();
+        const auto settle = [] {
+            for (int i = 0; i < 4; ++i)
+                QApplication::processEvents();
+            ASSERT_TRUE(test::queuedWorkDone());
+        };
+        const auto click = [&](const char *name) {
+            QTest::mouseClick(find<QPushButton>(form.get(), QString::fromLatin1(name)), Qt::LeftButton);
+            settle();
+        };
+        const auto closePreviewAndComeBack = [&] {
+            ASSERT_TRUE(preview.isVisible());
+            QApplication::setActiveWindow(&preview);
+            settle();
+            preview.close();
+            QApplication::setActiveWindow(form.get());
+            settle();
+        };
+        auto *teams = find<QTableWidget>(form.get(), u"flxSpan"_qs);
+        click("cmdVerslag");
+        ASSERT_EQ(teams->item(1, 0)->text(), u"Bravo"_qs);
+        clickRow(teams, 1); // Bravo out, before any generation
+        ASSERT_EQ(teams->item(1, 1)->text(), QString());
+        click("cmdMOpsom");
+        closePreviewAndComeBack();
+
+        EXPECT_EQ(teams->item(0, 1)->text(), u"x"_qs);
+        EXPECT_EQ(teams->item(1, 1)->text(), QString()) << "Bravo marked again by the reload";
+        click("cmdVerslag");
+        click("cmdGenereer");
+        click("cmdMOpsom");
+        const QString text = preview.document()->dump();
+        EXPECT_TRUE(text.contains(u"1 | Alfa | ALF | 450"_qs)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"Bravo"_qs)) << text.toStdString();
+        preview.hide();
+    }
 }
 
 /// A meeting with its programme and teams but no athlete, entry or result yet.

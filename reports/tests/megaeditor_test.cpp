@@ -107,7 +107,10 @@ TEST_F(MegaSaveTest, AFailedWriteLeavesTheFileUnchanged)
     EXPECT_FALSE(s.saved);
     EXPECT_NE(s.message, u"Laaste wysigings is suksesvol gestoor."_qs);
     EXPECT_TRUE(s.message.contains(u"Kvd04.mdb"_qs));
-    EXPECT_FALSE(s.detail.isEmpty());
+    // The official reads what was meant; the tables stand in the details.
+    EXPECT_FALSE(s.message.contains(u"AtlD"_qs, Qt::CaseInsensitive)) << s.message.toStdString();
+    EXPECT_TRUE(s.message.contains(u"Mega-groepe"_qs)) << s.message.toStdString();
+    EXPECT_TRUE(s.detail.contains(u"AtlD46"_qs)) << s.detail.toStdString();
     EXPECT_TRUE(rows(u"AtlD44"_qs, {u"Groep"_qs}).isEmpty());
     EXPECT_EQ(rows(u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|4"_qs});
 }

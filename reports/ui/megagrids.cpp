@@ -18,14 +18,15 @@ QStringList megaGroupHeadings(Language l)
 
 QStringList megaTeamHeadings(Language l)
 {
-    return {tr(l, u"Span", u"Team"), QString(), u"Nommer"_qs, tr(l, u"Punte", u"Points"), u"Afkort"_qs};
+    return {tr(l, u"Span", u"Team"), QString(), tr(l, u"Nommer", u"Number"), tr(l, u"Punte", u"Points"),
+            tr(l, u"Afkort", u"Abr")};
 }
 
 QStringList megaScoreHeadings(Language l)
 {
     if (l == Language::Afrikaans)
         return {u"Span"_qs, u"Groep"_qs, u"Tabel"_qs, u"Prestasie"_qs, u"Besk"_qs, u"Item"_qs, QString(), u"Averw"_qs};
-    return {u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs, u"Event"_qs, QString(), u"Averw"_qs};
+    return {u"Team"_qs, u"Group"_qs, u"Table"_qs, u"Result"_qs, u"Desc"_qs, u"Event"_qs, QString(), u"Position"_qs};
 }
 
 QStringList megaGroupCells(const MegaGroup &group, int number)

@@ -10,6 +10,7 @@
 #include "common/ui/firstpaint.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
@@ -422,6 +423,8 @@ void ReportsForm::activate(Activation kind)
 {
     m_activated = true;
     const bool back = kind == Activation::BackFromPreview;
+    if (back)
+        rememberFocusForPreview();
     ReportsProgram &p = *m_program;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_owner->setText(p.start.owner);
@@ -451,6 +454,8 @@ void ReportsForm::activate(Activation kind)
     registerMegaReport();
     updateEnabled();
     QApplication::restoreOverrideCursor();
+    if (back)
+        giveFocusBackFromPreview();
 
     reportProblems();
     const ReportPaths &paths = p.data.folderPaths();
@@ -530,6 +535,7 @@ void ReportsForm::runReports()
         sayNothingToPrint();
         return;
     }
+    rememberFocusForPreview();
     m_reportList->clear();
     for (int slot : list) {
         auto *item = new QListWidgetItem(p.catalogue.name[size_t(slot)], m_reportList);
@@ -585,12 +591,31 @@ void ReportsForm::runReports()
                    u"The report name \"%1\" set in the paths is not a file name; the report was not saved.")
                      .arg(p.data.folderPaths().Rep),
                  windowTitle());
+    giveFocusBackFromPreview();
     // A page of logos alone tells the user nothing.
     if (!holdsText(preview.printControl().document().get()) && result.failures.empty()) {
         sayNothingToPrint();
         return;
     }
     preview.showPreview();
+}
+
+void ReportsForm::rememberFocusForPreview()
+{
+    if (QWidget *at = focusWidget(); at && at->window() == this)
+        m_focusBeforePreview = at;
+}
+
+void ReportsForm::giveFocusBackFromPreview()
+{
+    QWidget *to = m_focusBeforePreview;
+    // The reload puts the Mega page back on its group editor: its report button leads back.
+    if (to && !to->isVisibleTo(this) && m_frames[u"fraMVerslag"_qs]->isAncestorOf(to))
+        to = m_reportButton;
+    if (to && to->isVisibleTo(this) && to->isEnabled())
+        to->setFocus(Qt::OtherFocusReason);
+    else if (m_focusBeforePreview)
+        ui::enterPage(m_tabs);
 }
 
 void ReportsForm::sayNothingToPrint()

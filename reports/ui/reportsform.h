@@ -149,6 +149,11 @@ private:
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();
+    /// The control a preview was asked from keeps the focus through the run and the reload after
+    /// the preview: both hide what it stands on for a while, and Qt would give the focus to the
+    /// language button, where one Space switches the form's language.
+    void rememberFocusForPreview();
+    void giveFocusBackFromPreview();
 
     // Handlers of the options
     void groupChoiceToggled(bool ticked);
@@ -167,6 +172,7 @@ private:
     int TeamListLast = -1;
     bool m_activated = false;
     bool m_activationPending = false;
+    QPointer<QWidget> m_focusBeforePreview;
 
     QTabWidget *m_tabs = nullptr;
     QPushButton *m_language = nullptr;

@@ -641,7 +641,7 @@ QWidget *ReportsForm::buildStatisticsPage()
     return columnsPage({
         column({frame("fraStat", u" Algemeen", u" General ",
                       {check("chkSSpan", u"Alle Spanne ", u"All Teams", u"Gebruik alle spanne"),
-                       check("chkSItem", u"Alle Items", u"All Events", u"Gebruik alle items")}),
+                       check("chkSItem", u"Alle items", u"All events", u"Gebruik alle items")}),
                 frame("Frame19", u" Geslagte ", u" Genders ", {genderChecks("chkSges")}),
                 frame("Frame20", u" Ouderdomme ", u" Ages ",
                       {check("chkSOud(0)", u"Alle atlete gesamentlik", u"All athletes combined",
@@ -667,7 +667,7 @@ QWidget *ReportsForm::buildVictorPage()
     return columnsPage({
         column({frame("fraVV", u" Algemeen ", u" General ",
                       {check("chkVSpan", u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in"),
-                       check("chkVItem", u"Alle items word gebruik", u"All Events are used", u"Gebruik alle items"),
+                       check("chkVItem", u"Alle items word gebruik", u"All events are used", u"Gebruik alle items"),
                        text("txtItm", u"Aantal Items/Atleet", u"No of Events/Athlete"),
                        text("txtVVatl", u"Aantal atlete in verslag", u"No of Athletes in Report"),
                        sameTip(check("chkBkomp", u"Sluit B Kompetisie in", u"Include B Competition"),
@@ -694,7 +694,7 @@ QWidget *ReportsForm::buildPerformancePage()
     QWidget *page = columnsPage({
         column({frame("fraAOpsies", u" Algemeen ", u" General ",
                       {check("chkASpan", u"Alle Spanne ingesluit", u"All Teams included", u"Sluit alle spanne in"),
-                       check("chkAItem", u"Alle item word gebruik", u"All events used", u"Sluit alle items in"),
+                       check("chkAItem", u"Alle items word gebruik", u"All events used", u"Sluit alle items in"),
                        check("chkBest", u"Beste prestasies (Slegs beste item van 'n atleet)",
                              u"Best performances (Only 1 event/athlete)", u"Genereer beste prestasie lys")}),
                 frame("Frame28", u" Geslagte", u" Genders", {genderChecks("chkAGes")}),

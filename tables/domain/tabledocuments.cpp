@@ -250,9 +250,8 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
     printer.setPageHeader({});
     startDocument(printer, file, docs::Orientation::Landscape);
     printer.setFontSize(10);
-    // The program's logo, the same picture from both forms.
-    printer.drawPicture(docs::suiteLogo(Language::Afrikaans),
-                        QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+    // The program's logo, its words in the paper's language.
+    printer.drawPicture(docs::suiteLogo(l), QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
     printer.text(u"\n"_qs);
     printer.text(tr(l, u"KV Vizedevu:  TVW Tabel vergelykings - Hoogte gebruik: ",
                     u"RA Varodudir:  TVW Table comparisons - Height used: ")

@@ -5,6 +5,8 @@
 #include "tables/ui/tablepage.h"
 
 #include "common/core/numbers.h"
+#include "common/docs/logo.h"
+#include "common/docs/units.h"
 #include "common/points/performancetext.h"
 #include "common/testing/fixtures.h"
 #include "common/ui/grid.h"
@@ -21,6 +23,7 @@
 #include "common/testing/widgetapp.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +35,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +142,14 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     EXPECT_EQ(grid->rows(), all);
     EXPECT_EQ(markedRows(grid), 0);
     EXPECT_FALSE(find<QRadioButton>(u"optFilter(2)"_qs)->isVisible());
+    // At the window's opening size every option it offers stands whole inside the window.
+    for (QRadioButton *option : find<QGroupBox>(u"fraFilter"_qs)->findChildren<QRadioButton *>()) {
+        if (!option->isVisible())
+            continue;
+        const QRect place(option->mapTo(form.get(), QPoint(0, 0)), option->size());
+        EXPECT_TRUE(form->rect().contains(place)) << option->objectName().toStdString();
+    }
+    EXPECT_EQ(find<QGroupBox>(u"fraFilter"_qs)->title(), u" Filter Opsies "_qs);
     shot(u"tables-filter-af.png"_qs);
     find<QRadioButton>(u"optFilter(1)"_qs)->setChecked(true);
     find<QRadioButton>(u"optAge(1)"_qs)->setChecked(true);
@@ -319,6 +331,72 @@ TEST_F(TablesFormTest, CalculatorWorksBothWays)
     shot(u"tables-calculator-af.png"_qs);
 }
 
+// The calculator's answer stands in the other field and the group marking only changes marks: the
+// status line says in words what each did, or why it did nothing, in the form's language.
+TEST_F(TablesFormTest, CalculatorAndGroupMarkingSayWhatTheyDid)
+{
+    auto *status = test::child<QLabel>(page, u"lblStatus"_qs);
+    ASSERT_TRUE(status->isVisible());
+    const int row = rowOf(u"S"_qs, 14, u"800m"_qs);
+    ASSERT_GT(row, 0);
+    const double s = leadingNumber(grid->textMatrix(row, IcStd));
+    const QString time = u"%1:%2"_qs.arg(int(s / 60)).arg(s - 60 * int(s / 60), 5, 'f', 2, u'0');
+    int boys10to12 = 0;
+    for (int r = 1; r < grid->rows(); ++r) {
+        const double age = leadingNumber(grid->textMatrix(r, IcAge));
+        boys10to12 += grid->textMatrix(r, IcGender) == u"S" && age >= 10 && age <= 12 ? 1 : 0;
+    }
+    ASSERT_GT(boys10to12, 1);
+    const struct {
+        Language language;
+        const char16_t *scores, *needs, *marked, *none;
+    } cases[] = {
+        {Language::Afrikaans, u"Seuns 14 - 800m: %1 gee 900 tabelpunte.", u"Seuns 14 - 800m: 900 tabelpunte vra %1.",
+         u"%1 tabelle is gemerk.", u"Geen tabel pas by die groep nie: niks is gemerk nie."},
+        {Language::English, u"Boys 14 - 800m: %1 scores 900 points.", u"Boys 14 - 800m: 900 points need %1.",
+         u"%1 tables are marked.", u"No table fits the group: nothing is marked."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.language));
+        if (c.language == Language::English) {
+            press(u"cmdAE");
+            EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+        }
+        clickRow(grid, row);
+        find<QLineEdit>(u"txtPrm1"_qs)->setText(QString::number(int(s / 60)));
+        find<QLineEdit>(u"txtPrs1"_qs)->setText(QString::number(s - 60 * int(s / 60), 'f', 2));
+        press(u"cmdBTabel");
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.scores).arg(time));
+        find<QLineEdit>(u"txtTab"_qs)->setText(u"900"_qs);
+        press(u"cmdBPres");
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.needs).arg(time));
+
+        find<QLineEdit>(u"txtVan"_qs)->setText(u"10"_qs);
+        find<QLineEdit>(u"txtTot"_qs)->setText(u"12"_qs);
+        press(u"cmdSelGrp");
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.marked).arg(boys10to12));
+        find<QLineEdit>(u"txtVan"_qs)->setText(u"12"_qs);
+        find<QLineEdit>(u"txtTot"_qs)->setText(u"10"_qs);
+        press(u"cmdSelGrp");
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.none));
+    }
+}
+
+TEST_F(TablesFormTest, AllEventsIsSpeltOneWayOnTheForm)
+{
+    for (const QString &words : {u"alle items"_qs, u"all events"_qs}) {
+        if (words == u"all events")
+            press(u"cmdAE");
+        QSet<QString> spellings;
+        for (QAbstractButton *b : form->findChildren<QAbstractButton *>()) {
+            const QString text = b->text().remove(u'&');
+            if (const qsizetype at = text.indexOf(words, 0, Qt::CaseInsensitive); at >= 0)
+                spellings.insert(text.mid(at, words.size()));
+        }
+        EXPECT_EQ(spellings.size(), 1u) << QStringList(spellings.begin(), spellings.end()).join(u", "_qs).toStdString();
+    }
+}
+
 TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
 {
     auto *points = find<QLineEdit>(u"txtTab"_qs);
@@ -398,6 +476,27 @@ TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)
     EXPECT_TRUE(QFileInfo::exists(dataFile(u"Table.doc"_qs)));
     EXPECT_TRUE(form->preview()->document()->pageText(0).contains(u"Boys  12 Year - 100m      Height used: 1400m"_qs));
     previewShot(u"table-en"_qs);
+
+    // The English comparison names its events, and its logo speaks, in English.
+    press(u"cmdVergelyk");
+    EXPECT_TRUE(QFileInfo::exists(dataFile(u"Compare.doc"_qs)));
+    const QString compared = form->preview()->document()->pageText(0);
+    EXPECT_TRUE(compared.contains(u"Boys 12 - 100m |"_qs)) << compared.toStdString();
+    EXPECT_TRUE(compared.contains(u"Girls 14 - Long Jump |"_qs)) << compared.toStdString();
+    EXPECT_FALSE(compared.contains(u"Verspring"_qs)) << compared.toStdString();
+    const auto logoOf = [](const docs::Document &doc) {
+        for (const docs::PageItem &item : doc.pages.at(0).items)
+            if (const auto *picture = std::get_if<docs::PictureItem>(&item))
+                return picture->image;
+        return QImage();
+    };
+    const QRectF logoBox(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0));
+    docs::PrintControl english;
+    english.startDocument();
+    english.drawPicture(docs::suiteLogo(Language::English), logoBox);
+    english.endDocument();
+    EXPECT_EQ(logoOf(*form->preview()->document()), logoOf(*english.document()));
+    previewShot(u"compare-en"_qs);
 }
 
 TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
@@ -418,6 +517,7 @@ TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
     press(u"cmdSelGrp");
     EXPECT_GT(markedRows(grid), 0);
     shot(u"tables-en.png"_qs);
+    EXPECT_EQ(find<QGroupBox>(u"fraFilter"_qs)->title(), u" Filter Options "_qs);
     press(u"cmdAE");
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"Alle items"_qs);

@@ -83,6 +83,7 @@ void TablesForm::retranslate()
     m_languageButton->setText(t(u"En&gels", u"Af&rikaans"));
     m_exitButton->setText(t(u"E&inde", u"E&xit"));
     m_tablePage->retranslate();
+    m_tablePage->clearStatus();
     m_printListPage->retranslate();
 }
 

@@ -87,7 +87,7 @@ void PrintListPage::retranslate()
     ui::setCaptions(m_state.language,
                     {
                         {m_itemsFrame, u" Items ", u"Events"},
-                        {m_officialOptions[0], u"Alle Items", u"All events"},
+                        {m_officialOptions[0], u"Alle items", u"All events"},
                         {m_officialOptions[1], u"Amptelik", u"Official"},
                         {m_ageFrame, u" Ouderdom ", u"Age"},
                         {m_printAgeOptions[0], u"Almal", u"All"},

@@ -3,6 +3,7 @@
 #include "tables/ui/cataloguegrid.h"
 
 #include "common/core/numbers.h"
+#include "common/points/performancereader.h"
 #include "common/points/performancetext.h"
 #include "tables/domain/tabledocuments.h"
 #include "common/ui/captions.h"
@@ -12,7 +13,9 @@
 #include "common/ui/lineup.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/preview/previewform.h"
+#include "common/ui/windowfit.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -39,6 +42,14 @@ QLineEdit *box(QWidget *parent, const char *name, int width)
     auto *e = ui::named<QLineEdit>(QLatin1String(name), parent);
     e->setFixedWidth(width);
     return e;
+}
+
+/// A performance as the status line says it: metres with two decimals, times in the time form.
+QString performanceText(double value, points::Measure measure)
+{
+    points::PerformanceFormat format;
+    format.plain = measure == points::Measure::Distance;
+    return points::formatPerformance(value, format);
 }
 
 QString arrayName(const char *name, int index) { return QLatin1String(name) + u'(' + QString::number(index) + u')'; }
@@ -78,6 +89,10 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     connect(m_markGroupButton, &QPushButton::clicked, this, &TablePage::markGroup);
     connect(m_compareButton, &QPushButton::clicked, this, &TablePage::compareTables);
     connect(m_altitudeButton, &QPushButton::clicked, this, &TablePage::printAltitudeAdjustments);
+    // The filter stands over the grid's lower rows: while it is open the grid takes no keys (the
+    // refill at its close drops every mark anyway), Escape closes it as its button does, and the
+    // focus goes back to the grid.
+    ui::holdKeys(m_filterFrame, {.cancel = m_filterButton, .covered = {m_grid}, .back = [this] { return m_grid; }});
 
     auto *altitude = new QHBoxLayout;
     altitude->setContentsMargins(8, 0, 0, 0);
@@ -97,6 +112,11 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     side->addWidget(m_groupFrame);
     side->addSpacing(24);
     side->addLayout(buttons);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
+    m_status->setWordWrap(true);
+    ui::showsData(m_status);
+    side->addWidget(m_status);
     side->addStretch(1);
     placeBesideGrid(this, m_grid, side, m_filterFrame);
 
@@ -260,7 +280,7 @@ void TablePage::retranslate()
     ui::setCaptions(
         m_state.language,
         {
-            {m_filterFrame, u" Filter Opsies "},
+            {m_filterFrame, u" Filter Opsies ", u" Filter Options "},
             {m_ageOptions[0], u"Alle ouderdomme", u"All ages"},
             {m_ageOptions[1], u"Instel ouderdomme", u"Setting ages"},
             {m_itemOptions[0], u"Alle items", u"All events"},
@@ -364,7 +384,30 @@ void TablePage::markGroup()
     const int gender = m_genderOptions[0]->isChecked() ? 0 : m_genderOptions[1]->isChecked() ? 1 : 2;
     const QString item = m_itemsBox->currentText();
     const QString all = allItemsText();
-    ui::setMarks(m_grid, IcMark, [&](int r) { return groupMatches(rowValues(r), gender, from, to, item, all); });
+    int marked = 0;
+    ui::setMarks(m_grid, IcMark, [&](int r) {
+        const bool in = groupMatches(rowValues(r), gender, from, to, item, all);
+        marked += in ? 1 : 0;
+        return in;
+    });
+    const QString said = marked == 0
+        ? t(u"Geen tabel pas by die groep nie: niks is gemerk nie.", u"No table fits the group: nothing is marked.")
+        : marked == 1 ? t(u"1 tabel is gemerk.", u"1 table is marked.")
+                      : t(u"%1 tabelle is gemerk.", u"%1 tables are marked.").arg(marked);
+    ui::showStatus(m_status, said, ui::Announce::Again);
+}
+
+void TablePage::clearStatus() { m_status->clear(); }
+
+QString TablePage::eventText(int row) const
+{
+    return comparisonItemText(rowValues(row, m_state.language), m_state.language);
+}
+
+void TablePage::sayNoTableChosen()
+{
+    ui::showStatus(m_status, t(u"Kies eers 'n tabel in die lys.", u"Choose a table in the list first."),
+                   ui::Announce::Again);
 }
 
 void TablePage::clickRow(int row)
@@ -409,18 +452,21 @@ void TablePage::readAltitudeLevel()
     m_state.altitudeLevel = m_levelBox->findText(m_levelBox->currentText(), Qt::MatchExactly);
 }
 
-TableRowValues TablePage::rowValues(int row) const
+TableRowValues TablePage::rowValues(int row, Language names) const
 {
-    // The table grid names every event in Afrikaans, whatever the form's language.
-    return tableRowValues(m_state.data.table[size_t(m_grid->rowKey(row) - 1)], Language::Afrikaans);
+    // The table grid, its group marking and the printed tables name every event in Afrikaans,
+    // whatever the form's language; the comparison speaks the form's.
+    return tableRowValues(m_state.data.table[size_t(m_grid->rowKey(row) - 1)], names);
 }
 
 void TablePage::computeTablePoints()
 {
     readAltitudeLevel();
     const int row = m_grid->currentDataRow();
-    if (row < 1)
-        return; // no table chosen yet
+    if (row < 1) {
+        sayNoTableChosen();
+        return;
+    }
     const TableRowValues values = rowValues(row);
     const points::TvwCalc calc = tvwFromRow(values, m_timingOptions[1]->isChecked());
     std::array<QString, 3> typed;
@@ -438,6 +484,10 @@ void TablePage::computeTablePoints()
         return;
     }
     m_pointsBox->setText(points::plainNumberText(points::pointsForPerformance(calc, read.reading.value)));
+    ui::showStatus(m_status,
+                   t(u"%1: %2 gee %3 tabelpunte.", u"%1: %2 scores %3 points.")
+                       .arg(eventText(row), performanceText(read.reading.value, measure), m_pointsBox->text()),
+                   ui::Announce::Again);
     showResult(m_pointsBox);
 }
 
@@ -453,8 +503,10 @@ void TablePage::computePerformance()
 {
     readAltitudeLevel();
     const int row = m_grid->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        sayNoTableChosen();
         return;
+    }
     const points::TvwCalc calc = tvwFromRow(rowValues(row), m_timingOptions[1]->isChecked());
     const QString bounded = boundedPointsText(m_pointsBox->text());
     if (bounded != m_pointsBox->text())
@@ -465,15 +517,20 @@ void TablePage::computePerformance()
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])
             boxes[i]->setText(shown[i]);
+    const points::Measure measure = points::measureOfKind(eventKind(int(rowValues(row).kind)));
+    ui::showStatus(m_status,
+                   t(u"%1: %2 tabelpunte vra %3.", u"%1: %2 points need %3.")
+                       .arg(eventText(row), m_pointsBox->text(), performanceText(performance, measure)),
+                   ui::Announce::Again);
     showResult(boxes[0]);
 }
 
-std::vector<TableRowValues> TablePage::markedRows() const
+std::vector<TableRowValues> TablePage::markedRows(Language names) const
 {
     std::vector<TableRowValues> rows;
     for (int r = 1; r < m_grid->rows(); ++r)
         if (m_grid->textMatrix(r, IcMark) == u"x")
-            rows.push_back(rowValues(r));
+            rows.push_back(rowValues(r, names));
     return rows;
 }
 
@@ -490,7 +547,7 @@ void TablePage::compareTables()
     readAltitudeLevel();
     const Language l = m_state.language;
     tables::compareTables(m_preview.printControl(), documentFile(m_state.data.paths, comparisonFileName(l)), l,
-                          markedRows(), levelText(), m_timingOptions[1]->isChecked());
+                          markedRows(l), levelText(), m_timingOptions[1]->isChecked());
     m_preview.showPreview();
 }
 

@@ -18,6 +18,8 @@ public:
     TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *parent = nullptr);
 
     void retranslate();
+    /// Empties the status line, whose last text speaks the language it was said in.
+    void clearStatus();
 
     /// Refills the grid from the points table under the filters in force; drops every mark.
     void fillTableGrid();
@@ -27,8 +29,8 @@ public:
     void readAltitudeLevel();
 
     ui::Grid *grid() const { return m_grid; }
-    /// The values of the table on grid row `row`.
-    TableRowValues rowValues(int row) const;
+    /// The values of the table on grid row `row`, its events named in `names`.
+    TableRowValues rowValues(int row, Language names = Language::Afrikaans) const;
     PerformanceForm performanceForm() const { return m_form; }
 
     // The buttons' actions.
@@ -52,8 +54,12 @@ private:
     void buildGroupFrame();
     void buildCalculator();
     void showPerformanceForm(PerformanceForm form);
+    /// The event of grid row `row` as the status line names it, in the form's language.
+    QString eventText(int row) const;
+    /// Says why a calculator button did nothing: no table is chosen yet.
+    void sayNoTableChosen();
     std::array<QLineEdit *, 3> performanceBoxes() const;
-    std::vector<TableRowValues> markedRows() const;
+    std::vector<TableRowValues> markedRows(Language names = Language::Afrikaans) const;
     QString allItemsText() const { return t(u"Alle items", u"All events"); }
 
     PerformanceForm m_form = PerformanceForm::Single;
@@ -88,6 +94,7 @@ private:
     QComboBox *m_levelBox = nullptr;
     // Documents
     QPushButton *m_displayButton = nullptr, *m_compareButton = nullptr, *m_altitudeButton = nullptr;
+    QLabel *m_status = nullptr; ///< what the calculator and the group marking did
 };
 
 } // namespace dovrin::tables

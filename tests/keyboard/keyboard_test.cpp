@@ -9,6 +9,7 @@
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -262,6 +263,18 @@ QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
     return first ? first : tabs->tabBar();
 }
 
+/// The inputs on the current page of `tabs`, in Tab order.
+QList<QWidget *> inputsOnPage(QTabWidget *tabs, QWidget *form)
+{
+    QWidget *page = tabs->currentWidget();
+    QList<QWidget *> out;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && shownAndEnabled(w, form) && takesTab(w) && controlOf(w) == w && isInput(w)
+            && !out.contains(w))
+            out << w;
+    return out;
+}
+
 const test::ProgramForm &programNamed(const char *name)
 {
     const auto &forms = test::programForms();
@@ -391,12 +404,21 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
                     test::settle();
                     return nameOf(control);
                 };
-                // Ctrl+number from the tab before.
+                // Ctrl+number from the tab before, after work on a later input of the page, which Qt
+                // would give the page back: the page starts on its first input all the same.
+                tabs->setCurrentIndex(i);
+                test::settle();
+                const QList<QWidget *> inputs = inputsOnPage(tabs, form.get());
+                if (!inputs.isEmpty())
+                    inputs.last()->setFocus(Qt::TabFocusReason);
                 QString at = from(enabled[(k + enabled.size() - 1) % enabled.size()]);
                 press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
                 if (i < 10 && tabs->currentIndex() != i)
                     problems << key.toString() + u" from "_qs + at + u" stays on "_qs
                             + tabs->tabText(tabs->currentIndex());
+                else if (i < 10 && !inputs.isEmpty() && controlOf(QApplication::focusWidget()) != inputs.first())
+                    problems << key.toString() + u" from "_qs + at + u" starts \""_qs + tabs->tabText(i) + u"\" on "_qs
+                            + nameOf(QApplication::focusWidget()) + u", not on "_qs + nameOf(inputs.first());
                 if (enabled.size() < 2)
                     continue;
                 at = from(i);
@@ -478,6 +500,26 @@ TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
     }
 }
 
+// A caption "All events" reads with the same capitals on all pages of one English form.
+TEST_P(KeyboardWalk, AllEventsIsSpelledOneWayOnAForm)
+{
+    auto form = open(Language::English);
+    QSet<QString> spellings;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        if (text.trimmed().startsWith(u"all events"_qs, Qt::CaseInsensitive))
+            spellings.insert(text.trimmed().left(10));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    for (QGroupBox *g : form->findChildren<QGroupBox *>())
+        take(g->title());
+    EXPECT_LE(spellings.size(), 1) << GetParam().name << ": "
+                                   << QStringList(spellings.values()).join(u", "_qs).toStdString();
+}
+
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
 QStringList tabSequence(QWidget *start, int presses)
 {
@@ -532,6 +574,78 @@ TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthl
     EXPECT_NE(order[athletes + 1], u"flxInvoer"_qs);
 }
 
+// The reports program, page by page by keys: Ctrl+number, "Stel", "Vertoon", Escape on the
+// preview. The run hides the page meanwhile and the return reloads the form: the focus comes back
+// to where it was, never to the language button that one Space would press.
+TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = openForm(programNamed("ZAV5"), language);
+        auto *reports = dynamic_cast<reports::ReportsForm *>(form.get());
+        ASSERT_NE(reports, nullptr);
+        ui::PreviewForm &preview = reports->program().framePreview();
+        // The meeting is read once the window has painted.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return test::child<QAbstractButton>(form.get(), u"cmdVertoon(0)"_qs)->isEnabled(); }, 5000));
+        const bool af = language == Language::Afrikaans;
+        QStringList problems;
+        // Escape on the preview; the focus the form has once it is active again.
+        const auto escapeFromPreview = [&] {
+            QTest::keyClick(&preview, Qt::Key_Escape);
+            test::settle();
+            // The offscreen platform leaves no window active once the preview hides; a desktop
+            // activates the form again, which reloads it.
+            QApplication::setActiveWindow(form.get());
+            (void)QTest::qWaitFor([&] { return !preview.isVisible() && QApplication::focusWidget(); }, 1000);
+            test::settle();
+            return QApplication::focusWidget();
+        };
+        // Spanne, Punte, Ontleed, Medaljes, Veelkamp, Herdruk.
+        for (int tab = 1; tab <= 6 && reports->isVisible(); ++tab) {
+            const QString at = (af ? u"af Ctrl+"_qs : u"en Ctrl+"_qs) + QString::number(tab + 1);
+            QApplication::setActiveWindow(form.get());
+            test::settle();
+            press(Qt::Key_1 + tab, Qt::ControlModifier);
+            // A mnemonic presses its button without moving the focus: the focus was here.
+            QWidget *was = QApplication::focusWidget();
+            // A mnemonic clicks once its press has been shown.
+            press(Qt::Key_S, Qt::AltModifier);
+            (void)QTest::qWaitFor(
+                [&] { return !test::child<QAbstractButton>(form.get(), u"cmdStel(%1)"_qs.arg(tab - 1))->isDown(); });
+            press(af ? Qt::Key_V : Qt::Key_D, Qt::AltModifier);
+            (void)QTest::qWaitFor([&] { return preview.isVisible(); }, 1000);
+            if (!preview.isVisible()) {
+                problems << at + u": no preview"_qs;
+                continue;
+            }
+            QWidget *focus = escapeFromPreview();
+            if (!was || focus != was)
+                problems << at + u": the focus was on "_qs + (was ? nameOf(was) : u"nothing"_qs) + u", now on "_qs
+                        + (focus ? nameOf(focus) : u"nothing"_qs);
+            // One Space now never switches the form's language.
+            press(Qt::Key_Space);
+            if (!reports->isVisible() || reports->language() != language)
+                problems << at + u": Space after the return switched the language"_qs;
+        }
+        // The Mega summary: the reload puts the page back on its group editor, so the focus goes to
+        // the button that opens the report frame again.
+        auto *tabs = form->findChild<QTabWidget *>(u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        test::settle();
+        auto *report = test::child<QAbstractButton>(form.get(), u"cmdVerslag"_qs);
+        report->click();
+        test::child<QAbstractButton>(form.get(), u"cmdMOpsom"_qs)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        if (preview.isVisible()) {
+            if (QWidget *focus = escapeFromPreview(); focus != report)
+                problems << u"Mega summary: the focus is on "_qs + (focus ? nameOf(focus) : u"nothing"_qs);
+        } else {
+            problems << u"Mega summary: no preview"_qs;
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
 // The entries, meeting and reports programs read the meeting once their window has painted, their
 // pages off until then: once read, the focus stands on the work, not on the language button that
 // was the only control on when the window showed.
@@ -579,6 +693,8 @@ struct Panel {
     const char *panel;
     /// What the official does first so that the button is there and on (a check run, a field item).
     std::function<void(QWidget *form)> prepare = {};
+    /// Where the focus must be once the panel closed, where that is the work rather than the opener.
+    const char *backTo = nullptr;
 };
 
 void PrintTo(const Panel &p, std::ostream *os) { *os << p.program << ' ' << p.panel; }
@@ -649,6 +765,9 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
             EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
                 << at << " gives the focus to " << nameOf(b).toStdString();
         }
+        if (p.backTo)
+            EXPECT_EQ(focus->objectName(), QString::fromLatin1(p.backTo))
+                << at << " gives the focus to " << nameOf(focus).toStdString();
     }
 }
 
@@ -674,18 +793,20 @@ INSTANTIATE_TEST_SUITE_P(
     Panels, PanelFocus,
     ::testing::Values(
         Panel{"ZAV", 0, "cmdAktiveer", "fraAktief"}, Panel{"ZAV", 0, "cmdHelp", "fraEie"},
-        Panel{"ZAV2", 0, "cmdRenum", "fraHerN"}, Panel{"ZAV3", 0, "cmdEpos", "fraEposA"},
-        Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"}, Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"},
-        Panel{"ZAV4", 1, "cmdAdA", "fraAdA"}, Panel{"ZAV4", 1, "cmdETyd", "fraETyd"},
-        Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"}, Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
+        Panel{"ZAV2", 0, "cmdRenum", "fraHerN", {}, "flxProg"}, Panel{"ZAV2", 0, "cmdAdd", "fraData", {}, "flxProg"},
+        Panel{"ZAV3", 0, "cmdEpos", "fraEposA"}, Panel{"ZAV3", 0, "cmdSpanlys", "fraSLys"},
+        Panel{"ZAV4", 1, "cmdHetNie", "fraSpesiaal"}, Panel{"ZAV4", 1, "cmdAdA", "fraAdA"},
+        Panel{"ZAV4", 1, "cmdETyd", "fraETyd"}, Panel{"ZAV4", 1, "cmdExcelInvoer", "fraExcelIn"},
+        Panel{"ZAV4", 1, "cmdDet", "fraDet", onAFieldItem},
         Panel{"ZAV6", 0, "cmdWys", "fraWys",
               [](QWidget *form) {
                   test::child<QAbstractButton>(form, u"cmdToets"_qs)->click();
                   // The record sets' row lists its sets, errors or none.
                   test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
               }},
-        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"},
-        Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV7", 0, "cmdFilter", "fraFilter"},
+        Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"}, Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"},
+        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}, Panel{"ZAV8", 1, "cmdSpan4", "fraPlak"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });

@@ -204,10 +204,9 @@ TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
         {SQLITE_IOERR_WRITE, EIO, ErrorKind::Failed},
         {SQLITE_CONSTRAINT, ENOSPC, ErrorKind::Failed}, // an old system error kept from an earlier failure
         {SQLITE_BUSY, 0, ErrorKind::Locked},
-        // The journal's folder refuses the write: no missing file.
-        {SQLITE_CANTOPEN, EACCES, ErrorKind::NoPermission},
-        {SQLITE_CANTOPEN, EROFS, ErrorKind::NoPermission},
         {SQLITE_CANTOPEN, ENOENT, ErrorKind::FileMissing},
+        {SQLITE_CANTOPEN, EACCES, ErrorKind::NoPermission}, // no journal in a folder that may not be written
+        {SQLITE_CANTOPEN, EROFS, ErrorKind::NoPermission},
     };
     for (const auto &c : codes)
         EXPECT_EQ(errorKindOf(c.code, c.systemErrno), c.kind) << c.code << " " << c.systemErrno;
