@@ -548,10 +548,10 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
         const char16_t *marked, *unmarked, *bySize, *one;
     } cases[] = {
         {Language::Afrikaans, u"Al 2 spanne is gemerk.", u"Die merke van al 2 spanne is verwyder.",
-         u"Die voorgee van 2 spanne is volgens hul grootte gestel in Kvd00.mdb; 1 het 'n voorgee bo 1.",
+         u"Die voorgee van 2 spanne is volgens hul grootte gestel in Kvd00.mdb; spanne met 'n voorgee bo 1: 1.",
          u"Die voorgee van al 2 spanne is in Kvd00.mdb op 1 gestel."},
         {Language::English, u"All 2 teams are marked.", u"The marks of all 2 teams were removed.",
-         u"The ratio of 2 teams was set by their size in Kvd00.mdb; 1 have a ratio above 1.",
+         u"The ratio of 2 teams was set by their size in Kvd00.mdb; teams with a ratio above 1: 1.",
          u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
     };
     for (const auto &c : cases) {

@@ -729,13 +729,14 @@ void EntriesForm::setHandicapByTeamSize()
         return;
     const QString file = QFileInfo(m_data.meetingFile()).fileName();
     const auto above = int(std::count_if(factors.begin(), factors.end(), [](double f) { return f > 1; }));
-    showStatus({u"Die voorgee van %1 spanne is volgens hul grootte gestel in %2; %3 het 'n voorgee bo 1."_qs
-                    .arg(factors.size())
-                    .arg(file)
-                    .arg(above),
-                u"The ratio of %1 teams was set by their size in %2; %3 have a ratio above 1."_qs.arg(factors.size())
-                    .arg(file)
-                    .arg(above)});
+    showStatus(
+        {u"Die voorgee van %1 spanne is volgens hul grootte gestel in %2; spanne met 'n voorgee bo 1: %3."_qs
+             .arg(factors.size())
+             .arg(file)
+             .arg(above),
+         u"The ratio of %1 teams was set by their size in %2; teams with a ratio above 1: %3."_qs.arg(factors.size())
+             .arg(file)
+             .arg(above)});
 }
 
 void EntriesForm::refreshHandicapBox()
