@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -287,6 +288,24 @@ void showStatus(QLabel *label, const QString &text, Announce when)
     announce(named);
     QAccessibleValueChangeEvent value(label, text);
     announce(value);
+}
+
+void oneTabStop(QButtonGroup *group)
+{
+    const auto follow = [group] {
+        QAbstractButton *stop = group->checkedButton();
+        for (QAbstractButton *b : group->buttons())
+            if (!stop && b->isEnabled())
+                stop = b;
+        // Buttons of the group that stand between other controls would each be a stop of their own.
+        for (QAbstractButton *b : group->buttons())
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(group, &QButtonGroup::idToggled, group, [follow](int, bool checked) {
+        if (checked)
+            follow();
+    });
 }
 
 } // namespace dovrin::ui

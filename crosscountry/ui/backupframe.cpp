@@ -1,6 +1,7 @@
 #include "crosscountry/ui/backupframe.h"
 
 #include "common/core/paths.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/panelkeys.h"
 #include "common/ui/workbooklists.h"
 
@@ -24,6 +25,13 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     m_folders = new QListWidget(this);
     m_files = new QListWidget(this);
     m_name = new QLineEdit(this);
+    m_drives->setObjectName(u"drvRug"_qs);
+    m_folders->setObjectName(u"dirRug"_qs);
+    m_files->setObjectName(u"filRug"_qs);
+    m_texts.text(ui::unseenCaption(m_drives, u"lblDrive"_qs), {u"Skyf", u"Drive"});
+    m_texts.accessibleName(m_drives, {u"Skyf", u"Drive"});
+    m_texts.accessibleName(m_folders, {u"Gidse", u"Folders"});
+    m_texts.accessibleName(m_files, {u"Lêers", u"Files"});
     auto *nameLabel = m_texts.text(new QLabel(this), {u"&Lêer", u"File &name"});
     nameLabel->setBuddy(m_name);
     auto *go = m_texts.text(new QPushButton(this), {u"&Gaan voort", u"&Continue"});

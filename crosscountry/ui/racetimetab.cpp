@@ -19,6 +19,7 @@
 #include "common/docs/logo.h"
 #include "common/ui/messages.h"
 #include "common/ui/savefocus.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/stickerlayoutpanel.h"
 #include "common/ui/unsavedwork.h"
@@ -79,7 +80,9 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_groupBox = new QComboBox(w);
+    m_groupBox->setObjectName(u"cmbGroep"_qs);
     m_texts.accessibleName(m_groupBox, {u"Groep", u"Group"});
+    m_texts.text(ui::unseenCaption(m_groupBox, u"lblGroep"_qs), {u"Groep", u"Group"});
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);

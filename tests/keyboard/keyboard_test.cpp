@@ -804,9 +804,10 @@ INSTANTIATE_TEST_SUITE_P(
                   // The record sets' row lists its sets, errors or none.
                   test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
               }},
-        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV7", 0, "cmdFilter", "fraFilter"},
-        Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"}, Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"},
-        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}, Panel{"ZAV8", 1, "cmdSpan4", "fraPlak"}),
+        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV6", 2, "cmdEMteams", "fraEpos"},
+        Panel{"ZAV7", 0, "cmdFilter", "fraFilter"}, Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"},
+        Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"},
+        Panel{"ZAV8", 1, "cmdSpan4", "fraPlak"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });
