@@ -703,6 +703,8 @@ TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
     EXPECT_TRUE(messages.texts[0].startsWith(u"Die lêer "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs))
                                              + u" hou geen byeenkoms se instellings nie"_qs))
         << messages.texts[0].toStdString();
+    EXPECT_FALSE(messages.texts[0].contains(u"AtlD00"_qs)) << "the table is for the details, not the official";
+    EXPECT_TRUE(messages.details.value(0).contains(u"AtlD00"_qs));
     EXPECT_FALSE(form->controlPage()->isEnabled());
     EXPECT_FALSE(form->saveSettings());
     form->activate(); // said once, not at every activation
