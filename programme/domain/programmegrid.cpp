@@ -26,7 +26,7 @@ ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue
     ProgrammeGridRow row;
     row.reserve(kProgCols);
     row << QString::number(item.Nommer) << item.Sub << item.Tyd << genderWord(def && def->SM == u"S", l)
-        << (def ? QString::number(def->Oud) : QString()) << itemText << levelName(item.UFvlak, l) << item.Punt
+        << (def ? QString::number(def->Oud) : QString()) << itemText << levelName(levelOf(item.UFvlak), l) << item.Punt
         << QString::number(item.position) << QString::number(item.TabVerw) << item.Invoer << item.HE << itemText
         << numberText(item.Wind) << (type ? type->Bske : QString()) << QString::number(item.Draws);
     return row;
