@@ -44,10 +44,12 @@ ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     return rows;
 }
 
-int levelOfCell(const QString &cell, Language l)
+std::optional<Level> levelOfCell(const QString &cell, Language l)
 {
-    const int own = int(levelNames(l).indexOf(cell));
-    return own >= 0 ? own : int(levelNames(otherLanguage(l)).indexOf(cell));
+    int code = int(levelNames(l).indexOf(cell));
+    if (code < 0)
+        code = int(levelNames(otherLanguage(l)).indexOf(cell));
+    return code >= 0 ? std::optional(levelOf(code)) : std::nullopt;
 }
 
 void retranslateRows(ProgrammeRows &rows, const Catalogue &catalogue, Language from, Language to)
