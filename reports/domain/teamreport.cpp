@@ -124,17 +124,17 @@ const std::vector<meet::EntryRow> &TeamReportRows::relays(int team) const
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
     : m_items(db::recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
           return Item{int(db::numberOr(rs.value(db::col::TabVerw), 0)),
-                      int(db::numberOr(rs.value(db::col::UFvlak), -1)),
+                      levelOf(int(db::numberOr(rs.value(db::col::UFvlak), -1))),
                       int(db::numberOr(rs.value(db::col::Nommer), 0))};
       }))
 { }
 
-QString ProgrammeNumbers::text(int tnom, int uvlak) const
+QString ProgrammeNumbers::text(int tnom, Level level) const
 {
     const Item *found = nullptr;
     for (const Item &i : m_items)
         if (i.tabverw == tnom) {
-            if (i.ufvlak == uvlak) {
+            if (i.level == level) {
                 found = &i;
                 break;
             }
@@ -188,7 +188,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             const int tnom = int(entry.Tnom.value());
             const EventDefRow &d = data.definition(tnom);
             TeamReportLine line = person;
-            const QString number = programme.text(tnom, int(uvlak));
+            const QString number = programme.text(tnom, levelOf(int(uvlak)));
             line[5] = numberCell(d.age());
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
