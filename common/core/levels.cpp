@@ -13,20 +13,21 @@ QStringList levelNames(Language l)
     return l == Language::Afrikaans ? af : en;
 }
 
-QString levelName(int level, Language l)
+QString levelName(Level level, Language l)
 {
     const QStringList names = levelNames(l);
-    return level >= 0 && level < names.size() ? names[level] : QString();
+    const int code = storedLevel(level);
+    return code >= 0 && code < names.size() ? names[code] : QString();
 }
 
-int roundOrder(int level)
+int roundOrder(Level level)
 {
     switch (level) {
-    case LevelHeat: return 0;
-    case LevelQuarterFinal: return 1;
-    case LevelSemiFinal: return 2;
-    case LevelFinal:
-    case LevelFinalOnTime: return 3;
+    case Level::Heat: return 0;
+    case Level::QuarterFinal: return 1;
+    case Level::SemiFinal: return 2;
+    case Level::Final:
+    case Level::FinalOnTime: return 3;
     default: return -1;
     }
 }

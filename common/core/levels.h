@@ -2,34 +2,42 @@
 
 #include "common/core/language.h"
 
+#include <QHashFunctions>
 #include <QStringList>
 
 namespace dovrin {
 
-/// Round codes of AtlD40.UFvlak and the entry rows' Uvlak.
-enum Level : int {
-    LevelFinal = 0,
-    LevelFinalOnTime = 1,
-    LevelSemiFinal = 2,
-    LevelQuarterFinal = 3,
-    LevelHeat = 4,
-    LevelB = 5,
-    LevelC = 6,
-    LevelPentathlon = 7,
-    LevelHeptathlon = 8,
-    LevelOctathlon = 9,
-    LevelDecathlon = 10,
+/// Round codes of AtlD40.UFvlak and the entry rows' Uvlak, in the order the codes rise.
+enum class Level : int {
+    Final = 0,
+    FinalOnTime = 1,
+    SemiFinal = 2,
+    QuarterFinal = 3,
+    Heat = 4,
+    B = 5,
+    C = 6,
+    Pentathlon = 7,
+    Heptathlon = 8,
+    Octathlon = 9,
+    Decathlon = 10,
 };
 constexpr int kLevelCount = 11;
 
-inline bool isMultiEventLevel(int level) { return level >= LevelPentathlon && level <= LevelDecathlon; }
+/// The level of a stored code; a code outside the list stays what it is and answers no predicate.
+constexpr Level levelOf(int code) { return static_cast<Level>(code); }
+constexpr int storedLevel(Level level) { return static_cast<int>(level); }
+inline size_t qHash(Level level, size_t seed = 0) noexcept { return ::qHash(storedLevel(level), seed); }
+
+/// Either kind of final: placed in one race, or on time over several.
+constexpr bool isFinal(Level level) { return level == Level::Final || level == Level::FinalOnTime; }
+constexpr bool isMultiEventLevel(Level level) { return level >= Level::Pentathlon && level <= Level::Decathlon; }
 
 /// The level names in code order, as the programme editor lists them.
 QStringList levelNames(Language l);
-/// The name of one code; empty for a code outside the list.
-QString levelName(int level, Language l);
+/// The name of one level; empty for a code outside the list.
+QString levelName(Level level, Language l);
 /// The rounds of an event in running order: heats, quarter-final, semi-final, final (either kind);
 /// -1 for a level that is no such round (B and C competitions, multi-events).
-int roundOrder(int level);
+int roundOrder(Level level);
 
 } // namespace dovrin

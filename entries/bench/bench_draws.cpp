@@ -117,11 +117,11 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
         std::shuffle(order.begin(), order.end(), random);
         for (size_t r = 0; r < round.size(); ++r) {
             const int heat = 1 + order[r] / lanes, lane = 1 + order[r] % lanes;
-            if (heat == round[r].heat && lane == round[r].lane && item.level == round[r].level)
+            if (heat == round[r].heat && lane == round[r].lane && storedLevel(item.level) == round[r].level)
                 continue;
             sqlite3_bind_int(update, 1, heat);
             sqlite3_bind_int(update, 2, lane);
-            sqlite3_bind_int(update, 3, item.level);
+            sqlite3_bind_int(update, 3, storedLevel(item.level));
             sqlite3_bind_int64(update, 4, round[r].rowId);
             sqlite3_step(update);
             sqlite3_reset(update);
@@ -162,7 +162,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
             continue;
         const int lanes = meet::laneCount(laneCounts, item.kind(), item.text);
         sqlite3_bind_int(st, 1, item.event);
-        sqlite3_bind_int(st, 2, item.level);
+        sqlite3_bind_int(st, 2, storedLevel(item.level));
         sqlite3_step(st);
         int v[6];
         for (int c = 0; c < 6; ++c)
@@ -202,7 +202,7 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
         const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind(), item.text));
         const int n = rows->second, heats = (n + lanes - 1) / lanes;
         sqlite3_bind_int(st, 1, item.event);
-        sqlite3_bind_int(st, 2, item.level);
+        sqlite3_bind_int(st, 2, storedLevel(item.level));
         sqlite3_step(st);
         int v[6];
         for (int c = 0; c < 6; ++c)
@@ -334,7 +334,7 @@ std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
     for (const DrawProgrammeItem &item : items) {
         sqlite3_stmt *st = isRelayKind(item.kind()) ? relays : entries;
         sqlite3_bind_int(st, 1, item.event);
-        sqlite3_bind_int(st, 2, item.level);
+        sqlite3_bind_int(st, 2, storedLevel(item.level));
         out.push_back(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0);
         sqlite3_reset(st);
     }

@@ -24,7 +24,7 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
         return saved;
     const long long number = athleteNumber(row.team(), saved.running);
     db::Recordset rs(meeting, db::Query(db::table::AtlD37).whereEq(db::col::Nommer, number));
-    QSet<QPair<int, int>> kept;
+    QSet<QPair<int, Level>> kept;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const EntryRow row = readEntryRow(rs);
         if (!hasResult(row))
@@ -33,7 +33,8 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
             kept.insert({entryEvent(row), entryLevel(row)});
     }
     for (const ProgrammeRow &item : data.programme()) {
-        if (item.UFvlak <= LevelC)
+        const Level level = levelOf(item.UFvlak);
+        if (level <= Level::C)
             continue;
         bool held = false;
         for (const EventDefinition &d : data.definitions())
@@ -41,10 +42,10 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
                 held = true;
                 break;
             }
-        if (!held || kept.contains({item.TabVerw, item.UFvlak}))
+        if (!held || kept.contains({item.TabVerw, level}))
             continue;
-        addFreshEntryRow(rs, EntryTable::Athletes, number, item.TabVerw, item.UFvlak, u" "_qs, nullptr);
-        kept.insert({item.TabVerw, item.UFvlak});
+        addFreshEntryRow(rs, EntryTable::Athletes, number, item.TabVerw, level, u" "_qs, nullptr);
+        kept.insert({item.TabVerw, level});
     }
     tx.commit();
     return saved;

@@ -64,7 +64,7 @@ CombineResult combineAthletes(db::Database &meeting, const AthleteRef &first, co
         const auto met = firstByRound.constFind(key);
         if (met != firstByRound.constEnd() && met->weight == 2 && weight(secondRows) == 2) {
             if (clash)
-                *clash = {key.first, key.second};
+                *clash = {key.first, levelOf(key.second)};
             return CombineResult::BothHaveResults;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/levels.h"
 #include "common/db/database.h"
 
 namespace dovrin::entries {
@@ -16,7 +17,7 @@ enum class CombineResult { Combined, SameAthlete, FirstNotStored, BothHaveResult
 /// The event and round in which both athletes hold a result.
 struct CombineClash {
     int event = 0; ///< Tnom
-    int level = 0; ///< Uvlak
+    Level level = Level::Final; ///< Uvlak
 };
 
 /// Makes two records of one person one, in one transaction: the second's entry rows and field

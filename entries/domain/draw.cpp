@@ -41,11 +41,11 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         DrawProgrammeItem item;
         item.number = QString::number(row.Nommer) + row.Sub.trimmed();
         item.time = row.Tyd.left(5);
-        item.level = row.UFvlak;
+        item.level = levelOf(row.UFvlak);
         item.event = row.TabVerw;
         item.punt = rs.text(db::col::Punt);
         item.day = rs.isNull(db::col::Draws) ? 1 : int(rs.integer(db::col::Draws));
-        item.roundCode = itemListRoundCode(row.UFvlak, l);
+        item.roundCode = itemListRoundCode(item.level, l);
         const auto it = firstDefinition.constFind(row.TabVerw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
@@ -64,21 +64,21 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
     return items;
 }
 
-QString drawRoundCode(int level, Language l)
+QString drawRoundCode(Level level, Language l)
 {
     const bool af = l == Language::Afrikaans;
     // The draw's codes read as the officials' cards do: the quarter-final "Udn", the heat "R4", and the
     // multi-events by their event count (5, 7, 8, 10), not as the level list numbers them.
     switch (level) {
-    case LevelFinal: return u"Fin"_qs;
-    case LevelFinalOnTime: return u"TP"_qs;
-    case LevelSemiFinal: return u"SF"_qs;
-    case LevelQuarterFinal: return af ? u"Udn"_qs : u"Ht"_qs;
-    case LevelHeat: return u"R4"_qs;
-    case LevelB: return af ? u"5K"_qs : u"Pen"_qs;
-    case LevelPentathlon: return af ? u"7K"_qs : u"Hep"_qs;
-    case LevelHeptathlon: return af ? u"8K"_qs : u"Oct"_qs;
-    case LevelDecathlon: return af ? u"10K"_qs : u"Dec"_qs;
+    case Level::Final: return u"Fin"_qs;
+    case Level::FinalOnTime: return u"TP"_qs;
+    case Level::SemiFinal: return u"SF"_qs;
+    case Level::QuarterFinal: return af ? u"Udn"_qs : u"Ht"_qs;
+    case Level::Heat: return u"R4"_qs;
+    case Level::B: return af ? u"5K"_qs : u"Pen"_qs;
+    case Level::Pentathlon: return af ? u"7K"_qs : u"Hep"_qs;
+    case Level::Heptathlon: return af ? u"8K"_qs : u"Oct"_qs;
+    case Level::Decathlon: return af ? u"10K"_qs : u"Dec"_qs;
     default: return {};
     }
 }
@@ -93,12 +93,12 @@ QString itemListGenderAge(const QString &gender, int age, Language l)
     return code + u' ' + QString::number(age);
 }
 
-QString itemListRoundCode(int level, Language l)
+QString itemListRoundCode(Level level, Language l)
 {
     // The English item list names the levels the draw reads as multi-events by their number.
     if (l == Language::English
-        && (level == LevelB || level == LevelPentathlon || level == LevelHeptathlon || level == LevelDecathlon))
-        return QString::number(level) + u'M';
+        && (level == Level::B || level == Level::Pentathlon || level == Level::Heptathlon || level == Level::Decathlon))
+        return QString::number(storedLevel(level)) + u'M';
     return drawRoundCode(level, l);
 }
 
@@ -124,7 +124,7 @@ namespace {
 // The draw reads a row's numbers as the engine hands them out: a text by its leading number, the
 // athlete number and level cut to whole numbers.
 long long drawnNumber(const EntryRow &row) { return static_cast<long long>(row.Nommer.value()); }
-int drawnLevel(const EntryRow &row) { return int(row.Uvlak.value()); }
+Level drawnLevel(const EntryRow &row) { return levelOf(int(row.Uvlak.value())); }
 
 /// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
 DrawEntrant entrantOfRow(const EntryRow &row, Language l)
@@ -159,14 +159,14 @@ EntrantNames loadEntrantNames(db::Database &meeting)
     return names;
 }
 
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, Level level, bool allLevels,
                                           Language l)
 {
     return loadItemEntrants(meeting, loadEntrantNames(meeting), event, type, level, allLevels, l);
 }
 
 std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
-                                          int level, bool allLevels, Language l)
+                                          Level level, bool allLevels, Language l)
 {
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(type);
@@ -272,7 +272,8 @@ template <class Key> void orderByKeys(std::vector<DrawEntrant> &entrants, std::v
 void sortDrawOrder(std::vector<DrawEntrant> &entrants)
 {
     struct Key {
-        int level, heat, lane; // the level last drawn first
+        Level level;
+        int heat, lane; // the level last drawn first
         size_t at;
         bool operator<(const Key &o) const
         {
@@ -510,7 +511,7 @@ enum class DrawRole { Left, Drawn, Kept, Cleared };
 /// Which rows the draw places: one per athlete (team) at the item's level; see drawItem.
 std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const DrawRequest &r)
 {
-    const int level = r.level;
+    const Level level = r.level;
     std::vector<DrawRole> roles(entrants.size(), DrawRole::Left);
     std::map<long long, std::vector<size_t>> rowsOf;
     for (size_t i = 0; i < entrants.size(); ++i)
@@ -654,8 +655,8 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
             {db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan, db::col::Pres, db::col::Plek});
         while (rows.next()) {
             Stored s;
-            s.slot = {rows.rowId(), rows.integer(Nommer), int(rows.integer(Uvlak)), int(std::lround(rows.real(Been))),
-                      int(std::lround(rows.real(Baan)))};
+            s.slot = {rows.rowId(), rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
+                      int(std::lround(rows.real(Been))), int(std::lround(rows.real(Baan)))};
             s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
             s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
             byRow.insert(s.slot.row, stored.size());
@@ -682,7 +683,7 @@ DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std
         if (same)
             continue;
         // Only the fields that change are written, each checked to hold what was read.
-        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), e.level}).status
+        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), storedLevel(e.level)}).status
             != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
@@ -717,7 +718,7 @@ int firstRoundOrder(const std::vector<DrawProgrammeItem> &items, int event)
     return first;
 }
 
-bool laterThan(int level, int firstOrder)
+bool laterThan(Level level, int firstOrder)
 {
     const int order = roundOrder(level);
     return order >= 0 && firstOrder >= 0 && order > firstOrder;
@@ -725,7 +726,7 @@ bool laterThan(int level, int firstOrder)
 
 } // namespace
 
-bool isOwnCompetition(int level) { return roundOrder(level) < 0; }
+bool isOwnCompetition(Level level) { return roundOrder(level) < 0; }
 
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 {
@@ -833,7 +834,7 @@ std::vector<SkippedItem> itemsSkipped(const std::vector<DrawProgrammeItem> &item
     return skipped;
 }
 
-QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, int level)
+QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, Level level)
 {
     QSet<long long> athletes;
     const int order = roundOrder(level);
@@ -841,7 +842,7 @@ QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event,
         return athletes;
     db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(type))).whereEq(db::col::Tnom, event));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const int rowOrder = roundOrder(int(rs.integer(db::col::Uvlak)));
+        const int rowOrder = roundOrder(levelOf(int(rs.integer(db::col::Uvlak))));
         if (rowOrder >= 0 && rowOrder < order)
             athletes.insert(rs.integer(db::col::Nommer));
     }

@@ -26,7 +26,7 @@ struct DrawProgrammeItem {
     QString time;
     QString genderAge;
     QString text; ///< the type's name in the form's language, a blank and the definition's note
-    int level = 0;
+    Level level = Level::Final;
     int event = 0; ///< event-definition number (Tabverw)
     int type = 0; ///< Tipe, the event kind
     QString gender;
@@ -42,11 +42,11 @@ struct DrawProgrammeItem {
 std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
 
 /// The short code of a round level on the draw tab; empty for levels without one.
-QString drawRoundCode(int level, Language l);
+QString drawRoundCode(Level level, Language l);
 /// The gender-and-age text of the item list: "S- 13", "M- 19", "Mans" at 25 (English "B- 13", "M- 19", "Men").
 QString itemListGenderAge(const QString &gender, int age, Language l);
 /// The round code of the item list: the draw's, but "5M", "7M", "8M", "10M" for the English multi-event levels.
-QString itemListRoundCode(int level, Language l);
+QString itemListRoundCode(Level level, Language l);
 
 meet::LaneCounts readLaneCounts(db::Database &meeting);
 
@@ -58,7 +58,7 @@ struct DrawEntrant {
     QString name, surname, team;
     int heat = 0;
     int lane = 0; ///< lane, or order of competing
-    int level = 0;
+    Level level = Level::Final;
     long long rowId = 0; ///< the entry row's identity in AtlD37 or AtlD28
     int teamNumber = 0;
     QString vest;
@@ -80,10 +80,10 @@ EntrantNames loadEntrantNames(db::Database &meeting);
 /// The entrants of an item (`event`: its definition number): every level with `allLevels`, otherwise
 /// only rows of `level`; in draw order. Relay kinds read AtlD28, all others AtlD37; rows whose athlete
 /// or team is missing are left out.
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, int level, bool allLevels,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, Level level, bool allLevels,
                                           Language l);
 std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
-                                          int level, bool allLevels, Language l);
+                                          Level level, bool allLevels, Language l);
 
 /// The numbers of one draw: N entrants, L lanes, H heats, Q = N / H, P places per heat, S first lane.
 struct DrawNumbers {
@@ -108,7 +108,7 @@ RandomSource systemRandom();
 struct DrawRequest {
     DrawMethod method = DrawMethod::Random;
     int type = 0;
-    int level = 0;
+    Level level = Level::Final;
     int lanes = 0; ///< lanes per heat: the item's own, or the forced number
     int itemRow = 1; ///< the item's row in the item list (from 1): where team rotation starts
     std::vector<int> teamOrder;
@@ -124,10 +124,10 @@ struct DrawRequest {
 
 /// B and C competitions and multi-events are competitions of their own, not rounds of their event:
 /// their entry rows never move to or from a round's level.
-bool isOwnCompetition(int level);
+bool isOwnCompetition(Level level);
 
 /// The athletes (relay teams) with a row of `event` in a round before `level`'s.
-QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, int level);
+QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, Level level);
 
 /// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H and
 /// `placed` the entrants in the item's heats.

@@ -12,16 +12,17 @@
 
 namespace dovrin::entries {
 
-QString cardRoundCode(int level)
+QString cardRoundCode(Level level)
 {
     // In level order.
     static const char16_t *codes[kLevelCount] = {u"Fin", u"Fin", u"SF", u"QF", u"R1", u"B",
                                                  u"C",   u"5K",  u"7K", u"8K", u"10K"};
-    return level >= 0 && level < kLevelCount ? QString::fromUtf16(codes[level]) : QString();
+    const int code = storedLevel(level);
+    return code >= 0 && code < kLevelCount ? QString::fromUtf16(codes[code]) : QString();
 }
 
 QString drawCardFileName(const QString &itemNumber, const QString &shortName, const QString &sm, const QString &age,
-                         int level)
+                         Level level)
 {
     QString number = itemNumber.trimmed();
     const double value = leadingNumber(number);
@@ -38,7 +39,7 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
     QString text = item.number.trimmed();
-    if (item.level > LevelFinalOnTime) {
+    if (item.level > Level::FinalOnTime) {
         QStringList later;
         for (size_t i = size_t(row) + 1; i < items.size(); ++i)
             if (items[i].event == item.event)

@@ -15,10 +15,10 @@ using sheets::DrawCardKind;
 using sheets::drawCardKind;
 
 /// "Fin", "SF", "QF", "R1", ...: the round in a card's file name.
-QString cardRoundCode(int level);
+QString cardRoundCode(Level level);
 /// "I-007-100m-M-12-Fin.xlsx"; characters a file system refuses become "_".
 QString drawCardFileName(const QString &itemNumber, const QString &shortName, const QString &sm, const QString &age,
-                         int level);
+                         Level level);
 /// The item number, and for rounds before a final the later items of the same event: "12 (25)".
 QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row);
 /// A record as the card shows it: m:ss.cc for timed events above a minute, otherwise two decimals.

@@ -28,7 +28,7 @@ void seek(db::Recordset &rs, long long rowId)
 
 std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written)
 {
-    std::map<std::tuple<int, int, int>, const EntrySlot *> taken;
+    std::map<std::tuple<Level, int, int>, const EntrySlot *> taken;
     for (const EntrySlot &s : rows) {
         if (s.heat <= 0 || s.lane <= 0)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/levels.h"
 #include "common/db/database.h"
 #include "entries/domain/entryrows.h"
 
@@ -17,7 +18,8 @@ struct SlotClash {
     long long writtenRow = 0, otherRow = 0;
     long long writtenNommer = 0, otherNommer = 0;
     QString writtenName, otherName;
-    int level = 0, heat = 0, lane = 0;
+    Level level = Level::Final;
+    int heat = 0, lane = 0;
 };
 
 /// A store refused because it would put two rows into one heat and lane; nothing was written.
@@ -35,7 +37,8 @@ private:
 /// Where one entry row of an event stands.
 struct EntrySlot {
     long long row = 0, nommer = 0;
-    int level = 0, heat = 0, lane = 0;
+    Level level = Level::Final;
+    int heat = 0, lane = 0;
 };
 
 /// The first of the `written` rows among `rows` (all rows of one event, in stored order) that shares

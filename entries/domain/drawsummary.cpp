@@ -162,10 +162,10 @@ void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, 
 
 } // namespace
 
-QString summaryRoundText(int level, Language l)
+QString summaryRoundText(Level level, Language l)
 {
     // The summary writes "placing" small; the rest read as on the cards.
-    if (l == Language::English && level == LevelFinalOnTime)
+    if (l == Language::English && level == Level::FinalOnTime)
         return u"Final, Time placing"_qs;
     return cardRoundText(level, l);
 }

@@ -24,7 +24,7 @@ struct DrawnItem {
 bool inDrawSummary(const DrawnItem &drawn);
 
 /// "Finaal", "Uitdun", "Rondte  4" ...: the round of a heading; unknown levels are finals.
-QString summaryRoundText(int level, Language l);
+QString summaryRoundText(Level level, Language l);
 /// "Seuns -  12", "Mans", "Vroue -  30" ...: any gender but "S" is female.
 QString summaryGenderAgeText(const QString &gender, int age, Language l);
 

@@ -18,7 +18,7 @@ QStringList EntryLine::cells() const
             n(row.Tpnt.strictValue()),
             n(row.Been.strictValue()),
             n(row.Baan.strictValue()),
-            QString::number(entryLevel(row)),
+            QString::number(storedLevel(entryLevel(row))),
             row.Rk,
             n(row.Wind.strictValue()),
             QString::number(Tnom),

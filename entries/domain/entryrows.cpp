@@ -35,13 +35,13 @@ BestPerformance parseBestPerformance(const QString &text, const QString &noneTex
     return {text, points::readPerformance(text, reading).value};
 }
 
-void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,
+void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, Level level, const QString &rk,
                       const BestPerformance *pb)
 {
     meet::addNewEntryRow(rs, table == EntryTable::Athletes);
     rs.setValue(db::col::Nommer, nommer);
     rs.setValue(db::col::Tnom, tnom);
-    rs.setValue(db::col::Uvlak, uvlak);
+    rs.setValue(db::col::Uvlak, storedLevel(level));
     rs.setValue(db::col::Rk, rk);
     if (pb) {
         rs.setValue(db::col::PB1, pb->PB1);

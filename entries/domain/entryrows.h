@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/levels.h"
 #include "common/db/database.h"
 #include "common/db/recordset.h"
 #include "common/meet/entryrow.h"
@@ -23,7 +24,7 @@ using meet::readEntryRow;
 // number as 0, the athlete number, event and level rounded to the nearest whole number.
 inline long long entryNumber(const EntryRow &r) { return std::llround(r.Nommer.strictValue()); }
 inline int entryEvent(const EntryRow &r) { return int(std::llround(r.Tnom.strictValue())); }
-inline int entryLevel(const EntryRow &r) { return int(std::llround(r.Uvlak.strictValue())); }
+inline Level entryLevel(const EntryRow &r) { return levelOf(int(std::llround(r.Uvlak.strictValue()))); }
 /// Null, 0 and negative performances are no result.
 inline bool hasResult(const EntryRow &r) { return r.Pres.strictValue() > 0; }
 inline bool isDrawn(const EntryRow &r) { return r.Been.strictValue() != 0 || r.Baan.strictValue() != 0; }
@@ -50,9 +51,9 @@ struct BestPerformance {
 BestPerformance parseBestPerformance(const QString &text, const QString &noneText,
                                      points::TextReading reading = points::TextReading::Colons);
 
-/// The one writer of fresh entry rows: round `uvlak`, no draw, no result, record marks `rk`, and the
+/// The one writer of fresh entry rows: round `level`, no draw, no result, record marks `rk`, and the
 /// best performance given or none ("0", 0).
-void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, int uvlak, const QString &rk,
+void addFreshEntryRow(db::Recordset &rs, EntryTable table, long long nommer, int tnom, Level level, const QString &rk,
                       const BestPerformance *pb);
 
 } // namespace dovrin::entries

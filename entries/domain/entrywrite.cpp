@@ -45,7 +45,7 @@ void writeEntryLines(db::Database &meeting, EntryGridKind kind, long long nommer
         if (entered(line, kind)) {
             if (stored.empty()) {
                 const BestPerformance pb = parseBestPerformance(line.pb, noneText);
-                addFreshEntryRow(rs, table, nommer, line.Tnom, 0, u"0"_qs, &pb);
+                addFreshEntryRow(rs, table, nommer, line.Tnom, Level::Final, u"0"_qs, &pb);
             } else if (line.pb != line.pbFilled) {
                 long long target = stored.back().rowId;
                 for (const Stored &s : stored)

@@ -32,19 +32,19 @@ RecordTable loadRecordTable(db::Database &meeting)
     return table;
 }
 
-QString cardRoundText(int level, Language l)
+QString cardRoundText(Level level, Language l)
 {
     // The officials' cards number the levels their own way: the quarter-final reads "Uitdun", the heat
     // "Rondte 4", and the multi-events go by their event count (the B competition's 5 reads "5 Kamp").
     switch (level) {
-    case LevelFinalOnTime: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
-    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
-    case LevelHeat: return tr(l, u"Rondte ", u"Round ") + signedNumber(level);
-    case LevelB: return tr(l, u"5 Kamp", u"Pentathlon");
-    case LevelPentathlon: return tr(l, u"7 Kamp", u"Heptathlon");
-    case LevelHeptathlon: return tr(l, u"8 Kamp", u"Octathlon");
-    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
+    case Level::FinalOnTime: return tr(l, u"Finaal, Tyd Plasing", u"Final, Time Placing");
+    case Level::SemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case Level::QuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case Level::Heat: return tr(l, u"Rondte ", u"Round ") + signedNumber(storedLevel(level));
+    case Level::B: return tr(l, u"5 Kamp", u"Pentathlon");
+    case Level::Pentathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case Level::Heptathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case Level::Decathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }

@@ -54,7 +54,7 @@ struct CardMeeting {
 };
 
 /// "Finaal", "Rondte  4", "5 Kamp" ...: the round on a card heading; unknown levels are finals.
-QString cardRoundText(int level, Language l);
+QString cardRoundText(Level level, Language l);
 /// "Seuns -  14", "Mans", "Vroue -  19" ...: any gender but "S" is female.
 QString cardGenderAgeText(const QString &gender, int age, Language l);
 

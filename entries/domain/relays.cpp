@@ -36,7 +36,7 @@ int registerAllRelays(db::Database &meeting, const std::vector<int> &teams, cons
         for (const EntryLine &line : lines) {
             if (!line.onProgramme || stored.contains({team, line.Tnom}))
                 continue;
-            addFreshEntryRow(rs, EntryTable::Relays, team, line.Tnom, 0, u" "_qs, nullptr);
+            addFreshEntryRow(rs, EntryTable::Relays, team, line.Tnom, Level::Final, u" "_qs, nullptr);
             stored.insert({team, line.Tnom});
             ++added;
         }
@@ -78,7 +78,7 @@ AllTeamRelaysPlan copyTickedRelays(db::Database &meeting, const std::vector<int>
             has.insert(line.Tnom);
             ++plan.added;
             if (write)
-                addFreshEntryRow(rs, EntryTable::Relays, team, line.Tnom, 0, u"0"_qs, nullptr);
+                addFreshEntryRow(rs, EntryTable::Relays, team, line.Tnom, Level::Final, u"0"_qs, nullptr);
         }
     }
     return plan;

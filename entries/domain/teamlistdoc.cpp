@@ -90,7 +90,7 @@ bool fillResult(TeamListRow &row, const TeamListData::Entry &e, bool fieldEvent,
 
 } // namespace
 
-const TeamListData::Item *TeamListData::itemOf(int tnom, int level) const
+const TeamListData::Item *TeamListData::itemOf(int tnom, Level level) const
 {
     auto it = roundItems.constFind(roundKey(tnom, level));
     if (it != roundItems.cend())
@@ -101,8 +101,8 @@ const TeamListData::Item *TeamListData::itemOf(int tnom, int level) const
 
 bool TeamListData::awaitsDraw(const Entry &e)
 {
-    return roundOrder(e.Uvlak) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0 && e.Pres.value_or(0) <= 0
-        && e.Plek.value_or(0) <= 0;
+    return roundOrder(levelOf(e.Uvlak)) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0
+        && e.Pres.value_or(0) <= 0 && e.Plek.value_or(0) <= 0;
 }
 
 const TeamListData::Item *TeamListData::itemOf(const Entry &e) const
@@ -112,17 +112,17 @@ const TeamListData::Item *TeamListData::itemOf(const Entry &e) const
         if (it != drawnInto.cend())
             return &*it;
     }
-    return itemOf(e.Tnom, e.Uvlak);
+    return itemOf(e.Tnom, levelOf(e.Uvlak));
 }
 
-int TeamListData::listedLevel(const Entry &e) const
+Level TeamListData::listedLevel(const Entry &e) const
 {
     if (awaitsDraw(e)) {
         const auto it = drawnInto.constFind(e.Tnom);
-        if (it != drawnInto.cend() && roundOrder(it->level) >= 0 && it->level < LevelSemiFinal)
+        if (it != drawnInto.cend() && roundOrder(it->level) >= 0 && it->level < Level::SemiFinal)
             return it->level;
     }
-    return e.Uvlak;
+    return levelOf(e.Uvlak);
 }
 
 TeamListData readTeamListData(const MeetData &meet)
@@ -176,10 +176,10 @@ TeamListData readTeamListData(const MeetData &meet)
     std::vector<std::pair<QString, TeamListData::Item>> programme; // by the item's number and Sub
     db::programme::readListedItems(meeting, [&](const db::programme::ListedItem &row) {
         const int tabverw = int(row.TabVerw);
-        const TeamListData::Item item{int(row.Nommer), row.Tyd, int(row.UFvlak)};
+        const TeamListData::Item item{int(row.Nommer), row.Tyd, levelOf(int(row.UFvlak))};
         if (!d.items.contains(tabverw))
             d.items.insert(tabverw, item);
-        const long long key = TeamListData::roundKey(tabverw, int(row.UFvlak));
+        const long long key = TeamListData::roundKey(tabverw, item.level);
         if (!d.roundItems.contains(key))
             d.roundItems.insert(key, item);
         programme.emplace_back(QString::number(item.Nommer) + row.Sub.trimmed(), item);
@@ -228,7 +228,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
     };
     QHash<long long, EventText> eventTexts;
     const auto eventText = [&](const TeamListData::Entry &e, const TeamListData::Event *def) -> const EventText & {
-        const int level = e.Uvlak;
+        const Level level = levelOf(e.Uvlak);
         const bool awaitsDraw = TeamListData::awaitsDraw(e);
         const long long key = TeamListData::roundKey(e.Tnom, level) * 2 + (awaitsDraw ? 1 : 0);
         auto it = eventTexts.find(key);
@@ -237,7 +237,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs + nameOf(def)
-            + (data.listedLevel(e) > LevelFinalOnTime ? u"*"_qs : QString());
+            + (data.listedLevel(e) > Level::FinalOnTime ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -256,7 +256,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             for (const TeamListData::Entry &e : *entries) {
                 const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
-                if (e.Uvlak < LevelSemiFinal) {
+                if (levelOf(e.Uvlak) < Level::SemiFinal) {
                     if (plek == 1)
                         ++out.medals.gold;
                     else if (plek == 2)
@@ -266,7 +266,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (data.listedLevel(e) > LevelFinalOnTime && !o.includeHeats)
+                if (data.listedLevel(e) > Level::FinalOnTime && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -297,7 +297,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (data.listedLevel(e) > LevelFinalOnTime) {
+            if (data.listedLevel(e) > Level::FinalOnTime) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

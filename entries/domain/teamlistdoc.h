@@ -71,7 +71,7 @@ struct TeamListData {
     struct Item {
         int Nommer = 0;
         QString Tyd;
-        int level = 0; ///< UFvlak
+        Level level = Level::Final; ///< UFvlak
     };
     /// A definition joined with its event type's names, built from the shared definition row.
     struct Event {
@@ -87,16 +87,16 @@ struct TeamListData {
     QHash<int, Item> items; ///< the first item of each event in programme order
     QHash<long long, Item> roundItems; ///< the same per event and round: roundKey()
     QHash<int, Item> drawnInto; ///< per event, the item its undrawn entries go into, by the draw's own rule
-    static long long roundKey(int tnom, int level) { return tnom * 100LL + level; }
+    static long long roundKey(int tnom, Level level) { return tnom * 100LL + storedLevel(level); }
     /// The item of an entry's event and round; the event's first item when that round has none.
-    const Item *itemOf(int tnom, int level) const;
+    const Item *itemOf(int tnom, Level level) const;
     /// The item an entry is listed under: an entry not drawn yet (no heat, lane or result) of a round
     /// goes under the item the draw will put it in; any other under its own round's item.
     const Item *itemOf(const Entry &e) const;
     static bool awaitsDraw(const Entry &e);
     /// The level an entry is listed at: an entry the draw will put straight into a final is a
     /// final's entry, whatever round it was entered at; any other keeps its own.
-    int listedLevel(const Entry &e) const;
+    Level listedLevel(const Entry &e) const;
     QHash<int, Event> events; ///< the first definition of each number
     bool anyAthlete = false, anyEntry = false;
 };

@@ -129,9 +129,9 @@ WorkbookEvents::WorkbookEvents(const std::vector<EventDefinition> &definitions,
     for (size_t i = 0; i < definitions.size(); ++i)
         m_byKey[key(definitions[i].SM, definitions[i].Oud, definitions[i].Besk)].push_back(int(i));
     for (const ProgrammeRow &item : programme)
-        if (item.UFvlak < LevelB) {
-            int &level = m_level[item.TabVerw];
-            level = std::max(level, item.UFvlak);
+        if (const Level round = levelOf(item.UFvlak); round < Level::B) {
+            Level &level = m_level[item.TabVerw];
+            level = std::max(level, round);
         }
 }
 
@@ -170,6 +170,6 @@ std::vector<const EventDefinition *> WorkbookEvents::relayCell(const QString &sm
     return lookUp(sm, age, tableType(sm, age, meet::tableColumnOfRelaySheet(sheetColumn)));
 }
 
-int WorkbookEvents::entryLevel(int definition) const { return m_level.value(definition, 0); }
+Level WorkbookEvents::entryLevel(int definition) const { return m_level.value(definition, Level::Final); }
 
 } // namespace dovrin::entries

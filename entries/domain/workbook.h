@@ -127,13 +127,13 @@ public:
     std::vector<const EventDefinition *> relayCell(const QString &sm, double age, int sheetColumn) const;
     /// The round a new entry of the definition goes into: its earliest stage on the programme below
     /// a B competition (heats before a quarter-final ... before a final), the final when it has none.
-    int entryLevel(int definition) const;
+    Level entryLevel(int definition) const;
 
 private:
     std::vector<const EventDefinition *> lookUp(const QString &sm, double age, int type) const;
     const std::vector<EventDefinition> &m_definitions;
     QHash<QString, std::vector<int>> m_byKey; // "SM|Oud|Besk" -> definitions in order
-    QHash<int, int> m_level;
+    QHash<int, Level> m_level;
 };
 
 } // namespace dovrin::entries

@@ -53,7 +53,7 @@ std::vector<int> run(int from, int to)
     return v;
 }
 
-DrawRequest request(DrawMethod method, int type, int lanes, int level = 4)
+DrawRequest request(DrawMethod method, int type, int lanes, Level level = Level::Heat)
 {
     DrawRequest r;
     r.method = method;
@@ -75,13 +75,13 @@ TEST(DrawLanes, ItemListRoundCodesAndAgeTextsByLanguage)
         {8, Language::Afrikaans, u"8K"}, {6, Language::English, u""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(itemListRoundCode(c.level, c.language), QString::fromUtf16(c.code)) << c.level;
+        EXPECT_EQ(itemListRoundCode(levelOf(c.level), c.language), QString::fromUtf16(c.code)) << c.level;
     // The draw's own round code keeps the event names.
-    EXPECT_EQ(drawRoundCode(5, Language::English), u"Pen"_qs);
+    EXPECT_EQ(drawRoundCode(Level::B, Language::English), u"Pen"_qs);
     const char16_t *const afrikaans[] = {u"Fin", u"TP", u"SF", u"Udn", u"R4",  u"5K",
                                          u"",    u"7K", u"8K", u"",    u"10K", u""};
     for (int level = 0; level <= 11; ++level)
-        EXPECT_EQ(drawRoundCode(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
+        EXPECT_EQ(drawRoundCode(levelOf(level), Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
 
     const struct {
         const char16_t *gender;
@@ -130,11 +130,11 @@ TEST(DrawRandom, FollowsTheGeneratorAndRefusesNoLanes)
 {
     // 0.99 always hits the last open entrant: entrant 4 takes the first place.
     auto list = entrants(4);
-    drawItem(list, request(DrawMethod::Random, 2, 8, 3), [] { return 0.99; });
+    drawItem(list, request(DrawMethod::Random, 2, 8, Level::QuarterFinal), [] { return 0.99; });
     QStringList order;
     for (const auto &e : list) {
         order << e.name;
-        EXPECT_EQ(e.level, 3);
+        EXPECT_EQ(e.level, Level::QuarterFinal);
         EXPECT_EQ(e.roundCode, u"Udn"_qs);
     }
     EXPECT_EQ(order, (QStringList{u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
@@ -283,10 +283,10 @@ TEST(DrawBestPerformance, SixSeedsGoSerpentineIntoThreeHeats)
 TEST(DrawOrder, LevelDescendingThenHeatThenLane)
 {
     auto list = entrants(4);
-    list[0].level = 0, list[0].heat = 1, list[0].lane = 1;
-    list[1].level = 4, list[1].heat = 2, list[1].lane = 1;
-    list[2].level = 4, list[2].heat = 1, list[2].lane = 5;
-    list[3].level = 4, list[3].heat = 1, list[3].lane = 3;
+    list[0].level = Level::Final, list[0].heat = 1, list[0].lane = 1;
+    list[1].level = Level::Heat, list[1].heat = 2, list[1].lane = 1;
+    list[2].level = Level::Heat, list[2].heat = 1, list[2].lane = 5;
+    list[3].level = Level::Heat, list[3].heat = 1, list[3].lane = 3;
     sortDrawOrder(list);
     QStringList order;
     for (const auto &e : list)
@@ -373,14 +373,14 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(items[1].type, 7);
     EXPECT_EQ(items[2].type, 3);
 
-    auto heats = loadItemEntrants(meeting(), 1, 1, 4, false, Language::English);
+    auto heats = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::English);
     QStringList names;
     for (const auto &e : heats)
         names << e.name + u'/' + e.team + u'/' + e.roundCode;
     EXPECT_EQ(names, (QStringList{u"A1/ALF/R4"_qs, u"A2/ALF/R4"_qs, u"B1/BET/R4"_qs, u"B2/BET/R4"_qs}));
-    EXPECT_EQ(loadItemEntrants(meeting(), 1, 1, 4, true, Language::Afrikaans).size(), 5u);
+    EXPECT_EQ(loadItemEntrants(meeting(), 1, 1, Level::Heat, true, Language::Afrikaans).size(), 5u);
 
-    const auto relays = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
+    const auto relays = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(relays.size(), 2u);
     EXPECT_EQ(relays[0].name, u"Alfa"_qs);
     EXPECT_EQ(relays[0].surname, u" "_qs);
@@ -397,11 +397,11 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
     const long long text = meeting().scalar(u"SELECT rowid FROM AtlD37 WHERE Nommer = 1001"_qs).toLongLong();
 
     std::map<long long, DrawEntrant> drawn;
-    for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, 4, false, Language::English))
+    for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::English))
         drawn[e.rowId] = e;
     ASSERT_TRUE(drawn.count(fraction) && drawn.count(text));
     EXPECT_EQ(drawn[fraction].nommer, 1002);
-    EXPECT_EQ(drawn[fraction].level, 4);
+    EXPECT_EQ(drawn[fraction].level, Level::Heat);
     EXPECT_EQ(drawn[fraction].name, u"A2"_qs);
     EXPECT_EQ(std::pair(drawn[fraction].heat, drawn[fraction].lane), std::pair(2, 2));
     EXPECT_TRUE(drawn[text].hasResult);
@@ -410,7 +410,7 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
     for (const EntryRow &row : meet::readEntryRows(&rs)) {
         if (row.rowId == fraction) {
             EXPECT_EQ(entryNumber(row), 1003);
-            EXPECT_EQ(entryLevel(row), 5);
+            EXPECT_EQ(entryLevel(row), Level::B);
             EXPECT_TRUE(isDrawn(row));
         } else if (row.rowId == text) {
             EXPECT_FALSE(hasResult(row));
@@ -420,9 +420,9 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
 
 TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
 {
-    auto list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
+    auto list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(list.size(), 5u);
-    auto r = request(DrawMethod::Random, 1, 8, 0);
+    auto r = request(DrawMethod::Random, 1, 8, Level::Final);
     drawItem(list, r, firstOpen());
     const DrawStoreOutcome out = storeDraw(meeting(), 1, 1, list);
     EXPECT_EQ(out.written, 4);
@@ -663,10 +663,10 @@ TEST_F(DrawRounds, AResultHolderKeepsItsLaneAndTheOthersAreDrawnAroundIt)
     for (const auto &c : cases) {
         meeting().exec(u"UPDATE AtlD37 SET Been = ?, Baan = ? WHERE Nommer = 2002"_qs, {c.heat, c.lane});
         for (DrawMethod method : {DrawMethod::Random, DrawMethod::TeamRotation, DrawMethod::BestPerformance}) {
-            auto list = loadItemEntrants(meeting(), 1, 1, 4, false, Language::Afrikaans);
-            auto r = request(method, 1, 8, 4);
+            auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::Afrikaans);
+            auto r = request(method, 1, 8, Level::Heat);
             r.teamOrder = {1, 2};
-            for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, 0, false, Language::Afrikaans))
+            for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, Level::Final, false, Language::Afrikaans))
                 if (e.nommer == 2005) // undrawn
                     list.push_back(e);
             ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
@@ -778,8 +778,8 @@ TEST_F(DrawFirstRound, HeatsAddedAfterTheFinalWasDrawnTakeItsEntriesBack)
     const int heats = rowOf(items, u"8"_qs);
 
     // The single draw of the heats item draws all twenty, and storing it moves them into the heats.
-    auto list = loadItemEntrants(meeting(), 1, 1, 4, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 1, 8, 4);
+    auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 1, 8, Level::Heat);
     ASSERT_FALSE(isLaterRound(items, heats));
     int placed = 0, heatCount = 0;
     ASSERT_EQ(drawItem(list, r, firstOpen(), &heatCount, &placed), DrawResult::Drawn);
@@ -804,12 +804,12 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
                                         .filter(QRegularExpression(u"\\|4\\|"_qs));
     const int final = rowOf(items, u"3"_qs);
     ASSERT_TRUE(isLaterRound(items, final));
-    EXPECT_EQ(earlierRoundEntrants(meeting(), 1, 1, 0).size(), 20);
+    EXPECT_EQ(earlierRoundEntrants(meeting(), 1, 1, Level::Final).size(), 20);
 
-    auto list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 1, 8, 0);
+    auto list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 1, 8, Level::Final);
     r.laterRound = true;
-    r.qualified = earlierRoundEntrants(meeting(), 1, 1, 0);
+    r.qualified = earlierRoundEntrants(meeting(), 1, 1, Level::Final);
     int placed = 0;
     ASSERT_EQ(drawItem(list, r, firstOpen(), nullptr, &placed), DrawResult::Drawn);
     EXPECT_EQ(placed, 3);
@@ -825,8 +825,8 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
 
     // Without qualifiers a later round has nothing to draw.
     meeting().exec(u"DELETE FROM AtlD37 WHERE Uvlak = 4"_qs);
-    list = loadItemEntrants(meeting(), 1, 1, 0, true, Language::Afrikaans);
-    r.qualified = earlierRoundEntrants(meeting(), 1, 1, 0);
+    list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
+    r.qualified = earlierRoundEntrants(meeting(), 1, 1, Level::Final);
     EXPECT_EQ(drawItem(list, r, firstOpen()), DrawResult::NoEntrants);
 }
 
@@ -995,8 +995,8 @@ TEST_F(DrawStraightFinal, TheFinalTakesTheOneHeatDrawnBeforeUnlessItWasRun)
         EXPECT_EQ(straightFinalItem(items, shown, all, 3), -1) << "four teams need two heats of three";
     }
     EXPECT_EQ(roundsBefore(items, finalRow), std::vector<int>{heatsRow});
-    auto all = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 3, 8, 0);
+    auto all = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, 3, 8, Level::Final);
     r.straightFinal = true;
     ASSERT_EQ(drawItem(all, r, firstOpen()), DrawResult::Drawn);
     storeDraw(meeting(), 3, 3, all);
@@ -1005,7 +1005,7 @@ TEST_F(DrawStraightFinal, TheFinalTakesTheOneHeatDrawnBeforeUnlessItWasRun)
     // Once the heat is run its results lead on: the final is a later round again.
     meeting().exec(u"UPDATE AtlD28 SET Uvlak = 4"_qs);
     meeting().exec(u"UPDATE AtlD28 SET Pres = 51 WHERE Nommer = 1"_qs);
-    all = loadItemEntrants(meeting(), 3, 3, 0, true, Language::Afrikaans);
+    all = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
     EXPECT_EQ(straightFinalItem(items, finalRow, all, 8), -1);
 }
 
@@ -1016,8 +1016,8 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
     meeting().exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2009, 1, 4, 1, 2, 0, 0)"_qs);
     const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
-    auto list = loadItemEntrants(meeting(), 1, 1, 4, false, Language::Afrikaans);
-    ASSERT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8, 4), firstOpen()), DrawResult::Drawn);
+    auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::Afrikaans);
+    ASSERT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8, Level::Heat), firstOpen()), DrawResult::Drawn);
     const auto first =
         std::find_if(list.begin(), list.end(), [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 2; });
     ASSERT_NE(first, list.end());
@@ -1027,7 +1027,7 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
     } catch (const SlotClashError &e) {
         EXPECT_EQ(e.clash().writtenName, first->name + u' ' + first->surname);
         EXPECT_EQ(e.clash().otherNommer, 2009);
-        EXPECT_EQ(std::make_tuple(e.clash().level, e.clash().heat, e.clash().lane), std::make_tuple(4, 1, 2));
+        EXPECT_EQ(std::make_tuple(e.clash().level, e.clash().heat, e.clash().lane), std::make_tuple(Level::Heat, 1, 2));
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs}), before);
 
@@ -1058,8 +1058,8 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
     } rounds[] = {{0, u"Finaal", u"Final"},      {3, u"Uitdun", u"Heat"},  {4, u"Rondte  4", u"Round  4"},
                   {5, u"5 Kamp", u"Pentathlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
     for (const auto &r : rounds) {
-        EXPECT_EQ(summaryRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
-        EXPECT_EQ(summaryRoundText(r.level, Language::English), QString::fromUtf16(r.en));
+        EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
+        EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));
     }
     const struct {
         const char *gender;
@@ -1082,10 +1082,12 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
 TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
 {
     DrawProgrammeItem track;
-    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.type = 1, track.level = 3;
+    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.type = 1,
+    track.level = Level::QuarterFinal;
     track.gender = u"S"_qs, track.age = 12;
     DrawProgrammeItem field = track;
-    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.type = 7, field.level = 0, field.gender = u"M"_qs;
+    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.type = 7, field.level = Level::Final,
+    field.gender = u"M"_qs;
     DrawProgrammeItem empty = track;
     empty.number = u"5"_qs;
     std::vector<DrawnItem> items{
@@ -1137,13 +1139,13 @@ namespace {
 
 TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
 {
-    auto item = [](const char *number, int type, const char *text, int level = 0) {
+    auto item = [](const char *number, int type, const char *text, Level level = Level::Final) {
         DrawProgrammeItem i;
         i.number = QString::fromLatin1(number), i.type = type, i.text = QString::fromLatin1(text), i.level = level;
         i.time = u"09:00"_qs, i.genderAge = u"S-12"_qs;
         return i;
     };
-    auto heats = [](std::initializer_list<std::pair<int, int>> heatAndLevel) {
+    auto heats = [](std::initializer_list<std::pair<int, Level>> heatAndLevel) {
         std::vector<DrawEntrant> list;
         for (auto [heat, level] : heatAndLevel) {
             DrawEntrant e = entrant(u"X"_qs, heat, 1);
@@ -1153,12 +1155,14 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
         return list;
     };
     const std::vector<DrawnItem> items{
-        {item("1", 1, "100m", 4), heats({{1, 4}, {3, 4}, {2, 4}, {5, 0}})}, // another round's heat 5 is not this item's
-        {item("2", 1, "400m"), heats({{1, 0}})},
-        {item("3", 5, "100mH"), heats({{1, 0}})},
-        {item("4", 1, "200m"), heats({{1, 0}, {2, 0}})},
+        {item("1", 1, "100m", Level::Heat),
+         heats({{1, Level::Heat}, {3, Level::Heat}, {2, Level::Heat}, {5, Level::Final}})}, // another round's heat 5 is
+                                                                                            // not this item's
+        {item("2", 1, "400m"), heats({{1, Level::Final}})},
+        {item("3", 5, "100mH"), heats({{1, Level::Final}})},
+        {item("4", 1, "200m"), heats({{1, Level::Final}, {2, Level::Final}})},
         {item("5", 1, "100m"), {}},
-        {item("6", 1, "Sprint"), heats({{0, 0}})}, // not drawn
+        {item("6", 1, "Sprint"), heats({{0, Level::Final}})}, // not drawn
     };
     docs::PrintControl printer;
     EntrySettings meeting;

@@ -21,7 +21,7 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
     };
     for (const auto &n : names)
         EXPECT_EQ(drawCardFileName(QString::fromLatin1(n.number), QString::fromLatin1(n.shortName),
-                                   QString::fromLatin1(n.sm), u"12"_qs, n.level),
+                                   QString::fromLatin1(n.sm), u"12"_qs, levelOf(n.level)),
                   QString::fromLatin1(n.expected));
 
     const struct {
@@ -53,7 +53,8 @@ TEST(DrawCardValues, ItemTextNamesTheLaterItemsOfTheEvent)
 {
     std::vector<DrawProgrammeItem> items(4);
     const char *numbers[] = {"12", "13", "25", "30"};
-    const int events[] = {5, 6, 5, 5}, levels[] = {4, 2, 0, 0};
+    const int events[] = {5, 6, 5, 5};
+    const Level levels[] = {Level::Heat, Level::SemiFinal, Level::Final, Level::Final};
     for (size_t i = 0; i < 4; ++i)
         items[i].number = QString::fromLatin1(numbers[i]), items[i].event = events[i], items[i].level = levels[i];
     EXPECT_EQ(cardItemText(items, 0), u"12 (25, 30)"_qs);

@@ -149,7 +149,7 @@ TEST_F(Entries, FillCarriesStoredRowsAndTogglingCountsProgrammeEvents)
     EXPECT_FALSE(toggleLine(sprint).changed); // a result cannot be unticked
 
     EntryLine &jump = *lineFor(lines, 2);
-    EXPECT_EQ(entryLevel(jump.row), 4); // the later row of the event (order Tnom, Uvlak) is shown
+    EXPECT_EQ(entryLevel(jump.row), Level::Heat); // the later row of the event (order Tnom, Uvlak) is shown
     EXPECT_EQ(jump.storedRows, 2);
     EXPECT_EQ(jump.mark, MarkStored);
 

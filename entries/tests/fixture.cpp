@@ -51,7 +51,7 @@ MeetData &EntriesTest::load()
     return m_data;
 }
 
-DrawEntrant entrant(const QString &name, int heat, int lane, int level)
+DrawEntrant entrant(const QString &name, int heat, int lane, Level level)
 {
     DrawEntrant e;
     e.name = name;

@@ -32,6 +32,6 @@ protected:
 };
 
 /// An entrant drawn into `heat` and `lane`: surname "V" + name, team "T", vest "7".
-DrawEntrant entrant(const QString &name, int heat, int lane, int level = 0);
+DrawEntrant entrant(const QString &name, int heat, int lane, Level level = Level::Final);
 
 } // namespace dovrin::entries::testing

@@ -150,7 +150,7 @@ TEST_F(Combining, TwoResultsInOneEventAndRoundAreRefusedAndNothingChanges)
     EXPECT_EQ(combineAthletes(meeting(), {5001, rowIdOf(meeting(), 5, 1)}, {5002, rowIdOf(meeting(), 5, 2)}, &clash),
               CombineResult::BothHaveResults);
     EXPECT_EQ(clash.event, 3);
-    EXPECT_EQ(clash.level, 4);
+    EXPECT_EQ(clash.level, Level::Heat);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), athletes);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs}), entries);
 }

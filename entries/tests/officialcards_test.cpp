@@ -84,9 +84,9 @@ TEST(OfficialCardTexts, RoundAndGenderAge)
                                          u"8 Kamp",      u"Finaal",
                                          u"10 Kamp",     u"Finaal"};
     for (int level = 0; level <= 11; ++level)
-        EXPECT_EQ(cardRoundText(level, Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
-    EXPECT_EQ(cardRoundText(6, Language::English), u"Final"_qs);
-    EXPECT_EQ(cardRoundText(1, Language::English), u"Final, Time Placing"_qs);
+        EXPECT_EQ(cardRoundText(levelOf(level), Language::Afrikaans), QString::fromUtf16(afrikaans[level])) << level;
+    EXPECT_EQ(cardRoundText(Level::C, Language::English), u"Final"_qs);
+    EXPECT_EQ(cardRoundText(Level::FinalOnTime, Language::English), u"Final, Time Placing"_qs);
 
     const struct {
         const char16_t *gender;
@@ -407,7 +407,8 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     EXPECT_EQ(head(u"15"_qs, false).count(u'|'), 14);
 
     std::vector<CardItem> items{
-        cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 3, 1), entrant(u"C"_qs, 5, 1, 2)}),
+        cardItem(u"100m"_qs, 1,
+                 {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 3, 1), entrant(u"C"_qs, 5, 1, Level::SemiFinal)}),
         cardItem(u"Verspring"_qs, 7, {entrant(u"A"_qs, 1, 1)}),
         cardItem(u"1500m"_qs, 2, {}),
     };

@@ -148,14 +148,14 @@ TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
         return *at;
     };
     const auto place = [](DrawEntrant &e, int heat, int lane, int level) {
-        e.heat = heat, e.lane = lane, e.level = level;
+        e.heat = heat, e.lane = lane, e.level = levelOf(level);
     };
-    std::vector<DrawEntrant> athletes = loadItemEntrants(meeting(), 5, 1, 4, true, Language::Afrikaans);
+    std::vector<DrawEntrant> athletes = loadItemEntrants(meeting(), 5, 1, Level::Heat, true, Language::Afrikaans);
     ASSERT_EQ(athletes.size(), 2u);
     place(entrant(athletes, 1001), 1, 4, 4);
     place(entrant(athletes, 1002), 2, 3, 4);
     EXPECT_EQ(storeDraw(meeting(), 1, 5, athletes).written, 2);
-    std::vector<DrawEntrant> relays = loadItemEntrants(meeting(), 5, 3, 0, true, Language::Afrikaans);
+    std::vector<DrawEntrant> relays = loadItemEntrants(meeting(), 5, 3, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(relays.size(), 2u);
     place(entrant(relays, 2), 1, 6, 0);
     EXPECT_EQ(storeDraw(meeting(), 3, 5, relays).written, 1);
@@ -164,7 +164,7 @@ TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), (QStringList{u"1|0|0"_qs, u"2|1|6"_qs}));
 
     // A row of another event fails the whole store.
-    std::vector<DrawEntrant> other = loadItemEntrants(meeting(), 6, 1, 0, true, Language::Afrikaans);
+    std::vector<DrawEntrant> other = loadItemEntrants(meeting(), 6, 1, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(other.size(), 1u);
     place(entrant(athletes, 1001), 9, 9, 9);
     athletes.push_back(other[0]);

@@ -150,7 +150,7 @@ TEST(WorkbookFormat, EntryGoesIntoTheEventsEarliestStage)
         {{{7, 9}}, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(WorkbookEvents({}, c.items).entryLevel(7), c.level);
+        EXPECT_EQ(storedLevel(WorkbookEvents({}, c.items).entryLevel(7)), c.level);
 }
 
 TEST(WorkbookFormat, NoTeamWorkbookWithoutFiveSheetsOrATeamName)

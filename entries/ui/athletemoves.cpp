@@ -29,7 +29,7 @@ QString clashedEvent(const MeetData &data, const CombineClash &clash, Language l
                 text = eventDescription(d, *type, l).simplified();
             break;
         }
-    if (const QString round = levelName(clash.level, l); clash.level != LevelFinal && !round.isEmpty())
+    if (const QString round = levelName(clash.level, l); clash.level != Level::Final && !round.isEmpty())
         text += u" ("_qs + round + u')';
     return text;
 }

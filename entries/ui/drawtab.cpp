@@ -361,12 +361,13 @@ void DrawTab::refreshProgramme()
     // stored or not.
     QHash<QString, const DrawProgrammeItem *> before;
     for (const DrawProgrammeItem &item : m_items)
-        before.insert(item.number + u'|' + QString::number(item.event) + u'|' + QString::number(item.level), &item);
+        before.insert(
+            item.number + u'|' + QString::number(item.event) + u'|' + QString::number(storedLevel(item.level)), &item);
     int current = -1;
     for (int i = 0; i < int(items.size()); ++i) {
         DrawProgrammeItem &item = items[size_t(i)];
-        const DrawProgrammeItem *old =
-            before.value(item.number + u'|' + QString::number(item.event) + u'|' + QString::number(item.level));
+        const DrawProgrammeItem *old = before.value(item.number + u'|' + QString::number(item.event) + u'|'
+                                                    + QString::number(storedLevel(item.level)));
         item.marked = old && old->marked;
         if (old && m_currentItem >= 0 && old == &m_items[size_t(m_currentItem)])
             current = i;
@@ -483,7 +484,7 @@ void DrawTab::fillDrawGrid()
                                e.team,
                                QString::number(e.heat),
                                QString::number(e.lane),
-                               QString::number(e.level),
+                               QString::number(storedLevel(e.level)),
                                e.vest,
                                levelName(e.level, l),
                                e.pb1};
@@ -669,7 +670,7 @@ void DrawTab::onSortDrawOrder()
         DrawEntrant &e = m_entrants[size_t(r - 1)];
         e.heat = leadingInt(m_drawGrid->textMatrix(r, DrawHeat));
         e.lane = leadingInt(m_drawGrid->textMatrix(r, DrawLane));
-        e.level = leadingInt(m_drawGrid->textMatrix(r, DrawLevel));
+        e.level = levelOf(leadingInt(m_drawGrid->textMatrix(r, DrawLevel)));
     }
     sortDrawOrder(m_entrants);
     fillDrawGrid();

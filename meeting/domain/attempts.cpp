@@ -24,13 +24,13 @@ void Attempt::typeWind(const QString &text)
 
 bool FieldAttempts::detailNavigationShown(bool detailTicked) const { return detailTicked && isFieldItem(); }
 
-void FieldAttempts::readAttempts(int item, int level, long long athlete, AttemptRows &into) const
+void FieldAttempts::readAttempts(int item, Level level, long long athlete, AttemptRows &into) const
 {
     // Rowid order within one attempt number: a later duplicate overwrites an earlier one.
     db::Recordset rs(m_session.data.meeting(),
                      db::Query(db::table::AtlD31)
                          .whereEq(db::col::Tnom, item)
-                         .whereEq(db::col::Vlak, level)
+                         .whereEq(db::col::Vlak, storedLevel(level))
                          .whereEq(db::col::Nommer, athlete));
     for (; !rs.eof(); rs.moveNext()) {
         if (rs.isNull(db::col::Poging))
@@ -101,7 +101,7 @@ std::optional<db::Error> FieldAttempts::collectRows(bool all, int currentRow, bo
     try {
         for (const Entrant &e : entries) {
             AttemptRows stored;
-            readAttempts(item->Verw, item->UVlak, e.number, stored);
+            readAttempts(item->Verw, levelOf(item->UVlak), e.number, stored);
             append(e, stored);
         }
     } catch (const db::Error &e) {
@@ -160,7 +160,7 @@ std::optional<db::Error> FieldAttempts::loadAttempts(int entryRow)
     if (!item)
         return std::nullopt;
     m_item = item->Verw;
-    m_level = item->UVlak;
+    m_level = levelOf(item->UVlak);
     m_session.currentLevel = m_level;
     m_athlete = entrant.number;
     try {
@@ -183,7 +183,7 @@ WriteResult FieldAttempts::saveAttempts()
         db::Recordset rs(db,
                          db::Query(db::table::AtlD31)
                              .whereEq(db::col::Tnom, m_item)
-                             .whereEq(db::col::Vlak, m_level)
+                             .whereEq(db::col::Vlak, storedLevel(m_level))
                              .whereEq(db::col::Nommer, m_athlete));
         for (int i = 1; i <= kAttemptCount; ++i) {
             bool found = false;
@@ -199,7 +199,7 @@ WriteResult FieldAttempts::saveAttempts()
                 rs.addNew();
                 rs.setValue(db::col::Poging, i);
                 rs.setValue(db::col::Tnom, m_item);
-                rs.setValue(db::col::Vlak, m_level);
+                rs.setValue(db::col::Vlak, storedLevel(m_level));
                 rs.setValue(db::col::Nommer, m_athlete);
             }
             const Attempt &a = attempts[size_t(i - 1)];

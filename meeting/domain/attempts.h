@@ -72,11 +72,11 @@ public:
 private:
     std::optional<db::Error> collectRows(bool all, int currentRow, bool detail, std::vector<QStringList> &rows) const;
     /// Reads the stored attempts (throws db::Error).
-    void readAttempts(int item, int level, long long athlete, AttemptRows &into) const;
+    void readAttempts(int item, Level level, long long athlete, AttemptRows &into) const;
     CaptureSession &m_session;
     long long m_athlete = 0;
     int m_item = 0;
-    int m_level = 0;
+    Level m_level = Level::Final;
 };
 
 /// A paper's table of athletes with their attempts: `headings` ("|"-separated) as its heading row, then

@@ -65,14 +65,15 @@ QString genderLetter(const QString &sm, int oud, Language l)
     return letter;
 }
 
-QString levelCaption(int level, Language l)
+QString levelCaption(Level level, Language l)
 {
     static const QStringList af = {u"Finaal"_qs, u"TydP"_qs, u"S-Fin"_qs, u"K-Fin"_qs, u"Uitdun"_qs, u"B-kom"_qs,
                                    u"C-kom"_qs,  u"5 K"_qs,  u"7 K"_qs,   u"8 K"_qs,   u"10 K"_qs};
     static const QStringList en = {u"Final"_qs, u"TimeP"_qs, u"S-Fin"_qs, u"Q-Fin"_qs, u"Heat"_qs, u"B-com"_qs,
                                    u"C-com"_qs, u"Penta"_qs, u"Hepta"_qs, u"Octa"_qs,  u"Deca"_qs};
     const QStringList &names = l == Language::Afrikaans ? af : en;
-    return level >= 0 && level < names.size() ? names[level] : names[0];
+    const int code = storedLevel(level);
+    return code >= 0 && code < names.size() ? names[code] : names[0];
 }
 
 QString shownRecord(const ItemRecordSet &set, EventKind itemType, Language l)
@@ -220,7 +221,7 @@ QString CaptureSession::itemCaption(const ItemListRow &item, Language l) const
     const ItemDefinition *d =
         item.Tabel >= 0 && item.Tabel < int(itemDefinitions.size()) ? &itemDefinitions[size_t(item.Tabel)] : nullptr;
     return item.number + u' ' + genderLetter(item.Ges, item.Oud, l) + u'-' + QString::number(item.Oud) + u' '
-        + (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(item.UVlak, l);
+        + (d ? itemName(*d, l) : QString()) + u' ' + levelCaption(levelOf(item.UVlak), l);
 }
 
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
@@ -243,7 +244,7 @@ QString CaptureSession::itemDocumentName(Language l) const
     // The English name is English throughout: "4-B14-SP-Final", not the Afrikaans short name "GS".
     const QString shortName = l == Language::English && !d->KortE.trimmed().isEmpty() ? d->KortE : d->KortA;
     return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-'
-        + shortName.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
+        + shortName.trimmed() + u'-' + levelCaption(levelOf(item->UVlak), l).trimmed();
 }
 
 std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
@@ -306,7 +307,7 @@ QString CaptureSession::entrantText(const Entrant &e, EntrantText what) const
     case EntrantText::Lane: return numberText(e.lane);
     case EntrantText::Number: return num(double(e.number));
     case EntrantText::CurvePoints: return numberText(e.curvePoints);
-    case EntrantText::Level: return num(e.level);
+    case EntrantText::Level: return num(storedLevel(e.level));
     case EntrantText::PersonalBest: return e.personalBest;
     }
     return {};
@@ -353,7 +354,7 @@ void CaptureSession::refreshFromItem()
     if (!item)
         return;
     currentEvent = item->Verw;
-    currentLevel = item->UVlak;
+    currentLevel = levelOf(item->UVlak);
     const ItemDefinition *d = currentDefinition();
     itemType = eventKind(d ? d->Tipe : item->Tipe);
 }
@@ -680,7 +681,8 @@ QHash<long long, std::vector<double>> CaptureSession::attemptMarks() const
     // Marks such as "X" or "-" read as 0: a failed attempt ranks below every measured one.
     QHash<long long, std::vector<double>> marks;
     try {
-        for (const auto &[nommer, pres] : db::entries::attempts(data.meeting(), currentEvent, currentLevel))
+        for (const auto &[nommer, pres] :
+             db::entries::attempts(data.meeting(), currentEvent, storedLevel(currentLevel)))
             marks[nommer].push_back(leadingNumber(pres));
     } catch (const db::Error &) {
         return {}; // without attempts the ties stay for the official to decide

@@ -83,7 +83,7 @@ struct ItemListRow {
 /// The gender letter of the item list: S/M/V/D in Afrikaans, B/M/W/G in English.
 QString genderLetter(const QString &sm, int oud, Language l);
 /// The short level caption of the item list ("Finaal", "Uitdun", "5 K" ...).
-QString levelCaption(int level, Language l);
+QString levelCaption(Level level, Language l);
 /// The item name of the item list: the event's name in the language, a blank and the note.
 QString itemName(const ItemDefinition &d, Language l);
 
@@ -140,7 +140,7 @@ public:
     // Current item
     int currentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
     int currentEvent = 0; ///< the item's event: its definition number (Tnom of its entries)
-    int currentLevel = 0; ///< the item's round (Uvlak)
+    Level currentLevel = Level::Final; ///< the item's round (Uvlak)
     EventKind itemType{}; ///< the event's kind (Tipe)
     QString currentGender; ///< "S" or "M"
     int heatCount = 0;

@@ -141,11 +141,11 @@ private:
 
 /// The stored row of each entrant at the round, by its number: the first in stored order, which is the
 /// row a save writes. An older file may hold two rows of one athlete in one item; the item shows one.
-QHash<long long, long long> firstRowOfEach(db::Recordset &rs, int level)
+QHash<long long, long long> firstRowOfEach(db::Recordset &rs, Level level)
 {
     QHash<long long, long long> first;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rs.integer(db::col::Uvlak) != level)
+        if (rs.integer(db::col::Uvlak) != storedLevel(level))
             continue;
         const long long id = rs.rowId();
         const long long nommer = rs.integer(db::col::Nommer);
@@ -170,7 +170,7 @@ struct SavedRow {
     size_t count = 13;
 
     /// The saved fields of an entrant of the round `event`, `level`.
-    static SavedRow of(const Entrant &e, int event, int level, bool relay);
+    static SavedRow of(const Entrant &e, int event, Level level, bool relay);
 
     bool isText(size_t f) const { return f == kMarks || f == kBest; }
     const QString &text(size_t f) const { return f == kMarks ? marks : best; }
@@ -323,7 +323,7 @@ CaptureStore::~CaptureStore() = default;
 
 // ---------------------------------------------------------------- saved rows
 
-SavedRow SavedRow::of(const Entrant &e, int event, int level, bool relay)
+SavedRow SavedRow::of(const Entrant &e, int event, Level level, bool relay)
 {
     const auto whole = [](std::optional<double> v) { return std::llround(v.value_or(0)); };
     const QString pb = e.personalBest.trimmed();
@@ -336,7 +336,7 @@ SavedRow SavedRow::of(const Entrant &e, int event, int level, bool relay)
                    e.placePoints.value_or(0),
                    double(e.heat),
                    double(whole(e.lane)),
-                   double(relay ? level : e.level),
+                   double(storedLevel(relay ? level : e.level)),
                    0,
                    e.curvePoints.value_or(0),
                    0,
@@ -398,7 +398,7 @@ void CaptureStore::forget()
     m_rowsOnFile.valid = false;
 }
 
-bool CaptureStore::holdsLoaded(const Entrant &e, int event, int level, bool relay) const
+bool CaptureStore::holdsLoaded(const Entrant &e, int event, Level level, bool relay) const
 {
     const db::StoredValue *loaded = m_loaded.find(e.number);
     if (!loaded)
@@ -412,7 +412,7 @@ bool CaptureStore::holdsLoaded(const Entrant &e, int event, int level, bool rela
 
 // ---------------------------------------------------------------- loading a round
 
-std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int event, int level, bool longestFirst)
+std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int event, Level level, bool longestFirst)
 {
     // Only the round's rows and the fields shown and saved; a round left empty counts as 0.
     const QStringList &fields = savedFields(false);
@@ -432,7 +432,7 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
     rows.reserve(values.capacity() / size_t(fields.size()));
     first.reserve(qsizetype(rows.capacity()));
     {
-        db::entries::RoundRows st(db, fields, event, level);
+        db::entries::RoundRows st(db, fields, event, storedLevel(level));
         while (st.next()) {
             Row row{st.rowId(), 0, values.size()};
             for (int f = 0; f < fields.size(); ++f)
@@ -445,7 +445,7 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
             else if (row.rowId < *it)
                 *it = row.rowId;
             const db::StoredValue &uvlak = v[fUvlak];
-            everyLevelPlain = everyLevelPlain && uvlak.isNumber() && uvlak.number() == level;
+            everyLevelPlain = everyLevelPlain && uvlak.isNumber() && uvlak.number() == storedLevel(level);
             rows.push_back(std::move(row));
         }
     }
@@ -454,7 +454,7 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
     } else {
         for (const Row &row : rows) {
             const db::StoredValue &uvlak = values[row.offset + fUvlak];
-            if (!uvlak.isNumber() || uvlak.number() != level)
+            if (!uvlak.isNumber() || uvlak.number() != storedLevel(level))
                 continue;
             const auto at = onFile.rows.find(row.nommer);
             if (at == onFile.rows.end())
@@ -518,7 +518,7 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
     return entries;
 }
 
-std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int event, int level)
+std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int event, Level level)
 {
     db::Query q(db::table::AtlD28);
     q.whereEq(db::col::Tnom, event)
@@ -560,7 +560,7 @@ std::vector<LoadedEntry> CaptureStore::loadRelayRound(db::Database &db, int even
 
 // ---------------------------------------------------------------- saving a round
 
-RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level, const std::vector<Entrant> &entrants,
+RoundSave CaptureStore::save(db::Database &db, bool relay, int event, Level level, const std::vector<Entrant> &entrants,
                              db::OnConflict onConflict)
 {
     const int tnom = event;
@@ -584,7 +584,8 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.loadedHolds && m_rowsOnFile.tnom == tnom
         && m_rowsOnFile.level == level && stamp.unchangedSince(m_rowsOnFile.stamp);
     const auto rowsByKey = [&] {
-        return db::firstRowByKey(db, table, db::col::Nommer, {{db::col::Tnom, tnom}, {db::col::Uvlak, level}});
+        return db::firstRowByKey(db, table, db::col::Nommer,
+                                 {{db::col::Tnom, tnom}, {db::col::Uvlak, storedLevel(level)}});
     };
     QHash<long long, long long> rowOf = known ? m_rowsOnFile.rows : rowsByKey();
     // The heat and lane on file of the round's rows, read only when the file changed since the load.
@@ -593,7 +594,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     const auto placesOnFile = [&]() -> const QHash<long long, RowPlace> & {
         if (!places) {
             places.emplace();
-            db::entries::readRoundPlaces(db, table, tnom, level, [&](const db::entries::RoundPlace &p) {
+            db::entries::readRoundPlaces(db, table, tnom, storedLevel(level), [&](const db::entries::RoundPlace &p) {
                 places->insert(p.rowId, {p.Been, p.Baan, std::llround(p.Nommer.toDouble())});
             });
         }
@@ -730,7 +731,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     return saved;
 }
 
-void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level)
+void CaptureStore::commitSave(db::Database &db, bool relay, int event, Level level)
 {
     if (!relay)
         m_rowsOnFile = {true,
@@ -752,26 +753,26 @@ void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level
 
 // ---------------------------------------------------------------- entering and scratching an entrant
 
-bool CaptureStore::enterAthlete(db::Database &db, long long number, int event, int level, int heat)
+bool CaptureStore::enterAthlete(db::Database &db, long long number, int event, Level level, int heat)
 {
     db::Recordset rs(db, db::Query(db::table::AtlD37).whereEq(db::col::Tnom, event));
     for (; !rs.eof(); rs.moveNext())
-        if (rs.integer(db::col::Nommer) == number && rs.integer(db::col::Uvlak) == level)
+        if (rs.integer(db::col::Nommer) == number && rs.integer(db::col::Uvlak) == storedLevel(level))
             return false;
     meet::addNewEntryRow(rs, true);
     rs.setValue(db::col::Nommer, number);
     rs.setValue(db::col::Tnom, event);
     rs.setValue(db::col::Been, heat);
-    rs.setValue(db::col::Uvlak, level);
+    rs.setValue(db::col::Uvlak, storedLevel(level));
     rs.update();
     return true;
 }
 
-void CaptureStore::scratch(db::Database &db, bool relay, long long number, int event, int level)
+void CaptureStore::scratch(db::Database &db, bool relay, long long number, int event, Level level)
 {
     db::Recordset rs(db, db::Query(relay ? db::table::AtlD28 : db::table::AtlD37).whereEq(db::col::Nommer, number));
     for (; !rs.eof(); rs.moveNext()) {
-        if (rs.integer(db::col::Tnom) != event || rs.integer(db::col::Uvlak) != level)
+        if (rs.integer(db::col::Tnom) != event || rs.integer(db::col::Uvlak) != storedLevel(level))
             continue;
         rs.edit();
         rs.setValue(db::col::Pres, 0);

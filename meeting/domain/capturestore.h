@@ -61,32 +61,32 @@ public:
 
     /// Reads an athletes' round: the first stored row of each athlete, in order of heat, performance (the
     /// longest first in a field item), place and row. Nothing is kept of them until keep().
-    std::vector<LoadedEntry> loadAthleteRound(db::Database &db, int event, int level, bool longestFirst);
+    std::vector<LoadedEntry> loadAthleteRound(db::Database &db, int event, Level level, bool longestFirst);
     /// Reads a relay round, the first stored row of each team in the same order, and keeps them all.
-    std::vector<LoadedEntry> loadRelayRound(db::Database &db, int event, int level);
+    std::vector<LoadedEntry> loadRelayRound(db::Database &db, int event, Level level);
     /// The loaded values of an athlete's row are what the next save compares with.
     void keep(const LoadedEntry &entry) { m_loaded.keep(entry.number, entry.offset); }
 
     /// Writes the shown entrants in a write of the caller's: each stored row's changed fields, after checking
     /// that no other program changed them since the load, nor the row's heat or lane; rows not on file are
     /// added. With conflicts the caller rolls its write back; after its commit, commitSave().
-    RoundSave save(db::Database &db, bool relay, int event, int level, const std::vector<Entrant> &entrants,
+    RoundSave save(db::Database &db, bool relay, int event, Level level, const std::vector<Entrant> &entrants,
                    db::OnConflict onConflict);
     /// After the save's write committed: its rows become what the next save compares with.
-    void commitSave(db::Database &db, bool relay, int event, int level);
+    void commitSave(db::Database &db, bool relay, int event, Level level);
     /// The stored row a save found or added for the entrant; 0 for none known.
     long long rowOf(long long number) const { return m_rowsOnFile.valid ? m_rowsOnFile.rows.value(number) : 0; }
 
     /// Enters an athlete for the round in the heat, in the caller's write; false when already entered.
-    bool enterAthlete(db::Database &db, long long number, int event, int level, int heat);
+    bool enterAthlete(db::Database &db, long long number, int event, Level level, int heat);
     /// Clears the entrant's result in the round on file, in the caller's write.
-    void scratch(db::Database &db, bool relay, long long number, int event, int level);
+    void scratch(db::Database &db, bool relay, long long number, int event, Level level);
     /// After the scratch's write committed: the loaded values hold no result either.
     void scratched(long long number, bool relay);
     /// The loaded values undone: an item loads anew.
     void forget();
     /// Whether the entrant's saved fields hold what the load read (or the last save wrote) of him.
-    bool holdsLoaded(const Entrant &e, int event, int level, bool relay) const;
+    bool holdsLoaded(const Entrant &e, int event, Level level, bool relay) const;
 
 private:
     /// The saved fields of the item's stored rows as loaded, or as this program last saved them, by
@@ -122,7 +122,8 @@ private:
         bool loadedHolds = true; ///< the loaded values of every row not saved since are what the file held
 
         db::FileStamp stamp;
-        int tnom = 0, level = 0;
+        int tnom = 0;
+        Level level = Level::Final;
         QHash<long long, long long> rows;
     } m_rowsOnFile;
     struct Pending;

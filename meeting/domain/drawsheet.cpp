@@ -19,18 +19,18 @@ using cards::LaneField;
 using cards::OrderField;
 using cards::signedNumber;
 
-QString nextRoundText(int level, Language l)
+QString nextRoundText(Level level, Language l)
 {
     // The round after the loaded level, in this sheet's own words: a heat's still reads "Uitdun".
 
     switch (level) {
-    case LevelQuarterFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
-    case LevelB: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
-    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
-    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
-    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
-    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
+    case Level::QuarterFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case Level::Heat: return tr(l, u"Uitdun", u"Heat");
+    case Level::B: return tr(l, u"Rondte", u"Round"); // nothing tells which round it is
+    case Level::Pentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case Level::Heptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case Level::Octathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case Level::Decathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -183,7 +183,7 @@ private:
         h.itemNumber = round.number;
         h.itemLine = itemText(round) + u"   "_qs + nextRoundGenderAgeText(item->Ges, item->Oud, m_o.language);
         h.time = round.Tyd;
-        h.round = later ? drawnRoundText(later->UVlak) : nextRoundText(m_s.currentLevel, m_o.language);
+        h.round = later ? drawnRoundText(levelOf(later->UVlak)) : nextRoundText(m_s.currentLevel, m_o.language);
         h.heat = signedNumber(heat) + t(u" van ", u" of ") + signedNumber(m_next.nextHeatCount);
         for (const ItemRecord &r : m_s.itemRecords(m_o.language))
             h.records.push_back({r.Naam, r.shown});
@@ -193,12 +193,12 @@ private:
         cards::printCardHeading(m_printer, h, m_card);
     }
 
-    QString drawnRoundText(int level) const
+    QString drawnRoundText(Level level) const
     {
         switch (level) {
-        case LevelSemiFinal: return t(u"Semi-Finaal", u"Semi-Final");
-        case LevelQuarterFinal: return t(u"Kwart-Finaal", u"Quarter-Final");
-        case LevelHeat: return t(u"Uitdun", u"Heat");
+        case Level::SemiFinal: return t(u"Semi-Finaal", u"Semi-Final");
+        case Level::QuarterFinal: return t(u"Kwart-Finaal", u"Quarter-Final");
+        case Level::Heat: return t(u"Uitdun", u"Heat");
         default: return t(u"Finaal", u"Final");
         }
     }

@@ -23,7 +23,7 @@ struct DrawSheetOptions {
 
 /// "Rondte", "Semi-Finaal", "5 Kamp" ...: the round on the next round's cards, by the level of the
 /// round just run.
-QString nextRoundText(int currentLevel, Language l);
+QString nextRoundText(Level currentLevel, Language l);
 /// "Seuns -  13", "Mans", "Vroue -  19" ...: "S" is male, any other code female.
 QString nextRoundGenderAgeText(const QString &gender, int age, Language l);
 /// The caption of the round the next round's cards are drawn for ("21 S-14 1500m Finaal"): its

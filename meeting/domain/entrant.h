@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/core/levels.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -18,7 +20,7 @@ struct Entrant {
     QString vestNumber; ///< Bnom; a relay team shows its team number
     int heat = 0; ///< Been
     std::optional<double> lane; ///< Baan; none where the file holds none
-    int level = 0; ///< Uvlak
+    Level level = Level::Final; ///< Uvlak
     double performance = 0; ///< Pres: the mark read, a special result's value (0.1 to 0.5), or 0
     std::optional<QString> typed; ///< text typed and not read yet, refused, or a special result's code
     std::optional<int> readAs; ///< a performance read from what was typed: the time separators it is written with

@@ -205,7 +205,7 @@ std::vector<RegisterProblem> registerNewFromExcel(CaptureSession &session, Excel
         e.heat = added.heat;
         if (added.lane > 0)
             e.lane = added.lane;
-        e.level = item->UVlak;
+        e.level = levelOf(item->UVlak);
         e.laneInCaption = false;
         session.entrants.push_back(std::move(e));
     }
@@ -250,7 +250,7 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
         return {Status::NoNextItem, {}, {}};
     const ItemDefinition &def = session.itemDefinitions[size_t(next->Tabel)];
     const QString description = itemName(def, l).trimmed();
-    const QString round = levelCaption(next->UVlak, l).trimmed();
+    const QString round = levelCaption(levelOf(next->UVlak), l).trimmed();
 
     const meet::FolderPaths &paths = session.data.FolderPaths;
     const QString folder = paths.drawCardFolder();

@@ -103,24 +103,24 @@ std::optional<int> typedWholeNumber(const QString &text)
 
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item)
 {
-    const int from = roundOrder(item.UVlak);
+    const int from = roundOrder(levelOf(item.UVlak));
     if (from < 0)
         return nullptr;
     const ItemListRow *next = nullptr;
     for (const ItemListRow &i : items) {
-        const int order = roundOrder(i.UVlak);
-        if (i.Verw == item.Verw && order > from && (!next || order < roundOrder(next->UVlak)))
+        const int order = roundOrder(levelOf(i.UVlak));
+        if (i.Verw == item.Verw && order > from && (!next || order < roundOrder(levelOf(next->UVlak))))
             next = &i;
     }
     return next;
 }
 
-QString roundName(int level, Language l)
+QString roundName(Level level, Language l)
 {
     switch (level) {
-    case LevelSemiFinal: return tr(l, u"S-Finaal", u"S-Final");
-    case LevelQuarterFinal: return tr(l, u"K-Finaal", u"Q-Final");
-    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
+    case Level::SemiFinal: return tr(l, u"S-Finaal", u"S-Final");
+    case Level::QuarterFinal: return tr(l, u"K-Finaal", u"Q-Final");
+    case Level::Heat: return tr(l, u"Uitdun", u"Heat");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -134,8 +134,8 @@ const ItemListRow *NextRound::nextRoundItem() const
 bool NextRound::available() const
 {
     const ItemListRow *item = m_session.currentItem();
-    const int order = item ? roundOrder(item->UVlak) : -1;
-    return m_session.heatCount > 1 && order >= 0 && order < roundOrder(LevelFinal);
+    const int order = item ? roundOrder(levelOf(item->UVlak)) : -1;
+    return m_session.heatCount > 1 && order >= 0 && order < roundOrder(Level::Final);
 }
 
 void NextRound::prepareForItem()

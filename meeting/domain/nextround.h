@@ -68,7 +68,7 @@ struct QualifyingTie {
 /// later, the nearest one, the first in the list where two are equally near; null when none.
 const ItemListRow *nextRoundOf(const std::vector<ItemListRow> &items, const ItemListRow &item);
 /// The name of a round as the draw page and the cards give it ("Finaal", "S-Finaal", "Uitdun").
-QString roundName(int level, Language l);
+QString roundName(Level level, Language l);
 /// A heat, lane or count as typed: the leading whole number, none for a blank.
 std::optional<int> typedWholeNumber(const QString &text);
 

@@ -171,18 +171,18 @@ QString resultItemDate(const meet::MeetSettings &s, int day)
     return itemDayDate(s.Dae, day, s.Datum, s.Datum2, s.Datum3);
 }
 
-QString resultFormRoundCaption(int level, Language l)
+QString resultFormRoundCaption(Level level, Language l)
 {
     // This form's own words: a quarter-final reads "Uitdun" as a heat does, and only the pentathlon
     // reads "Veelkamp"; the other multi-events read as a final.
     switch (level) {
-    case LevelFinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case LevelQuarterFinal:
-    case LevelHeat: return tr(l, u"Uitdun", u"Heat");
-    case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
-    case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
-    case LevelPentathlon: return tr(l, u"Veelkamp", u"Multi Event");
+    case Level::FinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case Level::SemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case Level::QuarterFinal:
+    case Level::Heat: return tr(l, u"Uitdun", u"Heat");
+    case Level::B: return tr(l, u"B Kompetisie", u"B Competition");
+    case Level::C: return tr(l, u"C Kompetisie", u"C Competition");
+    case Level::Pentathlon: return tr(l, u"Veelkamp", u"Multi Event");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -302,7 +302,7 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
         return;
     const Language l = o.language;
     const meet::MeetSettings &s = session.data.settings;
-    session.currentLevel = item->UVlak;
+    session.currentLevel = levelOf(item->UVlak);
     session.itemType = eventKind(def->Tipe);
 
     printer.setExportFile({});
@@ -319,7 +319,7 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
         printer.text(text);
     };
     at(4800, 1400, tr(l, u"UITSLAG VORM", u"RESULT FORM"));
-    at(1000, 1800, resultFormRoundCaption(item->UVlak, l));
+    at(1000, 1800, resultFormRoundCaption(levelOf(item->UVlak), l));
     at(9000, 2600, tr(l, u"REKORDS", u"RECORDS"));
     const QString itemLine = resultGroupCaption(def->Ges, def->Oud, l, GroupCaptionStyle::Form) + u"   "_qs + def->Afr
         + u"    "_qs + def->Nota;

@@ -34,7 +34,7 @@ QString resultGroupCaption(const QString &gender, int age, Language l, GroupCapt
 /// another day.
 QString resultItemDate(const meet::MeetSettings &s, int day);
 /// The round caption of the official form ("Finaal, Tydplasing", "Uitdun", "Final").
-QString resultFormRoundCaption(int level, Language l);
+QString resultFormRoundCaption(Level level, Language l);
 /// The result sheet's file: the data folder and the item caption with ".doc"; characters a file
 /// system refuses become "_", an empty caption gives "Uitslag" / "Result".
 QString resultSheetFile(const QString &dataFolder, const QString &itemCaption, Language l);

@@ -27,7 +27,7 @@ namespace {
 QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
 
 struct EntryPoints {
-    int level = 0;
+    Level level = Level::Final;
     int place = 0;
     double pnt = 0, tpnt = 0, tvw = 0;
 };
@@ -63,7 +63,7 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
         if (r.Nommer < 0)
             return;
         // Empty point fields count as 0.
-        entries[teamOfAthlete(r.Nommer)].push_back({int(r.Uvlak), int(r.Plek), r.Pnt, r.Tpnt, r.Tvw});
+        entries[teamOfAthlete(r.Nommer)].push_back({levelOf(int(r.Uvlak)), int(r.Plek), r.Pnt, r.Tpnt, r.Tvw});
     });
 
     std::vector<StandingsRow> rows;
@@ -81,7 +81,7 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
         double place = 0, all = 0, best = 0;
         int counted = 0;
         for (const EntryPoints &e : list) {
-            if (e.level >= LevelSemiFinal || e.place <= 0)
+            if (e.level >= Level::SemiFinal || e.place <= 0)
                 continue;
             const double t = o.iaaf ? e.tvw : e.tpnt;
             place += e.pnt;

@@ -41,7 +41,7 @@ TEST_F(CaptureTest, AHeatItemIsNamedUitdunInItsHeadingAndResultSheet)
     }
     CaptureSession &s = open();
     s.loadItemForCapture(5);
-    EXPECT_EQ(levelCaption(s.currentItem()->UVlak, Language::Afrikaans), u"Uitdun");
+    EXPECT_EQ(levelCaption(levelOf(s.currentItem()->UVlak), Language::Afrikaans), u"Uitdun");
     EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"5-S14-100m-Uitdun");
     EXPECT_EQ(s.itemDocumentName(Language::English), u"5-B14-100m-Heat");
 }

@@ -29,7 +29,7 @@ protected:
         final.number = u"21"_qs, final.Tyd = u"14:30"_qs, final.UVlak = 0, final.Draws = 2;
         m_session.items = {semi, other, final};
         m_session.currentItemRow = 1;
-        m_session.currentLevel = 3;
+        m_session.currentLevel = Level::QuarterFinal;
         m_session.data.settings.Opm = u"Interhoër"_qs;
         m_session.data.settings.Plek = u"Tuks"_qs;
         m_session.data.settings.Datum = u"15/03/2024"_qs;
@@ -149,8 +149,8 @@ TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
     } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"},
                   {5, u"Rondte", u"Round"}, {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
     for (const auto &r : rounds) {
-        EXPECT_EQ(nextRoundText(r.level, Language::Afrikaans), QString::fromUtf16(r.af));
-        EXPECT_EQ(nextRoundText(r.level, Language::English), QString::fromUtf16(r.en));
+        EXPECT_EQ(nextRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
+        EXPECT_EQ(nextRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));
     }
     EXPECT_EQ(nextRoundGenderAgeText(u"S"_qs, 19, Language::Afrikaans), u"Mans -  19"_qs);
     EXPECT_EQ(nextRoundGenderAgeText(u"S"_qs, 25, Language::English), u"Men"_qs);

@@ -92,12 +92,12 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     EXPECT_EQ(resultItemDate(s, 4), QString());
     EXPECT_EQ(resultItemDate(s, 0), QString());
 
-    EXPECT_EQ(resultFormRoundCaption(1, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(resultFormRoundCaption(3, Language::Afrikaans), u"Uitdun"_qs);
-    EXPECT_EQ(resultFormRoundCaption(4, Language::English), u"Heat"_qs);
+    EXPECT_EQ(resultFormRoundCaption(Level::FinalOnTime, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
+    EXPECT_EQ(resultFormRoundCaption(Level::QuarterFinal, Language::Afrikaans), u"Uitdun"_qs);
+    EXPECT_EQ(resultFormRoundCaption(Level::Heat, Language::English), u"Heat"_qs);
     for (int level : {0, 8, 9, 10}) {
-        EXPECT_EQ(resultFormRoundCaption(level, Language::Afrikaans), u"Finaal"_qs) << level;
-        EXPECT_EQ(resultFormRoundCaption(level, Language::English), u"Final"_qs) << level;
+        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::Afrikaans), u"Finaal"_qs) << level;
+        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::English), u"Final"_qs) << level;
     }
 
     EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans),

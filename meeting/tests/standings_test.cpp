@@ -53,14 +53,14 @@ TEST_F(StandingsTest, DefaultsCountPlacedFinalsAndOrderByPlacePoints)
 // points: none of them may count, neither in the points nor the medals nor the best N rows.
 TEST_F(StandingsTest, OnlyFinalsCountBesideTheOtherRoundsAndCompetitions)
 {
-    result(1001, LevelFinal, 2, 3, 700, 70);
-    result(1001, LevelSemiFinal, 1, 5, 800, 80);
-    result(1001, LevelQuarterFinal, 1, 7, 810, 81);
-    result(1001, LevelHeat, 1, 11, 820, 82);
-    result(1001, LevelB, 1, 13, 830, 83);
-    result(1001, LevelPentathlon, 3, 17, 840, 84);
-    result(2001, LevelFinalOnTime, 1, 5, 600, 60);
-    result(2001, LevelSemiFinal, 3, 2, 950, 95);
+    result(1001, storedLevel(Level::Final), 2, 3, 700, 70);
+    result(1001, storedLevel(Level::SemiFinal), 1, 5, 800, 80);
+    result(1001, storedLevel(Level::QuarterFinal), 1, 7, 810, 81);
+    result(1001, storedLevel(Level::Heat), 1, 11, 820, 82);
+    result(1001, storedLevel(Level::B), 1, 13, 830, 83);
+    result(1001, storedLevel(Level::Pentathlon), 3, 17, 840, 84);
+    result(2001, storedLevel(Level::FinalOnTime), 1, 5, 600, 60);
+    result(2001, storedLevel(Level::SemiFinal), 3, 2, 950, 95);
     auto rows = compute();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].cells(),

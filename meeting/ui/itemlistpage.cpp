@@ -108,7 +108,7 @@ void MeetingForm::showItemList()
                                     genderLetter(it.Ges, it.Oud, language()),
                                     QString::number(it.Oud),
                                     itemName(d, language()),
-                                    levelCaption(it.UVlak, language()),
+                                    levelCaption(levelOf(it.UVlak), language()),
                                     it.Invoer,
                                     QString::number(it.Verw),
                                     QString::number(it.UVlak),

@@ -623,7 +623,7 @@ void DrawPage::retranslate(Language l)
         m_counts[size_t(i)]->setToolTip(t(tipsAf[i], tipsEn[i]));
     m_now->setText(roundName(m_session.currentLevel, l));
     const ItemListRow *next = m_next.nextRoundItem();
-    m_nextLevel->setText(next ? roundName(next->UVlak, l) + t(u" (item %1)", u" (event %1)").arg(next->number)
+    m_nextLevel->setText(next ? roundName(levelOf(next->UVlak), l) + t(u" (item %1)", u" (event %1)").arg(next->number)
                               : t(u"geen op die program nie", u"none on the programme"));
     m_in->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Results"), t(u"Plek", u"Place"),
                        u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Lg"), u"Bnom"_qs, u"volWrde"_qs, t(u"Bn", u"Tr"),

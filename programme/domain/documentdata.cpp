@@ -60,10 +60,10 @@ RecordIndex readRecords(db::Database &meeting)
     return index;
 }
 
-const std::vector<Entrant> &GateData::entrants(bool relayEvent, int tnom, int level) const
+const std::vector<Entrant> &GateData::entrants(bool relayEvent, int tnom, Level level) const
 {
     const auto &map = relayEvent ? relay : individual;
-    const auto it = map.constFind({tnom, level});
+    const auto it = map.constFind({tnom, storedLevel(level)});
     return it == map.cend() ? kNoEntrants : *it;
 }
 

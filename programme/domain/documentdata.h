@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/levels.h"
 #include "common/db/stores/recordstore.h"
 #include "common/meet/teamrow.h"
 
@@ -65,7 +66,7 @@ struct GateData {
     QHash<QPair<int, int>, Person> athletes; ///< AtlD30 by (SpanNo, Nommer)
     QHash<int, meet::TeamRow> teams; ///< AtlD20 by Nommer, the first in name order
 
-    const std::vector<Entrant> &entrants(bool relayEvent, int tnom, int level) const;
+    const std::vector<Entrant> &entrants(bool relayEvent, int tnom, Level level) const;
 };
 GateData readGateData(db::Database &meeting);
 

@@ -66,13 +66,13 @@ QString exchangeLevel(const QString &cell, Language l)
     for (Language list : {l, l == Language::Afrikaans ? Language::English : Language::Afrikaans}) {
         const int code = int(levelNames(list).indexOf(cell));
         if (code >= 0)
-            return levelName(code, l);
+            return levelName(levelOf(code), l);
     }
     if (cell.startsWith(u'F'))
-        return levelName(LevelFinal, l);
+        return levelName(Level::Final, l);
     if (cell.startsWith(u'S'))
-        return levelName(LevelSemiFinal, l);
-    return levelName(LevelQuarterFinal, l);
+        return levelName(Level::SemiFinal, l);
+    return levelName(Level::QuarterFinal, l);
 }
 
 WorkbookRead readSpreadsheet(const QString &path, Language l)

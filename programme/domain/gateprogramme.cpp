@@ -185,10 +185,10 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
             text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ")
                 + formatEventRecords(records.records, records.sets, tnom, tipe, o.records == RecordsOption::AllData,
                                      o.recordDate, l);
-        const int level = levelOfCell(row.value(ColLevel), l);
+        const std::optional<Level> level = levelOfCell(row.value(ColLevel), l);
         const bool relayEvent = isRelayKind(eventKind(tipe));
         static const std::vector<Entrant> none;
-        const std::vector<Entrant> &entrants = level < 0 ? none : data.entrants(relayEvent, tnom, level);
+        const std::vector<Entrant> &entrants = !level ? none : data.entrants(relayEvent, tnom, *level);
 
         if (!o.drawOrder) {
             text += CRLF;

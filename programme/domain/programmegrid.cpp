@@ -26,7 +26,7 @@ ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue
     ProgrammeGridRow row;
     row.reserve(kProgCols);
     row << QString::number(item.Nommer) << item.Sub << item.Tyd << genderWord(def && def->SM == u"S", l)
-        << (def ? QString::number(def->Oud) : QString()) << itemText << levelName(item.UFvlak, l) << item.Punt
+        << (def ? QString::number(def->Oud) : QString()) << itemText << levelName(levelOf(item.UFvlak), l) << item.Punt
         << QString::number(item.position) << QString::number(item.TabVerw) << item.Invoer << item.HE << itemText
         << numberText(item.Wind) << (type ? type->Bske : QString()) << QString::number(item.Draws);
     return row;
@@ -44,10 +44,12 @@ ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogu
     return rows;
 }
 
-int levelOfCell(const QString &cell, Language l)
+std::optional<Level> levelOfCell(const QString &cell, Language l)
 {
-    const int own = int(levelNames(l).indexOf(cell));
-    return own >= 0 ? own : int(levelNames(otherLanguage(l)).indexOf(cell));
+    int code = int(levelNames(l).indexOf(cell));
+    if (code < 0)
+        code = int(levelNames(otherLanguage(l)).indexOf(cell));
+    return code >= 0 ? std::optional(levelOf(code)) : std::nullopt;
 }
 
 void retranslateRows(ProgrammeRows &rows, const Catalogue &catalogue, Language from, Language to)

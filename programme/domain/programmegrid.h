@@ -2,10 +2,12 @@
 
 #include "programme/domain/catalogue.h"
 #include "common/core/language.h"
+#include "common/core/levels.h"
 #include "common/meet/meetdata.h"
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace dovrin::db {
@@ -49,9 +51,9 @@ ProgrammeGridRow buildProgrammeGridRow(const ProgrammeRow &item, const Catalogue
 ProgrammeRows loadProgrammeGrid(db::Database &meeting, const Catalogue &catalogue, Language l);
 
 /// Re-renders the language-dependent cells (gender, item, level) of rows built or edited in `from`.
-/// The level code a grid's level cell names, in the form's language or the other one (a row typed
-/// before a language switch, an older workbook); -1 when it names none.
-int levelOfCell(const QString &cell, Language l);
+/// The level a grid's level cell names, in the form's language or the other one (a row typed
+/// before a language switch, an older workbook); none when it names none.
+std::optional<Level> levelOfCell(const QString &cell, Language l);
 
 void retranslateRows(ProgrammeRows &rows, const Catalogue &catalogue, Language from, Language to);
 

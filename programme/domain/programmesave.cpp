@@ -41,12 +41,12 @@ ProgrammeSaveCheck checkProgramme(const ProgrammeRows &rows, Language l)
             check.withoutEvent.push_back(r + 1);
             continue;
         }
-        const int level = levelOfCell(row[ColLevel], l);
-        if (level < 0) {
+        const std::optional<Level> level = levelOfCell(row[ColLevel], l);
+        if (!level) {
             check.unknownLevel.push_back(r + 1);
             continue;
         }
-        s.UFvlak = level;
+        s.UFvlak = storedLevel(*level);
         // An empty number is stored as 1; anything else must be the whole number it reads as.
         const QString typedNumber = row[ColNo].trimmed();
         bool read = false;

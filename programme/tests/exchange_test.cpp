@@ -212,9 +212,9 @@ class ExchangeProgramme : public ProgrammeTest { };
 TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
 {
     test::MeetingBuilder(meeting())
-        .item(1, 1, LevelFinal, u"08:00"_qs, 1)
-        .item(2, 5, LevelHeat, u"08:30"_qs, 2)
-        .item(3, 0, LevelPentathlon, u"09:00"_qs, 3) // no event: copied all the same
+        .item(1, 1, storedLevel(Level::Final), u"08:00"_qs, 1)
+        .item(2, 5, storedLevel(Level::Heat), u"08:30"_qs, 2)
+        .item(3, 0, storedLevel(Level::Pentathlon), u"09:00"_qs, 3) // no event: copied all the same
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'E', Wind = 1.5 WHERE Nommer = 2"_qs);
     const ProgrammeRows programme = loadProgrammeGrid(meeting(), load().catalogue(), L::English);
@@ -267,9 +267,9 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
     test::MeetingBuilder(meeting())
         .recordSet(1, u"Skool"_qs, u"S"_qs)
         .record(1, 2, 245.3, u"Jan"_qs)
-        .item(1, 2, LevelFinalOnTime, u"08:00"_qs, 1)
-        .item(2, 3, LevelB, u"10:15"_qs, 1)
-        .item(3, 4, LevelOctathlon, u"13:45"_qs, 1)
+        .item(1, 2, storedLevel(Level::FinalOnTime), u"08:00"_qs, 1)
+        .item(2, 3, storedLevel(Level::B), u"10:15"_qs, 1)
+        .item(3, 4, storedLevel(Level::Octathlon), u"13:45"_qs, 1)
         .commit();
     for (L l : {L::Afrikaans, L::English}) {
         ExchangeRows rows =
@@ -297,10 +297,10 @@ TEST_F(ExchangeProgramme, AWorkbookReadBackGivesTheSameRowsAndProgramme)
 TEST_F(ExchangeProgramme, ATwoDayProgrammeKeepsItsDaysAndTimingThroughAWorkbook)
 {
     test::MeetingBuilder(meeting())
-        .item(1, 1, LevelFinal, u"08:00"_qs, 1)
-        .item(2, 5, LevelHeat, u"08:30"_qs, 1)
-        .item(1, 3, LevelFinal, u"09:00"_qs, 2) // the same number on day 2, another event
-        .item(4, 4, LevelFinal, u"10:00"_qs, 2)
+        .item(1, 1, storedLevel(Level::Final), u"08:00"_qs, 1)
+        .item(2, 5, storedLevel(Level::Heat), u"08:30"_qs, 1)
+        .item(1, 3, storedLevel(Level::Final), u"09:00"_qs, 2) // the same number on day 2, another event
+        .item(4, 4, storedLevel(Level::Final), u"10:00"_qs, 2)
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET HE = 'E', Invoer = 'X', Wind = 1.5 WHERE Nommer = 2"_qs);
     meeting().exec(u"UPDATE AtlD40 SET HE = 'H' WHERE Nommer = 4"_qs);

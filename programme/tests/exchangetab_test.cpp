@@ -38,8 +38,8 @@ protected:
     {
         test::app();
         test::MeetingBuilder(meeting())
-            .item(1, 2, LevelHeat, u"08:00"_qs, 1)
-            .item(2, 3, LevelFinal, u"09:30"_qs, 1)
+            .item(1, 2, storedLevel(Level::Heat), u"08:00"_qs, 1)
+            .item(2, 3, storedLevel(Level::Final), u"09:30"_qs, 1)
             .recordSet(1, u"Skool"_qs, u"S"_qs)
             .recordSet(2, u"Oud"_qs, u"O"_qs, false)
             .recordSet(3, u"Streek"_qs, u"R"_qs)

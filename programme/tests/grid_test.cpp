@@ -32,12 +32,12 @@ ProgrammeRows rowsOf(std::initializer_list<std::pair<const char *, const char *>
 TEST(ProgrammeGrid, LevelTextsPerLanguage)
 {
     EXPECT_EQ(levelNames(L::Afrikaans).size(), 11);
-    EXPECT_EQ(levelName(4, L::Afrikaans), u"Uitdun"_qs);
-    EXPECT_EQ(levelName(4, L::English), u"Heat"_qs);
-    EXPECT_EQ(levelName(0, L::English), u"Final"_qs);
-    EXPECT_EQ(levelName(3, L::English), u"Quarter-Final"_qs);
-    EXPECT_EQ(levelName(10, L::English), u"Decathlon"_qs);
-    EXPECT_EQ(levelName(11, L::English), QString());
+    EXPECT_EQ(levelName(Level::Heat, L::Afrikaans), u"Uitdun"_qs);
+    EXPECT_EQ(levelName(Level::Heat, L::English), u"Heat"_qs);
+    EXPECT_EQ(levelName(Level::Final, L::English), u"Final"_qs);
+    EXPECT_EQ(levelName(Level::QuarterFinal, L::English), u"Quarter-Final"_qs);
+    EXPECT_EQ(levelName(Level::Decathlon, L::English), u"Decathlon"_qs);
+    EXPECT_EQ(levelName(levelOf(11), L::English), QString());
 }
 
 TEST(ProgrammeGrid, AgeListDecodesMastersCodes)

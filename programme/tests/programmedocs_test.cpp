@@ -397,10 +397,10 @@ TEST_F(ProgrammeTest, GateProgrammeReadsEntriesByEventAndLevelAndPrints)
     b.entry(piet, 1).entry(jan, 1).entry(jan, 1, 4).relay(1, 2).commit();
     meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 5 WHERE Nommer = ? AND Uvlak = 4"_qs, {jan});
     const GateData d = readGateData(meeting());
-    ASSERT_EQ(d.entrants(false, 1, 0).size(), 2u);
-    EXPECT_EQ(d.entrants(false, 1, 0)[0].Nommer, jan); // athlete-number order
-    EXPECT_EQ(d.entrants(false, 1, 4)[0].Been, 2);
-    EXPECT_EQ(d.entrants(true, 2, 0).size(), 1u);
+    ASSERT_EQ(d.entrants(false, 1, Level::Final).size(), 2u);
+    EXPECT_EQ(d.entrants(false, 1, Level::Final)[0].Nommer, jan); // athlete-number order
+    EXPECT_EQ(d.entrants(false, 1, Level::Heat)[0].Been, 2);
+    EXPECT_EQ(d.entrants(true, 2, Level::Final).size(), 1u);
     EXPECT_EQ(d.athletes.value({1, 2}).Van, u"Pot"_qs);
 
     docs::PrintControl printer;

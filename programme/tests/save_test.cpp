@@ -114,9 +114,9 @@ class ProgrammeWrite : public ProgrammeTest { };
 TEST_F(ProgrammeWrite, SavingReloadingAndSavingAgainGivesTheSameTable)
 {
     test::MeetingBuilder(meeting())
-        .item(1, 1, LevelFinal, u"08:00"_qs, 1)
-        .item(2, 5, LevelHeat, u"08:30"_qs, 1)
-        .item(3, 3, LevelFinal, u"09:00"_qs, 2)
+        .item(1, 1, storedLevel(Level::Final), u"08:00"_qs, 1)
+        .item(2, 5, storedLevel(Level::Heat), u"08:30"_qs, 1)
+        .item(3, 3, storedLevel(Level::Final), u"09:00"_qs, 2)
         .commit();
     meeting().exec(u"UPDATE AtlD40 SET Punt = 'B', Sub = 'a', Invoer = 'X', HE = 'H', Wind = 1.5 WHERE Nommer = 2"_qs);
     ProgrammeRows grid = loadProgrammeGrid(meeting(), load().catalogue(), L::Afrikaans);

@@ -31,7 +31,7 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
     if (db::isBlank(level))
         return; // a place without a round counts nowhere
     const double round = db::numberOr(level, 0);
-    if (round < double(LevelSemiFinal)) {
+    if (round < storedLevel(Level::SemiFinal)) {
         ++c[Final];
         if (plek < 7)
             ++c[FirstSix];
@@ -41,9 +41,10 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
             ++c[Silver];
         if (plek == 1)
             ++c[Gold];
-    } else if (round == double(LevelSemiFinal)) {
+    } else if (round == storedLevel(Level::SemiFinal)) {
         ++c[SemiFinal];
-    } else if (round == double(LevelQuarterFinal) || round == double(LevelHeat)) { // quarter-finals count as heats
+    } else if (round == storedLevel(Level::QuarterFinal)
+               || round == storedLevel(Level::Heat)) { // quarter-finals count as heats
         ++c[Heat];
     }
 }

@@ -27,14 +27,15 @@ QString sexAgeWord(const EventDefRow &d, Language l)
     return letter + signedText(age);
 }
 
-QString levelSuffix(int level, Language l)
+QString levelSuffix(Level level, Language l)
 {
     // In level order; a level outside the list reads as a final.
     static const char16_t *const suffixes[kLevelCount][2] = {
         {u" Fin", u" Fin"}, {u" TP", u" TP"}, {u" SF", u" SF"}, {u" KF", u" QF"}, {u" R1", u" R1"},   {u" BK", u" BC"},
         {u" CK", u" CC"},   {u" 5K", u" 5M"}, {u" 7K", u" 7M"}, {u" 8K", u" 8M"}, {u" 10K", u" 10M"},
     };
-    const int row = level >= 0 && level < kLevelCount ? level : LevelFinal;
+    const int code = storedLevel(level);
+    const int row = code >= 0 && code < kLevelCount ? code : storedLevel(Level::Final);
     return QString::fromUtf16(suffixes[row][l == Language::Afrikaans ? 0 : 1]);
 }
 
@@ -43,7 +44,7 @@ QString programmeEntryText(const ReportData &data, int row, Language l)
     const ProgrammeRow &p = data.programme()[row];
     const EventDefRow &d = data.definition(p.TabVerw);
     const QString description = shortName(data.eventType(d.Besk), l);
-    return itemKey(p) + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(p.UFvlak, l);
+    return itemKey(p) + u' ' + description + u' ' + sexAgeWord(d, l) + levelSuffix(levelOf(p.UFvlak), l);
 }
 
 ProgrammeLists buildProgrammeLists(const ReportData &data, Language l)

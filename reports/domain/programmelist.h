@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/core/levels.h"
 #include "reports/domain/reportdata.h"
 
 #include <QStringList>
@@ -11,7 +12,7 @@ namespace dovrin::reports {
 /// definition that was not found.
 QString sexAgeWord(const EventDefRow &definition, Language l);
 /// " Fin", " TP", " SF", " KF" / " QF", ... by the level code.
-QString levelSuffix(int level, Language l);
+QString levelSuffix(Level level, Language l);
 /// The text of programme row r in the page lists: key, description, sex and age word, level.
 QString programmeEntryText(const ReportData &data, int row, Language l);
 

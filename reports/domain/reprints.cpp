@@ -153,17 +153,17 @@ QString roundCaption(const QVariant &level, Language l)
 {
     const auto v = numberOf(level);
     // The reprints' own words: the quarter-final reads "Uitdun" and the heat "Rondte 1".
-    switch (v ? int(*v) == *v ? int(*v) : -1 : LevelFinal) {
-    case LevelFinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
-    case LevelSemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
-    case LevelQuarterFinal: return tr(l, u"Uitdun", u"Heat");
-    case LevelHeat: return tr(l, u"Rondte 1", u"Round 1");
-    case LevelB: return tr(l, u"B Kompetisie", u"B Competition");
-    case LevelC: return tr(l, u"C Kompetisie", u"C Competition");
-    case LevelPentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
-    case LevelHeptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
-    case LevelOctathlon: return tr(l, u"8 Kamp", u"Octathlon");
-    case LevelDecathlon: return tr(l, u"10 Kamp", u"Decathlon");
+    switch (v && int(*v) == *v ? levelOf(int(*v)) : Level::Final) {
+    case Level::FinalOnTime: return tr(l, u"Finaal, Tydplasing", u"Final, Time placing");
+    case Level::SemiFinal: return tr(l, u"Semi-Finaal", u"Semi-Final");
+    case Level::QuarterFinal: return tr(l, u"Uitdun", u"Heat");
+    case Level::Heat: return tr(l, u"Rondte 1", u"Round 1");
+    case Level::B: return tr(l, u"B Kompetisie", u"B Competition");
+    case Level::C: return tr(l, u"C Kompetisie", u"C Competition");
+    case Level::Pentathlon: return tr(l, u"5 Kamp", u"Pentathlon");
+    case Level::Heptathlon: return tr(l, u"7 Kamp", u"Heptathlon");
+    case Level::Octathlon: return tr(l, u"8 Kamp", u"Octathlon");
+    case Level::Decathlon: return tr(l, u"10 Kamp", u"Decathlon");
     default: return tr(l, u"Finaal", u"Final");
     }
 }
@@ -197,14 +197,14 @@ bool levelChosen(const QVariant &level, int rounds, bool multiEvents)
     enum { Finals = 0, RoundsBeforeFinal = 1, All = 2 };
     const auto v = numberOf(level);
     bool chosen = false;
-    if (rounds == Finals && v && (*v < LevelSemiFinal || *v > LevelHeat))
+    if (rounds == Finals && v && (*v < storedLevel(Level::SemiFinal) || *v > storedLevel(Level::Heat)))
         chosen = true;
-    if (rounds == RoundsBeforeFinal && v && *v > LevelFinalOnTime && *v < LevelB)
+    if (rounds == RoundsBeforeFinal && v && *v > storedLevel(Level::FinalOnTime) && *v < storedLevel(Level::B))
         chosen = true;
     if (rounds == All)
         chosen = true;
     // B and C competitions and the multi-events come with the multi-event box alone.
-    if (!multiEvents && v && *v > LevelHeat)
+    if (!multiEvents && v && *v > storedLevel(Level::Heat))
         chosen = false;
     return chosen;
 }

@@ -124,17 +124,17 @@ const std::vector<meet::EntryRow> &TeamReportRows::relays(int team) const
 ProgrammeNumbers::ProgrammeNumbers(const ReportData &data)
     : m_items(db::recordRows<Item>(data.rsProgramme(), [](const db::Recordset &rs) {
           return Item{int(db::numberOr(rs.value(db::col::TabVerw), 0)),
-                      int(db::numberOr(rs.value(db::col::UFvlak), -1)),
+                      levelOf(int(db::numberOr(rs.value(db::col::UFvlak), -1))),
                       int(db::numberOr(rs.value(db::col::Nommer), 0))};
       }))
 { }
 
-QString ProgrammeNumbers::text(int tnom, int uvlak) const
+QString ProgrammeNumbers::text(int tnom, Level level) const
 {
     const Item *found = nullptr;
     for (const Item &i : m_items)
         if (i.tabverw == tnom) {
-            if (i.ufvlak == uvlak) {
+            if (i.level == level) {
                 found = &i;
                 break;
             }
@@ -175,20 +175,20 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, athlete.Nommer.value()))) {
             const double uvlak = entry.Uvlak.value();
             const double plek = entry.Plek.value();
-            if (uvlak < double(LevelSemiFinal)) {
+            if (uvlak < storedLevel(Level::SemiFinal)) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
                 out.bronze += plek == 3;
             }
             if (f.limitPlaces && plek > f.placeLimit)
                 continue;
-            const bool heat = uvlak > double(LevelFinalOnTime);
+            const bool heat = uvlak > storedLevel(Level::FinalOnTime);
             if (heat && !f.heats)
                 continue;
             const int tnom = int(entry.Tnom.value());
             const EventDefRow &d = data.definition(tnom);
             TeamReportLine line = person;
-            const QString number = programme.text(tnom, int(uvlak));
+            const QString number = programme.text(tnom, levelOf(int(uvlak)));
             line[5] = numberCell(d.age());
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
@@ -206,7 +206,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         const double uvlak = relay.Uvlak.value();
         if (f.limitPlaces && relay.Plek.value() > f.placeLimit)
             continue;
-        const bool heat = uvlak > double(LevelFinalOnTime);
+        const bool heat = uvlak > storedLevel(Level::FinalOnTime);
         if (heat && !f.heats)
             continue;
         TeamReportLine line;

@@ -3,6 +3,7 @@
 #include "reports/domain/pageoptions.h"
 #include "reports/domain/reportdata.h"
 
+#include "common/core/levels.h"
 #include "common/meet/athleterow.h"
 #include "common/meet/entryrow.h"
 
@@ -32,11 +33,13 @@ class ProgrammeNumbers {
 public:
     explicit ProgrammeNumbers(const ReportData &data);
     /// "  7", " 42", "123": the item of that event and round, else the event's first item, else "0".
-    QString text(int tnom, int uvlak) const;
+    QString text(int tnom, Level level) const;
 
 private:
     struct Item {
-        int tabverw, ufvlak, nommer;
+        int tabverw;
+        Level level; ///< UFvlak; a blank one reads as -1, no level
+        int nommer;
     };
     std::vector<Item> m_items;
 };

@@ -44,17 +44,17 @@ bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
         return false;
     const double level = e.Uvlak.value();
     switch (rounds) {
-    case SeriesRounds::WithoutB: return level < double(LevelSemiFinal);
-    case SeriesRounds::OnlyB: return level == double(LevelB);
+    case SeriesRounds::WithoutB: return level < storedLevel(Level::SemiFinal);
+    case SeriesRounds::OnlyB: return level == storedLevel(Level::B);
     case SeriesRounds::Together: break;
     }
-    return level < double(LevelSemiFinal) || (withB && level == double(LevelB));
+    return level < storedLevel(Level::SemiFinal) || (withB && level == storedLevel(Level::B));
 }
 
 /// The B rows of the second series stay apart even where a relay counts in any round.
 bool inSeries(const EntryRow &e, SeriesRounds rounds)
 {
-    const bool b = !e.Uvlak.isBlank() && e.Uvlak.value() == double(LevelB);
+    const bool b = !e.Uvlak.isBlank() && e.Uvlak.value() == storedLevel(Level::B);
     return rounds == SeriesRounds::Together || (rounds == SeriesRounds::OnlyB) == b;
 }
 

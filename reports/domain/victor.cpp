@@ -91,7 +91,7 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
             for (size_t i = range->first; i < range->second; ++i) {
                 const EntryRow &r = entries[i];
                 const double level = r.Uvlak.value();
-                if (!(level < double(LevelSemiFinal) || (o.bCompetition && level == double(LevelB))))
+                if (!(level < storedLevel(Level::SemiFinal) || (o.bCompetition && level == storedLevel(Level::B))))
                     continue;
                 const EventDefRow &def = catalogue.definition(eventOf(r));
                 if (def.present) {

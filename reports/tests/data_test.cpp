@@ -298,7 +298,7 @@ TEST(ProgrammeList, LevelSuffixOfEveryLevel)
         {-1, u" Fin", u" Fin"},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(levelSuffix(c.level, Language::Afrikaans), QString::fromUtf16(c.af)) << c.level;
-        EXPECT_EQ(levelSuffix(c.level, Language::English), QString::fromUtf16(c.en)) << c.level;
+        EXPECT_EQ(levelSuffix(levelOf(c.level), Language::Afrikaans), QString::fromUtf16(c.af)) << c.level;
+        EXPECT_EQ(levelSuffix(levelOf(c.level), Language::English), QString::fromUtf16(c.en)) << c.level;
     }
 }

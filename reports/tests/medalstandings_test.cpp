@@ -238,25 +238,33 @@ TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
         const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
         const long long mia = b.athlete(1, 2, u"Mia"_qs, u"Smit"_qs, u"M"_qs, 13);
         const long long piet = b.athlete(2, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 13);
-        b.item(1, 101, LevelFinal).item(2, 102, LevelFinalOnTime).item(3, 301, LevelFinal);
-        b.item(4, 101, LevelHeat).item(5, 101, LevelQuarterFinal).item(6, 101, LevelSemiFinal);
-        b.item(7, 101, LevelB).item(8, 101, LevelPentathlon).item(9, 301, LevelHeat).item(10, 301, LevelSemiFinal);
-        b.entry(jan, 101, LevelFinal, 12.4, 2).entry(mia, 102, LevelFinalOnTime, 13.1, 1);
-        b.entry(jan, 101, LevelSemiFinal, 12.2, 3).entry(jan, 101, LevelQuarterFinal, 12.3, 4);
-        b.entry(jan, 101, LevelHeat, 12.5, 5)
-            .entry(jan, 101, LevelB, 12.6, 6)
-            .entry(jan, 101, LevelPentathlon, 12.7, 7);
-        b.entry(piet, 101, LevelFinal, 12.1, 1)
-            .entry(piet, 101, LevelSemiFinal, 12.0, 8)
-            .entry(piet, 101, LevelHeat, 12.0, 9);
+        b.item(1, 101, storedLevel(Level::Final))
+            .item(2, 102, storedLevel(Level::FinalOnTime))
+            .item(3, 301, storedLevel(Level::Final));
+        b.item(4, 101, storedLevel(Level::Heat))
+            .item(5, 101, storedLevel(Level::QuarterFinal))
+            .item(6, 101, storedLevel(Level::SemiFinal));
+        b.item(7, 101, storedLevel(Level::B))
+            .item(8, 101, storedLevel(Level::Pentathlon))
+            .item(9, 301, storedLevel(Level::Heat))
+            .item(10, 301, storedLevel(Level::SemiFinal));
+        b.entry(jan, 101, storedLevel(Level::Final), 12.4, 2).entry(mia, 102, storedLevel(Level::FinalOnTime), 13.1, 1);
+        b.entry(jan, 101, storedLevel(Level::SemiFinal), 12.2, 3)
+            .entry(jan, 101, storedLevel(Level::QuarterFinal), 12.3, 4);
+        b.entry(jan, 101, storedLevel(Level::Heat), 12.5, 5)
+            .entry(jan, 101, storedLevel(Level::B), 12.6, 6)
+            .entry(jan, 101, storedLevel(Level::Pentathlon), 12.7, 7);
+        b.entry(piet, 101, storedLevel(Level::Final), 12.1, 1)
+            .entry(piet, 101, storedLevel(Level::SemiFinal), 12.0, 8)
+            .entry(piet, 101, storedLevel(Level::Heat), 12.0, 9);
     }
     addDefinition(301, 17, u"S"_qs, 13);
-    placedRelay(*m_meeting, 1, 301, LevelFinal, u"2"_qs);
-    placedRelay(*m_meeting, 1, 301, LevelSemiFinal, u"1"_qs);
-    placedRelay(*m_meeting, 1, 301, LevelHeat, u"3"_qs);
-    placedRelay(*m_meeting, 1, 301, LevelB, u"4"_qs);
-    placedRelay(*m_meeting, 2, 301, LevelFinal, u"1"_qs);
-    placedRelay(*m_meeting, 2, 301, LevelSemiFinal, u"5"_qs);
+    placedRelay(*m_meeting, 1, 301, storedLevel(Level::Final), u"2"_qs);
+    placedRelay(*m_meeting, 1, 301, storedLevel(Level::SemiFinal), u"1"_qs);
+    placedRelay(*m_meeting, 1, 301, storedLevel(Level::Heat), u"3"_qs);
+    placedRelay(*m_meeting, 1, 301, storedLevel(Level::B), u"4"_qs);
+    placedRelay(*m_meeting, 2, 301, storedLevel(Level::Final), u"1"_qs);
+    placedRelay(*m_meeting, 2, 301, storedLevel(Level::SemiFinal), u"5"_qs);
     ReportData data;
     load(data);
     ReportOptions options = startOptions(Language::Afrikaans);

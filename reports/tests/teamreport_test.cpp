@@ -100,10 +100,10 @@ protected:
 // place, a quarter-final's second, a B competition's third and a multi-event item's first.
 TEST_F(TeamReportTest, MedalsAreWonInFinalsOnly)
 {
-    entry(1001, 101, LevelSemiFinal, 12.2, 1, 9, 90);
-    entry(1001, 101, LevelQuarterFinal, 12.4, 2, 9, 90);
-    entry(1001, 101, LevelB, 12.6, 3, 9, 90);
-    entry(1002, 102, LevelPentathlon, 13.1, 1, 9, 90);
+    entry(1001, 101, storedLevel(Level::SemiFinal), 12.2, 1, 9, 90);
+    entry(1001, 101, storedLevel(Level::QuarterFinal), 12.4, 2, 9, 90);
+    entry(1001, 101, storedLevel(Level::B), 12.6, 3, 9, 90);
+    entry(1002, 102, storedLevel(Level::Pentathlon), 13.1, 1, 9, 90);
     load(m_data);
     const TeamReportLines r = collect();
     EXPECT_EQ((std::array{r.gold, r.silver, r.bronze}), (std::array{1, 1, 1}));

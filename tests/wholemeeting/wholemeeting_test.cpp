@@ -114,13 +114,13 @@ protected:
         return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
     }
     /// The stored rows of an event at a level as "athlete|heat|lane|place".
-    QStringList entriesAt(int event, int level) const
+    QStringList entriesAt(int event, Level level) const
     {
         QStringList out;
         for (const QString &row :
              dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Plek"_qs})) {
             const QStringList f = row.split(u'|');
-            if (f[0].toInt() == event && f[1].toInt() == level)
+            if (f[0].toInt() == event && f[1].toInt() == storedLevel(level))
                 out << f.mid(2).join(u'|');
         }
         out.sort();
@@ -306,10 +306,10 @@ protected:
         int highest = 0;
         for (const programme::ProgrammeGridRow &r : rows)
             highest = std::max(highest, r[programme::ColNo].toInt());
-        const auto item = [&](int event, int level, const QString &time) {
+        const auto item = [&](int event, Level level, const QString &time) {
             programme::ProgrammeRow i;
             i.TabVerw = event;
-            i.UFvlak = level;
+            i.UFvlak = storedLevel(level);
             i.Nommer = ++highest;
             i.Tyd = time;
             return programme::buildProgrammeGridRow(i, pd.catalogue(), Af);
@@ -318,8 +318,8 @@ protected:
             if (r[programme::ColTabVerw].toInt() == m_boys100)
                 m_boysFinal = r[programme::ColNo].trimmed();
         ASSERT_FALSE(m_boysFinal.isEmpty());
-        rows.push_back(item(m_boys100, LevelHeat, u"08:30"_qs));
-        rows.push_back(item(m_relay, LevelFinal, u"12:30"_qs));
+        rows.push_back(item(m_boys100, Level::Heat, u"08:30"_qs));
+        rows.push_back(item(m_relay, Level::Final, u"12:30"_qs));
         const programme::ProgrammeSaveCheck check = programme::checkProgramme(rows, Af);
         ASSERT_TRUE(check.canSave());
         ASSERT_TRUE(check.withoutEvent.empty());
@@ -348,15 +348,15 @@ protected:
     // ------------------------------------------------------------ capture
 
     /// The meeting program opened afresh on the programme item of an event and level.
-    meeting::CaptureSession &capture(int event, int level)
+    meeting::CaptureSession &capture(int event, Level level)
     {
         m_session = std::make_unique<meeting::CaptureSession>();
         EXPECT_TRUE(m_session->open(m_folder.path()));
         int row = 0;
         for (size_t i = 0; i < m_session->items.size(); ++i)
-            if (m_session->items[i].Verw == event && m_session->items[i].UVlak == level)
+            if (m_session->items[i].Verw == event && levelOf(m_session->items[i].UVlak) == level)
                 row = int(i) + 1;
-        EXPECT_GT(row, 0) << event << " " << level;
+        EXPECT_GT(row, 0) << event << " " << storedLevel(level);
         m_session->loadItemForCapture(std::max(row, 1));
         return *m_session;
     }
@@ -376,18 +376,18 @@ protected:
     }
     /// The stored place and place points of every entrant of an event at a level, by athlete number
     /// (team number in the relay table AtlD28).
-    std::map<long long, Placed> stored(int event, int level, const QString &table = u"AtlD37"_qs) const
+    std::map<long long, Placed> stored(int event, Level level, const QString &table = u"AtlD37"_qs) const
     {
         std::map<long long, Placed> out;
         for (const QString &row : dump(table, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Plek"_qs, u"Pnt"_qs})) {
             const QStringList f = row.split(u'|');
-            if (f[1].toInt() == event && f[2].toInt() == level)
+            if (f[1].toInt() == event && f[2].toInt() == storedLevel(level))
                 out[f[0].toLongLong()] = {f[3].toInt(), f[4].toDouble()};
         }
         return out;
     }
     /// The athletes entered for an event at a level.
-    std::vector<long long> entrants(int event, int level) const
+    std::vector<long long> entrants(int event, Level level) const
     {
         std::vector<long long> out;
         for (const QString &row : entriesAt(event, level))
@@ -427,10 +427,10 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     ASSERT_NO_FATAL_FAILURE(drawAll());
 
     // The draw put the eight boys into two heats of the 100m.
-    const QStringList heats = entriesAt(m_boys100, LevelHeat);
+    const QStringList heats = entriesAt(m_boys100, Level::Heat);
     ASSERT_EQ(heats.size(), 8) << dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs}).join(u"; ").toStdString();
     EXPECT_EQ(heats.filter(QRegularExpression(u"^\\d+\\|1\\|"_qs)).size(), 4);
-    EXPECT_TRUE(entriesAt(m_boys100, LevelFinal).isEmpty());
+    EXPECT_TRUE(entriesAt(m_boys100, Level::Final).isEmpty());
 
     // Heats, captured together under "Almal", so places run 1-8 across both heats. The times follow
     // neither the athlete numbers nor the teams.
@@ -447,7 +447,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
             heatTimes[athlete] = seconds[i++];
     }
     {
-        meeting::CaptureSession &s = capture(m_boys100, LevelHeat);
+        meeting::CaptureSession &s = capture(m_boys100, Level::Heat);
         EXPECT_EQ(s.heatCount, 2);
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(heatTimes)));
 
@@ -471,7 +471,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         EXPECT_EQ(sheet.filter(QRegularExpression(u"^\\d\\|.*\\|(ALP|BET)\\|"_qs)).size(), 6)
             << sheet.join(u"\n").toStdString();
     }
-    EXPECT_EQ(stored(m_boys100, LevelHeat), placedBy(heatTimes, false));
+    EXPECT_EQ(stored(m_boys100, Level::Heat), placedBy(heatTimes, false));
 
     // Two heats send their first three each to the final, and the six lanes leave no place for a
     // next-best time. The heat winners go first, the faster of them first, then the seconds, then
@@ -498,22 +498,22 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         expectedFinal.sort();
     }
     QStringList finalDraw;
-    for (const QString &row : entriesAt(m_boys100, LevelFinal))
+    for (const QString &row : entriesAt(m_boys100, Level::Final))
         finalDraw << row.section(u'|', 0, 2);
     EXPECT_EQ(finalDraw, expectedFinal);
-    EXPECT_TRUE(entriesAt(m_boys100, LevelQuarterFinal).isEmpty());
+    EXPECT_TRUE(entriesAt(m_boys100, Level::QuarterFinal).isEmpty());
 
     // The final: the second finalist by number wins in 11.60 and breaks both records.
     std::map<long long, double> finalTimes;
     {
         const double seconds[] = {11.95, 11.60, 12.30, 11.75, 12.10, 12.45};
         size_t i = 0;
-        for (long long athlete : entrants(m_boys100, LevelFinal))
+        for (long long athlete : entrants(m_boys100, Level::Final))
             if (i < std::size(seconds))
                 finalTimes[athlete] = seconds[i++];
         ASSERT_EQ(finalTimes.size(), std::size(seconds));
 
-        meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
+        meeting::CaptureSession &s = capture(m_boys100, Level::Final);
         ASSERT_NO_FATAL_FAILURE(typeAndSave(s, typed(finalTimes)));
         EXPECT_EQ(s.entrants.at(0).recordMarks, u"SP");
 
@@ -530,7 +530,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         EXPECT_TRUE(sheet.contains(u"Provinsie"_qs)) << sheet.toStdString();
     }
     const std::map<long long, Placed> boysFinal = placedBy(finalTimes, false);
-    EXPECT_EQ(stored(m_boys100, LevelFinal), boysFinal);
+    EXPECT_EQ(stored(m_boys100, Level::Final), boysFinal);
 
     // The girls' 100m final and the relay, each a plain final: the last girl by number wins, and
     // Beta wins the relay.
@@ -538,17 +538,17 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
     {
         const double seconds[] = {13.40, 13.10, 13.25, 12.95};
         size_t i = 0;
-        for (long long athlete : entrants(m_girls100, LevelFinal))
+        for (long long athlete : entrants(m_girls100, Level::Final))
             if (i < std::size(seconds))
                 girlsTimes[athlete] = seconds[i++];
         ASSERT_EQ(girlsTimes.size(), std::size(seconds));
-        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, LevelFinal), typed(girlsTimes)));
+        ASSERT_NO_FATAL_FAILURE(typeAndSave(capture(m_girls100, Level::Final), typed(girlsTimes)));
         ASSERT_NO_FATAL_FAILURE(
-            typeAndSave(capture(m_relay, LevelFinal), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
+            typeAndSave(capture(m_relay, Level::Final), {{m_alpha, u"1:41.20"_qs}, {m_beta, u"1:40.80"_qs}}));
     }
     const std::map<long long, Placed> girlsFinal = placedBy(girlsTimes, false);
-    EXPECT_EQ(stored(m_girls100, LevelFinal), girlsFinal);
-    EXPECT_EQ(stored(m_relay, LevelFinal, u"AtlD28"_qs), placedBy({{m_alpha, 101.20}, {m_beta, 100.80}}, false));
+    EXPECT_EQ(stored(m_girls100, Level::Final), girlsFinal);
+    EXPECT_EQ(stored(m_relay, Level::Final, u"AtlD28"_qs), placedBy({{m_alpha, 101.20}, {m_beta, 100.80}}, false));
 
     // The long jump: each jumper's attempts, the best of them typed as the result.
     std::map<long long, double> jumps;
@@ -559,7 +559,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
                                           {u"4.60"_qs, u"X"_qs, u"4.81"_qs}};
         std::map<long long, QStringList> marks;
         size_t i = 0;
-        for (long long athlete : entrants(m_longJump, LevelFinal))
+        for (long long athlete : entrants(m_longJump, Level::Final))
             if (i < std::size(attemptsOf)) {
                 marks[athlete] = attemptsOf[i++];
                 for (const QString &m : marks[athlete])
@@ -567,7 +567,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
             }
         ASSERT_EQ(marks.size(), std::size(attemptsOf));
 
-        meeting::CaptureSession &s = capture(m_longJump, LevelFinal);
+        meeting::CaptureSession &s = capture(m_longJump, Level::Final);
         s.enterAllAvailable();
         ASSERT_EQ(int(s.entrants.size()), 4);
         meeting::FieldAttempts attempts(s);
@@ -585,7 +585,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
         EXPECT_EQ(dump(u"AtlD31"_qs, {u"Poging"_qs}).size(), 4 * 6);
     }
     const std::map<long long, Placed> longJump = placedBy(jumps, true);
-    EXPECT_EQ(stored(m_longJump, LevelFinal), longJump);
+    EXPECT_EQ(stored(m_longJump, Level::Final), longJump);
 
     // What each team should stand at, from the finals' expected places: heats count for nothing,
     // and relays take no part in either standings.
@@ -660,7 +660,7 @@ TEST_F(WholeMeeting, FromEntriesToReportsAndADataTestWithNothingToRepair)
 
     // The records of both sets are updated with the final's winner.
     {
-        meeting::CaptureSession &s = capture(m_boys100, LevelFinal);
+        meeting::CaptureSession &s = capture(m_boys100, Level::Final);
         for (int verw : m_sets) {
             auto improved = meeting::listImprovedRecords(s, verw);
             for (meeting::ImprovedRecord &r : improved)

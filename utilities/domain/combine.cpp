@@ -389,7 +389,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 const bool kind = selectionKind(tipeOf(events, rows.value(db::col::Tnom))) >= 0;
-                const bool notFinal = whole(rows.value(db::col::Uvlak)).value_or(0) > LevelFinalOnTime;
+                const bool notFinal = whole(rows.value(db::col::Uvlak)).value_or(0) > storedLevel(Level::FinalOnTime);
                 if ((kind && notFinal) || numberOf(rows.value(db::col::Plek)) == 0)
                     gone.push_back(rows.rowId());
             }

@@ -543,11 +543,11 @@ bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
 /// Semi-finals, quarter-finals and heats: each leads to a final of its event.
 bool isHeat(const Item &i)
 {
-    return i.UFvlak && *i.UFvlak > double(LevelFinalOnTime) && *i.UFvlak <= double(LevelHeat);
+    return i.UFvlak && *i.UFvlak > storedLevel(Level::FinalOnTime) && *i.UFvlak <= storedLevel(Level::Heat);
 }
 bool isFinal(const Item &i)
 {
-    return i.UFvlak && (*i.UFvlak == double(LevelFinal) || *i.UFvlak == double(LevelFinalOnTime));
+    return i.UFvlak && (*i.UFvlak == storedLevel(Level::Final) || *i.UFvlak == storedLevel(Level::FinalOnTime));
 }
 
 /// The events with a final anywhere on the programme: rounds are added after their final, with

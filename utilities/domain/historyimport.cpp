@@ -12,7 +12,7 @@ bool isHistoryResult(const MeetingResult &r)
     if (!r.UVlak.isValid() || r.UVlak.isNull() || r.Pres <= 0.5)
         return false;
     const long long level = r.UVlak.toLongLong();
-    return level < LevelSemiFinal || level > LevelHeat;
+    return level < storedLevel(Level::SemiFinal) || level > storedLevel(Level::Heat);
 }
 
 std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const { return db::teams::teamsByName(m_db); }
@@ -53,7 +53,9 @@ QString importedBirthDate(const QDate &meetingDate, int age)
 QString meetingResultText(const MeetingResult &r, int tipe)
 {
     const long long level = r.UVlak.toLongLong();
-    const QString round = level < LevelSemiFinal ? u" (F"_qs : level > LevelHeat ? u" (V"_qs : u" (U"_qs;
+    const QString round = level < storedLevel(Level::SemiFinal) ? u" (F"_qs
+        : level > storedLevel(Level::Heat)                      ? u" (V"_qs
+                                                                : u" (U"_qs;
     return formatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
 }
 

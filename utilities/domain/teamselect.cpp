@@ -256,7 +256,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
     for (const auto &e : rows.entries) {
         if (progress)
             progress(e.position, count);
-        if (e.Nommer <= kAthletesPerTeam || (e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Plek <= 0)
+        if (e.Nommer <= kAthletesPerTeam || !isFinal(levelOf(e.UVlak)) || e.Plek <= 0)
             continue;
         const EventDefinition *def = tables.definition(e.Tnom);
         const EventType *type = def ? tables.type(def->Besk) : nullptr;
@@ -438,7 +438,7 @@ void EventChoice::list(std::optional<int> event, const TeamSelection &team, bool
         if (r.event == *event)
             inTeam.insert(r.athlete);
     for (const auto &e : m_rows.entries) {
-        if ((e.UVlak != LevelFinal && e.UVlak != LevelFinalOnTime) || e.Nommer <= kAthletesPerTeam || e.Tnom != *event)
+        if (!isFinal(levelOf(e.UVlak)) || e.Nommer <= kAthletesPerTeam || e.Tnom != *event)
             continue;
         const EventDefinition *def = m_tables.definition(e.Tnom);
         const EventType *type = def ? m_tables.type(def->Besk) : nullptr;

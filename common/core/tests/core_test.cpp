@@ -50,9 +50,9 @@ TEST(Core, LanguagesAndLevels)
     EXPECT_EQ(languageFromStored(1), Language::English);
     EXPECT_EQ(languageFromStored(3), Language::English);
     EXPECT_EQ(levelNames(Language::English).size(), kLevelCount);
-    EXPECT_EQ(levelName(LevelHeat, Language::Afrikaans), u"Uitdun"_qs);
-    EXPECT_EQ(levelName(LevelDecathlon, Language::English), u"Decathlon"_qs);
-    EXPECT_TRUE(levelName(11, Language::English).isEmpty());
+    EXPECT_EQ(levelName(Level::Heat, Language::Afrikaans), u"Uitdun"_qs);
+    EXPECT_EQ(levelName(Level::Decathlon, Language::English), u"Decathlon"_qs);
+    EXPECT_TRUE(levelName(levelOf(11), Language::English).isEmpty());
 }
 
 TEST(Core, StoredDates)
