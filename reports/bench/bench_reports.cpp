@@ -16,6 +16,7 @@
 #include "reports/ui/reportsform.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/widgetapp.h"
 
@@ -71,8 +72,16 @@ void BM_BareSqliteRead(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     const QByteArray catalogue = (folder() + u"Kvd11.mdb"_qs).toUtf8();
+    // The generated meeting's rows, a fresh file's settings row and report age group, and the shipped
+    // catalogue's rows.
+    const test::LargeMeeting size = test::generatedSize();
+    const long long given = 2 + size.teams + size.athletes + size.entries + size.items + size.records + 1
+        + test::queryRows(folder() + u"Kvd11.mdb"_qs, u"SELECT (SELECT COUNT(*) FROM AtlD10) + (SELECT COUNT(*) FROM AtlD11)"_qs)
+              .value(0)
+              .toLongLong();
+    test::BareRead read;
     for (auto _ : state) {
-        const long long sink =
+        read =
             readFile(meeting.constData(),
                      {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
                       "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
@@ -83,8 +92,9 @@ void BM_BareSqliteRead(benchmark::State &state)
                      SQLITE_OPEN_READWRITE)
             + readFile(catalogue.constData(),
                        {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(read.sum);
     }
+    test::checkFloorRows(state, read.rows, given);
 }
 BENCHMARK(BM_BareSqliteRead)->Unit(benchmark::kMillisecond);
 
@@ -102,13 +112,16 @@ BENCHMARK(BM_ParticipationAnalysis)->Unit(benchmark::kMillisecond);
 void BM_BareReprintRead(benchmark::State &state)
 {
     const QByteArray meeting = (resultsFolder() + u"Kvd00.mdb"_qs).toUtf8();
+    test::BareRead read;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"}));
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                         "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"});
+        benchmark::DoNotOptimize(read.sum);
     }
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, read.rows, size.entries + size.athletes + size.teams + size.items);
 }
 BENCHMARK(BM_BareReprintRead)->Unit(benchmark::kMillisecond);
 
