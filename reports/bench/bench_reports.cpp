@@ -76,20 +76,20 @@ void BM_BareSqliteRead(benchmark::State &state)
     // catalogue's rows.
     const test::LargeMeeting size = test::generatedSize();
     const long long given = 2 + size.teams + size.athletes + size.entries + size.items + size.records + 1
-        + test::queryRows(folder() + u"Kvd11.mdb"_qs, u"SELECT (SELECT COUNT(*) FROM AtlD10) + (SELECT COUNT(*) FROM AtlD11)"_qs)
+        + test::queryRows(folder() + u"Kvd11.mdb"_qs,
+                          u"SELECT (SELECT COUNT(*) FROM AtlD10) + (SELECT COUNT(*) FROM AtlD11)"_qs)
               .value(0)
               .toLongLong();
     test::BareRead read;
     for (auto _ : state) {
-        read =
-            readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
-                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
-                      "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
-                     SQLITE_OPEN_READWRITE)
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
+                         "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                         "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                         "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
+                         "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
+                        SQLITE_OPEN_READWRITE)
             + readFile(catalogue.constData(),
                        {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
         benchmark::DoNotOptimize(read.sum);
@@ -248,6 +248,52 @@ int performanceCells(const QByteArray &rtf)
 // over this mean rows were left out.
 constexpr int kMostRowsAPage = 60;
 
+/// The slots of 1 to 85 that name a generator of the table: those the whole run must lay out.
+std::vector<int> slotsWithAGenerator(const GeneratorTable &generators)
+{
+    std::vector<int> toRun;
+    for (int slot = 1; slot <= 85; ++slot)
+        if (generators.has(slotRule(slot).generator))
+            toRun.push_back(slot);
+    return toRun;
+}
+
+/// The pages the slots of `toRun` take on the meeting each laid out alone by its generator, with the run
+/// state and event-group block its slot sets, in a document of its own with the header, added up, and
+/// those of them that took one page. A slot with nothing to show on this meeting takes its first page
+/// alone and none in the whole run, so the run holds at most the sum and at least the sum less the one-page
+/// slots. Pages -1 when a slot alone laid out nothing.
+struct PagesAlone {
+    int pages = 0;
+    int onePage = 0;
+};
+PagesAlone pagesOfSlotsAlone(ReportData &data, const ReportOptions &options, const GeneratorTable &generators,
+                             const std::vector<int> &toRun)
+{
+    PagesAlone alone;
+    for (int slot : toRun) {
+        const SlotRule rule = slotRule(slot);
+        RunState run;
+        run.ReportSex = rule.reportSex.value_or(run.ReportSex);
+        run.AgeMode = rule.ageMode.value_or(run.AgeMode);
+        run.VictorBasis = rule.victorBasis.value_or(run.VictorBasis);
+        run.MegaReportMode = rule.megaReportMode.value_or(run.MegaReportMode);
+        run.Slot = slot;
+        docs::PrintControl printer;
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
+        printer.startDocument();
+        drawDocumentHeader(ctx);
+        ctx.applyFilter(rule.filterBase);
+        (*generators.find(rule.generator))(ctx);
+        printer.endDocument();
+        if (printer.pageCount() == 0)
+            return {-1, 0};
+        alone.pages += printer.pageCount();
+        alone.onePage += printer.pageCount() == 1 ? 1 : 0;
+    }
+    return alone;
+}
+
 // Every report of the run list (slots 1 to 85, every family) into one Report.doc, as "Druk alles" does.
 // Goal: the file under 15 MB; each logo is encoded once per size and its copies are small.
 void BM_WholeReportRun(benchmark::State &state)
@@ -287,6 +333,16 @@ void BM_WholeReportRun(benchmark::State &state)
                                 .c_str());
     else if (unnamed != shown.teams.end())
         state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
+    // Every slot with a generator ran, and the document holds the pages each takes on this meeting alone.
+    const std::vector<int> toRun = slotsWithAGenerator(generators);
+    const PagesAlone alone = pagesOfSlotsAlone(data, options, generators, toRun);
+    if (result.ran != toRun || printer.pageCount() > alone.pages || printer.pageCount() < alone.pages - alone.onePage)
+        state.SkipWithError(("the run laid out " + std::to_string(result.ran.size()) + " slots on "
+                             + std::to_string(printer.pageCount()) + " pages, not " + std::to_string(toRun.size())
+                             + " on the " + std::to_string(alone.pages - alone.onePage) + " to "
+                             + std::to_string(alone.pages) + " they take alone")
+                                .c_str());
+    state.counters["pages_alone"] = alone.pages;
     state.counters["table_rows"] = rows;
     state.counters["performances"] = performances;
     state.counters["results"] = shown.resultRows;
