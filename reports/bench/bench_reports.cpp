@@ -258,11 +258,13 @@ std::vector<int> slotsWithAGenerator(const GeneratorTable &generators)
     return toRun;
 }
 
-/// The pages the slots of `toRun` take on the meeting each laid out alone by its generator, with the run
-/// state and event-group block its slot sets, in a document of its own with the header, added up, and
-/// those of them that took one page. A slot with nothing to show on this meeting takes its first page
-/// alone and none in the whole run, so the run holds at most the sum and at least the sum less the one-page
-/// slots. Pages -1 when a slot alone laid out nothing.
+/// The pages the slots of `toRun` take on the meeting each laid out alone by its generator, in slot order,
+/// in a document of its own with the header, added up, and those of them that took one page. Each slot
+/// gets the event-group block its slot sets; the run-state values the slots set and the printer with its
+/// settings go on from slot to slot, as they do in the run (the reprints take 555 pages on the printer the
+/// slots before them used, 468 on a fresh one). A slot with nothing to show on the meeting takes its first page alone
+/// and none in the whole run, so the run holds at most the sum and at least the sum less the one-page slots. Pages -1
+/// when a slot alone laid out nothing.
 struct PagesAlone {
     int pages = 0;
     int onePage = 0;
@@ -271,15 +273,16 @@ PagesAlone pagesOfSlotsAlone(ReportData &data, const ReportOptions &options, con
                              const std::vector<int> &toRun)
 {
     PagesAlone alone;
+    RunState carried;
+    docs::PrintControl printer;
     for (int slot : toRun) {
         const SlotRule rule = slotRule(slot);
-        RunState run;
-        run.ReportSex = rule.reportSex.value_or(run.ReportSex);
-        run.AgeMode = rule.ageMode.value_or(run.AgeMode);
-        run.VictorBasis = rule.victorBasis.value_or(run.VictorBasis);
-        run.MegaReportMode = rule.megaReportMode.value_or(run.MegaReportMode);
+        carried.ReportSex = rule.reportSex.value_or(carried.ReportSex);
+        carried.AgeMode = rule.ageMode.value_or(carried.AgeMode);
+        carried.VictorBasis = rule.victorBasis.value_or(carried.VictorBasis);
+        carried.MegaReportMode = rule.megaReportMode.value_or(carried.MegaReportMode);
+        RunState run = carried;
         run.Slot = slot;
-        docs::PrintControl printer;
         ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         printer.startDocument();
         drawDocumentHeader(ctx);
