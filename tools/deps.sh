@@ -10,6 +10,7 @@ packages=(
     fonts-liberation fonts-dejavu-core fonts-crosextra-carlito
     poppler-utils libreoffice-writer-nogui unzip
     xvfb xauth xdg-utils
+    dbus dbus-daemon at-spi2-core libglib2.0-bin
 )
 missing=()
 for p in "${packages[@]}"; do

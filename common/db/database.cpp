@@ -64,7 +64,11 @@ ErrorKind errorKindOf(int rc, int systemErrno)
     case SQLITE_LOCKED: return ErrorKind::Locked;
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT: return ErrorKind::NotMeetingData;
-    case SQLITE_CANTOPEN: return ErrorKind::FileMissing;
+    case SQLITE_CANTOPEN:
+        // The journal beside the file could not be made: its folder may not be written.
+        if (systemErrno == EACCES || systemErrno == EPERM || systemErrno == EROFS)
+            return ErrorKind::NoPermission;
+        return ErrorKind::FileMissing;
     case SQLITE_FULL: return ErrorKind::DiskFull;
     case SQLITE_READONLY:
     case SQLITE_PERM:

@@ -194,6 +194,34 @@ void requireTables(const Database &db, const QStringList &tables)
         throw tablesMissing(db.path(), missing);
 }
 
+void requireReadable(const Database &db, const QStringList &tables)
+{
+    // A half-copied stick or a bad sector can leave the table list whole and a table's pages not: meet
+    // that here, once, rather than in the middle of a save. The quick check reads every page of the
+    // table and its indexes without comparing them: some 15 ms for a meeting of 20,000 entries.
+    QStringList damaged, findings;
+    for (const QString &table : tables) {
+        QStringList found;
+        try {
+            Statement check(db, u"PRAGMA quick_check("_qs + quoteName(db.tableName(table)) + u')', table);
+            while (check.step())
+                if (const QString line = check.value(0).toString(); line != u"ok")
+                    found << line;
+        } catch (const Error &e) {
+            if (e.kind() == ErrorKind::Locked)
+                throw;
+            found << e.detail();
+        }
+        if (found.isEmpty())
+            continue;
+        damaged << table;
+        findings << table + u": "_qs + found.join(u"; ");
+    }
+    if (!damaged.isEmpty())
+        throw Error(ErrorKind::NotMeetingData, db.path(), damaged.join(u", "),
+                    u"Damaged pages: "_qs + findings.join(u'\n'));
+}
+
 void requireLayout(const Database &db, const schema::FileDef &def, const QStringList &tables)
 {
     QStringList names = tables;
@@ -215,8 +243,10 @@ void requireLayout(const Database &db, const schema::FileDef &def, const QString
                 fields << name + u'.' + QLatin1String(f.name);
             }
     }
-    if (fields.isEmpty())
+    if (fields.isEmpty()) {
+        requireReadable(db, names);
         return;
+    }
     QString named = fields.join(u", ");
     if (lacking.size() == 1)
         named.remove(lacking.front() + u'.');

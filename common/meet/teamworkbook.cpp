@@ -76,7 +76,7 @@ void writeAthleteSheet(sheets::Writer &w, const QHash<int, const EventType *> &t
 }
 
 bool write(const QString &path, const std::vector<EventType> &typeList, Language l, const ExportTeam *team,
-           QString *error)
+           QString *error, bool *diskFull)
 {
     const Texts t{l};
     const sheets::CellStyle bold{true};
@@ -150,6 +150,8 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
     if (!w.save()) {
         if (error)
             *error = w.failure().reason(l);
+        if (diskFull)
+            *diskFull = w.failure().diskFull;
         return false;
     }
     return true;
@@ -158,8 +160,10 @@ bool write(const QString &path, const std::vector<EventType> &typeList, Language
 } // namespace
 
 bool writeTeamWorkbook(const QString &path, const std::vector<EventType> &types, Language language,
-                       const ExportTeam *team, QString *error)
+                       const ExportTeam *team, QString *error, bool *diskFull)
 {
+    if (diskFull)
+        *diskFull = false;
     const QFileInfo target(path);
     QString temporary;
     {
@@ -171,7 +175,7 @@ bool writeTeamWorkbook(const QString &path, const std::vector<EventType> &types,
         }
         temporary = f.fileName();
     } // removed here; the writer makes it again
-    if (!write(temporary, types, language, team, error)) {
+    if (!write(temporary, types, language, team, error, diskFull)) {
         QFile::remove(temporary);
         return false;
     }

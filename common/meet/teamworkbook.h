@@ -38,8 +38,8 @@ struct ExportTeam {
 /// "Team"), with the team's cells when one is given. Marks of table columns the import does not read
 /// on the athlete sheets are left out. The file is written beside its target under a temporary name
 /// and then renamed over it, so a failure leaves an earlier file as it was.
-/// False with the reason in `error`.
+/// False with the reason in `error`, and `diskFull` set when there was no room for it.
 bool writeTeamWorkbook(const QString &path, const std::vector<EventType> &types, Language language,
-                       const ExportTeam *team, QString *error = nullptr);
+                       const ExportTeam *team, QString *error = nullptr, bool *diskFull = nullptr);
 
 } // namespace dovrin::meet

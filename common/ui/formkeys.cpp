@@ -8,6 +8,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -40,8 +41,9 @@ void stepTab(QTabWidget *tabs, int step)
     for (int n = 0; n < tabs->count(); ++n) {
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
+            const bool changed = tabs->currentIndex() != i;
             tabs->setCurrentIndex(i);
-            enterPage(tabs);
+            enterPage(tabs, changed);
             return;
         }
     }
@@ -286,6 +288,24 @@ void showStatus(QLabel *label, const QString &text, Announce when)
     announce(named);
     QAccessibleValueChangeEvent value(label, text);
     announce(value);
+}
+
+void oneTabStop(QButtonGroup *group)
+{
+    const auto follow = [group] {
+        QAbstractButton *stop = group->checkedButton();
+        for (QAbstractButton *b : group->buttons())
+            if (!stop && b->isEnabled())
+                stop = b;
+        // Buttons of the group that stand between other controls would each be a stop of their own.
+        for (QAbstractButton *b : group->buttons())
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    follow();
+    QObject::connect(group, &QButtonGroup::idToggled, group, [follow](int, bool checked) {
+        if (checked)
+            follow();
+    });
 }
 
 } // namespace dovrin::ui

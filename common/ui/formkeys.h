@@ -2,6 +2,7 @@
 
 class QAbstractButton;
 class QAccessibleEvent;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QString;
@@ -54,5 +55,10 @@ void startOnFirstInputOnceLoaded(QWidget *window);
 /// boxes and frames, and each tab page in turn; a scroll area leaves the order to its controls.
 /// Call it once the page is built.
 void orderTabsByLayout(QWidget *root);
+
+/// Makes an exclusive group of option buttons one Tab stop wherever its buttons stand in the Tab
+/// order: Tab and Shift+Tab enter it on its checked button (the first enabled one when none is) and
+/// leave it, the arrows move among its buttons.
+void oneTabStop(QButtonGroup *group);
 
 } // namespace dovrin::ui

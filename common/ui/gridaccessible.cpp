@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QPointer>
 
-#include <utility>
 #include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 namespace dovrin::ui {
 
@@ -18,7 +20,11 @@ class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterfa
 public:
     GridCell(Grid *grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) { }
 
-    bool isValid() const override { return m_grid && m_row < m_grid->rowCount() && m_column < m_grid->columnCount(); }
+    bool isValid() const override
+    {
+        return m_grid && m_row < m_grid->rowCount() && m_column < m_grid->columnCount()
+            && (m_row < 0 || !m_grid->isRowHidden(m_row));
+    }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return m_grid ? m_grid->window()->windowHandle() : nullptr; }
     QAccessibleInterface *parent() const override
@@ -94,7 +100,11 @@ public:
         const auto *grid = table() ? static_cast<GridAccessible *>(table()) : nullptr;
         return grid ? int(grid->shownColumns().indexOf(m_column)) : -1;
     }
-    int rowIndex() const override { return m_row; }
+    int rowIndex() const override
+    {
+        const auto *grid = table() ? static_cast<GridAccessible *>(table()) : nullptr;
+        return grid && !heading() ? grid->readerRow(m_row) : -1;
+    }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -135,6 +145,11 @@ GridAccessible::GridAccessible(Grid *grid) : QAccessibleWidget(grid, QAccessible
     QObject::connect(model, &QAbstractItemModel::columnsInserted, grid, drop);
     QObject::connect(model, &QAbstractItemModel::modelReset, grid, drop);
     QObject::connect(model, &QAbstractItemModel::layoutChanged, grid, drop);
+    // A row hidden or shown (a heat filter) moves the rows a reader counts after it.
+    QObject::connect(grid->verticalHeader(), &QHeaderView::sectionResized, grid, [this](int, int before, int now) {
+        if ((before == 0) != (now == 0))
+            dropCells();
+    });
 }
 
 GridAccessible::~GridAccessible() { dropCells(); }
@@ -167,6 +182,38 @@ QList<int> GridAccessible::shownColumns() const
     return out;
 }
 
+const std::vector<int> *GridAccessible::shownRows() const
+{
+    const Grid *g = grid();
+    const int hidden = g->verticalHeader()->hiddenSectionCount();
+    if (hidden == 0)
+        return nullptr;
+    if (!m_rowsKnown || int(m_shownRows.size()) != g->rowCount() - hidden) {
+        m_shownRows.clear();
+        m_shownRows.reserve(size_t(std::max(0, g->rowCount() - hidden)));
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (!g->isRowHidden(r))
+                m_shownRows.push_back(r);
+        m_rowsKnown = true;
+    }
+    return &m_shownRows;
+}
+
+int GridAccessible::readerRow(int modelRow) const
+{
+    const std::vector<int> *shown = shownRows();
+    if (!shown)
+        return modelRow;
+    const auto at = std::lower_bound(shown->begin(), shown->end(), modelRow);
+    return at != shown->end() && *at == modelRow ? int(at - shown->begin()) : -1;
+}
+
+int GridAccessible::modelRow(int row) const
+{
+    const std::vector<int> *shown = shownRows();
+    return shown ? (*shown)[size_t(row)] : row;
+}
+
 bool GridAccessible::hasHeadingRow() const { return !grid()->horizontalHeader()->isHidden(); }
 
 int GridAccessible::childIndex(int row, int column) const
@@ -175,12 +222,18 @@ int GridAccessible::childIndex(int row, int column) const
     const int slot = int(shown.indexOf(column));
     if (slot < 0 || (row < 0 && !hasHeadingRow()))
         return -1;
+    if (row >= 0 && (row = readerRow(row)) < 0)
+        return -1;
     return (row + (hasHeadingRow() ? 1 : 0)) * int(shown.size()) + slot;
 }
 
 int GridAccessible::columnCount() const { return int(shownColumns().size()); }
 
-int GridAccessible::rowCount() const { return grid()->rowCount(); }
+int GridAccessible::rowCount() const
+{
+    const std::vector<int> *shown = shownRows();
+    return shown ? int(shown->size()) : grid()->rowCount();
+}
 
 int GridAccessible::childCount() const { return (rowCount() + (hasHeadingRow() ? 1 : 0)) * columnCount(); }
 
@@ -200,7 +253,7 @@ QAccessibleInterface *GridAccessible::child(int index) const
     if (index < 0 || shown.isEmpty() || index >= childCount())
         return nullptr;
     const int row = index / int(shown.size()) - (hasHeadingRow() ? 1 : 0);
-    return cell(row, shown[index % int(shown.size())]);
+    return cell(row < 0 ? row : modelRow(row), shown[index % int(shown.size())]);
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface *child) const
@@ -213,7 +266,7 @@ QAccessibleInterface *GridAccessible::childAt(int x, int y) const
 {
     const Grid *g = grid();
     const QModelIndex index = g->indexAt(g->viewport()->mapFromGlobal(QPoint(x, y)));
-    return index.isValid() ? cellAt(index.row(), int(shownColumns().indexOf(index.column()))) : nullptr;
+    return index.isValid() ? cellAt(readerRow(index.row()), int(shownColumns().indexOf(index.column()))) : nullptr;
 }
 
 QAccessibleInterface *GridAccessible::cellAt(int row, int column) const
@@ -221,7 +274,7 @@ QAccessibleInterface *GridAccessible::cellAt(int row, int column) const
     const QList<int> shown = shownColumns();
     if (row < 0 || row >= rowCount() || column < 0 || column >= shown.size())
         return nullptr;
-    return cell(row, shown[column]);
+    return cell(modelRow(row), shown[column]);
 }
 
 QString GridAccessible::columnDescription(int column) const
@@ -237,7 +290,7 @@ QList<QAccessibleInterface *> GridAccessible::selectedCells() const
     QList<QAccessibleInterface *> out;
     if (const QItemSelectionModel *s = grid()->selectionModel())
         for (const QModelIndex &i : s->selectedIndexes())
-            if (!grid()->isColumnHidden(i.column()))
+            if (!grid()->isColumnHidden(i.column()) && !grid()->isRowHidden(i.row()))
                 out << cell(i.row(), i.column());
     return out;
 }
@@ -249,14 +302,15 @@ QList<int> GridAccessible::selectedRows() const
     QList<int> out;
     if (const QItemSelectionModel *s = grid()->selectionModel())
         for (const QModelIndex &i : s->selectedRows())
-            out << i.row();
+            if (const int row = readerRow(i.row()); row >= 0)
+                out << row;
     return out;
 }
 
 bool GridAccessible::isRowSelected(int row) const
 {
     const QItemSelectionModel *s = grid()->selectionModel();
-    return s && s->isRowSelected(row, QModelIndex());
+    return s && row >= 0 && row < rowCount() && s->isRowSelected(modelRow(row), QModelIndex());
 }
 
 bool GridAccessible::selectRow(int row)
@@ -264,7 +318,7 @@ bool GridAccessible::selectRow(int row)
     if (row < 0 || row >= rowCount())
         return false;
     // A reader choosing a row moves the current row, as the keys do: the form follows it.
-    grid()->setCurrentCell(row, std::max(0, grid()->currentColumn()));
+    grid()->setCurrentCell(modelRow(row), std::max(0, grid()->currentColumn()));
     return true;
 }
 
@@ -277,6 +331,7 @@ void GridAccessible::modelChange(QAccessibleTableModelChangeEvent *event)
 
 void GridAccessible::dropCells()
 {
+    m_rowsKnown = false;
     const QHash<qint64, QAccessible::Id> cells = std::exchange(m_cells, {});
     for (const QAccessible::Id id : cells)
         QAccessible::deleteAccessibleInterface(id);

@@ -3,12 +3,15 @@
 #include <QAccessibleWidget>
 #include <QHash>
 
+#include <vector>
+
 namespace dovrin::ui {
 
 class Grid;
 
-/// What a screen reader sees of a Grid: its heading row and data rows in the columns that are shown,
-/// so that the columns a grid only carries data in (a catalogue's twenty-odd) are never announced.
+/// What a screen reader sees of a Grid: its heading row and its shown data rows in the columns that
+/// are shown, so that the columns a grid only carries data in (a catalogue's twenty-odd) and the rows
+/// a filter hides (the other heats of an item) are never announced.
 /// Cells are made when a reader asks for them and remember their row and column as numbers, not as
 /// model indexes the grid must keep up to date: a reader that has walked fifty thousand cells leaves
 /// the next refill as quick as the first. Any change of the rows drops them all at once.
@@ -21,10 +24,14 @@ public:
     static void install();
 
     Grid *grid() const;
-    /// The child number of a cell (`row` -1 for its heading), or -1 for a hidden column.
+    /// The child number of a cell (model `row`, -1 for its heading), or -1 for a hidden row or column.
     int childIndex(int row, int column) const;
     /// The shown columns in order, as model columns.
     QList<int> shownColumns() const;
+    /// The row a reader counts for a model row (its place among the shown rows), or -1 when it is hidden.
+    int readerRow(int modelRow) const;
+    /// The model row of the reader's row `row`.
+    int modelRow(int row) const;
     bool hasHeadingRow() const;
 
     void *interface_cast(QAccessible::InterfaceType type) override;
@@ -54,14 +61,19 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent *event) override;
 
-    /// Forgets every cell made so far (their rows may have moved).
+    /// Forgets every cell made so far (their rows may have moved) and which rows are shown.
     void dropCells();
 
 private:
+    /// The shown rows in order, as model rows; null while every row is shown.
+    const std::vector<int> *shownRows() const;
+
     /// The cell of a model row (-1: heading) and column, made on first use.
     QAccessibleInterface *cell(int row, int column) const;
 
     mutable QHash<qint64, QAccessible::Id> m_cells;
+    mutable std::vector<int> m_shownRows;
+    mutable bool m_rowsKnown = false;
 };
 
 } // namespace dovrin::ui

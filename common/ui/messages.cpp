@@ -8,6 +8,9 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace dovrin::ui {
 
@@ -226,6 +229,19 @@ void warnWithDetails(QWidget *parent, Language l, const QString &text, const QSt
 int execBox(QMessageBox &box, Language l)
 {
     nameButtons(box, l);
+    if (qEnvironmentVariableIsSet("DOVRIN_REPORT_MESSAGES")) {
+        QString line = box.text();
+        line.replace(u'\n', u' ');
+        std::printf("message %s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+        QTimer::singleShot(0, &box, [&box] {
+            QAbstractButton *answer = box.defaultButton() ? box.defaultButton() : box.escapeButton();
+            if (!answer && !box.buttons().isEmpty())
+                answer = box.buttons().front();
+            if (answer)
+                answer->click();
+        });
+    }
     // The box names its details button in the system's language, and again at every press: name it
     // in the form's language after the box has (the box handles its button row's clicks first).
     auto *row = box.findChild<QDialogButtonBox *>();

@@ -2,8 +2,10 @@
 
 #include "common/core/paths.h"
 #include "common/docs/fonts.h"
+#include "common/db/error.h"
 #include "common/db/initialiser.h"
 #include "common/db/meetingfile.h"
+#include "common/ui/bilingualform.h"
 #include "common/ui/firstpaint.h"
 #include "common/ui/messages.h"
 #include "common/ui/windowfit.h"
@@ -16,6 +18,39 @@
 
 namespace dovrin::ui {
 
+ModuleApplication::ModuleApplication(int &argc, char **argv, Language language)
+    : QApplication(argc, argv), m_language(language)
+{ }
+
+bool ModuleApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const db::Error &e) {
+        tell(e);
+        return true;
+    }
+}
+
+void ModuleApplication::tell(const db::Error &e)
+{
+    // One box at a time: a failure met again while the first is read is the same news.
+    if (m_telling)
+        return;
+    m_telling = true;
+    QWidget *parent = QApplication::activeWindow();
+    Language language = m_language;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<BilingualForm *>(w); form && form->isVisible()) {
+            language = form->language();
+            if (!parent)
+                parent = form;
+            break;
+        }
+    showError(parent, language, e);
+    m_telling = false;
+}
+
 void applySuiteFont()
 {
     docs::installFontSubstitutes();
@@ -27,7 +62,7 @@ void applySuiteFont()
 int runProgram(int argc, char **argv, const QString &name,
                const std::function<QWidget *(const ModuleStart &)> &makeMainForm, bool readOptions)
 {
-    QApplication app(argc, argv);
+    ModuleApplication app(argc, argv, Language::Afrikaans);
     QApplication::setApplicationName(name);
     QApplication::setOrganizationName(u"Dovrin"_qs);
     applySuiteFont();
@@ -53,7 +88,14 @@ int runProgram(int argc, char **argv, const QString &name,
         showError(nullptr, start.language, e);
         return 1;
     }
-    std::unique_ptr<QWidget> form(makeMainForm(start));
+    app.setLanguage(start.language);
+    std::unique_ptr<QWidget> form;
+    try {
+        form.reset(makeMainForm(start));
+    } catch (const db::Error &e) {
+        showError(nullptr, start.language, e);
+        return 1;
+    }
     if (!form)
         return 1;
     reportFirstPaintWhenAsked(form.get());

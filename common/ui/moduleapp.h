@@ -2,13 +2,35 @@
 
 #include "common/core/language.h"
 
+#include <QApplication>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
 
+namespace dovrin::db {
+class Error;
+}
+
 namespace dovrin::ui {
+
+/// The application of every program, with its last guard: a read or write that fails where no step
+/// caught it (a page of the file damaged after the open, a disk gone) is told to the official in the
+/// language of the form on show, naming the file and table, instead of ending in an abort, and the
+/// program goes on. A write that failed was rolled back whole, and the message says that nothing was saved.
+class ModuleApplication : public QApplication {
+public:
+    /// `language` speaks until a form is on show.
+    ModuleApplication(int &argc, char **argv, Language language);
+    void setLanguage(Language language) { m_language = language; }
+    bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void tell(const db::Error &e);
+    Language m_language;
+    bool m_telling = false;
+};
 
 /// What every program knows when its main form is made.
 struct ModuleStart {

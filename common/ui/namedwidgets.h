@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 
 namespace dovrin::ui {
 
@@ -29,5 +30,10 @@ template <typename W> void namedColumn(QWidget *frame, const QString &pattern, i
         column->addWidget(out[i]);
     }
 }
+
+/// A caption that labels `input` for a screen reader and is never shown. On Linux a combo box is
+/// heard by the label it is labelled by, its accessible name being its value there; use this where
+/// the form shows no caption of its own beside the box. The caller sets its text.
+QLabel *unseenCaption(QWidget *input, const QString &name);
 
 } // namespace dovrin::ui

@@ -158,13 +158,13 @@ QWidget *firstControlOf(QWidget *panel)
     return firstIn(panel, [](const QWidget *) { return true; });
 }
 
-void enterPage(QTabWidget *tabs)
+void enterPage(QTabWidget *tabs, bool pageChanged)
 {
     QWidget *page = tabs->currentWidget();
     QWidget *now = QApplication::focusWidget();
-    // What Qt found next when the old page left may be a button of this one (a help "?"), where one
-    // Space acts, or a control of the hidden page.
-    if (!page || !page->isVisible() || (inside(now, page) && isInput(now)))
+    // What Qt found when the old page left may be a button of this one (a help "?"), where one Space
+    // acts, a control of the hidden page, or the control this page had last (a grid in its middle).
+    if (!page || !page->isVisible() || (!pageChanged && inside(now, page) && isInput(now)))
         return;
     QWidget *first = firstIn(page, isInput);
     if (!first) // a page of boxes starts on its first box; a page of buttons on its tab

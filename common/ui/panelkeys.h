@@ -32,8 +32,10 @@ void holdKeys(QWidget *panel, PanelKeys keys);
 QWidget *firstControlOf(QWidget *panel);
 
 /// Puts the focus on the first input (grid, box, list) of the current page of `tabs`, else on its
-/// first control, else on the tab bar, unless an input of the page has it already: a tab reached by
-/// its key starts on its work, not on a button, and never leaves the keys with a hidden page.
-void enterPage(QTabWidget *tabs);
+/// first control, else on the tab bar: a tab reached by its key starts on its work, not on a button,
+/// and never leaves the keys with a hidden page. A page just changed to starts there whatever control
+/// Qt gave back to it; on the page that was current already (its own key again) an input of the page
+/// that has the focus keeps it.
+void enterPage(QTabWidget *tabs, bool pageChanged = true);
 
 } // namespace dovrin::ui

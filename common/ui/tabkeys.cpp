@@ -98,8 +98,9 @@ void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier)
         shortcut->setProperty("tab", i);
         QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] {
             if (tabs->isEnabled() && tabs->isTabEnabled(i)) {
+                const bool changed = tabs->currentIndex() != i;
                 tabs->setCurrentIndex(i);
-                enterPage(tabs);
+                enterPage(tabs, changed);
             }
         });
     }

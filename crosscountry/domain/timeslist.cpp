@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dovrin::crosscountry {
@@ -82,7 +83,9 @@ TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRo
     const docs::ExportResult result = endRaceDocument(printer);
     if (exported)
         *exported = result;
-    return {range.to + 1, double(places.size())};
+    // The next list starts after the last place this one held, so no place is left off every list.
+    const double last = std::min(range.to, double(places.size()));
+    return {last >= range.from ? std::floor(last) + 1 : range.from, double(places.size())};
 }
 
 } // namespace dovrin::crosscountry

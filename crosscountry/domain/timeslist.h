@@ -38,7 +38,7 @@ struct TimesRange {
 
 /// Lays out the times list of places `from` to `to` (1-based rows of `places`) under the logo (null: none),
 /// written to "Tyd.doc" ("Time.doc") in `folder`. Nothing happens when `to` lies before `from`. Returns the next range:
-/// the places taken after this list.
+/// from the place after the last one listed to the last place in.
 TimesRange printTimesList(docs::PrintControl &printer, const QVector<LinkPlaceRow> &places, TimesRange range,
                           const RaceTitle &title, const QString &folder, const QDate &today, Language language,
                           const QImage &logo = {}, docs::ExportResult *exported = nullptr);

@@ -209,7 +209,62 @@ TEST_F(RaceFormTest, CaptureSaveAndDeleteKeepGridAndFileInStep)
     EXPECT_EQ(again->placeGrid()->rowCount(), 0);
     EXPECT_TRUE(state->file->places().isEmpty());
     EXPECT_EQ(again->savedLabel()->text(), u"0");
-    EXPECT_EQ(again->printTo()->text(), u"11");
+    EXPECT_EQ(again->printTo()->text(), u"0");
+}
+
+TEST_F(RaceFormTest, TheTimesListRangeFollowsThePlacesInSoNoPlaceIsLeftOffEveryList)
+{
+    auto form = open();
+    const auto printed = [&] {
+        form->printTimesList();
+        const QString text = form->preview()->document()->pageText(0);
+        form->preview()->close();
+        return text;
+    };
+    startAndCapture(*form, {"10:12:01", "10:12:02", "10:12:03", "10:12:04", "10:12:05"});
+    form->savePlaces();
+    startAndCapture(*form, {"10:12:06", "10:12:07", "10:12:08"});
+    form->savePlaces();
+    form->deleteLastPlace();
+    form->deleteLastPlace();
+    form->savePlaces();
+    EXPECT_EQ(form->printFrom()->text(), u"1");
+    EXPECT_EQ(form->printTo()->text(), u"6");
+    QString text = printed();
+    EXPECT_TRUE(text.contains(u"Tye reeds in: Vanaf  1 tot  6"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"6 | 00:12:06"_qs)) << text.toStdString();
+    EXPECT_EQ(form->printFrom()->text(), u"7");
+    EXPECT_EQ(form->printTo()->text(), u"6");
+    form->printTimesList();
+    EXPECT_TRUE(form->timeStatus()->text().startsWith(u"Geen plek is ingeneem ná die laaste lys nie"_qs));
+
+    // Places 7 to 16 in one group: the next list starts at 7.
+    form->groupInCount()->setText(u"10"_qs);
+    form->groupIn();
+    EXPECT_EQ(form->printFrom()->text(), u"7");
+    EXPECT_EQ(form->printTo()->text(), u"16");
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Vanaf  7 tot  16"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Pos | Tyd\n7 | "_qs)) << text.toStdString();
+    EXPECT_EQ(form->printFrom()->text(), u"17");
+
+    // Places printed, taken back and taken again are listed again.
+    for (int i = 0; i < 3; ++i)
+        form->deleteLastPlace();
+    EXPECT_EQ(form->printFrom()->text(), u"14");
+    EXPECT_EQ(form->printTo()->text(), u"13");
+    at("10:13:00", *form);
+    form->registerPlace();
+    text = printed();
+    EXPECT_TRUE(text.contains(u"Pos | Tyd\n14 | 00:13:00"_qs)) << text.toStdString();
+
+    // A typed range beyond the places starts the next list after the last place listed.
+    form->printFrom()->setText(u"10"_qs);
+    form->printTo()->setText(u"99"_qs);
+    Q_EMIT form->printTo()->textEdited(u"99"_qs);
+    printed();
+    EXPECT_EQ(form->printFrom()->text(), u"15");
+    EXPECT_EQ(form->printTo()->text(), u"14");
 }
 
 TEST_F(RaceFormTest, SaveRewritesStoredPlacesFromTheLowestChangedRowAndKeepsTheirLinks)
@@ -311,7 +366,7 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
         const char *typed;
         int groups;
         double groepe;
-    } cases[] = {{"5", 3, 5}, {"0", 0, 0}};
+    } cases[] = {{"5", 3, 3}, {"0", 0, 0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         form->groupGrid()->setRowCount(3);
@@ -335,12 +390,20 @@ TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondT
         EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"0"_qs});
     }
 
-    emit form->groupCount()->textEdited(u"abc"_qs);
+    form->groupCount()->setText(u"abc"_qs);
+    {
+        test::MessageAnswers refused;
+        emit form->groupCount()->editingFinished();
+        EXPECT_EQ(refused.texts.size(), 1);
+    }
     EXPECT_EQ(form->groupGrid()->rowCount(), 3) << "a count that is no number leaves the typed groups";
-    emit form->groupCount()->textEdited(u"1"_qs);
+    form->groupCount()->setText(u"1"_qs);
+    emit form->groupCount()->editingFinished();
     EXPECT_EQ(form->groupGrid()->rowCount(), 1);
     form->groupCount()->setText(u"21"_qs);
-    emit form->groupCount()->textEdited(u"21"_qs);
+    emit form->groupCount()->editingFinished();
+    for (int r = 0; r < 21; ++r)
+        form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
     test::MessageAnswers ok({QMessageBox::Ok});
     form->saveSetup();
     EXPECT_EQ(state->file->groups().size(), 21);
@@ -366,7 +429,9 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     // Beyond the clocks: one box says what was saved and which groups cannot start.
     form->switchLanguage();
     form->groupCount()->setText(u"21"_qs);
-    emit form->groupCount()->textEdited(u"21"_qs);
+    emit form->groupCount()->editingFinished();
+    for (int r = 0; r < 21; ++r)
+        form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
     test::MessageAnswers ok;
     save->click();
     ASSERT_EQ(ok.texts.size(), 1);
@@ -493,6 +558,8 @@ TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
     teams->item(0, 0)->setData(Qt::UserRole, -1LL);
     teams->setItem(1, 0, new QTableWidgetItem(u"Brandwag"_qs));
     teams->item(1, 0)->setData(Qt::UserRole, -1LL);
+    teams->setItem(0, 1, new QTableWidgetItem(u"GR"_qs));
+    teams->setItem(1, 1, new QTableWidgetItem(u"BW"_qs));
     form->saveTeams(); // the nameless third row is not stored
     ASSERT_EQ(state->file->teams().size(), 2);
     ASSERT_EQ(teams->rowCount(), 2);
@@ -780,4 +847,107 @@ TEST_F(RaceFormTest, SpaceOnTheRaceDateOpensItWithoutBlankingIt)
     EXPECT_EQ(cell(header, 0, 1), u"12/03/2024"_qs);
     form->saveSetup();
     EXPECT_EQ(state->file->header().datum, u"12/03/2024"_qs);
+}
+
+TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        const bool af = l == Language::Afrikaans;
+        const auto said = [&] { return form->timeStatus()->text(); };
+        form->remark();
+        EXPECT_EQ(said(),
+                  af ? u"Daar is nog geen plek om die opmerking by te sit nie."
+                     : u"There is no place yet to put the remark on.");
+        form->deleteLastPlace();
+        EXPECT_EQ(said(), af ? u"Daar is geen plek om te skraap nie." : u"There is no place to delete.");
+        form->setStartTimes();
+        EXPECT_EQ(said(),
+                  af ? u"Geen groep het nog begin nie: daar is geen begintyd om te stel nie."
+                     : u"No group has started yet: there is no start time to set.");
+        form->groupChoice()->setCurrentIndex(-1);
+        form->startGroup();
+        EXPECT_EQ(said(),
+                  af ? u"Kies eers die groep wat begin: geen klok is begin nie."
+                     : u"Choose the group that starts first: no clock was started.");
+        form->groupChoice()->setCurrentIndex(1);
+        at("10:00:00", *form);
+        form->startGroup();
+        const QString second = form->groupChoice()->itemText(1).trimmed();
+        EXPECT_EQ(said(),
+                  (af ? u"Groep %1 het om 10:00:00 begin."_qs : u"Group %1 started at 10:00:00."_qs).arg(second));
+        at("10:00:30", *form);
+        form->startGroup();
+        EXPECT_TRUE(said().startsWith((af ? u"Groep %1 loop reeds; sy begintyd lees nou 10:00:30"_qs
+                                          : u"Group %1 is running already; its start time now reads 10:00:30"_qs)
+                                          .arg(second)))
+            << said().toStdString();
+        form->startAll();
+        EXPECT_EQ(said(), af ? u"2 groepe het om 10:00:30 begin." : u"2 groups started at 10:00:30.");
+        form->startAll();
+        EXPECT_EQ(said(),
+                  af ? u"Al die groepe loop reeds: geen klok is weer begin nie."
+                     : u"Every group is running already: no clock was started again.");
+        form->setStartTimes();
+        EXPECT_EQ(said(),
+                  af ? u"Die begintye van 3 groepe is gestel; die hoofklok tel van 10:00:30."
+                     : u"The start times of 3 groups were set; the master clock counts from 10:00:30.");
+        form->stepText()->setText(u"2"_qs);
+        form->adjustClock(1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 2 sekondes vorentoe gesit (altesaam 2 s)."
+                     : u"The clocks were put forward by 2 seconds (2 s in all).");
+        form->adjustClock(-1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 2 sekondes teruggesit (altesaam 0 s)."
+                     : u"The clocks were put back by 2 seconds (0 s in all).");
+        form->stepText()->clear();
+        form->adjustClock(1);
+        EXPECT_EQ(said(),
+                  af ? u"Tik eers die getal sekondes om die klokke mee te stel: hulle is nie verstel nie."
+                     : u"Type the number of seconds to set the clocks by first: they were not changed.");
+        at("10:12:00", *form);
+        form->registerPlace();
+        EXPECT_EQ(said(), af ? u"Plek 1 is ingeneem om 00:11:30." : u"Place 1 was taken at 00:11:30.");
+        form->groupInCount()->setText(u"3"_qs);
+        form->groupIn();
+        EXPECT_EQ(said(), af ? u"Plekke 2 tot 4 is ingeneem om 00:11:30." : u"Places 2 to 4 were taken at 00:11:30.");
+        form->groupInCount()->setText(u"0"_qs);
+        form->groupIn();
+        EXPECT_EQ(said(),
+                  af ? u"Tik eers hoeveel plekke \"Groep in\" inneem: geen plek is ingeneem nie."
+                     : u"Type how many places \"Group In\" takes first: no place was taken.");
+        EXPECT_EQ(form->placeGrid()->rowCount(), 4);
+        form->remarkText()->setText(u"DNF"_qs);
+        form->remark();
+        EXPECT_EQ(said(), af ? u"Die opmerking is by plek 4 gesit." : u"The remark was put on place 4.");
+        form->savePlaces();
+        form->deleteLastPlace();
+        EXPECT_EQ(said(),
+                  af ? u"Plek 4 is geskraap; \"Stoor tye\" haal dit ook uit die lêer."
+                     : u"Place 4 was deleted; \"Save Data\" takes it out of the file too.");
+        // The next language starts on a race without places or clocks.
+        state->file->database().exec(u"delete from ZAV04"_qs);
+        state->file->database().exec(u"delete from ZAV05"_qs);
+    }
+}
+
+TEST_F(RaceFormTest, DeleteAllAsksInPlainAfrikaans)
+{
+    auto form = open();
+    test::MessageAnswers no({QMessageBox::No});
+    form->deleteAllPlaces();
+    EXPECT_EQ(no.texts, QStringList{u"Is u seker dat al die bestaande tye geskraap moet word?"_qs});
+}
+
+TEST_F(RaceFormTest, TheAthleteGridsTeamColumnsAreHeadedInTheFormsLanguage)
+{
+    auto form = open();
+    const auto heading = [&](int c) { return form->athleteGrid()->horizontalHeaderItem(c)->text(); };
+    EXPECT_EQ(heading(6), u"Span");
+    EXPECT_EQ(heading(7), u"Afkort");
+    form->switchLanguage();
+    EXPECT_EQ(heading(6), u"Team");
+    EXPECT_EQ(heading(7), u"Abr");
 }

@@ -1,5 +1,6 @@
 // The race form driven with the keys an official uses: a header, a team and an athlete typed and
 // saved, with the file read back with plain SQL after each save.
+#include "crosscountry/ui/backupframe.h"
 #include "crosscountry/ui/raceform.h"
 #include "crosscountry/tests/raceformfixture.h"
 #include "common/testing/messageanswers.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -108,26 +110,70 @@ TEST_F(RaceKeysTest, HeaderTypedSavedAndTypedOnAfterTheSaveMessage)
     EXPECT_EQ(cell(header, 1, 1), u"Bloemfontein"_qs);
 }
 
-TEST_F(RaceKeysTest, GroupCountTakesOnlyAWholeNumberOfGroups)
+TEST_F(RaceKeysTest, GroupCountThatIsNoWholeNumberIsRefusedAloudAndTheCountStays)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = shown(l);
+        QLineEdit *count = form->groupCount();
+        count->setFocus(Qt::TabFocusReason);
+        count->selectAll();
+        QTest::keyClicks(count, u"2.5"_qs);
+        EXPECT_EQ(count->text(), u"2.5"_qs) << "no key typed is dropped";
+        EXPECT_EQ(form->groupGrid()->rowCount(), 3);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_Tab);
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts[0].startsWith(l == Language::Afrikaans
+                                                   ? u"\"2.5\" by \"Aantal groepe\" is nie 'n heelgetal"
+                                                   : u"\"2.5\" at \"Number of groups\" is not a whole number"))
+                << ok.texts[0].toStdString();
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(count->text(), u"3"_qs);
+        EXPECT_EQ(focus(), count);
+        EXPECT_EQ(form->groupGrid()->rowCount(), 3);
+        EXPECT_EQ(cell(form->groupGrid(), 2, 0), u"12"_qs) << "the third group is kept";
+
+        // A count that came in some other way is refused at Save, and nothing is written.
+        count->setText(u"drie"_qs);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_GE(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts.join(u' ').contains(l == Language::Afrikaans ? u"Aantal groepe" : u"Number of groups"))
+                << ok.texts.join(u' ').toStdString();
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"3"_qs});
+        EXPECT_EQ(dump(u"ZAV01"_qs, {u"Nom"_qs}).size(), 3);
+    }
+}
+
+TEST_F(RaceKeysTest, RowsLeftEmptyAreNoGroups)
 {
     auto form = shown();
     QLineEdit *count = form->groupCount();
     count->setFocus(Qt::TabFocusReason);
     count->selectAll();
-    QTest::keyClicks(count, u"-drie2,."_qs);
-    EXPECT_EQ(count->text(), u"2"_qs) << "letters, signs and fractions are not taken";
-    EXPECT_EQ(form->groupGrid()->rowCount(), 2);
-
-    // A count that came in some other way is refused at Save, and nothing is written.
-    count->setText(u"drie"_qs);
+    QTest::keyClicks(count, u"25"_qs);
+    press(Qt::Key_Return);
+    ASSERT_EQ(form->groupGrid()->rowCount(), 25);
+    EXPECT_EQ(cell(form->groupGrid(), 2, 0), u"12"_qs) << "typing 25 over 3 passes 2 and keeps the third group";
+    form->groupGrid()->setItem(9, 5, new QTableWidgetItem(u"5 km"_qs));
+    form->groupGrid()->setItem(11, 1, new QTableWidgetItem(u" "_qs));
     {
         test::MessageAnswers ok;
         press(Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(ok.texts.size(), 1);
-        EXPECT_TRUE(ok.texts[0].contains(u"Aantal groepe")) << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(u"4 ouderdomsgroepe")) << ok.texts[0].toStdString();
     }
-    EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"3"_qs});
-    EXPECT_EQ(dump(u"ZAV01"_qs, {u"Nom"_qs}).size(), 3);
+    backFromBox(form.get());
+    EXPECT_EQ(dump(u"ZAV00"_qs, {u"Groepe"_qs}), QStringList{u"4"_qs});
+    EXPECT_EQ(dump(u"ZAV01"_qs, {u"Min"_qs, u"Ges"_qs, u"Nom"_qs, u"Afstand"_qs}),
+              (QStringList{u"10|M|1|"_qs, u"10|V|2|"_qs, u"12|V|3|"_qs, u"0||4|5 km"_qs}));
+    EXPECT_EQ(count->text(), u"4"_qs);
+    EXPECT_EQ(form->groupGrid()->rowCount(), 4);
 }
 
 TEST_F(RaceKeysTest, TeamAndAthleteTypedInTheirOwnGrids)
@@ -186,5 +232,98 @@ TEST_F(RaceKeysTest, AltSIsNoSortOnTheAthletesTab)
                     << b->text().toStdString();
             }
         }
+    }
+}
+
+TEST_F(RaceKeysTest, SpaceOpensATeamCellOnItsTextAndATeamWithoutNameOrAbbreviationIsRefused)
+{
+    RaceFile::open(folder.path())
+        ->database()
+        .exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values ('Bellville', 'BEL', 3), ('Grey', 'GRY', 4)"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = shown(l);
+        press(Qt::Key_2, Qt::ControlModifier);
+        QTableWidget *teams = form->teamGrid();
+        teams->setFocus(Qt::TabFocusReason);
+        teams->setCurrentCell(0, 0);
+        // Space, then Enter: the name and the abbreviation stay as they were.
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        press(Qt::Key_Right);
+        press(Qt::Key_Space);
+        press(Qt::Key_Return);
+        EXPECT_EQ(cell(teams, 0, 0), u"Bellville"_qs);
+        EXPECT_EQ(cell(teams, 0, 1), u"BEL"_qs);
+        // What is typed after Space stands behind the text.
+        press(Qt::Key_Space);
+        QTest::keyClicks(focus(), u" X"_qs);
+        press(Qt::Key_Return);
+        EXPECT_EQ(cell(teams, 0, 1), u"BEL X"_qs);
+
+        // Grey's name blanked (a blank is no name): the save is refused, naming the row.
+        teams->setCurrentCell(1, 0);
+        typeCell(u" "_qs);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts[0].contains(l == Language::Afrikaans ? u"ry 2 (GRY) het geen naam nie"
+                                                                      : u"row 2 (GRY) has no name"))
+                << ok.texts[0].toStdString();
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(teams->currentRow(), 1);
+        EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}),
+                  (QStringList{u"Bellville|BEL|3"_qs, u"Grey|GRY|4"_qs}));
+
+        // A new team with a name and no abbreviation is refused too; one left empty is let go.
+        typeCell(u"Grey"_qs);
+        press(Qt::Key_N, Qt::AltModifier);
+        typeCell(u"Oranje"_qs);
+        press(Qt::Key_N, Qt::AltModifier);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_TRUE(ok.texts[0].contains(l == Language::Afrikaans ? u"ry 3 (Oranje) het geen afkorting nie"
+                                                                      : u"row 3 (Oranje) has no abbreviation"))
+                << ok.texts[0].toStdString();
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}).size(), 2);
+        teams->setCurrentCell(2, 1);
+        typeCell(u"ORA"_qs);
+        {
+            test::MessageAnswers ok;
+            press(Qt::Key_S, Qt::ControlModifier);
+            ASSERT_EQ(ok.texts.size(), 1);
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}),
+                  (QStringList{u"Bellville|BEL X|3"_qs, u"Grey|GRY|4"_qs, u"Oranje|ORA|5"_qs}));
+        auto race = RaceFile::open(folder.path());
+        race->database().exec(u"delete from ZAV02 where Nommer = 5"_qs);
+        race->database().exec(u"update ZAV02 set Afkort = 'BEL' where Nommer = 3"_qs);
+    }
+}
+
+TEST_F(RaceKeysTest, BackupOpensOnTheSuggestedNameAndAFileNamesTheCopyOnlyWhenPicked)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = shown(l);
+        press(l == Language::Afrikaans ? Qt::Key_R : Qt::Key_B, Qt::AltModifier); // "Maak 'n &rugsteun"
+        BackupFrame *frame = form->backupFrame();
+        ASSERT_TRUE(frame->isVisible());
+        QListWidget *files = frame->fileList();
+        ASSERT_GT(files->count(), 0) << "the program folder holds the race file";
+        EXPECT_EQ(focus(), frame->nameBox());
+        EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);
+        // Going through the list is no choice; Space on a file is.
+        files->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);
+        press(Qt::Key_Space);
+        EXPECT_EQ(frame->nameBox()->text(), files->currentItem()->text());
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(frame->isVisible());
     }
 }

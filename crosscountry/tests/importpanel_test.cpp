@@ -9,6 +9,7 @@
 #include "common/testing/widgetapp.h"
 #include "common/ui/grid.h"
 
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -86,7 +87,13 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
     EXPECT_EQ(panel->importButton()->text(), u"Invoe&r");
     form->switchLanguage();
 
-    panel->importButton()->click();
+    {
+        test::MessageAnswers ok;
+        panel->importButton()->click();
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"5 athletes of Grey (GRY) were imported into "_qs
+                              + QDir::toNativeSeparators(folder.file(u"Kvd14.mdb"_qs)) + u'.'});
+    }
     EXPECT_FALSE(panel->isVisibleTo(form.get()));
     EXPECT_TRUE(form->athleteGrid()->isVisibleTo(form.get()));
     EXPECT_FALSE(panel->importButton()->isEnabled());
@@ -180,7 +187,11 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
     ASSERT_EQ(panel->fileList()->count(), 1);
     panel->fileList()->setCurrentRow(0); // keys and screen readers move the current row as a click does
     EXPECT_EQ(panel->previewGrid()->rowCount(), 5);
-    ASSERT_TRUE(panel->importTeam());
+    {
+        test::MessageAnswers ok;
+        ASSERT_TRUE(panel->importTeam());
+        EXPECT_TRUE(ok.texts.value(0).startsWith(u"5 atlete van Grey (GRY) is ingevoer in"_qs));
+    }
 
     form->showTeamImport();
     test::writeTeamWorkbook(dir.filePath(u"Grey2.xlsx"_qs), u"Grey Kollege"_qs, u"GRY"_qs,
@@ -192,11 +203,14 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
         EXPECT_FALSE(panel->importTeam());
         ASSERT_EQ(no.texts.size(), 1);
         EXPECT_TRUE(no.texts[0].contains(u"\"Grey\" het reeds 5 atlete"_qs)) << no.texts[0].toStdString();
-        EXPECT_TRUE(no.texts[0].contains(u"die 1 atlete van die werkboek"_qs));
+        EXPECT_TRUE(no.texts[0].contains(u"die 1 atleet van die werkboek"_qs)) << no.texts[0].toStdString();
     }
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs}).size(), 5);
     test::MessageAnswers yes({QMessageBox::Yes});
     ASSERT_TRUE(panel->importTeam());
+    ASSERT_EQ(yes.texts.size(), 2);
+    EXPECT_TRUE(yes.texts[1].startsWith(u"1 atleet van Grey Kollege (GRY) is ingevoer in"_qs))
+        << yes.texts[1].toStdString();
     EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}), QStringList{u"Grey|GRY|1"_qs});
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs, u"Van"_qs}), QStringList{u"109|Seun"_qs});
     EXPECT_EQ(gridTexts(form->athleteGrid(), 3), QStringList{u"109|Nuwe|Seun"_qs});

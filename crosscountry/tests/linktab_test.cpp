@@ -183,8 +183,12 @@ TEST_F(LinkTabTest, OperationsWithoutASelectedRowDoNothing)
     auto [form, tab, p, a] = openTab();
     p->setCurrentCell(-1, -1);
     a->setCurrentDataRow(1);
-    for (int b : {LinkTab::AddIn, LinkTab::Delete, LinkTab::Link})
-        tab.linkPlaceToAthlete(b);
+    tab.linkPlaceToAthlete(LinkTab::AddIn);
+    EXPECT_EQ(tab.statusLine()->text(),
+              u"Kies eers die plek waarna 'n plek ingevoeg moet word: niks is ingevoeg nie."_qs);
+    tab.linkPlaceToAthlete(LinkTab::Delete);
+    EXPECT_EQ(tab.statusLine()->text(), u"Kies eers die plek wat geskraap moet word: niks is geskraap nie."_qs);
+    tab.linkPlaceToAthlete(LinkTab::Link);
     EXPECT_EQ(p->rows(), 6);
     EXPECT_EQ(p->textMatrix(0, 0), u"Plek");
     EXPECT_EQ(a->textMatrix(1, 6), u"");
@@ -202,8 +206,12 @@ TEST_F(LinkTabTest, AddInDeleteNewAndSaveRenumberAndRefillTheOtherTabs)
     EXPECT_EQ(p->textMatrix(3, 1), u"00:28:00");
     EXPECT_EQ(p->textMatrix(3, 2), u"");
     EXPECT_EQ(p->textMatrix(3, 3), u""); // the athlete stays on one place
+    EXPECT_EQ(tab.statusLine()->text(),
+              u"A place with the time 00:28:00 was added after place 2; link its athlete and save."_qs);
     p->setCurrentDataRow(1);
+    const QString first = p->textMatrix(1, 1);
     tab.linkPlaceToAthlete(LinkTab::Delete);
+    EXPECT_EQ(tab.statusLine()->text(), u"Place 1 (%1) was deleted; \"Save\" takes it out of the file."_qs.arg(first));
 
     tab.linkPlaceToAthlete(LinkTab::New);
     EXPECT_EQ(a->currentDataRow(), 5);

@@ -81,9 +81,15 @@ TEST_F(MaintenanceFormTest, DuplicatesGoWithoutAQuestionAndTheAthleteGridFollows
 {
     auto form = open();
     test::MessageAnswers answers({QMessageBox::Yes});
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd14.mdb"_qs));
     form->clearRaceData(RaceForm::Maintenance::Duplicates);
-    EXPECT_TRUE(answers.texts.isEmpty());
+    EXPECT_EQ(answers.texts, QStringList{u"1 dubbele atleet is uit "_qs + file + u" geskraap."_qs}) << "no question";
     EXPECT_EQ(form->athleteGrid()->rowCount(), 1);
+    form->clearRaceData(RaceForm::Maintenance::Duplicates);
+    EXPECT_EQ(answers.texts.value(1),
+              u"Geen atleet is twee keer met dieselfde nommer vir een span ingeskryf nie: niks "_qs
+              u"is uit "_qs
+                  + file + u" geskraap nie."_qs);
     form->clearRaceData(RaceForm::Maintenance::Teams);
     EXPECT_EQ(form->teamGrid()->rowCount(), 0);
     EXPECT_EQ(form->athleteGrid()->rowCount(), 0);

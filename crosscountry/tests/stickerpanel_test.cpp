@@ -51,8 +51,10 @@ TEST_F(StickerPanelTest, NoTeamNoPanel)
         // The Stickers button takes a letter of its own on the Athletes tab.
         const QString problems = test::mnemonicProblems(form.get()).join(u"; "_qs);
         EXPECT_TRUE(problems.isEmpty()) << problems.toStdString();
+        test::MessageAnswers ok({QMessageBox::Ok});
         form->showStickers();
         EXPECT_FALSE(form->stickerPanel()->isVisibleTo(form.get()));
+        EXPECT_EQ(ok.texts.size(), 1) << "the button says why nothing opens";
     }
 }
 
@@ -79,6 +81,16 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
         EXPECT_EQ(athletes->textMatrix(1, c), jan[c]) << c;
     EXPECT_EQ(athletes->textMatrix(2, 1), u"D - 11"_qs);
 
+    {
+        // None marked: said so, and no empty sheet.
+        test::MessageAnswers ok({QMessageBox::Ok});
+        find<QPushButton>(*form, u"cmdPDruk"_qs)->click();
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"Merk eers die atlete wat plakkers kry (Spasie, of \"Merk Atlete\"): geen "_qs
+                              u"plakker is gemaak nie."_qs});
+        EXPECT_FALSE(form->preview());
+        EXPECT_FALSE(QFile::exists(folder.path() + u"Plak.doc"_qs));
+    }
     auto *mark = find<QPushButton>(*form, u"cmdPMerk"_qs);
     mark->click();
     EXPECT_EQ(mark->text(), u"Verwyder &Merke"_qs);

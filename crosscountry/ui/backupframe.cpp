@@ -1,6 +1,7 @@
 #include "crosscountry/ui/backupframe.h"
 
 #include "common/core/paths.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/panelkeys.h"
 #include "common/ui/workbooklists.h"
 
@@ -24,6 +25,13 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     m_folders = new QListWidget(this);
     m_files = new QListWidget(this);
     m_name = new QLineEdit(this);
+    m_drives->setObjectName(u"drvRug"_qs);
+    m_folders->setObjectName(u"dirRug"_qs);
+    m_files->setObjectName(u"filRug"_qs);
+    m_texts.text(ui::unseenCaption(m_drives, u"lblDrive"_qs), {u"Skyf", u"Drive"});
+    m_texts.accessibleName(m_drives, {u"Skyf", u"Drive"});
+    m_texts.accessibleName(m_folders, {u"Gidse", u"Folders"});
+    m_texts.accessibleName(m_files, {u"Lêers", u"Files"});
     auto *nameLabel = m_texts.text(new QLabel(this), {u"&Lêer", u"File &name"});
     nameLabel->setBuddy(m_name);
     auto *go = m_texts.text(new QPushButton(this), {u"&Gaan voort", u"&Continue"});
@@ -41,9 +49,12 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
     ui::followFolderChoices(
         this, m_drives, m_folders, [this] { return m_folder; }, [this] { return m_programFolder; },
         [this](const QString &folder) { showFolder(folder); });
-    connect(m_files, &QListWidget::currentTextChanged, this, [this](const QString &name) {
-        if (!name.isEmpty())
-            m_name->setText(name);
+    // A file picked (clicked, or chosen with the arrows or Space) names the copy; the row the list
+    // makes current when it takes the focus is no choice.
+    connect(m_files, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> picked = m_files->selectedItems();
+        if (!picked.isEmpty())
+            m_name->setText(picked.first()->text());
     });
     connect(go, &QPushButton::clicked, this, [this] {
         hide();
@@ -53,7 +64,8 @@ BackupFrame::BackupFrame(Language language, const QString &programFolder, QWidge
         hide();
         emit cancelled();
     });
-    ui::holdKeys(this, {.cancel = cancel, .first = m_files});
+    // The suggested name is there to be kept or typed over.
+    ui::holdKeys(this, {.cancel = cancel, .first = m_name});
     // The lists start at the program folder and keep the last choice for the run.
     showFolder(m_programFolder);
     hide();

@@ -6,6 +6,7 @@
 #include "common/core/numbers.h"
 #include "common/db/error.h"
 #include "common/ui/bilingualform.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
@@ -90,6 +91,7 @@ void LinkTab::setLanguage(Language language)
 {
     m_lang = language;
     m_texts.apply(language);
+    m_status->clear(); // it spoke the other language
     fitPlaceColumns();
     m_athleteGrid->setColumnCombo(AGes, genderLetters(language));
     {
@@ -211,10 +213,16 @@ void LinkTab::build()
     athletes->addLayout(team);
     athletes->addStretch();
 
-    auto *row = new QHBoxLayout(this);
+    auto *whole = new QVBoxLayout(this);
+    auto *row = new QHBoxLayout;
     row->addLayout(places);
     row->addLayout(middle);
     row->addLayout(athletes, 1);
+    whole->addLayout(row, 1);
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblKoppelStatus"_qs);
+    ui::makeStatusLine(m_status);
+    whole->addWidget(m_status);
 
     connect(m_placeGrid, &ui::Grid::currentRowChanged, this,
             [this](int r) { moveMark(m_placeGrid, m_markedPlace, r); });
@@ -441,8 +449,13 @@ void LinkTab::link()
 void LinkTab::addIn()
 {
     const int p = m_placeGrid->currentDataRow();
-    if (p < 1)
+    if (p < 1) {
+        ui::showStatus(m_status,
+                       t(u"Kies eers die plek waarna 'n plek ingevoeg moet word: niks is ingevoeg nie.",
+                         u"Choose the place after which a place is to be added first: nothing was added."),
+                       ui::Announce::Again);
         return;
+    }
     QVector<LinkPlaceRow> pair{placeRows().at(p - 1)};
     addPlaceAfter(pair, 0);
     const LinkPlaceRow &added = pair.at(1);
@@ -454,15 +467,31 @@ void LinkTab::addIn()
     m_work->setDirty();
     m_placeGrid->setCurrentDataRow(p + 1, m_placeGrid->currentColumn() < 0 ? 0 : m_placeGrid->currentColumn());
     m_placeGrid->setFocus(Qt::OtherFocusReason);
+    ui::showStatus(m_status,
+                   t(u"'n Plek met die tyd %2 is ná plek %1 ingevoeg; koppel sy atleet en stoor.",
+                     u"A place with the time %2 was added after place %1; link its athlete and save.")
+                       .arg(added.plek, added.tyd),
+                   ui::Announce::Again);
 }
 
 void LinkTab::deletePlace()
 {
     const int p = m_placeGrid->currentDataRow();
-    if (p < 1)
+    if (p < 1) {
+        ui::showStatus(m_status,
+                       t(u"Kies eers die plek wat geskraap moet word: niks is geskraap nie.",
+                         u"Choose the place to delete first: nothing was deleted."),
+                       ui::Announce::Again);
         return;
+    }
+    const QString place = m_placeGrid->textMatrix(p, PPlek), time = m_placeGrid->textMatrix(p, PTyd);
     m_placeGrid->removeRowAt(p);
     m_work->setDirty();
+    ui::showStatus(m_status,
+                   t(u"Plek %1 (%2) is geskraap; \"Stoor\" haal dit uit die lêer.",
+                     u"Place %1 (%2) was deleted; \"Save\" takes it out of the file.")
+                       .arg(place, time),
+                   ui::Announce::Again);
 }
 
 void LinkTab::newAthlete()

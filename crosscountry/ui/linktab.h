@@ -11,6 +11,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 
@@ -66,6 +67,8 @@ public:
     QGroupBox *filterFrame() const { return m_filterFrame; }
     QComboBox *teamChoice() const { return m_teamBox; }
     QComboBox *teamNumbers() const { return m_teamNumbersBox; }
+    /// What the last place action did, or why it did nothing.
+    QLabel *statusLine() const { return m_status; }
     int markedPlaceRow() const { return m_markedPlace; }
     int markedAthleteRow() const { return m_markedAthlete; }
     bool groupFilterOn() const { return m_filterOn; }
@@ -110,6 +113,7 @@ private:
     QGroupBox *m_filterFrame = nullptr;
     QComboBox *m_filterBox = nullptr, *m_teamBox = nullptr, *m_teamNumbersBox = nullptr;
     ui::UnsavedWork *m_work = nullptr;
+    QLabel *m_status = nullptr;
     /// The listed athletes as the file held them when read or last saved, by record id.
     QHash<long long, LinkAthleteRow> m_stored;
     int m_markedPlace = 0, m_markedAthlete = 0;

@@ -72,8 +72,8 @@ QWidget *RaceForm::buildAthletesTab()
                       {u"Ouderdom", u"Age"},
                       {u"Geslag", u"Gender"},
                       {u"Span", u"Span"},
-                      {u"Team", u"Team"},
-                      {u"Abr", u"Abr"}});
+                      {u"Span", u"Team"},
+                      {u"Afkort", u"Abr"}});
     m_texts.accessibleName(m_athleteGrid, {u"Atlete", u"Athletes"});
     ui::setSampleRow(m_athleteGrid,
                      {u"99999"_qs, u"Johannes"_qs, u"van der Merwe"_qs, u"13"_qs, u"M"_qs, {}, u"Noord"_qs, u"HSN"_qs});
@@ -178,7 +178,13 @@ QWidget *RaceForm::buildAthletesTab()
     m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
-    connect(m_stickers, &StickerPanel::closed, this, [this] { m_athletesPages->setCurrentIndex(0); });
+    // Closed by Einde or Escape: the work goes on at the button that opened it.
+    connect(m_stickers, &StickerPanel::closed, this, [this, stickers] {
+        const bool inside = m_stickers->isAncestorOf(QApplication::focusWidget());
+        m_athletesPages->setCurrentIndex(0);
+        if (inside)
+            stickers->setFocus(Qt::OtherFocusReason);
+    });
     return m_athletesPages;
 }
 
@@ -265,6 +271,15 @@ bool RaceForm::saveTeams(bool tell)
         team.naam = cell(m_teamGrid, r, TeamNaam);
         team.afkort = cell(m_teamGrid, r, TeamAfkort);
         team.nommer = leadingInt(cell(m_teamGrid, r, TeamNommer));
+        const bool noName = team.naam.trimmed().isEmpty(), noAbbreviation = team.afkort.trimmed().isEmpty();
+        // A new row left empty is not stored; a team needs both its name and the abbreviation an
+        // import finds it by.
+        if (team.id < 0 && noName && noAbbreviation)
+            continue;
+        if (noName || noAbbreviation) {
+            refuseTeamRow(r, noName);
+            return false;
+        }
         rows.push_back(team);
     }
     if (!guard([&] { m_state->file->saveTeams(rows); }))
@@ -287,6 +302,22 @@ bool RaceForm::saveTeams(bool tell)
                    u"Nothing changed: the teams in %2 are as they were."});
     }
     return true;
+}
+
+void RaceForm::refuseTeamRow(int row, bool noName)
+{
+    const QString other = cell(m_teamGrid, row, noName ? TeamAfkort : TeamNaam).trimmed();
+    const QString which = other.isEmpty() ? QString::number(row + 1) : u"%1 (%2)"_qs.arg(row + 1).arg(other);
+    ui::warn(this, language(),
+             (noName ? t(u"Die span in ry %1 het geen naam nie: tik sy naam. Niks is gestoor nie.",
+                         u"The team in row %1 has no name: type its name. Nothing was saved.")
+                     : t(u"Die span in ry %1 het geen afkorting nie: tik sy afkorting. Niks is gestoor nie.",
+                         u"The team in row %1 has no abbreviation: type its abbreviation. Nothing was saved."))
+                 .arg(which),
+             windowTitle());
+    // The athletes listed are those of the current team, stored already.
+    m_teamGrid->setCurrentCell(row, noName ? TeamNaam : TeamAfkort);
+    m_teamGrid->setFocus(Qt::OtherFocusReason);
 }
 
 void RaceForm::tellSaved(int count, BiText one, BiText many, BiText none)

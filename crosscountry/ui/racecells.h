@@ -3,8 +3,11 @@
 // The race program's plain grids: their cells read and written as text.
 #include "crosscountry/domain/timeslist.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,6 +46,32 @@ inline void setStoredId(QTableWidget *g, int row, long long id)
     g->item(row, 0)->setData(Qt::UserRole, id);
 }
 
+/// Space on an editable cell opens its editor on the text as it stands, the cursor at its end: a
+/// name is never blanked by the key that, in a list, moves through it.
+class SpaceKeepsCellText : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *grid = qobject_cast<QTableWidget *>(watched);
+        if (!grid || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Space || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const QModelIndex current = grid->currentIndex();
+        if (!current.isValid() || grid->editTriggers() == QAbstractItemView::NoEditTriggers
+            || !(current.flags() & Qt::ItemIsEditable))
+            return false; // part of a name typed to find a row
+        grid->edit(current);
+        if (auto *line = qobject_cast<QLineEdit *>(grid->indexWidget(current))) {
+            line->deselect();
+            line->end(false);
+        }
+        return true;
+    }
+};
+
 inline QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &hidden = {})
 {
     auto *g = new QTableWidget(0, int(headers.size()), parent);
@@ -50,6 +79,7 @@ inline QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const
     g->verticalHeader()->setVisible(false);
     // Tab moves on to the next control; arrows move between the cells.
     g->setTabKeyNavigation(false);
+    g->installEventFilter(new SpaceKeepsCellText(g));
     for (int c : hidden)
         g->setColumnHidden(c, true);
     return g;

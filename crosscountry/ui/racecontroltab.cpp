@@ -110,7 +110,6 @@ QWidget *RaceForm::buildControlTab()
     offerGenders(m_groupGrid, GroupGes, [this] { return language(); });
     auto *lbl = m_texts.text(new QLabel(frame), {u"&Aantal groepe", u"N&umber of groups"});
     m_groupCountBox = new QLineEdit(frame);
-    ui::acceptNumbers(m_groupCountBox, 0, kMostGroups);
     lbl->setBuddy(m_groupCountBox);
     auto *save = button(frame, u"&Stoor", u"&Save", [this] { saveSetup(true); });
     ui::BilingualForm::addSaveShortcut(frame, save);
@@ -118,12 +117,26 @@ QWidget *RaceForm::buildControlTab()
     // The header and the groups typed are not dropped without the question.
     m_setupWork = gridWork(
         {m_headerGrid, m_groupGrid}, [this] { return saveSetup(); }, u"Beheer", u"Control");
-    // The grid follows the number typed: rows are added or cut back to it.
-    connect(m_groupCountBox, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_setupWork->setDirty();
-        // A count on its way (empty) leaves the rows typed as they are.
-        if (const auto n = ui::readNumber(text, 0, kMostGroups))
+    connect(m_groupCountBox, &QLineEdit::textEdited, this, [this] { m_setupWork->setDirty(); });
+    // Once the count is typed (the box left, or Enter) the table follows it: rows are added or cut
+    // back to it. Every key typed stays in the box: a count that is no whole number is refused
+    // aloud, and the count goes back to the rows of the table.
+    connect(m_groupCountBox, &QLineEdit::editingFinished, this, [this] {
+        const QString typed = m_groupCountBox->text();
+        if (const auto n = ui::readNumber(typed, 0, kMostGroups)) {
             m_groupGrid->setRowCount(int(*n));
+            return;
+        }
+        m_groupCountBox->setText(QString::number(m_groupGrid->rowCount()));
+        ui::warn(this, language(),
+                 t(u"\"%1\" by \"Aantal groepe\" is nie 'n heelgetal van 0 tot %2 nie: die getal bly %3.",
+                   u"\"%1\" at \"Number of groups\" is not a whole number from 0 to %2: the number stays %3.")
+                     .arg(typed.trimmed())
+                     .arg(kMostGroups)
+                     .arg(m_groupGrid->rowCount()),
+                 windowTitle());
+        m_groupCountBox->setFocus(Qt::OtherFocusReason);
+        m_groupCountBox->selectAll();
     });
     fl->addWidget(m_groupGrid, 0, 0, 1, 3);
     fl->addWidget(lbl, 1, 0);
@@ -180,19 +193,27 @@ bool RaceForm::saveSetup(bool tell)
         m_groupCountBox->selectAll();
         return false;
     }
-    const double reading = *count;
-    // Only the rows the table holds are stored: a count above them adds no invented groups.
-    const int groepe = int(std::clamp(reading, 0.0, double(m_groupGrid->rowCount())));
+    // Only the rows the table holds are stored: a count above them adds no invented groups, and a
+    // row left empty is no group.
+    const int rows = int(std::clamp(*count, 0.0, double(m_groupGrid->rowCount())));
     QVector<AgeGroup> groups;
-    for (int r = 0; r < groepe; ++r)
-        groups.push_back({leadingNumber(cell(m_groupGrid, r, GroupMin)), leadingNumber(cell(m_groupGrid, r, GroupMaks)),
-                          storedGender(cell(m_groupGrid, r, GroupGes)), leadingNumber(cell(m_groupGrid, r, GroupPunte)),
-                          r + 1, cell(m_groupGrid, r, GroupAfstand)});
+    for (int r = 0; r < rows; ++r) {
+        const bool empty =
+            std::ranges::all_of(std::initializer_list<int>{GroupMin, GroupMaks, GroupGes, GroupPunte, GroupAfstand},
+                                [&](int c) { return cell(m_groupGrid, r, c).trimmed().isEmpty(); });
+        if (!empty)
+            groups.push_back(
+                {leadingNumber(cell(m_groupGrid, r, GroupMin)), leadingNumber(cell(m_groupGrid, r, GroupMaks)),
+                 storedGender(cell(m_groupGrid, r, GroupGes)), leadingNumber(cell(m_groupGrid, r, GroupPunte)),
+                 int(groups.size()) + 1, cell(m_groupGrid, r, GroupAfstand)});
+    }
+    const int groepe = int(groups.size());
     const RaceHeader before = m_state->file->header();
     const bool unchanged = before.datum == cell(m_headerGrid, HeaderDatum, HeaderValue)
         && before.baan == cell(m_headerGrid, HeaderBaan, HeaderValue)
-        && before.plek == cell(m_headerGrid, HeaderPlek, HeaderValue) && before.groepe == reading
-        && sameGroups(m_state->file->groups(), groups);
+        && before.plek == cell(m_headerGrid, HeaderPlek, HeaderValue) && before.groepe == groepe
+        && sameGroups(m_state->file->groups(), groups) && m_groupGrid->rowCount() == groepe
+        && m_groupCountBox->text().trimmed() == QString::number(groepe);
     if (unchanged) {
         m_setupWork->clear();
         if (tell)
@@ -206,12 +227,13 @@ bool RaceForm::saveSetup(bool tell)
     if (!guard([&] {
             m_state->file->saveSetup(cell(m_headerGrid, HeaderDatum, HeaderValue),
                                      cell(m_headerGrid, HeaderBaan, HeaderValue),
-                                     cell(m_headerGrid, HeaderPlek, HeaderValue), reading, groups);
+                                     cell(m_headerGrid, HeaderPlek, HeaderValue), groepe, groups);
         }))
         return false;
     // The groups' clocks run on: their start times stay on the rows.
     const GroupStarts starts = groupStarts();
     fillGroups(m_state->file->groups());
+    m_groupCountBox->setText(QString::number(groepe));
     m_setupWork->clear();
     for (int r = 0; r < m_clockGrid->rowCount(); ++r)
         setCell(m_clockGrid, r, ClockBegin, starts.of(r + 1));

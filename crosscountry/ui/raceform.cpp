@@ -138,6 +138,7 @@ void RaceForm::retranslate()
     // Texts and language-bound letters only: the grids keep their rows, typed or not.
     const Language l = language();
     m_texts.apply(l);
+    m_timeStatus->clear(); // it spoke the other language
     ui::showTabKeys(m_tabs);
     {
         const QScopedValueRollback filling(m_filling, true);
@@ -181,9 +182,8 @@ void RaceForm::load()
         appendRow(m_placeGrid, {num(p.plek), p.tyd, p.opm, num(p.secs)});
     s.savedUpTo = int(places.size());
     m_placesChangedFrom = kNoChange;
-    m_printTo = s.savedUpTo;
     m_printFromBox->setText(u"1"_qs);
-    m_printToBox->setText(num(m_printTo));
+    m_rangeFollows = -1;
     showCounters();
 
     // A stored start sets its slot running again; a row naming no slot is skipped.

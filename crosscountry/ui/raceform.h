@@ -128,6 +128,8 @@ public:
     QLabel *inLabel() const { return m_inLabel; }
     QLineEdit *printFrom() const { return m_printFromBox; }
     QLineEdit *printTo() const { return m_printToBox; }
+    /// What the last action of the Time Capture tab did, or why it did nothing.
+    QLabel *timeStatus() const { return m_timeStatus; }
     QWidget *maintenanceFrame() const { return m_maintenanceFrame; }
     BackupFrame *backupFrame() const { return m_backupFrame; }
     /// "Plakkers"/"Stickers": lists the teams and shows the sticker panel (not without teams).
@@ -154,6 +156,8 @@ private:
     void listTeams();
     void takePlace(const QString &time);
     void showCounters();
+    /// Says on the Time Capture tab's status line what an action did.
+    void tellTime(const QString &text);
     void storeStart(int slot, double secs, const QString &begin);
     bool guard(const std::function<void()> &write);
 
@@ -172,6 +176,8 @@ private:
     ui::UnsavedWork *gridWork(std::initializer_list<QTableWidget *> grids, std::function<bool()> save,
                               const char16_t *af, const char16_t *en);
     void relabelGroups();
+    /// Says that team row `row` lacks its name (or abbreviation) and puts the cursor on that cell.
+    void refuseTeamRow(int row, bool noName);
     /// Says in a message what a save wrote: `count` rows, with the file's name for %2.
     void tellSaved(int count, BiText one, BiText many, BiText none);
     void showLanguageParts();
@@ -189,9 +195,10 @@ private:
               *m_groupInCountBox = nullptr, *m_remarkBox = nullptr;
     QLineEdit *m_printFromBox = nullptr, *m_printToBox = nullptr;
     QComboBox *m_groupBox = nullptr;
-    QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr;
+    QLabel *m_timeLabel = nullptr, *m_savedLabel = nullptr, *m_inLabel = nullptr, *m_timeStatus = nullptr;
     QTimer *m_timer = nullptr;
     double m_printTo = 0;
+    int m_rangeFollows = -1; ///< the places in when the times list range last followed them
     // Lowest place row changed since the last Save (a remark, a place taken back); kNoChange when none.
     static constexpr int kNoChange = std::numeric_limits<int>::max();
     int m_placesChangedFrom = kNoChange;

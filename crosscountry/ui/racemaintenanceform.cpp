@@ -71,7 +71,20 @@ void RaceForm::clearRaceData(Maintenance what)
         m_maintenanceFrame->hide();
         return;
     }
-    // What each clearing asks first (the duplicates go without a question) and what it writes.
+    if (what == Maintenance::Duplicates) {
+        // Without a question, but never without a word.
+        int removed = 0;
+        if (!guard([&] { removed = deleteDuplicates(*m_state->file); }))
+            return;
+        emptyClearedGrids(what);
+        tellSaved(removed, {u"1 dubbele atleet is uit %2 geskraap.", u"1 duplicate athlete was deleted from %2."},
+                  {u"%1 dubbele atlete is uit %2 geskraap.", u"%1 duplicate athletes were deleted from %2."},
+                  {u"Geen atleet is twee keer met dieselfde nommer vir een span ingeskryf nie: niks is uit %2 "
+                   u"geskraap nie.",
+                   u"No athlete is entered twice with the same number for one team: nothing was deleted from %2."});
+        return;
+    }
+    // What each clearing asks first and what it writes.
     static const struct Clearing {
         Maintenance what;
         const char16_t *af, *en;
@@ -83,12 +96,11 @@ void RaceForm::clearRaceData(Maintenance what)
          u"Must all athletes be deleted? (Team names will remain.)", removeAthletes},
         {Maintenance::Teams, u"Moet alle spanne en atlete verwyder word?", u"Must all teams and athletes be removed?",
          removeTeams},
-        {Maintenance::Duplicates, nullptr, nullptr, [](RaceFile &race) { deleteDuplicates(race); }},
     };
     const auto *clearing = std::ranges::find(clearings, what, &Clearing::what);
     if (clearing == std::end(clearings))
         return;
-    if (clearing->af && !ui::askYesNo(this, language(), t(clearing->af, clearing->en), windowTitle(), false))
+    if (!ui::askYesNo(this, language(), t(clearing->af, clearing->en), windowTitle(), false))
         return;
     if (!guard([&] { clearing->write(*m_state->file); }))
         return;

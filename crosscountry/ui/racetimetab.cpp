@@ -14,10 +14,12 @@
 
 #include "common/core/numbers.h"
 #include "common/db/error.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/docs/logo.h"
 #include "common/ui/messages.h"
 #include "common/ui/savefocus.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/stickerlayoutpanel.h"
 #include "common/ui/unsavedwork.h"
@@ -78,7 +80,9 @@ QWidget *RaceForm::buildTimeTab()
     connect(minus, &QPushButton::clicked, this, [this] { adjustClock(-1); });
 
     m_groupBox = new QComboBox(w);
+    m_groupBox->setObjectName(u"cmbGroep"_qs);
     m_texts.accessibleName(m_groupBox, {u"Groep", u"Group"});
+    m_texts.text(ui::unseenCaption(m_groupBox, u"lblGroep"_qs), {u"Groep", u"Group"});
     auto *startGroup = button(w, u"&Begin Groep", u"Start &Group", &RaceForm::startGroup);
     auto *startAll = button(w, u"Begin Al&mal", u"Start &All", &RaceForm::startAll);
     startGroup->setObjectName(u"cmdBegin(0)"_qs);
@@ -166,6 +170,10 @@ QWidget *RaceForm::buildTimeTab()
     cap->addWidget(print, 8, 0);
     l->addWidget(m_placeGrid, 0, 5, 4, 1);
     l->addLayout(cap, 0, 6, 4, 1);
+    m_timeStatus = new QLabel(w);
+    m_timeStatus->setObjectName(u"lblTydStatus"_qs);
+    ui::makeStatusLine(m_timeStatus);
+    l->addWidget(m_timeStatus, 4, 0, 1, 7);
     return w;
 }
 
@@ -197,8 +205,13 @@ void RaceForm::relistStoredPlaces()
 void RaceForm::printTimesList()
 {
     const TimesRange range{leadingNumber(m_printFromBox->text()), m_printTo};
-    if (range.to < range.from)
+    if (range.to < range.from) {
+        tellTime(t(u"Geen plek is ingeneem ná die laaste lys nie: tik die plekke by \"Begin\" en \"Tot\" om "
+                   u"weer te druk.",
+                   u"No place was taken since the last list: type the places at \"Start\" and \"To\" to print "
+                   u"again."));
         return;
+    }
     // The grid, not the file: places not saved yet are listed too.
     QVector<LinkPlaceRow> places;
     places.reserve(m_placeGrid->rowCount());
@@ -221,8 +234,17 @@ void RaceForm::printTimesList()
 
 void RaceForm::showCounters()
 {
+    const int in = m_placeGrid->rowCount();
     m_savedLabel->setText(QString::number(m_state->savedUpTo));
-    m_inLabel->setText(QString::number(m_placeGrid->rowCount()));
+    m_inLabel->setText(QString::number(in));
+    if (in == m_rangeFollows)
+        return;
+    // "Tot" follows the places in; places taken back and taken again are listed again.
+    m_rangeFollows = in;
+    m_printTo = in;
+    m_printToBox->setText(num(in));
+    if (leadingNumber(m_printFromBox->text()) > in + 1)
+        m_printFromBox->setText(num(in + 1));
 }
 
 void RaceForm::tickClocks()
@@ -251,18 +273,33 @@ void RaceForm::startGroup()
     const QString stamp = m_timeLabel->text().left(8);
     const double now = clockTextSeconds(stamp);
     const int g = m_groupBox->currentIndex() + 1;
-    if (g <= 0)
+    if (g <= 0) {
+        tellTime(t(u"Kies eers die groep wat begin: geen klok is begin nie.",
+                   u"Choose the group that starts first: no clock was started."));
         return;
+    }
+    const QString group = m_groupBox->currentText().trimmed();
+    if (!RaceClocks::isSlot(g)) {
+        tellTime(t(u"Groep %1 het geen klok nie: net die eerste 20 groepe het een.",
+                   u"Group %1 has no clock: only the first 20 groups have one.")
+                     .arg(group));
+        return;
+    }
     RaceClocks &c = m_state->clocks;
     if (c.startIfNew(0, now))
         storeStart(0, now, {});
-    if (c.startIfNew(g, now))
+    const bool started = c.startIfNew(g, now);
+    if (started)
         storeStart(g, now, stamp);
     if (g <= m_clockGrid->rowCount()) {
         setCell(m_clockGrid, g - 1, ClockBegin, stamp);
         setCell(m_clockGrid, g - 1, ClockBeginSecs, num(now));
     }
     tickClocks();
+    tellTime(started ? t(u"Groep %1 het om %2 begin.", u"Group %1 started at %2.").arg(group, stamp)
+                     : t(u"Groep %1 loop reeds; sy begintyd lees nou %2 (\"Stel\" maak dit sy begin).",
+                         u"Group %1 is running already; its start time now reads %2 (\"Set\" makes it its start).")
+                           .arg(group, stamp));
 }
 
 void RaceForm::startAll()
@@ -271,11 +308,14 @@ void RaceForm::startAll()
     const double now = clockTextSeconds(stamp);
     RaceClocks &c = m_state->clocks;
     const int last = std::min(leadingInt(m_groupCountBox->text()), RaceClocks::kSlots - 1);
+    int started = 0;
     for (int g = 0; g <= last; ++g) {
         // A group already running keeps its start and its cells: links made before and after this press
         // must read the same start. Stored as Start Group stores them, so a restart runs these clocks again.
         if (!c.startIfNew(g, now))
             continue;
+        if (g > 0)
+            ++started;
         storeStart(g, now, g > 0 ? stamp : QString());
         if (g > 0 && g <= m_clockGrid->rowCount()) {
             setCell(m_clockGrid, g - 1, ClockBegin, stamp);
@@ -283,17 +323,27 @@ void RaceForm::startAll()
         }
     }
     tickClocks();
+    if (started == 0)
+        tellTime(last < 1 ? t(u"Daar is geen groepe om te begin nie.", u"There are no groups to start.")
+                          : t(u"Al die groepe loop reeds: geen klok is weer begin nie.",
+                              u"Every group is running already: no clock was started again."));
+    else
+        tellTime((started == 1 ? t(u"1 groep het om %2 begin.", u"1 group started at %2.")
+                               : t(u"%1 groepe het om %2 begin.", u"%1 groups started at %2.").arg(started))
+                     .replace(u"%2"_qs, stamp));
 }
 
 void RaceForm::setStartTimes()
 {
     RaceClocks &c = m_state->clocks;
     double earliest = 0;
+    int set = 0;
     for (int g = 1; g < RaceClocks::kSlots && g <= m_clockGrid->rowCount(); ++g) {
         if (c.start(g) <= 0)
             continue;
         const QString begin = cell(m_clockGrid, g - 1, ClockBegin);
         const double s = clockTextSeconds(begin);
+        ++set;
         c.setStart(g, s);
         if (earliest == 0)
             earliest = s;
@@ -304,12 +354,35 @@ void RaceForm::setStartTimes()
     c.setStart(0, earliest);
     storeStart(0, earliest, {});
     tickClocks();
+    if (set == 0)
+        tellTime(t(u"Geen groep het nog begin nie: daar is geen begintyd om te stel nie.",
+                   u"No group has started yet: there is no start time to set."));
+    else
+        tellTime((set == 1 ? t(u"Die begintyd van 1 groep is gestel; die hoofklok tel van %2.",
+                               u"The start time of 1 group was set; the master clock counts from %2.")
+                           : t(u"Die begintye van %1 groepe is gestel; die hoofklok tel van %2.",
+                               u"The start times of %1 groups were set; the master clock counts from %2.")
+                                 .arg(set))
+                     .replace(u"%2"_qs, elapsedClockText(earliest)));
 }
 
 void RaceForm::adjustClock(int sign)
 {
-    m_state->clocks.adjust(sign * leadingNumber(m_stepBox->text()));
+    const double step = leadingNumber(m_stepBox->text());
+    if (step <= 0) {
+        tellTime(t(u"Tik eers die getal sekondes om die klokke mee te stel: hulle is nie verstel nie.",
+                   u"Type the number of seconds to set the clocks by first: they were not changed."));
+        return;
+    }
+    m_state->clocks.adjust(sign * step);
     tickClocks();
+    const QString correction = QString::number(m_state->clocks.correction());
+    tellTime(sign > 0 ? t(u"Die klokke is %1 sekondes vorentoe gesit (altesaam %2 s).",
+                          u"The clocks were put forward by %1 seconds (%2 s in all).")
+                            .arg(num(step), correction)
+                      : t(u"Die klokke is %1 sekondes teruggesit (altesaam %2 s).",
+                          u"The clocks were put back by %1 seconds (%2 s in all).")
+                            .arg(num(step), correction));
 }
 
 void RaceForm::takePlace(const QString &time)
@@ -324,15 +397,22 @@ void RaceForm::registerPlace()
     m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1,
                                 0); // the place just taken is the row a screen reader reads
     m_placeGrid->scrollToBottom();
-    m_printTo += 1;
-    m_printToBox->setText(num(m_printTo));
     showCounters();
+    tellTime(t(u"Plek %1 is ingeneem om %2.", u"Place %1 was taken at %2.")
+                 .arg(m_placeGrid->rowCount())
+                 .arg(m_masterClockBox->text()));
 }
 
 void RaceForm::groupIn()
 {
     const double k = leadingNumber(m_groupInCountBox->text());
     const QString time = m_masterClockBox->text();
+    if (k < 1) {
+        tellTime(t(u"Tik eers hoeveel plekke \"Groep in\" inneem: geen plek is ingeneem nie.",
+                   u"Type how many places \"Group In\" takes first: no place was taken."));
+        return;
+    }
+    const int first = m_placeGrid->rowCount() + 1;
     m_placeGrid->setUpdatesEnabled(false);
     for (int j = 1; j <= k && j <= 10000; ++j)
         takePlace(time);
@@ -340,19 +420,28 @@ void RaceForm::groupIn()
     if (m_placeGrid->rowCount() > 0)
         m_placeGrid->setCurrentCell(m_placeGrid->rowCount() - 1, 0);
     m_placeGrid->scrollToBottom();
-    m_printTo += k;
-    m_printToBox->setText(num(m_printTo));
     showCounters();
+    tellTime(t(u"Plekke %1 tot %2 is ingeneem om %3.", u"Places %1 to %2 were taken at %3.")
+                 .arg(first)
+                 .arg(m_placeGrid->rowCount())
+                 .arg(time));
 }
 
 void RaceForm::remark()
 {
     // With no place yet there is nothing to put the remark on.
-    if (m_placeGrid->rowCount() == 0)
+    if (m_placeGrid->rowCount() == 0) {
+        tellTime(t(u"Daar is nog geen plek om die opmerking by te sit nie.",
+                   u"There is no place yet to put the remark on."));
         return;
-    setCell(m_placeGrid, m_placeGrid->rowCount() - 1, PlaceOpm, m_remarkBox->text());
+    }
+    const QString text = m_remarkBox->text();
+    setCell(m_placeGrid, m_placeGrid->rowCount() - 1, PlaceOpm, text);
     m_placesChangedFrom = std::min(m_placesChangedFrom, m_placeGrid->rowCount() - 1);
     m_remarkBox->clear();
+    tellTime((text.isEmpty() ? t(u"Die opmerking by plek %1 is skoongemaak.", u"The remark on place %1 was cleared.")
+                             : t(u"Die opmerking is by plek %1 gesit.", u"The remark was put on place %1."))
+                 .arg(m_placeGrid->rowCount()));
 }
 
 bool RaceForm::savePlaces(bool tell)
@@ -393,17 +482,26 @@ bool RaceForm::savePlaces(bool tell)
 
 void RaceForm::deleteLastPlace()
 {
-    if (m_placeGrid->rowCount() == 0)
+    if (m_placeGrid->rowCount() == 0) {
+        tellTime(t(u"Daar is geen plek om te skraap nie.", u"There is no place to delete."));
         return;
-    m_placeGrid->removeRow(m_placeGrid->rowCount() - 1);
+    }
+    const int place = m_placeGrid->rowCount();
+    m_placeGrid->removeRow(place - 1);
     m_placesChangedFrom = std::min(m_placesChangedFrom, m_placeGrid->rowCount());
     showCounters();
+    tellTime(place <= m_state->savedUpTo ? t(u"Plek %1 is geskraap; \"Stoor tye\" haal dit ook uit die lêer.",
+                                             u"Place %1 was deleted; \"Save Data\" takes it out of the file too.")
+                                               .arg(place)
+                                         : t(u"Plek %1 is geskraap.", u"Place %1 was deleted.").arg(place));
 }
+
+void RaceForm::tellTime(const QString &text) { ui::showStatus(m_timeStatus, text, ui::Announce::Again); }
 
 void RaceForm::deleteAllPlaces()
 {
     if (!ui::askYesNo(this, language(),
-                      t(u"Is u seker dat all die bestaande tye geskraap moet word?",
+                      t(u"Is u seker dat al die bestaande tye geskraap moet word?",
                         u"Are you sure that all the current times must be deleted?"),
                       windowTitle(), false))
         return;

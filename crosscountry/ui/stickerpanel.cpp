@@ -13,6 +13,7 @@
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/preview/previewform.h"
 #include "common/ui/stickerlayoutpanel.h"
 
@@ -89,6 +90,7 @@ StickerPanel::StickerPanel(std::shared_ptr<RaceState> state, Language language, 
     connect(m_print, &QPushButton::clicked, this, &StickerPanel::printStickers);
     connect(m_edit, &QPushButton::clicked, this, &StickerPanel::editStickerDocument);
     connect(m_exit, &QPushButton::clicked, this, &StickerPanel::closed);
+    ui::holdKeys(this, {.cancel = m_exit, .first = m_teams});
     // The form's own Einde stands beside it: a screen reader hears which one closes the panel.
     m_texts.accessibleName(m_exit, {u"Sluit plakkers", u"Close stickers"});
     connect(m_save, &QPushButton::clicked, this, &StickerPanel::saveStickerLayout);
@@ -148,8 +150,12 @@ bool StickerPanel::showStickerTeams()
         ui::showError(this, m_lang, e);
         return false;
     }
-    if (teams.isEmpty())
+    if (teams.isEmpty()) {
+        ui::inform(this, m_lang,
+                   t(u"Daar is nog geen spanne nie: tik of voer eers 'n span in. Geen plakker kan gemaak word nie.",
+                     u"There are no teams yet: type or import a team first. No sticker can be made."));
         return false;
+    }
     m_listedTeams = teams;
     {
         // Listing makes the first team current without choosing it: its athletes follow below.
@@ -232,8 +238,22 @@ void StickerPanel::printStickerTest()
 
 void StickerPanel::printStickers()
 {
-    if (m_athletes->rows() < 2 || !m_state->file)
+    if (!m_state->file)
         return;
+    bool anyMarked = false;
+    for (int r = 1; r < m_athletes->rows() && !anyMarked; ++r)
+        anyMarked = !m_athletes->textMatrix(r, Mark).isEmpty();
+    if (!anyMarked) {
+        ui::inform(this, m_lang,
+                   m_athletes->rows() < 2
+                       ? t(u"Die span het geen atlete nie: geen plakker is gemaak nie.",
+                           u"The team has no athletes: no sticker was made.")
+                       : t(u"Merk eers die atlete wat plakkers kry (Spasie, of \"Merk Atlete\"): geen plakker is "
+                           u"gemaak nie.",
+                           u"Mark the athletes who get stickers first (Space, or \"Mark Athletes\"): no sticker was "
+                           u"made."));
+        return;
+    }
     const meet::LabelLayout layout = m_layout->layout();
     QHash<long long, Athlete> now; // the athletes as stored now, by the rows the grid lists
     try {

@@ -202,16 +202,19 @@ bool TeamImportPanel::importTeam()
     try {
         // A team imported before loses its athletes, with their times and groups: ask first.
         const StoredTeam stored = storedTeamFor(*m_state->file, m_book->afkort);
+        const auto athletes = [this](int n, bool the) {
+            if (n == 1)
+                return the ? t(u"die 1 atleet", u"the 1 athlete") : t(u"1 atleet", u"1 athlete");
+            return (the ? t(u"die %1 atlete", u"the %1 athletes") : t(u"%1 atlete", u"%1 athletes")).arg(n);
+        };
         if (stored.found && stored.athletes > 0
             && !ui::askYesNo(
                 this, m_lang,
-                t(u"Die span \"%1\" het reeds %2 atlete. Hulle word met hul tye en groepe verwyder en "
-                  u"deur die %3 atlete van die werkboek vervang. Gaan voort?",
-                  u"The team \"%1\" already has %2 athletes. They are removed with their times and groups and "
-                  u"replaced by the %3 athletes of the workbook. Continue?")
-                    .arg(stored.naam)
-                    .arg(stored.athletes)
-                    .arg(m_book->athletes.size()),
+                t(u"Die span \"%1\" het reeds %2. Die span se atlete word met hul tye en groepe "
+                  u"verwyder en deur %3 van die werkboek vervang. Gaan voort?",
+                  u"The team \"%1\" already has %2. The team's athletes are removed with their times "
+                  u"and groups and replaced by %3 of the workbook. Continue?")
+                    .arg(stored.naam, athletes(stored.athletes, false), athletes(int(m_book->athletes.size()), true)),
                 t(u"Span invoer", u"Team import"), false))
             return false;
         done = importTeamAthletes(*m_state->file, *m_book);
@@ -219,10 +222,20 @@ bool TeamImportPanel::importTeam()
         ui::showError(this, m_lang, e);
         return false;
     }
+    const QString team = m_book->naam + u" ("_qs + m_book->afkort + u')';
     m_book.reset();
     m_import->setEnabled(false);
     hidePanel();
     emit imported(done.team);
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    ui::inform(this, m_lang,
+               (done.athletes == 1
+                    ? t(u"1 atleet van %1 is ingevoer in %3.", u"1 athlete of %1 was imported into %3.")
+                    : t(u"%2 atlete van %1 is ingevoer in %3.", u"%2 athletes of %1 were imported into %3."))
+                   .replace(u"%1"_qs, team)
+                   .replace(u"%2"_qs, QString::number(done.athletes))
+                   .replace(u"%3"_qs, file),
+               t(u"Span invoer", u"Team import"));
     return true;
 }
 

@@ -51,41 +51,6 @@ std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const
     return std::nullopt;
 }
 
-std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written)
-{
-    std::vector<EntrySlot> rows;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const EntryRow row = readEntryRow(rs);
-        rows.push_back({row.rowId, entryNumber(row), entryLevel(row), int(std::lround(row.Been.strictValue())),
-                        int(std::lround(row.Baan.strictValue()))});
-    }
-    return findSlotClash(rows, written);
-}
-
-void writeSlot(db::Recordset &rs, double heat, double lane, int level)
-{
-    rs.edit();
-    rs.setValue(db::col::Been, heat);
-    rs.setValue(db::col::Baan, lane);
-    rs.setValue(db::col::Uvlak, level);
-    rs.update();
-}
-
-void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements)
-{
-    db::Transaction tx(meeting);
-    db::Recordset rs(meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event));
-    QSet<long long> written;
-    for (const DrawPlacement &p : placements) {
-        seek(rs, p.rowId);
-        writeSlot(rs, p.heat, p.lane, p.round);
-        written.insert(p.rowId);
-    }
-    if (auto clash = findSlotClash(rs, written))
-        throw SlotClashError(*clash);
-    tx.commit();
-}
-
 void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId)
 {
     db::Transaction tx(meeting);

@@ -11,14 +11,6 @@
 
 namespace dovrin::entries {
 
-/// One entrant of a drawn item: its stored entry row and where the draw put it.
-struct DrawPlacement {
-    long long rowId = 0;
-    double heat = 0;
-    double lane = 0; ///< lane, or order of competing
-    int round = 0;
-};
-
 /// Two entry rows of one item and level drawn into the same heat and lane: `written` is the row the
 /// store was writing, `other` the row already there. Names are empty where the store did not know them.
 struct SlotClash {
@@ -49,20 +41,8 @@ struct EntrySlot {
 /// The first of the `written` rows among `rows` (all rows of one event, in stored order) that shares
 /// level, heat and lane with another; rows without a heat or lane share nothing.
 std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written);
-/// The same for the rows of `rs`.
-std::optional<SlotClash> findSlotClash(db::Recordset &rs, const QSet<long long> &written);
-
-/// Writes heat, lane and level into the current row of `rs`.
-void writeSlot(db::Recordset &rs, double heat, double lane, int level);
-
 /// Relay items (kinds 3 and 4) keep their entrants in AtlD28, all others in AtlD37.
 EntryTable entryTableForKind(int itemType);
-
-/// Writes heat, lane and round into the rows of the item's entrants (`event`: its definition number),
-/// in one transaction; nothing else changes.
-/// A row that is no longer there fails the whole store; so does a row written into the heat and lane
-/// of another row of its level (SlotClashError).
-void storeItemDraw(db::Database &meeting, EntryTable table, int event, const std::vector<DrawPlacement> &placements);
 
 /// Deletes one entrant's row of the item whose definition number is `event`.
 void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId);

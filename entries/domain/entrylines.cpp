@@ -128,7 +128,7 @@ ToggleOutcome enterForBestPerformance(EntryLine &line)
 
 QString counterText(int count, double maximum, Language l)
 {
-    QString text = tr(l, u"Items: ", u"Events: ") + (count >= 0 ? u" "_qs : QString()) + QString::number(count);
+    QString text = tr(l, u"Items: ", u"Events: ") + QString::number(count);
     if (counterExceeds(count, maximum))
         text += tr(l, u" - Oorskry die maksimum!", u" - Exceed the maximum!");
     return text;

@@ -80,7 +80,7 @@ ToggleOutcome toggleLine(EntryLine &line);
 /// tick nothing.
 ToggleOutcome enterForBestPerformance(EntryLine &line);
 
-/// "Items:  3" ("Events:  3"), with " - Oorskry die maksimum!" when above the maximum.
+/// "Items: 3" ("Events: 3"), with " - Oorskry die maksimum!" when above the maximum.
 QString counterText(int count, double maximum, Language l);
 inline bool counterExceeds(int count, double maximum) { return count > maximum; }
 

@@ -10,6 +10,7 @@
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dovrin::entries {
@@ -107,7 +108,12 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
             running = int(db::nextNumber(meeting, db::table::AtlD30, db::col::Nommer, {{db::col::SpanNo, team}}));
         }
 
-        if (running - 1 + book.boys.size() + book.girls.size() > size_t(kHighestRunningNumber)) {
+        const auto ageFits = [](const WorkbookAthlete &a) {
+            return a.Oud() >= kLowestAthleteAge && a.Oud() <= kHighestAthleteAge;
+        };
+        const auto fitting = std::count_if(book.boys.begin(), book.boys.end(), ageFits)
+            + std::count_if(book.girls.begin(), book.girls.end(), ageFits);
+        if (running - 1 + fitting > kHighestRunningNumber) {
             result.status = ImportResult::Status::TooManyAthletes;
             return result; // rolled back
         }
@@ -146,6 +152,11 @@ ImportResult importTeamWorkbook(db::Database &meeting, const WorkbookEvents &eve
             for (size_t n = 0; n < list.size(); ++n) {
                 const WorkbookAthlete &a = list[n];
                 const double age = a.Oud();
+                if (!ageFits(a)) {
+                    result.ageLeftOut.push_back({boys, a.row, a.Naam, a.Van, a.age});
+                    report(bar, int(n + 1), int(list.size()));
+                    continue;
+                }
                 athletes.addNew();
                 athletes.setValue(db::col::Nommer, running);
                 athletes.setValue(db::col::SpanNo, team);

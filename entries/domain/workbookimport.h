@@ -4,11 +4,19 @@
 #include "entries/domain/workbook.h"
 
 #include <functional>
+#include <vector>
 
 namespace dovrin::entries {
 
 /// Replace: the team's athletes and their entries go first. Add: they stay and the new ones follow.
 enum class ImportMethod { Add, Replace };
+
+/// An athlete row of the workbook that was not imported, as typed.
+struct LeftOutAthlete {
+    bool boy = true; ///< worksheet 4; worksheet 5 otherwise
+    int row = 0;
+    QString Naam, Van, age;
+};
 
 /// What an import did.
 struct ImportResult {
@@ -20,6 +28,9 @@ struct ImportResult {
     int athletes = 0;
     int entries = 0;
     int relays = 0;
+    /// Athletes whose age is no age an athlete can be given (entries/domain/athletes.h), in sheet order;
+    /// they take no running number and enter nothing.
+    std::vector<LeftOutAthlete> ageLeftOut;
 };
 
 /// Progress of an import: bar 0 the relay rows, 1 the boys, 2 the girls. Heard after every row;

@@ -266,6 +266,41 @@ TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
     }
 }
 
+// The seeds are dealt 1, 2, 3, 3, 2, 1 over three heats: each heat gets one of the best and one of the
+// slowest seeds, not the top three seeds all in heat 1's first lanes.
+TEST(DrawBestPerformance, SixSeedsGoSerpentineIntoThreeHeats)
+{
+    const struct {
+        int type, lanes, unseeded;
+    } cases[] = {{1, 2, 0}, {2, 3, 3}, {8, 3, 3}};
+    for (const auto [type, lanes, unseeded] : cases) {
+        SCOPED_TRACE(type);
+        const bool higherIsBetter = type == 8;
+        // Listed in reverse, so that only the draw's own order can give the seeds their heats.
+        auto list = entrants(6 + unseeded);
+        for (int seed = 1; seed <= 6; ++seed) {
+            DrawEntrant &e = list[size_t(6 - seed)];
+            e.name = u"seed%1"_qs.arg(seed);
+            e.pb1 = u"1%1"_qs.arg(seed);
+            e.pb2 = higherIsBetter ? 100 - seed : 10 + seed;
+        }
+        int heats = 0;
+        ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, type, lanes), firstOpen(), &heats),
+                  DrawResult::Drawn);
+        ASSERT_EQ(heats, 3);
+        std::map<int, QStringList> seedsByHeat;
+        for (const DrawEntrant &e : list)
+            if (e.name.startsWith(u"seed"_qs))
+                seedsByHeat[e.heat] << u"%1@%2"_qs.arg(e.name).arg(e.lane);
+        for (auto &[heat, seeds] : seedsByHeat)
+            seeds.sort();
+        EXPECT_EQ(seedsByHeat,
+                  (std::map<int, QStringList>{{1, {u"seed1@1"_qs, u"seed6@2"_qs}},
+                                              {2, {u"seed2@1"_qs, u"seed5@2"_qs}},
+                                              {3, {u"seed3@1"_qs, u"seed4@2"_qs}}}));
+    }
+}
+
 TEST(DrawOrder, LevelDescendingThenHeatThenLane)
 {
     auto list = entrants(4);

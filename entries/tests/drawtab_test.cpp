@@ -4,6 +4,7 @@
 #include "entries/ui/entriesform.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/unwritablefolder.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/docs/render.h"
@@ -253,7 +254,11 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
         EXPECT_TRUE(text.contains(u"Nuwe Dag"_qs)) << text.toStdString();
         EXPECT_TRUE(text.contains(l == Language::Afrikaans ? u"uitdun 1, baan 1"_qs : u"heat 1, lane 1"_qs))
             << text.toStdString();
-        EXPECT_TRUE(text.contains(u"AtlD37"_qs));
+        // The table in words; its name only in the details.
+        EXPECT_TRUE(text.contains(l == Language::Afrikaans ? u"(die inskrywings in "_qs : u"(the entries in "_qs))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(u"AtlD37"_qs));
+        EXPECT_EQ(answers.details[0], u"AtlD37"_qs);
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
@@ -283,6 +288,54 @@ TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStore
             << answers.texts[0].toStdString();
         EXPECT_EQ(rowsOf(2), jumpBefore);
     }
+}
+
+TEST_F(DrawTabTest, ABatchIntoAFolderThatMayNotBeWrittenSaysSo)
+{
+    test::UnwritableFolder folder; // before the form opens its files
+    open(Language::Afrikaans);
+    press(u"cmdMerk"_qs);
+    const QStringList fields{u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs};
+    const QStringList before = dump(u"AtlD37"_qs, fields);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        folder.refuse(true);
+        press(u"cmdAloot"_qs);
+        folder.refuse(false);
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString said = answers.texts[0];
+        EXPECT_TRUE(said.contains(l == Language::Afrikaans ? u"Daar is nie toestemming om die lêer te skryf nie."_qs
+                                                           : u"There is no permission to write the file."_qs))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(l == Language::Afrikaans ? u"bestaan nie"_qs : u"does not exist"_qs));
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields), before);
+    }
+    m_form.reset(); // while its files still go through the folder's shim
+}
+
+TEST_F(DrawTabTest, SortSaysWhatItDidOrWhyItDidNothing)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->drawGrid()->rows(), 11);
+    // A heat typed over in the grid: the sort takes it.
+    tab->drawGrid()->setTextMatrix(1, 3, u"9"_qs);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Item 1: die 10 atlete staan in lotingsorde (vlak, uitdun, baan)."_qs);
+    EXPECT_EQ(tab->drawGrid()->textMatrix(10, 3), u"9"_qs);
+    m_form->setLanguage(Language::English);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Event 1: the 10 athletes are in draw order (level, heat, lane)."_qs);
+
+    // Two entrants left: nothing to sort, and it says so.
+    meeting().exec(u"DELETE FROM AtlD37 WHERE Tnom = 1 AND Nommer NOT IN (1001, 2001)"_qs);
+    press(u"cmdAtlete"_qs);
+    ASSERT_EQ(tab->drawGrid()->rows(), 3);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Event 1: with fewer than three athletes there is nothing to sort."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    press(u"cmdLSort"_qs);
+    EXPECT_EQ(status(), u"Item 1: met minder as drie atlete is daar niks om te sorteer nie."_qs);
 }
 
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
@@ -364,6 +417,42 @@ protected:
         b.commit();
     }
 };
+
+// The draw tab names levels as the rest of the suite does: no "R4", no blank for a C competition.
+TEST_F(DrawTabRoundsTest, TheDrawTabNamesTheLevelsInWords)
+{
+    test::MeetingBuilder(meeting()).item(9, 2, 6);
+    const struct {
+        Language language;
+        QStringList items;
+        const char16_t *heat;
+    } cases[] = {
+        {Language::Afrikaans, {u"Finaal"_qs, u"Finaal"_qs, u"Uitdun"_qs, u"C Kompetisie"_qs}, u"Uitdun"},
+        {Language::English, {u"Final"_qs, u"Final"_qs, u"Heat"_qs, u"C Competition"_qs}, u"Heat"},
+    };
+    for (const auto &c : cases) {
+        DrawTab *tab = open(c.language);
+        QStringList levels;
+        for (int r = 1; r < tab->itemGrid()->rows(); ++r)
+            levels << tab->itemGrid()->textMatrix(r, 5);
+        EXPECT_EQ(levels, c.items);
+        tab->itemGrid()->setCurrentDataRow(3);
+        press(u"cmdLoot"_qs);
+        ASSERT_GT(tab->drawGrid()->rows(), 1);
+        EXPECT_EQ(tab->drawGrid()->textMatrix(1, 7), QString::fromUtf16(c.heat));
+
+        // No lanes: the setup is named in words, its table only in the details.
+        tab->findChild<QCheckBox *>(u"chkForseer"_qs)->setChecked(true);
+        tab->findChild<QLineEdit *>(u"txtBane"_qs)->setText(u"0"_qs);
+        test::MessageAnswers answers;
+        press(u"cmdLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_FALSE(answers.texts[0].contains(u"AtlD95"_qs)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(c.language == Language::Afrikaans ? u"opstelling van die byeenkoms"_qs
+                                                                                : u"the meeting setup"_qs));
+        EXPECT_EQ(answers.details[0], u"AtlD95"_qs);
+    }
+}
 
 TEST_F(DrawTabRoundsTest, TheBatchDrawsTheHeatsSaysSoAndEveryPaperPrintsItsOwnRound)
 {

@@ -137,8 +137,8 @@ TEST_F(Entries, FillCarriesStoredRowsAndTogglingCountsProgrammeEvents)
     const int count =
         applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
     EXPECT_EQ(count, 3); // both rounds of event 2 count; event 99 is not offered
-    EXPECT_EQ(counterText(count, 1, Af), u"Items:  3 - Oorskry die maksimum!"_qs);
-    EXPECT_EQ(counterText(1, 1, En), u"Events:  1"_qs);
+    EXPECT_EQ(counterText(count, 1, Af), u"Items: 3 - Oorskry die maksimum!"_qs);
+    EXPECT_EQ(counterText(1, 1, En), u"Events: 1"_qs);
     EXPECT_EQ(counterText(-1, 4, Af), u"Items: -1"_qs);
 
     EntryLine &sprint = *lineFor(lines, 1);

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -272,7 +273,7 @@ TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
     EXPECT_EQ(offered, (QStringList{u"100m  S-12"_qs, u"Verspring  S-12"_qs}));
     clickCell(items, 1, 1);
     clickCell(items, 2, 1);
-    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
     typeInto(items, 1, 0, u"12.45"_qs);
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs, u"Bnom"_qs}),
@@ -361,14 +362,14 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     EXPECT_EQ(athletes->textMatrix(1, 2), u"D"_qs);
     clickCell(items, 1, 1);
     clickCell(items, 2, 1);
-    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2 - Oorskry die maksimum!"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2 - Oorskry die maksimum!"_qs);
     EXPECT_EQ(find<QLabel>(u"lblItm"_qs)->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     click(u"cmdAE"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), u"G"_qs);
     EXPECT_EQ(items->textMatrix(1, 1), u"100m  G-12"_qs);
     EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
-    EXPECT_EQ(label(u"lblItm"_qs), u"Events:  2 - Exceed the maximum!"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Events: 2 - Exceed the maximum!"_qs);
 
     // Saved on the English screen: "G" stores "M".
     click(u"cmdStoor0"_qs);
@@ -425,13 +426,13 @@ TEST_P(BestPerformanceEdit, NeverUnticksAndTicksAnUntickedEvent)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs) << "editing the best performance unticked the event";
     EXPECT_EQ(items->textMatrix(1, 0), u"12.5"_qs);
-    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  1"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 1"_qs);
 
     edit(items, 2, u"5.10"_qs);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(items->textMatrix(2, 16), u"x"_qs) << "a best performance typed did not tick its event";
     EXPECT_EQ(items->textMatrix(2, 0), u"5.10"_qs);
-    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
 
     // A click on the event's name still unticks and ticks.
     clickCell(items, 2, 1);
@@ -442,7 +443,7 @@ TEST_P(BestPerformanceEdit, NeverUnticksAndTicksAnUntickedEvent)
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"PB1"_qs, u"PB2"_qs}),
               (QStringList{u"1001|1|12.5|12.5"_qs, u"1001|2|5.10|5.1"_qs}));
-    EXPECT_EQ(label(u"lblItm"_qs), u"Items:  2"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, BestPerformanceEdit,
@@ -530,6 +531,60 @@ TEST_F(FormTest, DeletingATeamLeavesNothingThatBringsItBack)
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
     EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
+{
+    {
+        // Alpha six entries, Beta twelve: by team size Beta gets a ratio of 2.
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs, 3).team(2, u"Beta"_qs, u"B"_qs, 3);
+        for (int i = 1; i <= 6; ++i)
+            b.entry(1000 + i, 1).entry(2000 + i, 1).entry(2000 + i, 2);
+    }
+    const auto ratios = [&] { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Vrgee"_qs}); };
+    const struct {
+        Language language;
+        const char16_t *marked, *unmarked, *bySize, *one;
+    } cases[] = {
+        {Language::Afrikaans, u"Al 2 spanne is gemerk.", u"Die merke van al 2 spanne is verwyder.",
+         u"Die voorgee van 2 spanne is volgens hul grootte gestel in Kvd00.mdb; spanne met 'n voorgee bo 1: 1.",
+         u"Die voorgee van al 2 spanne is in Kvd00.mdb op 1 gestel."},
+        {Language::English, u"All 2 teams are marked.", u"The marks of all 2 teams were removed.",
+         u"The ratio of 2 teams was set by their size in Kvd00.mdb; teams with a ratio above 1: 1.",
+         u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        click(u"cmdSMerk"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.marked));
+        EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs);
+        click(u"cmdSMerk"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.unmarked));
+        click(u"cmdVgeeA"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.bySize));
+        EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|2.0"_qs}));
+        click(u"cmdVgee1"_qs);
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.one));
+        EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|1.0"_qs}));
+    }
+}
+
+TEST_F(FormTest, QuestionsAndCaptionsReadWithoutStrayBlanksOrMixedCapitals)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Dawid"_qs, u"D"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    open(Language::English);
+    clickCell(grid(u"flxSpan1"_qs), 1, 0);
+    {
+        MessageAnswer no(QMessageBox::No);
+        click(u"cmdSSkraap"_qs);
+        EXPECT_EQ(no.texts, QStringList{u"Must Dawid and all its athletes be deleted?"_qs});
+    }
+    EXPECT_EQ(find<QPushButton>(u"cmdAlle"_qs)->text(), u"&All Events"_qs);
+    EXPECT_EQ(find<QPushButton>(u"cmdPAll"_qs)->text(), u"All E&vents"_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(grid(u"flxAtleet"_qs)->horizontalHeaderItem(8)->text(), u"ID"_qs);
+    EXPECT_EQ(find<QRadioButton>(u"optImpOv1"_qs)->text(), u"&Vervang (Huidige data word verwyder)"_qs);
 }
 
 TEST_F(FormTest, ANewTeamDoesNotTakeTheRelaysOrDetailsOfTheTeamShownBefore)

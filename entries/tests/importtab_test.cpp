@@ -3,6 +3,7 @@
 #include "entries/ui/entriesform.h"
 #include "entries/domain/workbookfile.h"
 #include "entries/ui/importtab.h"
+#include "common/testing/filesizelimit.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -193,6 +194,28 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 7);
 }
 
+TEST_F(ImportTabTest, AthletesOfNoAthleteAgeAreNamedAfterTheImport)
+{
+    m_book.set(4, 4, 2, u"95"_qs);
+    m_book.set(5, 3, 2, u"4"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        pick(u"Noord.xlsx"_qs);
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString expected = l == Language::Afrikaans
+            ? u"Hierdie atlete is nie ingevoer nie: 'n atleet se ouderdom is 5 tot 94.\n\n"
+              u"Seun4 (seuns, ry 4): ouderdom 95\nDogter (dogters, ry 3): ouderdom 4"_qs
+            : u"These athletes were not imported: an athlete's age is 5 to 94.\n\n"
+              u"Seun4 (boys, row 4): age 95\nDogter (girls, row 3): age 4"_qs;
+        EXPECT_TRUE(answers.texts[0].contains(expected)) << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(l == Language::Afrikaans ? u"Atlete: 2,"_qs : u"Athletes: 2,"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Oud"_qs}),
+              (QStringList{u"1|Ou|12"_qs, u"2|Seun3|12"_qs, u"2|Seun5|12"_qs}));
+}
+
 TEST_F(ImportTabTest, AnImportShowsProgressAnswersOnlyItsStopAndStopsWhole)
 {
     open(Language::Afrikaans);
@@ -326,6 +349,40 @@ TEST_F(ImportTabTest, ExportNamesTheFileAndAsksBeforeReplacingOne)
         EXPECT_EQ(answers.texts.size(), 2);
     }
     EXPECT_GT(QFileInfo(path).size(), 1000);
+}
+
+TEST_F(ImportTabTest, AnExportOnAFullDiskSaysTheDiskIsFull)
+{
+    open(Language::English);
+    child<QLineEdit>(u"txtFileIO"_qs)->setText(u"alfa"_qs);
+    test::MessageAnswers answers;
+    {
+        const test::FileSizeLimit full(0);
+        press(u"cmdUit"_qs);
+    }
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0],
+              u"The workbook %1 could not be saved. The disk is full."_qs.arg(
+                  QDir::toNativeSeparators(QDir::cleanPath(m_workbooks + u"/alfa.xlsx"_qs))));
+    EXPECT_EQ(QDir(m_workbooks).entryList({u"*alfa*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(ImportTabTest, AnExportWithNoTeamChosenSaysSoAndWritesNothing)
+{
+    // A meeting without teams: none can be chosen.
+    meeting().exec(u"DELETE FROM AtlD20"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        test::MessageAnswers answers;
+        press(u"cmdUit"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(
+            answers.texts[0],
+            l == Language::Afrikaans
+                ? u"Geen span is gekies nie: kies eers die span op die blad Spanne of Atlete. Niks is geskryf nie."_qs
+                : u"No team is chosen: first choose the team on the Teams or Athletes tab. Nothing was written."_qs);
+        EXPECT_EQ(QDir(m_workbooks).entryList({u"*Span*"_qs, u"*Team*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+    }
 }
 
 TEST_F(ImportTabTest, EditWithAMissingSpreadsheetProgramSaysSo)

@@ -1,8 +1,11 @@
 #include "entries/tests/fixture.h"
 
+#include "entries/domain/draw.h"
 #include "entries/domain/drawstore.h"
 #include "entries/domain/handicap.h"
 #include "common/meet/sheetevents.h"
+
+#include <algorithm>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -132,27 +135,45 @@ TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
 {
     {
         test::MeetingBuilder b(meeting());
+        b.team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Beta"_qs, u"BET"_qs);
+        for (int running = 1; running <= 3; ++running)
+            b.athlete(1, running, u"Atleet%1"_qs.arg(running), u"Alfa"_qs, u"S"_qs, 12);
         b.entry(1001, 5, 0, 0).entry(1002, 5).entry(1003, 6).relay(1, 5).relay(2, 5);
     }
-    const auto ids = [&](const QString &table) {
-        std::vector<long long> out;
-        for (const QString &id : test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, {u"rowid"_qs}))
-            out.push_back(id.toLongLong());
-        return out;
+    // As the draw tab stores a draw: the item's entrants loaded, placed, then stored.
+    const auto entrant = [](std::vector<DrawEntrant> &list, long long nommer) -> DrawEntrant & {
+        const auto at =
+            std::find_if(list.begin(), list.end(), [&](const DrawEntrant &e) { return e.nommer == nommer; });
+        EXPECT_NE(at, list.end()) << nommer;
+        return *at;
     };
-    const auto athletes = ids(u"AtlD37"_qs), relays = ids(u"AtlD28"_qs);
-    storeItemDraw(meeting(), entryTableForKind(1), 5, {{athletes[0], 1, 4, 4}, {athletes[1], 2, 3, 4}});
-    storeItemDraw(meeting(), entryTableForKind(3), 5, {{relays[1], 1, 6, 0}});
+    const auto place = [](DrawEntrant &e, int heat, int lane, int level) {
+        e.heat = heat, e.lane = lane, e.level = level;
+    };
+    std::vector<DrawEntrant> athletes = loadItemEntrants(meeting(), 5, 1, 4, true, Language::Afrikaans);
+    ASSERT_EQ(athletes.size(), 2u);
+    place(entrant(athletes, 1001), 1, 4, 4);
+    place(entrant(athletes, 1002), 2, 3, 4);
+    EXPECT_EQ(storeDraw(meeting(), 1, 5, athletes).written, 2);
+    std::vector<DrawEntrant> relays = loadItemEntrants(meeting(), 5, 3, 0, true, Language::Afrikaans);
+    ASSERT_EQ(relays.size(), 2u);
+    place(entrant(relays, 2), 1, 6, 0);
+    EXPECT_EQ(storeDraw(meeting(), 3, 5, relays).written, 1);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs, u"Pres"_qs}),
               (QStringList{u"1001|1|4|4|0.0"_qs, u"1002|2|3|4|0.0"_qs, u"1003|0|0|0|0.0"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), (QStringList{u"1|0|0"_qs, u"2|1|6"_qs}));
 
-    // A row of another event, or one gone, fails the whole store.
-    EXPECT_THROW(storeItemDraw(meeting(), EntryTable::Athletes, 5, {{athletes[0], 9, 9, 9}, {athletes[2], 1, 1, 1}}),
-                 db::Error);
+    // A row of another event fails the whole store.
+    std::vector<DrawEntrant> other = loadItemEntrants(meeting(), 6, 1, 0, true, Language::Afrikaans);
+    ASSERT_EQ(other.size(), 1u);
+    place(entrant(athletes, 1001), 9, 9, 9);
+    athletes.push_back(other[0]);
+    place(athletes.back(), 1, 1, 1);
+    EXPECT_THROW(storeDraw(meeting(), 1, 5, athletes), db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs}).first(), u"1"_qs);
 
-    removeDrawEntrant(meeting(), EntryTable::Athletes, 5, athletes[1]);
+    const long long secondRow = entrant(athletes, 1002).rowId;
+    removeDrawEntrant(meeting(), EntryTable::Athletes, 5, secondRow);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"1003"_qs}));
 
     EXPECT_EQ(heatCount(16, 8), 2);

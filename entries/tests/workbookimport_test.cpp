@@ -236,3 +236,36 @@ TEST_F(WorkbookImport, AStopAskedForDuringTheGirlsLeavesTheMeetingAsItWas)
     EXPECT_EQ(heard.last(), u"2:1/1"_qs);
     expectStoredTeamAsItWas();
 }
+
+TEST_F(WorkbookImport, AthletesOfNoAthleteAgeAreLeftOutAndNamed)
+{
+    MemoryWorkbook w = book();
+    // Boys after Jan and Piet: 4 and 95 are no athlete's age, 5 and 94 are; a girl of 95 too.
+    const std::pair<const char16_t *, const char16_t *> boys[] = {
+        {u"4", u"Klein"}, {u"5", u"Vyf"}, {u"94", u"Oupa"}, {u"95", u"Oorgrens"}, {u"12", u"Laaste"}};
+    int row = 5;
+    for (const auto &[age, name] : boys) {
+        w.set(4, row, 2, QString::fromUtf16(age));
+        w.set(4, row, 3, QString::fromUtf16(name));
+        w.set(4, row, 6, u"x"_qs);
+        ++row;
+    }
+    w.set(5, 4, 2, u"95"_qs);
+    w.set(5, 4, 3, u"Ouma"_qs);
+    const ImportResult r = import(w, ImportMethod::Replace);
+    EXPECT_EQ(r.status, ImportResult::Status::Done);
+    EXPECT_EQ(r.athletes, 6);
+    // The left-out take no running number; Laaste (12) still enters the 100m.
+    EXPECT_EQ(athletes(),
+              (QStringList{u"1|1|Jan|S|12"_qs, u"2|1|Piet|S|13"_qs, u"3|1|Vyf|S|5"_qs, u"4|1|Oupa|S|94"_qs,
+                           u"5|1|Laaste|S|12"_qs, u"6|1|Anna|M|12"_qs}));
+    EXPECT_EQ(meeting().scalar(u"SELECT count(*) FROM AtlD37 WHERE Nommer = 1005 AND Tnom = 1"_qs).toInt(), 1);
+    EXPECT_EQ(meeting().scalar(u"SELECT count(*) FROM AtlD37 WHERE Nommer > 1006"_qs).toInt(), 0);
+    ASSERT_EQ(r.ageLeftOut.size(), 3u);
+    const auto named = [](const LeftOutAthlete &a) {
+        return u"%1|%2|%3|%4"_qs.arg(a.boy ? u"S"_qs : u"M"_qs).arg(a.row).arg(a.Naam, a.age);
+    };
+    EXPECT_EQ(named(r.ageLeftOut[0]), u"S|5|Klein|4"_qs);
+    EXPECT_EQ(named(r.ageLeftOut[1]), u"S|8|Oorgrens|95"_qs);
+    EXPECT_EQ(named(r.ageLeftOut[2]), u"M|4|Ouma|95"_qs);
+}

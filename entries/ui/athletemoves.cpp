@@ -10,6 +10,7 @@
 #include "common/ui/grid.h"
 #include "common/ui/messages.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -111,9 +112,17 @@ void EntriesForm::startAthleteCombine()
     m_combineFrame->raise();
 }
 
+void EntriesForm::hideCombineFrame()
+{
+    // Hidden with the focus on its button, Qt would hand the focus to the next control of the form.
+    if (m_combineFrame->isAncestorOf(QApplication::focusWidget()) || m_combineFrame->isAncestorOf(focusWidget()))
+        m_athletes->setFocus(Qt::OtherFocusReason);
+    m_combineFrame->hide();
+}
+
 void EntriesForm::onCombineAthletes()
 {
-    m_combineFrame->hide();
+    hideCombineFrame();
     const int secondRow = m_athletes->currentDataRow();
     const int firstRow = m_combineFirstRow;
     if (secondRow == firstRow || secondRow < 1 || firstRow < 1 || firstRow >= m_athletes->rows())

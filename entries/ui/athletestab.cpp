@@ -14,6 +14,7 @@
 #include "common/ui/captions.h"
 #include "common/ui/columnfit.h"
 #include "common/ui/grid.h"
+#include "common/ui/savefocus.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
@@ -131,6 +132,9 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     connect(m_combine, &QPushButton::clicked, this, [this] { startAthleteCombine(); });
     connect(m_unlink, &QPushButton::clicked, this, [this] { unlinkAthletes(); });
     connect(m_multiEvent, &QPushButton::clicked, this, [this] { enterCombinedEvent(); });
+    // A click leaves the official in the athletes grid, whatever the question answered.
+    for (QPushButton *b : {m_deleteAthlete, m_teamMove, m_combine, m_unlink, m_multiEvent})
+        ui::returnFocusAfter(b);
     connect(m_progItems, &QPushButton::clicked, this, [this] { showProgrammeItems(); });
     connect(m_allItems, &QPushButton::clicked, this, [this] { showAllItems(); });
     connect(m_help1, &QPushButton::clicked, this, [this] { toggleHelp(1); });
@@ -176,7 +180,7 @@ void EntriesForm::buildAthletesTab(QWidget *page)
     combineLayout->addLayout(combineButtons);
     m_combineFrame->setFixedWidth(260);
     connect(m_combineDone, &QPushButton::clicked, this, [this] { onCombineAthletes(); });
-    connect(m_combineCancel, &QPushButton::clicked, m_combineFrame, &QWidget::hide);
+    connect(m_combineCancel, &QPushButton::clicked, this, [this] { hideCombineFrame(); });
 
     m_moveFrame = floatingFrame(u"fraSkuif"_qs, page);
     m_moveText = floatingNote(m_moveFrame, 250);
@@ -195,7 +199,7 @@ void EntriesForm::retranslateAthletesTab()
     m_athleteTeams->setHeadings({t(u"Span", u"Team"), t(u"Afkort", u"Abr"), QString(), u"Nommer"_qs});
     m_athleteTeams->setAccessibleName(t(u"Spanne", u"Teams"));
     m_athletes->setHeadings({t(u"Naam", u"Name"), t(u"Van", u"Surname"), t(u"Geslag", u"Gen"), t(u"Oud", u"Age"),
-                             t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, t(u" ID", u"ID")});
+                             t(u"Nom", u"Num"), u"Span"_qs, u"Atleet"_qs, u"Abs"_qs, u"ID"_qs});
     m_athletes->horizontalHeaderItem(ColGender)->setToolTip(genderLetterCaptions(language()).join(u", "_qs));
     m_athletes->setAccessibleName(t(u"Atlete", u"Athletes"));
     m_items->setLanguage(language());
@@ -214,7 +218,7 @@ void EntriesForm::retranslateAthletesTab()
          {m_multiEvent, u"&Veelkamp", u"Multi &Event"},
          {m_progItems, u"P&rog Items", u"&Prog Events", u"Vertoon slegs items op die program",
           u"Display events on the program only"},
-         {m_allItems, u"A&lle Items", u"&All events", u"Vertoon alle beskikbare items", u"Display all possible events"},
+         {m_allItems, u"A&lle Items", u"&All Events", u"Vertoon alle beskikbare items", u"Display all possible events"},
          {m_combineText, u"Merk die tweede naam en kies dan Voltooi.", u"Mark the second athlete and select Complete"},
          {m_combineDone, u"Vol&tooi", u"C&omplete"},
          {m_combineCancel, u"K&anselleer", u"&Cancel"},

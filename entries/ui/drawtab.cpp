@@ -1,6 +1,7 @@
 #include "entries/ui/drawtab.h"
 
 #include "common/core/numbers.h"
+#include "common/core/levels.h"
 #include "common/db/schema/names.h"
 #include "entries/ui/drawcardoptions.h"
 #include "entries/domain/drawstore.h"
@@ -390,8 +391,11 @@ void DrawTab::fillItemGrid()
 {
     Busy busy(m_busy);
     ui::Grid::Batch batch(m_itemGrid);
-    ui::fillRows(m_itemGrid, m_items, [](const DrawProgrammeItem &item) {
-        return QStringList{markText(item.marked), item.number, item.time, item.genderAge, item.text, item.roundCode};
+    // The level in the words of the rest of the suite; the cards and Excel cards keep their own codes.
+    const Language l = m_language();
+    ui::fillRows(m_itemGrid, m_items, [l](const DrawProgrammeItem &item) {
+        return QStringList{markText(item.marked), item.number, item.time,
+                           item.genderAge,        item.text,   levelName(item.level, l)};
     });
     if (m_currentItem >= 0 && m_currentItem < int(m_items.size())) {
         highlight(m_currentItem + 1, true);
@@ -470,12 +474,19 @@ void DrawTab::fillDrawGrid()
 {
     Busy busy(m_busy);
     ui::Grid::Batch batch(m_drawGrid);
+    const Language l = m_language();
     ui::fillRows(
         m_drawGrid, m_entrants,
-        [](const DrawEntrant &e) {
-            return QStringList{
-                e.name, e.surname,   e.team, QString::number(e.heat), QString::number(e.lane), QString::number(e.level),
-                e.vest, e.roundCode, e.pb1};
+        [l](const DrawEntrant &e) {
+            return QStringList{e.name,
+                               e.surname,
+                               e.team,
+                               QString::number(e.heat),
+                               QString::number(e.lane),
+                               QString::number(e.level),
+                               e.vest,
+                               levelName(e.level, l),
+                               e.pb1};
         },
         [](const DrawEntrant &e) { return e.rowId; });
     if (!m_entrants.empty())
@@ -497,12 +508,13 @@ bool DrawTab::refuseNoLanes(int lanes)
 {
     if (lanes > 0)
         return false;
-    ui::warn(this, m_language(),
-             t(u"Die aantal bane per uitdun is 0. Tik die aantal by \"Bane per uitdun\" of stel dit in die "
-               u"opstelling (AtlD95 in %1).",
-               u"The number of tracks per heat is 0. Type it at \"Tracks per heat\" or set it in the meeting "
-               u"setup (AtlD95 in %1).")
-                 .arg(m_data.meetingFile()));
+    ui::warnWithDetails(this, m_language(),
+                        t(u"Die aantal bane per uitdun is 0. Tik die aantal by \"Bane per uitdun\" of stel die bane "
+                          u"in die opstelling van die byeenkoms (%1).",
+                          u"The number of tracks per heat is 0. Type it at \"Tracks per heat\" or set the lanes in "
+                          u"the meeting setup (%1).")
+                            .arg(m_data.meetingFile()),
+                        db::table::AtlD95);
     return true;
 }
 
@@ -527,8 +539,9 @@ QString DrawTab::clashText(const SlotClash &c, int itemType) const
         .arg(who(c.writtenName, c.writtenNommer), who(c.otherName, c.otherNommer))
         .arg(c.heat)
         .arg(c.lane)
-        .arg(drawRoundCode(c.level, m_language()))
-        .arg(relay ? db::table::AtlD28 : db::table::AtlD37, m_data.meetingFile());
+        .arg(levelName(c.level, m_language()))
+        .arg(relay ? t(u"die aflosinskrywings", u"the relay entries") : t(u"die inskrywings", u"the entries"),
+             m_data.meetingFile());
 }
 
 void DrawTab::onDrawItem()
@@ -618,7 +631,8 @@ void DrawTab::storeItemDraw()
         ui::BusyCursor cursor;
         out = storeDraw(m_data.meeting(), item.type, item.event, m_entrants);
     } catch (const SlotClashError &e) {
-        ui::warn(this, m_language(), clashText(e.clash(), item.type));
+        ui::warnWithDetails(this, m_language(), clashText(e.clash(), item.type),
+                            entryTableForKind(item.type) == EntryTable::Relays ? db::table::AtlD28 : db::table::AtlD37);
         return;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -642,8 +656,14 @@ void DrawTab::storeItemDraw()
 
 void DrawTab::onSortDrawOrder()
 {
-    if (m_entrants.size() < 3)
+    if (m_currentItem < 0)
         return;
+    const QString number = m_items[size_t(m_currentItem)].number;
+    if (m_entrants.size() < 3) {
+        tell({u"Item %1: met minder as drie atlete is daar niks om te sorteer nie."_qs.arg(number),
+              u"Event %1: with fewer than three athletes there is nothing to sort."_qs.arg(number)});
+        return;
+    }
     // The order keys may have been typed over in the grid.
     for (int r = 1; r <= int(m_entrants.size()); ++r) {
         DrawEntrant &e = m_entrants[size_t(r - 1)];
@@ -653,6 +673,8 @@ void DrawTab::onSortDrawOrder()
     }
     sortDrawOrder(m_entrants);
     fillDrawGrid();
+    tell({u"Item %1: die %2 atlete staan in lotingsorde (vlak, uitdun, baan)."_qs.arg(number).arg(m_entrants.size()),
+          u"Event %1: the %2 athletes are in draw order (level, heat, lane)."_qs.arg(number).arg(m_entrants.size())});
 }
 
 void DrawTab::removeDrawEntrant()

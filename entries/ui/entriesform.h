@@ -134,6 +134,7 @@ private:
     QString teamMoveCaption() const;
     void startAthleteCombine();
     void onCombineAthletes();
+    void hideCombineFrame();
     void unlinkAthletes();
     void enterCombinedEvent();
     /// The team has its 999 athletes: no further one can be added.

@@ -1,6 +1,8 @@
 #include "entries/ui/importtab.h"
 
+#include "common/core/filewrite.h"
 #include "common/core/paths.h"
+#include "entries/domain/athletes.h"
 #include "entries/domain/meetdata.h"
 #include "entries/domain/workbookexport.h"
 #include "entries/domain/workbookimport.h"
@@ -246,7 +248,7 @@ void ImportTab::retranslate()
          {m_filesLabel, u"Lêer&s:", u"Fi&les:"},
          {m_fileNameLabel, u"&Data naam in gebruik:", u"Data &name in use:"},
          // Both forms have always shown the Afrikaans tips of the method.
-         {m_replace, u"&Vervang  (Huidige data word verwyder)", u"&Replace (Current data is removed)",
+         {m_replace, u"&Vervang (Huidige data word verwyder)", u"&Replace (Current data is removed)",
           u"Skraap bestaande dat en gebruik hierdie data"},
          {m_add, u"Voeg &by (Bestaande data word behou)", u"&Add (Current data remain intact)",
           u"Voeg by bestaande data (Mag dupliseer)"},
@@ -481,7 +483,24 @@ void ImportTab::importTeamWorkbook()
               .arg(result.relays);
     if (const QString notRead = notReadText(book->boysNotRead, book->girlsNotRead); !notRead.isEmpty())
         text += u"\n\n"_qs + notRead;
-    ui::inform(this, m_language(), text);
+    if (result.ageLeftOut.empty()) {
+        ui::inform(this, m_language(), text);
+        return;
+    }
+    QStringList rows;
+    for (const LeftOutAthlete &a : result.ageLeftOut)
+        rows << t(u"%1 (%2, ry %3): ouderdom %4", u"%1 (%2, row %3): age %4")
+                    .arg((a.Naam.trimmed() + u' ' + a.Van.trimmed()).trimmed(),
+                         a.boy ? t(u"seuns", u"boys") : t(u"dogters", u"girls"))
+                    .arg(a.row)
+                    .arg(a.age.trimmed().isEmpty() ? u"?"_qs : a.age.trimmed());
+    ui::warnAbout(this, m_language(),
+                  text + u"\n\n"_qs
+                      + t(u"Hierdie atlete is nie ingevoer nie: 'n atleet se ouderdom is %1 tot %2.",
+                          u"These athletes were not imported: an athlete's age is %1 to %2.")
+                            .arg(kLowestAthleteAge)
+                            .arg(kHighestAthleteAge),
+                  rows);
 }
 
 void ImportTab::testWorkbookEntries()
@@ -539,9 +558,15 @@ void ImportTab::openWorkbookInExcel()
 
 void ImportTab::exportTeamWorkbook()
 {
-    const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
-    if (!team || !m_data.hasMeeting())
+    if (!m_data.hasMeeting())
         return;
+    const std::optional<ChosenTeam> team = m_team ? m_team() : std::nullopt;
+    if (!team || team->Naam.trimmed().isEmpty()) {
+        ui::warn(this, m_language(),
+                 t(u"Geen span is gekies nie: kies eers die span op die blad Spanne of Atlete. Niks is geskryf nie.",
+                   u"No team is chosen: first choose the team on the Teams or Athletes tab. Nothing was written."));
+        return;
+    }
     const QString typed = m_fileName->text();
     const QString name = normaliseWorkbookName(typed, m_language());
     // The typed text names a file in the listed folder, nothing else.
@@ -561,11 +586,12 @@ void ImportTab::exportTeamWorkbook()
         return;
     QString error;
     bool written = false;
+    bool diskFull = false;
     try {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const ExportTeam data =
             loadExportTeam(m_data.meeting(), m_data.definitions(), team->Nommer, team->Naam, team->Afkort);
-        written = writeTeamWorkbook(path, m_data.types(), m_language(), &data, &error);
+        written = writeTeamWorkbook(path, m_data.types(), m_language(), &data, &error, &diskFull);
         QGuiApplication::restoreOverrideCursor();
     } catch (const db::Error &e) {
         QGuiApplication::restoreOverrideCursor();
@@ -575,7 +601,8 @@ void ImportTab::exportTeamWorkbook()
     if (!written) {
         ui::warnWithDetails(this, m_language(),
                             t(u"Die sigblad %1 kon nie gestoor word nie.", u"The workbook %1 could not be saved.")
-                                .arg(QDir::toNativeSeparators(path)),
+                                    .arg(QDir::toNativeSeparators(path))
+                                + (diskFull ? u' ' + diskFullText(m_language()) : QString()),
                             error);
         return;
     }

@@ -17,6 +17,7 @@
 #include "common/ui/captions.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
+#include "common/ui/savefocus.h"
 #include "common/ui/gridmarks.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
@@ -24,6 +25,7 @@
 #include "common/ui/preview/previewform.h"
 #include "common/ui/unsavedwork.h"
 
+#include <QFileInfo>
 #include <QApplication>
 #include <QDateTime>
 #include <QGridLayout>
@@ -155,6 +157,9 @@ void EntriesForm::buildTeamsTab(QWidget *page)
     connect(m_allRelays, &QPushButton::clicked, this, [this] { showAllItems(); });
     connect(m_registerAll, &QPushButton::clicked, this, [this] { registerAllRelays(); });
     connect(m_regAll, &QPushButton::clicked, this, [this] { saveAllTeamRelays(); });
+    // A click leaves the official in the grid they worked in, whatever the question answered.
+    for (QPushButton *b : {m_deleteTeam, m_registerAll, m_regAll})
+        ui::returnFocusAfter(b);
     connect(m_ratioOne, &QPushButton::clicked, this, [this] { resetHandicapFactors(); });
     connect(m_setRatio, &QPushButton::clicked, this, [this] { setHandicapByTeamSize(); });
     connect(m_help0, &QPushButton::clicked, this, [this] { toggleHelp(0); });
@@ -580,7 +585,7 @@ void EntriesForm::onDeleteTeam()
     const QString name = m_teamsTeams->textMatrix(r, TeamName);
     if (!ui::askYesNo(this, language(),
                       t(u"Moet ", u"Must ") + name
-                          + t(u" en alle atlete van die span geskraap word?", u" , and all it's athletes be deleted?")))
+                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?")))
         return;
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
@@ -601,6 +606,11 @@ void EntriesForm::markAllTeams()
     for (int r = 1; r < m_teamsTeams->rows(); ++r)
         m_teamsTeams->setTextMatrix(r, TeamMark, m_allTeamsMarked ? u"x"_qs : QString());
     m_markTeams->setText(markTeamsCaption());
+    const int teams = m_teamsTeams->rows() - 1;
+    showStatus(m_allTeamsMarked
+                   ? BiText{u"Al %1 spanne is gemerk."_qs.arg(teams), u"All %1 teams are marked."_qs.arg(teams)}
+                   : BiText{u"Die merke van al %1 spanne is verwyder."_qs.arg(teams),
+                            u"The marks of all %1 teams were removed."_qs.arg(teams)});
 }
 
 void EntriesForm::registerAllRelays()
@@ -697,14 +707,36 @@ void EntriesForm::showAllItems()
 
 void EntriesForm::resetHandicapFactors()
 {
-    guarded([&] { entries::resetHandicapFactors(m_data.meeting()); });
+    int teams = 0;
+    const bool done = guarded([&] {
+        entries::resetHandicapFactors(m_data.meeting());
+        teams = int(loadTeams(m_data.meeting()).size());
+    });
     refreshHandicapBox();
+    if (done) {
+        const QString file = QFileInfo(m_data.meetingFile()).fileName();
+        showStatus({u"Die voorgee van al %1 spanne is in %2 op 1 gestel."_qs.arg(teams).arg(file),
+                    u"The ratio of all %1 teams was set to 1 in %2."_qs.arg(teams).arg(file)});
+    }
 }
 
 void EntriesForm::setHandicapByTeamSize()
 {
-    guarded([&] { entries::setHandicapByTeamSize(m_data.meeting()); });
+    QMap<int, double> factors;
+    const bool done = guarded([&] { factors = entries::setHandicapByTeamSize(m_data.meeting()); });
     refreshHandicapBox();
+    if (!done)
+        return;
+    const QString file = QFileInfo(m_data.meetingFile()).fileName();
+    const auto above = int(std::count_if(factors.begin(), factors.end(), [](double f) { return f > 1; }));
+    showStatus(
+        {u"Die voorgee van %1 spanne is volgens hul grootte gestel in %2; spanne met 'n voorgee bo 1: %3."_qs
+             .arg(factors.size())
+             .arg(file)
+             .arg(above),
+         u"The ratio of %1 teams was set by their size in %2; teams with a ratio above 1: %3."_qs.arg(factors.size())
+             .arg(file)
+             .arg(above)});
 }
 
 void EntriesForm::refreshHandicapBox()

@@ -53,7 +53,7 @@ QString summaryFaultText(SummaryFault fault, Language l)
         return tr(l, u"dit is nie leesbare byeenkomsdata nie", u"it is not readable meeting data");
     case SummaryFault::Locked: return tr(l, u"'n ander program hou dit besig", u"another program holds it");
     case SummaryFault::NoSettings:
-        return tr(l, u"dit het geen byeenkomsinstellings (AtlD00) nie", u"it holds no meeting settings (AtlD00)");
+        return tr(l, u"dit het geen byeenkomsinstellings nie", u"it holds no meeting settings");
     }
     return {};
 }

@@ -240,8 +240,10 @@ QString CaptureSession::itemDocumentName(Language l) const
     const ItemDefinition *d = currentDefinition();
     if (!item || !d)
         return {};
+    // The English name is English throughout: "4-B14-SP-Final", not the Afrikaans short name "GS".
+    const QString shortName = l == Language::English && !d->KortE.trimmed().isEmpty() ? d->KortE : d->KortA;
     return item->number.trimmed() + u'-' + genderLetter(item->Ges, item->Oud, l) + QString::number(item->Oud) + u'-'
-        + d->KortA.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
+        + shortName.trimmed() + u'-' + levelCaption(item->UVlak, l).trimmed();
 }
 
 std::optional<int> CaptureSession::findItemByNumber(const QString &typed) const
@@ -587,6 +589,7 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
     if (index < 0 || index >= int(entrants.size()))
         return false;
     Entrant &e = entrants[size_t(index)];
+    lastPointsShared = 0;
     switch (field) {
     case TypedField::Performance: return typePerformance(index, typed);
     case TypedField::Place:
@@ -604,8 +607,7 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
             return false;
         const std::optional<double> given = t.isEmpty() ? std::nullopt : std::optional<double>(value);
         if (field == TypedField::PlacePoints) {
-            e.placePoints = given;
-            e.placePointsTyped = given.has_value();
+            lastPointsShared = givePlacePoints(entrants, data, index, given);
             break;
         }
         const std::optional<double> left = std::exchange(e.place, given);
@@ -613,9 +615,10 @@ bool CaptureSession::editEntrant(int index, TypedField field, const QString &typ
             break;
         if (!given && !e.placePointsTyped)
             e.placePoints.reset();
-        for (const std::optional<double> &p : {left, given})
-            if (p)
-                scorePlace(entrants, data, *p);
+        if (left)
+            scorePlace(entrants, data, *left);
+        if (given)
+            scorePlace(entrants, data, *given, index);
         break;
     }
     case TypedField::Wind: e.wind = typedNumber(typed); break;
@@ -776,6 +779,7 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
     }
     WriteResult done;
     done.unsaved = std::move(saved.unsaved);
+    done.sentBack = std::move(saved.sentBack);
     if (!saved.conflicts.empty()) {
         done.status = WriteResult::Status::Conflicts;
         done.conflicts = std::move(saved.conflicts);
@@ -792,6 +796,19 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
             && std::find(done.unsaved.begin(), done.unsaved.end(), e.number) == done.unsaved.end();
     }));
     return done;
+}
+
+bool CaptureSession::followFile()
+{
+    const bool relay = isRelayItem();
+    for (const Entrant &e : entrants)
+        if (e.hidden && !m_store.holdsLoaded(e, currentEvent, currentLevel, relay))
+            return false; // typed and not saved: a later save compares them with the file and asks
+    const int heat = currentHeat;
+    loadItemForCapture(currentItemRow);
+    if (heatCount > 1 && heat != 1)
+        chooseHeat(heat);
+    return true;
 }
 
 WriteResult CaptureSession::scratchEntrant(int index)

@@ -110,6 +110,9 @@ struct WriteResult {
     /// A save that kept their values: the shown rows, by athlete number, another program moved to another
     /// heat or lane; none of them was written.
     std::vector<long long> unsaved;
+    /// Conflicts: the athletes of other rows an overwrite would send back to where the load showed them
+    /// (a chain: each holds a lane the one before goes back to); an overwrite: those it sent back.
+    std::vector<SentBack> sentBack;
     bool ok() const { return status == Status::Done; }
 };
 
@@ -142,6 +145,7 @@ public:
     int currentHeat = 1; ///< the heat the filter shows; 0 for all
     bool surnameFirst = false; ///< names show as "Van, Naam"
     bool recordUpdateAvailable = false;
+    int lastPointsShared = 0; ///< the rows of one place that took the points typed last
     QString windBox = u"0"_qs; ///< the heat's wind as typed
     enum class Timing { Electronic = 0, Hand1 = 1, Hand2 = 2 } timing = Timing::Electronic;
 
@@ -195,8 +199,10 @@ public:
     /// What the official typed into a field of an entrant. A performance is evaluated (false when it
     /// cannot be read, as evaluatePerformance); a place must be a whole number and place points a
     /// number, neither below 0 (empty clears them): anything else is refused (false) and the row
-    /// keeps what it held. A place typed gives the shown rows of that place, and of the place the row
-    /// left, the points of their places (rows of one place share them), but not points typed by hand.
+    /// keeps what it held. Rows of one place carry one points value: points typed for one of them are
+    /// the points of all (lastPointsShared counts them); a place typed gives the shown rows of that
+    /// place, and of the place the row left, the share of their places' points, unless points were typed
+    /// for that place.
     /// Wind and heat take the number the text starts with.
     bool editEntrant(int index, TypedField field, const QString &typed);
     /// Bereken: every visible row; returns the rows whose text could not be read.
@@ -223,14 +229,19 @@ public:
     /// Writes the result columns of the rows shown and marks the item, in one transaction. Stored
     /// rows are written field by field where they changed, after checking that no other program
     /// changed those fields since the load, nor the row's heat or lane; with Report such conflicts write
-    /// nothing; with Overwrite the heat goes back to what the load showed, athletes moved into it since
-    /// back to where the load showed them; with KeepTheirs a row moved to another heat or lane is not
+    /// nothing; with Overwrite the heat goes back to what the load showed, and an athlete moved since into
+    /// a lane of it back to where the load showed him (athletes without a lane never clash: lane 0 is no
+    /// place); with KeepTheirs a row moved to another heat or lane is not
     /// written at all (WriteResult::unsaved names it).
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
     WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
     /// Whether any shown entry row holds a result (a performance, a special result or a place).
     bool hasShownResults() const;
+    /// After a save that another program's changes made a question: the item loaded again from the file,
+    /// the heat shown kept, so that every heat shows what is on file. Not while a row of another heat
+    /// holds what was typed and not saved (false): a later save compares those with the file and asks.
+    bool followFile();
     WriteResult scratchEntrant(int index);
     WriteResult markItemCompleted(int listRow);
     WriteResult resetItemCompleted(int listRow);

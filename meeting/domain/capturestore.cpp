@@ -248,12 +248,14 @@ struct RowPlace {
 using HeatAndLane = std::pair<QVariant, QVariant>;
 
 /// Overwrite: our rows (`goesBack`, by rowid) go back where the load showed them; an athlete the other
-/// program moved into one of those places goes back to where the load showed him (`loadedOf` his number),
-/// and so on, so no place is held twice.
+/// program moved into a lane one of those now holds goes back to where the load showed him (`loadedOf`
+/// his number), and so on, so no lane of a heat is held twice. Lane 0 (or none) is no place: athletes
+/// without a lane never clash, and one moved without a lane stays where the other program put him.
+/// Returns the rows sent back other than ours (by rowid), with where they go, in the order found.
 template <class LoadedOf>
-void sendBack(db::Database &db, const QString &table, const QStringList &fields,
-              const QHash<long long, RowPlace> &places, const QHash<long long, HeatAndLane> &goesBack,
-              const QSet<long long> &ourRows, LoadedOf loadedOf)
+std::vector<std::pair<long long, HeatAndLane>>
+chainBack(const QStringList &fields, const QHash<long long, RowPlace> &places,
+          const QHash<long long, HeatAndLane> &goesBack, const QSet<long long> &ourRows, LoadedOf loadedOf)
 {
     const int beenField = int(fields.indexOf(db::col::Been)), baanField = int(fields.indexOf(db::col::Baan));
     QHash<long long, std::pair<QVariant, QVariant>> at;
@@ -294,8 +296,10 @@ void sendBack(db::Database &db, const QString &table, const QStringList &fields,
             }
         }
     }
+    std::vector<std::pair<long long, HeatAndLane>> chain;
     for (long long r : sentBack)
-        db::entries::writeHeatAndLane(db, table, r, at[r].first, at[r].second);
+        chain.emplace_back(r, at[r]);
+    return chain;
 }
 
 } // namespace
@@ -311,6 +315,7 @@ struct CaptureStore::Pending {
     /// The rows written whole, in order: a later row of one athlete wins.
     std::vector<std::pair<long long, std::vector<QVariant>>> written;
     QHash<long long, long long> rowOf;
+    bool loadedHolds = true; ///< the file held the loaded values of the rows not written
 };
 
 CaptureStore::CaptureStore() : m_pending(std::make_unique<Pending>()) { }
@@ -393,6 +398,18 @@ void CaptureStore::forget()
     m_rowsOnFile.valid = false;
 }
 
+bool CaptureStore::holdsLoaded(const Entrant &e, int event, int level, bool relay) const
+{
+    const db::StoredValue *loaded = m_loaded.find(e.number);
+    if (!loaded)
+        return false;
+    const SavedRow now = SavedRow::of(e, event, level, relay);
+    for (size_t f = 0; f < now.count; ++f)
+        if (!now.same(f, loaded[f]))
+            return false;
+    return true;
+}
+
 // ---------------------------------------------------------------- loading a round
 
 std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int event, int level, bool longestFirst)
@@ -410,7 +427,7 @@ std::vector<LoadedEntry> CaptureStore::loadAthleteRound(db::Database &db, int ev
     std::vector<db::StoredValue> values = m_loaded.takeRoom();
     QHash<long long, long long> first; // the row a save writes: the first in stored order
     // The rows a save of this round finds by key; a round that is not a plain number has none.
-    RowsOnFile onFile{true, db::fileStamp(db), event, level, {}};
+    RowsOnFile onFile{true, true, db::fileStamp(db), event, level, {}};
     bool everyLevelPlain = true; // then the rows a save finds are the first ones
     rows.reserve(values.capacity() / size_t(fields.size()));
     first.reserve(qsizetype(rows.capacity()));
@@ -564,8 +581,8 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
     // stored order, the row the load showed. Unless the file changed since the load or the last
     // save, those are the rows they found.
     const db::FileStamp stamp = db::fileStamp(db);
-    bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.tnom == tnom && m_rowsOnFile.level == level
-        && stamp.unchangedSince(m_rowsOnFile.stamp);
+    bool known = !relay && m_rowsOnFile.valid && m_rowsOnFile.loadedHolds && m_rowsOnFile.tnom == tnom
+        && m_rowsOnFile.level == level && stamp.unchangedSince(m_rowsOnFile.stamp);
     const auto rowsByKey = [&] {
         return db::firstRowByKey(db, table, db::col::Nommer, {{db::col::Tnom, tnom}, {db::col::Uvlak, level}});
     };
@@ -663,7 +680,7 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
                 continue;
             }
             ourRows.insert(*at);
-            if (moved && onConflict == db::OnConflict::Overwrite)
+            if (moved)
                 goesBack.insert(*at, {ours[size_t(beenField)], ours[size_t(baanField)]});
             const db::RowSave rowSave = saver().save(*at, was, ours, onConflict);
             if (rowSave.status == db::RowSave::Status::Conflicts)
@@ -694,19 +711,34 @@ RoundSave CaptureStore::save(db::Database &db, bool relay, int event, int level,
         }
         m_pending->written.emplace_back(nommer, std::move(ours));
     }
+    // Who an overwrite would send back, to be named before it is chosen, and sent back once it is.
+    const auto chain = goesBack.empty()
+        ? std::vector<std::pair<long long, HeatAndLane>>{}
+        : chainBack(fields, *places, goesBack, ourRows, [this](long long nommer) { return m_loaded.find(nommer); });
+    for (const auto &[rowId, back] : chain) {
+        const RowPlace &now = places->value(rowId);
+        saved.sentBack.push_back({now.nommer, now.heat, now.lane, back.first, back.second});
+    }
     if (!saved.conflicts.empty())
         return saved; // the caller's write rolls back: nothing of this save is on file
-    if (!goesBack.empty())
-        sendBack(db, table, fields, *places, goesBack, ourRows,
-                 [this](long long nommer) { return m_loaded.find(nommer); });
+    for (const auto &[rowId, back] : chain)
+        db::entries::writeHeatAndLane(db, table, rowId, back.first, back.second);
     m_pending->rowOf = std::move(rowOf);
+    // Rows of the round this save did not write may have been moved since the load: until the next load,
+    // every save compares them with the file.
+    m_pending->loadedHolds = known;
     return saved;
 }
 
 void CaptureStore::commitSave(db::Database &db, bool relay, int event, int level)
 {
     if (!relay)
-        m_rowsOnFile = {true, db::fileStamp(db), event, level, std::move(m_pending->rowOf)};
+        m_rowsOnFile = {true,
+                        m_pending->loadedHolds && m_rowsOnFile.loadedHolds,
+                        db::fileStamp(db),
+                        event,
+                        level,
+                        std::move(m_pending->rowOf)};
     // What is on file now is what the next save compares with.
     for (const Pending::Changed &c : m_pending->changed)
         if (db::StoredValue *run = m_loaded.find(c.nommer))

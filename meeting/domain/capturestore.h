@@ -31,11 +31,21 @@ struct LoadedEntry {
     size_t offset = 0; ///< where its loaded values start (an athletes' round)
 };
 
+/// An athlete of the round, not of the rows saved, whom an overwrite sends back where the load showed
+/// him because he holds a lane one of those rows goes back to (or one sent back before him).
+struct SentBack {
+    long long number = 0; ///< Nommer
+    QVariant heatOnFile, laneOnFile; ///< where the other program put him
+    QVariant heat, lane; ///< where he goes back to
+};
+
 /// What a save of the shown rows came to: the conflicts that wrote nothing, or the rows left unsaved.
 struct RoundSave {
     /// Results another program changed since the load, and rows it moved, by athlete number.
     std::vector<std::pair<long long, db::FieldConflict>> conflicts;
     std::vector<long long> unsaved; ///< kept theirs: rows another program moved, not written
+    /// With conflicts: whom an overwrite would send back; after an overwrite, whom it sent back.
+    std::vector<SentBack> sentBack;
 };
 
 /// The entry rows of the round being captured (AtlD37, AtlD28 for a relay) as loaded, and their save:
@@ -75,6 +85,8 @@ public:
     void scratched(long long number, bool relay);
     /// The loaded values undone: an item loads anew.
     void forget();
+    /// Whether the entrant's saved fields hold what the load read (or the last save wrote) of him.
+    bool holdsLoaded(const Entrant &e, int event, int level, bool relay) const;
 
 private:
     /// The saved fields of the item's stored rows as loaded, or as this program last saved them, by
@@ -107,6 +119,8 @@ private:
     /// the file stood when it was read or last saved.
     struct RowsOnFile {
         bool valid = false;
+        bool loadedHolds = true; ///< the loaded values of every row not saved since are what the file held
+
         db::FileStamp stamp;
         int tnom = 0, level = 0;
         QHash<long long, long long> rows;

@@ -241,7 +241,7 @@ private:
         const int laps = int(leadingNumber(itemText(*item)) / 400);
         if (laps < 3)
             return;
-        heading(u"Rondte teller"_qs, heat); // follows its lane card on the same page
+        heading(t(u"Rondte teller", u"Round counter"), heat); // follows its lane card on the same page
         m_printer.addTable(
             cards::lapCounterTable(m_entrants, heat, laps, t(u"Nom|Naam|Van|Span", u"Nom|Name|Surname|Team")));
         m_printer.text(u"\n"_qs);

@@ -125,21 +125,62 @@ bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std:
     return marked;
 }
 
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place)
+void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place, int joined)
 {
-    // Rows placed alike hold the places from theirs on together, as equal marks do, and share their points.
+    // Rows placed alike hold the places from theirs on together, as equal marks do, and carry one points
+    // value: their share of those places' points, or the points typed by hand for any of them.
     int holders = 0;
-    for (const Entrant &e : rows)
-        holders += !e.hidden && e.place == place;
+    std::optional<double> held, joining;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const Entrant &e = rows[size_t(i)];
+        if (e.hidden || e.place != place)
+            continue;
+        ++holders;
+        if (!e.placePointsTyped)
+            continue;
+        if (i == joined)
+            joining = e.placePoints;
+        else if (!held)
+            held = e.placePoints;
+    }
+    // The place's own typed points stand for a row that joins it.
+    const std::optional<double> typed = held ? held : joining;
     if (holders == 0)
         return;
     double shared = 0;
     for (int p = int(place); p < int(place) + holders; ++p)
         shared += placePointsOf(data, p);
     shared /= holders;
-    for (Entrant &e : rows)
-        if (!e.hidden && e.place == place && !e.placePointsTyped)
-            e.placePoints = shared;
+    for (Entrant &e : rows) {
+        if (e.hidden || e.place != place)
+            continue;
+        e.placePoints = typed ? typed : std::optional<double>(shared);
+        e.placePointsTyped = typed.has_value();
+    }
+}
+
+int givePlacePoints(std::vector<Entrant> &rows, const MeetData &data, int index, std::optional<double> points)
+{
+    Entrant &e = rows[size_t(index)];
+    e.placePoints = points;
+    e.placePointsTyped = points.has_value();
+    if (!e.place || e.hidden)
+        return 1;
+    int holders = 0;
+    for (Entrant &other : rows) {
+        if (other.hidden || other.place != e.place)
+            continue;
+        ++holders;
+        if (points) {
+            other.placePoints = points;
+            other.placePointsTyped = true;
+        } else {
+            other.placePointsTyped = false;
+        }
+    }
+    if (!points)
+        scorePlace(rows, data, *e.place);
+    return holders;
 }
 
 std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,

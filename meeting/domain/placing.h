@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dovrin::meeting {
@@ -38,9 +39,14 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
 bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
                     bool field, bool placesGiven);
 
-/// The place points of the shown rows placed at `place`, each a share of the points of the places they
-/// hold together; points typed by hand stay.
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place);
+/// The place points of the shown rows placed at `place`: one value for all of them, the points typed by
+/// hand for one of them (those of the rows that held the place before `joined` came to it first), else
+/// each a share of the points of the places they hold together.
+void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place, int joined = -1);
+
+/// Points typed for the row at `index` (empty clears them): they become the points of every shown row
+/// of its place; cleared, the place's share stands again. Returns how many rows carry them.
+int givePlacePoints(std::vector<Entrant> &rows, const MeetData &data, int index, std::optional<double> points);
 
 /// The shown rows whose performance scores `mostPoints` or more by `pointsOf`.
 std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,

@@ -12,6 +12,7 @@
 #include "common/points/performancetext.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -123,10 +124,13 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
     const Language l = session.language;
     std::vector<ImprovedRecord> rows;
     db::teams::AthleteNames athlete(meeting);
+    // One line per record bettered: an event run in several rounds is one item-list row a round.
+    QSet<int> listed;
     for (const ItemListRow &it : session.items) {
         const auto found = winners.constFind(it.Verw);
-        if (found == winners.cend())
+        if (found == winners.cend() || listed.contains(it.Verw))
             continue;
+        listed.insert(it.Verw);
         const double record = records.value(it.Verw, 0);
         const bool higher = higherIsBetter(it.Tipe);
         const bool open = record == 0 || isRecordNotSet(record);
@@ -158,7 +162,14 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
         }
         r.Tnom = it.Verw;
         r.Verw = setVerw;
-        const QString date = itemDate(session.data.settings, &it);
+        // The mark was set on the day of the programme item of its round.
+        const ItemListRow *held = &it;
+        for (const ItemListRow &round : session.items)
+            if (round.Verw == it.Verw && round.UVlak == best->Uvlak) {
+                held = &round;
+                break;
+            }
+        const QString date = itemDate(session.data.settings, held);
         r.Datum = date;
         r.Span = teamAbbreviations.value(int(team));
         r.Plek = session.data.settings.Plek;

@@ -25,6 +25,10 @@ TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
     EXPECT_EQ(s.teams.size(), 2u);
     EXPECT_EQ(s.findItemByNumber(u"3"_qs), 3);
     EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"1-S14-100m-Finaal");
+    // The shot put's document takes the short name of the form's language.
+    s.loadItemForCapture(4);
+    EXPECT_EQ(s.itemDocumentName(Language::Afrikaans), u"4-S14-GS-Finaal");
+    EXPECT_EQ(s.itemDocumentName(Language::English), u"4-B14-SP-Final");
     EXPECT_FALSE(s.findItemByNumber(u"9"_qs));
 }
 
@@ -280,10 +284,10 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
          {u"1001|1|5"_qs, u"1002|3|1"_qs, u"2001|2|3"_qs, u"2002|4|0"_qs}},
         {"the tie shared", {{2001, u"2"}}, {}, {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
         {"a place left empty", {{2002, u""}}, {}, {u"1001|1|5"_qs, u"1002|2|3"_qs, u"2001|3|1"_qs, u"2002||"_qs}},
-        {"points typed first stay",
+        {"points typed first are the points of the row that joins the place",
          {},
          {{1002, u"2.5"}},
-         {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs}},
+         {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2.5"_qs, u"2002|4|0"_qs}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -624,6 +628,62 @@ TEST_F(CaptureTest, AnOverwriteSendsEveryAthleteMovedIntoTheHeatBackWhereTheLoad
     ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}),
               (QStringList{u"1001|1|1|12.1"_qs, u"1002|1|2|12.5"_qs, u"2002|2|1|0.0"_qs, u"2001|3|1|0.0"_qs}));
+}
+
+TEST_F(CaptureTest, AfterAnOverwriteAHeatTypedBeforeTheRedrawIsComparedWithTheFileAtItsSave)
+{
+    // Heat 2 typed, then heat 1; meanwhile 1002 moves to heat 2 and 2001 and 2002 swap lanes.
+    enter(1001, m_100m, 1, 1);
+    enter(1002, m_100m, 1, 2);
+    enter(2001, m_100m, 2, 1);
+    enter(2002, m_100m, 2, 2);
+    CaptureSession &s = open();
+    for (int heat : {2, 1}) {
+        s.chooseHeat(heat);
+        s.enterAllAvailable();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            if (!s.entrants[size_t(i)].hidden) {
+                ASSERT_TRUE(s.typePerformance(i, u"1%1.%2"_qs.arg(heat).arg(s.entrants[size_t(i)].number % 10)));
+            }
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 2, Baan = 3 WHERE Nommer = 1002"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Baan = 3 - Baan WHERE Been = 2 AND Nommer IN (2001, 2002)"_qs);
+    ASSERT_EQ(s.saveItemResults().status, Status::Conflicts);
+    ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
+    EXPECT_FALSE(s.followFile()) << "heat 2 holds times typed and not saved";
+
+    s.chooseHeat(2);
+    const WriteResult asked = s.saveItemResults();
+    ASSERT_EQ(asked.status, Status::Conflicts);
+    QStringList moved;
+    for (const auto &[nommer, conflict] : asked.conflicts)
+        moved << u"%1 %2"_qs.arg(nommer).arg(conflict.field);
+    moved.sort();
+    EXPECT_EQ(moved, (QStringList{u"2001 Baan"_qs, u"2002 Baan"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|1|11.1"_qs, u"1002|1|2|11.2"_qs, u"2001|2|2|0.0"_qs, u"2002|2|1|0.0"_qs}));
+}
+
+TEST_F(CaptureTest, AnOverwriteSendsNobodyBackForAnAthleteWithoutALane)
+{
+    // 1001 loaded in heat 1 without a lane, 2001 in heat 2, lane 3; another program swaps them, both
+    // without a lane. Lane 0 is no place: the two never clash, so 2001 stays where it was put.
+    enter(1001, m_100m, 1, 0);
+    enter(2001, m_100m, 2, 3);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_EQ(shownRows(s.entrants), 1);
+    ASSERT_TRUE(s.typePerformance(0, u"12.1"_qs));
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 2, Baan = 0 WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Been = 1, Baan = 0 WHERE Nommer = 2001"_qs);
+    const WriteResult asked = s.saveItemResults();
+    ASSERT_EQ(asked.status, Status::Conflicts);
+    EXPECT_TRUE(asked.sentBack.empty()) << "the question names nobody else to be moved";
+    const WriteResult r = s.saveItemResults(db::OnConflict::Overwrite);
+    ASSERT_TRUE(r.ok());
+    EXPECT_TRUE(r.sentBack.empty());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|0|12.1"_qs, u"2001|1|0|0.0"_qs}));
 }
 
 TEST_F(CaptureTest, ASaveCountsTheResultsItStored)

@@ -167,6 +167,11 @@ TEST_F(DrawSheetTest, LapCounterFollowsOnTheSamePage)
     EXPECT_TRUE(test::holdsAll(lines, {u"Rondte teller", u"Nom|Naam|Van|Span| 1| 2| 3", u"9|A|VA|ALF|||"}));
     EXPECT_FALSE(lines.contains(u"9|B|VB|ALF|||"_qs)) << "no lane, no lap counting";
     EXPECT_EQ(lines.count(u"<page>"_qs), 0);
+    o.language = Language::English;
+    const QStringList english = print(o);
+    EXPECT_TRUE(test::holdsAll(english, {u"Round counter", u"Nom|Name|Surname|Team| 1| 2| 3"}));
+    EXPECT_FALSE(english.contains(u"Rondte teller"_qs));
+    o.language = Language::Afrikaans;
 
     m_session.itemDefinitions[0].Afr = u"800m"_qs;
     EXPECT_FALSE(print(o).contains(u"Rondte teller"_qs));

@@ -18,6 +18,7 @@
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/sheets/writer.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/docs/document.h"
 #include "common/ui/preview/previewform.h"
@@ -314,6 +315,38 @@ TEST_F(FormTest, AConflictingSaveNamesTheAthleteAndBothValuesInTheFormsLanguage)
     EXPECT_EQ(buttons, (QStringList{u"&Behou hulle s'n"_qs, u"&Kanselleer"_qs, u"&Oorskryf"_qs}));
     EXPECT_TRUE(f->session().hasUnsavedChanges()); // cancelled: nothing written, the typed time stays
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}).last(), u"2001|12.4"_qs);
+}
+
+// "Behou hulle s'n" after another program moved an athlete: the message says in words what was not
+// stored where; the table is named in its details only.
+TEST_F(FormTest, KeepingTheirsNamesTheAthleteNotStoredAndTheTableOnlyInTheDetails)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 5, Pres = 0 WHERE Nommer = 2001"_qs);
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        ASSERT_EQ(entries->rows(), 3);
+        for (int row = 1; row < entries->rows(); ++row)
+            entries->setTextMatrix(row, entryColumn::Performance, row == 1 ? u"12.6"_qs : u"12.8"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 7 WHERE Nommer = 2001"_qs); // another program's draw
+        test::MessageAnswers answers;
+        answers.press = u"keepTheirs"_qs;
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+        ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(u"; "_qs).toStdString();
+        const QString &said = answers.texts[1];
+        EXPECT_TRUE(said.contains(u"2001 "_qs)) << said.toStdString();
+        EXPECT_TRUE(said.contains(l == Language::Afrikaans ? u"is nie by die uitslae van "_qs
+                                                           : u"was not stored with the results in "_qs))
+            << said.toStdString();
+        EXPECT_FALSE(said.contains(u"AtlD"_qs)) << said.toStdString();
+        EXPECT_TRUE(answers.details[1].contains(u"AtlD37"_qs)) << answers.details[1].toStdString();
+        EXPECT_EQ(m_meeting->scalar(u"SELECT Pres FROM AtlD37 WHERE Nommer = 2001"_qs).toDouble(), 0.0);
+        EXPECT_GT(m_meeting->scalar(u"SELECT Pres FROM AtlD37 WHERE Nommer = 1001"_qs).toDouble(), 12.0);
+    }
 }
 
 TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
@@ -737,6 +770,138 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
               u"Relays are not counted in these standings: only placed individual finals are.");
     EXPECT_EQ(find<QLineEdit>(f.get(), "txtBpk")->text(), u"");
     shoot(f.get(), u"standings-en"_qs);
+}
+
+// The capture page's actions that open nothing say on the status line, in the form's language, what
+// they did or why they did nothing; another page starts with an empty line.
+TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 2, 3);
+    struct Said {
+        Language language;
+        QStringList noneToDelete, tooFewForSameHeat, noneToCalculate, moved, noneLeft, calculated, sameHeat,
+            surnameFirst, nameFirst, deleted, emptyHeat;
+    };
+    const Said cases[] = {
+        {Language::Afrikaans,
+         {u"Skraap: kies eers die atleet"_qs, u"niks is geskraap nie"_qs},
+         {u"minder as twee atlete"_qs},
+         {u"geen atlete in die uitslae"_qs, u"niks is bereken nie"_qs},
+         {u"2 atlete van lopie 1 na die uitslae geskuif"_qs},
+         {u"Geen beskikbare atlete in lopie 1 nie"_qs},
+         {u"Tabelpunte en rekords van 2 atlete herbereken"_qs},
+         {u"Al 2 atlete in lopie 1 geplaas"_qs},
+         {u"Van, Naam"_qs},
+         {u"Naam, Van"_qs},
+         {u"uit die uitslae geneem"_qs},
+         {u"Geen beskikbare atlete in lopie 2 nie"_qs}},
+        {Language::English,
+         {u"Delete: choose the athlete"_qs, u"nothing was deleted"_qs},
+         {u"fewer than two athletes"_qs},
+         {u"no athletes in the results"_qs, u"nothing was calculated"_qs},
+         {u"2 athletes of heat 1 moved to the results"_qs},
+         {u"No available athletes in heat 1"_qs},
+         {u"Table points and records of 2 athletes recalculated"_qs},
+         {u"All 2 athletes put in heat 1"_qs},
+         {u"Surname, Name"_qs},
+         {u"Name, Surname"_qs},
+         {u"taken out of the results"_qs},
+         {u"No available athletes in heat 2"_qs}},
+    };
+    // A screen reader hears each line, the same line again included.
+    static QStringList heard;
+    const ui::StatusListener before = ui::listenToStatusLines([](QAccessibleEvent *e) {
+        if (e->type() == QAccessible::ValueChanged)
+            heard << static_cast<QAccessibleValueChangeEvent *>(e)->value().toString();
+    });
+    for (const Said &said : cases) {
+        auto f = form(said.language);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        tabs->setCurrentIndex(1);
+        ASSERT_EQ(f->session().heatCount, 2);
+        const auto says = [&](const char *button, const QStringList &words) {
+            heard.clear();
+            find<QPushButton>(f.get(), button)->click();
+            EXPECT_EQ(heard, QStringList{f->statusText()}) << button;
+            for (const QString &w : words)
+                EXPECT_TRUE(f->statusText().contains(w))
+                    << button << ": \"" << f->statusText().toStdString() << "\" lacks \"" << w.toStdString() << '"';
+        };
+        says("cmdSkraap", said.noneToDelete);
+        says("cmdSLopie", said.tooFewForSameHeat);
+        says("cmdBereken", said.noneToCalculate);
+        says("cmdLeesAlmal", said.moved);
+        says("cmdLeesAlmal", said.noneLeft);
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        ASSERT_EQ(entries->rows(), 3);
+        entries->setTextMatrix(1, entryColumn::Performance, u"12.3"_qs);
+        entries->setTextMatrix(2, entryColumn::Performance, u"12.5"_qs);
+        says("cmdBereken", said.calculated);
+        says("cmdSLopie", said.sameHeat);
+        says("cmdOrde", said.surnameFirst);
+        says("cmdOrde", said.nameFirst);
+        entries->setCurrentDataRow(2, entryColumn::Performance);
+        const QString second = entries->textMatrix(2, entryColumn::Athlete).trimmed();
+        says("cmdSkraap", said.deleted + QStringList{second});
+        EXPECT_EQ(entries->rows(), 2);
+        // Heat 2 chosen, read and all moved: the line still speaks of what was done last.
+        find<QRadioButton>(f.get(), "optGrp2")->setChecked(true);
+        says("cmdLeesAlmal",
+             {said.language == Language::Afrikaans ? u"1 atlete van lopie 2"_qs : u"1 athletes of heat 2"_qs});
+        says("cmdLeesAlmal", said.emptyHeat);
+        tabs->setCurrentIndex(0);
+        EXPECT_EQ(f->statusText(), u""_qs) << "the item list does not keep what the capture page said";
+    }
+    ui::listenToStatusLines(before);
+}
+
+// The draw page's buttons that fill its grids say what they did, or why they did nothing.
+TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
+{
+    semiFinalsRun();
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLSort")->click();
+    EXPECT_EQ(f->statusText(), u"Sorteer: die loting is leeg; druk eers \"Plaas Atlete\""_qs);
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    EXPECT_EQ(f->statusText(), u"Plaas Atlete: niemand is gelees nie; druk eers \"Lees Data\"; niks is geloot nie"_qs);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    EXPECT_EQ(f->statusText(), u"4 atlete met 'n plek uit 2 lopie(s) gelees"_qs);
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    EXPECT_EQ(f->statusText(), u"4 atlete in 1 lopie(s) van die volgende ronde geplaas (nog nie gestoor nie)"_qs);
+    find<QPushButton>(f.get(), "cmdLSort")->click();
+    EXPECT_EQ(f->statusText(), u"Die loting is volgens lopie en baan gesorteer"_qs);
+
+    // The same round with no place on file: the English page says why nothing is read.
+    m_meeting->exec(u"UPDATE AtlD37 SET Plek = 0"_qs);
+    auto english = form(Language::English);
+    ASSERT_TRUE(english->goToItem(5));
+    find<QTabWidget>(english.get(), "TabHoof")->setCurrentIndex(2);
+    find<QPushButton>(english.get(), "cmdLLees")->click();
+    EXPECT_EQ(english->statusText(),
+              u"Read Data: no athlete of this round has a place on Capture; place and save each heat first"_qs);
+    EXPECT_EQ(find<ui::Grid>(english.get(), "flxLIn")->rows(), 1);
+}
+
+// "Kry Rekords" with nothing bettered lists nothing and says so, naming the set.
+TEST_F(FormTest, GettingRecordsWhereNoneWasBetteredSaysSo)
+{
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.5, Plek = 1 WHERE Nommer = 1001"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(4);
+        find<QPushButton>(f.get(), "cmdRekLees")->click();
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxRekNuut")->rows(), 1);
+        EXPECT_EQ(f->statusText(),
+                  l == Language::Afrikaans
+                      ? u"Geen rekord van Meet is by hierdie byeenkoms verbeter of geëwenaar nie"_qs
+                      : u"No record of Meet was improved or equalled at this meeting"_qs);
+    }
 }
 
 TEST_F(FormTest, HeatsWithoutALaterRoundOnTheProgrammeAreNotDrawn)

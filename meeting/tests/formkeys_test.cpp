@@ -5,6 +5,7 @@
 #include "meeting/ui/controls.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/screenreader.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/windowfit.h"
@@ -254,6 +255,55 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
     find<QPushButton>(f.get(), "cmdVolgende")->click();
     EXPECT_EQ(f->session().currentItemRow, 2);
     EXPECT_EQ(f->statusText(), u"");
+}
+
+// With heat 2 shown a screen reader reads heat 2's athletes only, in both grids, as the eye sees them.
+TEST_F(FormKeysTest, AScreenReaderReadsOnlyTheRowsOfTheHeatShown)
+{
+    ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 2, 2);
+    enter(1002, m_100m, 1, 3);
+    enter(2002, m_100m, 2, 4);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QRadioButton>(f.get(), "optGrp1")->setChecked(true);
+        click(f.get(), "cmdLeesAlmal");
+        find<QRadioButton>(f.get(), "optGrp2")->setChecked(true);
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        auto *available = find<ui::Grid>(f.get(), "flxBesk");
+        const auto heatOf = [&](long long number) {
+            return m_meeting->scalar(u"SELECT Been FROM AtlD37 WHERE Nommer = ?"_qs, {number}).toInt();
+        };
+        // The athletes of each grid a reader hears in its first column, and those the grid shows.
+        const auto heard = [](ui::Grid *g) {
+            QStringList out;
+            QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(g)->tableInterface();
+            for (int r = 0; r < table->rowCount(); ++r)
+                out << table->cellAt(r, 0)->text(QAccessible::Name);
+            return out;
+        };
+        const auto seen = [](ui::Grid *g) {
+            QStringList out;
+            for (int r = 1; r < g->rows(); ++r)
+                if (!g->isRowHiddenAt(r))
+                    out << g->textMatrix(r, 0);
+            return out;
+        };
+        ASSERT_EQ(entries->rows(), 3) << "heat 1 read";
+        EXPECT_EQ(heard(entries), QStringList{}) << "heat 1's rows are hidden";
+        EXPECT_EQ(seen(available).size(), 2);
+        EXPECT_EQ(heard(available), seen(available));
+        click(f.get(), "cmdLeesAlmal");
+        ASSERT_EQ(entries->rows(), 5);
+        const QStringList shownEntries = seen(entries);
+        ASSERT_EQ(shownEntries.size(), 2);
+        EXPECT_EQ(heard(entries), shownEntries);
+        for (const Entrant &e : f->session().entrants)
+            EXPECT_EQ(e.hidden, heatOf(e.number) != 2) << e.number;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(available)->tableInterface()->rowCount(), 0);
+    }
 }
 
 // Enter in the available athletes moves the current one into the entries and goes on to the next of
@@ -554,6 +604,50 @@ TEST_F(FormKeysTest, AfterEveryActionAndPanelTheFocusIsBackOnTheRowOfTheEntryGri
     }
 }
 
+// Ctrl+2 starts on the capture page's first input, as every page reached by its key does, from
+// whatever control of the item list the official stood on and after work in the entry grid (which
+// Qt would give the page back); its own key again leaves the focus where it is. The backup's file
+// name is a Tab stop both ways.
+TEST_F(FormKeysTest, CtrlTwoStartsOnTheCapturePagesFirstInputAndTabReachesTheBackupsFileName)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        auto *first = find<QLineEdit>(f.get(), "txtAan");
+        auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+        for (const char *from : {"flxILys", "flxUitslag", "cmdRuil"}) {
+            tabs->setCurrentIndex(1);
+            entries->setFocus(); // the official worked in the entry grid before
+            tabs->setCurrentIndex(0);
+            find<QWidget>(f.get(), from)->setFocus();
+            pressKey(Qt::Key_2, Qt::ControlModifier);
+            ASSERT_EQ(tabs->currentIndex(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), first) << "from " << from << ": " << focusName().toStdString();
+        }
+        entries->setFocus();
+        pressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_EQ(tabs->currentIndex(), 0);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), first) << "by Ctrl+Tab: " << focusName().toStdString();
+        entries->setFocus();
+        pressKey(Qt::Key_2, Qt::ControlModifier);
+        EXPECT_EQ(QApplication::focusWidget(), entries) << "the page's own key: " << focusName().toStdString();
+
+        pressKey(Qt::Key_4, Qt::ControlModifier);
+        ASSERT_EQ(tabs->currentIndex(), 3);
+        auto *name = find<QLineEdit>(f.get(), "txtFile");
+        find<QWidget>(f.get(), "filRug")->setFocus();
+        pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), name) << focusName().toStdString();
+        find<QWidget>(f.get(), "cmdARug")->setFocus();
+        pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), name) << focusName().toStdString();
+    }
+}
+
 // "Stoor" of the new athletes says what it wrote, and the label above their grid names the
 // athlete it wrote, not the first of the list.
 TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
@@ -575,7 +669,8 @@ TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Eva, Els"_qs) << "not " << first.toStdString();
     EXPECT_EQ(athletes->currentDataRow(), row) << "the row named stays the current one";
     const QString status = find<QLabel>(f.get(), "lblStatus")->text();
-    EXPECT_TRUE(status.contains(u"1 atleet in "_qs) && status.contains(u"(AtlD30) gestoor: Eva Els"_qs))
+    EXPECT_TRUE(status.contains(u"1 atleet by die atlete van "_qs) && status.contains(u"gestoor: Eva Els"_qs)
+                && !status.contains(u"AtlD"_qs))
         << status.toStdString();
     EXPECT_EQ(
         m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Naam = 'Eva' AND Van = 'Els' AND SpanNo = 1"_qs).toInt(),

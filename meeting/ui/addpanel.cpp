@@ -4,6 +4,7 @@
 #include "meeting/ui/controls.h"
 #include "meeting/ui/roundpages.h"
 
+#include "common/db/schema/names.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/captions.h"
 #include "common/ui/formkeys.h"
@@ -153,10 +154,12 @@ void MeetingForm::storeNewAthletes()
         const QString file = QDir::toNativeSeparators(m_session.data.activeDataPath());
         const auto count = storedAf.size();
         showStatus(
-            {count == 1 ? u"1 atleet in %1 (AtlD30) gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
-                        : u"%1 atlete in %2 (AtlD30) gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
-             count == 1 ? u"1 athlete stored in %1 (AtlD30): %2"_qs.arg(file, storedEn.join(u", "_qs))
-                        : u"%1 athletes stored in %2 (AtlD30): %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
+            {count == 1
+                 ? u"1 atleet by die atlete van %1 gestoor: %2"_qs.arg(file, storedAf.join(u", "_qs))
+                 : u"%1 atlete by die atlete van %2 gestoor: %3"_qs.arg(count).arg(file, storedAf.join(u", "_qs)),
+             count == 1
+                 ? u"1 athlete stored with the athletes of %1: %2"_qs.arg(file, storedEn.join(u", "_qs))
+                 : u"%1 athletes stored with the athletes of %2: %3"_qs.arg(count).arg(file, storedEn.join(u", "_qs))});
     }
     if (!notStored.empty()) {
         QStringList lines, details;
@@ -171,10 +174,11 @@ void MeetingForm::storeNewAthletes()
                 details << r.error->detail();
         }
         QMessageBox box(QMessageBox::Warning, ui::suiteTitle(),
-                        t(u"Hierdie atlete is nie in %1 (AtlD30) gestoor nie:\n%2",
-                          u"These athletes were not stored in %1 (AtlD30):\n%2")
+                        t(u"Hierdie atlete is nie by die atlete van %1 gestoor nie:\n%2",
+                          u"These athletes were not stored with the athletes of %1:\n%2")
                             .arg(m_session.data.activeDataPath(), lines.join(u'\n')),
                         QMessageBox::Ok, this);
+        details.prepend(t(u"Tabel: %1", u"Table: %1").arg(db::table::AtlD30));
         box.setDetailedText(details.join(u'\n'));
         box.exec();
     }

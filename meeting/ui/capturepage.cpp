@@ -322,8 +322,23 @@ void MeetingForm::buildCapturePage(QWidget *page)
             entryEdited(item->row() + 1, item->column());
     });
     connect(m_calculate, &QPushButton::clicked, this, [this] {
-        reportRefused(m_session.calculate());
+        const std::vector<int> refused = m_session.calculate();
+        reportRefused(refused);
         showGrids();
+        const int shown = m_session.shownEntrants();
+        if (shown == 0) {
+            showStatus({u"Bereken: daar is geen atlete in die uitslae nie; niks is bereken nie"_qs,
+                        u"Calculate: there are no athletes in the results; nothing was calculated"_qs});
+            return;
+        }
+        const int done = shown - int(refused.size());
+        BiText status{u"Tabelpunte en rekords van %1 atlete herbereken"_qs.arg(done),
+                      u"Table points and records of %1 athletes recalculated"_qs.arg(done)};
+        if (!refused.empty()) {
+            status.af += u"; %1 prestasie(s) kon nie gelees word nie"_qs.arg(refused.size());
+            status.en += u"; %1 performance(s) could not be read"_qs.arg(refused.size());
+        }
+        showStatus(status);
     });
     connect(m_place, &QPushButton::clicked, this, &MeetingForm::place);
     connect(m_save, &QPushButton::clicked, this, &MeetingForm::save);
@@ -342,14 +357,35 @@ void MeetingForm::buildCapturePage(QWidget *page)
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
     connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
     connect(m_readAll, &QPushButton::clicked, this, [this] {
+        const size_t before = m_session.entrants.size();
         m_session.enterAllAvailable();
         showGrids();
+        const auto moved = qsizetype(m_session.entrants.size() - before);
+        const int heat = m_session.heatFilterShown() ? m_session.currentHeat : 0;
+        if (moved == 0)
+            showStatus(heat > 0 ? BiText{u"Geen beskikbare atlete in lopie %1 nie; niks is geskuif nie"_qs.arg(heat),
+                                         u"No available athletes in heat %1; nobody was moved"_qs.arg(heat)}
+                                : BiText{u"Geen beskikbare atlete nie; niks is geskuif nie"_qs,
+                                         u"No available athletes; nobody was moved"_qs});
+        else
+            showStatus(heat > 0 ? BiText{u"%1 atlete van lopie %2 na die uitslae geskuif"_qs.arg(moved).arg(heat),
+                                         u"%1 athletes of heat %2 moved to the results"_qs.arg(moved).arg(heat)}
+                                : BiText{u"%1 atlete na die uitslae geskuif"_qs.arg(moved),
+                                         u"%1 athletes moved to the results"_qs.arg(moved)});
         toFirstShownRow(m_entries, entryColumn::Performance);
         m_entries->setFocus(); // the times are typed next
     });
     connect(m_sameHeat, &QPushButton::clicked, this, [this] {
         m_session.sameHeat();
         showGrids();
+        const auto &rows = m_session.entrants;
+        if (rows.size() < 2)
+            showStatus({u"Selfde Lopie: minder as twee atlete in die uitslae; niks is verander nie"_qs,
+                        u"Same Leg: fewer than two athletes in the results; nothing was changed"_qs});
+        else
+            showStatus(
+                {u"Al %1 atlete in lopie %2 geplaas (nog nie gestoor nie)"_qs.arg(rows.size()).arg(rows.front().heat),
+                 u"All %1 athletes put in heat %2 (not saved yet)"_qs.arg(rows.size()).arg(rows.front().heat)});
     });
     connect(m_electronic, &QPushButton::clicked, this, [this] {
         m_timingPanel->show();
@@ -553,6 +589,14 @@ void MeetingForm::entryEdited(int row, int col)
     const QString typed = m_entries->textMatrix(row, col);
     const bool taken = m_session.editEntrant(index, *field, typed);
     showGrids();
+    if (taken && *field == Field::PlacePoints && m_session.lastPointsShared > 1) {
+        const Entrant &e = m_session.entrants[size_t(index)];
+        const QString points = m_session.entrantText(e, EntrantText::PlacePoints);
+        const QString place = m_session.entrantText(e, EntrantText::Place);
+        const int rows = m_session.lastPointsShared;
+        showStatus({u"%1 punte vir al %2 atlete op plek %3"_qs.arg(points).arg(rows).arg(place),
+                    u"%1 points for all %2 athletes placed %3"_qs.arg(points).arg(rows).arg(place)});
+    }
     if (taken)
         return;
     if (*field == Field::Performance) {
@@ -600,16 +644,37 @@ void MeetingForm::save()
                 return QString();
             return field.compare(db::col::Been, Qt::CaseInsensitive) == 0 ? t(u"Lopie", u"Heat") : t(u"Baan", u"Lane");
         };
-        const QString intro = moved
+        QString intro = moved
             ? t(u"'n Ander program het intussen hierdie atlete na 'n ander lopie of baan geskuif, of velde verander wat u "
                 u"ook verander het. Die uitslae wat u getik het, geld dalk vir ander atlete. \"Oorskryf\" sit die "
-                u"lopie terug soos gelaai: elke atleet wat intussen hierheen geskuif is, gaan terug na sy lopie en baan "
-                u"soos gelaai. \"Behou hulle s'n\" stoor net die rye wat nie geskuif is nie:",
+                u"lopie terug soos gelaai: elke atleet wat intussen in een van sy bane geskuif is, gaan terug na sy "
+                u"lopie en baan soos gelaai (atlete sonder 'n baan bots nie en bly waar hulle is). \"Behou hulle "
+                u"s'n\" stoor net die rye wat nie geskuif is nie en skuif niemand nie:",
                 u"Another program has meanwhile moved these athletes to another heat or lane, or changed fields you "
                 u"changed too. The results you typed may belong to other athletes. \"Overwrite\" puts the heat back as "
-                u"loaded: every athlete moved into it meanwhile goes back to his heat and lane as loaded. \"Keep "
-                u"theirs\" stores only the rows that were not moved:")
+                u"loaded: every athlete moved meanwhile into one of its lanes goes back to his heat and lane as loaded "
+                u"(athletes without a lane do not clash and stay where they are). \"Keep theirs\" stores only the "
+                u"rows that were not moved and moves nobody:")
             : QString();
+        if (!r.sentBack.empty()) {
+            const auto where = [this](const QVariant &heat, const QVariant &lane) {
+                const double l = lane.toDouble();
+                return l > 0 ? t(u"lopie %1 baan %2", u"heat %1 lane %2").arg(heat.toDouble()).arg(l)
+                             : t(u"lopie %1 sonder baan", u"heat %1 without a lane").arg(heat.toDouble());
+            };
+            QStringList chain;
+            for (const SentBack &b : r.sentBack) {
+                QString who = QString::number(b.number);
+                for (const std::vector<Entrant> *list : {&m_session.entrants, &m_session.available})
+                    for (const Entrant &e : *list)
+                        if (e.number == b.number)
+                            who += u' ' + m_session.athleteCaption(e).trimmed();
+                chain << who + u": "_qs + where(b.heatOnFile, b.laneOnFile) + u" -> "_qs + where(b.heat, b.lane);
+            }
+            intro += u"\n\n"_qs
+                + t(u"\"Oorskryf\" skuif ook hierdie atlete terug:", u"\"Overwrite\" also moves these athletes back:")
+                + u"\n"_qs + chain.join(u'\n');
+        }
         const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_session.data.activeDataPath(),
                                                            m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37,
                                                            conflicts, caption, rows, intro);
@@ -617,24 +682,24 @@ void MeetingForm::save()
             return;
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
-        if (keep && r.ok()) {
+        if (r.ok()) {
             QStringList unsaved;
             for (long long nommer : r.unsaved)
                 for (const Entrant &e : m_session.entrants)
                     if (e.number == nommer)
                         unsaved << QString::number(nommer) + u' ' + m_session.athleteCaption(e).trimmed();
-            // Show what is on file now, their values included.
-            m_session.loadItemForCapture(m_session.currentItemRow);
-            showItem();
+            // Every heat shows what is on file now, their values included.
+            if (m_session.followFile())
+                showItem();
             if (!unsaved.isEmpty())
-                ui::inform(
+                ui::warnWithDetails(
                     this, language(),
                     t(u"'n Ander program het hierdie atlete na 'n ander lopie of baan geskuif; wat vir hulle getik is, "
-                      u"is nie in %1 (tabel %2) gestoor nie:\n\n%3",
+                      u"is nie by die uitslae van %1 gestoor nie:\n\n%2",
                       u"Another program moved these athletes to another heat or lane; what was typed for them was not "
-                      u"stored in %1 (table %2):\n\n%3")
-                        .arg(m_session.data.activeDataPath(),
-                             m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37, unsaved.join(u'\n')));
+                      u"stored with the results in %1:\n\n%2")
+                        .arg(m_session.data.activeDataPath(), unsaved.join(u'\n')),
+                    t(u"Tabel: %1", u"Table: %1").arg(m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37));
         }
     }
     if (r.status == WriteResult::Status::UnreadablePerformance) {
@@ -695,10 +760,18 @@ void MeetingForm::place()
 void MeetingForm::scratch()
 {
     const int row = m_entries->currentDataRow();
-    if (row < 1)
+    if (row < 1 || row > int(m_session.entrants.size())) {
+        showStatus({u"Skraap: kies eers die atleet in die uitslae; niks is geskraap nie"_qs,
+                    u"Delete: choose the athlete in the results first; nothing was deleted"_qs});
         return;
-    reportWrite(m_session.scratchEntrant(row - 1));
+    }
+    const QString who = m_session.athleteCaption(m_session.entrants[size_t(row - 1)]).trimmed();
+    const WriteResult r = m_session.scratchEntrant(row - 1);
+    reportWrite(r);
     showGrids();
+    if (r.ok())
+        showStatus({u"%1 uit die uitslae geneem en die uitslag uitgevee"_qs.arg(who),
+                    u"%1 taken out of the results and the result cleared"_qs.arg(who)});
 }
 
 void MeetingForm::special(const QString &code)

@@ -67,6 +67,9 @@ void MeetingForm::buildItemListPage(QWidget *page)
     connect(m_nameOrder, &QPushButton::clicked, this, [this] {
         m_session.swapNameOrder();
         showGrids();
+        showStatus(m_session.surnameFirst
+                       ? BiText{u"Die atlete staan nou as Van, Naam"_qs, u"The athletes now read Surname, Name"_qs}
+                       : BiText{u"Die atlete staan nou as Naam, Van"_qs, u"The athletes now read Name, Surname"_qs});
     });
     connect(m_complete, &QPushButton::clicked, this, [this] {
         reportWrite(m_session.markItemCompleted(m_items->currentDataRow()));

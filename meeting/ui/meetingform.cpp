@@ -51,6 +51,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     m_tabs->addTab(m_drawPage, {});
     m_tabs->addTab(m_standingsPage, {});
     m_recordsPage = new RecordsPage(m_session);
+    m_recordsPage->setStatus([this](const BiText &found) { showStatus(found); });
     m_tabs->addTab(m_recordsPage, {});
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_tabs->widget(index) == m_recordsPage)
@@ -62,6 +63,8 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     ui::makeStatusLine(m_status);
     ui::showsData(m_status);
     top->addWidget(m_status);
+    // What one page did is no news on another.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this] { showStatus({}); });
     buildItemListPage(listPage);
     buildCapturePage(capturePage);
     ui::orderTabsByLayout(capturePage);
@@ -119,7 +122,9 @@ void MeetingForm::openMeeting()
 void MeetingForm::showStatus(const BiText &done)
 {
     m_statusText = done;
-    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
+    // A line cleared is no news a reader must hear again.
+    const QString text = done.in(language());
+    ui::showStatus(m_status, text, text.isEmpty() ? ui::Announce::OnChange : ui::Announce::Again);
 }
 
 QString MeetingForm::statusText() const { return m_status->text(); }

@@ -165,6 +165,14 @@ void RecordsPage::list()
     showRows();
     if (!m_rows.empty())
         m_new->setCurrentDataRow(1, improvedRecordColumn::Mark);
+    if (!m_status)
+        return;
+    const auto found = m_rows.size();
+    m_status(found == 0
+                 ? BiText{u"Geen rekord van %1 is by hierdie byeenkoms verbeter of geëwenaar nie"_qs.arg(m_setName),
+                          u"No record of %1 was improved or equalled at this meeting"_qs.arg(m_setName)}
+                 : BiText{u"%1 rekord(s) van %2 verbeter of geëwenaar"_qs.arg(found).arg(m_setName),
+                          u"%1 record(s) of %2 improved or equalled"_qs.arg(found).arg(m_setName)});
 }
 
 void RecordsPage::markAll()

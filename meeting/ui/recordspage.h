@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace dovrin::meeting {
@@ -25,6 +26,8 @@ public:
     void list();
     void markAll();
     void write();
+    /// Where the page says what "Kry Rekords" found: the form's status line.
+    void setStatus(std::function<void(const BiText &)> status) { m_status = std::move(status); }
 
 private:
     QString t(const char16_t *af, const char16_t *en) const;
@@ -32,6 +35,7 @@ private:
     void showRows();
 
     CaptureSession &m_session;
+    std::function<void(const BiText &)> m_status;
     Language m_language = Language::Afrikaans;
     RecordSetGrid m_setGrid;
     std::vector<db::records::RecordSetRow> m_sets;

@@ -195,9 +195,15 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     connect(m_place, &QPushButton::clicked, this, [this] { placeAthletes(); });
     connect(m_move, &QPushButton::clicked, this, [this] { replace(); });
     connect(m_sort, &QPushButton::clicked, this, [this] {
+        if (m_next.draw.empty()) {
+            say({u"Sorteer: die loting is leeg; druk eers \"Plaas Atlete\""_qs,
+                 u"Sort: the draw is empty; press \"Place Athletes\" first"_qs});
+            return;
+        }
         m_next.sortDraw();
         showGrids();
         m_out->setCurrentDataRow(1, 0);
+        say({u"Die loting is volgens lopie en baan gesorteer"_qs, u"The draw is sorted by heat and lane"_qs});
     });
     connect(m_store, &QPushButton::clicked, this, [this] { store(); });
     connect(m_card, &QPushButton::clicked, this, [this] { writeCard(); });
@@ -335,12 +341,30 @@ void DrawPage::readData()
     m_next.readRoundResults();
     showCounts();
     showGrids();
+    const auto read = m_next.results.size();
+    say(read == 0 ? BiText{u"Lees Data: geen atleet van hierdie ronde het op Invoer 'n plek nie; plaas en stoor eers "
+                           u"elke lopie"_qs,
+                           u"Read Data: no athlete of this round has a place on Capture; place and save each heat "
+                           u"first"_qs}
+                  : BiText{u"%1 atlete met 'n plek uit %2 lopie(s) gelees"_qs.arg(read).arg(m_session.heatCount),
+                           u"%1 placed athletes read from %2 heat(s)"_qs.arg(read).arg(m_session.heatCount)});
+}
+
+void DrawPage::say(const BiText &text)
+{
+    if (m_status)
+        m_status(text);
 }
 
 void DrawPage::placeAthletes()
 {
     if (!nextRoundOnProgramme())
         return;
+    if (m_next.results.empty()) {
+        say({u"Plaas Atlete: niemand is gelees nie; druk eers \"Lees Data\"; niks is geloot nie"_qs,
+             u"Place Athletes: nobody is read; press \"Read Data\" first; nothing was drawn"_qs});
+        return;
+    }
     int leftOut = 0;
     {
         const ui::BusyCursor busy;
@@ -356,6 +380,13 @@ void DrawPage::placeAthletes()
         leftOut = m_next.qualifyAndDraw();
     }
     showGrids();
+    int placed = 0;
+    for (const DrawSlot &slot : m_next.draw)
+        placed += slot.empty() ? 0 : 1;
+    say({u"%1 atlete in %2 lopie(s) van die volgende ronde geplaas (nog nie gestoor nie)"_qs.arg(placed).arg(
+             m_next.nextHeatCount),
+         u"%1 athletes placed in %2 heat(s) of the next round (not saved yet)"_qs.arg(placed).arg(
+             m_next.nextHeatCount)});
     if (leftOut > 0)
         ui::inform(this, m_language,
                    t(u"%1 atlete het nie plek in die loting nie; hulle bly in die lys van beskikbare atlete.",

@@ -55,7 +55,7 @@ public:
     void retranslate(Language l);
     /// The preview form, made when first asked for.
     void setPreview(std::function<ui::PreviewForm *()> preview) { m_preview = std::move(preview); }
-    /// Where the page says what a store wrote: the form's status line.
+    /// Where the page says what its buttons did: the form's status line.
     void setStatus(std::function<void(const BiText &)> status) { m_status = std::move(status); }
     /// "Vertoon": the next round's cards and the round's results to the preview, saved as the item's document.
     void printDrawSheet();
@@ -70,6 +70,8 @@ private:
     bool nextRoundOnProgramme();
     void readData();
     void placeAthletes();
+    /// Says on the status line what a button did, or why it did nothing.
+    void say(const BiText &text);
     /// A tie for the last qualifying place(s): the official picks who goes through; false when cancelled.
     bool chooseTied();
     void replace();

@@ -703,6 +703,8 @@ TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
     EXPECT_TRUE(messages.texts[0].startsWith(u"Die lêer "_qs + QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs))
                                              + u" hou geen byeenkoms se instellings nie"_qs))
         << messages.texts[0].toStdString();
+    EXPECT_FALSE(messages.texts[0].contains(u"AtlD00"_qs)) << "the table is for the details, not the official";
+    EXPECT_TRUE(messages.details.value(0).contains(u"AtlD00"_qs));
     EXPECT_FALSE(form->controlPage()->isEnabled());
     EXPECT_FALSE(form->saveSettings());
     form->activate(); // said once, not at every activation
@@ -719,4 +721,82 @@ TEST_F(SettingsFormTest, TheFolderTreeIsBuiltWhenItsPageIsFirstShown)
     EXPECT_EQ(tree->model(), nullptr) << "the program starts on its control page: no tree of the disk yet";
     find<QTabWidget>(form.get(), u"tabInstel"_qs)->setCurrentIndex(0);
     ASSERT_NE(tree->model(), nullptr);
+}
+
+TEST_F(SettingsFormTest, TheScoringPlacesAreOneTabStopEnteredOnTheCheckedPlace)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = makeForm(l);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->controlPage()->innerTabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        const auto focused = [] { return QApplication::focusWidget()->objectName(); };
+        const auto press = [](Qt::Key key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(QApplication::focusWidget(), key, m);
+        };
+        // Five places are stored: Tab down the boxes passes no other place and enters on the fifth.
+        find<QLineEdit>(form.get(), u"txtPunt(0)"_qs)->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (int i = 0; i < 5; ++i) {
+            press(Qt::Key_Tab);
+            walked << focused();
+        }
+        EXPECT_EQ(walked.join(u' ').toStdString(), "txtPunt(1) txtPunt(2) txtPunt(3) optPlek(4) txtPunt(4)");
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(focused(), u"optPlek(4)"_qs);
+        // The arrows choose among the places; Tab then enters the group on the new choice.
+        press(Qt::Key_Down);
+        EXPECT_EQ(focused(), u"optPlek(5)"_qs);
+        EXPECT_TRUE(find<QRadioButton>(form.get(), u"optPlek(5)"_qs)->isChecked());
+        find<QLineEdit>(form.get(), u"txtPunt(4)"_qs)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), u"optPlek(5)"_qs);
+    }
+}
+
+TEST_F(PathsPageTest, TestAndSearchSayWhatTheyFoundOrWhyNothing)
+{
+    QWidget *f = form.get();
+    auto *status = find<QLabel>(f, u"lblStatus"_qs);
+    // Stored: no word processor, a spreadsheet in a folder that is not there.
+    {
+        auto paths = db::Database::open(folder.file(u"Kvd07.mdb"_qs));
+        paths->exec(u"UPDATE Paths SET WP = '', SH = 'localc', Excel = '/nowhere/office/'"_qs);
+    }
+    form->activate();
+    QTemporaryDir bin;
+    const QString program = bin.path() + u"/lowriter"_qs;
+    test::writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner);
+    for (int round = 0; round < 2; ++round) {
+        const bool af = round == 0;
+        SCOPED_TRACE(af ? "af" : "en");
+        find<QPushButton>(f, u"cmdToets"_qs)->click();
+        EXPECT_TRUE(status->text().contains(af ? u"Woordverwerker (geen program ingevul nie)"_qs
+                                               : u"Word Processor (no program filled in)"_qs))
+            << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(af ? u"Sigblad program"_qs : u"Spreadsheet"_qs));
+        EXPECT_TRUE(red(0) && red(1));
+
+        // "Soek" says that it found nothing, or names what it found.
+        find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+        const QByteArray oldPath = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        retype(find<QLineEdit>(f, u"txtProg"_qs), QString());
+        find<QPushButton>(f, u"cmdAanvaar"_qs)->click();
+        EXPECT_EQ(
+            status->text(),
+            af ? u"Die funksie kon nie op u rekenaar gekry word nie. Geen program is ingevul nie: tik sy lêernaam in (soos Word.exe)."_qs
+               : u"This function could not be found on this PC. No program is filled in: type its file name (such as Word.exe)."_qs);
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        retype(find<QLineEdit>(f, u"txtProg"_qs), u"lowriter"_qs);
+        find<QPushButton>(f, u"cmdAanvaar"_qs)->click();
+        qputenv("PATH", oldPath);
+        EXPECT_TRUE(status->text().startsWith(af ? u"Gevind: "_qs : u"Found: "_qs)) << status->text().toStdString();
+        EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(program)));
+        form->switchLanguage();
+    }
 }

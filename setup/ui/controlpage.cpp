@@ -7,6 +7,8 @@
 #include "common/db/schema/schema.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/boldtext.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/tabkeys.h"
 
@@ -167,6 +169,8 @@ QWidget *ControlPage::buildDatePage()
         m_yearBoxes[k] = named(new QComboBox(m_dateRows[k]), u"cmbJaar"_qs, k);
         m_dayLabels[k] = captionFor(m_dateRows[k], m_dayBoxes[k], u"lblDag(%1)"_qs.arg(k));
         m_dayLabels[k]->setMinimumWidth(50);
+        m_monthLabels[k] = ui::unseenCaption(m_monthBoxes[k], u"lblMaand"_qs + QString::number(k));
+        m_yearLabels[k] = ui::unseenCaption(m_yearBoxes[k], u"lblJaar"_qs + QString::number(k));
         row->addWidget(m_dayLabels[k]);
         row->addWidget(m_dayBoxes[k]);
         row->addWidget(m_monthBoxes[k], 1);
@@ -269,6 +273,7 @@ QWidget *ControlPage::buildMeetingPage()
     points->setColumnMinimumWidth(3, 24);
     points->setColumnStretch(7, 1);
     points->setRowStretch(9, 1);
+    ui::oneTabStop(m_places);
     connect(m_places, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             choosePlaces(id);
@@ -324,6 +329,7 @@ QWidget *ControlPage::buildMeetingPage()
     }
     groups->setRowStretch(9, 1);
     groups->setColumnStretch(3, 1);
+    ui::oneTabStop(m_groups);
     connect(m_groups, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             chooseGroups(id);
@@ -371,7 +377,7 @@ void ControlPage::retranslate(Language l)
     m_meetingNameBox->setToolTip(t(u"Naam van die byeenkoms of Borg data", u"Name of the meeting or sponsor"));
     m_dayCountLabel->setText(t(u"Aantal Dae:", u"Number of days"));
     m_datesLabel->setText(t(u"Datum(s)", u"Date(s)"));
-    const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Day 4"};
+    const char16_t *dayAf[] = {u"Dag 1", u"Dag 2", u"Dag 3", u"Dag 4"};
     const char16_t *dayEn[] = {u"Day 1", u"Day 2", u"Day 3", u"Day 4"};
     QStringList months;
     for (int m = 0; m < 12; ++m)
@@ -379,8 +385,10 @@ void ControlPage::retranslate(Language l)
     for (int k = 0; k < kDateRows; ++k) {
         m_dayLabels[k]->setText(t(dayAf[k], dayEn[k]));
         setEntries(m_monthBoxes[k], months);
-        m_monthBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
-        m_yearBoxes[k]->setAccessibleName(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        m_monthLabels[k]->setText(m_dayLabels[k]->text() + u" - "_qs + t(u"Maand", u"Month"));
+        m_yearLabels[k]->setText(m_dayLabels[k]->text() + u" - "_qs + t(u"Jaar", u"Year"));
+        m_monthBoxes[k]->setAccessibleName(m_monthLabels[k]->text());
+        m_yearBoxes[k]->setAccessibleName(m_yearLabels[k]->text());
     }
 
     m_controlFrame->setTitle(t(u" Beheer inligting ", u" Control Information "));

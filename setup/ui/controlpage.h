@@ -71,7 +71,7 @@ private:
     QLineEdit *m_trackBox = nullptr, *m_meetingNameBox = nullptr;
     QComboBox *m_daysBox = nullptr;
     std::array<QWidget *, 4> m_dateRows{};
-    std::array<QLabel *, 4> m_dayLabels{};
+    std::array<QLabel *, 4> m_dayLabels{}, m_monthLabels{}, m_yearLabels{};
     std::array<QComboBox *, 4> m_dayBoxes{}, m_monthBoxes{}, m_yearBoxes{};
 
     // Control information

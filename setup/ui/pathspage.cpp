@@ -5,6 +5,7 @@
 #include "common/ui/savefocus.h"
 #include "common/ui/captions.h"
 #include "common/ui/conflictquestion.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/messages.h"
 #include "setup/ui/widgets.h"
 
@@ -197,6 +198,10 @@ QGroupBox *PathsPage::buildPathFrame()
     buttons->addWidget(m_saveButton, 1, 0);
     buttons->addWidget(m_allInOneButton, 1, 1);
     work->addLayout(buttons);
+    m_statusLine = named(new QLabel(m_pathFrame), u"lblStatus"_qs);
+    m_statusLine->setWordWrap(true);
+    ui::makeStatusLine(m_statusLine);
+    work->addWidget(m_statusLine);
     connect(m_testButton, &QPushButton::clicked, this, &PathsPage::testPaths);
     connect(m_searchButton, &QPushButton::clicked, this, [this] { searchOfficeProgram(); });
     connect(m_saveButton, &QPushButton::clicked, this, [this] {
@@ -478,14 +483,24 @@ bool PathsPage::searchOfficeProgram()
     QApplication::restoreOverrideCursor();
     if (!found.found()) {
         // The sentence goes to the information line, never into a box that "Stoor" would save.
-        setInfo(m_folderLabel,
-                pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.",
-                     u"This function could not be found on this PC."),
-                true);
+        const QString notFound = pick(m_language, u"Die funksie kon nie op u rekenaar gekry word nie.",
+                                      u"This function could not be found on this PC.");
+        setInfo(m_folderLabel, notFound, true);
+        ui::showStatus(m_statusLine,
+                       m_programBox->text().trimmed().isEmpty() ? notFound + u' '
+                               + pick(m_language, u"Geen program is ingevul nie: tik sy lêernaam in (soos Word.exe).",
+                                      u"No program is filled in: type its file name (such as Word.exe).")
+                                                                : notFound,
+                       ui::Announce::Again);
         return false;
     }
     m_programBox->setText(found.file);
     m_folderBox->setText(found.folder);
+    ui::showStatus(
+        m_statusLine,
+        pick(m_language, u"Gevind: %1. Klik \"Stoor\" om dit te hou.", u"Found: %1. Click \"Save\" to keep it.")
+            .arg(QDir::toNativeSeparators(joinPath(found.folder, found.file))),
+        ui::Announce::Again);
     m_boxesEdited = true;
     moveFolderList(found.folder);
     setInfo(m_folderLabel, pick(m_language, kOptions[m_option].helpAf, kOptions[m_option].helpEn), false);
@@ -589,9 +604,30 @@ void PathsPage::createAllFolders()
 void PathsPage::testPaths()
 {
     m_levelFrame->hide();
-    for (int option = 0; option < kPathOptions; ++option)
-        setRed(m_pathOptions[option], !pathPresent(m_copies, option));
+    QStringList wrong;
+    for (int option = 0; option < kPathOptions; ++option) {
+        const bool present = pathPresent(m_copies, option);
+        setRed(m_pathOptions[option], !present);
+        if (present)
+            continue;
+        QString caption = pick(m_language, kOptions[option].captionAf, kOptions[option].captionEn);
+        if (isProgramOption(option) && programOf(m_copies, option).trimmed().isEmpty())
+            caption += pick(m_language, u" (geen program ingevul nie)", u" (no program filled in)");
+        else if (folderOf(m_copies, option).trimmed().isEmpty())
+            caption += pick(m_language, u" (geen gids ingevul nie)", u" (no folder filled in)");
+        wrong << caption;
+    }
     choosePath(0);
+    ui::showStatus(
+        m_statusLine,
+        wrong.isEmpty()
+            ? pick(m_language, u"Toets: al %1 gidse is reg.", u"Test: all %1 paths are right.").arg(kPathOptions)
+            : pick(m_language, u"Toets: %1 van die %2 gidse is nie reg nie (in rooi): %3.",
+                   u"Test: %1 of the %2 paths are not right (in red): %3.")
+                  .arg(wrong.size())
+                  .arg(kPathOptions)
+                  .arg(wrong.join(u", "_qs)),
+        ui::Announce::Again);
 }
 
 bool PathsPage::saveReportNames()

@@ -102,6 +102,7 @@ private:
     QButtonGroup *m_options = nullptr;
     std::array<QRadioButton *, kPathOptions> m_pathOptions{};
     QLabel *m_programLabel = nullptr, *m_folderBoxLabel = nullptr, *m_folderLabel = nullptr;
+    QLabel *m_statusLine = nullptr; ///< what "Toets" and "Soek" did
     QLineEdit *m_programBox = nullptr, *m_folderBox = nullptr;
     QPushButton *m_testButton = nullptr, *m_searchButton = nullptr, *m_saveButton = nullptr,
                 *m_allInOneButton = nullptr;

@@ -153,16 +153,17 @@ void SettingsForm::openMeeting()
             m_control->setSavable(false);
             m_control->setEnabled(false);
             m_meetingLabel->clear();
-            const QString text =
-                t(u"Die lêer %1 hou geen byeenkoms se instellings nie (die tabel AtlD00 het geen rekord nie). "
-                  u"Die instellings kan nie gewys of gestoor word nie.",
-                  u"The file %1 holds no meeting settings (the table AtlD00 has no record). "
-                  u"The settings cannot be shown or saved.")
-                    .arg(QDir::toNativeSeparators(meeting->path()));
+            const QString text = t(u"Die lêer %1 hou geen byeenkoms se instellings nie. "
+                                   u"Die instellings kan nie gewys of gestoor word nie.",
+                                   u"The file %1 holds no meeting settings. "
+                                   u"The settings cannot be shown or saved.")
+                                     .arg(QDir::toNativeSeparators(meeting->path()));
+            const QString details = t(u"Tabel: AtlD00 het geen rekord nie.", u"Table: AtlD00 has no record.");
             // Closing the message activates the form again: it is said once, not at every activation.
             if (text != m_lastMeetingError) {
                 m_lastMeetingError = text;
-                QTimer::singleShot(0, this, [this, text] { ui::warn(this, language(), text); });
+                QTimer::singleShot(0, this,
+                                   [this, text, details] { ui::warnWithDetails(this, language(), text, details); });
             }
             return;
         }

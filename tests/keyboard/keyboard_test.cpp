@@ -5,6 +5,7 @@
 
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
+#include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
@@ -18,6 +19,7 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -261,6 +263,18 @@ QWidget *controlOnPage(QTabWidget *tabs, QWidget *form)
     return first ? first : tabs->tabBar();
 }
 
+/// The inputs on the current page of `tabs`, in Tab order.
+QList<QWidget *> inputsOnPage(QTabWidget *tabs, QWidget *form)
+{
+    QWidget *page = tabs->currentWidget();
+    QList<QWidget *> out;
+    for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && shownAndEnabled(w, form) && takesTab(w) && controlOf(w) == w && isInput(w)
+            && !out.contains(w))
+            out << w;
+    return out;
+}
+
 const test::ProgramForm &programNamed(const char *name)
 {
     const auto &forms = test::programForms();
@@ -390,12 +404,21 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
                     test::settle();
                     return nameOf(control);
                 };
-                // Ctrl+number from the tab before.
+                // Ctrl+number from the tab before, after work on a later input of the page, which Qt
+                // would give the page back: the page starts on its first input all the same.
+                tabs->setCurrentIndex(i);
+                test::settle();
+                const QList<QWidget *> inputs = inputsOnPage(tabs, form.get());
+                if (!inputs.isEmpty())
+                    inputs.last()->setFocus(Qt::TabFocusReason);
                 QString at = from(enabled[(k + enabled.size() - 1) % enabled.size()]);
                 press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
                 if (i < 10 && tabs->currentIndex() != i)
                     problems << key.toString() + u" from "_qs + at + u" stays on "_qs
                             + tabs->tabText(tabs->currentIndex());
+                else if (i < 10 && !inputs.isEmpty() && controlOf(QApplication::focusWidget()) != inputs.first())
+                    problems << key.toString() + u" from "_qs + at + u" starts \""_qs + tabs->tabText(i) + u"\" on "_qs
+                            + nameOf(QApplication::focusWidget()) + u", not on "_qs + nameOf(inputs.first());
                 if (enabled.size() < 2)
                     continue;
                 at = from(i);
@@ -475,6 +498,26 @@ TEST_P(KeyboardWalk, StatusLinesAreAnnouncedAndTextFieldsNamed)
         problems.removeDuplicates();
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
     }
+}
+
+// A caption "All events" reads with the same capitals on all pages of one English form.
+TEST_P(KeyboardWalk, AllEventsIsSpelledOneWayOnAForm)
+{
+    auto form = open(Language::English);
+    QSet<QString> spellings;
+    const auto take = [&](QString text) {
+        text.remove(u'&');
+        if (text.trimmed().startsWith(u"all events"_qs, Qt::CaseInsensitive))
+            spellings.insert(text.trimmed().left(10));
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        take(b->text());
+    for (QLabel *l : form->findChildren<QLabel *>())
+        take(l->text());
+    for (QGroupBox *g : form->findChildren<QGroupBox *>())
+        take(g->title());
+    EXPECT_LE(spellings.size(), 1) << GetParam().name << ": "
+                                   << QStringList(spellings.values()).join(u", "_qs).toStdString();
 }
 
 /// The controls Tab reaches from `start`, in turn, until it comes back or `presses` run out.
@@ -761,9 +804,10 @@ INSTANTIATE_TEST_SUITE_P(
                   // The record sets' row lists its sets, errors or none.
                   test::child<ui::Grid>(form, u"flxFout"_qs)->setCurrentDataRow(utilities::DataTest::kRecordSets, 0);
               }},
-        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV7", 0, "cmdFilter", "fraFilter"},
-        Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"}, Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"},
-        Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"}),
+        Panel{"ZAV6", 0, "cmdVerhoog", "fraOud"}, Panel{"ZAV6", 2, "cmdEMteams", "fraEpos"},
+        Panel{"ZAV7", 0, "cmdFilter", "fraFilter"}, Panel{"ZAV8", 1, "cmdSpan3", "fraInvoer"},
+        Panel{"ZAV8", 0, "cmdDataOpsie0", "fraRug"}, Panel{"ZAV8", 0, "cmdDataOpsie4", "fraRug"},
+        Panel{"ZAV8", 1, "cmdSpan4", "fraPlak"}),
     [](const ::testing::TestParamInfo<Panel> &info) {
         return std::string(info.param.program) + "_" + info.param.panel + "_" + std::to_string(info.index);
     });
@@ -772,5 +816,151 @@ INSTANTIATE_TEST_SUITE_P(Programs, KeyboardWalk, ::testing::ValuesIn(test::progr
                          [](const ::testing::TestParamInfo<test::ProgramForm> &info) {
                              return std::string(info.param.name);
                          });
+
+} // namespace
+
+namespace {
+
+/// Presses a button by its Alt+letter from wherever the focus is, as an official does.
+void pressByMnemonic(QAbstractButton *button)
+{
+    const QString text = button->text();
+    const qsizetype amp = text.indexOf(u'&');
+    ASSERT_GE(amp, 0) << button->objectName().toStdString() << " has no mnemonic";
+    const QChar letter = text.at(amp + 1).toLower();
+    QWidget *at = QApplication::focusWidget() ? QApplication::focusWidget() : button->window();
+    QTest::keyClick(at, Qt::Key(Qt::Key_A + (letter.unicode() - u'a')), Qt::AltModifier);
+}
+
+/// One step of the official: go to a grid's row (by its key column's text, or a row number), or press a
+/// button by its Alt+letter.
+struct Step {
+    const char *control;
+    int row = 0; ///< for a grid: the data row to go to
+};
+
+struct TeamQuestion {
+    const char *name;
+    int tab;
+    std::vector<Step> steps; ///< the last one asks the question
+    std::deque<QMessageBox::StandardButton> answers; ///< one for each box, in turn
+    const char *grid; ///< where the focus belongs afterwards: the grid the official was in
+    bool english = true; ///< the English form has the button too
+};
+
+void PrintTo(const TeamQuestion &q, std::ostream *os) { *os << q.name; }
+
+// No closer here: every box gets the answer the case gives.
+class TeamQuestions : public ::testing::TestWithParam<TeamQuestion> {
+protected:
+    /// A meeting of its own for each run, as the answers change it.
+    void freshMeeting()
+    {
+        m_folder = std::make_unique<test::TempProgramFolder>();
+        auto meeting = m_folder->open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+        // A team listed first whose athletes can be combined (1 and 2) and linked (1 and 3).
+        test::MeetingBuilder b(*meeting);
+        b.team(9, u"Aaa Eerste"_qs, u"AAA"_qs);
+        b.athlete(9, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(9, 2, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(9, 3, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+        b.athlete(9, 4, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.commit();
+    }
+    std::unique_ptr<QWidget> openForm(Language language, int tab)
+    {
+        std::unique_ptr<QWidget> form(
+            programNamed("ZAV3").open(ui::ModuleStart{m_folder->path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->findChild<QTabWidget *>()->setCurrentIndex(tab);
+        test::settle();
+        return form;
+    }
+
+    QApplication &m_app = test::app();
+    std::unique_ptr<test::TempProgramFolder> m_folder;
+};
+
+// Every answer of each question of the teams and athletes tabs leaves the focus where the official
+// was working: the grid and its row, not another grid of the form.
+TEST_P(TeamQuestions, EveryAnswerLeavesTheFocusInTheGridItWasIn)
+{
+    const TeamQuestion &q = GetParam();
+    for (const auto &[language, byMouse] : {std::pair{Language::Afrikaans, false},
+                                            {Language::English, false},
+                                            {Language::Afrikaans, true},
+                                            {Language::English, true}}) {
+        if (language == Language::English && !q.english)
+            continue;
+        const std::string at = std::string(q.name) + (language == Language::Afrikaans ? " af" : " en")
+            + (byMouse ? " by the mouse" : " by its key");
+        freshMeeting();
+        auto form = openForm(language, q.tab);
+        test::MessageAnswers answers(q.answers);
+        for (const Step &step : q.steps) {
+            QWidget *control = test::child(form.get(), QString::fromLatin1(step.control));
+            ASSERT_TRUE(control) << at << ": " << step.control;
+            if (auto *grid = qobject_cast<ui::Grid *>(control)) {
+                ASSERT_GT(grid->rows(), step.row) << at << ": " << step.control;
+                grid->setFocus(Qt::TabFocusReason);
+                grid->setCurrentDataRow(step.row, 0);
+            } else {
+                auto *button = qobject_cast<QAbstractButton *>(control);
+                ASSERT_TRUE(button && button->isVisible() && button->isEnabled()) << at << ": " << step.control;
+                if (byMouse)
+                    QTest::mouseClick(button, Qt::LeftButton);
+                else
+                    pressByMnemonic(button);
+                // A button's own key clicks a moment later.
+                if (&step != &q.steps.back())
+                    QTest::qWait(200);
+            }
+            test::settle();
+            // A desktop activates the form again once a box closes; the offscreen platform does not.
+            if (&step != &q.steps.back() && !QApplication::activeWindow()) {
+                form->activateWindow();
+                (void)QTest::qWaitForWindowActive(form.get());
+            }
+        }
+        (void)QTest::qWaitFor(
+            [&] { return answers.texts.size() >= q.answers.size() && !QApplication::activeModalWidget(); }, 2000);
+        QTest::qWait(q.answers.empty() ? 200 : 0);
+        test::settle();
+        ASSERT_EQ(answers.texts.size(), q.answers.size()) << at << ": " << answers.texts.join(u" | "_qs).toStdString();
+        // The offscreen platform leaves no window active once a box closes, where a desktop activates
+        // the form again on the control it keeps.
+        QWidget *focus = controlOf(QApplication::activeWindow() ? QApplication::focusWidget() : form->focusWidget());
+        EXPECT_EQ(focus, test::child(form.get(), QString::fromLatin1(q.grid)))
+            << at << " (" << answers.texts.join(u" | "_qs).toStdString() << ") gives the focus to "
+            << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
+    }
+}
+
+constexpr auto Yes = QMessageBox::Yes, No = QMessageBox::No, Cancel = QMessageBox::Cancel, Ok = QMessageBox::Ok;
+const std::vector<Step> allTeamRelays{{"flxSpan1", 1}, {"cmdSMerk"}, {"flxItems1", 1}, {"cmdRegAfl"}};
+const std::vector<Step> combine{{"flxSpan0", 1}, {"flxAtleet", 1}, {"cmdKomb"}, {"flxAtleet", 2}, {"cmdKVoltooi"}};
+const std::vector<Step> link{{"flxSpan0", 1}, {"flxAtleet", 1}, {"cmdKomb"}, {"flxAtleet", 3}, {"cmdKVoltooi"}};
+const std::vector<Step> move{{"flxSpan0", 1}, {"flxAtleet", 4}, {"cmdTeamMove"}};
+const std::vector<Step> moveOn{{"flxSpan0", 1}, {"flxAtleet", 4}, {"cmdTeamMove"}, {"flxSpan0", 2}, {"cmdTeamMove"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, TeamQuestions,
+    ::testing::Values(TeamQuestion{"DeleteTeamNo", 0, {{"flxSpan1", 2}, {"cmdSSkraap"}}, {No}, "flxSpan1"},
+                      TeamQuestion{"DeleteTeamYes", 0, {{"flxSpan1", 2}, {"cmdSSkraap"}}, {Yes}, "flxSpan1"},
+                      TeamQuestion{"RegisterRelaysNo", 0, {{"flxItems1", 1}, {"cmdAflos"}}, {No}, "flxItems1"},
+                      TeamQuestion{"RegisterRelaysYes", 0, {{"flxItems1", 1}, {"cmdAflos"}}, {Yes}, "flxItems1"},
+                      TeamQuestion{"AllTeamRelaysNo", 0, allTeamRelays, {No}, "flxItems1", false},
+                      TeamQuestion{"AllTeamRelaysYes", 0, allTeamRelays, {Yes}, "flxItems1", false},
+                      TeamQuestion{"DeleteAthleteNo", 1, {{"flxAtleet", 2}, {"cmdSkraap0"}}, {No}, "flxAtleet"},
+                      TeamQuestion{"DeleteAthleteYes", 1, {{"flxAtleet", 2}, {"cmdSkraap0"}}, {Yes}, "flxAtleet"},
+                      TeamQuestion{"MoveNo", 1, move, {No}, "flxAtleet"},
+                      TeamQuestion{"MoveYes", 1, moveOn, {Yes}, "flxSpan0"},
+                      TeamQuestion{"Combine", 1, combine, {}, "flxAtleet"},
+                      TeamQuestion{"LinkNo", 1, link, {Ok, No}, "flxAtleet"},
+                      TeamQuestion{"LinkYes", 1, link, {Ok, Yes, Ok}, "flxAtleet"}),
+    [](const ::testing::TestParamInfo<TeamQuestion> &info) { return std::string(info.param.name); });
 
 } // namespace

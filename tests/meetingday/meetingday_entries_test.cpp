@@ -53,7 +53,7 @@ TEST_F(MeetingDay, ABestPerformanceTypedByDoubleClickKeepsOrTicksItsEvent)
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(events->textMatrix(jump, 16), u"x"_qs);
     // No programme yet: the long jump ticks without counting.
-    EXPECT_EQ(child<QLabel>(form, u"lblItm"_qs)->text(), u"Items:  1"_qs);
+    EXPECT_EQ(child<QLabel>(form, u"lblItm"_qs)->text(), u"Items: 1"_qs);
 
     test::MessageAnswers none;
     QTest::mouseClick(child<QPushButton>(form, u"cmdStoor0"_qs), Qt::LeftButton);

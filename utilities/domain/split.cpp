@@ -8,9 +8,14 @@
 #include "common/db/recordset.h"
 #include "common/db/stores/tablerows.h"
 
+#include "common/core/filewrite.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 #include <optional>
@@ -167,70 +172,209 @@ std::vector<SplitTeam> readSplitTeams(const QString &path)
     return out;
 }
 
+namespace {
+
+// The hidden files of a split into `target`: the copy being made, an older file of its name set
+// aside, and the plan. None of them has the ".tmp" form that other programs clear at start.
+QString hiddenBeside(const QString &target, const char16_t *suffix)
+{
+    const QFileInfo info(target);
+    return info.absolutePath() + u"/."_qs + info.fileName() + QString::fromUtf16(suffix);
+}
+QString freshCopyOf(const QString &target) { return hiddenBeside(target, u".split-new"); }
+QString olderFileOf(const QString &target) { return hiddenBeside(target, u".split-old"); }
+QString planOf(const QString &target) { return hiddenBeside(target, u".split"); }
+
+QByteArray planText(const SplitRequest &r)
+{
+    QJsonArray teams, marked;
+    for (long long t : r.teams)
+        teams.append(double(t));
+    for (long long t : r.marked)
+        marked.append(double(t));
+    QJsonObject o;
+    o[u"source"_qs] = QFileInfo(r.source).absoluteFilePath();
+    o[u"target"_qs] = QFileInfo(r.target).absoluteFilePath();
+    o[u"method"_qs] = int(r.method);
+    o[u"teams"_qs] = teams;
+    o[u"marked"_qs] = marked;
+    o[u"limit"_qs] = r.limit;
+    o[u"removeEmptyItems"_qs] = r.removeEmptyItems;
+    return QJsonDocument(o).toJson();
+}
+
+std::optional<SplitRequest> readPlan(const QString &plan)
+{
+    QFile f(plan);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
+    if (!doc.isObject())
+        return std::nullopt;
+    const QJsonObject o = doc.object();
+    SplitRequest r;
+    r.source = o[u"source"_qs].toString();
+    r.target = o[u"target"_qs].toString();
+    const int method = o[u"method"_qs].toInt(-1);
+    if (r.source.isEmpty() || r.target.isEmpty() || method < int(SplitMethod::Teams) || method > int(SplitMethod::Item))
+        return std::nullopt;
+    // A plan names the copy beside it; one that names another place is no plan of ours.
+    if (QFileInfo(planOf(r.target)).absoluteFilePath() != QFileInfo(plan).absoluteFilePath())
+        return std::nullopt;
+    r.method = SplitMethod(method);
+    for (const QJsonValue v : o[u"teams"_qs].toArray())
+        r.teams.push_back((long long)v.toDouble());
+    for (const QJsonValue v : o[u"marked"_qs].toArray())
+        r.marked.insert((long long)v.toDouble());
+    r.limit = o[u"limit"_qs].toDouble();
+    r.removeEmptyItems = o[u"removeEmptyItems"_qs].toBool();
+    return r;
+}
+
+void writePlan(const SplitRequest &r, const QString &plan)
+{
+    if (const WriteFailure f = writeWholeFile(plan, planText(r)); f.failed())
+        throw db::Error(f.diskFull ? db::ErrorKind::DiskFull : db::ErrorKind::Failed, r.target, {}, f.system);
+}
+
+// The chosen file's pass as one transaction.
+int runChosenPass(const SplitRequest &r, const EventTables &events, const Progress &progress, int total)
+{
+    auto source = db::Database::open(r.source);
+    db::Transaction tx(*source);
+    const int removed = splitPass(*source, r, true, events, progress, total / 2, total);
+    if (r.afterStep)
+        r.afterStep(SplitStep::ChosenPassRun);
+    tx.commit();
+    return removed;
+}
+
+// Puts back what a split that stopped before its copy was in place had moved.
+void undoSplit(const QString &target)
+{
+    db::removeTemporary(freshCopyOf(target));
+    const QString older = olderFileOf(target);
+    if (QFileInfo::exists(older) && !QFileInfo::exists(target))
+        db::renameOver(older, target);
+}
+
+} // namespace
+
 SplitSummary splitMeeting(const SplitRequest &r, const EventTables &events, const Progress &progress)
 {
+    finishInterruptedSplits(QFileInfo(r.target).absolutePath(), events, QDateTime::currentDateTime());
+    const auto step = [&r](SplitStep s) {
+        if (r.afterStep)
+            r.afterStep(s);
+    };
     SplitSummary sum;
-    // The copy is built beside the target and put in its place only when both passes have held, so
-    // a failure leaves an older file of that name as it was.
-    const QString temp = db::temporaryBeside(r.target);
+    const QString fresh = freshCopyOf(r.target), plan = planOf(r.target), older = olderFileOf(r.target);
+    const int total = 200;
     try {
-        auto source = db::Database::open(r.source);
-        db::copyDatabase(*source, temp);
+        db::removeTemporary(fresh);
+        {
+            auto source = db::Database::open(r.source);
+            db::copyDatabase(*source, fresh);
+        }
+        if (r.method != SplitMethod::FullCopy) {
+            auto copy = db::Database::open(fresh);
+            db::Transaction tx(*copy);
+            sum.targetRowsRemoved = splitPass(*copy, r, false, events, progress, 0, total);
+            tx.commit();
+        }
+        step(SplitStep::CopyMade);
     } catch (const db::Error &e) {
-        db::removeTemporary(temp);
+        db::removeTemporary(fresh);
         throw SplitError(e, true);
     }
-    const int total = 200;
-    std::unique_ptr<db::Database> source;
-    std::optional<db::Transaction> sourcePass;
-    bool copying = false;
-    try {
-        if (r.method != SplitMethod::FullCopy) {
-            {
-                auto copy = db::Database::open(temp);
-                db::Transaction tx(*copy);
-                sum.targetRowsRemoved = splitPass(*copy, r, false, events, progress, 0, total);
-                tx.commit();
-            }
-            source = db::Database::open(r.source);
-            sourcePass.emplace(*source);
-            sum.sourceRowsRemoved = splitPass(*source, r, true, events, progress, total / 2, total);
+    if (r.method == SplitMethod::FullCopy) {
+        // One rename puts the whole copy in place over an older file.
+        if (const QString why = db::renameOver(fresh, r.target); !why.isEmpty()) {
+            db::removeTemporary(fresh);
+            throw SplitError(db::Error(db::ErrorKind::Failed, r.target, {}, why), true);
         }
-        copying = true;
-        // The older file steps aside until the chosen file's pass is on disk.
-        QString previous;
-        if (QFileInfo::exists(r.target)) {
-            previous = db::temporaryBeside(r.target);
-            if (const QString why = db::renameOver(r.target, previous); !why.isEmpty())
-                throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
-        }
-        if (const QString why = db::renameOver(temp, r.target); !why.isEmpty()) {
-            if (!previous.isEmpty())
-                db::renameOver(previous, r.target);
-            throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
-        }
-        if (sourcePass) {
-            try {
-                sourcePass->commit();
-            } catch (const db::Error &) {
-                sourcePass.reset();
-                QFile::remove(r.target);
-                if (!previous.isEmpty())
-                    db::renameOver(previous, r.target);
-                copying = false;
-                throw;
-            }
-        }
-        if (!previous.isEmpty())
-            QFile::remove(previous);
-    } catch (const db::Error &e) {
-        sourcePass.reset();
-        db::removeTemporary(temp);
-        throw SplitError(e, copying);
+        return sum;
     }
-    if (progress && r.method != SplitMethod::FullCopy)
+
+    // From the plan on, the rename of the copy into place decides: before it the split is undone,
+    // after it the chosen file's pass is finished, here or at the next start.
+    bool inPlace = false;
+    try {
+        writePlan(r, plan);
+        step(SplitStep::PlanWritten);
+        QFile::remove(older);
+        if (QFileInfo::exists(r.target)) {
+            if (const QString why = db::renameOver(r.target, older); !why.isEmpty())
+                throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
+            step(SplitStep::OlderSetAside);
+        }
+        if (const QString why = db::renameOver(fresh, r.target); !why.isEmpty())
+            throw db::Error(db::ErrorKind::Failed, r.target, {}, why);
+        inPlace = true;
+        step(SplitStep::CopyInPlace);
+        sum.sourceRowsRemoved = runChosenPass(r, events, progress, total);
+        step(SplitStep::ChosenPassCommitted);
+    } catch (const db::Error &e) {
+        // A failure that the program saw (not a kill): nothing of the split stays.
+        if (inPlace)
+            QFile::remove(r.target);
+        undoSplit(r.target);
+        QFile::remove(plan);
+        throw SplitError(e, !inPlace);
+    }
+    QFile::remove(older);
+    QFile::remove(plan);
+    if (progress)
         progress(total, total);
     return sum;
+}
+
+SplitRecovery finishInterruptedSplits(const QString &folder, const EventTables &events, const QDateTime &before)
+{
+    SplitRecovery out;
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return out;
+    const QFileInfoList plans = dir.entryInfoList({u".*.split"_qs}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &p : plans) {
+        if (p.lastModified() >= before)
+            continue;
+        const std::optional<SplitRequest> r = readPlan(p.absoluteFilePath());
+        if (!r)
+            continue;
+        if (QFileInfo::exists(freshCopyOf(r->target)) || !QFileInfo::exists(r->target)) {
+            undoSplit(r->target);
+            QFile::remove(p.absoluteFilePath());
+            out.undone << r->target;
+            continue;
+        }
+        try {
+            if (QFileInfo::exists(r->source))
+                runChosenPass(*r, events, {}, 200);
+        } catch (const db::Error &) {
+            out.failed << r->target;
+            continue;
+        }
+        QFile::remove(olderFileOf(r->target));
+        QFile::remove(p.absoluteFilePath());
+        out.finished << r->target;
+    }
+    // Copies of splits stopped before their plan was written, and their engine's own temporaries.
+    const QFileInfoList stale = dir.entryInfoList(
+        {u".*.split-new"_qs, u".*.split-new-journal"_qs, u"..*.split-new.*.tmp*"_qs}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &f : stale) {
+        if (f.lastModified() >= before)
+            continue;
+        QString target = f.fileName();
+        target = target.left(target.indexOf(u".split-new"_qs));
+        while (target.startsWith(u'.'))
+            target.remove(0, 1);
+        if (QFileInfo::exists(planOf(dir.filePath(target))))
+            continue;
+        if (QFile::remove(f.absoluteFilePath()))
+            ++out.staleRemoved;
+    }
+    return out;
 }
 
 } // namespace dovrin::utilities

@@ -5,9 +5,11 @@
 #include "common/db/error.h"
 #include "utilities/domain/utilitydata.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace dovrin::utilities {
@@ -34,6 +36,9 @@ struct SplitTeam {
 /// be read; the file is opened without create and never written.
 std::vector<SplitTeam> readSplitTeams(const QString &path);
 
+/// The steps of a split, in order, as a test seam sees them.
+enum class SplitStep { CopyMade, PlanWritten, OlderSetAside, CopyInPlace, ChosenPassRun, ChosenPassCommitted };
+
 struct SplitRequest {
     QString source;
     QString target; ///< from splitTargetPath
@@ -42,6 +47,8 @@ struct SplitRequest {
     QSet<long long> marked; ///< the marked ones among them
     double limit = 0; ///< age limit, or the last item number of the chosen file
     bool removeEmptyItems = false;
+    /// Called after each step; a test throws from it to stop the split there as a kill would.
+    std::function<void(SplitStep)> afterStep;
 };
 
 struct SplitSummary {
@@ -61,8 +68,23 @@ private:
 };
 
 /// Copies the chosen file consistently, then removes from each file what belongs to the other; each
-/// file's pass is one transaction. The copy is worked on under a temporary name and replaces the
-/// target only once both passes have held; the chosen file's pass is committed last.
+/// file's pass is one transaction. The copy is worked on under a hidden name; before it goes in
+/// place a plan beside it says what the chosen file still has to lose, so a split stopped at any
+/// step is finished or undone whole by finishInterruptedSplits. Interrupted splits of the target's
+/// folder are settled first.
 SplitSummary splitMeeting(const SplitRequest &request, const EventTables &events, const Progress &progress = {});
+
+/// What settling the interrupted splits of a folder did, by the copies' paths.
+struct SplitRecovery {
+    QStringList finished; ///< the copy was in place: the chosen file's pass was run again
+    QStringList undone; ///< the copy was not in place: it was removed, an older file put back
+    QStringList failed; ///< the chosen file could not be written now: the plan stays for next time
+    int staleRemoved = 0; ///< hidden copies of splits stopped before they had a plan
+};
+
+/// Settles the splits into `folder` that stopped part way, as seen from their files: each ends as
+/// if it had run whole or not at all. Leaves alone what was last written after `before` (a split
+/// running now).
+SplitRecovery finishInterruptedSplits(const QString &folder, const EventTables &events, const QDateTime &before);
 
 } // namespace dovrin::utilities

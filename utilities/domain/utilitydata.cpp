@@ -135,6 +135,9 @@ bool UtilityData::openMeetData(const QString &programFolder)
         db::requireLayout(*meeting, schema::meetingFile(),
                           {db::table::AtlD00, db::table::AtlD20, db::table::AtlD28, db::table::AtlD30,
                            db::table::AtlD37, db::table::AtlD40, db::table::AtlD60, db::table::AtlD61});
+        // The attempts are read by the data test and carried by a split: a damaged page is named now.
+        if (meeting->hasTable(db::table::AtlD31))
+            db::requireReadable(*meeting, {db::table::AtlD31});
         readFolders(*paths);
         m_meeting = std::move(meeting);
         m_officials = std::move(officials);

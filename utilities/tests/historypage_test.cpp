@@ -4,6 +4,7 @@
 #include "common/testing/messageanswers.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/columnfit.h"
 #include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
@@ -285,6 +286,103 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_EQ(page->grid(0)->rows(), 3);
     EXPECT_EQ(page->grid(1)->rows(), 1);
     EXPECT_FALSE(page->unsaved().isDirty());
+}
+
+TEST_F(Pages, OfficialsClearAsksAboutTypedNamesAndEveryButtonSaysWhatItDid)
+{
+    m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', 'Gala', 0)"_qs);
+    const auto stored = [this] {
+        return test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"TB"_qs});
+    };
+    const int templateRows = test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD81"_qs, {u"Pos"_qs}).size();
+    ASSERT_GT(templateRows, 1);
+    auto form = openShown();
+    OfficialsPage *page = form->officialsPage();
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(page);
+    auto *status = form->findChild<QLabel *>(u"lblBStatus"_qs);
+    ASSERT_NE(status, nullptr);
+    ui::Grid *management = page->grid(0);
+
+    // A name typed in, then "Skoon": each answer of the question.
+    management->setTextMatrix(1, 1, u"Sannie"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        button(form.get(), "cmdBSkoon")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(management->textMatrix(1, 1), u"Sannie"_qs);
+    EXPECT_TRUE(status->text().contains(u"gekanselleer"_qs)) << status->text().toStdString();
+    {
+        test::MessageAnswers answers({QMessageBox::Discard});
+        button(form.get(), "cmdBSkoon")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(stored(), QStringList{u"Voorsitter|Jan|0"_qs});
+    int shown = 0;
+    for (int k = 0; k < 4; ++k)
+        shown += page->grid(k)->rows() - 1;
+    EXPECT_EQ(shown, templateRows);
+    EXPECT_TRUE(status->text().contains(QString::number(templateRows) + u" rye"_qs)) << status->text().toStdString();
+    // The blank template's empty names keep columns one can type in, fitted as the program fits them.
+    ui::ColumnFit::of(management)->refit();
+    QApplication::processEvents();
+    EXPECT_GE(management->columnWidth(1), 80);
+    EXPECT_GE(management->columnWidth(2), 80);
+
+    button(form.get(), "cmdBHerlees")->click();
+    management->setTextMatrix(1, 1, u"Sannie"_qs);
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        button(form.get(), "cmdBSkoon")->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(stored(), QStringList{u"Voorsitter|Sannie|0"_qs});
+
+    // The other buttons, in English too.
+    form->setLanguage(Language::English);
+    button(form.get(), "cmdBHerlees")->click();
+    EXPECT_TRUE(status->text().startsWith(u"The stored list (1 rows) from "_qs)) << status->text().toStdString();
+    management->setCurrentDataRow(-1);
+    button(form.get(), "cmdBNuut")->click();
+    EXPECT_EQ(status->text(), u"Choose a row on \"Management\" first: nothing was changed."_qs);
+    management->setCurrentDataRow(1);
+    button(form.get(), "cmdBNuut")->click();
+    EXPECT_EQ(status->text(), u"An empty row was inserted below row 1 on \"Management\"."_qs);
+    management->setCurrentDataRow(2);
+    button(form.get(), "cmdBSkraap")->click();
+    EXPECT_EQ(status->text(), u"Row 2 (\"\") on \"Management\" was deleted; Save keeps the list so."_qs);
+    button(form.get(), "cmdBStoor")->click();
+    EXPECT_EQ(status->text(),
+              u"The list of 1 rows was saved in "_qs + QDir::toNativeSeparators(m_folder.file(u"Kvd01.mdb"_qs))
+                  + u"."_qs);
+}
+
+TEST_F(Pages, TheReportOfAnEmptyRegisterSaysSo)
+{
+    auto form = openShown();
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd02.mdb"_qs));
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        for (const char *press : {"cmdVertoon", "cmdVVertoon"}) {
+            SCOPED_TRACE(press);
+            test::MessageAnswers answers({QMessageBox::Ok});
+            form->historyPage()->findChild<QPushButton *>(QLatin1String(press))->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      (l == Language::Afrikaans
+                           ? u"Die geskiedenisregister (%1) het nog geen atlete nie: daar is niks om te vertoon nie."_qs
+                           : u"The history register (%1) holds no athletes yet: there is nothing to display."_qs)
+                          .arg(file));
+            EXPECT_FALSE(form->preview() && form->preview()->isVisible());
+        }
+    }
+    // With athletes but none marked the report says that none is marked.
+    twoAthletes();
+    form->activate();
+    test::MessageAnswers answers({QMessageBox::Ok});
+    form->historyPage()->findChild<QPushButton *>(u"cmdVVertoon"_qs)->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], u"No athlete is marked on the Athletes tab: the report has no lines."_qs);
 }
 
 TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)

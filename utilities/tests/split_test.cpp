@@ -182,3 +182,127 @@ TEST_F(Split, ReplacesAnOlderFileOfTheCopysName)
     EXPECT_EQ(entries(target),
               rows({1002, 2002}, {"100|4", "100|0", "200|0"}) + rows({3001}, {"100|4", "100|0", "200|0"}));
 }
+
+namespace {
+struct Killed { };
+} // namespace
+
+TEST_F(Split, AKillAtAnyStepEndsAsAWholeSplitOrNoneOnceSettled)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    const QStringList whole = entries(chosen);
+    const QStringList chosenKeeps = rows({1001, 1002, 3001}, {"100|4", "100|0", "200|0"}),
+                      copyKeeps = rows({2001, 2002, 3001}, {"100|4", "100|0", "200|0"});
+    const QStringList teamFields{u"Nommer"_qs};
+    struct Case {
+        SplitStep step;
+        bool done; ///< the copy was in place: settling finishes the split
+    } cases[] = {
+        {SplitStep::CopyMade, false},   {SplitStep::PlanWritten, false},  {SplitStep::OlderSetAside, false},
+        {SplitStep::CopyInPlace, true}, {SplitStep::ChosenPassRun, true}, {SplitStep::ChosenPassCommitted, true},
+    };
+    for (const Case &c : cases) {
+        for (const bool older : {false, true}) {
+            if (c.step == SplitStep::OlderSetAside && !older)
+                continue; // there is nothing to set aside
+            SCOPED_TRACE(int(c.step) * 10 + int(older));
+            ASSERT_TRUE(QFile::remove(chosen) && QFile::copy(otherFile(u"Bron.mdb"_qs), chosen));
+            QFile::remove(target);
+            if (older)
+                test::writeFile(target, "an older file");
+            SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+            r.afterStep = [&c](SplitStep s) {
+                if (s == c.step)
+                    throw Killed{};
+            };
+            EXPECT_THROW(splitMeeting(r, load().events()), Killed);
+
+            const SplitRecovery settled =
+                finishInterruptedSplits(folder, load().events(), QDateTime::currentDateTime().addSecs(1));
+            EXPECT_TRUE(settled.failed.isEmpty());
+            if (c.done) {
+                EXPECT_EQ(entries(chosen), chosenKeeps);
+                EXPECT_EQ(entries(target), copyKeeps);
+                EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, teamFields), (QStringList{u"1"_qs, u"3"_qs}));
+            } else {
+                EXPECT_EQ(entries(chosen), whole);
+                EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, teamFields).size(), 3);
+                if (older) {
+                    QFile f(target);
+                    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                    EXPECT_EQ(f.readAll(), QByteArray("an older file"));
+                } else {
+                    EXPECT_FALSE(QFileInfo::exists(target));
+                }
+            }
+            // Nothing of the split stays hidden in the folder.
+            EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+        }
+    }
+}
+
+TEST_F(Split, TheNextSplitSettlesAnInterruptedOneFirst)
+{
+    SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    r.afterStep = [](SplitStep s) {
+        if (s == SplitStep::ChosenPassRun)
+            throw Killed{};
+    };
+    EXPECT_THROW(splitMeeting(r, load().events()), Killed);
+    // Killed just before the chosen file's commit: the marked team is in both files for now.
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}).size(), 3);
+    // A second split elsewhere in the folder finishes the first before it begins.
+    QString second;
+    ASSERT_EQ(splitTargetPath(chosen, u"Tweede"_qs, {}, m_folder.path(), second), SplitNameProblem::None);
+    SplitRequest full{chosen, second, SplitMethod::FullCopy, {1, 2}, {}, 0, false};
+    splitMeeting(full, load().events());
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(test::dumpTable(second, u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(test::dumpTable(target, u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"2"_qs, u"3"_qs}));
+}
+
+TEST_F(Split, AStaleHiddenCopyIsRemovedButARunningSplitsIsNot)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    r.afterStep = [](SplitStep s) {
+        if (s == SplitStep::CopyMade)
+            throw Killed{};
+    };
+    EXPECT_THROW(splitMeeting(r, load().events()), Killed);
+    const QStringList hidden = QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(hidden.size(), 1);
+    // Written after the start of whoever settles: a split running now, left alone.
+    EXPECT_EQ(finishInterruptedSplits(folder, load().events(), QDateTime::currentDateTime().addSecs(-60)).staleRemoved,
+              0);
+    EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), hidden);
+    EXPECT_EQ(finishInterruptedSplits(folder, load().events(), QDateTime::currentDateTime().addSecs(1)).staleRemoved,
+              1);
+    EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST_F(Split, AnInterruptedSplitWhoseFileIsHeldIsFinishedOnceItIsFree)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    r.afterStep = [](SplitStep s) {
+        if (s == SplitStep::ChosenPassRun)
+            throw Killed{};
+    };
+    EXPECT_THROW(splitMeeting(r, load().events()), Killed);
+    const QDateTime later = QDateTime::currentDateTime().addSecs(1);
+    {
+        // Another program is writing the chosen file.
+        auto other = db::Database::open(chosen);
+        db::Transaction tx(*other);
+        other->exec(u"UPDATE AtlD20 SET Naam = Naam"_qs);
+        const SplitRecovery held = finishInterruptedSplits(folder, load().events(), later);
+        EXPECT_EQ(held.failed, QStringList{QFileInfo(target).absoluteFilePath()});
+        EXPECT_TRUE(held.finished.isEmpty() && held.undone.isEmpty());
+    }
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}).size(), 3);
+    const SplitRecovery freed = finishInterruptedSplits(folder, load().events(), later);
+    EXPECT_EQ(freed.finished, QStringList{QFileInfo(target).absoluteFilePath()});
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(QDir(folder).entryList({u".*"_qs}, QDir::Files | QDir::Hidden), QStringList());
+}

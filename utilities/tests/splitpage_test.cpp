@@ -345,3 +345,38 @@ TEST_F(SplitPageTest, AMeetingWithoutTeamsCanStillBeCopied)
     EXPECT_EQ(entries(copy), entries(chosen));
     EXPECT_EQ(entries(copy).size(), 4);
 }
+
+TEST_F(SplitPageTest, AtStartASplitStoppedByAKillIsFinishedAndSaidSo)
+{
+    // A split in the program folder, killed just before the chosen file's removal was committed.
+    const QString source = m_folder.file(u"Bron.mdb"_qs), target = m_folder.file(u"Verdeel.mdb"_qs);
+    ASSERT_TRUE(QFile::copy(chosen, source));
+    SplitRequest r{source, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    r.afterStep = [](SplitStep s) {
+        if (s == SplitStep::ChosenPassRun)
+            throw std::runtime_error("killed");
+    };
+    EXPECT_THROW(splitMeeting(r, load().events()), std::runtime_error);
+    ASSERT_EQ(test::dumpTable(source, u"AtlD20"_qs, {u"Nommer"_qs}).size(), 2); // team 2 in both files
+
+    // And a hidden copy that an earlier split left when it was stopped during its copy.
+    const QString stale = m_folder.file(u".Verdeel.mdb.0123abcd.tmp"_qs);
+    test::writeFile(stale, "half a copy");
+    QFile f(stale);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    f.close();
+
+    test::MessageAnswers answers({QMessageBox::Ok});
+    open(Language::English);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"A split was interrupted before it was done."_qs));
+    EXPECT_TRUE(answers.texts[0].contains(u"Finished: "_qs + QDir::toNativeSeparators(target)))
+        << answers.texts[0].toStdString();
+    EXPECT_EQ(test::dumpTable(source, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
+    EXPECT_EQ(test::dumpTable(target, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
+    // Settled once: the next activation says nothing.
+    ASSERT_TRUE(form->activate());
+    EXPECT_EQ(answers.texts.size(), 1);
+}

@@ -80,6 +80,8 @@ public:
     void separatePages(bool on);
     void repeatNames(bool on);
     void printAthleteHistory();
+    /// Says why the report has no lines: an empty register, or no athlete marked. Returns false.
+    bool tellNothingToReport();
     const HistoryReport &report() const { return m_report; }
 
     ui::UnsavedWork &unsaved() { return *m_unsaved; }

@@ -10,6 +10,7 @@
 #include "common/ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
+#include <QDir>
 #include <QGridLayout>
 
 namespace dovrin::utilities {
@@ -208,6 +209,23 @@ void HistoryPage::buildHistoryReport()
     m_end->setText(end);
     showReport();
     m_tabs->setCurrentIndex(2);
+    if (athletes.empty())
+        tellNothingToReport();
+}
+
+bool HistoryPage::tellNothingToReport()
+{
+    const QString file = QDir::toNativeSeparators(m_data.history().path());
+    if (m_athletes->rows() <= 1)
+        ui::inform(this, language(),
+                   t(u"Die geskiedenisregister (%1) het nog geen atlete nie: daar is niks om te vertoon nie.",
+                     u"The history register (%1) holds no athletes yet: there is nothing to display.")
+                       .arg(file));
+    else
+        ui::inform(this, language(),
+                   t(u"Geen atleet is op die Atlete-blad gemerk nie: die verslag het geen lyne nie.",
+                     u"No athlete is marked on the Athletes tab: the report has no lines."));
+    return false;
 }
 
 void HistoryPage::showAllFields()
@@ -268,6 +286,10 @@ void HistoryPage::printAthleteHistory()
         return;
     readReport();
     readFields();
+    if (m_report.lines.empty()) {
+        tellNothingToReport();
+        return;
+    }
     if (!utilities::printAthleteHistory(preview->printControl(), m_report.lines, m_fields, m_pages->isChecked(),
                                         language(), m_data.programFolder(), QDateTime::currentDateTime())) {
         ui::warn(this, language(),

@@ -1,9 +1,11 @@
 #include "utilities/ui/meetingchooser.h"
 
 #include "common/core/dates.h"
+#include "common/ui/namedwidgets.h"
 #include "common/ui/workbooklists.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -36,6 +38,7 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     auto *lists = new QVBoxLayout(m_lists);
     lists->setContentsMargins(0, 0, 0, 0);
     m_drives = new QComboBox(m_lists);
+    m_drivesCaption = ui::unseenCaption(m_drives, u"lblDrive"_qs);
     m_folders = new QListWidget(m_lists);
     m_files = new QListWidget(m_lists);
     auto *row = new QHBoxLayout;
@@ -102,7 +105,8 @@ void MeetingChooser::retranslate()
     const auto named = [&title](const QString &what) {
         return title.isEmpty() ? what.left(1).toUpper() + what.mid(1) : title + u": "_qs + what;
     };
-    m_drives->setAccessibleName(named(dovrin::tr(l, u"skyf", u"drive")));
+    m_drivesCaption->setText(named(dovrin::tr(l, u"skyf", u"drive")));
+    m_drives->setAccessibleName(m_drivesCaption->text());
     m_folders->setAccessibleName(named(dovrin::tr(l, u"lêergids", u"folder")));
     m_files->setAccessibleName(named(dovrin::tr(l, u"lêers", u"files")));
     const QString labels[] = {dovrin::tr(l, u"Datum", u"Date"), dovrin::tr(l, u"Byeenkoms", u"Meeting"),

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QTableWidget;
 
@@ -85,6 +86,7 @@ private:
 
     QWidget *m_lists = nullptr;
     QComboBox *m_drives = nullptr;
+    QLabel *m_drivesCaption = nullptr;
     QListWidget *m_folders = nullptr;
     QListWidget *m_files = nullptr;
     QTableWidget *m_info = nullptr;

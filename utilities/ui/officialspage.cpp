@@ -1,13 +1,17 @@
 #include "utilities/ui/officialspage.h"
 
 #include "common/db/schema/names.h"
+#include "common/ui/columnfit.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/guardedwrite.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
 #include "common/ui/preview/previewform.h"
 #include "utilities/domain/utilitydata.h"
 
+#include <QDir>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -37,6 +41,8 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
             g->setColWidth(c, widths[c] * 128 / 1440);
         }
         g->setFont(narrow);
+        // Sized for names and remarks even while the blank template's cells are empty.
+        ui::setSampleRow(g, {u"Hoofbeampte"_qs, u"Verantwoordelikheid"_qs, u"Mnr. J. van der Merwe"_qs});
         connect(g, &QTableWidget::itemChanged, this, [this, g](QTableWidgetItem *item) {
             if (m_filling)
                 return;
@@ -63,12 +69,16 @@ OfficialsPage::OfficialsPage(const UtilityData &data, std::function<Language()> 
     };
     m_print = button("cmdBDruk", [this] { printOfficials(); });
     m_clear = button("cmdBSkoon", [this] { loadOfficialsTemplate(); });
-    m_reload = button("cmdBHerlees", [this] { reloadOfficials(); });
+    m_reload = button("cmdBHerlees", [this] { reloadOfficialsSaying(); });
     m_new = button("cmdBNuut", [this] { newRow(); });
     m_delete = button("cmdBSkraap", [this] { deleteRow(); });
     m_save = button("cmdBStoor", [this] { saveOfficials(); });
     buttons->addStretch();
     layout->addLayout(buttons);
+    m_status = ui::named<QLabel>(u"lblBStatus"_qs, this);
+    m_status->setWordWrap(true);
+    ui::makeStatusLine(m_status);
+    layout->addWidget(m_status);
     // Ctrl+S saves the page that holds the focus (the history page has its own).
     auto *save = new QShortcut(QKeySequence::Save, this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(save, &QShortcut::activated, this, [this] {
@@ -131,25 +141,61 @@ bool OfficialsPage::fillFrom(const QString &table)
     }
 }
 
+QString OfficialsPage::pageName() const { return m_tabs->tabText(m_tabs->currentIndex()).remove(u'&'); }
+
+void OfficialsPage::tell(const QString &text) { ui::showStatus(m_status, text, ui::Announce::Again); }
+
+static int officialRows(const std::array<ui::Grid *, kOfficialPages> &grids)
+{
+    int n = 0;
+    for (const ui::Grid *g : grids)
+        n += g->rows() - 1;
+    return n;
+}
+
 void OfficialsPage::reloadOfficials()
 {
     if (fillFrom(db::table::AtlD80))
         m_unsaved->clear();
 }
 
+void OfficialsPage::reloadOfficialsSaying()
+{
+    if (!fillFrom(db::table::AtlD80))
+        return;
+    m_unsaved->clear();
+    tell(dovrin::tr(language(), u"Die gestoorde lys (%1 rye) uit %2 wys weer.",
+                    u"The stored list (%1 rows) from %2 is shown again.")
+             .arg(QString::number(officialRows(m_grids)), QDir::toNativeSeparators(m_data.officials().path())));
+}
+
 void OfficialsPage::loadOfficialsTemplate()
 {
+    // Typed names are asked about first: the template would replace them.
+    if (m_unsaved->isDirty() && !m_unsaved->resolve()) {
+        tell(dovrin::tr(language(), u"Skoon is gekanselleer: die lys bly soos dit is.",
+                        u"Clear was cancelled: the list stays as it is."));
+        return;
+    }
     // The template replaces the list only in the grids: the stored list changes with Stoor.
-    if (fillFrom(db::table::AtlD81))
+    if (fillFrom(db::table::AtlD81)) {
         m_unsaved->setDirty();
+        tell(dovrin::tr(language(), u"Die leë lys (%1 rye) wys nou; Stoor vervang die gestoorde lys daarmee.",
+                        u"The blank list (%1 rows) is shown; Save replaces the stored list with it.")
+                 .arg(QString::number(officialRows(m_grids))));
+    }
 }
 
 void OfficialsPage::editAtCurrentRow(const std::function<void(ui::Grid *, int)> &edit)
 {
     ui::Grid *g = m_grids[size_t(m_tabs->currentIndex())];
     const int row = g->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        tell(dovrin::tr(language(), u"Kies eers 'n ry op \"%1\": niks is verander nie.",
+                        u"Choose a row on \"%1\" first: nothing was changed.")
+                 .arg(pageName()));
         return;
+    }
     edit(g, row);
     m_unsaved->setDirty();
 }
@@ -163,12 +209,21 @@ void OfficialsPage::newRow()
             g->setTextMatrix(row + 1, c, QString());
         --m_filling;
         g->setCurrentDataRow(row);
+        tell(dovrin::tr(language(), u"'n Leë ry is onder ry %1 op \"%2\" ingevoeg.",
+                        u"An empty row was inserted below row %1 on \"%2\".")
+                 .arg(QString::number(row), pageName()));
     });
 }
 
 void OfficialsPage::deleteRow()
 {
-    editAtCurrentRow([](ui::Grid *g, int row) { g->removeRowAt(row); });
+    editAtCurrentRow([this](ui::Grid *g, int row) {
+        const QString what = g->textMatrix(row, ColPos);
+        g->removeRowAt(row);
+        tell(dovrin::tr(language(), u"Ry %1 (\"%2\") op \"%3\" is geskrap; Stoor hou die lys so.",
+                        u"Row %1 (\"%2\") on \"%3\" was deleted; Save keeps the list so.")
+                 .arg(QString::number(row), what, pageName()));
+    });
 }
 
 OfficialPages OfficialsPage::gridRows() const
@@ -190,6 +245,8 @@ bool OfficialsPage::saveOfficials()
     if (!ui::guardedWrite(this, language(), [this] { utilities::saveOfficials(m_data.officials(), gridRows()); }))
         return false;
     m_unsaved->clear();
+    tell(dovrin::tr(language(), u"Die lys van %1 rye is gestoor in %2.", u"The list of %1 rows was saved in %2.")
+             .arg(QString::number(officialRows(m_grids)), QDir::toNativeSeparators(m_data.officials().path())));
     return true;
 }
 

@@ -34,6 +34,7 @@ public:
     void printOfficials();
     void loadOfficialsTemplate();
     void reloadOfficials();
+    void reloadOfficialsSaying(); ///< "Herlees": the stored list again, said on the status line
     void newRow();
     void deleteRow();
     /// Stores the four grids; false (after saying so) when the write failed.
@@ -65,6 +66,9 @@ private:
     QPushButton *m_new = nullptr;
     QPushButton *m_delete = nullptr;
     QPushButton *m_save = nullptr;
+    QLabel *m_status = nullptr; ///< what the last button did
+    void tell(const QString &text);
+    QString pageName() const;
 };
 
 } // namespace dovrin::utilities

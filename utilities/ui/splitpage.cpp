@@ -1,6 +1,7 @@
 #include "utilities/ui/splitpage.h"
 
 #include "common/core/numbers.h"
+#include "common/db/filecopy.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/gridmarks.h"
 #include "common/ui/lineup.h"
@@ -90,7 +91,8 @@ QString refusal(Language l, SplitNameProblem p, const QString &name, const QStri
 
 SplitPage::SplitPage(const UtilityData &data, std::function<Language()> language, const QString &programFolder,
                      QWidget *parent)
-    : QWidget(parent), m_data(data), m_language(std::move(language)), m_programFolder(programFolder)
+    : QWidget(parent), m_data(data), m_language(std::move(language)), m_programFolder(programFolder),
+      m_started(QDateTime::currentDateTime())
 {
     build();
     m_saveAs->setText(defaultCopyName(m_language()));
@@ -228,6 +230,48 @@ void SplitPage::activate()
     const UtilitySettings &s = m_data.settings();
     m_age->setText(QString::number((long long)std::floor((s.MinGrens + s.MaxGrens) / 2.0)));
     m_item->setText(u"10"_qs);
+    settleInterruptedSplits();
+}
+
+void SplitPage::settleInterruptedSplits()
+{
+    // Splits that a kill or a power cut stopped part way, into the meeting's folder or the program's.
+    QStringList folders{QFileInfo(m_programFolder + u"/x"_qs).absolutePath()};
+    if (m_data.isOpen() && !m_data.activeDataPath().isEmpty())
+        folders << QFileInfo(m_data.activeDataPath()).absolutePath();
+    folders.removeDuplicates();
+    QStringList finished, undone, failed;
+    for (const QString &folder : folders) {
+        const SplitRecovery r = finishInterruptedSplits(folder, m_data.events(), m_started);
+        finished << r.finished;
+        undone << r.undone;
+        for (const QString &f : r.failed)
+            if (!m_failedSettling.contains(f)) {
+                m_failedSettling.insert(f); // said once a run: activation comes after every preview
+                failed << f;
+            }
+        // Hidden copies an earlier build's split (or a backup) left when it was stopped half-way.
+        db::removeStaleTemporaries(folder, m_started);
+    }
+    if (finished.isEmpty() && undone.isEmpty() && failed.isEmpty())
+        return;
+    const Language l = m_language();
+    QStringList lines;
+    for (const QString &f : finished)
+        lines << dovrin::tr(l, u"Klaargemaak: %1", u"Finished: %1").arg(nativePath(f));
+    for (const QString &f : undone)
+        lines << dovrin::tr(l, u"Ongedaan gemaak (die gekose lêer is soos voor die verdeling): %1",
+                            u"Undone (the chosen file is as before the split): %1")
+                     .arg(nativePath(f));
+    for (const QString &f : failed)
+        lines << dovrin::tr(
+                     l, u"Nog nie klaar nie (die gekose lêer kon nie nou geskryf word nie; dit word weer probeer): %1",
+                     u"Not finished yet (the chosen file could not be written now; it is tried again): %1")
+                     .arg(nativePath(f));
+    ui::inform(this, l,
+               dovrin::tr(l, u"'n Verdeling is onderbreek voordat dit klaar was.\n\n%1",
+                          u"A split was interrupted before it was done.\n\n%1")
+                   .arg(lines.join(u'\n')));
 }
 
 void SplitPage::showMethod(int index)

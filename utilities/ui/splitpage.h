@@ -4,6 +4,8 @@
 #include "common/ui/grid.h"
 #include "utilities/domain/split.h"
 
+#include <QDateTime>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -55,10 +57,13 @@ private:
     void showTeamList(bool on);
     void showTeamsInvalid();
     void clearChoice();
+    void settleInterruptedSplits();
 
     const UtilityData &m_data;
     std::function<Language()> m_language;
     QString m_programFolder;
+    QDateTime m_started; ///< splits stopped before this are settled at activation
+    QSet<QString> m_failedSettling; ///< interrupted splits that could not be settled, already told
     QString m_source;
     std::vector<long long> m_listed;
     bool m_teamsInvalid = false;

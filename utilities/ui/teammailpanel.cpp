@@ -2,6 +2,7 @@
 
 #include "common/db/error.h"
 #include "common/db/schema/names.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/bilingualform.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/conflictquestion.h"
@@ -86,6 +87,8 @@ TeamMailPanel::TeamMailPanel(std::function<Language()> language, std::function<T
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancelEmail(); });
     connect(m_send, &QPushButton::clicked, this, [this] { emailTeamLists(); });
     ui::BilingualForm::addSaveShortcut(this, m_save);
+    // Escape is "Kanselleer": it asks about typed contacts first, and the focus goes back.
+    ui::holdKeys(this, {.cancel = m_cancel, .first = m_grid});
     setVisible(false);
     retranslate();
 }

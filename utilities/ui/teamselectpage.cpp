@@ -333,7 +333,7 @@ void TeamSelectPage::retranslate()
     for (int r = 1; r <= 4; ++r)
         m_perEvent->setTextMatrix(r, kPerEventGroup, t(groups[r - 1][0], groups[r - 1][1]));
     m_maxI->setToolTip(u"Maksimum items per atleet"_qs);
-    m_maxILabel->setText(t(u"Maksimum  items / Atleet", u"Maximum events / athlete"));
+    m_maxILabel->setText(t(u"Maksimum items / Atleet", u"Maximum events / athlete"));
     m_ages->setHeadings({t(u"Oud", u"Age"), u"In"_qs});
     m_combine->setTitle(t(u"Kombineer Ouderdomme", u" Combine age group criteria "));
     m_combinations->setHeadings({t(u"Ges", u"Gen"), t(u"Oud 1", u"Age 1"), t(u"Oud 2", u"Age 2"), u"< 400m"_qs,

@@ -141,9 +141,10 @@ std::vector<std::pair<long long, QString>> attempts(Database &meeting, long long
 
 std::vector<Winner> readWinners(Database &meeting)
 {
-    return detail::rowsOf<Winner>(meeting, u"SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs,
+    return detail::rowsOf<Winner>(meeting,
+                                  u"SELECT Tnom, Nommer, Pres, Uvlak FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer"_qs,
                                   db::table::AtlD37, {}, [](const Statement &st) {
-                                      return Winner{st.int64(0), st.int64(1), st.value(2).toDouble()};
+                                      return Winner{st.int64(0), st.int64(1), st.value(2).toDouble(), st.int64(3)};
                                   });
 }
 

@@ -112,6 +112,7 @@ struct Winner {
     long long Tnom = 0;
     long long Nommer = 0;
     double Pres = 0;
+    long long Uvlak = 0; ///< the round won
 };
 
 /// The athletes' entries placed first, by athlete number.

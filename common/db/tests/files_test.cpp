@@ -159,6 +159,47 @@ TEST(Files, AFileLackingFieldsIsRefusedNamingThem)
     EXPECT_EQ(e.table(), u"AtlD20"_qs);
 }
 
+// A file whose table list is whole but a page of a table or of one of its indexes is zeroed (a
+// half-copied stick) is refused at the check, naming each damaged table; whole tables pass.
+TEST(Files, ATableWithADamagedPageIsRefusedNamingIt)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        Transaction tx(*meeting);
+        for (int i = 0; i < 3000; ++i) {
+            meeting->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van) VALUES (?, ?, 'Anna', 'Smit')"_qs,
+                          {1 + i / 100, 1 + i % 100});
+            meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak) VALUES (?, ?, 0)"_qs,
+                          {(1 + i / 100) * 1000 + 1 + i % 100, 1 + i % 40});
+        }
+        tx.commit();
+    }
+    const auto zeroRootOf = [&](const QString &name) {
+        const QStringList root =
+            test::queryRows(path, u"SELECT rootpage FROM sqlite_master WHERE name = '"_qs + name + u"'"_qs);
+        ASSERT_EQ(root.size(), 1) << name.toStdString();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((root.front().toLongLong() - 1) * 4096));
+        f.write(QByteArray(4096, '\0'));
+    };
+    zeroRootOf(u"AtlD30"_qs);
+    // Only an index of AtlD37 is damaged: a count of its rows would read that index and fail, or read none.
+    zeroRootOf(u"AtlD37_key"_qs);
+
+    auto meeting = Database::open(path);
+    const Error e = failureOf([&] {
+        requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs, u"AtlD37"_qs, u"AtlD40"_qs});
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
+    EXPECT_EQ(e.file(), path);
+    EXPECT_EQ(e.table(), u"AtlD30, AtlD37"_qs);
+    EXPECT_NO_THROW(requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD40"_qs}));
+    EXPECT_EQ(failureOf([&] { openChecked(path, schema::meetingFile()); }).table(), u"AtlD30, AtlD37"_qs);
+}
+
 TEST(Files, FieldNamesWrittenInAnotherCaseAreTheSameFields)
 {
     test::TempProgramFolder folder;
@@ -204,6 +245,9 @@ TEST(Files, AWriteOnAFullDiskSaysTheDiskIsFull)
         {SQLITE_IOERR_WRITE, EIO, ErrorKind::Failed},
         {SQLITE_CONSTRAINT, ENOSPC, ErrorKind::Failed}, // an old system error kept from an earlier failure
         {SQLITE_BUSY, 0, ErrorKind::Locked},
+        {SQLITE_CANTOPEN, ENOENT, ErrorKind::FileMissing},
+        {SQLITE_CANTOPEN, EACCES, ErrorKind::NoPermission}, // no journal in a folder that may not be written
+        {SQLITE_CANTOPEN, EROFS, ErrorKind::NoPermission},
     };
     for (const auto &c : codes)
         EXPECT_EQ(errorKindOf(c.code, c.systemErrno), c.kind) << c.code << " " << c.systemErrno;

@@ -361,6 +361,67 @@ TEST(GridForScreenReaders, NamesTheHeadingsAndCellsOfTheShownColumnsOnly)
     EXPECT_EQ(iface->child(3)->text(QAccessible::Name), u"Bravo"_qs);
 }
 
+TEST(GridForScreenReaders, ReadsOnlyTheRowsAFilterShows)
+{
+    startReader();
+    QWidget window;
+    auto *g = new Grid(&window);
+    g->setCols(3);
+    g->setHeadings({u"Atleet"_qs, u"Lp"_qs, u"Kode"_qs});
+    g->setDataColumn(2);
+    // Two heats entered in turn, as a draw leaves them; heat 2 shown.
+    g->replaceRows({{u"Jan"_qs, u"1"_qs, u"a"_qs},
+                    {u"Piet"_qs, u"2"_qs, u"b"_qs},
+                    {u"Koos"_qs, u"1"_qs, u"c"_qs},
+                    {u"Sarel"_qs, u"2"_qs, u"d"_qs},
+                    {u"Gert"_qs, u"1"_qs, u"e"_qs},
+                    {u"Hans"_qs, u"2"_qs, u"f"_qs}});
+    const auto showHeat = [&](const QString &heat) {
+        for (int r = 1; r < g->rows(); ++r)
+            g->setRowHiddenAt(r, g->textMatrix(r, 1) != heat);
+    };
+    showHeat(u"2"_qs);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    g->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
+    ASSERT_TRUE(iface && iface->tableInterface());
+    const auto names = [&] {
+        QStringList out;
+        for (int i = 0; i < iface->childCount(); ++i)
+            out << iface->child(i)->text(QAccessible::Name);
+        return out;
+    };
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(names(),
+              (QStringList{u"Atleet"_qs, u"Lp"_qs, u"Piet"_qs, u"2"_qs, u"Sarel"_qs, u"2"_qs, u"Hans"_qs, u"2"_qs}));
+    QAccessibleInterface *sarel = iface->tableInterface()->cellAt(1, 0);
+    ASSERT_TRUE(sarel);
+    EXPECT_EQ(sarel->text(QAccessible::Name), u"Sarel"_qs);
+    EXPECT_EQ(sarel->tableCellInterface()->rowIndex(), 1);
+    EXPECT_EQ(iface->indexOfChild(sarel), 4);
+    EXPECT_EQ(iface->tableInterface()->cellAt(3, 0), nullptr);
+
+    // A reader choosing its second row makes Sarel's row current, and hears of it as that row.
+    ReaderLog::clear();
+    ASSERT_TRUE(iface->tableInterface()->selectRow(1));
+    EXPECT_EQ(g->currentDataRow(), 4);
+    ASSERT_FALSE(ReaderLog::focusChildren.empty());
+    EXPECT_EQ(iface->child(ReaderLog::focusChildren.back())->text(QAccessible::Name), u"Sarel"_qs);
+
+    // Heat 1 shown instead: as many rows hidden as before, other ones.
+    showHeat(u"1"_qs);
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 3);
+    EXPECT_EQ(names(),
+              (QStringList{u"Atleet"_qs, u"Lp"_qs, u"Jan"_qs, u"1"_qs, u"Koos"_qs, u"1"_qs, u"Gert"_qs, u"1"_qs}));
+    // All heats: every row again.
+    for (int r = 1; r < g->rows(); ++r)
+        g->setRowHiddenAt(r, false);
+    EXPECT_EQ(iface->tableInterface()->rowCount(), 6);
+    EXPECT_EQ(iface->tableInterface()->cellAt(3, 0)->text(QAccessible::Name), u"Sarel"_qs);
+}
+
 TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
 {
     startReader();

@@ -1,0 +1,454 @@
+// The capture page driven by the keys an official uses: times typed down the grid, "Plaas" and
+// "Stoor" by their letters, a tie's place and points typed by hand, a save after another program
+// redrew the item.
+#include "meeting/tests/formfixture.h"
+
+#include "meeting/ui/controls.h"
+#include "common/testing/meetingbuilder.h"
+#include "common/testing/messageanswers.h"
+#include "common/testing/unwritablefolder.h"
+#include "common/ui/grid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTest>
+
+#include <map>
+
+namespace dovrin::meeting::testing {
+namespace {
+
+class CaptureKeysTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        m_form = form(Language::Afrikaans, {1300, 700});
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        QApplication::processEvents();
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(1);
+        QApplication::processEvents();
+        m_entries = find<ui::Grid>(m_form.get(), "flxInvoer");
+    }
+    void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr) << "no focus for key " << k;
+        QTest::keyClick(at, Qt::Key(k), m);
+        QApplication::processEvents();
+    }
+    void keys(const QString &text)
+    {
+        for (const QChar c : text)
+            key(c.toLatin1());
+    }
+    /// Alt+letter: the button of that mnemonic clicks once its press has been shown.
+    void alt(int k)
+    {
+        QAbstractButton *pressed = nullptr;
+        for (QAbstractButton *b : m_form->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->shortcut() == QKeySequence(Qt::ALT | Qt::Key(k)))
+                pressed = b;
+        ASSERT_NE(pressed, nullptr) << "no button on Alt+" << QKeySequence(k).toString().toStdString();
+        key(k, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([pressed] { return !pressed->isDown(); }));
+        QApplication::processEvents();
+    }
+    /// The grid row of an athlete, 0 when it is not there.
+    int rowOf(long long nommer) const
+    {
+        for (int r = 1; r < m_entries->rows(); ++r)
+            if (m_entries->textMatrix(r, entryColumn::Number).toLongLong() == nommer)
+                return r;
+        return 0;
+    }
+    /// Types into a cell as the official does: the cell made current, the text typed, Enter.
+    void typeAt(long long nommer, int col, const QString &text)
+    {
+        m_entries->setFocus();
+        m_entries->setCurrentDataRow(rowOf(nommer), col);
+        keys(text);
+        key(Qt::Key_Return);
+    }
+    /// The times typed down the grid from its first row, Enter after each, as the grid shows them.
+    void typeTimesDown(const std::map<long long, QString> &times)
+    {
+        m_entries->setFocus();
+        int first = 1;
+        while (first < m_entries->rows() && m_entries->isRowHiddenAt(first))
+            ++first;
+        m_entries->setCurrentDataRow(first, entryColumn::Performance);
+        for (size_t i = 0; i < times.size(); ++i) {
+            const long long nommer =
+                m_entries->textMatrix(m_entries->currentDataRow(), entryColumn::Number).toLongLong();
+            ASSERT_TRUE(times.count(nommer)) << "row " << m_entries->currentDataRow();
+            keys(times.at(nommer));
+            key(Qt::Key_Return);
+        }
+    }
+
+    /// The window manager gives the form back its activation once a question closed.
+    void backFromTheQuestion()
+    {
+        QApplication::setActiveWindow(m_form.get());
+        QApplication::processEvents();
+        if (!QApplication::focusWidget())
+            m_entries->setFocus();
+    }
+
+    std::unique_ptr<MeetingForm> m_form;
+    ui::Grid *m_entries = nullptr;
+};
+
+/// Six runners of the 100m final in one heat, two of them to run 12.20.
+class TieKeysTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.athlete(1, 3, u"Eben"_qs, u"Els"_qs, u"S"_qs, 14);
+            b.athlete(2, 3, u"Frik"_qs, u"Fourie"_qs, u"S"_qs, 14);
+            b.commit();
+        }
+        int lane = 1;
+        for (long long a : {1001, 1002, 1003, 2001, 2002, 2003})
+            enter(a, m_100m, 1, lane++);
+        CaptureKeysTest::SetUp();
+        alt(Qt::Key_M); // "Lees almal"
+        ASSERT_EQ(m_entries->rows(), 7);
+        typeTimesDown(m_times);
+        alt(Qt::Key_P); // "Plaas"
+        ASSERT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::Place), u"2");
+        ASSERT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::Place), u"3");
+    }
+    const std::map<long long, QString> m_times{{1001, u"11.90"_qs}, {1002, u"12.20"_qs}, {1003, u"12.40"_qs},
+                                               {2001, u"12.20"_qs}, {2002, u"12.50"_qs}, {2003, u"12.60"_qs}};
+};
+
+TEST_F(TieKeysTest, PointsTypedForOneRowOfASharedPlaceArePointsOfTheWholePlace)
+{
+    // Place points 5, 3, 1: the tie is placed 2 and 3; the official gives both place 2 and 3 points.
+    typeAt(2001, entryColumn::Place, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::PlacePoints), u"2"); // the share of places 2 and 3
+    typeAt(2001, entryColumn::PlacePoints, u"3"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::PlacePoints), u"3");
+    EXPECT_EQ(m_form->statusText(), u"3 punte vir al 2 atlete op plek 2");
+    m_form->switchLanguage();
+    EXPECT_EQ(m_form->statusText(), u"3 points for all 2 athletes placed 2");
+    m_form->switchLanguage();
+    alt(Qt::Key_S); // "Stoor"
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}),
+              (QStringList{u"1001|1|5.0"_qs, u"1002|2|3.0"_qs, u"1003|4|0.0"_qs, u"2001|2|3.0"_qs, u"2002|5|0.0"_qs,
+                           u"2003|6|0.0"_qs}));
+
+    // Points cleared again: the share of the places stands for both.
+    m_entries->setFocus();
+    m_entries->setCurrentDataRow(rowOf(1002), entryColumn::PlacePoints);
+    key(Qt::Key_Space); // the editor opens on the text as it stands
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Return);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::PlacePoints), u"2");
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"2");
+}
+
+TEST_F(TieKeysTest, ARowWhosePlaceIsTypedToJoinAnotherTakesThePointsTypedForThatPlace)
+{
+    typeAt(1002, entryColumn::PlacePoints, u"4"_qs); // typed while 1002 holds place 2 alone
+    typeAt(2001, entryColumn::Place, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"4");
+    alt(Qt::Key_S);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}).mid(0, 4),
+              (QStringList{u"1001|1|5.0"_qs, u"1002|2|4.0"_qs, u"1003|4|0.0"_qs, u"2001|2|4.0"_qs}));
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// The 100m heats (item 5, added after the final): heat 1 of 1001..1006 and heat 2 of 2001..2006,
+/// each in lanes 2 to 7.
+class RedrawKeysTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        {
+            test::MeetingBuilder b(*m_meeting);
+            for (int running = 3; running <= 6; ++running) {
+                b.athlete(1, running, u"Alfa%1"_qs.arg(running), u"Een"_qs, u"S"_qs, 14);
+                b.athlete(2, running, u"Beta%1"_qs.arg(running), u"Twee"_qs, u"S"_qs, 14);
+            }
+            b.item(5, m_100m, kHeats);
+            b.commit();
+        }
+        for (int team = 1; team <= 2; ++team)
+            for (int running = 1; running <= 6; ++running)
+                enter(team * 1000 + running, m_100m, team, running + 1, kHeats);
+        CaptureKeysTest::SetUp();
+        find<ui::Grid>(m_form.get(), "flxILys")->setCurrentDataRow(5);
+        QApplication::processEvents();
+        ASSERT_EQ(m_form->session().currentItemRow, 5);
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(1);
+        QApplication::processEvents();
+        m_entries->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), m_entries)
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none")
+            << " active " << (QApplication::activeWindow() ? "yes" : "no");
+    }
+    /// The heat's times typed from a timing print ordered by lane: lane 2 first, 0.1 s slower a lane.
+    void typeHeatByLanes(double first)
+    {
+        std::map<long long, QString> times;
+        for (int r = 1; r < m_entries->rows(); ++r)
+            if (!m_entries->isRowHiddenAt(r))
+                times[m_entries->textMatrix(r, entryColumn::Number).toLongLong()] =
+                    QString::number(first + 0.1 * (m_entries->textMatrix(r, entryColumn::Lane).toDouble() - 2), 'f', 2);
+        ASSERT_EQ(times.size(), 6u);
+        typeTimesDown(times);
+    }
+    /// Heat and lane of each athlete on file, with the time stored: "Nommer|Been|Baan|Pres".
+    QStringList onFile() const { return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs}); }
+    /// The time each lane of a heat holds on file: a lane-ordered print typed must land by lane.
+    QMap<double, double> timeByLane(int heat) const
+    {
+        QMap<double, double> byLane;
+        for (const QString &row : onFile()) {
+            const QStringList f = row.split(u'|');
+            if (f[1].toInt() == heat)
+                byLane.insert(f[2].toDouble(), f[3].toDouble());
+        }
+        return byLane;
+    }
+    static constexpr int kHeats = 4;
+
+    /// Heat 1 read and typed; the entries program redraws; "Stoor" answered with `button`; then heat 2
+    /// read and typed from a lane-ordered print and stored: each time must land on the athlete in its
+    /// lane on file.
+    void answerTheRedraw(const char *button)
+    {
+        alt(Qt::Key_1);
+        alt(Qt::Key_M); // "Lees almal": heat 1
+        typeHeatByLanes(12.0);
+        alt(Qt::Key_P);
+        // The entries program redraws: 1002 out of heat 1 into 2001's lane 2 of heat 2, 2001 into lane 3
+        // of heat 1, and 2005 and 2006 swap lanes 6 and 7.
+        m_meeting->exec(u"UPDATE AtlD37 SET Been = 2, Baan = 2 WHERE Nommer = 1002"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Been = 1, Baan = 3 WHERE Nommer = 2001"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 7 WHERE Nommer = 2005"_qs);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = 6 WHERE Nommer = 2006"_qs);
+        QStringList tabbed; // the answers the Tab key reaches
+        {
+            test::MessageAnswers answers;
+            answers.press = QString::fromLatin1(button);
+            answers.seen = [&tabbed](QMessageBox *box) {
+                // The box's own focus moves by Tab whether or not the window manager made it active yet.
+                for (int i = 0; i < 6; ++i) {
+                    QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Tab);
+                    if (QWidget *w = box->focusWidget(); w && !tabbed.contains(w->objectName()))
+                        tabbed << w->objectName();
+                }
+            };
+            alt(Qt::Key_S);
+            ASSERT_GE(answers.texts.size(), 1);
+            const QString &question = answers.texts[0];
+            EXPECT_TRUE(question.contains(u"1002 "_qs)) << question.toStdString();
+            // An overwrite sends 2001 back out of 1002's lane, and nobody else.
+            EXPECT_TRUE(question.contains(u"\"Oorskryf\" skuif ook hierdie atlete terug:\n2001 "_qs))
+                << question.toStdString();
+            EXPECT_TRUE(question.contains(u": lopie 1 baan 3 -> lopie 2 baan 2"_qs)) << question.toStdString();
+            EXPECT_FALSE(question.contains(u"2005"_qs)) << question.toStdString();
+        }
+        for (const char *answer : {"keepTheirs", "overwrite", "cancel"})
+            EXPECT_TRUE(tabbed.contains(QString::fromLatin1(answer))) << answer << " is not reached by Tab";
+        backFromTheQuestion();
+
+        alt(Qt::Key_2);
+        alt(Qt::Key_M);
+        typeHeatByLanes(13.0);
+        alt(Qt::Key_P);
+        {
+            test::MessageAnswers answers;
+            answers.press = u"overwrite"_qs;
+            alt(Qt::Key_S);
+            // Cancelled, heat 2 shows the lanes of the first read: its save compares them with the file
+            // and asks (overwritten, they go back on file with their times); else it shows the file's.
+            EXPECT_EQ(answers.texts.size(), std::string(button) == "cancel" ? 1 : 0)
+                << answers.texts.join(u"; ").toStdString();
+        }
+        const QMap<double, double> lanes = timeByLane(2);
+        ASSERT_EQ(lanes.size(), 6) << onFile().join(u", ").toStdString();
+        for (auto it = lanes.cbegin(); it != lanes.cend(); ++it)
+            EXPECT_NEAR(it.value(), 13.0 + 0.1 * (it.key() - 2), 1e-9) << "lane " << it.key();
+    }
+};
+
+TEST_F(RedrawKeysTest, AfterOverwriteTheNextHeatTypedByLaneLandsOnTheAthletesInThoseLanes)
+{
+    answerTheRedraw("overwrite");
+    // Heat 1 as loaded, with its times; 2001 back in his lane of heat 2; the swap of heat 2 kept.
+    EXPECT_EQ(onFile().mid(0, 3), (QStringList{u"1001|1|2|12.0"_qs, u"1002|1|3|12.1"_qs, u"1003|1|4|12.2"_qs}));
+    EXPECT_EQ(onFile().mid(6),
+              (QStringList{u"2001|2|2|13.0"_qs, u"2002|2|3|13.1"_qs, u"2003|2|4|13.2"_qs, u"2004|2|5|13.3"_qs,
+                           u"2005|2|7|13.5"_qs, u"2006|2|6|13.4"_qs}));
+}
+
+TEST_F(RedrawKeysTest, AfterKeepTheirsTheNextHeatTypedByLaneLandsOnTheAthletesInThoseLanes)
+{
+    answerTheRedraw("keepTheirs");
+    EXPECT_EQ(onFile().mid(0, 2), (QStringList{u"1001|1|2|12.0"_qs, u"1002|2|2|13.0"_qs}));
+    EXPECT_EQ(onFile().at(6), u"2001|1|3|0.0"_qs);
+}
+
+TEST_F(RedrawKeysTest, AfterCancelTheNextHeatsSaveComparesWithTheFileAndAsks) { answerTheRedraw("cancel"); }
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// A three-day meeting: the 100m final and the shot put final on day 3, the 100m heats and quarter-finals
+/// added on day 1, its semi-finals and the shot put heats on day 2; each round won. The "Meet" record of
+/// the 100m is 11.50, the shot put has none.
+class RecordUpdateTest : public FormFixture {
+protected:
+    void SetUp() override
+    {
+        m_meeting->exec(u"UPDATE AtlD00 SET Dae = 3, Datum = '12/03/2027', Datum2 = '13/03/2027', "
+                        "Datum3 = '14/03/2027'"_qs);
+        m_meeting->exec(u"UPDATE AtlD40 SET Draws = 3 WHERE Nommer IN (1, 4)"_qs);
+        {
+            test::MeetingBuilder b(*m_meeting);
+            b.item(5, m_100m, 4, u"09:00"_qs, 1).item(6, m_100m, 3, u"11:00"_qs, 1).item(7, m_100m, 2, u"09:00"_qs, 2);
+            b.item(8, m_shot, 4, u"10:00"_qs, 2);
+            b.commit();
+        }
+        const struct {
+            long long athlete;
+            int event, level;
+            double pres;
+        } winners[] = {{1001, m_100m, 4, 11.45}, {1002, m_100m, 3, 11.40}, {2001, m_100m, 2, 11.30},
+                       {2002, m_100m, 0, 11.35}, {1001, m_shot, 4, 13.0},  {2001, m_shot, 0, 14.2}};
+        for (const auto &w : winners) {
+            enter(w.athlete, w.event, 1, 1, w.level);
+            m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Plek = 1 WHERE Nommer = ? AND Tnom = ? AND Uvlak = ?"_qs,
+                            {w.pres, w.athlete, w.event, w.level});
+        }
+        m_form = form(Language::Afrikaans);
+        m_form->show();
+        QApplication::setActiveWindow(m_form.get());
+        auto *items = find<ui::Grid>(m_form.get(), "flxILys");
+        ASSERT_TRUE(QTest::qWaitFor([items] { return items->rows() > 1; }));
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(4);
+        QApplication::processEvents();
+        auto *read = find<QPushButton>(m_form.get(), "cmdRekLees");
+        m_improved = find<ui::Grid>(m_form.get(), "flxRekNuut");
+        read->click();
+    }
+    void write()
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(m_form.get(), "cmdRekWysig")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Rekords is opgedateer."_qs});
+    }
+    QStringList written() const
+    {
+        return dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs, u"Datum"_qs, u"Jaar"_qs});
+    }
+
+    std::unique_ptr<MeetingForm> m_form;
+    ui::Grid *m_improved = nullptr;
+};
+
+TEST_F(RecordUpdateTest, EachRecordBetteredIsOneLineWithTheDayOfTheRoundThatSetIt)
+{
+    // The 100m record fell in the semi-final (day 2), the shot put's in its final (day 3).
+    ASSERT_EQ(m_improved->rows(), 3);
+    QStringList lines;
+    for (int r = 1; r < m_improved->rows(); ++r)
+        lines << QStringList{m_improved->textMatrix(r, 3).left(4), m_improved->textMatrix(r, 5),
+                             m_improved->textMatrix(r, 6), m_improved->textMatrix(r, 10)}
+                     .join(u'|');
+    EXPECT_EQ(lines[0], u"100m|11.3|Carl|13/03/2027"_qs);
+    EXPECT_TRUE(lines[1].endsWith(u"|14.2|Carl|14/03/2027"_qs)) << lines[1].toStdString();
+
+    // The first line marked by Space alone is written with its day.
+    m_improved->setFocus();
+    m_improved->setCurrentDataRow(1, 0);
+    QTest::keyClick(m_improved, Qt::Key_Space);
+    write();
+    EXPECT_TRUE(written().contains(u"1|%1|11.3|Carl|13/03/2027|2027"_qs.arg(m_100m)))
+        << written().join(u'\n').toStdString();
+    EXPECT_EQ(written().size(), 2); // the province's 100m record and the new meet record
+
+    // "Merk almal": every line, each with its own day.
+    find<QPushButton>(m_form.get(), "cmdRekMerk")->click();
+    write();
+    EXPECT_TRUE(written().contains(u"1|%1|11.3|Carl|13/03/2027|2027"_qs.arg(m_100m)))
+        << written().join(u'\n').toStdString();
+    EXPECT_TRUE(written().contains(u"1|%1|14.2|Carl|14/03/2027|2027"_qs.arg(m_shot)))
+        << written().join(u'\n').toStdString();
+    EXPECT_EQ(written().size(), 3);
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// The heat save while the meeting's folder has become read-only: the engine may create no journal.
+class UnwritableFolderTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        enter(1001, m_100m, 1, 4);
+        enter(2001, m_100m, 1, 5);
+        CaptureKeysTest::SetUp();
+    }
+    test::UnwritableFolder m_seam; // made before the form opens the meeting
+};
+
+TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeepsWhatWasTyped)
+{
+    alt(Qt::Key_M);
+    typeTimesDown({{1001, u"12.30"_qs}, {2001, u"12.10"_qs}});
+    alt(Qt::Key_P);
+    const QString file = m_folder.file(u"Kvd00.mdb"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        m_seam.refuse(true);
+        QStringList said;
+        {
+            test::MessageAnswers answers;
+            alt(Qt::Key_S);
+            said = answers.texts;
+        }
+        m_seam.refuse(false);
+        backFromTheQuestion();
+        ASSERT_EQ(said.size(), 1);
+        const QString &text = said[0];
+        EXPECT_TRUE(text.startsWith(l == Language::English ? u"There is no permission to write the file."_qs
+                                                           : u"Daar is nie toestemming om die lêer te skryf nie."_qs))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(file)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(l == Language::English ? u"Nothing was saved."_qs : u"Niks is gestoor nie."_qs))
+            << text.toStdString();
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|0.0"_qs, u"2001|0.0"_qs}));
+        EXPECT_TRUE(m_form->session().hasUnsavedChanges());
+    }
+    alt(Qt::Key_S); // the folder writable again: what was typed is stored
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
+              (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
