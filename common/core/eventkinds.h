@@ -54,18 +54,43 @@ constexpr bool hasLaneBand(EventKind kind)
 {
     return storedKind(kind) >= storedKind(EventKind::Sprint) && storedKind(kind) <= storedKind(EventKind::Walk);
 }
-/// The jumps are the only kind whose results may carry a wind reading.
-constexpr bool mayHaveWind(EventKind kind) { return kind == EventKind::Jumps; }
 
-/// The officials' cards draw a vertical-jump card for high jump (kind Jumps) and pole vault
-/// (kind VaultAndThrows), told apart by the first four letters of the name in the card's language.
-inline bool isVerticalJumpCard(EventKind kind, const QString &name, Language l)
+/// The names an event goes by: its names and short names in both languages (Afr, Eng, KortA, KortE
+/// of a definition; Ita, Ite, Bska, Bske of a type). A caller that holds only one name leaves the rest
+/// empty.
+struct EventNames {
+    QString afrikaans, english;
+    QString shortAfrikaans, shortEnglish;
+    /// A name and short name of one language; the rules read every name in both.
+    static EventNames of(const QString &name, const QString &shortName) { return {name, {}, shortName, {}}; }
+};
+
+/// The field events a rule tells apart. Every rule over jumps, throws and winds asks this one
+/// function, so that a name is read the same way by the placing, the cards, the sheets and the reports.
+enum class FieldEvent { None, HighJump, PoleVault, LongJump, TripleJump, Discus, Javelin, ShotPut, Hammer };
+
+/// The field event of a kind and its names: a short name of either language (HS/HJ, VS/LJ, DS/TJ of
+/// the jumps; PS/PV, DG/DT, SG/JT, GS/SP, HG/HT of kind 8) or else how a name begins ("Hoog", "High",
+/// "Paal", "Pole" ...), trimmed and case-blind. Catalogues type blanks and capitals as they please.
+FieldEvent fieldEvent(EventKind kind, const EventNames &names);
+
+/// High jump and pole vault: heights, no wind, ties not decided by later attempts, their own card.
+inline bool isVerticalJump(EventKind kind, const EventNames &names)
 {
-    if (kind == EventKind::Jumps)
-        return name.left(4) == tr(l, u"Hoog", u"High");
-    if (kind == EventKind::VaultAndThrows)
-        return name.left(4) == tr(l, u"Paal", u"Pole");
-    return false;
+    const FieldEvent e = fieldEvent(kind, names);
+    return e == FieldEvent::HighJump || e == FieldEvent::PoleVault;
 }
+/// Every jump but the high jump: long and triple jump, and a jump the catalogue names otherwise.
+inline bool isHorizontalJump(EventKind kind, const EventNames &names)
+{
+    return kind == EventKind::Jumps && !isVerticalJump(kind, names);
+}
+/// Every event of kind 8 but the pole vault.
+inline bool isThrow(EventKind kind, const EventNames &names)
+{
+    return kind == EventKind::VaultAndThrows && !isVerticalJump(kind, names);
+}
+/// The horizontal jumps are the events whose every athlete has a wind reading.
+inline bool takesAthleteWind(EventKind kind, const EventNames &names) { return isHorizontalJump(kind, names); }
 
 } // namespace dovrin

@@ -30,7 +30,7 @@ double pointsForPerformance(const TvwCalc &calc, double performance)
     const double p = performance;
     if (p == 0)
         return 0;
-    const bool field = isFieldKind(eventKind(calc.kind));
+    const bool field = isFieldKind(calc.kind);
     const double q = calc.handTimed ? p + calc.handAdjustment : p;
     const double std = calc.standard;
     if (!(q > 0 && std > 0))
@@ -68,7 +68,7 @@ double pointsForPerformance(const TvwCalc &calc, double performance)
 double performanceForPoints(const TvwCalc &calc, double points)
 {
     const double n = points;
-    const bool field = isFieldKind(eventKind(calc.kind));
+    const bool field = isFieldKind(calc.kind);
     const Pair pair = n < 900 ? Pair{calc.bot, calc.b} : Pair{calc.top, calc.t};
     const double std = calc.standard;
     const auto k = curveFactor(calc.crv);

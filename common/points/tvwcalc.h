@@ -7,7 +7,7 @@ namespace dovrin::points {
 /// The inputs of the points formula: an event's curve and how the performance was timed. The
 /// performance or the points go in as the routine's argument and the other comes out as its value.
 struct TvwCalc {
-    int kind = 0; ///< Tipe, the event kind: field kinds score higher for more
+    EventKind kind{}; ///< Tipe: field kinds score higher for more
     bool handTimed = false; ///< scored as the performance plus `handAdjustment`
     double handAdjustment = 0; ///< seconds added to a hand-timed performance (event type's Reg)
     double standard = 0; ///< Std, the performance worth 900 points

@@ -49,10 +49,13 @@ QString cardRoundText(int level, Language l)
     }
 }
 
+// The officials' cards' own cut-off: boys are "Seuns" up to 20, girls "Dogters" below kSeniorAge.
+constexpr int kCardBoysBelow = 21;
+
 QString cardGenderAgeText(const QString &gender, int age, Language l)
 {
     if (gender == u"S"_qs) {
-        if (age < 21)
+        if (age < kCardBoysBelow)
             return tr(l, u"Seuns - ", u"Boys - ") + signedNumber(age);
         return age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
     }
@@ -114,7 +117,7 @@ public:
             for (int h = 1; h <= m_heats; ++h)
                 relayCard(h);
         } else if (isFieldKind(kind)) {
-            const bool jump = isVerticalJumpCard(kind, ci.item.text, m_o.language);
+            const bool jump = isVerticalJump(kind, EventNames::of(ci.item.text, ci.item.shortName));
             for (int h = 1; h <= m_heats; ++h) {
                 if (jump)
                     verticalJumpCard(h);
@@ -360,7 +363,7 @@ private:
         heading(m_title, heat);
         attemptsTable(fieldColumns(false), heat, 0);
         closeCard(t(u"Uitslae", u"Results"), cards::placeResultArea(placeColumns(t(u"Prestasie", u"Perform")), 4, 4));
-        if (!m_o.wind || !mayHaveWind(m_item->kind()))
+        if (!m_o.wind || !takesAthleteWind(m_item->kind(), EventNames::of(m_item->text, m_item->shortName)))
             return;
         heading(t(u"Windmeter kaart", u"Windmeter"), heat);
         m_title = t(u"DEELNAME VOLGORDE", u"ORDER OF DRAW");

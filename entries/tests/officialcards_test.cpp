@@ -238,6 +238,28 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     EXPECT_TRUE(pole.contains(u"5|7|"_qs + QString(27, u'|') + u"A1|VA1|T"_qs));
 }
 
+TEST(OfficialCards, VerticalJumpsByTheirNamesAsStored)
+{
+    // A leading blank, another case, the other language or the short name alone: still a vertical
+    // jump card, without a wind card; a long jump keeps its field card and wind card.
+    const std::vector<DrawEntrant> two{entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 1, 2)};
+    const struct {
+        const char16_t *text, *shortName;
+        int type;
+        bool vertical;
+    } cases[] = {{u" Hoogspring", u"", 7, true},       {u"hoogspring", u"", 7, true},  {u"High Jump", u"", 7, true},
+                 {u"Spring - Junior", u"HS", 7, true}, {u" paalspring", u"", 8, true}, {u" Verspring", u"VS", 7, false},
+                 {u"Gewigstoot", u"GS", 8, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        CardItem item = cardItem(QString::fromUtf16(c.text), c.type, two);
+        item.item.shortName = QString::fromUtf16(c.shortName);
+        const QStringList lines = print({item});
+        EXPECT_EQ(lines.contains(u"|No.|1|2|3|Beste|4|5|6|Beste|Plk|Naam|Van|Span"_qs), !c.vertical);
+        EXPECT_EQ(lines.contains(u"Windmeter kaart"_qs), !c.vertical && c.type == 7);
+    }
+}
+
 TEST(OfficialCards, FieldCardsOfThreeHeatsAlternateWithWindCards)
 {
     OfficialCardOptions o;

@@ -57,11 +57,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     ui::setBold({m_owner, m_meet});
     ui::showsData(m_owner);
     ui::showsData(m_meet);
-    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
-    ui::makeStatusLine(m_status);
-    ui::showsData(m_status);
-    // What a step did is read whole: a long line wraps beside the buttons instead of running under them.
-    m_status->setWordWrap(true);
+    m_status = std::make_unique<ui::StatusLine>(this);
     m_language = ui::named<QPushButton>(u"cmdAE"_qs, this);
     m_exit = ui::named<QPushButton>(u"cmdEinde"_qs, this);
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
@@ -75,7 +71,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     labels->addWidget(m_owner);
     labels->addWidget(m_meet);
     bottom->addLayout(labels, 1);
-    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_status->label(), 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
@@ -189,12 +185,7 @@ void EntriesForm::mainFormActivate()
     updateCounter();
 }
 
-void EntriesForm::showStatus(const BiText &done)
-{
-    m_statusText = done;
-    ui::showStatus(m_status, done.in(language()), ui::Announce::Again);
-    m_status->setToolTip(m_status->text());
-}
+void EntriesForm::showStatus(const BiText &done) { m_status->show(done, language()); }
 
 void EntriesForm::changeEvent(QEvent *event)
 {
@@ -228,7 +219,7 @@ void EntriesForm::retranslate()
     }
     for (QTabWidget *tabs : findChildren<QTabWidget *>())
         ui::showTabKeys(tabs);
-    ui::showStatus(m_status, m_statusText.in(to));
+    m_status->retranslate(to);
     m_language->setText(t(u"En&gels", u"A&frikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u""));
     m_exit->setText(t(u"E&inde", u"E&xit"));

@@ -7,11 +7,13 @@
 #include "common/ui/firstpaint.h"
 #include "common/ui/formfwd.h"
 #include "common/ui/moduleapp.h"
+#include "common/ui/statusline.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -196,8 +198,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
-    QLabel *m_status = nullptr; // object name "lblStatus"
-    BiText m_statusText;
+    std::unique_ptr<ui::StatusLine> m_status;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::PreviewForm *m_preview = nullptr;

@@ -313,7 +313,7 @@ public:
                 return leadingNumber(points::descrambleCoefficient(QString::fromStdString(text(st, c))));
             };
             points::TvwCalc c;
-            c.kind = sqlite3_column_int(st, 1);
+            c.kind = eventKind(sqlite3_column_int(st, 1));
             const auto type = handAdjustment.find(text(st, 2));
             c.handAdjustment = type == handAdjustment.end() ? 0 : type->second;
             c.standard = coefficient(3);

@@ -44,7 +44,7 @@ public:
 
     /// "Detail" ticked shows the navigation with "Voldata" only for field items.
     bool detailNavigationShown(bool detailTicked) const;
-    bool isFieldItem() const { return isFieldKind(eventKind(m_session.itemType)); }
+    bool isFieldItem() const { return isFieldKind(m_session.itemType); }
 
     /// Fills the attempts with the stored ones of the athlete at `entryRow` of the entrants and
     /// shows the panel; does nothing for an item that is not a field item. A read failure leaves

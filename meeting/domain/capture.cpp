@@ -75,7 +75,7 @@ QString levelCaption(int level, Language l)
     return level >= 0 && level < names.size() ? names[level] : names[0];
 }
 
-QString shownRecord(const ItemRecordSet &set, int itemType, Language l)
+QString shownRecord(const ItemRecordSet &set, EventKind itemType, Language l)
 {
     if (!set.typed.isEmpty())
         return set.typed;
@@ -83,7 +83,7 @@ QString shownRecord(const ItemRecordSet &set, int itemType, Language l)
         return tr(l, u"Geen", u"None");
     if (std::fabs(*set.record - 0.01) < 1e-9)
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = hasHandTimeColumn(eventKind(itemType)) || isFieldKind(eventKind(itemType));
+    const bool plain = hasHandTimeColumn(itemType) || isFieldKind(itemType);
     return storedPerformanceText(*set.record, plain);
 }
 
@@ -226,7 +226,7 @@ QString CaptureSession::itemCaption(const ItemListRow &item, Language l) const
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 {
     const ItemDefinition *d = currentDefinition();
-    const int tipe = d ? d->Tipe : itemType;
+    const EventKind tipe = d ? eventKind(d->Tipe) : itemType;
     std::vector<ItemRecord> records;
     records.reserve(recordSets.size());
     for (const ItemRecordSet &set : recordSets)
@@ -355,7 +355,7 @@ void CaptureSession::refreshFromItem()
     currentEvent = item->Verw;
     currentLevel = item->UVlak;
     const ItemDefinition *d = currentDefinition();
-    itemType = d ? d->Tipe : item->Tipe;
+    itemType = eventKind(d ? d->Tipe : item->Tipe);
 }
 
 void CaptureSession::loadItemForCapture(int row)
@@ -386,11 +386,8 @@ void CaptureSession::loadItemForCapture(int row)
 
 void CaptureSession::showFramesOfItem(const ItemDefinition *def)
 {
-    const QString shortA = def ? def->KortA : QString();
-    const QString shortE = def ? def->KortE : QString();
-    m_frames.windColumn =
-        mayHaveWind(eventKind(itemType)) && (shortA == u"VS" || shortA == u"DS" || shortE == u"LJ" || shortE == u"TJ");
-    m_frames.timing = hasHandTimeColumn(eventKind(itemType));
+    m_frames.windColumn = def && takesAthleteWind(itemType, def->names());
+    m_frames.timing = hasHandTimeColumn(itemType);
     m_frames.heatWind = m_frames.timing && def && leadingNumber(itemName(*def, Language::Afrikaans)) <= 200;
 }
 
@@ -522,7 +519,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
     if (!d)
         return 0;
     points::TvwCalc c = d->curve;
-    c.kind = d->Tipe;
+    c.kind = eventKind(d->Tipe);
     c.handTimed = handTimed;
     const double p = points::pointsForPerformance(c, performance);
     return int(std::clamp(p, 0.0, double(kMostTablePoints)));
@@ -542,8 +539,8 @@ bool CaptureSession::evaluatePerformance(int index)
         e.unreadable = false;
         return true;
     }
-    itemType = currentItem()->Tipe;
-    const auto typed = readTypedPerformance(text, points::measureOfKind(eventKind(itemType)));
+    itemType = eventKind(currentItem()->Tipe);
+    const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
         // Unreadable text keeps no number: the save refuses the row until it is corrected.
@@ -558,7 +555,7 @@ bool CaptureSession::evaluatePerformance(int index)
     }
     double number = typed->value;
     int separators = typed->separators;
-    if (timing != Timing::Electronic && eventKind(itemType) == EventKind::Sprint) {
+    if (timing != Timing::Electronic && itemType == EventKind::Sprint) {
         if (timing == Timing::Hand1)
             number = roundUpToTenth(number);
         separators = 0; // a hand time shows as seconds with two decimals
@@ -642,7 +639,7 @@ int CaptureSession::pointsOf(double number) const
     const bool hand = timing != Timing::Electronic;
     // With two decimals kept, a hand time is still scored from the tenth above it.
     const double scored =
-        hand && eventKind(itemType) == EventKind::Sprint && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
+        hand && itemType == EventKind::Sprint && timing == Timing::Hand2 ? roundUpToTenth(number) : number;
 
     return curvePointsOf(scored, hand);
 }
@@ -673,7 +670,7 @@ void CaptureSession::sortForPlacing()
     // In a horizontal jump or a throw, equal best marks are decided by the next-best attempts.
     const ItemDefinition *d = currentDefinition();
     AttemptMarks attempts;
-    if (field && !(d && isVerticalJump(*d)) && hasEqualPerformances(entrants))
+    if (field && !(d && isVerticalJump(itemType, d->names())) && hasEqualPerformances(entrants))
         attempts = attemptMarks();
     undecidedTies = meeting::sortForPlacing(entrants, field, attempts);
 }
@@ -709,7 +706,7 @@ void CaptureSession::placeEntrants()
 {
     if (!currentItem() || entrants.empty())
         return;
-    itemType = currentItem()->Tipe;
+    itemType = eventKind(currentItem()->Tipe);
     sortForPlacing();
     scoreShownRows(false);
     if (showsHeatWind()) {
@@ -1140,7 +1137,7 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    itemType = currentItem()->Tipe;
+    itemType = eventKind(currentItem()->Tipe);
     sortForPlacing();
     scoreShownRows(false);
     m_dirty = true;

@@ -21,7 +21,8 @@
 
 namespace dovrin::meeting {
 
-/// The texts of an entrant that grids and papers show.
+/// The texts of an entrant that grids and papers show. The entry grid shows every one, in this
+/// order: its columns are named by them (entryColumn).
 enum class EntrantText {
     Athlete,
     Team,
@@ -41,8 +42,9 @@ enum class EntrantText {
     Number,
     CurvePoints,
     Level,
-    PersonalBest
+    PersonalBest,
 };
+constexpr int kEntrantTextCount = static_cast<int>(EntrantText::PersonalBest) + 1;
 
 /// An athlete of the add-athletes panel: of the chosen team, the item's age and gender.
 struct TeamAthleteRow {
@@ -86,7 +88,7 @@ QString levelCaption(int level, Language l);
 QString itemName(const ItemDefinition &d, Language l);
 
 /// A set's record of the loaded item as shown: "Geen" when there is none, "Nuwe Item" for a new item.
-QString shownRecord(const ItemRecordSet &set, int itemType, Language l);
+QString shownRecord(const ItemRecordSet &set, EventKind itemType, Language l);
 
 /// An active set and its record of the loaded item, as the records frame shows it.
 struct ItemRecord {
@@ -124,7 +126,7 @@ enum class AddResult { Added, AlreadyEntered, RelayItem, NoAthlete, NoItem, Fail
 /// are counted from 0.
 class CaptureSession {
 public:
-    MeetData data;
+    CaptureData data;
 
     // Item list and item definitions
     std::vector<ItemDefinition> itemDefinitions;
@@ -139,7 +141,7 @@ public:
     int currentItemRow = 0; ///< 1-based row of the item list; 0 before the first load
     int currentEvent = 0; ///< the item's event: its definition number (Tnom of its entries)
     int currentLevel = 0; ///< the item's round (Uvlak)
-    int itemType = 0; ///< the event's kind (Tipe): 1 sprint ... 3, 4 relays, 7, 8 field
+    EventKind itemType{}; ///< the event's kind (Tipe)
     QString currentGender; ///< "S" or "M"
     int heatCount = 0;
     int currentHeat = 1; ///< the heat the filter shows; 0 for all
@@ -329,14 +331,14 @@ private:
     RoundSave writeShownRows(const ItemListRow &item, db::OnConflict onConflict, bool mark);
     /// The table points of a performance number under the item's timing.
     int pointsOf(double number) const;
-    bool isFieldItem() const { return isFieldKind(eventKind(itemType)); }
+    bool isFieldItem() const { return isFieldKind(itemType); }
     /// The record marks of the entrant's performance at `place`; a mark found offers the record update.
     void checkRecords(int index, int place, double performance);
     /// The stored attempt marks (AtlD31) of the loaded item and round by athlete, best first.
     QHash<long long, std::vector<double>> attemptMarks() const;
-    bool isRelayItem() const { return isRelayKind(eventKind(itemType)); }
+    bool isRelayItem() const { return isRelayKind(itemType); }
     /// Stored marks of these kinds show as plain numbers, not as times.
-    bool plainMarks() const { return hasHandTimeColumn(eventKind(itemType)) || isFieldItem(); }
+    bool plainMarks() const { return hasHandTimeColumn(itemType) || isFieldItem(); }
 
     bool moveHeatMatches(int heatOfRow) const;
     /// An available athlete (taken out of the list) into the entry grid, its performance read at once.

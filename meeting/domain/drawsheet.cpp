@@ -61,6 +61,8 @@ QString drawSheetPath(const meet::FolderPaths &paths, const QString &caption, La
 namespace {
 
 constexpr double kPrinterMinimumMargin = docs::cm(0.5);
+// The next round's draw summary's own cut-off: boys and girls up to 20, men and women from 21.
+constexpr int kDrawSummaryJuniorsBelow = 21;
 
 class SheetPrinter {
 public:
@@ -73,6 +75,9 @@ public:
         m_card.resultArea = options.resultArea;
         m_card.certify = options.certify;
         m_card.fontSize = options.fontSize;
+        const ItemDefinition *def = session.currentDefinition();
+        const ItemListRow *item = session.currentItem();
+        m_names = def ? def->names() : EventNames::of(item ? itemText(*item) : QString(), {});
         for (const DrawSlot &slot : next.draw)
             m_entrants.push_back(
                 {slot.firstName, slot.surname, slot.team, slot.vest, slot.heat.value_or(0), slot.lane.value_or(0)});
@@ -84,13 +89,12 @@ public:
         if (!item)
             return;
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
-        const EventKind kind = eventKind(m_next.cardItemType);
-        const QString name = itemText(*item);
+        const EventKind kind = m_next.cardItemType;
         enum { Track, Relay, Vertical, Field } card = Track;
         if (isRelayKind(kind))
             card = Relay;
         else if (isFieldKind(kind))
-            card = isVerticalJumpCard(kind, name, m_o.language) ? Vertical : Field;
+            card = isVerticalJump(kind, m_names) ? Vertical : Field;
         if (card == Track || card == Relay)
             m_title = t(u"BAANLOTING", u"LANE DRAW");
         for (int heat = 1; heat <= m_next.nextHeatCount; ++heat) {
@@ -120,7 +124,7 @@ public:
             const bool female = d.Ges == u"M"_qs;
             if (d.Oud == kOpenAgeCode)
                 group = female ? t(u"Senior Vroue", u"Senior Women") : t(u"Senior Mans", u"Senior Men");
-            else if (d.Oud < 21)
+            else if (d.Oud < kDrawSummaryJuniorsBelow)
                 group = (female ? t(u"Dogters -", u"Girls -") : t(u"Seuns -", u"Boys -")) + signedNumber(d.Oud);
             else
                 group = (female ? t(u"Vroue -", u"Women -") : t(u"Mans -", u"Men -")) + signedNumber(d.Oud);
@@ -231,7 +235,7 @@ private:
         }
         if (m_o.certify)
             cards::printCertification(m_printer, m_card);
-        if (!relay && m_o.lapCounter && isDistanceRace(eventKind(m_next.cardItemType)))
+        if (!relay && m_o.lapCounter && isDistanceRace(m_next.cardItemType))
             lapCounter(heat);
     }
 
@@ -307,7 +311,7 @@ private:
             placeResultArea(t(u"Uitslae", u"Result") + u"\n\n"_qs);
         if (m_o.certify)
             cards::printCertification(m_printer, m_card);
-        if (m_o.wind && mayHaveWind(eventKind(m_next.cardItemType))) {
+        if (m_o.wind && takesAthleteWind(m_next.cardItemType, m_names)) {
 
             m_printer.newPage();
             heading(t(u"Windmeter kaart", u"Windmeter Sheet"), heat);
@@ -327,6 +331,7 @@ private:
     docs::PrintControl &m_printer;
     const CaptureSession &m_s;
     const NextRound &m_next;
+    EventNames m_names; ///< the event's names, which tell its card and its wind gauge
     const DrawSheetOptions &m_o;
     cards::CardOptions m_card;
     std::vector<cards::CardEntrant> m_entrants;

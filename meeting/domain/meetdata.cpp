@@ -39,7 +39,7 @@ QStringList requiredMeetingTables()
             db::table::AtlD60, db::table::AtlD61, db::table::AtlD95};
 }
 
-QString MeetData::openMeetData(const QString &programFolder)
+QString CaptureData::openMeetData(const QString &programFolder)
 {
     m_programFolder = programFolder;
     m_problems.clear();
@@ -136,7 +136,7 @@ meet::MeetSettings meetSettingsForCapture(const db::Recordset &rs)
     return s;
 }
 
-void MeetData::readSettings()
+void CaptureData::readSettings()
 {
     db::Recordset rs(*m_meeting, db::table::AtlD00);
     if (rs.eof())
@@ -146,8 +146,8 @@ void MeetData::readSettings()
                  mapUpperAgeLimit(storedInt(rs, db::col::MaxGrens))};
 }
 
-void MeetData::readCatalogue(const QString &fileName, DataFile which, db::StoredName defTable, db::StoredName typeTable,
-                             bool official)
+void CaptureData::readCatalogue(const QString &fileName, DataFile which, db::StoredName defTable,
+                                db::StoredName typeTable, bool official)
 {
     try {
         auto file = db::openInFolder(m_programFolder, fileName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "common/db/database.h"
 #include "common/db/error.h"
@@ -58,6 +59,7 @@ struct ItemDefinition {
     points::TvwCalc curve;
     QString Naam, Jaar; ///< holder and year of the last set with a record
     bool official = true;
+    EventNames names() const { return {Afr, Eng, KortA, KortE}; }
 };
 
 /// An active record set and the loaded item's record in it.
@@ -71,8 +73,9 @@ struct ItemRecordSet : db::records::RecordSetRow {
 using meet::DataFile;
 using meet::OpenProblem;
 
-/// The files and reference data of one run.
-class MeetData {
+/// The files and reference data result capture works on for one run: the meeting file, the settings,
+/// place points, folder paths and the event definitions of both catalogues.
+class CaptureData {
 public:
     /// Opens the meeting file named by the pointer (no other file stands in for it), the
     /// catalogues and Paths, reads the settings and place points. Problems are listed; capture

@@ -180,8 +180,8 @@ void NextRound::chooseCardType()
     laneCount = 0;
     const ItemListRow *item = m_session.currentItem();
     const ItemDefinition *def = m_session.currentDefinition();
-    cardItemType = item ? item->Tipe : 0;
-    const EventKind kind = eventKind(cardItemType);
+    cardItemType = eventKind(item ? item->Tipe : 0);
+    const EventKind kind = cardItemType;
     if (!hasLaneBand(kind)) {
         laneCount = meet::kLanesWithoutBand;
         return;
@@ -253,7 +253,7 @@ int NextRound::qualifyAndDraw()
     for (size_t r = 0; r < work.size(); ++r)
         points[r] = work[r].tablePoints.value_or(0);
     // Equal table points go by the better performance; equal in both is a tie.
-    const bool field = isFieldKind(eventKind(cardItemType));
+    const bool field = isFieldKind(cardItemType);
 
     const auto better = [&](size_t a, size_t b) {
         if (points[a] != points[b])

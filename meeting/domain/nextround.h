@@ -83,7 +83,7 @@ public:
     std::vector<RoundResult> results; ///< the round's placed athletes, in the entrants' order
     std::vector<DrawSlot> draw; ///< heat by heat, each heat's lanes in order until sorted
     int laneCount = 0; ///< lanes of the item's kind (AtlD95), or as typed
-    int cardItemType = 0;
+    EventKind cardItemType{};
     int nextHeatCount = 0; ///< heats of the last draw
     std::vector<QualifierMark> qualifiers;
     DrawCounts counts;

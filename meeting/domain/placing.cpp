@@ -8,18 +8,9 @@
 
 namespace dovrin::meeting {
 
-double placePointsOf(const MeetData &data, int place)
+double placePointsOf(const CaptureData &data, int place)
 {
     return place >= 1 && place <= data.settings.Aantplk && place <= 20 ? data.PlacePoints[size_t(place)] : 0.0;
-}
-
-bool isVerticalJump(const ItemDefinition &d)
-{
-    for (const QString &name : {d.Afr, d.Eng})
-        for (const char16_t *word : {u"Hoog", u"High", u"Paal", u"Pole"})
-            if (name.trimmed().startsWith(QString::fromUtf16(word), Qt::CaseInsensitive))
-                return true;
-    return false;
 }
 
 bool hasEqualPerformances(const std::vector<Entrant> &rows)
@@ -99,7 +90,7 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
     return ties;
 }
 
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+bool scoreShownRows(std::vector<Entrant> &rows, const CaptureData &data, const std::vector<ItemRecordSet> &sets,
                     bool field, bool placesGiven)
 {
     bool marked = false;
@@ -125,7 +116,7 @@ bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std:
     return marked;
 }
 
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place, int joined)
+void scorePlace(std::vector<Entrant> &rows, const CaptureData &data, double place, int joined)
 {
     // Rows placed alike hold the places from theirs on together, as equal marks do, and carry one points
     // value: their share of those places' points, or the points typed by hand for any of them.
@@ -159,7 +150,7 @@ void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place, 
     }
 }
 
-int givePlacePoints(std::vector<Entrant> &rows, const MeetData &data, int index, std::optional<double> points)
+int givePlacePoints(std::vector<Entrant> &rows, const CaptureData &data, int index, std::optional<double> points)
 {
     Entrant &e = rows[size_t(index)];
     e.placePoints = points;

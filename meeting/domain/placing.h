@@ -17,10 +17,8 @@ using AttemptMarks = QHash<long long, std::vector<double>>;
 
 /// The place points of `place` at this meeting: those of the points table for the places it scores
 /// (AtlD00.Aantplk, at most 20), 0 for any other.
-double placePointsOf(const MeetData &data, int place);
+double placePointsOf(const CaptureData &data, int place);
 
-/// A high jump or pole vault: its attempts are heights, which decide no tie of best marks here.
-bool isVerticalJump(const ItemDefinition &d);
 /// Whether two rows hold the same valid performance.
 bool hasEqualPerformances(const std::vector<Entrant> &rows);
 
@@ -36,17 +34,17 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
 /// The shown rows in their order: each with a result gets the place points of its place (and that place,
 /// unless the places stand as given); one without loses place and points. Each row's record marks are
 /// set; returns whether any row holds one.
-bool scoreShownRows(std::vector<Entrant> &rows, const MeetData &data, const std::vector<ItemRecordSet> &sets,
+bool scoreShownRows(std::vector<Entrant> &rows, const CaptureData &data, const std::vector<ItemRecordSet> &sets,
                     bool field, bool placesGiven);
 
 /// The place points of the shown rows placed at `place`: one value for all of them, the points typed by
 /// hand for one of them (those of the rows that held the place before `joined` came to it first), else
 /// each a share of the points of the places they hold together.
-void scorePlace(std::vector<Entrant> &rows, const MeetData &data, double place, int joined = -1);
+void scorePlace(std::vector<Entrant> &rows, const CaptureData &data, double place, int joined = -1);
 
 /// Points typed for the row at `index` (empty clears them): they become the points of every shown row
 /// of its place; cleared, the place's share stands again. Returns how many rows carry them.
-int givePlacePoints(std::vector<Entrant> &rows, const MeetData &data, int index, std::optional<double> points);
+int givePlacePoints(std::vector<Entrant> &rows, const CaptureData &data, int index, std::optional<double> points);
 
 /// The shown rows whose performance scores `mostPoints` or more by `pointsOf`.
 std::vector<int> rowsBeyondTable(const std::vector<Entrant> &rows, const std::function<int(double)> &pointsOf,

@@ -21,7 +21,7 @@ namespace dovrin::meeting {
 
 namespace {
 
-bool higherIsBetter(int tipe) { return isFieldKind(eventKind(tipe)); }
+bool higherIsBetter(EventKind kind) { return isFieldKind(kind); }
 
 double hundredths(double v) { return double(std::llround(v * 100)) / 100; }
 
@@ -132,7 +132,7 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
             continue;
         listed.insert(it.Verw);
         const double record = records.value(it.Verw, 0);
-        const bool higher = higherIsBetter(it.Tipe);
+        const bool higher = higherIsBetter(eventKind(it.Tipe));
         const bool open = record == 0 || isRecordNotSet(record);
         // The best qualifying winner; on equal performances the lower athlete number (rows come in that order).
         const Winner *best = nullptr;
@@ -229,13 +229,13 @@ std::optional<RecordEntry> readRecordEntry(const QString &typed, Language l)
     return RecordEntry{value, shown && hundredths(shown->value) == value ? written : twoDecimals(value)};
 }
 
-QString recordDisplayText(double value, int tipe, Language l)
+QString recordDisplayText(double value, EventKind kind, Language l)
 {
     if (value == 0)
         return tr(l, u"Geen", u"None");
     if (isRecordNotSet(value))
         return tr(l, u"Nuwe Item", u"New Event");
-    const bool plain = hasHandTimeColumn(eventKind(tipe)) || isFieldKind(eventKind(tipe));
+    const bool plain = hasHandTimeColumn(kind) || isFieldKind(kind);
 
     if (!plain && value > 60)
         return u" "_qs + storedPerformanceText(value, false);
@@ -290,7 +290,7 @@ std::optional<RecordHolderPanel> storeNewRecords(const CaptureSession &session)
     panel.Tnom = def->Nommer;
     const Entrant &winner = session.entrants.front();
     panel.value = winner.performance;
-    const int tipe = session.itemType;
+    const EventKind tipe = session.itemType;
     const bool higher = higherIsBetter(tipe);
     const Language l = session.language;
 

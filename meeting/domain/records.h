@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "common/db/stores/recordstore.h"
 
@@ -68,7 +69,7 @@ struct RecordEntry {
 std::optional<RecordEntry> readRecordEntry(const QString &typed, Language l);
 /// The written form of a stored record for an item of type `tipe`: "Geen", "Nuwe Item", a time
 /// above 60 s for the timed types, else "##0.00".
-QString recordDisplayText(double value, int tipe, Language l);
+QString recordDisplayText(double value, EventKind kind, Language l);
 
 /// "Wysig": stores the typed records of the loaded item's sets (one per active set) in one
 /// transaction and uses them for the record marks from now on. Rows whose text cannot be read

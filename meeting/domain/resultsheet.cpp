@@ -105,12 +105,12 @@ const FormColumn FormColumns[kFormColumns] = {
 
 } // namespace
 
-ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const meet::MeetSettings &s, Language l)
+ResultTableLayout resultTableLayout(EventKind itemType, const EventNames &names, const meet::MeetSettings &s,
+                                    Language l)
 {
-    const bool relay = isRelayKind(eventKind(itemType));
+    const bool relay = isRelayKind(itemType);
     const bool numbers = s.Nommers.trimmed() != u"N";
-    const bool wind = !relay && mayHaveWind(eventKind(itemType))
-        && shortName.trimmed().compare(l == Language::English ? u"HJ" : u"HS", Qt::CaseInsensitive) != 0;
+    const bool wind = !relay && takesAthleteWind(itemType, names);
     const bool points = s.TabPnt.trimmed() == u"P";
     const int tabel = s.Tabel >= 0 && s.Tabel <= 3 ? s.Tabel : 0;
     const bool asa = tabel == 1 || tabel == 3;
@@ -238,12 +238,12 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     if (!item || !def)
         return std::nullopt;
     const Language l = o.language;
-    session.itemType = def->Tipe;
+    session.itemType = eventKind(def->Tipe);
 
     // Read before the document starts, so that a failure leaves no half-written file.
     std::vector<QStringList> detail;
     std::optional<db::Error> failure;
-    const bool withDetail = o.detail && isFieldKind(eventKind(session.itemType));
+    const bool withDetail = o.detail && isFieldKind(session.itemType);
 
     if (withDetail)
         failure = attempts.detailRows(detail);
@@ -261,8 +261,7 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     printer.text(u"\n"_qs);
     writeHeading(printer, session, *item, *def, l);
 
-    const ResultTableLayout layout =
-        resultTableLayout(session.itemType, l == Language::English ? def->KortE : def->KortA, session.data.settings, l);
+    const ResultTableLayout layout = resultTableLayout(session.itemType, def->names(), session.data.settings, l);
     docs::Table table(docs::Table::parseFormat(layout.format));
     table.addRow(layout.headings);
     table.setHeaderRows(1);
@@ -304,7 +303,7 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
     const Language l = o.language;
     const meet::MeetSettings &s = session.data.settings;
     session.currentLevel = item->UVlak;
-    session.itemType = def->Tipe;
+    session.itemType = eventKind(def->Tipe);
 
     printer.setExportFile({});
     printer.setOrientation(docs::Orientation::Portrait);

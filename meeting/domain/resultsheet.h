@@ -22,7 +22,8 @@ struct ResultTableLayout {
 /// The result table's columns for the kind of item, its short name (KortA in Afrikaans, KortE in
 /// English) and the meeting's settings. The Afrikaans sheet carries the heat column; a Tabel
 /// outside 0 to 3 counts as 0.
-ResultTableLayout resultTableLayout(int itemType, const QString &shortName, const meet::MeetSettings &s, Language l);
+ResultTableLayout resultTableLayout(EventKind itemType, const EventNames &names, const meet::MeetSettings &s,
+                                    Language l);
 
 /// Where the group caption puts its boundary: the result sheet counts 19-year-olds as boys and
 /// girls in Afrikaans, the English sheet and the official form as men and women.

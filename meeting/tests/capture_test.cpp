@@ -74,7 +74,7 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 0.3 WHERE Nommer = 1002"_qs);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
-    EXPECT_EQ(s.itemType, 7);
+    EXPECT_EQ(s.itemType, EventKind::Jumps);
     EXPECT_TRUE(s.showsWindColumn());
     ASSERT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Carl, Cronje (3)");

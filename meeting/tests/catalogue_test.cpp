@@ -23,7 +23,7 @@ TEST(MeetDataCatalogues, EachDefinitionTakesTheTypeAndCurveOfItsOwnCatalogue)
     own->exec(u"INSERT INTO AtlD19 (Nommer, Besk, Oud, SM, Tipe, Std, Reg, KA, KB, KC, KD) "
               u"VALUES (901, '5', 13, 'M', 1, '25.5 s', 30, '9', '9', '9', '9')"_qs);
 
-    MeetData data;
+    CaptureData data;
     data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.problems().empty());
     ASSERT_EQ(data.definitions.size(), 3u); // the official catalogue first
@@ -61,7 +61,7 @@ TEST(MeetDataSettings, AreReadAsStoredWithoutDefaults)
     f.meeting().exec(u"UPDATE AtlD00 SET MinGrens = NULL, MaxGrens = 27, Geslag = '1.2', Aantplk = NULL, "
                      u"Dae = '3 dae', Tabel = NULL, ResFmt = 0, Hoogte = 14, Datum = NULL, Opm = 'Interhoer', "
                      u"Plek = 'Stad'"_qs);
-    MeetData data;
+    CaptureData data;
     data.openMeetData(f.m_folder.path());
     ASSERT_TRUE(data.hasMeeting());
     EXPECT_FALSE(data.ageLimits.lowest);

@@ -37,10 +37,10 @@ protected:
         m_session.data.settings.Dae = 2;
         ItemRecordSet set;
         set.Naam = u"Skool"_qs, set.record = 238.2;
-        m_session.itemType = 2;
+        m_session.itemType = EventKind::Distance;
         m_session.recordSets = {set};
         m_session.activeRecordSets = 1;
-        m_next.cardItemType = 2;
+        m_next.cardItemType = EventKind::Distance;
         m_next.laneCount = 8;
         m_next.nextHeatCount = 2;
     }
@@ -118,7 +118,8 @@ TEST_F(DrawSheetTest, EveryKindOfCardCarriesTheDateOfTheDrawnRoundsDay)
         SCOPED_TRACE(QString::fromUtf16(k.name).toStdString());
         m_session.itemDefinitions[0].Afr = m_session.itemDefinitions[0].Eng = QString::fromUtf16(k.name);
         m_session.itemDefinitions[0].Tipe = k.type;
-        m_session.itemType = m_next.cardItemType = k.type;
+        m_next.cardItemType = eventKind(k.type);
+        m_session.itemType = eventKind(k.type);
         for (int day : {1, 2}) {
             m_session.items.back().Draws = day;
             QStringList dates;
@@ -189,7 +190,7 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
     // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
     for (int kind : {3, 4}) {
         SCOPED_TRACE(kind);
-        m_next.cardItemType = kind;
+        m_next.cardItemType = eventKind(kind);
         const QStringList lines = print(o);
         const QStringList expected{u"Track|No|Result|Rec|Wind|Place|Team|Abr"_qs,
                                    u"1|||||||"_qs,
@@ -215,7 +216,7 @@ TEST_F(DrawSheetTest, RelayLanesAndPlaces)
 TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 {
     m_session.itemDefinitions[0].Afr = u"Verspring"_qs;
-    m_next.cardItemType = 7;
+    m_next.cardItemType = EventKind::Jumps;
     m_next.nextHeatCount = 1;
     m_next.laneCount = 4;
     draw(u"A"_qs, 1, 2);
@@ -237,11 +238,11 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1);
 
-    m_next.cardItemType = 8;
+    m_next.cardItemType = EventKind::VaultAndThrows;
     EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
 
     m_session.itemDefinitions[0].Afr = u"Hoogspring"_qs;
-    m_next.cardItemType = 7;
+    m_next.cardItemType = EventKind::Jumps;
     o.resultArea = true;
     const QStringList jump = print(o);
     const QString jumpRow = u"2|9|B|VB|ALF"_qs + QString(27, u'|');

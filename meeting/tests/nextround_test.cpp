@@ -23,7 +23,7 @@ protected:
     void round(int heats, const std::vector<Runner> &runners)
     {
         m_session.heatCount = heats;
-        m_session.itemType = 3; // relay teams: each shows by its name alone
+        m_session.itemType = EventKind::RelaySeconds; // relay teams: each shows by its name alone
         for (const Runner &r : runners) {
             Entrant e;
             e.firstName = u"A%1"_qs.arg(r.number);
@@ -269,7 +269,7 @@ TEST_F(DrawTest, ATieForTheLastQualifyingPlaceIsNamedAndSettledByTheOfficialsCho
                {2, 1, 880, 201, 12.0},
                {2, 2, 850, 202, c.mark202},
                {2, 3, 700, 203, 13.1}});
-        m_next.cardItemType = c.kind;
+        m_next.cardItemType = eventKind(c.kind);
         m_next.method = c.method;
         m_next.tieChoice.clear();
         counts(3, 1, 1, 1);

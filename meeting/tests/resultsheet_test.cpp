@@ -56,7 +56,8 @@ TEST(ResultTableLayout, ColumnsForEveryCombinationInBothLanguages)
         s.Nommers = QString::fromUtf16(c.nommers);
         s.TabPnt = QString::fromUtf16(c.tabPnt);
         s.Tabel = c.tabel;
-        const ResultTableLayout layout = resultTableLayout(c.type, QString::fromUtf16(c.shortName), s, c.l);
+        const ResultTableLayout layout =
+            resultTableLayout(eventKind(c.type), EventNames::of({}, QString::fromUtf16(c.shortName)), s, c.l);
         EXPECT_EQ(layout.format, QString::fromUtf16(c.format)) << c.what;
         EXPECT_EQ(layout.headings.join(u'|'), QString::fromUtf16(c.headings)) << c.what;
         EXPECT_EQ(layout.sources.size(), size_t(layout.headings.size())) << c.what;
@@ -164,7 +165,8 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
                         u"Gedruk: 14/03/2026   09:05", u"Aangekondig: _________________________  Tyd: _______"}));
 
     // The table holds heat 1 only; the detail every athlete, hidden heats too, from the stored rows.
-    const ResultTableLayout layout = resultTableLayout(7, u"VS"_qs, s.data.settings, Language::Afrikaans);
+    const ResultTableLayout layout =
+        resultTableLayout(EventKind::Jumps, EventNames::of({}, u"VS"_qs), s.data.settings, Language::Afrikaans);
     EXPECT_EQ(resultTableRows(s, layout).size(), 2u);
     std::vector<QStringList> detail;
     ASSERT_FALSE(a.detailRows(detail));
@@ -258,7 +260,8 @@ TEST_F(ResultSheetTest, SpecialResultsFollowThePlacedRowsOnEveryPaper)
         m_meeting->exec(u"UPDATE AtlD37 SET Been = ? WHERE Nommer = 2002 AND Tnom = ?"_qs, {twoHeats ? 2 : 1, m_100m});
         s.loadItemForCapture(1);
         ASSERT_EQ(s.heatCount, twoHeats ? 2 : 1);
-        const ResultTableLayout layout = resultTableLayout(1, u"100m"_qs, s.data.settings, Language::Afrikaans);
+        const ResultTableLayout layout =
+            resultTableLayout(EventKind::Sprint, EventNames::of(u"100m"_qs, {}), s.data.settings, Language::Afrikaans);
         QStringList sheet, form;
         for (const QStringList &row : resultTableRows(s, layout))
             sheet << row[0] + u' ' + row[layout.headings.indexOf(u"Uitslag"_qs)];

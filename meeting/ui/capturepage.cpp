@@ -796,7 +796,7 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
         return;
     const Entrant &e = m_session.entrants[size_t(entrants.front())];
     const QString typed = m_session.performanceText(e).trimmed();
-    const points::Measure measure = points::measureOfKind(eventKind(m_session.itemType));
+    const points::Measure measure = points::measureOfKind(m_session.itemType);
     const points::TypedPerformance reading = points::readCapturedPerformance(typed, measure);
     ui::warn(this, language(),
              m_session.athleteCaption(e) + u":\n"_qs

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -104,35 +105,37 @@ inline void fillEntrants(ui::Grid *g, const CaptureSession &session, const std::
 /// The columns of the entry grid, of the available athletes and of the result overview, in the
 /// order the grids show them.
 namespace entryColumn {
+/// The entry grid's column of a text: the grid shows every EntrantText in its order.
+constexpr int of(EntrantText t) { return static_cast<int>(t); }
 enum : int {
-    Athlete,
-    Team,
-    Performance,
-    Place,
-    TablePoints,
-    PlacePoints,
-    Wind,
-    RecordMarks,
-    ItemNumber,
-    FirstName,
-    Surname,
-    Heat,
-    VestNumber,
-    Value,
-    Lane,
-    Number,
-    CurvePoints,
-    Level,
-    PersonalBest,
-    Count
+    Athlete = of(EntrantText::Athlete),
+    Team = of(EntrantText::Team),
+    Performance = of(EntrantText::Performance),
+    Place = of(EntrantText::Place),
+    TablePoints = of(EntrantText::TablePoints),
+    PlacePoints = of(EntrantText::PlacePoints),
+    Wind = of(EntrantText::Wind),
+    RecordMarks = of(EntrantText::RecordMarks),
+    ItemNumber = of(EntrantText::ItemNumber),
+    FirstName = of(EntrantText::FirstName),
+    Surname = of(EntrantText::Surname),
+    Heat = of(EntrantText::Heat),
+    VestNumber = of(EntrantText::VestNumber),
+    Value = of(EntrantText::Value),
+    Lane = of(EntrantText::Lane),
+    Number = of(EntrantText::Number),
+    CurvePoints = of(EntrantText::CurvePoints),
+    Level = of(EntrantText::Level),
+    PersonalBest = of(EntrantText::PersonalBest),
+    Count = kEntrantTextCount
 };
-}
-inline constexpr EntrantText kEntryColumns[entryColumn::Count] = {
-    EntrantText::Athlete,     EntrantText::Team,        EntrantText::Performance, EntrantText::Place,
-    EntrantText::TablePoints, EntrantText::PlacePoints, EntrantText::Wind,        EntrantText::RecordMarks,
-    EntrantText::ItemNumber,  EntrantText::FirstName,   EntrantText::Surname,     EntrantText::Heat,
-    EntrantText::VestNumber,  EntrantText::Value,       EntrantText::Lane,        EntrantText::Number,
-    EntrantText::CurvePoints, EntrantText::Level,       EntrantText::PersonalBest};
+} // namespace entryColumn
+inline constexpr auto kEntryColumns = [] {
+    std::array<EntrantText, entryColumn::Count> columns{};
+    for (int c = 0; c < entryColumn::Count; ++c)
+        columns[size_t(c)] = EntrantText(c);
+    return columns;
+}();
 namespace availableColumn {
 enum : int {
     Athlete,

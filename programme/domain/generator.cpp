@@ -75,6 +75,8 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
             item.name = catalogue.itemText(*def, Language::English);
             item.typeCode = QString::number(def->Besk);
             item.kindText = QString::number(def->kind() == EventKind::Walk ? kWalkSortCode : def->Tipe);
+            if (const EventType *type = catalogue.typeOf(*def))
+                item.fieldEvent = fieldEvent(def->kind(), type->names());
         }
         item.entrants = 1;
         item.tnom = tnom;
@@ -96,7 +98,7 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
         if (isFieldKind(kind)) {
             item.minutes = 3.0 * item.entrants + 12;
             longestField = std::max(longestField, item.minutes);
-            if (item.name.startsWith(u"PS"))
+            if (item.fieldEvent == FieldEvent::PoleVault)
                 item.minutes *= 2;
             item.heats = 1;
             item.timed = true;

@@ -34,6 +34,7 @@ struct GeneratorItem {
     int tnom = 0;
     QString typeCode; ///< Besk, empty without a definition
     QString kindText; ///< Tipe with the walks written as 0 (so they sort first), empty without a definition
+    FieldEvent fieldEvent = FieldEvent::None; ///< which field event the type's names make it
     EventKind kind() const;
     bool isField() const { return isFieldKind(kind()); }
 };

@@ -203,20 +203,20 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
 
 namespace {
 
-EventRecord eventRecordAt(const db::Recordset &rs)
+RecordRow eventRecordAt(const db::Recordset &rs)
 {
-    return EventRecord{rs.rowId(),
-                       int(rs.number(db::col::Tnom)),
-                       rs.text(db::col::Naam),
-                       rs.text(db::col::Van),
-                       rs.text(db::col::Plek),
-                       rs.text(db::col::Jaar),
-                       rs.number(db::col::Rek)};
+    return RecordRow{rs.rowId(),
+                     int(rs.number(db::col::Tnom)),
+                     rs.text(db::col::Naam),
+                     rs.text(db::col::Van),
+                     rs.text(db::col::Plek),
+                     rs.text(db::col::Jaar),
+                     rs.number(db::col::Rek)};
 }
 
 } // namespace
 
-std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int tnom)
+std::optional<RecordRow> readEventRecord(db::Database &meeting, int verw, int tnom)
 {
     db::Recordset rs(meeting, db::Query(db::table::AtlD60).whereEq(db::col::Verw, verw).whereEq(db::col::Tnom, tnom));
     rs.moveFirst();
@@ -225,7 +225,7 @@ std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int 
     return eventRecordAt(rs);
 }
 
-std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long rowId)
+std::optional<RecordRow> readEventRecordById(db::Database &meeting, long long rowId)
 {
     db::Recordset rs(meeting, db::Query(db::table::AtlD60));
     if (!rs.seekRowId(rowId))
@@ -235,7 +235,7 @@ std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long 
 
 namespace {
 
-QVariantHash recordFields(const EventRecord &r)
+QVariantHash recordFields(const RecordRow &r)
 {
     return {{db::col::Naam, r.Naam},
             {db::col::Van, r.Van},
@@ -246,7 +246,7 @@ QVariantHash recordFields(const EventRecord &r)
 
 } // namespace
 
-db::RowSave storeEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+db::RowSave storeEventRecord(db::Database &meeting, const RecordRow &loaded, const RecordRow &ours,
                              db::OnConflict onConflict)
 {
     return db::saveChangedFields(meeting, db::table::AtlD60, loaded.rowId, recordFields(loaded), recordFields(ours),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/db/stores/recordstore.h"
 #include "common/db/writes.h"
 
 #include <QString>
@@ -61,20 +62,14 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
                               const std::vector<RecordGridRow> &rows,
                               db::OnConflict onConflict = db::OnConflict::Report);
 
-/// The record a set holds for an event, as the record box shows it.
-struct EventRecord {
-    long long rowId = -1;
-    int Tnom = 0;
-    QString Naam, Van, Plek, Jaar;
-    double Rek = 0;
-};
+using db::records::RecordRow;
 /// The first AtlD60 row of the set and event, in stored order.
-std::optional<EventRecord> readEventRecord(db::Database &meeting, int verw, int tnom);
+std::optional<RecordRow> readEventRecord(db::Database &meeting, int verw, int tnom);
 /// The record as the file holds it now; none when it is gone.
-std::optional<EventRecord> readEventRecordById(db::Database &meeting, long long rowId);
+std::optional<RecordRow> readEventRecordById(db::Database &meeting, long long rowId);
 /// Writes the fields of the box the user changed from `loaded` into the record found, after checking
 /// that another program did not change them meanwhile; Span, Datum, Verw and Tnom stay.
-db::RowSave storeEventRecord(db::Database &meeting, const EventRecord &loaded, const EventRecord &ours,
+db::RowSave storeEventRecord(db::Database &meeting, const RecordRow &loaded, const RecordRow &ours,
                              db::OnConflict onConflict = db::OnConflict::Report);
 
 } // namespace dovrin::programme

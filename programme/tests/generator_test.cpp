@@ -6,16 +6,16 @@
 namespace dovrin::programme::testing {
 namespace {
 
-/// A catalogue of one age: kinds 1 (100m, 200m), 2 (800m, 1500m, 10000m), 5 (80mH), 7 (LJ, "PS" pole
-/// vault), 8 (shot), 3 (relay), 9 (walk, counted as kind 0).
+/// A catalogue of one age: kinds 1 (100m, 200m), 2 (800m, 1500m, 10000m), 5 (80mH), 7 (LJ), 8 (pole
+/// vault "PS", English "PV"; shot), 3 (relay), 9 (walk, counted as kind 0).
 Catalogue catalogue()
 {
     std::vector<EventType> types;
     std::vector<EventDefinition> defs;
     int n = 0;
-    auto add = [&](const char *name, int tipe) {
+    auto add = [&](const char *name, int tipe, const char *english = nullptr) {
         ++n;
-        types.push_back({n, {}, QString::fromLatin1(name), {}, QString::fromLatin1(name)});
+        types.push_back({n, {}, QString::fromLatin1(name), {}, QString::fromLatin1(english ? english : name)});
         EventDefinition d;
         d.Nommer = n;
         d.Besk = n;
@@ -30,7 +30,7 @@ Catalogue catalogue()
     add("10000m", 2); // 4
     add("80mH", 5); // 5
     add("LJ", 7); // 6
-    add("PS", 7); // 7
+    add("PS", 8, "PV"); // 7
     add("SP", 8); // 8
     add("4x100m", 3); // 9
     add("3000mW", 9); // 10
@@ -75,7 +75,7 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
 
 TEST(Generator, TotalsFieldBlockAndSortOrder)
 {
-    // PS of 10 counts 42 for the longest field time: field block 30.
+    // The pole vault of 10 counts 42 for the longest field time: field block 30.
     const ItemList list = readEntryItems(entries({{7, 10}, {4, 64}, {1, 40}, {6, 5}, {77, 2}, {3, 20}}), catalogue());
     EXPECT_DOUBLE_EQ(list.trackMinutes, 80 + 10 + 8 + 4);
     EXPECT_DOUBLE_EQ(list.fieldBlock, 30);

@@ -184,7 +184,7 @@ TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)
     auto found = readEventRecord(meeting(), 4, 2);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->Naam, u"Piet"_qs);
-    EventRecord ours = *found;
+    RecordRow ours = *found;
     ours.Naam = u"Pieter"_qs;
     ours.Rek = 129.5;
     EXPECT_EQ(storeEventRecord(meeting(), *found, ours).status, db::RowSave::Status::Saved);
@@ -192,7 +192,7 @@ TEST_F(Records, RecordBoxReadsTheChosenSetAndStoresIntoTheFoundRow)
               (QStringList{u"3|125.5|Jan|2020"_qs, u"4|129.5|Pieter|2020"_qs}));
     // Another program changed the name meanwhile: nothing is written until the user chooses.
     meeting().exec(u"UPDATE AtlD60 SET Naam = 'Piet Uys' WHERE Verw = 4"_qs);
-    const EventRecord loaded = ours;
+    const RecordRow loaded = ours;
     ours.Naam = u"P. Botha"_qs;
     ours.Jaar = u"2021"_qs;
     EXPECT_EQ(storeEventRecord(meeting(), loaded, ours).status, db::RowSave::Status::Conflicts);

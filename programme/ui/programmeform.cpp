@@ -49,17 +49,12 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
                                  {language, [this] { return gridRows(); },
                                   [this](const ProgrammeRows &rows) { replaceProgrammeRows(rows); },
                                   [this] { m_tabs->setCurrentIndex(0); },
-                                  [this](const BiText &done) {
-                                      m_statusText = done;
-                                      ui::showStatus(m_status, done.in(this->language()), ui::Announce::Again);
-                                  }});
+                                  [this](const BiText &done) { m_status->show(done, this->language()); }});
     (new QVBoxLayout(exchangePage))->addWidget(m_exchange);
 
     m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
     m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
-    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
-    ui::makeStatusLine(m_status);
-    m_status->setWordWrap(true);
+    m_status = std::make_unique<ui::StatusLine>(this);
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();
         bold.setBold(true);
@@ -84,7 +79,7 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     labels->addWidget(m_meet);
     labels->addWidget(m_owner);
     bottom->addLayout(labels, 1);
-    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_status->label(), 1);
     bottom->addWidget(m_language);
     bottom->addWidget(m_exit);
     auto *layout = new QVBoxLayout(this);
@@ -171,7 +166,7 @@ void ProgrammeForm::retranslate()
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, tabs[i].in(to));
     ui::showTabKeys(m_tabs);
-    ui::showStatus(m_status, m_statusText.in(to));
+    m_status->retranslate(to);
     m_language->setText(t(u"&Engels", u"&Afrikaans"));
     m_language->setToolTip(t(u"Skakel oor na Engels", u"Change to the Afrikaans version"));
     m_exit->setText(t(u"E&inde", u"E&xit"));

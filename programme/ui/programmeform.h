@@ -7,6 +7,9 @@
 #include "common/ui/bilingualform.h"
 #include "common/ui/formfwd.h"
 #include "common/ui/moduleapp.h"
+#include "common/ui/statusline.h"
+
+#include <memory>
 
 namespace dovrin::programme {
 
@@ -63,8 +66,7 @@ private:
     QTabWidget *m_tabs = nullptr;
     QLabel *m_meet = nullptr;
     QLabel *m_owner = nullptr;
-    QLabel *m_status = nullptr; // object name "lblStatus"
-    BiText m_statusText;
+    std::unique_ptr<ui::StatusLine> m_status;
     QPushButton *m_language = nullptr;
     QPushButton *m_exit = nullptr;
     ui::PreviewForm *m_preview = nullptr;

@@ -93,7 +93,7 @@ void RecordBox::readEventRecord()
     clearTexts();
     if (!tnom || set < 0 || set >= int(m_sets.size()))
         return;
-    std::optional<EventRecord> found;
+    std::optional<RecordRow> found;
     if (!guarded([&] { found = programme::readEventRecord(m_data.meeting(), m_sets[size_t(set)], *tnom); }) || !found)
         return;
     const EventDefinition *def = m_data.catalogue().definition(*tnom);
@@ -110,7 +110,7 @@ void RecordBox::storeEventRecord()
 {
     if (!m_found)
         return;
-    EventRecord record = *m_found;
+    RecordRow record = *m_found;
     // The record keeps its own event, whatever the editor shows now.
     const EventDefinition *def = m_data.catalogue().definition(record.Tnom);
     const int tipe = def ? def->Tipe : 0;

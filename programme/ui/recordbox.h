@@ -42,7 +42,7 @@ private:
     std::function<Language()> m_language;
     std::function<std::optional<int>()> m_event;
     std::vector<int> m_sets;
-    std::optional<EventRecord> m_found;
+    std::optional<RecordRow> m_found;
 
     QLabel *m_setLabel = nullptr;
     QComboBox *m_set = nullptr; // object name "cmbPRek"

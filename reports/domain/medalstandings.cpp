@@ -25,8 +25,8 @@ bool medalGroupAdmits(int box, const EventDefRow &d, const meet::EventType *type
         return false;
     const QString code = shortName(type, l);
     const double length = code.isEmpty() || !code.at(0).isDigit() ? 0 : leadingNumber(code);
-    const auto field = [&](const char16_t *af, const char16_t *en) { return code == tr(l, af, en); };
     const EventKind kind = eventKind(d.Tipe);
+    const FieldEvent event = fieldEvent(kind, type->names());
     switch (box) {
     case 0: return kind == EventKind::Sprint && length <= 100;
     case 1: return kind == EventKind::Sprint && length > 100 && length <= 200;
@@ -38,14 +38,14 @@ bool medalGroupAdmits(int box, const EventDefRow &d, const meet::EventType *type
     case 7: return kind == EventKind::Hurdles && length > 110;
     case 8: return kind == EventKind::Walk || kind == EventKind::WalkHours;
     case 9: return kind == EventKind::Steeplechase;
-    case 10: return kind == EventKind::Jumps && field(u"HS", u"HJ");
-    case 11: return kind == EventKind::Jumps && field(u"VS", u"LJ");
-    case 12: return kind == EventKind::Jumps && field(u"DS", u"TJ");
-    case 13: return kind == EventKind::VaultAndThrows && field(u"DG", u"DT");
-    case 14: return kind == EventKind::VaultAndThrows && field(u"SG", u"JT");
-    case 15: return kind == EventKind::VaultAndThrows && field(u"GS", u"SP");
-    case 16: return kind == EventKind::VaultAndThrows && field(u"HG", u"HT");
-    case 17: return kind == EventKind::VaultAndThrows && field(u"PS", u"PV");
+    case 10: return event == FieldEvent::HighJump;
+    case 11: return event == FieldEvent::LongJump;
+    case 12: return event == FieldEvent::TripleJump;
+    case 13: return event == FieldEvent::Discus;
+    case 14: return event == FieldEvent::Javelin;
+    case 15: return event == FieldEvent::ShotPut;
+    case 16: return event == FieldEvent::Hammer;
+    case 17: return event == FieldEvent::PoleVault;
     // The special field events of the catalogue's own types.
     case 18: {
         const std::vector<int> &types = eventTypesOfGroup(18);

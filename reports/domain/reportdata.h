@@ -18,7 +18,7 @@
 namespace dovrin::reports {
 
 /// A file or table that could not be opened at an activation.
-struct OpenProblem {
+struct ActivationProblem {
     db::Error error;
     bool silent = false; ///< the Mega rules file and the record tables fail without a word
     bool disablesRun = false; ///< the meeting file or a table every report needs
@@ -88,7 +88,7 @@ public:
 
     const QString &programFolder() const { return m_programFolder; }
     const QString &meetingFile() const { return m_meetingFile; }
-    const std::vector<OpenProblem> &problems() const { return m_problems; }
+    const std::vector<ActivationProblem> &problems() const { return m_problems; }
     /// The meeting file and the tables every report reads are open.
     bool runEnabled() const;
 
@@ -134,7 +134,7 @@ private:
 
     QString m_programFolder;
     QString m_meetingFile;
-    std::vector<OpenProblem> m_problems;
+    std::vector<ActivationProblem> m_problems;
 
     std::unique_ptr<db::Database> m_pathsFile, m_ownCatalogue, m_meeting, m_catalogue, m_mega;
     std::unique_ptr<db::Recordset> m_rsPaths, m_rsMeetSettings, m_rsEventDefinitions, m_rsEventTypes, m_rsReportGroups,

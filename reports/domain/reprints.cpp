@@ -193,15 +193,18 @@ QString eventHeading(const ProgrammeItem &item, const QString &eventName, const 
 
 bool levelChosen(const QVariant &level, int rounds, bool multiEvents)
 {
+    // The page's rounds: finals (either kind, and the own competitions), the rounds before a final, all.
+    enum { Finals = 0, RoundsBeforeFinal = 1, All = 2 };
     const auto v = numberOf(level);
     bool chosen = false;
-    if (rounds == 0 && v && (*v < 2 || *v > 4))
+    if (rounds == Finals && v && (*v < LevelSemiFinal || *v > LevelHeat))
         chosen = true;
-    if (rounds == 1 && v && *v > 1 && *v < 5)
+    if (rounds == RoundsBeforeFinal && v && *v > LevelFinalOnTime && *v < LevelB)
         chosen = true;
-    if (rounds == 2)
+    if (rounds == All)
         chosen = true;
-    if (!multiEvents && v && *v > 4)
+    // B and C competitions and the multi-events come with the multi-event box alone.
+    if (!multiEvents && v && *v > LevelHeat)
         chosen = false;
     return chosen;
 }
@@ -404,6 +407,7 @@ struct Reprint {
     std::vector<ProgrammeItem> items;
     int PageLineCount = 0;
     int CurEventType = 0;
+    EventNames eventNames; ///< the type's names, which tell a high jump from a long jump
     QString sexCaption, eventHeading, roundCaption, eventName;
     int HeatCount = 0;
     const EventDefRow *definition = nullptr;
@@ -421,6 +425,7 @@ struct Reprint {
         definition = &d;
         const meet::EventType *type = ctx.data.eventType(d.Besk);
         CurEventType = d.Tipe;
+        eventNames = d.present && type ? type->names() : EventNames{};
         roundCaption = reports::roundCaption(item.UFvlak, lang());
         rows = index.collect(item, CurEventType);
         if (rows.empty())
@@ -512,7 +517,7 @@ struct Reprint {
                            s.TabPnt == u"P"_qs,
                            o().reprints.asaPoints,
                            o().reprints.iaafPoints,
-                           mayHaveWind(eventKind(CurEventType)),
+                           takesAthleteWind(eventKind(CurEventType), eventNames),
                            HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {

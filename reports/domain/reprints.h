@@ -79,7 +79,7 @@ QString eventHeading(const ProgrammeItem &item, const QString &eventName, const 
                      const QString &roundCaption, Language l, bool shortWord = false);
 
 /// The rounds of the reprint page: 0 finals, 1 heats, 2 all; multi events add
-/// levels above 4. An empty level passes only "all".
+/// the levels after the heats (B, C and the multi-events). An empty level passes only "all".
 bool levelChosen(const QVariant &level, int rounds, bool multiEvents);
 
 /// Which items a list reprint prints.

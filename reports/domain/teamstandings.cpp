@@ -227,15 +227,20 @@ QStringList wrapListLines(const QStringList &entries)
     return lines;
 }
 
+// The analysis' own cut-off: "S-"/"D-" up to 19, "M-"/"V-" from 20.
+constexpr int kAnalysisJuniorsBelow = 20;
+
 QString analysisAgeLabel(const EventDefRow &d, Language l)
 {
     const double age = db::numberOr(d.age(), 0);
     const QString digits = plainText(age);
     if (d.SM == u"M"_qs)
-        return age < 20           ? tr(l, u"D-", u"G-") + digits
-            : age == kOpenAgeCode ? tr(l, u"Vroue", u"Women")
-                                  : tr(l, u"V-", u"W-") + digits;
-    return age < 20 ? tr(l, u"S-", u"B-") + digits : age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : u"M-"_qs + digits;
+        return age < kAnalysisJuniorsBelow ? tr(l, u"D-", u"G-") + digits
+            : age == kOpenAgeCode          ? tr(l, u"Vroue", u"Women")
+                                           : tr(l, u"V-", u"W-") + digits;
+    return age < kAnalysisJuniorsBelow ? tr(l, u"S-", u"B-") + digits
+        : age == kOpenAgeCode          ? tr(l, u"Mans", u"Men")
+                                       : u"M-"_qs + digits;
 }
 
 namespace {

@@ -64,7 +64,7 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     m_meeting->exec(u"DROP TABLE AtlD20"_qs);
     load(d);
     EXPECT_FALSE(d.runEnabled());
-    EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [](const OpenProblem &p) {
+    EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [](const ActivationProblem &p) {
         return p.disablesRun && !p.silent && p.error.table() == u"AtlD20"_qs;
     }));
 
@@ -73,7 +73,7 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     m_meeting->exec(u"DROP TABLE AtlD37"_qs);
     load(d);
     QStringList named;
-    for (const OpenProblem &p : d.problems())
+    for (const ActivationProblem &p : d.problems())
         if (!p.silent)
             named << p.error.table();
     EXPECT_EQ(named, QStringList{u"AtlD20, AtlD30, AtlD37"_qs});

@@ -156,7 +156,8 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
         bool admits;
     } cases[] = {{9, 30, u"3000m", 8, true},  {10, 30, u"20km", 8, true}, {10, 30, u"20km", 18, false},
                  {8, 61, u"Gewig", 18, true}, {1, 62, u"x", 18, true},    {1, 1, u"150m", 1, true},
-                 {1, 1, u"150m", 0, false},   {7, 42, u"LJ", 11, false}};
+                 {1, 1, u"150m", 0, false},   {7, 42, u" lj", 11, true},  {8, 42, u"LJ", 11, false},
+                 {7, 43, u"HS", 11, false},   {8, 45, u"PV", 17, true}};
     for (const auto &c : cases) {
         d.Tipe = c.tipe;
         d.Besk = c.besk;

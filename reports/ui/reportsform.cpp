@@ -14,6 +14,7 @@
 #include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,8 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace dovrin::reports {
 
@@ -103,6 +106,7 @@ ReportsForm::ReportsForm(const ui::ModuleStart &start, Language language, std::s
     m_tabs = ui::named<QTabWidget>(u"tabVerslag"_qs);
     v->addWidget(m_tabs, 1);
     buildPages();
+    bindOptionControls();
     // The pages' buttons take the letters: Ctrl and a number reach the eleven pages.
     ui::switchTabsByKeys(m_tabs);
     m_status = ui::named<QLabel>(u"lblStatus"_qs);
@@ -283,19 +287,46 @@ void ReportsForm::teamChoiceToggled(bool ticked)
     span->raise();
 }
 
+namespace {
+
+template <class Control>
+std::vector<Control *> controlsOf(const auto &fields, const QHash<QString, Control *> &controls)
+{
+    std::vector<Control *> out;
+    out.reserve(fields.size());
+    for (const auto &[name, field] : fields) {
+        Control *c = controls.value(name);
+        if (!c)
+            throw std::logic_error("no control for the report option " + name.toStdString());
+        out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace
+
+void ReportsForm::bindOptionControls()
+{
+    ReportOptions shape;
+    const OptionFields fields = optionFields(shape);
+    m_optionChecks = controlsOf(fields.checks, m_checks);
+    m_optionGroups = controlsOf(fields.options, m_groups);
+    m_optionTexts = controlsOf(fields.texts, m_texts);
+}
+
 ReportOptions ReportsForm::readOptions() const
 {
     ReportOptions o;
     const OptionFields fields = optionFields(o);
+    size_t i = 0;
     for (const auto &[name, field] : fields.checks)
-        if (const QCheckBox *c = m_checks.value(name))
-            *field = c->isChecked();
+        *field = m_optionChecks[i++]->isChecked();
+    i = 0;
     for (const auto &[name, field] : fields.options)
-        if (const QButtonGroup *g = m_groups.value(name))
-            *field = g->checkedId();
+        *field = m_optionGroups[i++]->checkedId();
+    i = 0;
     for (const auto &[name, field] : fields.texts)
-        if (const QLineEdit *e = m_texts.value(name))
-            *field = e->text();
+        *field = m_optionTexts[i++]->text();
     for (int k = 0; k < kEventGroupBoxes; ++k)
         o.eventGroups[size_t(k)] = m_eventGroupBoxes[size_t(k)]->isChecked();
     for (int i = 0; i < 10; ++i)
@@ -315,15 +346,16 @@ void ReportsForm::writeOptions(ReportOptions o)
     for (int k = 0; k < kEventGroupBoxes; ++k)
         m_eventGroupBoxes[size_t(k)]->setChecked(o.eventGroups[size_t(k)]);
     const OptionFields fields = optionFields(o);
+    size_t i = 0;
     for (const auto &[name, field] : fields.texts)
-        if (QLineEdit *e = m_texts.value(name))
-            e->setText(*field);
+        m_optionTexts[i++]->setText(*field);
+    i = 0;
     for (const auto &[name, field] : fields.checks)
-        if (QCheckBox *c = m_checks.value(name))
-            c->setChecked(*field);
+        m_optionChecks[i++]->setChecked(*field);
+    i = 0;
     for (const auto &[name, id] : fields.options)
-        if (QButtonGroup *g = m_groups.value(name); g && g->button(*id))
-            g->button(*id)->setChecked(true);
+        if (QAbstractButton *b = m_optionGroups[i++]->button(*id))
+            b->setChecked(true);
 }
 
 void ReportsForm::updateMarkCaptions(const QString &caption)
@@ -405,7 +437,7 @@ void ReportsForm::updateEnabled()
 void ReportsForm::reportProblems()
 {
     // One box for each problem, each named once for the run.
-    for (const OpenProblem &p : m_program->data.problems()) {
+    for (const ActivationProblem &p : m_program->data.problems()) {
         if (p.silent)
             continue;
         const QString key = p.error.file() + u'\n' + p.error.table() + u'\n' + p.error.detail();

@@ -184,6 +184,12 @@ private:
     QHash<QString, QCheckBox *> m_checks;
     QHash<QString, QButtonGroup *> m_groups;
     QHash<QString, QLineEdit *> m_texts;
+    /// The controls of the report options, in the order of optionFields' maps: bound once the pages
+    /// stand, so that an option whose control is missing stops the form at its start, not a report.
+    std::vector<QCheckBox *> m_optionChecks;
+    std::vector<QButtonGroup *> m_optionGroups;
+    std::vector<QLineEdit *> m_optionTexts;
+    void bindOptionControls();
     QHash<QString, QWidget *> m_frames;
     QHash<QString, QPushButton *> m_markButtons;
     std::array<QCheckBox *, kEventGroupBoxes> m_eventGroupBoxes{};

@@ -98,7 +98,7 @@ TEST(Calculator, RecordFilledFromTheRow)
     row.t = 4;
     const points::TvwCalc hand = tvwFromRow(row, true);
     EXPECT_TRUE(hand.handTimed);
-    EXPECT_EQ(hand.kind, 5);
+    EXPECT_EQ(hand.kind, EventKind::Hurdles);
     EXPECT_EQ(hand.handAdjustment, 0.24);
     EXPECT_EQ(hand.t, 4);
     EXPECT_EQ(hand.b, 4.2);

@@ -69,7 +69,7 @@ const Opener openEntries = [](const QString &folder) {
     return firstOf(d.problems());
 };
 const Opener openCapture = [](const QString &folder) {
-    meeting::MeetData d;
+    meeting::CaptureData d;
     d.openMeetData(folder);
     return firstOf(d.problems());
 };

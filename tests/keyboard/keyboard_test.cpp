@@ -779,7 +779,7 @@ void onAFieldItem(QWidget *form)
     ASSERT_NE(meeting, nullptr);
     bool found = false;
     for (int row = 1; row <= int(meeting->session().items.size()) && !found; ++row)
-        found = meeting->goToItem(row) && (meeting->session().itemType == 7 || meeting->session().itemType == 8);
+        found = meeting->goToItem(row) && isFieldKind(meeting->session().itemType);
     ASSERT_TRUE(found) << "the meeting has no field item";
     test::settle();
     test::child<QAbstractButton>(form, u"cmdLeesAlmal"_qs)->click();

@@ -411,13 +411,13 @@ TEST_F(PaperSpelling, UtilitiesTeamListsOfficialsHistoryAndCheckListings)
         check("the team's mailed list", l, printer);
 
         // The template's posts, each given a name.
-        std::vector<utilities::StoredOfficial> officials = utilities::readOfficials(data.officials(), u"AtlD81"_qs);
+        std::vector<utilities::OfficialRow> officials = utilities::readOfficials(data.officials(), u"AtlD81"_qs);
         ASSERT_FALSE(officials.empty());
-        for (utilities::StoredOfficial &o : officials) {
-            o.row.Naam = team.team.front().Naam;
+        for (utilities::OfficialRow &o : officials) {
+            o.Naam = team.team.front().Naam;
             // The shipped posts are rows of the file, in Afrikaans, printed as they stand on both
             // forms: spelt right in Afrikaans, they pass on the English paper too.
-            for (auto it = kWord.globalMatch(o.row.Pos + u' ' + o.row.Posisie); it.hasNext();)
+            for (auto it = kWord.globalMatch(o.Pos + u' ' + o.Posisie); it.hasNext();)
                 if (const QString word = it.next().captured().toLower(); known(Language::Afrikaans).contains(word))
                     m_data.insert(word);
         }

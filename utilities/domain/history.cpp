@@ -8,18 +8,23 @@
 
 namespace dovrin::utilities {
 
+namespace {
+// The history's own cut-off: "(S-"/"(D-" up to 19, "(M-"/"(V-" from 20.
+constexpr int kHistoryJuniorsBelow = 20;
+} // namespace
+
 QString historyEventSuffix(const QString &sm, int oud, Language l)
 {
     const bool en = l == Language::English;
     const QString age = QString::number(oud);
     if (sm == u"S"_qs) {
-        if (oud < 20)
+        if (oud < kHistoryJuniorsBelow)
             return (en ? u" (B-"_qs : u" (S-"_qs) + age + u')';
         if (oud == kOpenAgeCode)
             return en ? u" (Men)"_qs : u" (Mans)"_qs;
         return u" (M-"_qs + age + u')';
     }
-    if (oud < 20)
+    if (oud < kHistoryJuniorsBelow)
         return (en ? u" (G-"_qs : u" (D-"_qs) + age + u')';
     if (oud == kOpenAgeCode)
         return en ? u" (Fmale)"_qs : u" (Vrlk)"_qs;

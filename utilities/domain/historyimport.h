@@ -21,7 +21,7 @@ bool isHistoryResult(const MeetingResult &r);
 
 /// One meeting athlete of a team.
 /// Nommer is the running number in the team.
-using MeetingAthlete = db::teams::HistoryAthlete;
+using db::teams::MeetingAthlete;
 
 /// Reads a meeting for the import page.
 class MeetingHistorySource {

@@ -8,28 +8,31 @@
 
 namespace dovrin::utilities {
 
-std::vector<StoredOfficial> readOfficials(db::Database &file, const QString &table)
+std::vector<OfficialRow> readOfficials(db::Database &file, const QString &table)
 {
-    std::vector<StoredOfficial> out;
-    for (const db::officials::OfficialRow &r : db::officials::readRows(file, table))
-        out.push_back({{r.Pos, r.Posisie, r.Naam}, r.TB >= 0 && r.TB < kOfficialPages ? int(r.TB) : 0});
-    return out;
+    std::vector<OfficialRow> rows = db::officials::readRows(file, table);
+    for (OfficialRow &r : rows)
+        if (r.TB < 0 || r.TB >= kOfficialPages)
+            r.TB = 0;
+    return rows;
 }
 
-OfficialPages officialPages(const std::vector<StoredOfficial> &rows)
+OfficialPages officialPages(const std::vector<OfficialRow> &rows)
 {
     OfficialPages pages;
-    for (const StoredOfficial &r : rows)
-        pages[size_t(r.TB)].push_back(r.row);
+    for (const OfficialRow &r : rows)
+        pages[size_t(r.TB)].push_back(r);
     return pages;
 }
 
 void saveOfficials(db::Database &file, const OfficialPages &pages)
 {
-    std::vector<db::officials::OfficialRow> rows;
+    std::vector<OfficialRow> rows;
     for (int k = 0; k < kOfficialPages; ++k)
-        for (const OfficialRow &r : pages[size_t(k)])
-            rows.push_back({r.Pos, r.Posisie, r.Naam, k});
+        for (OfficialRow r : pages[size_t(k)]) {
+            r.TB = k;
+            rows.push_back(r);
+        }
     db::Transaction tx(file);
     db::officials::writeOfficials(file, rows);
     tx.commit();
@@ -47,7 +50,7 @@ void printLogoHeader(docs::PrintControl &printer, const QString &programFolder, 
     printer.paragraph(u"\n"_qs);
 }
 
-void printOfficials(docs::PrintControl &printer, const std::vector<StoredOfficial> &stored, const QString &dataFolder,
+void printOfficials(docs::PrintControl &printer, const std::vector<OfficialRow> &stored, const QString &dataFolder,
                     const QString &programFolder, Language l)
 {
     constexpr int kRowsPerPage = 35;
@@ -59,12 +62,12 @@ void printOfficials(docs::PrintControl &printer, const std::vector<StoredOfficia
     const auto columns = docs::Table::parseFormat(u"<4.0cm|<4.0cm|<4.0cm"_qs);
     docs::Table gathered(columns);
     int count = 0;
-    for (const StoredOfficial &s : stored) {
+    for (const OfficialRow &s : stored) {
         // The page's name column decides: on the management page that is the second column.
-        const QString &name = s.TB == 0 ? s.row.Posisie : s.row.Naam;
+        const QString &name = s.TB == 0 ? s.Posisie : s.Naam;
         if (name.trimmed().isEmpty())
             continue;
-        gathered.addRow({s.row.Pos, s.row.Posisie, s.row.Naam});
+        gathered.addRow({s.Pos, s.Posisie, s.Naam});
         if (++count % kRowsPerPage == 0) {
             printer.addTable(gathered);
             gathered = docs::Table(columns);

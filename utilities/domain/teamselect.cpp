@@ -102,7 +102,7 @@ void nameRow(TeamRow &r, const MeetRows &rows, long long team, long long running
         r.Naam = a->Naam;
         r.Van = a->Van;
         r.ID = a->ID;
-        r.athletePosition = a->position;
+        r.athletePosition = int(a - rows.athletes.data());
     } else {
         r.Naam = u"XXX"_qs;
         r.Van = u"XXXXXXX"_qs;
@@ -136,10 +136,8 @@ MeetRows readMeetRows(db::Database &meeting)
     for (const db::entries::SelectionRow &r : db::entries::selectionRows(meeting))
         rows.entries.push_back(
             {r.Nommer, int(r.Tnom), int(r.Uvlak), r.Pres, int(r.Plek), r.Tpnt, r.Rk, int(rows.entries.size())});
-    for (const db::teams::SelectionAthlete &a : db::teams::selectionAthletes(meeting))
-        rows.athletes.push_back({a.Spanno, a.Nommer, a.Naam, a.Van, a.ID, int(rows.athletes.size())});
-    for (const db::teams::SelectionTeam &t : db::teams::selectionTeams(meeting))
-        rows.teams.push_back({t.Nommer, t.Afkort, t.Naam});
+    rows.athletes = db::teams::selectionAthletes(meeting);
+    rows.teams = db::teams::selectionTeams(meeting);
     return rows;
 }
 

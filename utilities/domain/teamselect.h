@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/db/database.h"
+#include "common/db/stores/teamstore.h"
 #include "utilities/domain/utilitydata.h"
 
 #include <QSet>
@@ -26,22 +27,12 @@ struct SelectionEntry {
     int position = 0; ///< in entry order, 0 for the first
 };
 
-struct SelectionAthlete {
-    long long Spanno = 0;
-    long long Nommer = 0;
-    QString Naam, Van, ID;
-    int position = 0; ///< in athlete order, 0 for the first
-};
-
-struct SelectionTeam {
-    long long Nommer = 0;
-    QString Afkort;
-    QString Naam;
-};
+using db::teams::SelectionAthlete;
+using db::teams::SelectionTeam;
 
 struct MeetRows {
     std::vector<SelectionEntry> entries;
-    std::vector<SelectionAthlete> athletes;
+    std::vector<SelectionAthlete> athletes; ///< in athlete order: the index is the athlete's position
     std::vector<SelectionTeam> teams;
 
     /// First athlete of the team with that running number, or null.

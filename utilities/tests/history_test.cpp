@@ -238,12 +238,12 @@ TEST_F(Officials, ATemplateShipsWithTheFile)
 
 TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
 {
-    std::vector<StoredOfficial> rows;
-    rows.push_back({{u"Voorsitter"_qs, u"Jan"_qs, u""_qs}, 0}); // manager without a remark: printed
-    rows.push_back({{u"Sekretaris"_qs, u""_qs, u"net 'n opmerking"_qs}, 0}); // no name: left out
-    rows.push_back({{u"Tydhouer"_qs, u"Hoof"_qs, u""_qs}, 1}); // no name: left out
+    std::vector<OfficialRow> rows;
+    rows.push_back({u"Voorsitter"_qs, u"Jan"_qs, u""_qs, 0}); // manager without a remark: printed
+    rows.push_back({u"Sekretaris"_qs, u""_qs, u"net 'n opmerking"_qs, 0}); // no name: left out
+    rows.push_back({u"Tydhouer"_qs, u"Hoof"_qs, u""_qs, 1}); // no name: left out
     for (int i = 1; i < 35; ++i)
-        rows.push_back({{u"Beampte"_qs, u"Baan"_qs, u"Naam "_qs + QString::number(i)}, 3});
+        rows.push_back({u"Beampte"_qs, u"Baan"_qs, u"Naam "_qs + QString::number(i), 3});
     docs::PrintControl printer;
     printOfficials(printer, rows, m_folder.path(), m_folder.path(), Language::Afrikaans);
     ASSERT_EQ(printer.document()->pages.size(), 2u); // exactly 35: a second page with only its header
@@ -252,7 +252,7 @@ TEST_F(Officials, PrintTakesRowsWithANameThirtyFiveToAPage)
     EXPECT_FALSE(printer.document()->pageText(0).contains(u"Tydhouer"_qs));
     EXPECT_FALSE(printer.document()->pageText(1).contains(u"Naam"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Beamptes.doc"_qs));
-    rows.push_back({{u"Laaste"_qs, u"x"_qs, u"Naam 36"_qs}, 2});
+    rows.push_back({u"Laaste"_qs, u"x"_qs, u"Naam 36"_qs, 2});
     printOfficials(printer, rows, m_folder.path(), m_folder.path(), Language::English);
     EXPECT_TRUE(printer.document()->pageText(1).contains(u"Laaste | x | Naam 36"_qs));
     EXPECT_TRUE(QFile::exists(m_folder.path() + u"Officials.doc"_qs));

@@ -45,7 +45,7 @@ protected:
     {
         if (!rows.team(team))
             rows.teams.push_back({team, u"T"_qs + QString::number(team), {}});
-        rows.athletes.push_back({team, running, naam, van, u"id"_qs + naam, int(rows.athletes.size())});
+        rows.athletes.push_back({team, running, naam, van, u"id"_qs + naam});
     }
     void entry(long long nommer, int event, int place, double pres = 10, double points = 0, int level = 0,
                const QString &rk = {})

@@ -111,7 +111,7 @@ void OfficialsPage::retranslate()
     m_save->setText(dovrin::tr(l, u"&Stoor", u"&Save"));
 }
 
-void OfficialsPage::fill(const std::vector<StoredOfficial> &rows)
+void OfficialsPage::fill(const std::vector<OfficialRow> &rows)
 {
     const OfficialPages pages = officialPages(rows);
     ++m_filling;
@@ -233,7 +233,7 @@ OfficialPages OfficialsPage::gridRows() const
         const ui::Grid *g = m_grids[size_t(k)];
         for (int r = 1; r < g->rows(); ++r)
             pages[size_t(k)].push_back(
-                {g->textMatrix(r, ColPos), g->textMatrix(r, ColPosisie), g->textMatrix(r, ColNaam)});
+                {g->textMatrix(r, ColPos), g->textMatrix(r, ColPosisie), g->textMatrix(r, ColNaam), k});
     }
     return pages;
 }

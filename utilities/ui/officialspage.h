@@ -46,7 +46,7 @@ public:
     OfficialPages gridRows() const;
 
 private:
-    void fill(const std::vector<StoredOfficial> &rows);
+    void fill(const std::vector<OfficialRow> &rows);
     /// Fills the grids from AtlD80 or AtlD81; false when no meeting is open or the read failed (said).
     bool fillFrom(const QString &table);
     /// Runs `edit` on the shown grid's current row, if there is one, and marks the lists edited.

@@ -88,9 +88,41 @@ TEST(Core, EventKindPredicates)
         EXPECT_EQ(hasHandTimeColumn(k), c.hand) << c.tipe;
         EXPECT_EQ(hasLaneBand(k), c.lanes) << c.tipe;
     }
-    EXPECT_TRUE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::Afrikaans));
-    EXPECT_FALSE(isVerticalJumpCard(EventKind::Jumps, u"Hoogspring"_qs, Language::English));
-    EXPECT_TRUE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Pole Vault"_qs, Language::English));
-    EXPECT_FALSE(isVerticalJumpCard(EventKind::VaultAndThrows, u"Hoogspring"_qs, Language::Afrikaans));
-    EXPECT_FALSE(isVerticalJumpCard(EventKind::Sprint, u"Hoog"_qs, Language::Afrikaans));
+}
+
+TEST(EventKinds, FieldEventsByTheirNamesAsStored)
+{
+    // Names as catalogues hold them: a leading blank, any case, either language, a short name alone.
+    struct Case {
+        int tipe;
+        const char16_t *afr, *eng, *shortAfr, *shortEng;
+        FieldEvent event;
+        bool vertical, horizontal, thrown;
+    };
+    const Case cases[] = {
+        {7, u" Hoogspring", u"", u"", u"", FieldEvent::HighJump, true, false, false},
+        {7, u"", u"high Jump", u"", u"", FieldEvent::HighJump, true, false, false},
+        {7, u"Spring", u"Jump", u" hs", u"", FieldEvent::HighJump, true, false, false},
+        {7, u"", u"", u"", u"HJ ", FieldEvent::HighJump, true, false, false},
+        {7, u"Verspring", u"Long Jump", u"VS", u"LJ", FieldEvent::LongJump, false, true, false},
+        {7, u"", u"", u"", u"tj", FieldEvent::TripleJump, false, true, false},
+        {7, u"Staande sprong", u"", u"", u"", FieldEvent::None, false, true, false},
+        {8, u" PAALSPRING", u"", u"", u"", FieldEvent::PoleVault, true, false, false},
+        {8, u"", u"", u"PS", u"PV", FieldEvent::PoleVault, true, false, false},
+        {8, u"Gewigstoot", u"Shot Put", u"GS", u"SP", FieldEvent::ShotPut, false, false, true},
+        {8, u"", u"", u"", u"JT", FieldEvent::Javelin, false, false, true},
+        {8, u"Hoogspring", u"", u"", u"", FieldEvent::None, false, false, true}, // a high jump is never kind 8
+        {1, u"Hoogspring", u"", u"HS", u"", FieldEvent::None, false, false, false},
+    };
+    for (const Case &c : cases) {
+        const EventKind k = eventKind(c.tipe);
+        const EventNames names{QString::fromUtf16(c.afr), QString::fromUtf16(c.eng), QString::fromUtf16(c.shortAfr),
+                               QString::fromUtf16(c.shortEng)};
+        const QString what = QString::fromUtf16(c.afr) + u'/' + QString::fromUtf16(c.shortEng);
+        EXPECT_EQ(fieldEvent(k, names), c.event) << qPrintable(what);
+        EXPECT_EQ(isVerticalJump(k, names), c.vertical) << qPrintable(what);
+        EXPECT_EQ(isHorizontalJump(k, names), c.horizontal) << qPrintable(what);
+        EXPECT_EQ(takesAthleteWind(k, names), c.horizontal) << qPrintable(what);
+        EXPECT_EQ(isThrow(k, names), c.thrown) << qPrintable(what);
+    }
 }

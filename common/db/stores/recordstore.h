@@ -18,6 +18,14 @@ struct RecordSetRow {
     bool active = false; ///< Aktief holds 1; no other value makes a set active
 };
 
+/// A set's record of an event as the record box shows and edits it: its row, value and holder.
+struct RecordRow {
+    long long rowId = -1;
+    int Tnom = 0;
+    QString Naam, Van, Plek, Jaar;
+    double Rek = 0;
+};
+
 /// A set's record of one event.
 struct EventRecord {
     long long Tnom = 0;

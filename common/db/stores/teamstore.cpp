@@ -31,19 +31,19 @@ std::vector<long long> athleteTeams(Database &meeting)
                                      [](const Statement &st) { return st.int64(0); });
 }
 
-std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team)
+std::vector<MeetingAthlete> athletesOfTeam(Database &meeting, long long team)
 {
-    return detail::rowsOf<HistoryAthlete>(
+    return detail::rowsOf<MeetingAthlete>(
         meeting,
         u"SELECT Van, Naam, SM, Oud, Nommer FROM AtlD30 WHERE Spanno = ? "
         "ORDER BY SM COLLATE NOCASE, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud, rowid"_qs,
         db::table::AtlD30, {team}, [](const Statement &st) {
-            return HistoryAthlete{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
+            return MeetingAthlete{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
                                   st.value(3).toInt(), st.value(4).toLongLong()};
         });
 }
 
-std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van,
+std::optional<std::pair<long long, MeetingAthlete>> findAthlete(Database &meeting, const QString &van,
                                                                 const QString &naam)
 {
     Statement st(
@@ -57,7 +57,7 @@ std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meetin
     if (!st.step())
         return std::nullopt;
     return std::pair{st.value(0).toLongLong(),
-                     HistoryAthlete{st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
+                     MeetingAthlete{st.value(1).toString(), st.value(2).toString(), st.value(3).toString(),
                                     st.value(4).toInt(), st.value(5).toLongLong()}};
 }
 

@@ -29,17 +29,17 @@ std::vector<SelectionAthlete> selectionAthletes(Database &meeting);
 /// The team number of every athlete, in stored order.
 std::vector<long long> athleteTeams(Database &meeting);
 
-/// An athlete as the history import takes it.
-struct HistoryAthlete {
+/// An athlete of the meeting file as the history import takes it.
+struct MeetingAthlete {
     QString Van, Naam, SM;
     int Oud = 0;
     long long Nommer = 0;
 };
 /// The team's athletes by SM, Van, Naam without regard to case, then Oud.
-std::vector<HistoryAthlete> athletesOfTeam(Database &meeting, long long team);
+std::vector<MeetingAthlete> athletesOfTeam(Database &meeting, long long team);
 /// The first athlete of that Van and Naam in the athletes' list order (team name, SM, Van, Naam, Oud),
 /// with its team number.
-std::optional<std::pair<long long, HistoryAthlete>> findAthlete(Database &meeting, const QString &van,
+std::optional<std::pair<long long, MeetingAthlete>> findAthlete(Database &meeting, const QString &van,
                                                                 const QString &naam);
 
 /// A team by Nommer, with its Afkort and Naam.

@@ -44,7 +44,7 @@ TvwCalc calcOf(const db::Recordset &rs)
         return leadingNumber(descrambleCoefficient(rs.text(QString::fromUtf16(field))));
     };
     TvwCalc c;
-    c.kind = int(rs.integer(u"Tipe"_qs));
+    c.kind = eventKind(int(rs.integer(u"Tipe"_qs)));
     c.standard = coefficient(u"Std");
     c.crv = coefficient(u"KA");
     c.top = coefficient(u"KB");
@@ -76,7 +76,7 @@ TEST_F(ShippedCatalogue, EveryDefinitionScoresNineHundredAtItsReferenceAndRisesW
         EXPECT_EQ(types[rs.text(u"Besk"_qs).toInt()].tipe, rs.integer(u"Tipe"_qs));
 
         const TvwCalc c = calcOf(rs);
-        const bool field = isFieldKind(eventKind(c.kind));
+        const bool field = isFieldKind(c.kind);
         EXPECT_EQ(pointsForPerformance(c, c.standard), 900);
         EXPECT_DOUBLE_EQ(performanceForPoints(c, 900), c.standard);
 

@@ -12,7 +12,7 @@ namespace {
 TvwCalc curve(int kind, double standard)
 {
     TvwCalc c;
-    c.kind = kind;
+    c.kind = dovrin::eventKind(kind);
     c.standard = standard;
     c.crv = 1.1;
     c.top = 400;
@@ -180,7 +180,7 @@ TEST(PointsFormula, OutsideTheDomainGivesZeroNeverNaN)
         {"no table",
          [](TvwCalc &c) {
              c = TvwCalc{};
-             c.kind = 1;
+             c.kind = dovrin::EventKind::Sprint;
          }},
         {"Crv 1", [](TvwCalc &c) { c.crv = 1; }},
         {"Crv 0", [](TvwCalc &c) { c.crv = 0; }},
