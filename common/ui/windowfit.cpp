@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTableView>
 #include <QToolTip>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace dovrin::ui {
 namespace {
 
 constexpr char FittedProperty[] = "dovrinFitted";
+// Where a window's frame was meant to stand while the window system had not told the frame yet.
+constexpr char FrameAtProperty[] = "dovrinFrameAt";
 
 // Part of a larger screen's extra room that a window takes when it opens.
 constexpr double Growth = 0.75;
@@ -42,6 +45,18 @@ protected:
                      || w->windowType() == Qt::SplashScreen)) {
                 w->setProperty(FittedProperty, true);
                 fitToScreen(w);
+            }
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Paint) && watched->isWidgetType()) {
+            // Some window managers place the inside of a window where its frame was asked for, which
+            // puts the title bar above the screen: once the frame is known, the frame goes there.
+            auto *w = static_cast<QWidget *>(watched);
+            if (w->isWindow()) {
+                const QVariant at = w->property(FrameAtProperty);
+                if (at.isValid() && w->frameGeometry().size() != w->size()) {
+                    w->setProperty(FrameAtProperty, QVariant());
+                    if (w->frameGeometry().topLeft() != at.toPoint())
+                        w->move(at.toPoint());
+                }
             }
         }
         return false;
@@ -106,8 +121,11 @@ void fitToScreen(QWidget *window, const QWidget *keepClear)
     QSize frame = window->frameGeometry().size() - window->size();
     if (frame.isEmpty() && parent && parent->isVisible())
         frame = parent->frameGeometry().size() - parent->size();
-    if (frame.isEmpty() && QGuiApplication::platformName() != u"offscreen"_qs)
+    bool guessed = false;
+    if (frame.isEmpty() && QGuiApplication::platformName() != u"offscreen"_qs) {
         frame = GuessedFrame;
+        guessed = true;
+    }
     const QSize inside = room.size() - frame;
     QSize size = window->size();
     if (window->minimumSize() != window->maximumSize()) {
@@ -137,6 +155,7 @@ void fitToScreen(QWidget *window, const QWidget *keepClear)
             }
     }
     window->move(at);
+    window->setProperty(FrameAtProperty, guessed ? QVariant(at) : QVariant());
 }
 
 void installLayoutRules()
