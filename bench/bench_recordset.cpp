@@ -107,8 +107,9 @@ void BM_Recordset(benchmark::State &state)
     sqlite3_open_v2(QFile::encodeName(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs)).constData(), &bare,
                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const Read want = expected(bare);
-    if (want.rows == 0)
-        state.SkipWithError("the generated meeting is empty");
+    const test::LargeMeeting size = test::generatedSize();
+    if (want.rows != size.teams + size.athletes + size.entries + size.items)
+        state.SkipWithError("the file holds other rows than the generated meeting");
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         Read through, floor;

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace dovrin::test {
 
@@ -42,5 +43,17 @@ private:
     double m_work = 0;
     double m_floor = 0;
 };
+
+/// Fails the run unless the floor read the `expected` rows (counted from the inputs): a floor that read
+/// nothing, its file missing or a table renamed, would make any ratio look good. Returns whether it did.
+inline bool checkFloorRows(benchmark::State &state, long long read, long long expected)
+{
+    if (expected > 0 && read == expected)
+        return true;
+    state.SkipWithError(("the floor read " + std::to_string(read) + " rows, not the " + std::to_string(expected)
+                         + " the program was given")
+                            .c_str());
+    return false;
+}
 
 } // namespace dovrin::test

@@ -95,11 +95,7 @@ namespace {
 // Events are numbered 1..events; an even count keeps each round's items and entries apart.
 void generate(db::Database &db, const LargeMeeting &asked, int events)
 {
-    LargeMeeting size = asked;
-    // Every team stays: fixtures name athletes by team.
-    if (smokeRun())
-        for (int *n : {&size.athletes, &size.entries, &size.items, &size.records})
-            *n = std::max(size.teams, *n / 10);
+    const LargeMeeting size = generatedSize(asked);
     static const QStringList names = {u"Piet"_qs,   u"Anna"_qs, u"Sipho"_qs, u"Thandi"_qs, u"Johan"_qs,
                                       u"Lerato"_qs, u"Koos"_qs, u"Marie"_qs, u"Themba"_qs, u"Elsa"_qs};
     static const QStringList surnames = {u"van der Merwe"_qs, u"Botha"_qs, u"Nkosi"_qs,  u"Pretorius"_qs,
@@ -141,15 +137,33 @@ void generate(db::Database &db, const LargeMeeting &asked, int events)
 
 void generateMeeting(db::Database &db, const LargeMeeting &size) { generate(db, size, 60); }
 
-void generateScaledMeeting(db::Database &db, int factor)
+LargeMeeting generatedSize(const LargeMeeting &asked)
+{
+    LargeMeeting size = asked;
+    // Every team stays: fixtures name athletes by team.
+    if (smokeRun())
+        for (int *n : {&size.athletes, &size.entries, &size.items, &size.records})
+            *n = std::max(size.teams, *n / 10);
+    return size;
+}
+
+namespace {
+
+LargeMeeting askedAt(int factor)
 {
     LargeMeeting size;
     size.teams *= factor;
     size.athletes *= factor;
     size.entries *= factor;
     size.items *= factor;
-    generate(db, size, 60 * factor);
+    return size;
 }
+
+} // namespace
+
+LargeMeeting scaledSize(int factor) { return generatedSize(askedAt(factor)); }
+
+void generateScaledMeeting(db::Database &db, int factor) { generate(db, askedAt(factor), 60 * factor); }
 
 TempProgramFolder &largeMeetingFolder()
 {

@@ -42,6 +42,12 @@ struct LargeMeeting {
     int records = 300;
 };
 void generateMeeting(db::Database &db, const LargeMeeting &size = {});
+/// The rows generateMeeting() writes for `asked` (a tenth in a smoke run, every team kept): a team row
+/// each (AtlD20), an athlete row each (AtlD30), an entry row each (AtlD37), an item row each (AtlD40)
+/// and a record row each (AtlD60) of one record set (AtlD61).
+LargeMeeting generatedSize(const LargeMeeting &asked = {});
+/// The rows generateScaledMeeting() writes for `factor`, as generatedSize() counts them.
+LargeMeeting scaledSize(int factor);
 /// Gives every entry row of a generated meeting a stored result, the same for every run:
 /// performance, place 1 to 8, place points for the first three and both table points.
 void addMeetingResults(db::Database &db);

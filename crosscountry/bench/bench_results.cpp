@@ -7,6 +7,7 @@
 #include "common/db/schema/schema.h"
 #include "common/testing/bareread.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 
 #include <QFile>
 
@@ -107,13 +108,12 @@ void BM_BareAthleteRead(benchmark::State &state)
     QVector<Athlete> athletes = benchAthletes();
     RaceFile::open(folder.path())->saveAthletes(athletes);
     const QByteArray file = QFile::encodeName(folder.file(QString::fromLatin1(schema::raceFile().fileName)));
-    long long sum = 0;
+    test::BareRead read;
     for (auto _ : state)
-        sum = test::readFile(
+        read = test::readFile(
             file.constData(),
             {"SELECT rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin FROM ZAV03 ORDER BY Nommer, rowid"});
-    if (sum == 0)
-        state.SkipWithError("no athlete read");
+    test::checkFloorRows(state, read.rows, athletes.size());
 }
 BENCHMARK(BM_BareAthleteRead)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include "common/db/database.h"
 #include "entries/domain/analysis.h"
 #include "entries/domain/meetdata.h"
+#include "common/testing/floorratio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,14 +15,17 @@ namespace {
 
 void BM_BareReadOfEntriesAthletesRelays(benchmark::State &state)
 {
-    for (auto _ : state)
+    const long long given = rowsOnFile({"AtlD37", "AtlD28", "AtlD30"});
+    long long n = 0;
+    for (auto _ : state) {
+        n = 0;
         for (const char16_t *sql : {u"SELECT * FROM AtlD37", u"SELECT * FROM AtlD28", u"SELECT * FROM AtlD30"}) {
             db::Statement st(data().meeting(), QString::fromUtf16(sql));
-            int n = 0;
             while (st.step())
                 benchmark::DoNotOptimize(st.value(0)), ++n;
-            benchmark::DoNotOptimize(n);
         }
+    }
+    test::checkFloorRows(state, n, given);
 }
 
 void BM_CountEntriesPerItem(benchmark::State &state)

@@ -181,7 +181,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
     return differs;
 }
 
-/// Reads the floor's draw back with plain SQL: each drawn event's rows (counted before the pass) lie at
+/// Reads the floor's draw back with plain SQL: each drawn event's rows (counted on the program's file) lie at
 /// its item's round in heats 1 to as many as its lanes need, lanes from 1 to its lane count, no heat and
 /// lane taken twice. Empty when it drew so, else what differs.
 std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &items,
@@ -221,14 +221,11 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
 }
 
 /// The entry rows of each event, counted with plain SQL.
-std::map<int, int> entryRowsByEvent(sqlite3 *db)
+std::map<int, int> entryRowsByEvent(const QString &file)
 {
     std::map<int, int> rows;
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Tnom, COUNT(*) FROM AtlD37 GROUP BY Tnom", -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        rows[sqlite3_column_int(st, 0)] = sqlite3_column_int(st, 1);
-    sqlite3_finalize(st);
+    for (const QString &line : test::queryRows(file, u"SELECT Tnom, COUNT(*) FROM AtlD37 GROUP BY Tnom"_qs))
+        rows[line.section(u'|', 0, 0).toInt()] = line.section(u'|', 1, 1).toInt();
     return rows;
 }
 
@@ -251,7 +248,13 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     sqlite3 *bare = nullptr;
     sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::mt19937 random(1);
-    const std::map<int, int> rowsOfEvent = entryRowsByEvent(bare);
+    // What the floor must draw: the rows the program was given.
+    const std::map<int, int> rowsOfEvent = entryRowsByEvent(m.folder + u"Kvd00.mdb"_qs);
+    int given = 0;
+    for (const auto &[event, rows] : rowsOfEvent)
+        given += rows;
+    if (given != test::scaledSize(int(state.range(1))).entries)
+        state.SkipWithError("the meeting holds other entry rows than the generated one");
     int written = 0, floorWritten = 0;
     {
         test::FloorRatio ratio(state);
@@ -321,7 +324,7 @@ bool drawEveryItem()
 }
 
 /// The entrants of each item counted with plain SQL from the rows of its event and round (relay teams
-/// for a relay), before any draw.
+/// for a relay) as they stand on file.
 std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
 {
     sqlite3 *db = nullptr;
@@ -345,13 +348,18 @@ std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
 }
 
 /// The draw summary of every item, drawn first. Each heat gets a heading; a new page starts at a heading
-/// once the page holds more than 30 lines (two a heading, one an entrant). From the inputs: an item of n
-/// entrants in l lanes takes n / l heats, rounded up, of at most l entrants, so the pages lie between the
-/// lines over 30 plus the most lanes and the lines over 31, plus one.
+/// once the page holds more than 30 lines (two a heading, one an entrant). From the drawn file: an item of
+/// n entrants at its round in l lanes takes n / l heats, rounded up, of at most l entrants, so the pages
+/// lie between the lines over 30 plus the most lanes and the lines over 31, plus one.
 void BM_SummaryOfEveryItem(benchmark::State &state)
 {
     const auto items = markedItems();
     const auto laneCounts = readLaneCounts(data().meeting());
+    // Counted after the draw, which moves each entrant to its item's round.
+    if (!drawEveryItem()) {
+        state.SkipWithError("the draw drew nothing or refused an item");
+        return;
+    }
     const std::vector<int> entrants = entrantsOfItems(items);
     int lines = 0, mostLanes = 0;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -359,8 +367,8 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
         lines += entrants[i] + 2 * ((entrants[i] + lanes - 1) / lanes);
         mostLanes = std::max(mostLanes, entrants[i] > 0 ? lanes : 0);
     }
-    if (lines == 0 || !drawEveryItem()) {
-        state.SkipWithError("nothing to draw, or the draw refused an item");
+    if (lines == 0) {
+        state.SkipWithError("no item holds entrants after the draw");
         return;
     }
     std::vector<DrawnItem> drawn;

@@ -28,6 +28,8 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
     sqlite3_open_v2(QFile::encodeName(data().meeting().path()).constData(), &bare,
                     SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     size_t rows = 0;
+    long long floorRows = 0;
+    const long long given = rowsOnFile({"AtlD20", "AtlD30", "AtlD37", "AtlD28", "AtlD40"});
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ratio.run(
@@ -39,17 +41,19 @@ void BM_TeamListGatherAllTeams(benchmark::State &state)
             },
             [&] {
                 long long sink = 0;
+                floorRows = 0;
                 for (const char *sql :
                      {"SELECT * FROM AtlD20 ORDER BY Naam",
                       "SELECT SpanNo, Nommer, Van, Naam, Bnom, SM, Oud FROM AtlD30",
                       "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD37",
                       "SELECT Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Tpnt FROM AtlD28 ORDER BY Nommer, Tnom",
                       "SELECT TabVerw, Nommer, Tyd FROM AtlD40 ORDER BY Nommer, Sub"})
-                    test::readAll(bare, sql, sink);
+                    floorRows += test::readAll(bare, sql, sink);
                 benchmark::DoNotOptimize(sink);
             });
         if (rows == 0)
             state.SkipWithError("no team list gathered");
+        test::checkFloorRows(state, floorRows, given);
     }
     sqlite3_close(bare);
     state.counters["rows"] = double(rows);

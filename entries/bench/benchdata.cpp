@@ -16,3 +16,13 @@ dovrin::entries::MeetData &data()
     }();
     return *d;
 }
+
+long long rowsOnFile(std::initializer_list<const char *> tables)
+{
+    long long rows = 0;
+    for (const char *table : tables)
+        rows += dovrin::test::queryRows(data().meeting().path(), u"SELECT COUNT(*) FROM "_qs + QLatin1String(table))
+                    .value(0)
+                    .toLongLong();
+    return rows;
+}

@@ -23,6 +23,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <unordered_map>
 
 namespace dovrin::entries {
 
@@ -384,47 +385,45 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
     std::stable_sort(entrants.begin(), entrants.end(),
                      [](const DrawEntrant &a, const DrawEntrant &b) { return a.teamNumber > b.teamNumber; });
     const int teams = int(r.teamOrder.size());
-    const int rows = int(entrants.size());
     auto teamAt = [&](int position) {
         return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1;
     };
-    // Entrants not placed yet, by team and of the listed teams together: each turn asks them.
-    QHash<int, int> open;
-    for (const DrawEntrant &e : entrants)
-        if (e.heat == 0)
-            ++open[e.teamNumber];
+    // The rows of each team's entrants not placed yet, in list order, and those of the listed teams
+    // together: each turn asks them, and a pick takes its row without searching the list.
+    std::unordered_map<int, std::vector<int>> open;
+    for (int row = 0; row < int(entrants.size()); ++row)
+        if (entrants[size_t(row)].heat == 0)
+            open[entrants[size_t(row)].teamNumber].push_back(row);
     int listedOpen = 0;
-    for (int team : QSet<int>(r.teamOrder.begin(), r.teamOrder.end()))
-        listedOpen += open.value(team);
-    auto hasOpen = [&](int position) {
+    for (int team : std::set<int>(r.teamOrder.begin(), r.teamOrder.end()))
+        if (const auto it = open.find(team); it != open.end())
+            listedOpen += int(it->second.size());
+    auto openOf = [&](int position) -> std::vector<int> * {
         const int team = teamAt(position);
-        return team >= 0 && open.value(team) > 0;
+        const auto it = team >= 0 ? open.find(team) : open.end();
+        return it == open.end() || it->second.empty() ? nullptr : &it->second;
     };
-    auto anyOpen = [&] { return listedOpen > 0; };
     auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
     Placer placer(n, false, kept);
-    if (teams > 0 && anyOpen()) {
+    if (teams > 0 && listedOpen > 0) {
         int t = r.itemRow % (teams + 1);
-        while (!hasOpen(t))
+        while (!openOf(t))
             t = next(t);
-        int j = 0;
+        int from = 0;
         for (;;) {
-            // The first open entrant of team t from the scan row onwards.
-            const int team = teamAt(t);
-            int found = -1;
-            for (int k = 0; k < rows && found < 0; ++k) {
-                const int row = (j + k) % rows;
-                if (entrants[size_t(row)].heat == 0 && entrants[size_t(row)].teamNumber == team)
-                    found = row;
-            }
+            // The team's first open entrant from the row after the last pick onwards, round to the start.
+            std::vector<int> &rows = *openOf(t);
+            auto at = std::lower_bound(rows.begin(), rows.end(), from);
+            if (at == rows.end())
+                at = rows.begin();
+            const int found = *at;
+            rows.erase(at);
             placer.place(entrants[size_t(found)]);
-            --open[team];
-            --listedOpen;
-            j = (found + 1) % rows;
-            if (!anyOpen())
+            from = found + 1;
+            if (--listedOpen == 0)
                 break;
             t = next(t);
-            while (!hasOpen(t))
+            while (!openOf(t))
                 t = next(t);
         }
     }

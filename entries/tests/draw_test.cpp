@@ -188,6 +188,27 @@ TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
     }
 }
 
+TEST(DrawTeamRotation, TakesEachTeamsEntrantsInTheOrderListed)
+{
+    // Listed mixed: a1 c1 b1 a2 c2 a3 (teams A, B, C are 1, 2, 3); A has three, B one, C two.
+    const std::pair<int, const char *> listed[] = {{1, "a1"}, {3, "c1"}, {2, "b1"}, {1, "a2"}, {3, "c2"}, {1, "a3"}};
+    std::vector<DrawEntrant> list;
+    for (const auto &[team, name] : listed) {
+        DrawEntrant e = entrants(1, team).front();
+        e.name = QString::fromLatin1(name);
+        e.nommer = e.rowId = team * 1000LL + list.size() + 1;
+        list.push_back(e);
+    }
+    auto r = request(DrawMethod::TeamRotation, 2, 8);
+    r.itemRow = 1;
+    r.teamOrder = {1, 2, 3};
+    ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
+    QStringList inLaneOrder;
+    for (const DrawEntrant &e : list)
+        inLaneOrder << e.name;
+    EXPECT_EQ(inLaneOrder.join(u' '), u"a1 b1 c1 a2 c2 a3"_qs);
+}
+
 TEST(DrawTeamRotation, FillsHeatsLikeTheRandomDraw)
 {
     std::vector<DrawEntrant> list;

@@ -38,6 +38,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -496,11 +497,13 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     for (auto _ : state) {
         ++pass;
         bool saved = false;
+        int floorRows = 0;
         ratio.run([&] { saved = captureAndSave(s, row, pass); },
-                  [&] { bareCaptureItem(bare, scoring, item, row, pass, true); });
+                  [&] { floorRows = bareCaptureItem(bare, scoring, item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1,
                       rowsNotAsTyped(bareDb(), scoring, item, row, pass)
                           + rowsNotAsTyped(bare, scoring, item, row, pass));
+        test::checkFloorRows(state, floorRows, 40);
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -532,6 +535,7 @@ void BM_ResultSheetAttemptsBareRead(benchmark::State &state)
     for (auto _ : state)
         n = bareRows(bareDb(), "SELECT * FROM AtlD31 WHERE Tnom = ? AND Vlak = ? ORDER BY Nommer, Poging",
                      {item.Verw, item.UVlak});
+    test::checkFloorRows(state, n, 40 * 6);
     state.counters["rows"] = n;
 }
 
@@ -585,19 +589,20 @@ ScaledMeeting &scaled(int factor, bool withResults = false)
     return *slot;
 }
 
+// The entry rows of each item's round on the session's file, counted with plain SQL, by list row from 0.
+std::vector<int> roundRowsOfItems(ScaledMeeting &m)
+{
+    std::vector<int> rows;
+    for (const ItemListRow &item : m.session.items)
+        rows.push_back(bareRows(m.file, ("SELECT 1 FROM AtlD37" + roundCondition()).c_str(), {item.Verw, item.UVlak}));
+    return rows;
+}
+
 // The list row of the item with the most entrants at its round.
 int largestItemRow(ScaledMeeting &m)
 {
-    int best = 1, most = -1;
-    for (int i = 0; i < int(m.session.items.size()); ++i) {
-        const ItemListRow &item = m.session.items[size_t(i)];
-        const int n = bareRows(m.file, ("SELECT 1 FROM AtlD37" + roundCondition()).c_str(), {item.Verw, item.UVlak});
-        if (n > most) {
-            most = n;
-            best = i + 1;
-        }
-    }
-    return best;
+    const std::vector<int> rows = roundRowsOfItems(m);
+    return int(std::max_element(rows.begin(), rows.end()) - rows.begin()) + 1;
 }
 
 // The generated meeting's largest item loaded, scored, placed and saved (one commit), beside a bare
@@ -607,17 +612,20 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     ScaledMeeting &m = scaled(1);
     CaptureSession &s = m.session;
     const int row = largestItemRow(m);
+    const int entrants = roundRowsOfItems(m)[size_t(row - 1)];
     const ItemListRow item = s.items[size_t(row - 1)];
     int pass = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
         bool saved = false;
+        int floorRows = 0;
         ratio.run([&] { saved = captureAndSave(s, row, pass); },
-                  [&] { bareCaptureItem(m.bare, m.scoring(), item, row, pass, true); });
+                  [&] { floorRows = bareCaptureItem(m.bare, m.scoring(), item, row, pass, true); });
         checkCaptured(state, saved ? 0 : 1,
                       rowsNotAsTyped(m.file, m.scoring(), item, row, pass)
                           + rowsNotAsTyped(m.bare, m.scoring(), item, row, pass));
+        test::checkFloorRows(state, floorRows, entrants);
     }
     state.counters["entrants"] = int(s.entrants.size());
 }
@@ -630,12 +638,14 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
     ScaledMeeting &m = scaled(int(state.range(1)));
     CaptureSession &s = m.session;
     const bool oneWrite = state.range(0) == 1;
+    const std::vector<int> roundRows = roundRowsOfItems(m);
+    const int given = std::accumulate(roundRows.begin(), roundRows.end(), 0);
     int pass = 0;
     double cpu = 0, floorCpu = 0;
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ++pass;
-        int refused = 0;
+        int refused = 0, floorRows = 0;
         ratio.run(
             [&] {
                 const double start = cpuSeconds();
@@ -653,7 +663,7 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
                 if (oneWrite)
                     sqlite3_exec(m.bare, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
                 for (int row = 1; row <= int(s.items.size()); ++row)
-                    bareCaptureItem(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass, !oneWrite);
+                    floorRows += bareCaptureItem(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass, !oneWrite);
                 if (oneWrite)
                     sqlite3_exec(m.bare, "COMMIT", nullptr, nullptr, nullptr);
                 floorCpu += cpuSeconds() - start;
@@ -667,6 +677,7 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
             wrong += rowsNotAsTyped(m.file, m.scoring(), s.items[size_t(row - 1)], row, pass)
                 + rowsNotAsTyped(m.bare, m.scoring(), s.items[size_t(row - 1)], row, pass);
         checkCaptured(state, refused, wrong);
+        test::checkFloorRows(state, floorRows, given);
     }
     state.counters["items"] = double(s.items.size());
     state.counters["cpu_ms"] = cpu * 1e3 / double(state.iterations());
@@ -787,7 +798,14 @@ void BM_EveryItemLoadedAndPlacedAtSize(benchmark::State &state)
     ScaledMeeting &m = scaled(int(state.range(0)), true);
     CaptureSession &s = m.session;
     BarePlacing bare(m.file);
-    const int expected = bare.place(s.items);
+    // The rows with a result of every item's round, counted with plain SQL.
+    int expected = 0;
+    for (const ItemListRow &item : s.items)
+        expected += bareRows(m.file,
+                             (std::string("SELECT 1 FROM ") + (isRelayKind(eventKind(item.Tipe)) ? "AtlD28" : "AtlD37")
+                              + roundCondition() + " AND Pres > 0")
+                                 .c_str(),
+                             {item.Verw, item.UVlak});
     loadAndPlaceEveryItem(s);
     takePageCounts(s);
     double cpu = 0, least = 1e9;
@@ -884,6 +902,8 @@ void BM_TeamStandingsBareRead(benchmark::State &state)
         n = bareRows(bareResultsDb(), "SELECT Nommer, Naam, Afkort, Vrgee FROM AtlD20 ORDER BY Naam, Afkort")
             + bareRows(bareResultsDb(), "SELECT Spanno FROM AtlD30")
             + bareRows(bareResultsDb(), "SELECT Nommer, Uvlak, Plek, Pnt, Tpnt, Tvw FROM AtlD37");
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, n, size.teams + size.athletes + size.entries);
     state.counters["rows"] = n;
 }
 
@@ -904,6 +924,9 @@ void BM_ImprovedRecordsBareRead(benchmark::State &state)
     for (auto _ : state)
         n = bareRows(bareResultsDb(), "SELECT Tnom, Rek FROM AtlD60 WHERE Verw = 1")
             + bareRows(bareResultsDb(), "SELECT Tnom, Nommer, Pres FROM AtlD37 WHERE Plek = 1 ORDER BY Nommer");
+    // Every record is of set 1; addMeetingResults() places every eighth entry row first.
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, n, size.records + size.entries / 8);
     state.counters["rows"] = n;
 }
 

@@ -42,12 +42,16 @@ ProgrammeData &data()
     return *d;
 }
 
-/// Reads every row of a statement with bare sqlite3.
-void bareRead(const char *sql)
+/// Reads every row of a statement with bare sqlite3; returns the rows.
+long long bareRead(const char *sql)
 {
-    benchmark::DoNotOptimize(
-        test::readFile(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), {sql}));
+    const test::BareRead read =
+        test::readFile(test::largeMeetingFolder().file(u"Kvd00.mdb"_qs).toUtf8().constData(), {sql});
+    benchmark::DoNotOptimize(read.sum);
+    return read.rows;
 }
+
+ProgrammeRecords threeSets();
 
 void BM_FormOpens(benchmark::State &state)
 {
@@ -63,10 +67,12 @@ void BM_FormOpens(benchmark::State &state)
 
 void BM_FormOpens_BareRead(benchmark::State &state)
 {
-    for (auto _ : state) {
-        bareRead("SELECT * FROM AtlD40 ORDER BY Draws, Nommer, Sub");
-        bareRead("SELECT * FROM AtlD61 ORDER BY Verw, Naam");
-    }
+    threeSets();
+    long long rows = 0;
+    for (auto _ : state)
+        rows = bareRead("SELECT * FROM AtlD40 ORDER BY Draws, Nommer, Sub")
+            + bareRead("SELECT * FROM AtlD61 ORDER BY Verw, Naam");
+    test::checkFloorRows(state, rows, test::generatedSize().items + 3);
 }
 
 void BM_GeneratorReadsAndSchedules(benchmark::State &state)
@@ -80,14 +86,17 @@ void BM_GeneratorReadsAndSchedules(benchmark::State &state)
 
 void BM_GeneratorReadsAndSchedules_BareRead(benchmark::State &state)
 {
+    long long rows = 0;
     for (auto _ : state)
-        bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom");
+        rows = bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom");
+    test::checkFloorRows(state, rows, test::generatedSize().entries);
 }
 
 // What a short script does for the same save on a copy of the file: the table emptied and every row
-// inserted again, in one transaction.
-void bareWriteProgramme(sqlite3 *db, const std::vector<ProgrammeRow> &rows)
+// inserted again, in one transaction. Returns the rows inserted.
+int bareWriteProgramme(sqlite3 *db, const std::vector<ProgrammeRow> &rows)
 {
+    int inserted = 0;
     sqlite3_exec(db, "BEGIN IMMEDIATE; DELETE FROM AtlD40", nullptr, nullptr, nullptr);
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(db,
@@ -105,11 +114,11 @@ void bareWriteProgramme(sqlite3 *db, const std::vector<ProgrammeRow> &rows)
         }
         sqlite3_bind_double(st, 9, r.Wind);
         sqlite3_bind_int(st, 10, r.Draws);
-        sqlite3_step(st);
+        inserted += sqlite3_step(st) == SQLITE_DONE ? 1 : 0;
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK ? inserted : 0;
 }
 
 // The grid checked and saved, beside the bare save of the same rows in the same iterations.
@@ -124,14 +133,16 @@ void BM_SaveProgramme(benchmark::State &state)
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         ProgrammeSaveCheck check;
+        int floorRows = 0;
         ratio.run(
             [&] {
                 check = checkProgramme(rows, Language::English);
                 writeProgramme(data().meeting(), check.rows);
             },
-            [&] { bareWriteProgramme(bare, check.rows); });
+            [&] { floorRows = bareWriteProgramme(bare, check.rows); });
         if (!check.canSave() || check.rows.empty() || storedProgrammeCount(data().meeting()) != int(check.rows.size()))
             state.SkipWithError("the programme was not saved whole");
+        test::checkFloorRows(state, floorRows, int(rows.size()));
     }
     sqlite3_close(bare);
     QFile::remove(copy);
@@ -164,13 +175,20 @@ void BM_AnalysisRead(benchmark::State &state)
     state.counters["rows"] = double(rows.size());
 }
 
+// The generated meeting has no relay rows; its records stand in three sets.
+long long entryAndRecordRows()
+{
+    const test::LargeMeeting size = test::generatedSize();
+    return size.entries + 3 * size.records;
+}
+
 void BM_AnalysisRead_BareRead(benchmark::State &state)
 {
-    for (auto _ : state) {
-        bareRead("SELECT * FROM AtlD37");
-        bareRead("SELECT * FROM AtlD28");
-        bareRead("SELECT * FROM AtlD60");
-    }
+    threeSets();
+    long long rows = 0;
+    for (auto _ : state)
+        rows = bareRead("SELECT * FROM AtlD37") + bareRead("SELECT * FROM AtlD28") + bareRead("SELECT * FROM AtlD60");
+    test::checkFloorRows(state, rows, entryAndRecordRows());
 }
 
 void BM_AnalysisReport(benchmark::State &state)
@@ -256,11 +274,12 @@ void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
 
 void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
 {
-    for (auto _ : state) {
-        bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom");
-        bareRead("SELECT * FROM AtlD28 ORDER BY Nommer, Tnom");
-        bareRead("SELECT * FROM AtlD60 ORDER BY Tnom, Verw");
-    }
+    threeSets();
+    long long rows = 0;
+    for (auto _ : state)
+        rows = bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom") + bareRead("SELECT * FROM AtlD28 ORDER BY Nommer, Tnom")
+            + bareRead("SELECT * FROM AtlD60 ORDER BY Tnom, Verw");
+    test::checkFloorRows(state, rows, entryAndRecordRows());
 }
 
 // The workbook exchange: the programme and the records of a set into the exchange grid, the

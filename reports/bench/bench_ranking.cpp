@@ -14,6 +14,7 @@
 #include "common/db/meetingfile.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 #include "common/testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -110,12 +111,16 @@ BENCHMARK(BM_MegaGenerationAndFullReport)->Unit(benchmark::kMillisecond);
 void BM_BareSqliteEntriesAthletesTeams(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
+    test::BareRead read;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(readFile(meeting.constData(),
-                                          {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                                           "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud",
-                                           "SELECT rowid, * FROM AtlD20 ORDER BY Naam"}));
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van, Naam, Oud",
+                         "SELECT rowid, * FROM AtlD20 ORDER BY Naam"});
+        benchmark::DoNotOptimize(read.sum);
     }
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, read.rows, size.entries + size.athletes + size.teams);
 }
 BENCHMARK(BM_BareSqliteEntriesAthletesTeams)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include "reports/ui/reportsform.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/widgetapp.h"
 
@@ -71,20 +72,29 @@ void BM_BareSqliteRead(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     const QByteArray catalogue = (folder() + u"Kvd11.mdb"_qs).toUtf8();
+    // The generated meeting's rows, a fresh file's settings row and report age group, and the shipped
+    // catalogue's rows.
+    const test::LargeMeeting size = test::generatedSize();
+    const long long given = 2 + size.teams + size.athletes + size.entries + size.items + size.records + 1
+        + test::queryRows(folder() + u"Kvd11.mdb"_qs,
+                          u"SELECT (SELECT COUNT(*) FROM AtlD10) + (SELECT COUNT(*) FROM AtlD11)"_qs)
+              .value(0)
+              .toLongLong();
+    test::BareRead read;
     for (auto _ : state) {
-        const long long sink =
-            readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
-                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
-                      "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
-                     SQLITE_OPEN_READWRITE)
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD00", "SELECT rowid, * FROM AtlD14",
+                         "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                         "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                         "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40",
+                         "SELECT rowid, * FROM AtlD60", "SELECT rowid, * FROM AtlD61"},
+                        SQLITE_OPEN_READWRITE)
             + readFile(catalogue.constData(),
                        {"SELECT rowid, * FROM AtlD10 ORDER BY Oud, SM, Besk", "SELECT rowid, * FROM AtlD11"});
-        benchmark::DoNotOptimize(sink);
+        benchmark::DoNotOptimize(read.sum);
     }
+    test::checkFloorRows(state, read.rows, given);
 }
 BENCHMARK(BM_BareSqliteRead)->Unit(benchmark::kMillisecond);
 
@@ -102,13 +112,16 @@ BENCHMARK(BM_ParticipationAnalysis)->Unit(benchmark::kMillisecond);
 void BM_BareReprintRead(benchmark::State &state)
 {
     const QByteArray meeting = (resultsFolder() + u"Kvd00.mdb"_qs).toUtf8();
+    test::BareRead read;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
-                      "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                      "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"}));
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY Span, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                         "SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE", "SELECT rowid, * FROM AtlD40"});
+        benchmark::DoNotOptimize(read.sum);
     }
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, read.rows, size.entries + size.athletes + size.teams + size.items);
 }
 BENCHMARK(BM_BareReprintRead)->Unit(benchmark::kMillisecond);
 
@@ -235,6 +248,55 @@ int performanceCells(const QByteArray &rtf)
 // over this mean rows were left out.
 constexpr int kMostRowsAPage = 60;
 
+/// The slots of 1 to 85 that name a generator of the table: those the whole run must lay out.
+std::vector<int> slotsWithAGenerator(const GeneratorTable &generators)
+{
+    std::vector<int> toRun;
+    for (int slot = 1; slot <= 85; ++slot)
+        if (generators.has(slotRule(slot).generator))
+            toRun.push_back(slot);
+    return toRun;
+}
+
+/// The pages the slots of `toRun` take on the meeting each laid out alone by its generator, in slot order,
+/// in a document of its own with the header, added up, and those of them that took one page. Each slot
+/// gets the event-group block its slot sets; the run-state values the slots set and the printer with its
+/// settings go on from slot to slot, as they do in the run (the reprints take 555 pages on the printer the
+/// slots before them used, 468 on a fresh one). A slot with nothing to show on the meeting takes its first page alone
+/// and none in the whole run, so the run holds at most the sum and at least the sum less the one-page slots. Pages -1
+/// when a slot alone laid out nothing.
+struct PagesAlone {
+    int pages = 0;
+    int onePage = 0;
+};
+PagesAlone pagesOfSlotsAlone(ReportData &data, const ReportOptions &options, const GeneratorTable &generators,
+                             const std::vector<int> &toRun)
+{
+    PagesAlone alone;
+    RunState carried;
+    docs::PrintControl printer;
+    for (int slot : toRun) {
+        const SlotRule rule = slotRule(slot);
+        carried.ReportSex = rule.reportSex.value_or(carried.ReportSex);
+        carried.AgeMode = rule.ageMode.value_or(carried.AgeMode);
+        carried.VictorBasis = rule.victorBasis.value_or(carried.VictorBasis);
+        carried.MegaReportMode = rule.megaReportMode.value_or(carried.MegaReportMode);
+        RunState run = carried;
+        run.Slot = slot;
+        ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
+        printer.startDocument();
+        drawDocumentHeader(ctx);
+        ctx.applyFilter(rule.filterBase);
+        (*generators.find(rule.generator))(ctx);
+        printer.endDocument();
+        if (printer.pageCount() == 0)
+            return {-1, 0};
+        alone.pages += printer.pageCount();
+        alone.onePage += printer.pageCount() == 1 ? 1 : 0;
+    }
+    return alone;
+}
+
 // Every report of the run list (slots 1 to 85, every family) into one Report.doc, as "Druk alles" does.
 // Goal: the file under 15 MB; each logo is encoded once per size and its copies are small.
 void BM_WholeReportRun(benchmark::State &state)
@@ -274,6 +336,16 @@ void BM_WholeReportRun(benchmark::State &state)
                                 .c_str());
     else if (unnamed != shown.teams.end())
         state.SkipWithError(("the document does not name the team " + unnamed->toStdString()).c_str());
+    // Every slot with a generator ran, and the document holds the pages each takes on this meeting alone.
+    const std::vector<int> toRun = slotsWithAGenerator(generators);
+    const PagesAlone alone = pagesOfSlotsAlone(data, options, generators, toRun);
+    if (result.ran != toRun || printer.pageCount() > alone.pages || printer.pageCount() < alone.pages - alone.onePage)
+        state.SkipWithError(("the run laid out " + std::to_string(result.ran.size()) + " slots on "
+                             + std::to_string(printer.pageCount()) + " pages, not " + std::to_string(toRun.size())
+                             + " on the " + std::to_string(alone.pages - alone.onePage) + " to "
+                             + std::to_string(alone.pages) + " they take alone")
+                                .c_str());
+    state.counters["pages_alone"] = alone.pages;
     state.counters["table_rows"] = rows;
     state.counters["performances"] = performances;
     state.counters["results"] = shown.resultRows;

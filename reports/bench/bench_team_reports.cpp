@@ -9,6 +9,7 @@
 #include "reports/domain/teamstandings.h"
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/floorratio.h"
 #include "common/testing/meetingbuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -102,14 +103,18 @@ BENCHMARK(BM_TeamReportLinesAllTeams)->Unit(benchmark::kMillisecond);
 void BM_BareSqliteTeamRows(benchmark::State &state)
 {
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
+    test::BareRead read;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            readFile(meeting.constData(),
-                     {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                      "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"}));
+        read = readFile(meeting.constData(),
+                        {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                         "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                         "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                         "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"});
+        benchmark::DoNotOptimize(read.sum);
     }
+    // A relay row of each team beside the generated meeting.
+    const test::LargeMeeting size = test::generatedSize();
+    test::checkFloorRows(state, read.rows, 2 * size.teams + size.athletes + size.entries + size.items);
 }
 BENCHMARK(BM_BareSqliteTeamRows)->Unit(benchmark::kMillisecond);
 

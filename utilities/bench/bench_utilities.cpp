@@ -74,16 +74,20 @@ public:
     BareRead &operator=(const BareRead &) = delete;
     void operator()() const
     {
+        m_rows = 0;
         for (const char *table : m_tables) {
             long long sum = 0;
-            test::readAll(m_db, (std::string("SELECT rowid, * FROM ") + table).c_str(), sum);
+            m_rows += test::readAll(m_db, (std::string("SELECT rowid, * FROM ") + table).c_str(), sum);
             benchmark::DoNotOptimize(sum);
         }
     }
+    /// The rows the last pass read.
+    long long rows() const { return m_rows; }
 
 private:
     std::vector<const char *> m_tables;
     sqlite3 *m_db = nullptr;
+    mutable long long m_rows = 0;
 };
 
 /// What the checks that count rows against other tables must find, counted with plain SQL on the file:
@@ -142,6 +146,7 @@ public:
         std::vector<Key> athleteKeys, entryKeys;
         int teamsWithoutAthletes = 0, athletesWithoutTeam = 0, entriesWithoutAthlete = 0, itemsWithoutEvent = 0;
         std::vector<std::optional<double>> teamRows, entryAthletes, itemEvents;
+        m_rows = 0;
         read("SELECT Nommer, Naam, Afkort FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid", [&](sqlite3_stmt *st) {
             teamRows.push_back(number(st, 0));
             if (teamRows.back())
@@ -194,6 +199,8 @@ public:
                 {3, capped(repeats(entryKeys))},   {7, capped(entriesWithoutAthlete)},
                 {9, capped(itemsWithoutEvent)},    {14, capped(repeats(athleteKeys))}};
     }
+    /// The rows the last pass read.
+    long long rows() const { return m_rows; }
 
 private:
     template <class Row> void read(const char *sql, Row &&row) const
@@ -205,6 +212,7 @@ private:
                 if (sqlite3_column_type(st, c) == SQLITE_TEXT)
                     benchmark::DoNotOptimize(sqlite3_column_text(st, c));
             row(st);
+            ++m_rows;
         }
         sqlite3_finalize(st);
     }
@@ -229,7 +237,18 @@ private:
     static int capped(int n) { return std::min(n, 32767); }
 
     sqlite3 *m_db = nullptr;
+    mutable long long m_rows = 0;
 };
+
+/// The rows BareChecks reads of a file (the athletes twice), counted with plain SQL.
+long long rowsTheChecksRead(const QString &file)
+{
+    return test::queryRows(file, u"SELECT (SELECT COUNT(*) FROM AtlD20) + 2 * (SELECT COUNT(*) FROM AtlD30) "
+                                 "+ (SELECT COUNT(*) FROM AtlD37) + (SELECT COUNT(*) FROM AtlD28) "
+                                 "+ (SELECT COUNT(*) FROM AtlD40)"_qs)
+        .value(0)
+        .toLongLong();
+}
 
 /// One pass of the fifteen checks as the form runs it (the tables read afresh); the counts of the
 /// checks countedWithSql() counts.
@@ -271,6 +290,8 @@ void BM_TestAllChecks(benchmark::State &state)
 {
     const BareChecks bare(data().activeDataPath());
     const std::map<int, int> expected = countedWithSql(data().activeDataPath());
+    // The generated meeting has no relay rows; the athletes are read twice.
+    const test::LargeMeeting size = test::generatedSize();
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         int ran = 0;
@@ -278,6 +299,7 @@ void BM_TestAllChecks(benchmark::State &state)
         ratio.run([&] { counts = testAll(data(), ran); }, [&] { floorCounts = bare(); });
         checkCounts(state, ran, counts, expected);
         checkFloorCounts(state, floorCounts, expected);
+        test::checkFloorRows(state, bare.rows(), size.teams + 2 * size.athletes + size.entries + size.items);
     }
 }
 
@@ -287,6 +309,7 @@ struct SizedMeeting {
     test::TempProgramFolder folder;
     UtilityData data;
     std::map<int, int> expected;
+    long long rows = 0; ///< what the floor reads, faults included
     std::unique_ptr<BareChecks> bare;
     explicit SizedMeeting(int factor)
     {
@@ -314,6 +337,7 @@ struct SizedMeeting {
         }
         data.activate(folder.path());
         expected = countedWithSql(data.activeDataPath());
+        rows = rowsTheChecksRead(data.activeDataPath());
         bare = std::make_unique<BareChecks>(data.activeDataPath());
     }
 };
@@ -353,6 +377,7 @@ void BM_TestAllChecksAtSize(benchmark::State &state)
         ratio.run([&] { counts = testAll(m.data, ran); }, [&] { floorCounts = (*m.bare)(); });
         checkCounts(state, ran, counts, m.expected);
         checkFloorCounts(state, floorCounts, m.expected);
+        test::checkFloorRows(state, m.bare->rows(), m.rows);
     }
 }
 
@@ -378,6 +403,7 @@ void BM_TestAllChecksAtEachSize(benchmark::State &state)
             floorCpu[i].push_back(cpuSeconds() - cpu);
             checkCounts(state, ran, counts, sized[i]->expected);
             checkFloorCounts(state, floorCounts, sized[i]->expected);
+            test::checkFloorRows(state, sized[i]->bare->rows(), sized[i]->rows);
         }
         state.SetIterationTime(work[0].back() + work[1].back() + work[2].back());
     }
@@ -424,6 +450,7 @@ void BM_SelectTeam(benchmark::State &state)
     for (int age = data().settings().MinGrens; age <= data().settings().MaxGrens; ++age)
         criteria.ages.insert(age);
     const BareRead bare{"AtlD37", "AtlD30", "AtlD20"};
+    const test::LargeMeeting size = test::generatedSize();
     test::FloorRatio ratio(state);
     for (auto _ : state) {
         size_t chosen = 0;
@@ -435,6 +462,7 @@ void BM_SelectTeam(benchmark::State &state)
             bare);
         if (chosen == 0)
             state.SkipWithError("no athlete chosen");
+        test::checkFloorRows(state, bare.rows(), size.entries + size.athletes + size.teams);
     }
 }
 
