@@ -277,7 +277,8 @@ void BM_ProgrammeDocuments_BareRead(benchmark::State &state)
     threeSets();
     long long rows = 0;
     for (auto _ : state)
-        rows = bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom") + bareRead("SELECT * FROM AtlD28 ORDER BY Nommer, Tnom")
+        rows = bareRead("SELECT * FROM AtlD37 ORDER BY Nommer, Tnom")
+            + bareRead("SELECT * FROM AtlD28 ORDER BY Nommer, Tnom")
             + bareRead("SELECT * FROM AtlD60 ORDER BY Tnom, Verw");
     test::checkFloorRows(state, rows, entryAndRecordRows());
 }

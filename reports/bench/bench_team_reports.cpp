@@ -105,11 +105,12 @@ void BM_BareSqliteTeamRows(benchmark::State &state)
     const QByteArray meeting = (folder() + u"Kvd00.mdb"_qs).toUtf8();
     test::BareRead read;
     for (auto _ : state) {
-        read = readFile(meeting.constData(),
-                        {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
-                         "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
-                         "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
-                         "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"});
+        read =
+            readFile(meeting.constData(),
+                     {"SELECT rowid, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE",
+                      "SELECT rowid, * FROM AtlD28 ORDER BY Nommer, Tnom",
+                      "SELECT rowid, * FROM AtlD30 ORDER BY SpanNo, SM, Van COLLATE NOCASE, Naam COLLATE NOCASE, Oud",
+                      "SELECT rowid, * FROM AtlD37 ORDER BY Nommer, Tnom", "SELECT rowid, * FROM AtlD40"});
         benchmark::DoNotOptimize(read.sum);
     }
     // A relay row of each team beside the generated meeting.

@@ -243,9 +243,10 @@ private:
 /// The rows BareChecks reads of a file (the athletes twice), counted with plain SQL.
 long long rowsTheChecksRead(const QString &file)
 {
-    return test::queryRows(file, u"SELECT (SELECT COUNT(*) FROM AtlD20) + 2 * (SELECT COUNT(*) FROM AtlD30) "
-                                 "+ (SELECT COUNT(*) FROM AtlD37) + (SELECT COUNT(*) FROM AtlD28) "
-                                 "+ (SELECT COUNT(*) FROM AtlD40)"_qs)
+    return test::queryRows(file,
+                           u"SELECT (SELECT COUNT(*) FROM AtlD20) + 2 * (SELECT COUNT(*) FROM AtlD30) "
+                           "+ (SELECT COUNT(*) FROM AtlD37) + (SELECT COUNT(*) FROM AtlD28) "
+                           "+ (SELECT COUNT(*) FROM AtlD40)"_qs)
         .value(0)
         .toLongLong();
 }
