@@ -49,7 +49,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         const auto it = firstDefinition.constFind(row.TabVerw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
-            item.kind = eventKind(def.Tipe);
+            item.kind = def.kind();
             item.gender = def.SM;
             item.age = def.Oud;
             item.genderAge = itemListGenderAge(def.SM, def.Oud, l);

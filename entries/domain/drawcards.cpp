@@ -126,11 +126,11 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         PlannedCard planned;
         planned.itemRow = i;
         DrawCard &card = planned.card;
-        card.entrants = loadItemEntrants(data.meeting(), names, item.event, eventKind(def->Tipe), item.level, false,
-                                         Language::Afrikaans);
+        card.entrants =
+            loadItemEntrants(data.meeting(), names, item.event, def->kind(), item.level, false, Language::Afrikaans);
         if (card.entrants.empty() && !blankCards)
             continue;
-        card.kind = drawCardKind(def->Besk, eventKind(def->Tipe));
+        card.kind = drawCardKind(def->Besk, def->kind());
         sheets::DrawCardHeading &h = card.heading;
         h.meetingLine = u"Byeenkoms / Meeting: "_qs + s.Opm + u" ("_qs + s.Plek + u')';
         h.eventName = type->Ita.trimmed() + u" / "_qs + type->Ite.trimmed();
@@ -140,8 +140,7 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         h.roundText = item.roundCode;
         h.genderCaption = cardGenderCaption(def->SM, def->Oud);
         h.age = QString::number(def->Oud);
-        h.records =
-            cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), eventKind(def->Tipe));
+        h.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->kind());
         card.teams = teams;
         card.relay = def->isRelay();
         planned.path =

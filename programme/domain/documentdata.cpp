@@ -87,7 +87,7 @@ GateData readGateData(db::Database &meeting)
 EventKind eventKindOf(const Catalogue &catalogue, int tnom)
 {
     const EventDefinition *def = catalogue.definition(tnom);
-    return eventKind(def ? def->Tipe : 0);
+    return def ? def->kind() : EventKind{};
 }
 
 } // namespace dovrin::programme

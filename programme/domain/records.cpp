@@ -116,7 +116,7 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
         if (rec != records.constEnd()) {
             row.Van = rec->Van;
             row.Naam = rec->Naam;
-            row.recordText = recordGridText(rec->Rek, eventKind(row.Tipe));
+            row.recordText = recordGridText(rec->Rek, row.kind());
             row.Jaar = rec->Jaar;
             row.Datum = rec->Datum;
             row.Span = rec->Span;
@@ -136,7 +136,7 @@ std::vector<int> checkSetRecords(const std::vector<RecordGridRow> &rows)
     std::vector<int> bad;
     for (int i = 0; i < int(rows.size()); ++i) {
         const RecordGridRow &row = rows[size_t(i)];
-        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, eventKind(row.Tipe)))
+        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, row.kind()))
             bad.push_back(i + 1);
     }
     return bad;
@@ -174,9 +174,8 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
             continue;
         }
         // An untouched record text keeps the stored value, unrounded by its display.
-        const double rek = text == was.recordText.trimmed() && row.rowId >= 0
-            ? was.Rek
-            : *meet::readRecordText(text, eventKind(row.Tipe));
+        const double rek =
+            text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.kind());
         if (row.rowId >= 0) {
             const db::RowSave saved =
                 db::saveChangedFields(meeting, db::table::AtlD60, row.rowId, recordRowFields(was, was.Rek),

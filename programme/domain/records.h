@@ -30,6 +30,7 @@ struct RecordGridRow {
     int programmeNumber = 0;
     int Tipe = 0;
     int Verw = 0;
+    EventKind kind() const { return eventKind(Tipe); }
 };
 
 /// The gender and age text of the records grid.
