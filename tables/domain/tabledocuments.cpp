@@ -281,7 +281,7 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
 bool listsAltitude(const meet::EventType &type)
 {
     const std::optional<double> &h2000 = type.altitudeSeconds.back();
-    return type.Tipe != storedKind(EventKind::WalkHours) && h2000 && *h2000 != 0;
+    return type.kind() != EventKind::WalkHours && h2000 && *h2000 != 0;
 }
 
 void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l,
