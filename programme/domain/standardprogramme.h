@@ -34,7 +34,7 @@ struct StandardProgrammeOptions {
 struct ProgrammeRecords {
     std::vector<RecordSetRow> sets;
     RecordIndex records;
-    std::function<EventKind(int)> kindOf = [](int) { return eventKind(0); };
+    std::function<EventKind(int)> kindOf = [](int) { return EventKind{}; };
 };
 
 /// Page budgets in lines of the standard programme for a records option and `sets` active sets.

@@ -67,7 +67,7 @@ EventKind kindOf(const EventTables &events, const QVariant &tnom)
 {
     const auto n = whole(tnom);
     const EventDefinition *d = n ? events.definition(*n) : nullptr;
-    return eventKind(d ? d->Tipe : 0);
+    return d ? d->kind() : EventKind{};
 }
 
 } // namespace
