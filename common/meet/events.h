@@ -34,6 +34,7 @@ struct EventType {
     /// 2000 m above sea level (H1000m .. H2000m), none where blank.
     int Tipe = 0;
     std::array<std::optional<double>, 11> altitudeSeconds;
+    EventKind kind() const { return eventKind(Tipe); }
     EventNames names() const { return {Ita, Ite, Bska, Bske}; }
 };
 

@@ -195,11 +195,11 @@ void MeetData::loadActiveRecordSets()
     }
 }
 
-std::optional<int> MeetData::lookupEventType(int definitionNumber) const
+std::optional<EventKind> MeetData::lookupEventKind(int definitionNumber) const
 {
     for (const EventDefinition &d : m_definitions)
         if (d.Nommer == definitionNumber)
-            return d.Tipe;
+            return d.kind();
     return std::nullopt;
 }
 

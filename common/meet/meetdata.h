@@ -80,8 +80,8 @@ public:
     void loadProgrammeItems();
     void loadActiveRecordSets();
 
-    /// The Tipe of the first definition with that number; none without one.
-    std::optional<int> lookupEventType(int definitionNumber) const;
+    /// The kind of the first definition with that number; none without one.
+    std::optional<EventKind> lookupEventKind(int definitionNumber) const;
 
     /// The first event type whose Nom equals the definition's Besk; null without one.
     const EventType *typeOf(const EventDefinition &def) const;

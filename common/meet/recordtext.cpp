@@ -4,29 +4,28 @@
 
 namespace dovrin::meet {
 
-points::Measure recordMeasure(int tipe)
+points::Measure recordMeasure(EventKind kind)
 {
-    return isTimedInMinutes(eventKind(tipe)) ? points::Measure::Time : points::Measure::Distance;
+    return isTimedInMinutes(kind) ? points::Measure::Time : points::Measure::Distance;
 }
 
-std::optional<double> readRecordText(const QString &text, int tipe)
+std::optional<double> readRecordText(const QString &text, EventKind kind)
 {
-    const points::TypedPerformance p = points::readPerformance(text, recordMeasure(tipe));
+    const points::TypedPerformance p = points::readPerformance(text, recordMeasure(kind));
     if (!p.ok() || p.empty)
         return std::nullopt;
     return p.value;
 }
 
-QString recordValueText(double value, int tipe)
+QString recordValueText(double value, EventKind kind)
 {
-    if (tipe < storedKind(EventKind::Sprint))
+    if (storedKind(kind) < storedKind(EventKind::Sprint))
         return {};
-    const EventKind kind = eventKind(tipe);
     points::PerformanceFormat f;
     if (kind == EventKind::Distance || kind == EventKind::RelayMinutes || kind == EventKind::Steeplechase) {
         f.alwaysMinutes = true;
         f.neverHours = true;
-    } else if (tipe >= storedKind(EventKind::Walk)) { // the walks, and any number past the list
+    } else if (storedKind(kind) >= storedKind(EventKind::Walk)) { // the walks, and any number past the list
 
         f.alwaysMinutes = true;
     } else {

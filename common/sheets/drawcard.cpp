@@ -7,7 +7,7 @@
 
 namespace dovrin::sheets {
 
-DrawCardKind drawCardKind(int besk, int tipe)
+DrawCardKind drawCardKind(int besk, EventKind kind)
 {
     if (besk == kLongJumpType || besk == kTripleJumpType)
         return {kHorizontalJumpsCard, u"Veld2"_qs};
@@ -15,7 +15,6 @@ DrawCardKind drawCardKind(int besk, int tipe)
         return {kVerticalJumpsCard, u"Veld3"_qs};
     if ((besk >= kShotPutType && besk <= kHammerThrowType) || besk == kWeightThrowType || besk == kBallThrowType)
         return {kThrowsCard, u"Veld1"_qs};
-    const EventKind kind = eventKind(tipe);
     return {kTrackCard, kind == EventKind::Sprint || kind == EventKind::Hurdles ? u"Baan1"_qs : u"Baan2"_qs};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/filewrite.h"
 
 #include <QString>
@@ -21,8 +22,8 @@ struct DrawCardKind {
     QString template_; ///< "Veld1", "Veld2", "Veld3", "Baan1", "Baan2"
 };
 /// The card of an event-type number: 42, 44 Veld2; 43, 45 Veld3; 46 to 49, 60, 61 Veld1; any other a
-/// track card, Baan1 for event kinds 1 and 5, Baan2 for the rest.
-DrawCardKind drawCardKind(int eventTypeNumber, int tipe);
+/// track card, Baan1 for sprints and hurdles, Baan2 for the rest.
+DrawCardKind drawCardKind(int eventTypeNumber, EventKind kind);
 /// "Seuns / Boys", "Mans / Men", "Dogters / Girls" or "Vroue / Women"; "S" and "B" are male.
 QString cardGenderCaption(const QString &gender, int age);
 

@@ -97,7 +97,7 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
     sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan FROM AtlD37 WHERE Tnom = ?", -1, &again, nullptr);
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
-        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind(), item.text));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind, item.text));
         sqlite3_exec(db, "SAVEPOINT item", nullptr, nullptr, nullptr);
         struct Row {
             long long rowId;
@@ -160,7 +160,7 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
         const DrawProgrammeItem &item = items[size_t(o.itemRow)];
         if (o.result != DrawResult::Drawn)
             continue;
-        const int lanes = meet::laneCount(laneCounts, item.kind(), item.text);
+        const int lanes = meet::laneCount(laneCounts, item.kind, item.text);
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, storedLevel(item.level));
         sqlite3_step(st);
@@ -199,7 +199,7 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
         const auto rows = rowsOfEvent.find(item.event);
         if (rows == rowsOfEvent.end() || rows->second == 0)
             continue;
-        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind(), item.text));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind, item.text));
         const int n = rows->second, heats = (n + lanes - 1) / lanes;
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, storedLevel(item.level));
@@ -335,7 +335,7 @@ std::vector<int> entrantsOfItems(const std::vector<DrawProgrammeItem> &items)
     sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM AtlD28 WHERE Tnom = ? AND Uvlak = ?", -1, &relays, nullptr);
     std::vector<int> out;
     for (const DrawProgrammeItem &item : items) {
-        sqlite3_stmt *st = isRelayKind(item.kind()) ? relays : entries;
+        sqlite3_stmt *st = isRelayKind(item.kind) ? relays : entries;
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, storedLevel(item.level));
         out.push_back(sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0);
@@ -363,7 +363,7 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     const std::vector<int> entrants = entrantsOfItems(items);
     int lines = 0, mostLanes = 0;
     for (size_t i = 0; i < items.size(); ++i) {
-        const int lanes = std::max(1, meet::laneCount(laneCounts, items[i].kind(), items[i].text));
+        const int lanes = std::max(1, meet::laneCount(laneCounts, items[i].kind, items[i].text));
         lines += entrants[i] + 2 * ((entrants[i] + lanes - 1) / lanes);
         mostLanes = std::max(mostLanes, entrants[i] > 0 ? lanes : 0);
     }
@@ -376,7 +376,7 @@ void BM_SummaryOfEveryItem(benchmark::State &state)
     for (const auto &item : items)
         drawn.push_back(
             {item,
-             loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, true, Language::Afrikaans)});
+             loadItemEntrants(data().meeting(), names, item.event, item.kind, item.level, true, Language::Afrikaans)});
     const int fewest = lines / (32 + mostLanes), most = lines / 31 + 1;
     docs::PrintControl printer;
     int pages = 0;
@@ -409,8 +409,8 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
         CardItem c;
         c.item = item;
         c.entrants =
-            loadItemEntrants(data().meeting(), names, item.event, item.type, item.level, false, Language::Afrikaans);
-        c.laneLines = c.positions = meet::laneCount(lanes, item.kind(), item.text);
+            loadItemEntrants(data().meeting(), names, item.event, item.kind, item.level, false, Language::Afrikaans);
+        c.laneLines = c.positions = meet::laneCount(lanes, item.kind, item.text);
         c.heatCount = heatCount(int(c.entrants.size()), c.laneLines);
         for (const DrawEntrant &e : c.entrants)
             c.heatCount = std::max(c.heatCount, e.heat);

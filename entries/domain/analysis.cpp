@@ -92,10 +92,10 @@ std::vector<ItemCount> countEntriesPerItem(const std::vector<DrawProgrammeItem> 
     std::vector<ItemCount> out;
     out.reserve(items.size());
     for (const DrawProgrammeItem &it : items) {
-        const bool relay = isRelayKind(it.kind());
+        const bool relay = isRelayKind(it.kind);
         const Tally t = (relay ? relays : single).value(it.event);
         out.push_back({it.genderAge + u' ' + it.text, it.time, it.roundCode, t.count,
-                       meet::laneCount(lanes, it.kind(), it.text), t.heat, it.number});
+                       meet::laneCount(lanes, it.kind, it.text), t.heat, it.number});
     }
     return out;
 }

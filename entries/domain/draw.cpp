@@ -50,7 +50,7 @@ std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l)
         const auto it = firstDefinition.constFind(row.TabVerw);
         if (it != firstDefinition.constEnd()) {
             const EventDefinition &def = defs[*it];
-            item.type = def.Tipe;
+            item.kind = def.kind();
             item.gender = def.SM;
             item.age = def.Oud;
             item.genderAge = itemListGenderAge(def.SM, def.Oud, l);
@@ -160,17 +160,17 @@ EntrantNames loadEntrantNames(db::Database &meeting)
     return names;
 }
 
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, Level level, bool allLevels,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, EventKind kind, Level level, bool allLevels,
                                           Language l)
 {
-    return loadItemEntrants(meeting, loadEntrantNames(meeting), event, type, level, allLevels, l);
+    return loadItemEntrants(meeting, loadEntrantNames(meeting), event, kind, level, allLevels, l);
 }
 
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
                                           Level level, bool allLevels, Language l)
 {
     const auto &teams = names.teams;
-    const EntryTable table = entryTableForKind(type);
+    const EntryTable table = entryTableForKind(kind);
     std::vector<DrawEntrant> entrants;
     const bool withWind = table == EntryTable::Athletes;
     db::RowReader rows(
@@ -223,14 +223,11 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
 namespace {
 
 /// Sprints and relays in seconds start a short heat in the middle lanes; other kinds start in lane 1.
-bool centresInLanes(int type)
-{
-    return eventKind(type) == EventKind::Sprint || eventKind(type) == EventKind::RelaySeconds;
-}
+bool centresInLanes(EventKind kind) { return kind == EventKind::Sprint || kind == EventKind::RelaySeconds; }
 
 } // namespace
 
-DrawPlan drawNumbers(int entrants, int lanes, int type)
+DrawPlan drawNumbers(int entrants, int lanes, EventKind kind)
 {
     DrawPlan plan;
     if (lanes <= 0 || entrants <= 0)
@@ -242,7 +239,7 @@ DrawPlan drawNumbers(int entrants, int lanes, int type)
     n.Q = double(n.N) / n.H;
     n.P = int(std::ceil(n.Q - 1e-9));
     n.S = 1;
-    if (centresInLanes(type))
+    if (centresInLanes(kind))
         n.S = std::max(1, 1 + int(std::floor((n.L - n.Q) / 2)));
     plan.ok = true;
     return plan;
@@ -434,7 +431,7 @@ void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, 
 void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
                          const KeptSlots &kept, const RandomSource &random)
 {
-    const bool higherIsBetter = isFieldKind(eventKind(r.type));
+    const bool higherIsBetter = isFieldKind(r.kind);
     // Each best-performance text is read once, not at every comparison.
     struct Key {
         bool hasBest;
@@ -566,7 +563,7 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     const int keptCount = int(std::count(roles.begin(), roles.end(), DrawRole::Kept));
     if (drawnCount + keptCount == 0)
         return DrawResult::NoEntrants;
-    const DrawPlan plan = drawNumbers(drawnCount + keptCount, request.lanes, request.type);
+    const DrawPlan plan = drawNumbers(drawnCount + keptCount, request.lanes, request.kind);
     if (!plan.ok)
         return DrawResult::NoLanes;
     const QString code = drawRoundCode(request.level, request.language);
@@ -596,7 +593,7 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
-        Placer placer(n, !centresInLanes(request.type), kept);
+        Placer placer(n, !centresInLanes(request.kind), kept);
 
         placeRestAtRandom(pool, placer, random);
         break;
@@ -633,9 +630,9 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
 
 } // namespace
 
-DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants)
+DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, const std::vector<DrawEntrant> &entrants)
 {
-    const EntryTable table = entryTableForKind(type);
+    const EntryTable table = entryTableForKind(kind);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
     // The event's rows as the file holds them inside the write: where each stands, and the stored
@@ -795,7 +792,7 @@ int drawTargetItem(db::Database &meeting, const EntrantNames &names, const std::
         return row;
     const DrawProgrammeItem &item = items[size_t(row)];
     const std::vector<DrawEntrant> entrants =
-        loadItemEntrants(meeting, names, item.event, item.type, item.level, true, l);
+        loadItemEntrants(meeting, names, item.event, item.kind, item.level, true, l);
     const int finalRow = straightFinalItem(items, row, entrants, lanes);
     return finalRow >= 0 ? finalRow : row;
 }
@@ -833,13 +830,13 @@ std::vector<SkippedItem> itemsSkipped(const std::vector<DrawProgrammeItem> &item
     return skipped;
 }
 
-QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, Level level)
+QSet<long long> earlierRoundEntrants(db::Database &meeting, EventKind kind, int event, Level level)
 {
     QSet<long long> athletes;
     const int order = roundOrder(level);
     if (order <= 0)
         return athletes;
-    db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(type))).whereEq(db::col::Tnom, event));
+    db::Recordset rs(meeting, db::Query(tableName(entryTableForKind(kind))).whereEq(db::col::Tnom, event));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const int rowOrder = roundOrder(levelOf(int(rs.integer(db::col::Uvlak))));
         if (rowOrder >= 0 && rowOrder < order)
@@ -875,9 +872,9 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
-        options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind(), item->text);
+        options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind, item->text);
     std::vector<DrawEntrant> entrants =
-        loadItemEntrants(meeting, names, item->event, item->type, item->level, true, options.language);
+        loadItemEntrants(meeting, names, item->event, item->kind, item->level, true, options.language);
     BatchItemOutcome outcome;
     const int finalRow = straightFinalItem(items, row, entrants, laneCount);
     if (finalRow >= 0) {
@@ -889,7 +886,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     }
     DrawRequest request;
     request.method = options.method;
-    request.type = item->type;
+    request.kind = item->kind;
     request.level = item->level;
     request.lanes = laneCount;
     request.itemRow = row + 1;
@@ -900,7 +897,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDraw(meeting, item->type, item->event, entrants);
+            outcome.store = storeDraw(meeting, item->kind, item->event, entrants);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }

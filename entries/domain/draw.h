@@ -28,15 +28,14 @@ struct DrawProgrammeItem {
     QString text; ///< the type's name in the form's language, a blank and the definition's note
     Level level = Level::Final;
     int event = 0; ///< event-definition number (Tabverw)
-    int type = 0; ///< Tipe, the event kind
+    EventKind kind{};
     QString gender;
     int age = 0;
     QString shortName;
     QString roundCode; ///< itemListRoundCode of the level
     QString punt;
     int day = 1;
-    EventKind kind() const { return eventKind(type); }
-    bool isField() const { return isFieldKind(kind()); }
+    bool isField() const { return isFieldKind(kind); }
 };
 
 std::vector<DrawProgrammeItem> loadDrawItems(const MeetData &data, Language l);
@@ -80,9 +79,9 @@ EntrantNames loadEntrantNames(db::Database &meeting);
 /// The entrants of an item (`event`: its definition number): every level with `allLevels`, otherwise
 /// only rows of `level`; in draw order. Relay kinds read AtlD28, all others AtlD37; rows whose athlete
 /// or team is missing are left out.
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, int type, Level level, bool allLevels,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, EventKind kind, Level level, bool allLevels,
                                           Language l);
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, int type,
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
                                           Level level, bool allLevels, Language l);
 
 /// The numbers of one draw: N entrants, L lanes, H heats, Q = N / H, P places per heat, S first lane.
@@ -96,7 +95,7 @@ struct DrawPlan {
     bool ok = false;
     DrawNumbers numbers;
 };
-DrawPlan drawNumbers(int entrants, int lanes, int type);
+DrawPlan drawNumbers(int entrants, int lanes, EventKind kind);
 
 enum class DrawMethod { Random = 0, TeamRotation = 1, BestPerformance = 2 };
 enum class DrawResult { Drawn, NoEntrants, NoLanes };
@@ -107,7 +106,7 @@ RandomSource systemRandom();
 
 struct DrawRequest {
     DrawMethod method = DrawMethod::Random;
-    int type = 0;
+    EventKind kind{};
     Level level = Level::Final;
     int lanes = 0; ///< lanes per heat: the item's own, or the forced number
     int itemRow = 1; ///< the item's row in the item list (from 1): where team rotation starts
@@ -127,7 +126,7 @@ struct DrawRequest {
 bool isOwnCompetition(Level level);
 
 /// The athletes (relay teams) with a row of `event` in a round before `level`'s.
-QSet<long long> earlierRoundEntrants(db::Database &meeting, int type, int event, Level level);
+QSet<long long> earlierRoundEntrants(db::Database &meeting, EventKind kind, int event, Level level);
 
 /// Draws the entrants into heats and lanes and leaves them in draw order; `heats` receives H and
 /// `placed` the entrants in the item's heats.
@@ -150,7 +149,7 @@ struct DrawStoreOutcome {
 /// row that holds a result keeps its heat, lane and level. A row that is gone or no longer belongs to
 /// the entrant fails the whole store (db::Error RowGone), and so does a row that would share its heat
 /// and lane with another row of its level (SlotClashError); either way nothing is written.
-DrawStoreOutcome storeDraw(db::Database &meeting, int type, int event, const std::vector<DrawEntrant> &entrants);
+DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, const std::vector<DrawEntrant> &entrants);
 
 /// The item (from 0) into which the entries of `row`'s event are drawn: the first in the list of the
 /// items of the event's first round on the programme; for a competition of its own, the first item of

@@ -49,9 +49,9 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
     return text;
 }
 
-QString cardRecordValue(double value, int tipe)
+QString cardRecordValue(double value, EventKind kind)
 {
-    const bool timed = isTimedInMinutes(eventKind(tipe));
+    const bool timed = isTimedInMinutes(kind);
 
     if (timed && value > 60) {
         const long long hundredths = std::llround(value * 100);
@@ -62,12 +62,12 @@ QString cardRecordValue(double value, int tipe)
     return QString::number(value, 'f', 2);
 }
 
-QString cardRecordsText(const std::vector<CardRecord> &records, int tipe)
+QString cardRecordsText(const std::vector<CardRecord> &records, EventKind kind)
 {
     QStringList parts;
     for (const CardRecord &r : records) {
         const bool shortRecord = QString::number(r.value).trimmed().size() <= 2;
-        parts << cardRecordValue(r.value, tipe) + (shortRecord ? u" ( - "_qs : u" ("_qs) + r.setName + u')';
+        parts << cardRecordValue(r.value, kind) + (shortRecord ? u" ( - "_qs : u" ("_qs) + r.setName + u')';
     }
     return parts.join(u" ; "_qs);
 }
@@ -127,10 +127,10 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         planned.itemRow = i;
         DrawCard &card = planned.card;
         card.entrants =
-            loadItemEntrants(data.meeting(), names, item.event, def->Tipe, item.level, false, Language::Afrikaans);
+            loadItemEntrants(data.meeting(), names, item.event, def->kind(), item.level, false, Language::Afrikaans);
         if (card.entrants.empty() && !blankCards)
             continue;
-        card.kind = drawCardKind(def->Besk, def->Tipe);
+        card.kind = drawCardKind(def->Besk, def->kind());
         sheets::DrawCardHeading &h = card.heading;
         h.meetingLine = u"Byeenkoms / Meeting: "_qs + s.Opm + u" ("_qs + s.Plek + u')';
         h.eventName = type->Ita.trimmed() + u" / "_qs + type->Ite.trimmed();
@@ -140,7 +140,7 @@ std::vector<PlannedCard> planDrawCards(const MeetData &data, const std::vector<D
         h.roundText = item.roundCode;
         h.genderCaption = cardGenderCaption(def->SM, def->Oud);
         h.age = QString::number(def->Oud);
-        h.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->Tipe);
+        h.records = cardRecordsText(loadCardRecords(data.meeting(), data.activeRecordSets(), item.event), def->kind());
         card.teams = teams;
         card.relay = def->isRelay();
         planned.path =

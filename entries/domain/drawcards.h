@@ -22,7 +22,7 @@ QString drawCardFileName(const QString &itemNumber, const QString &shortName, co
 /// The item number, and for rounds before a final the later items of the same event: "12 (25)".
 QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row);
 /// A record as the card shows it: m:ss.cc for timed events above a minute, otherwise two decimals.
-QString cardRecordValue(double value, int tipe);
+QString cardRecordValue(double value, EventKind kind);
 
 struct CardRecord {
     QString setName;
@@ -30,7 +30,7 @@ struct CardRecord {
 };
 /// The records of the active sets joined by " ; ", each with its set's name; a record of two
 /// characters or fewer shows " - " before the set's name and keeps the others.
-QString cardRecordsText(const std::vector<CardRecord> &records, int tipe);
+QString cardRecordsText(const std::vector<CardRecord> &records, EventKind kind);
 /// The records of an event in every active record set, the sets in their order.
 std::vector<CardRecord> loadCardRecords(db::Database &meeting, const std::vector<RecordSetRow> &sets, int event);
 

@@ -10,10 +10,7 @@
 
 namespace dovrin::entries {
 
-EntryTable entryTableForKind(int itemType)
-{
-    return isRelayKind(eventKind(itemType)) ? EntryTable::Relays : EntryTable::Athletes;
-}
+EntryTable entryTableForKind(EventKind kind) { return isRelayKind(kind) ? EntryTable::Relays : EntryTable::Athletes; }
 
 namespace {
 

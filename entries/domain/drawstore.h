@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 #include "common/db/database.h"
 #include "entries/domain/entryrows.h"
@@ -44,8 +45,8 @@ struct EntrySlot {
 /// The first of the `written` rows among `rows` (all rows of one event, in stored order) that shares
 /// level, heat and lane with another; rows without a heat or lane share nothing.
 std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written);
-/// Relay items (kinds 3 and 4) keep their entrants in AtlD28, all others in AtlD37.
-EntryTable entryTableForKind(int itemType);
+/// Relay items keep their entrants in AtlD28, all others in AtlD37.
+EntryTable entryTableForKind(EventKind kind);
 
 /// Deletes one entrant's row of the item whose definition number is `event`.
 void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId);

@@ -47,7 +47,7 @@ public:
             if (drawn.item.isField())
                 fieldLines(rows);
             else
-                laneLines(rows, isRelayKind(drawn.item.kind()));
+                laneLines(rows, isRelayKind(drawn.item.kind));
         }
     }
 
@@ -198,7 +198,7 @@ void printDrawSummary(docs::PrintControl &printer, const std::vector<DrawnItem> 
 
 bool onWindGaugeSheet(const DrawProgrammeItem &item)
 {
-    return item.kind() == EventKind::Sprint && leadingNumber(item.text) <= 200;
+    return item.kind == EventKind::Sprint && leadingNumber(item.text) <= 200;
 }
 
 void printWindGaugeSheet(docs::PrintControl &printer, const std::vector<DrawnItem> &items, const EntrySettings &meeting,

@@ -103,7 +103,7 @@ public:
         m_heats = cardHeats(ci, m_o);
         m_title = t(u"DEELNAME VOLGORDE", u"PARTICIPATION ORDER");
         // Blank cards take the first nine rows of a copy; the list on screen stays as it is.
-        const EventKind kind = ci.item.kind();
+        const EventKind kind = ci.item.kind;
         const bool relay = isRelayKind(kind);
         if (m_o.blank)
             m_entrants =
@@ -137,7 +137,7 @@ public:
 private:
     QString t(const char16_t *af, const char16_t *en) const { return tr(m_o.language, af, en); }
     bool english() const { return m_o.language == Language::English; }
-    bool timed() const { return isTimedKind(m_item->kind()); }
+    bool timed() const { return isTimedKind(m_item->kind); }
 
     void heading(const QString &title, int heat)
     {
@@ -237,7 +237,7 @@ private:
             }
         }
         closeCard(t(u"Uitslae", u"Results"), cards::laneResultArea(layout, 8));
-        if (m_o.lapCounter && isDistanceRace(m_item->kind()))
+        if (m_o.lapCounter && isDistanceRace(m_item->kind))
             lapCounter(heat);
     }
 
@@ -363,7 +363,7 @@ private:
         heading(m_title, heat);
         attemptsTable(fieldColumns(false), heat, 0);
         closeCard(t(u"Uitslae", u"Results"), cards::placeResultArea(placeColumns(t(u"Prestasie", u"Perform")), 4, 4));
-        if (!m_o.wind || !takesAthleteWind(m_item->kind(), EventNames::of(m_item->text, m_item->shortName)))
+        if (!m_o.wind || !takesAthleteWind(m_item->kind, EventNames::of(m_item->text, m_item->shortName)))
             return;
         heading(t(u"Windmeter kaart", u"Windmeter"), heat);
         m_title = t(u"DEELNAME VOLGORDE", u"ORDER OF DRAW");
@@ -403,7 +403,7 @@ void endCardDocument(docs::PrintControl &printer)
 
 bool hasOfficialCards(const CardItem &item, const OfficialCardOptions &options)
 {
-    return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.kind()));
+    return cardHeats(item, options) > 0 || (options.combine && isTrack(item.item.kind));
 }
 
 void printOfficialCards(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
@@ -420,10 +420,10 @@ void printOfficialCards(docs::PrintControl &printer, const std::vector<CardItem>
     endCardDocument(printer);
 }
 
-QString timekeeperRecordText(double value, int type)
+QString timekeeperRecordText(double value, EventKind kind)
 {
     // A number past the kinds prints as a time too.
-    const bool time = isTimedInMinutes(eventKind(type)) || type > storedKind(EventKind::WalkHours);
+    const bool time = isTimedInMinutes(kind) || storedKind(kind) > storedKind(EventKind::WalkHours);
     double rest = std::round(value * 100.0) / 100.0;
     if (!time)
         return QString::number(rest, 'f', 2);
@@ -524,7 +524,7 @@ void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardIte
         if (withRecord) {
             const auto found = meeting.records.constFind({meeting.sets.front().Verw, item.event});
             if (found != meeting.records.cend())
-                record = timekeeperRecordText(*found, item.type);
+                record = timekeeperRecordText(*found, item.kind);
         }
         if (lineCount > linesPerPage) {
             flush();

@@ -82,6 +82,6 @@ struct TimekeeperOptions {
 void printTimekeeperSheet(docs::PrintControl &printer, const std::vector<CardItem> &items, const CardMeeting &meeting,
                           const TimekeeperOptions &options, const QString &exportFile, const QDateTime &now);
 /// The record of the timekeeper sheet: times as "h:mm:ss.00", "mm:ss.00" or "ss.00".
-QString timekeeperRecordText(double value, int type);
+QString timekeeperRecordText(double value, EventKind kind);
 
 } // namespace dovrin::entries

@@ -198,8 +198,8 @@ TeamListData readTeamListData(const MeetData &meet)
             if (!names)
                 names = loadEntrantNames(meeting);
             const DrawProgrammeItem &first = drawItems[size_t(target)];
-            target = drawTargetItem(meeting, *names, drawItems, target,
-                                    meet::laneCount(lanes, first.kind(), first.text), Language::Afrikaans);
+            target = drawTargetItem(meeting, *names, drawItems, target, meet::laneCount(lanes, first.kind, first.text),
+                                    Language::Afrikaans);
         }
         const QString number = drawItems[size_t(target)].number;
         const auto at =

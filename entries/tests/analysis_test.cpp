@@ -9,8 +9,9 @@ using namespace dovrin::entries::testing;
 
 namespace {
 
-DrawProgrammeItem item(const QString &no, int tabverw, int tipe, const QString &name, const QString &time = u"08:00"_qs,
-                       const QString &go = u"S-12"_qs, const QString &level = u"Fin"_qs)
+DrawProgrammeItem item(const QString &no, int tabverw, EventKind kind, const QString &name,
+                       const QString &time = u"08:00"_qs, const QString &go = u"S-12"_qs,
+                       const QString &level = u"Fin"_qs)
 {
     DrawProgrammeItem i;
     i.number = no;
@@ -19,7 +20,7 @@ DrawProgrammeItem item(const QString &no, int tabverw, int tipe, const QString &
     i.text = name;
     i.roundCode = level;
     i.event = tabverw;
-    i.type = tipe;
+    i.kind = kind;
     return i;
 }
 
@@ -41,9 +42,10 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     }
     meeting().exec(u"UPDATE AtlD37 SET Been = 4 WHERE Nommer = 1002 AND Tnom = 1"_qs);
     meeting().exec(u"UPDATE AtlD37 SET Been = NULL WHERE Nommer = 1003"_qs);
-    const std::vector<DrawProgrammeItem> items{item(u"1a"_qs, 1, 1, u"100m"_qs, u"08:00"_qs, u"S-12"_qs, u"Voor"_qs),
-                                               item(u"1b"_qs, 1, 1, u"100m"_qs), item(u"2"_qs, 2, 7, u"Verspring"_qs),
-                                               item(u"3"_qs, 3, 3, u"4x100m"_qs), item(u"4"_qs, 7, 1, u"200m"_qs)};
+    const std::vector<DrawProgrammeItem> items{
+        item(u"1a"_qs, 1, EventKind::Sprint, u"100m"_qs, u"08:00"_qs, u"S-12"_qs, u"Voor"_qs),
+        item(u"1b"_qs, 1, EventKind::Sprint, u"100m"_qs), item(u"2"_qs, 2, EventKind::Jumps, u"Verspring"_qs),
+        item(u"3"_qs, 3, EventKind::RelaySeconds, u"4x100m"_qs), item(u"4"_qs, 7, EventKind::Sprint, u"200m"_qs)};
     meet::LaneCounts lanes;
     lanes.B100 = 8;
     lanes.B200 = 6;
@@ -125,10 +127,11 @@ TEST_F(Analysis, RestPeriodsPairAnAthletesItemsWithinTheLimit)
         b.entry(2001, 1, 1).entry(2001, 1, 2);
         b.entry(2002, 1).entry(2002, 4);
     }
-    const std::vector<DrawProgrammeItem> items{
-        item(u"1"_qs, 1, 1, u"100m"_qs, u"8:00"_qs), item(u"2"_qs, 2, 7, u"Ver"_qs, u"08:30"_qs),
-        item(u"3"_qs, 4, 1, u"200m"_qs, u"08:31"_qs), item(u"4"_qs, 5, 7, u"Hoog"_qs, u"12:00"_qs),
-        item(u"5"_qs, 1, 1, u"100m F"_qs, u"09:00"_qs)};
+    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, EventKind::Sprint, u"100m"_qs, u"8:00"_qs),
+                                               item(u"2"_qs, 2, EventKind::Jumps, u"Ver"_qs, u"08:30"_qs),
+                                               item(u"3"_qs, 4, EventKind::Sprint, u"200m"_qs, u"08:31"_qs),
+                                               item(u"4"_qs, 5, EventKind::Jumps, u"Hoog"_qs, u"12:00"_qs),
+                                               item(u"5"_qs, 1, EventKind::Sprint, u"100m F"_qs, u"09:00"_qs)};
     const auto rows = findShortRestPeriods(items, read(), 30);
     QStringList got;
     for (const auto &r : rows)
@@ -199,7 +202,7 @@ TEST_F(Analysis, UnavailableEntriesAreThoseOfEventsOffTheProgrammeAndDeleteExact
         b.item(1, 1);
     }
     MeetData &d = load();
-    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, 1, u"100m"_qs)};
+    const std::vector<DrawProgrammeItem> items{item(u"1"_qs, 1, EventKind::Sprint, u"100m"_qs)};
     auto rows = findUnavailableEntries(items, read(), d.definitions(), d.types(), Language::Afrikaans);
     QStringList got;
     for (const auto &r : rows)

@@ -72,9 +72,9 @@ TEST(DrawTabPapers, TablesFitTheirPagesOnTheLargeMeeting)
 
     // Cards of the first items of every kind, in both layouts, every card option on.
     std::vector<CardItem> sample;
-    std::set<int> kinds;
+    std::set<EventKind> kinds;
     for (const CardItem &c : items)
-        if (kinds.insert(c.item.type).second || sample.size() < 12)
+        if (kinds.insert(c.item.kind).second || sample.size() < 12)
             sample.push_back(c);
     for (bool alternative : {false, true}) {
         OfficialCardOptions o;

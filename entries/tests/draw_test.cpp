@@ -53,11 +53,11 @@ std::vector<int> run(int from, int to)
     return v;
 }
 
-DrawRequest request(DrawMethod method, int type, int lanes, Level level = Level::Heat)
+DrawRequest request(DrawMethod method, EventKind kind, int lanes, Level level = Level::Heat)
 {
     DrawRequest r;
     r.method = method;
-    r.type = type;
+    r.kind = kind;
     r.lanes = lanes;
     r.level = level;
     return r;
@@ -119,7 +119,7 @@ TEST(DrawRandom, HeatsAndLaneSetsByKind)
     for (const auto &c : cases) {
         auto list = entrants(c.count);
         int heats = 0;
-        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, c.type, c.lanes), systemRandom(), &heats),
+        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, eventKind(c.type), c.lanes), systemRandom(), &heats),
                   DrawResult::Drawn);
         EXPECT_EQ(lanesByHeat(list), c.heats) << c.type << " " << c.count << "/" << c.lanes;
         EXPECT_EQ(heats, int(c.heats.size()));
@@ -130,7 +130,7 @@ TEST(DrawRandom, FollowsTheGeneratorAndRefusesNoLanes)
 {
     // 0.99 always hits the last open entrant: entrant 4 takes the first place.
     auto list = entrants(4);
-    drawItem(list, request(DrawMethod::Random, 2, 8, Level::QuarterFinal), [] { return 0.99; });
+    drawItem(list, request(DrawMethod::Random, EventKind::Distance, 8, Level::QuarterFinal), [] { return 0.99; });
     QStringList order;
     for (const auto &e : list) {
         order << e.name;
@@ -141,15 +141,15 @@ TEST(DrawRandom, FollowsTheGeneratorAndRefusesNoLanes)
 
     // A generator that returns 1 (outside its range) or repeats itself still ends.
     list = entrants(5);
-    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8), [] { return 1.0; }), DrawResult::Drawn);
+    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8), [] { return 1.0; }), DrawResult::Drawn);
     EXPECT_EQ(lanesByHeat(list).at(1).size(), 5u);
 
     list = entrants(3);
     list[0].heat = 7;
-    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, 1, 0), firstOpen()), DrawResult::NoLanes);
+    EXPECT_EQ(drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 0), firstOpen()), DrawResult::NoLanes);
     EXPECT_EQ(list[0].heat, 7);
     std::vector<DrawEntrant> none;
-    EXPECT_EQ(drawItem(none, request(DrawMethod::Random, 1, 8), firstOpen()), DrawResult::NoEntrants);
+    EXPECT_EQ(drawItem(none, request(DrawMethod::Random, EventKind::Sprint, 8), firstOpen()), DrawResult::NoEntrants);
 }
 
 QString teamsInLaneOrder(const std::vector<DrawEntrant> &list)
@@ -179,7 +179,7 @@ TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
         for (int t = 0; t < 3; ++t)
             for (auto e : entrants(c.perTeam[size_t(t)], t + 1))
                 list.push_back(e);
-        auto r = request(DrawMethod::TeamRotation, 2, 8);
+        auto r = request(DrawMethod::TeamRotation, EventKind::Distance, 8);
         r.itemRow = c.itemRow;
         r.teamOrder = c.teamOrder;
         ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
@@ -215,7 +215,7 @@ TEST(DrawTeamRotation, FillsHeatsLikeTheRandomDraw)
     for (int t = 1; t <= 4; ++t)
         for (auto e : entrants(3, t))
             list.push_back(e);
-    auto r = request(DrawMethod::TeamRotation, 1, 8);
+    auto r = request(DrawMethod::TeamRotation, EventKind::Sprint, 8);
     r.teamOrder = {1, 2, 3, 4};
     drawItem(list, r, firstOpen());
     EXPECT_EQ(lanesByHeat(list), (std::map<int, std::vector<int>>{{1, run(2, 7)}, {2, run(2, 7)}}));
@@ -238,8 +238,9 @@ TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
             list[size_t(i)].pb2 = higherIsBetter ? 100 - i : 10 + i;
         }
         int heats = 0;
-        ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, type, 5), scripted({0.5, 0.2, 0.9}), &heats),
-                  DrawResult::Drawn);
+        ASSERT_EQ(
+            drawItem(list, request(DrawMethod::BestPerformance, eventKind(type), 5), scripted({0.5, 0.2, 0.9}), &heats),
+            DrawResult::Drawn);
         ASSERT_EQ(heats, 3);
         std::map<int, std::vector<const DrawEntrant *>> byHeat;
         for (const auto &e : list) {
@@ -285,7 +286,7 @@ TEST(DrawBestPerformance, SixSeedsGoSerpentineIntoThreeHeats)
             e.pb2 = higherIsBetter ? 100 - seed : 10 + seed;
         }
         int heats = 0;
-        ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, type, lanes), firstOpen(), &heats),
+        ASSERT_EQ(drawItem(list, request(DrawMethod::BestPerformance, eventKind(type), lanes), firstOpen(), &heats),
                   DrawResult::Drawn);
         ASSERT_EQ(heats, 3);
         std::map<int, QStringList> seedsByHeat;
@@ -321,7 +322,7 @@ TEST(DrawMarks, MarkingAndTheItemsTheBatchDraws)
     const int types[] = {1, 2, 3, 7, 8, 1};
     const int events[] = {10, 11, 12, 13, 14, 10};
     for (size_t i = 0; i < items.size(); ++i)
-        items[i].type = types[i], items[i].event = events[i];
+        items[i].kind = eventKind(types[i]), items[i].event = events[i];
     auto marks = [&] {
         QString s;
         for (const auto &item : items)
@@ -390,18 +391,19 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(items[0].time, u"09:00"_qs);
     EXPECT_EQ(items[0].text, u"100m"_qs);
     EXPECT_EQ(items[0].roundCode, u"R4"_qs);
-    EXPECT_EQ(items[0].type, 1);
-    EXPECT_EQ(items[1].type, 7);
-    EXPECT_EQ(items[2].type, 3);
+    EXPECT_EQ(items[0].kind, EventKind::Sprint);
+    EXPECT_EQ(items[1].kind, EventKind::Jumps);
+    EXPECT_EQ(items[2].kind, EventKind::RelaySeconds);
 
-    auto heats = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::English);
+    auto heats = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English);
     QStringList names;
     for (const auto &e : heats)
         names << e.name + u'/' + e.team + u'/' + e.roundCode;
     EXPECT_EQ(names, (QStringList{u"A1/ALF/R4"_qs, u"A2/ALF/R4"_qs, u"B1/BET/R4"_qs, u"B2/BET/R4"_qs}));
-    EXPECT_EQ(loadItemEntrants(meeting(), 1, 1, Level::Heat, true, Language::Afrikaans).size(), 5u);
+    EXPECT_EQ(loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, true, Language::Afrikaans).size(), 5u);
 
-    const auto relays = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
+    const auto relays =
+        loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(relays.size(), 2u);
     EXPECT_EQ(relays[0].name, u"Alfa"_qs);
     EXPECT_EQ(relays[0].surname, u" "_qs);
@@ -418,7 +420,8 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
     const long long text = meeting().scalar(u"SELECT rowid FROM AtlD37 WHERE Nommer = 1001"_qs).toLongLong();
 
     std::map<long long, DrawEntrant> drawn;
-    for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::English))
+    for (const DrawEntrant &e :
+         loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English))
         drawn[e.rowId] = e;
     ASSERT_TRUE(drawn.count(fraction) && drawn.count(text));
     EXPECT_EQ(drawn[fraction].nommer, 1002);
@@ -441,11 +444,11 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
 
 TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
 {
-    auto list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(list.size(), 5u);
-    auto r = request(DrawMethod::Random, 1, 8, Level::Final);
+    auto r = request(DrawMethod::Random, EventKind::Sprint, 8, Level::Final);
     drawItem(list, r, firstOpen());
-    const DrawStoreOutcome out = storeDraw(meeting(), 1, 1, list);
+    const DrawStoreOutcome out = storeDraw(meeting(), EventKind::Sprint, 1, list);
     EXPECT_EQ(out.written, 4);
     EXPECT_EQ(out.keptWithResult, 0); // the result is the heats', not this round's
     const QStringList rows = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Uvlak"_qs});
@@ -456,7 +459,7 @@ TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
     // Another program deleted one entrant and gave its rowid to someone else: nothing is written.
     list[0].heat = 9;
     list[1].nommer = 9999;
-    EXPECT_THROW(storeDraw(meeting(), 1, 1, list), db::Error);
+    EXPECT_THROW(storeDraw(meeting(), EventKind::Sprint, 1, list), db::Error);
     EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Been"_qs}).contains(u"9"_qs));
 }
 
@@ -684,14 +687,15 @@ TEST_F(DrawRounds, AResultHolderKeepsItsLaneAndTheOthersAreDrawnAroundIt)
     for (const auto &c : cases) {
         meeting().exec(u"UPDATE AtlD37 SET Been = ?, Baan = ? WHERE Nommer = 2002"_qs, {c.heat, c.lane});
         for (DrawMethod method : {DrawMethod::Random, DrawMethod::TeamRotation, DrawMethod::BestPerformance}) {
-            auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::Afrikaans);
-            auto r = request(method, 1, 8, Level::Heat);
+            auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::Afrikaans);
+            auto r = request(method, EventKind::Sprint, 8, Level::Heat);
             r.teamOrder = {1, 2};
-            for (const DrawEntrant &e : loadItemEntrants(meeting(), 1, 1, Level::Final, false, Language::Afrikaans))
+            for (const DrawEntrant &e :
+                 loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, false, Language::Afrikaans))
                 if (e.nommer == 2005) // undrawn
                     list.push_back(e);
             ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
-            storeDraw(meeting(), 1, 1, list);
+            storeDraw(meeting(), EventKind::Sprint, 1, list);
             std::map<int, std::vector<int>> lanes;
             for (const Row &row : rows())
                 if (row.level == 4)
@@ -799,13 +803,13 @@ TEST_F(DrawFirstRound, HeatsAddedAfterTheFinalWasDrawnTakeItsEntriesBack)
     const int heats = rowOf(items, u"8"_qs);
 
     // The single draw of the heats item draws all twenty, and storing it moves them into the heats.
-    auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 1, 8, Level::Heat);
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, EventKind::Sprint, 8, Level::Heat);
     ASSERT_FALSE(isLaterRound(items, heats));
     int placed = 0, heatCount = 0;
     ASSERT_EQ(drawItem(list, r, firstOpen(), &heatCount, &placed), DrawResult::Drawn);
     EXPECT_EQ(std::make_pair(placed, heatCount), std::make_pair(20, 3));
-    EXPECT_EQ(storeDraw(meeting(), 1, 1, list).written, 20);
+    EXPECT_EQ(storeDraw(meeting(), EventKind::Sprint, 1, list).written, 20);
     EXPECT_EQ(sprintLevels(), (std::map<int, std::pair<int, int>>{{4, {20, 3}}}));
 }
 
@@ -825,16 +829,16 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
                                         .filter(QRegularExpression(u"\\|4\\|"_qs));
     const int final = rowOf(items, u"3"_qs);
     ASSERT_TRUE(isLaterRound(items, final));
-    EXPECT_EQ(earlierRoundEntrants(meeting(), 1, 1, Level::Final).size(), 20);
+    EXPECT_EQ(earlierRoundEntrants(meeting(), EventKind::Sprint, 1, Level::Final).size(), 20);
 
-    auto list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 1, 8, Level::Final);
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, EventKind::Sprint, 8, Level::Final);
     r.laterRound = true;
-    r.qualified = earlierRoundEntrants(meeting(), 1, 1, Level::Final);
+    r.qualified = earlierRoundEntrants(meeting(), EventKind::Sprint, 1, Level::Final);
     int placed = 0;
     ASSERT_EQ(drawItem(list, r, firstOpen(), nullptr, &placed), DrawResult::Drawn);
     EXPECT_EQ(placed, 3);
-    storeDraw(meeting(), 1, 1, list);
+    storeDraw(meeting(), EventKind::Sprint, 1, list);
     QStringList finalRows;
     for (const QString &line : dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs}))
         if (line.startsWith(u"1|"_qs) && line.section(u'|', 2, 2) == u"0"_qs)
@@ -846,8 +850,8 @@ TEST_F(DrawFirstRound, ALaterRoundDrawsOnlyTheAthletesOfTheEarlierRounds)
 
     // Without qualifiers a later round has nothing to draw.
     meeting().exec(u"DELETE FROM AtlD37 WHERE Uvlak = 4"_qs);
-    list = loadItemEntrants(meeting(), 1, 1, Level::Final, true, Language::Afrikaans);
-    r.qualified = earlierRoundEntrants(meeting(), 1, 1, Level::Final);
+    list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
+    r.qualified = earlierRoundEntrants(meeting(), EventKind::Sprint, 1, Level::Final);
     EXPECT_EQ(drawItem(list, r, firstOpen()), DrawResult::NoEntrants);
 }
 
@@ -903,10 +907,11 @@ TEST_F(DrawOwnCompetitions, EachIsDrawnFromItsOwnEntrantsAndNoRowChangesLevel)
                 for (int row = 0; row < int(list.size()); ++row) {
                     const DrawProgrammeItem &item = list[size_t(row)];
                     auto entrants =
-                        loadItemEntrants(meeting(), item.event, item.type, item.level, true, Language::Afrikaans);
-                    ASSERT_EQ(drawItem(entrants, request(DrawMethod::Random, 1, 8, item.level), firstOpen()),
-                              DrawResult::Drawn);
-                    storeDraw(meeting(), item.type, item.event, entrants);
+                        loadItemEntrants(meeting(), item.event, item.kind, item.level, true, Language::Afrikaans);
+                    ASSERT_EQ(
+                        drawItem(entrants, request(DrawMethod::Random, EventKind::Sprint, 8, item.level), firstOpen()),
+                        DrawResult::Drawn);
+                    storeDraw(meeting(), item.kind, item.event, entrants);
                 }
             }
             // Twenty in three heats and the B competition's four in one; the final's eight and the
@@ -1011,22 +1016,23 @@ TEST_F(DrawStraightFinal, TheFinalTakesTheOneHeatDrawnBeforeUnlessItWasRun)
     const int finalRow = 2, heatsRow = 3;
     ASSERT_EQ(items[size_t(finalRow)].number, u"21"_qs);
     for (int shown : {finalRow, heatsRow}) {
-        auto all = loadItemEntrants(meeting(), 3, 3, items[size_t(shown)].level, true, Language::Afrikaans);
+        auto all = loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, items[size_t(shown)].level, true,
+                                    Language::Afrikaans);
         EXPECT_EQ(straightFinalItem(items, shown, all, 8), finalRow);
         EXPECT_EQ(straightFinalItem(items, shown, all, 3), -1) << "four teams need two heats of three";
     }
     EXPECT_EQ(roundsBefore(items, finalRow), std::vector<int>{heatsRow});
-    auto all = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
-    DrawRequest r = request(DrawMethod::Random, 3, 8, Level::Final);
+    auto all = loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, Level::Final, true, Language::Afrikaans);
+    DrawRequest r = request(DrawMethod::Random, EventKind::RelaySeconds, 8, Level::Final);
     r.straightFinal = true;
     ASSERT_EQ(drawItem(all, r, firstOpen()), DrawResult::Drawn);
-    storeDraw(meeting(), 3, 3, all);
+    storeDraw(meeting(), EventKind::RelaySeconds, 3, all);
     EXPECT_EQ(levels(3), (std::map<int, std::pair<int, int>>{{0, {4, 1}}}));
 
     // Once the heat is run its results lead on: the final is a later round again.
     meeting().exec(u"UPDATE AtlD28 SET Uvlak = 4"_qs);
     meeting().exec(u"UPDATE AtlD28 SET Pres = 51 WHERE Nommer = 1"_qs);
-    all = loadItemEntrants(meeting(), 3, 3, Level::Final, true, Language::Afrikaans);
+    all = loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, Level::Final, true, Language::Afrikaans);
     EXPECT_EQ(straightFinalItem(items, finalRow, all, 8), -1);
 }
 
@@ -1037,13 +1043,14 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
     meeting().exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek) VALUES (2009, 1, 4, 1, 2, 0, 0)"_qs);
     const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs});
-    auto list = loadItemEntrants(meeting(), 1, 1, Level::Heat, false, Language::Afrikaans);
-    ASSERT_EQ(drawItem(list, request(DrawMethod::Random, 1, 8, Level::Heat), firstOpen()), DrawResult::Drawn);
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::Afrikaans);
+    ASSERT_EQ(drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8, Level::Heat), firstOpen()),
+              DrawResult::Drawn);
     const auto first =
         std::find_if(list.begin(), list.end(), [](const DrawEntrant &e) { return e.heat == 1 && e.lane == 2; });
     ASSERT_NE(first, list.end());
     try {
-        storeDraw(meeting(), 1, 1, list);
+        storeDraw(meeting(), EventKind::Sprint, 1, list);
         FAIL() << "stored a second row into heat 1 lane 2";
     } catch (const SlotClashError &e) {
         EXPECT_EQ(e.clash().writtenName, first->name + u' ' + first->surname);
@@ -1103,11 +1110,11 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
 TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
 {
     DrawProgrammeItem track;
-    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.type = 1,
+    track.number = u"3"_qs, track.time = u"09:00"_qs, track.text = u"100m"_qs, track.kind = EventKind::Sprint,
     track.level = Level::QuarterFinal;
     track.gender = u"S"_qs, track.age = 12;
     DrawProgrammeItem field = track;
-    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.type = 7, field.level = Level::Final,
+    field.number = u"4"_qs, field.text = u"Verspring"_qs, field.kind = EventKind::Jumps, field.level = Level::Final,
     field.gender = u"M"_qs;
     DrawProgrammeItem empty = track;
     empty.number = u"5"_qs;
@@ -1160,9 +1167,9 @@ namespace {
 
 TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
 {
-    auto item = [](const char *number, int type, const char *text, Level level = Level::Final) {
+    auto item = [](const char *number, EventKind kind, const char *text, Level level = Level::Final) {
         DrawProgrammeItem i;
-        i.number = QString::fromLatin1(number), i.type = type, i.text = QString::fromLatin1(text), i.level = level;
+        i.number = QString::fromLatin1(number), i.kind = kind, i.text = QString::fromLatin1(text), i.level = level;
         i.time = u"09:00"_qs, i.genderAge = u"S-12"_qs;
         return i;
     };
@@ -1176,14 +1183,14 @@ TEST(DrawWindGaugeSheet, OneLinePerHeatOfTheSprints)
         return list;
     };
     const std::vector<DrawnItem> items{
-        {item("1", 1, "100m", Level::Heat),
+        {item("1", EventKind::Sprint, "100m", Level::Heat),
          heats({{1, Level::Heat}, {3, Level::Heat}, {2, Level::Heat}, {5, Level::Final}})}, // another round's heat 5 is
                                                                                             // not this item's
-        {item("2", 1, "400m"), heats({{1, Level::Final}})},
-        {item("3", 5, "100mH"), heats({{1, Level::Final}})},
-        {item("4", 1, "200m"), heats({{1, Level::Final}, {2, Level::Final}})},
-        {item("5", 1, "100m"), {}},
-        {item("6", 1, "Sprint"), heats({{0, Level::Final}})}, // not drawn
+        {item("2", EventKind::Sprint, "400m"), heats({{1, Level::Final}})},
+        {item("3", EventKind::Hurdles, "100mH"), heats({{1, Level::Final}})},
+        {item("4", EventKind::Sprint, "200m"), heats({{1, Level::Final}, {2, Level::Final}})},
+        {item("5", EventKind::Sprint, "100m"), {}},
+        {item("6", EventKind::Sprint, "Sprint"), heats({{0, Level::Final}})}, // not drawn
     };
     docs::PrintControl printer;
     EntrySettings meeting;

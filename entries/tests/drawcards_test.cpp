@@ -30,8 +30,8 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
     } kinds[] = {{42, 0, 2, "Veld2"}, {44, 7, 2, "Veld2"}, {45, 7, 3, "Veld3"}, {46, 7, 1, "Veld1"},
                  {61, 8, 1, "Veld1"}, {50, 7, 4, "Baan2"}, {1, 1, 4, "Baan1"},  {1, 5, 4, "Baan1"}};
     for (const auto &k : kinds) {
-        EXPECT_EQ(drawCardKind(k.besk, k.tipe).kind, k.kind) << k.besk;
-        EXPECT_EQ(drawCardKind(k.besk, k.tipe).template_, QString::fromLatin1(k.tmpl)) << k.besk;
+        EXPECT_EQ(drawCardKind(k.besk, eventKind(k.tipe)).kind, k.kind) << k.besk;
+        EXPECT_EQ(drawCardKind(k.besk, eventKind(k.tipe)).template_, QString::fromLatin1(k.tmpl)) << k.besk;
     }
 
     EXPECT_EQ(cardGenderCaption(u"S"_qs, 18), u"Seuns / Boys"_qs);
@@ -39,13 +39,13 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
     EXPECT_EQ(cardGenderCaption(u"M"_qs, 18), u"Dogters / Girls"_qs);
     EXPECT_EQ(cardGenderCaption(u""_qs, 19), u"Vroue / Women"_qs);
 
-    EXPECT_EQ(cardRecordValue(60, 2), u"60.00"_qs);
-    EXPECT_EQ(cardRecordValue(60.01, 2), u"1:00.01"_qs);
-    EXPECT_EQ(cardRecordValue(125.3, 10), u"2:05.30"_qs);
-    EXPECT_EQ(cardRecordValue(65.2, 7), u"65.20"_qs);
-    EXPECT_EQ(cardRecordValue(125.3, 1), u"125.30"_qs);
+    EXPECT_EQ(cardRecordValue(60, EventKind::Distance), u"60.00"_qs);
+    EXPECT_EQ(cardRecordValue(60.01, EventKind::Distance), u"1:00.01"_qs);
+    EXPECT_EQ(cardRecordValue(125.3, EventKind::WalkHours), u"2:05.30"_qs);
+    EXPECT_EQ(cardRecordValue(65.2, EventKind::Jumps), u"65.20"_qs);
+    EXPECT_EQ(cardRecordValue(125.3, EventKind::Sprint), u"125.30"_qs);
     // A short record keeps its neighbours.
-    EXPECT_EQ(cardRecordsText({{u"Skool"_qs, 12.34}, {u"Streek"_qs, 0}, {u"SA"_qs, 11.9}}, 1),
+    EXPECT_EQ(cardRecordsText({{u"Skool"_qs, 12.34}, {u"Streek"_qs, 0}, {u"SA"_qs, 11.9}}, EventKind::Sprint),
               u"12.34 (Skool) ; 0.00 ( - Streek) ; 11.90 (SA)"_qs);
 }
 

@@ -23,7 +23,7 @@ inline EveryItemDrawn drawEveryItemEightToAHeat(const entries::MeetData &data, c
     for (const DrawProgrammeItem &item : loadDrawItems(data, l)) {
         CardItem c;
         c.item = item;
-        c.entrants = loadItemEntrants(data.meeting(), names, item.event, item.type, item.level, false, l);
+        c.entrants = loadItemEntrants(data.meeting(), names, item.event, item.kind, item.level, false, l);
         for (size_t i = 0; i < c.entrants.size(); ++i) {
             c.entrants[i].heat = int(i / 8) + 1;
             c.entrants[i].lane = int(i % 8) + 1;

@@ -16,13 +16,13 @@ namespace {
 
 using test::flowLines;
 
-CardItem cardItem(const QString &text, int type, std::vector<DrawEntrant> entrants, int lanes = 8)
+CardItem cardItem(const QString &text, EventKind kind, std::vector<DrawEntrant> entrants, int lanes = 8)
 {
     CardItem c;
     c.item.number = u"12"_qs;
     c.item.time = u"09:30"_qs;
     c.item.text = text;
-    c.item.type = type;
+    c.item.kind = kind;
     c.item.gender = u"S"_qs;
     c.item.age = 14;
     c.item.event = 40;
@@ -101,7 +101,7 @@ TEST(OfficialCardTexts, RoundAndGenderAge)
 
 TEST(OfficialCards, TrackCardHeadingLanesAndResultArea)
 {
-    CardItem item = cardItem(u"1500m"_qs, 2,
+    CardItem item = cardItem(u"1500m"_qs, EventKind::Distance,
                              {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5),
                               entrant(u"X"_qs, 2, 1), entrant(u"U"_qs, 0, 0)});
     item.item.punt = u"3"_qs;
@@ -149,7 +149,7 @@ TEST(OfficialCards, AlternativeLayoutAndEnglishTexts)
     o.language = Language::English;
     o.certify = false;
     o.lapCounter = false;
-    const QStringList lines = print({cardItem(u"100m"_qs, 1, {entrant(u"A"_qs, 1, 2)}, 2)}, o);
+    const QStringList lines = print({cardItem(u"100m"_qs, EventKind::Sprint, {entrant(u"A"_qs, 1, 2)}, 2)}, o);
     EXPECT_TRUE(test::holdsAll(lines,
                                {u"Name|Surname|Team|Lane|Num|Perform|Rec|Wind|Place", u"A|VA|T|2|7||||",
                                 u"||||||||1", // the place column, not the performance column
@@ -163,8 +163,10 @@ TEST(OfficialCards, CombinedHeatsAndTheirLapCounter)
     o.combine = true;
     o.resultArea = false;
     o.certify = false;
-    const QStringList lines = print(
-        {cardItem(u"3000m"_qs, 2, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)}, o);
+    const QStringList lines =
+        print({cardItem(u"3000m"_qs, EventKind::Distance,
+                        {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)},
+              o);
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "one card and one lap counter";
     EXPECT_EQ(lines.count(u"Lopie  2 van  3"_qs), 2);
     EXPECT_EQ(lines.count(u"Lopie  3 van  3"_qs), 2);
@@ -185,10 +187,11 @@ TEST(OfficialCards, RelayLanesAndPlacesOneToNine)
     OfficialCardOptions o;
     o.certify = false;
     // Relays timed in seconds (kind 3) and in minutes and seconds (kind 4) get the same lane-draw card.
-    for (int kind : {3, 4}) {
-        SCOPED_TRACE(kind);
+    for (EventKind kind : {EventKind::RelaySeconds, EventKind::RelayMinutes}) {
+        SCOPED_TRACE(storedKind(kind));
         const QStringList lines =
-            print({cardItem(kind == 3 ? u"4x100m"_qs : u"4x400m"_qs, kind, teams, 8)}, o, u"relaycard"_qs);
+            print({cardItem(kind == EventKind::RelaySeconds ? u"4x100m"_qs : u"4x400m"_qs, kind, teams, 8)}, o,
+                  u"relaycard"_qs);
         const QStringList lanes = slice(lines, u"Baan|Nom"_qs, u"Uitslae"_qs);
         const QStringList expected{u"Baan|Nom|Prestasie|Rek|Wind|Plek|Span|Afk"_qs,
                                    u"1|||||||"_qs,
@@ -218,7 +221,7 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
     athletes.push_back(entrant(u"Late"_qs, 1, 14)); // beyond the twelve places: the table grows
     OfficialCardOptions o;
     o.certify = false;
-    const QStringList lines = print({cardItem(u"Verspring"_qs, 7, athletes, 12)}, o, u"fieldcards"_qs);
+    const QStringList lines = print({cardItem(u"Verspring"_qs, EventKind::Jumps, athletes, 12)}, o, u"fieldcards"_qs);
     const QStringList table = slice(lines, u"|No.|1|2|3|Beste"_qs, u"Uitslae"_qs);
     ASSERT_EQ(table.size(), 15);
     EXPECT_EQ(table[1], u"1|7||||||||||A5|VA5|T"_qs);
@@ -231,9 +234,10 @@ TEST(OfficialCards, FieldCardRowsByOrderAndWindCard)
                                 u"|No.|1|2|3||4|5|6|||Naam|Van|Span"}));
 
     // Shot put (type 8) has no wind card; "Paal" goes to the vertical jump card.
-    const QStringList shot = print({cardItem(u"Gewig"_qs, 8, athletes, 12)}, o);
+    const QStringList shot = print({cardItem(u"Gewig"_qs, EventKind::VaultAndThrows, athletes, 12)}, o);
     EXPECT_FALSE(shot.contains(u"Windmeter kaart"_qs));
-    const QStringList pole = print({cardItem(u"Paalspring"_qs, 8, athletes, 12)}, o, u"polecard"_qs);
+    const QStringList pole =
+        print({cardItem(u"Paalspring"_qs, EventKind::VaultAndThrows, athletes, 12)}, o, u"polecard"_qs);
     EXPECT_TRUE(pole.contains(u"DEELNAME VOLGORDE"_qs));
     EXPECT_TRUE(pole.contains(u"5|7|"_qs + QString(27, u'|') + u"A1|VA1|T"_qs));
 }
@@ -252,7 +256,7 @@ TEST(OfficialCards, VerticalJumpsByTheirNamesAsStored)
                  {u"Gewigstoot", u"GS", 8, false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        CardItem item = cardItem(QString::fromUtf16(c.text), c.type, two);
+        CardItem item = cardItem(QString::fromUtf16(c.text), eventKind(c.type), two);
         item.item.shortName = QString::fromUtf16(c.shortName);
         const QStringList lines = print({item});
         EXPECT_EQ(lines.contains(u"|No.|1|2|3|Beste|4|5|6|Beste|Plk|Naam|Van|Span"_qs), !c.vertical);
@@ -264,8 +268,10 @@ TEST(OfficialCards, FieldCardsOfThreeHeatsAlternateWithWindCards)
 {
     OfficialCardOptions o;
     o.language = Language::English;
-    const QStringList lines = print(
-        {cardItem(u"Long Jump"_qs, 7, {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 4)}, o);
+    const QStringList lines =
+        print({cardItem(u"Long Jump"_qs, EventKind::Jumps,
+                        {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 4)},
+              o);
     QStringList titles;
     for (const QString &l : lines)
         if (l == u"PARTICIPATION ORDER"_qs || l == u"ORDER OF DRAW"_qs || l == u"Windmeter"_qs)
@@ -281,9 +287,9 @@ TEST(OfficialCards, BlankCardsAndItemsWithoutEntrants)
     std::vector<DrawEntrant> many;
     for (int i = 1; i <= 12; ++i)
         many.push_back(entrant(u"A"_qs + QString::number(i), i <= 6 ? 1 : 2, i <= 6 ? i : i - 6));
-    CardItem drawn = cardItem(u"100m"_qs, 1, many, 8);
+    CardItem drawn = cardItem(u"100m"_qs, EventKind::Sprint, many, 8);
     drawn.marked = true;
-    CardItem empty = cardItem(u"200m"_qs, 1, {}, 8);
+    CardItem empty = cardItem(u"200m"_qs, EventKind::Sprint, {}, 8);
     empty.marked = true;
     OfficialCardOptions o;
     o.certify = false;
@@ -329,7 +335,7 @@ TEST(OfficialCards, AnItemWithNobodyInItsRoundHasCardsOnlyWhenBlankOrCombinedCar
         {"pole vault, nobody, blank, marked", 8, false, true, true, false, true},
     };
     for (const Case &c : cases) {
-        CardItem item = cardItem(u"Verspring"_qs, c.type,
+        CardItem item = cardItem(u"Verspring"_qs, eventKind(c.type),
                                  c.withEntrants ? std::vector{entrant(u"A"_qs, 1, 1)} : std::vector<DrawEntrant>{});
         item.marked = c.marked;
         OfficialCardOptions o;
@@ -350,9 +356,10 @@ TEST(OfficialCards, EveryCardCarriesTheDateOfItsItemsDay)
     m.settings.Datum2 = u"14/03/2027"_qs;
     m.settings.Datum3 = u"15/03/2027"_qs;
     const std::vector<DrawEntrant> two{entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 1, 2)};
-    const std::vector<CardItem> kinds{cardItem(u"1500m"_qs, 2, two), cardItem(u"4x100m"_qs, 3, two),
-                                      cardItem(u"Hoogspring"_qs, 7, two), cardItem(u"Verspring"_qs, 7, two),
-                                      cardItem(u"100m"_qs, 1, two)};
+    const std::vector<CardItem> kinds{
+        cardItem(u"1500m"_qs, EventKind::Distance, two), cardItem(u"4x100m"_qs, EventKind::RelaySeconds, two),
+        cardItem(u"Hoogspring"_qs, EventKind::Jumps, two), cardItem(u"Verspring"_qs, EventKind::Jumps, two),
+        cardItem(u"100m"_qs, EventKind::Sprint, two)};
     const auto dates = [&](const std::vector<CardItem> &items, const EntrySettings &settings) {
         docs::PrintControl printer;
         CardMeeting cm = m;
@@ -394,7 +401,7 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
         TimekeeperOptions o;
         o.places = places;
         docs::PrintControl printer;
-        printTimekeeperSheet(printer, {cardItem(u"100m"_qs, 1, {})}, m, o, {},
+        printTimekeeperSheet(printer, {cardItem(u"100m"_qs, EventKind::Sprint, {})}, m, o, {},
                              QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
         for (const QString &l : flowLines(*printer.document()))
             if (l.startsWith(u"Nom|"_qs))
@@ -407,10 +414,10 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     EXPECT_EQ(head(u"15"_qs, false).count(u'|'), 14);
 
     std::vector<CardItem> items{
-        cardItem(u"100m"_qs, 1,
+        cardItem(u"100m"_qs, EventKind::Sprint,
                  {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 3, 1), entrant(u"C"_qs, 5, 1, Level::SemiFinal)}),
-        cardItem(u"Verspring"_qs, 7, {entrant(u"A"_qs, 1, 1)}),
-        cardItem(u"1500m"_qs, 2, {}),
+        cardItem(u"Verspring"_qs, EventKind::Jumps, {entrant(u"A"_qs, 1, 1)}),
+        cardItem(u"1500m"_qs, EventKind::Distance, {}),
     };
     items[2].item.event = 41;
     items[2].item.number = u"14"_qs;
@@ -431,11 +438,11 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
 
 TEST(TimekeeperSheet, RecordTexts)
 {
-    EXPECT_EQ(timekeeperRecordText(3725.5, 2), u"1:02:05.50"_qs);
-    EXPECT_EQ(timekeeperRecordText(3605, 2), u"1:00:05.00"_qs);
-    EXPECT_EQ(timekeeperRecordText(119.6, 2), u"01:59.60"_qs);
-    EXPECT_EQ(timekeeperRecordText(48.2, 2), u"48.20"_qs);
-    EXPECT_EQ(timekeeperRecordText(10.9, 1), u"10.90"_qs);
+    EXPECT_EQ(timekeeperRecordText(3725.5, EventKind::Distance), u"1:02:05.50"_qs);
+    EXPECT_EQ(timekeeperRecordText(3605, EventKind::Distance), u"1:00:05.00"_qs);
+    EXPECT_EQ(timekeeperRecordText(119.6, EventKind::Distance), u"01:59.60"_qs);
+    EXPECT_EQ(timekeeperRecordText(48.2, EventKind::Distance), u"48.20"_qs);
+    EXPECT_EQ(timekeeperRecordText(10.9, EventKind::Sprint), u"10.90"_qs);
 }
 
 } // namespace

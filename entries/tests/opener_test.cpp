@@ -101,8 +101,8 @@ TEST_F(Opener, MarksDefinitionsOnTheProgrammeAndTheCombinedEvents)
     EXPECT_TRUE(m_data.definitions().back().Nommer == 1 && !m_data.definitions().back().OnProgramme);
     EXPECT_EQ(m_data.programme().size(), 4u);
     EXPECT_FALSE(m_data.hasCombinedEvents());
-    EXPECT_EQ(m_data.lookupEventType(2), 7);
-    EXPECT_FALSE(m_data.lookupEventType(999).has_value());
+    EXPECT_EQ(m_data.lookupEventKind(2), EventKind::Jumps);
+    EXPECT_FALSE(m_data.lookupEventKind(999).has_value());
 
     test::MeetingBuilder(meeting()).item(5, 1, 5);
     EXPECT_TRUE(load().hasCombinedEvents());

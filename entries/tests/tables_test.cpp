@@ -150,26 +150,29 @@ TEST_F(Draws, StoreHeatLaneAndRoundOnlyAndRemoveOneEntrant)
     const auto place = [](DrawEntrant &e, int heat, int lane, int level) {
         e.heat = heat, e.lane = lane, e.level = levelOf(level);
     };
-    std::vector<DrawEntrant> athletes = loadItemEntrants(meeting(), 5, 1, Level::Heat, true, Language::Afrikaans);
+    std::vector<DrawEntrant> athletes =
+        loadItemEntrants(meeting(), 5, EventKind::Sprint, Level::Heat, true, Language::Afrikaans);
     ASSERT_EQ(athletes.size(), 2u);
     place(entrant(athletes, 1001), 1, 4, 4);
     place(entrant(athletes, 1002), 2, 3, 4);
-    EXPECT_EQ(storeDraw(meeting(), 1, 5, athletes).written, 2);
-    std::vector<DrawEntrant> relays = loadItemEntrants(meeting(), 5, 3, Level::Final, true, Language::Afrikaans);
+    EXPECT_EQ(storeDraw(meeting(), EventKind::Sprint, 5, athletes).written, 2);
+    std::vector<DrawEntrant> relays =
+        loadItemEntrants(meeting(), 5, EventKind::RelaySeconds, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(relays.size(), 2u);
     place(entrant(relays, 2), 1, 6, 0);
-    EXPECT_EQ(storeDraw(meeting(), 3, 5, relays).written, 1);
+    EXPECT_EQ(storeDraw(meeting(), EventKind::RelaySeconds, 5, relays).written, 1);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs, u"Uvlak"_qs, u"Pres"_qs}),
               (QStringList{u"1001|1|4|4|0.0"_qs, u"1002|2|3|4|0.0"_qs, u"1003|0|0|0|0.0"_qs}));
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), (QStringList{u"1|0|0"_qs, u"2|1|6"_qs}));
 
     // A row of another event fails the whole store.
-    std::vector<DrawEntrant> other = loadItemEntrants(meeting(), 6, 1, Level::Final, true, Language::Afrikaans);
+    std::vector<DrawEntrant> other =
+        loadItemEntrants(meeting(), 6, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
     ASSERT_EQ(other.size(), 1u);
     place(entrant(athletes, 1001), 9, 9, 9);
     athletes.push_back(other[0]);
     place(athletes.back(), 1, 1, 1);
-    EXPECT_THROW(storeDraw(meeting(), 1, 5, athletes), db::Error);
+    EXPECT_THROW(storeDraw(meeting(), EventKind::Sprint, 5, athletes), db::Error);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Been"_qs}).first(), u"1"_qs);
 
     const long long secondRow = entrant(athletes, 1002).rowId;

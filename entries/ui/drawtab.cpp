@@ -334,7 +334,7 @@ bool sameItem(const DrawProgrammeItem &a, const DrawProgrammeItem &b)
 /// Nothing the item list shows or the draw reads differs.
 bool listedAlike(const DrawProgrammeItem &a, const DrawProgrammeItem &b)
 {
-    return sameItem(a, b) && a.time == b.time && a.genderAge == b.genderAge && a.text == b.text && a.type == b.type
+    return sameItem(a, b) && a.time == b.time && a.genderAge == b.genderAge && a.text == b.text && a.kind == b.kind
         && a.roundCode == b.roundCode && a.day == b.day && a.punt == b.punt;
 }
 
@@ -449,7 +449,7 @@ void DrawTab::updateItemLaneCount()
     if (m_currentItem < 0)
         return;
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
-    m_itemLaneCount = meet::laneCount(m_laneCounts, item.kind(), item.text);
+    m_itemLaneCount = meet::laneCount(m_laneCounts, item.kind, item.text);
 }
 
 void DrawTab::showItemEntrants()
@@ -460,7 +460,7 @@ void DrawTab::showItemEntrants()
     if (!m_forceLanes->isChecked())
         m_lanes->setText(QString::number(m_itemLaneCount));
     try {
-        m_entrants = loadItemEntrants(m_data.meeting(), item.event, item.type, item.level, m_allLevels->isChecked(),
+        m_entrants = loadItemEntrants(m_data.meeting(), item.event, item.kind, item.level, m_allLevels->isChecked(),
                                       m_language());
     } catch (const db::Error &e) {
         m_entrants.clear();
@@ -528,12 +528,12 @@ void DrawTab::tellKept(int kept)
                        .arg(kept));
 }
 
-QString DrawTab::clashText(const SlotClash &c, int itemType) const
+QString DrawTab::clashText(const SlotClash &c, EventKind kind) const
 {
     const auto who = [](const QString &name, long long nommer) {
         return name.isEmpty() ? QString::number(nommer) : name;
     };
-    const bool relay = entryTableForKind(itemType) == EntryTable::Relays;
+    const bool relay = entryTableForKind(kind) == EntryTable::Relays;
     return t(u"%1 en %2 sou albei in uitdun %3, baan %4 (%5) wees: die loting van die item is nie gestoor nie "
              u"(%6 in %7).",
              u"%1 and %2 would both be in heat %3, lane %4 (%5): the draw of the event was not saved (%6 in %7).")
@@ -552,7 +552,7 @@ void DrawTab::onDrawItem()
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
     DrawRequest request;
     request.method = method();
-    request.type = item.type;
+    request.kind = item.kind;
     request.level = item.level;
     request.lanes = drawLanes();
     request.itemRow = m_currentItem + 1;
@@ -566,7 +566,7 @@ void DrawTab::onDrawItem()
     if (lastRoundItem(m_items, m_currentItem) >= 0) {
         try {
             std::vector<DrawEntrant> all =
-                loadItemEntrants(m_data.meeting(), item.event, item.type, item.level, true, m_language());
+                loadItemEntrants(m_data.meeting(), item.event, item.kind, item.level, true, m_language());
             finalRow = straightFinalItem(m_items, m_currentItem, all, request.lanes);
             if (finalRow >= 0) {
                 m_entrants = std::move(all);
@@ -582,7 +582,7 @@ void DrawTab::onDrawItem()
     request.laterRound = finalRow < 0 && isLaterRound(m_items, m_currentItem);
     if (request.laterRound) {
         try {
-            request.qualified = earlierRoundEntrants(m_data.meeting(), item.type, item.event, item.level);
+            request.qualified = earlierRoundEntrants(m_data.meeting(), item.kind, item.event, item.level);
         } catch (const db::Error &e) {
             ui::showError(this, m_language(), e);
             return;
@@ -630,10 +630,10 @@ void DrawTab::storeItemDraw()
     DrawStoreOutcome out;
     try {
         ui::BusyCursor cursor;
-        out = storeDraw(m_data.meeting(), item.type, item.event, m_entrants);
+        out = storeDraw(m_data.meeting(), item.kind, item.event, m_entrants);
     } catch (const SlotClashError &e) {
-        ui::warnWithDetails(this, m_language(), clashText(e.clash(), item.type),
-                            entryTableForKind(item.type) == EntryTable::Relays ? db::table::AtlD28 : db::table::AtlD37);
+        ui::warnWithDetails(this, m_language(), clashText(e.clash(), item.kind),
+                            entryTableForKind(item.kind) == EntryTable::Relays ? db::table::AtlD28 : db::table::AtlD37);
         return;
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -687,7 +687,7 @@ void DrawTab::removeDrawEntrant()
         return;
     const DrawProgrammeItem &item = m_items[size_t(m_currentItem)];
     try {
-        entries::removeDrawEntrant(m_data.meeting(), entryTableForKind(item.type), item.event,
+        entries::removeDrawEntrant(m_data.meeting(), entryTableForKind(item.kind), item.event,
                                    m_entrants[size_t(row - 1)].rowId);
     } catch (const db::Error &e) {
         ui::showError(this, m_language(), e);
@@ -847,7 +847,7 @@ void DrawTab::onDrawAndStoreMarkedItems()
             refused << m_items[size_t(o.itemRow)].number;
         if (o.clash)
             clashes << t(u"Item %1: ", u"Event %1: ").arg(m_items[size_t(o.itemRow)].number)
-                    + clashText(*o.clash, m_items[size_t(o.itemRow)].type);
+                    + clashText(*o.clash, m_items[size_t(o.itemRow)].kind);
         kept += o.store.keptWithResult;
     }
     if (!clashes.isEmpty())

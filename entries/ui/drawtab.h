@@ -96,7 +96,7 @@ private:
     int drawLanes() const;
     bool refuseNoLanes(int lanes);
     /// Names the two entrants a refused store would have put into one heat and lane.
-    QString clashText(const SlotClash &clash, int itemType) const;
+    QString clashText(const SlotClash &clash, EventKind kind) const;
     QString drawDocumentPath() const;
     /// The items `which` picks with the entrants of their own round as stored; false after a message
     /// when the file failed, or when the user cancelled the count headed `what`.

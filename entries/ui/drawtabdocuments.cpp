@@ -52,7 +52,7 @@ bool DrawTab::loadStoredDraws(const std::function<bool(const DrawProgrammeItem &
             const DrawProgrammeItem &item = m_items[size_t(i)];
             if (which(item))
                 out.push_back({item,
-                               loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false,
+                               loadItemEntrants(m_data.meeting(), names, item.event, item.kind, item.level, false,
                                                 m_language())});
         }
         return true;
@@ -193,7 +193,7 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
                 continue;
             CardItem c;
             c.item = item;
-            const int own = meet::laneCount(m_laneCounts, item.kind(), item.text);
+            const int own = meet::laneCount(m_laneCounts, item.kind, item.text);
             // The item on screen prints as the list shows it; the others as stored. Neither the list
             // nor the current item changes. Each prints the rows of its own round only.
             const bool current = i == m_currentItem;
@@ -203,7 +203,7 @@ bool DrawTab::cardItems(const std::function<bool(const DrawProgrammeItem &)> &wh
                 c.laneLines = typed;
             } else {
                 c.entrants =
-                    loadItemEntrants(m_data.meeting(), names, item.event, item.type, item.level, false, m_language());
+                    loadItemEntrants(m_data.meeting(), names, item.event, item.kind, item.level, false, m_language());
                 c.laneLines = forced ? typed : own;
             }
             c.heatCount = heatCount(int(c.entrants.size()), current ? drawLanes() : forced ? typed : own);

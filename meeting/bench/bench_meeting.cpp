@@ -380,7 +380,7 @@ const Scoring &scoringOf(const QString &folder)
 }
 
 // Field items place the longest first.
-bool fieldItem(const ItemListRow &item) { return isFieldKind(eventKind(item.Tipe)); }
+bool fieldItem(const ItemListRow &item) { return isFieldKind(item.kind()); }
 
 // What a short script does for one item (of that list row) on the same file: read its round's rows with
 // the fields the program loads, through the same index, place them by the typed performance read from the
@@ -752,7 +752,7 @@ public:
     {
         int placed = 0;
         for (const ItemListRow &item : items) {
-            sqlite3_stmt *st = m_read[isRelayKind(eventKind(item.Tipe)) ? 1 : 0];
+            sqlite3_stmt *st = m_read[isRelayKind(item.kind()) ? 1 : 0];
 
             sqlite3_bind_int(st, 1, item.Verw);
             sqlite3_bind_int(st, 2, item.UVlak);

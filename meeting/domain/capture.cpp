@@ -227,7 +227,7 @@ QString CaptureSession::itemCaption(const ItemListRow &item, Language l) const
 std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 {
     const ItemDefinition *d = currentDefinition();
-    const EventKind tipe = d ? eventKind(d->Tipe) : itemType;
+    const EventKind tipe = d ? d->kind() : itemType;
     std::vector<ItemRecord> records;
     records.reserve(recordSets.size());
     for (const ItemRecordSet &set : recordSets)
@@ -356,7 +356,7 @@ void CaptureSession::refreshFromItem()
     currentEvent = item->Verw;
     currentLevel = levelOf(item->UVlak);
     const ItemDefinition *d = currentDefinition();
-    itemType = eventKind(d ? d->Tipe : item->Tipe);
+    itemType = d ? d->kind() : item->kind();
 }
 
 void CaptureSession::loadItemForCapture(int row)
@@ -520,7 +520,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
     if (!d)
         return 0;
     points::TvwCalc c = d->curve;
-    c.kind = eventKind(d->Tipe);
+    c.kind = d->kind();
     c.handTimed = handTimed;
     const double p = points::pointsForPerformance(c, performance);
     return int(std::clamp(p, 0.0, double(kMostTablePoints)));
@@ -540,7 +540,7 @@ bool CaptureSession::evaluatePerformance(int index)
         e.unreadable = false;
         return true;
     }
-    itemType = eventKind(currentItem()->Tipe);
+    itemType = currentItem()->kind();
     const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
@@ -708,7 +708,7 @@ void CaptureSession::placeEntrants()
 {
     if (!currentItem() || entrants.empty())
         return;
-    itemType = eventKind(currentItem()->Tipe);
+    itemType = currentItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     if (showsHeatWind()) {
@@ -1139,7 +1139,7 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    itemType = eventKind(currentItem()->Tipe);
+    itemType = currentItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     m_dirty = true;

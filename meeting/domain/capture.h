@@ -78,6 +78,7 @@ struct ItemListRow {
     long long rowId = 0; ///< the programme row in AtlD40
     QString Ges; ///< "S" or "M"
     QString Naam, Jaar; ///< record holder and year
+    EventKind kind() const { return eventKind(Tipe); }
 };
 
 /// The gender letter of the item list: S/M/V/D in Afrikaans, B/M/W/G in English.

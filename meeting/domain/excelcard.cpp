@@ -263,7 +263,7 @@ CardWriteResult writeExcelDrawCard(const CaptureSession &session, const std::vec
     // Only the official catalogue gives the card its kind; an own event has a track card.
     const int eventType = def.official ? int(leadingNumber(def.Besk)) : 0;
     sheets::DrawCardSheet card;
-    card.kind = sheets::drawCardKind(eventType, next->Tipe).kind;
+    card.kind = sheets::drawCardKind(eventType, next->kind()).kind;
     const meet::MeetSettings &s = session.data.settings;
     sheets::DrawCardHeading &h = card.heading;
     h.meetingLine = (card.kind == sheets::kThrowsCard

@@ -59,6 +59,7 @@ struct ItemDefinition {
     points::TvwCalc curve;
     QString Naam, Jaar; ///< holder and year of the last set with a record
     bool official = true;
+    EventKind kind() const { return eventKind(Tipe); }
     EventNames names() const { return {Afr, Eng, KortA, KortE}; }
 };
 

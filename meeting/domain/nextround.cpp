@@ -150,7 +150,7 @@ void NextRound::prepareForItem()
 bool NextRound::relay() const
 {
     const ItemListRow *item = m_session.currentItem();
-    return item && isRelayKind(eventKind(item->Tipe));
+    return item && isRelayKind(item->kind());
 }
 
 QString NextRound::mark(bool byPlace) const
@@ -180,7 +180,7 @@ void NextRound::chooseCardType()
     laneCount = 0;
     const ItemListRow *item = m_session.currentItem();
     const ItemDefinition *def = m_session.currentDefinition();
-    cardItemType = eventKind(item ? item->Tipe : 0);
+    cardItemType = item ? item->kind() : EventKind{};
     const EventKind kind = cardItemType;
     if (!hasLaneBand(kind)) {
         laneCount = meet::kLanesWithoutBand;

@@ -132,7 +132,7 @@ std::vector<ImprovedRecord> listImprovedRecords(const CaptureSession &session, i
             continue;
         listed.insert(it.Verw);
         const double record = records.value(it.Verw, 0);
-        const bool higher = higherIsBetter(eventKind(it.Tipe));
+        const bool higher = higherIsBetter(it.kind());
         const bool open = record == 0 || isRecordNotSet(record);
         // The best qualifying winner; on equal performances the lower athlete number (rows come in that order).
         const Winner *best = nullptr;

@@ -238,7 +238,7 @@ std::optional<db::Error> printItemResult(docs::PrintControl &printer, CaptureSes
     if (!item || !def)
         return std::nullopt;
     const Language l = o.language;
-    session.itemType = eventKind(def->Tipe);
+    session.itemType = def->kind();
 
     // Read before the document starts, so that a failure leaves no half-written file.
     std::vector<QStringList> detail;
@@ -303,7 +303,7 @@ void printResultForm(docs::PrintControl &printer, CaptureSession &session, const
     const Language l = o.language;
     const meet::MeetSettings &s = session.data.settings;
     session.currentLevel = levelOf(item->UVlak);
-    session.itemType = eventKind(def->Tipe);
+    session.itemType = def->kind();
 
     printer.setExportFile({});
     printer.setOrientation(docs::Orientation::Portrait);

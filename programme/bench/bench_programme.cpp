@@ -233,7 +233,7 @@ ProgrammeRecords threeSets()
     loadRecordSetSymbols(data().meeting(), r.sets);
     r.records = readRecords(data().meeting());
     const Catalogue &catalogue = data().catalogue();
-    r.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+    r.kindOf = [&catalogue](int tnom) { return eventKindOf(catalogue, tnom); };
     return r;
 }
 
@@ -264,7 +264,7 @@ void BM_GateProgrammeDrawOrderWithNames(benchmark::State &state)
         const GateData gate = readGateData(data().meeting());
         ProgrammeRecords records;
         const Catalogue &catalogue = data().catalogue();
-        records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+        records.kindOf = [&catalogue](int tnom) { return eventKindOf(catalogue, tnom); };
         GateProgrammeOptions o;
         o.drawOrder = true;
         printGateProgramme(printer, rows, gate, records, o, out.path() + u"Program.doc"_qs, Language::English);

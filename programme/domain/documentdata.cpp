@@ -84,10 +84,10 @@ GateData readGateData(db::Database &meeting)
     return d;
 }
 
-int eventTypeOf(const Catalogue &catalogue, int tnom)
+EventKind eventKindOf(const Catalogue &catalogue, int tnom)
 {
     const EventDefinition *def = catalogue.definition(tnom);
-    return def ? def->Tipe : 0;
+    return def ? def->kind() : EventKind{};
 }
 
 } // namespace dovrin::programme

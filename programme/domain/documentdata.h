@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/levels.h"
 #include "common/db/stores/recordstore.h"
 #include "common/meet/teamrow.h"
@@ -70,7 +71,7 @@ struct GateData {
 };
 GateData readGateData(db::Database &meeting);
 
-/// The event type of a definition number; 0 when no definition has that number.
-int eventTypeOf(const Catalogue &catalogue, int tnom);
+/// The event kind of a definition number; kind 0 when no definition has that number.
+EventKind eventKindOf(const Catalogue &catalogue, int tnom);
 
 } // namespace dovrin::programme

@@ -136,7 +136,7 @@ void fillEventKinds(ExchangeRows &rows, const Catalogue &catalogue)
         const double number = leadingNumber(row.table);
         const EventDefinition *def =
             number == std::floor(number) && std::abs(number) < 2e9 ? catalogue.definition(int(number)) : nullptr;
-        row.kind = def ? std::optional<int>(def->Tipe) : std::nullopt;
+        row.kind = def ? std::optional(def->kind()) : std::nullopt;
     }
 }
 
@@ -198,9 +198,9 @@ ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const Programme
     return result;
 }
 
-QString exchangeRecordText(double rek, int kind)
+QString exchangeRecordText(double rek, EventKind kind)
 {
-    if (eventKind(kind) != EventKind::Distance)
+    if (kind != EventKind::Distance)
         return points::plainNumberText(rek);
 
     points::PerformanceFormat f;
@@ -255,7 +255,7 @@ void readRecordsForExport(db::Database &meeting, int verw, ExchangeRows &rows)
         row.surname = rs.text(db::col::Van);
         row.year = rs.text(db::col::Jaar);
         row.team = rs.text(db::col::Plek);
-        row.record = exchangeRecordText(rs.number(db::col::Rek), row.kind.value_or(0));
+        row.record = exchangeRecordText(rs.number(db::col::Rek), row.kind.value_or(EventKind{}));
     }
 }
 

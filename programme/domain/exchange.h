@@ -33,7 +33,7 @@ struct ExchangeRow {
     QString surname{};
     QString team{};
     QString table{}; ///< event-definition number
-    std::optional<int> kind{}; ///< kind of event of the definition `table` names; none when it names none
+    std::optional<EventKind> kind{}; ///< kind of event of the definition `table` names; none when it names none
 
     bool operator==(const ExchangeRow &) const = default;
 };
@@ -88,7 +88,7 @@ struct ProgrammeImport {
 ProgrammeImport writeImportToProgramme(const ExchangeRows &rows, const ProgrammeRows &programme);
 
 /// The record text of the exchange grid: kind 2 as "m:ss.xx" or "h:mm:ss.xx", others plain.
-QString exchangeRecordText(double rek, int kind);
+QString exchangeRecordText(double rek, EventKind kind);
 
 /// Puts the set's record of each row's event into its record, year, name, surname and team; rows
 /// without one stay as they are.

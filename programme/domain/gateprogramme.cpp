@@ -82,7 +82,7 @@ QString heatLabel(TitleKind title, Language l)
     return l == Language::English && title != TitleKind::Alternative ? u"Heat :"_qs : u"Lopie :"_qs;
 }
 
-QString formatEventRecords(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
+QString formatEventRecords(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, EventKind kind,
                            bool allData, RecordDate date, Language l)
 {
     QString out;
@@ -98,7 +98,7 @@ QString formatEventRecords(const RecordIndex &records, const std::vector<RecordS
             out += tr(l, u" Nuwe item", u" New Event");
             continue;
         }
-        out += set.Naam + u" - "_qs + meet::recordValueText(*r.Rek, tipe) + u"   "_qs;
+        out += set.Naam + u" - "_qs + meet::recordValueText(*r.Rek, kind) + u"   "_qs;
         if (!allData)
             continue;
         out +=
@@ -180,13 +180,13 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
             o.progress(++r);
         QString text = formatEventTitle(row, l, o.alternativeLanguage, last);
         const int tnom = int(leadingNumber(row.value(ColTabVerw)));
-        const int tipe = records.typeOf(tnom);
+        const EventKind kind = records.kindOf(tnom);
         if (withRecords)
             text += CRLF + CRLF + tr(l, u"Rekord(s): ", u"Record(s): ")
-                + formatEventRecords(records.records, records.sets, tnom, tipe, o.records == RecordsOption::AllData,
+                + formatEventRecords(records.records, records.sets, tnom, kind, o.records == RecordsOption::AllData,
                                      o.recordDate, l);
         const std::optional<Level> level = levelOfCell(row.value(ColLevel), l);
-        const bool relayEvent = isRelayKind(eventKind(tipe));
+        const bool relayEvent = isRelayKind(kind);
         static const std::vector<Entrant> none;
         const std::vector<Entrant> &entrants = !level ? none : data.entrants(relayEvent, tnom, *level);
 
@@ -204,7 +204,7 @@ QStringList gateProgrammeCells(const ProgrammeRows &rows, const GateData &data, 
         std::stable_sort(drawn.begin(), drawn.end(), [](const Entrant &a, const Entrant &b) {
             return 100LL * a.Been + a.Baan < 100LL * b.Been + b.Baan;
         });
-        const bool field = isFieldKind(eventKind(tipe));
+        const bool field = isFieldKind(kind);
         const QString label = heatLabel(last, l);
         const auto heading = [&](int heat) { return CRLF + label + u" "_qs + QString::number(heat) + CRLF; };
         if (!drawn.empty() && drawn.back().Been > 1 && !field)

@@ -25,7 +25,7 @@ QString heatLabel(TitleKind title, Language l);
 
 /// The record lines of an event after its "Rekord(s): " heading: per active set with a record,
 /// its name, " - ", the value and three blanks, with holder, team, venue and date for all data.
-QString formatEventRecords(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
+QString formatEventRecords(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, EventKind kind,
                            bool allData, RecordDate date, Language l);
 
 /// The numbered blank result lines for 3, 6 or 9 places (CRLF between lines).

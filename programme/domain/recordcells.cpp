@@ -32,8 +32,8 @@ QString RecordCells::printed(const QStringList &entries)
     return lines.join(u'\n');
 }
 
-RecordCells buildRecordCells(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
-                             bool allData, RecordDate date, Language l)
+RecordCells buildRecordCells(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom,
+                             EventKind kind, bool allData, RecordDate date, Language l)
 {
     RecordCells c;
     const int n = int(sets.size());
@@ -57,7 +57,7 @@ RecordCells buildRecordCells(const RecordIndex &records, const std::vector<Recor
         if (*r.Rek == 0.01) {
             entry = tr(l, u" Nuwe item", u" New event");
         } else {
-            entry = set.Simb + u" - "_qs + meet::recordValueText(*r.Rek, tipe);
+            entry = set.Simb + u" - "_qs + meet::recordValueText(*r.Rek, kind);
             if (notLast && entry.trimmed().size() < 20)
                 entry += QString(20 - entry.trimmed().size(), u' ');
         }

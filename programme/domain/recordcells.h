@@ -24,7 +24,7 @@ struct RecordCells {
 
 /// The records of `tnom` in the active sets, in their order. `tipe` is the event's type (0 when
 /// the definition is unknown: the value is then empty); `allData` adds holder, team, venue and date.
-RecordCells buildRecordCells(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom, int tipe,
-                             bool allData, RecordDate date, Language l);
+RecordCells buildRecordCells(const RecordIndex &records, const std::vector<RecordSetRow> &sets, int tnom,
+                             EventKind kind, bool allData, RecordDate date, Language l);
 
 } // namespace dovrin::programme

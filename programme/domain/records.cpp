@@ -28,17 +28,17 @@ QString genderAgeText(const QString &sm, int oud, Language l)
     return (male ? tr(l, u"S - ", u"B - ") : tr(l, u"D - ", u"G - ")) + age;
 }
 
-QString recordGridText(double value, int tipe)
+QString recordGridText(double value, EventKind kind)
 {
     points::PerformanceFormat f;
-    f.plain = !isTimedInMinutes(eventKind(tipe));
+    f.plain = !isTimedInMinutes(kind);
     f.blankBeforeTime = true;
     return points::formatPerformance(value, f);
 }
 
-QString recordBoxText(double value, int tipe)
+QString recordBoxText(double value, EventKind kind)
 {
-    if (isTimedInMinutes(eventKind(tipe)) && value >= 60) {
+    if (isTimedInMinutes(kind) && value >= 60) {
         const double minutes = std::floor(value / 60);
         return points::plainNumberText(minutes) + u":"_qs + points::plainNumberText(value - 60 * minutes);
     }
@@ -116,7 +116,7 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
         if (rec != records.constEnd()) {
             row.Van = rec->Van;
             row.Naam = rec->Naam;
-            row.recordText = recordGridText(rec->Rek, row.Tipe);
+            row.recordText = recordGridText(rec->Rek, row.kind());
             row.Jaar = rec->Jaar;
             row.Datum = rec->Datum;
             row.Span = rec->Span;
@@ -136,7 +136,7 @@ std::vector<int> checkSetRecords(const std::vector<RecordGridRow> &rows)
     std::vector<int> bad;
     for (int i = 0; i < int(rows.size()); ++i) {
         const RecordGridRow &row = rows[size_t(i)];
-        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, row.Tipe))
+        if (!row.recordText.trimmed().isEmpty() && !meet::readRecordText(row.recordText, row.kind()))
             bad.push_back(i + 1);
     }
     return bad;
@@ -175,7 +175,7 @@ SetRecordsSave saveSetRecords(db::Database &meeting, const std::vector<RecordGri
         }
         // An untouched record text keeps the stored value, unrounded by its display.
         const double rek =
-            text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.Tipe);
+            text == was.recordText.trimmed() && row.rowId >= 0 ? was.Rek : *meet::readRecordText(text, row.kind());
         if (row.rowId >= 0) {
             const db::RowSave saved =
                 db::saveChangedFields(meeting, db::table::AtlD60, row.rowId, recordRowFields(was, was.Rek),

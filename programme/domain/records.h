@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "common/db/stores/recordstore.h"
 #include "common/db/writes.h"
@@ -29,16 +30,17 @@ struct RecordGridRow {
     int programmeNumber = 0;
     int Tipe = 0;
     int Verw = 0;
+    EventKind kind() const { return eventKind(Tipe); }
 };
 
 /// The gender and age text of the records grid.
 QString genderAgeText(const QString &sm, int oud, Language l);
 
 /// The record text of the grid: times " 1:23.45" / " 1:02:03.50" for the timed types, "##0.00" otherwise.
-QString recordGridText(double value, int tipe);
+QString recordGridText(double value, EventKind kind);
 
 /// The text of the record box: "2:5.5" for timed records of a minute or more, else plain.
-QString recordBoxText(double value, int tipe);
+QString recordBoxText(double value, EventKind kind);
 
 /// The rows of a set for every official catalogue event (AtlD10 in list order) of the age codes
 /// minCode..maxCode whose type is known; `meetingDate` fills the date of events without a record.

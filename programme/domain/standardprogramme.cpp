@@ -128,7 +128,7 @@ public:
             if (columns > 6) {
                 const int tnom = int(leadingNumber(r.value(ColTabVerw)));
                 const RecordCells rc =
-                    buildRecordCells(recs.records, recs.sets, tnom, recs.typeOf(tnom), columns > 7, o.recordDate, l);
+                    buildRecordCells(recs.records, recs.sets, tnom, recs.kindOf(tnom), columns > 7, o.recordDate, l);
                 lines += rc.lines;
                 if (rc.shown()) {
                     cells << RecordCells::printed(rc.value);

@@ -29,12 +29,12 @@ struct StandardProgrammeOptions {
     std::function<void(int)> progress; ///< told the grid row (from 1) being printed
 };
 
-/// The records a programme document prints: the active sets, all records, and the event type of a
-/// definition number (0 when unknown).
+/// The records a programme document prints: the active sets, all records, and the event kind of a
+/// definition number (kind 0 when unknown).
 struct ProgrammeRecords {
     std::vector<RecordSetRow> sets;
     RecordIndex records;
-    std::function<int(int)> typeOf = [](int) { return 0; };
+    std::function<EventKind(int)> kindOf = [](int) { return EventKind{}; };
 };
 
 /// Page budgets in lines of the standard programme for a records option and `sets` active sets.

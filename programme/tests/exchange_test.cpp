@@ -109,9 +109,10 @@ TEST_F(ExchangeRead, ReadsItemRowsUntilAnEmptyA)
     ASSERT_EQ(read.status, Status::Read);
     ASSERT_EQ(read.rows.size(), 2u);
     fillEventKinds(read.rows, load().catalogue());
-    EXPECT_EQ(read.rows[0],
-              (ExchangeRow{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, u"A"_qs,
-                           u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs, u"1 "_qs, 1}));
+    EXPECT_EQ(
+        read.rows[0],
+        (ExchangeRow{u"1"_qs, u"a"_qs, u"08:30"_qs, u"Male"_qs, u"12"_qs, u"100m"_qs, u"Final"_qs, u"A"_qs,
+                     u"4:05.30"_qs, u"2019"_qs, u"Jan"_qs, u"Smit"_qs, u"Pretoria"_qs, u"1 "_qs, EventKind::Sprint}));
     EXPECT_EQ(read.rows[1].time, u"09:15"_qs);
     EXPECT_EQ(read.rows[1].level, u"Heat"_qs);
     EXPECT_EQ(read.rows[1].gender, u"Female"_qs);
@@ -235,7 +236,7 @@ TEST_F(ExchangeProgramme, BothCopiesAndWhatTheSaveStores)
                            {},
                            {},
                            u"5"_qs,
-                           2}));
+                           EventKind::Distance}));
     EXPECT_EQ(rows[2].kind, std::nullopt);
     EXPECT_TRUE(readProgrammeForExport({}, m_data.catalogue()).empty());
 
@@ -337,7 +338,7 @@ TEST(ExchangeRecordTexts, KindTwoInMinutesOthersPlainAndTheParser)
         {10.5, 1, u"10.5"_qs},     {6.07, 7, u"6.07"_qs},    {300, 0, u"300"_qs},
     };
     for (const auto &[rek, kind, text] : texts)
-        EXPECT_EQ(exchangeRecordText(rek, kind), text) << rek;
+        EXPECT_EQ(exchangeRecordText(rek, eventKind(kind)), text) << rek;
     const std::pair<QString, std::optional<double>> parsed[] = {
         {u"4:05.30"_qs, 245.3},    {u"1:05:30.00"_qs, 3930},    {u"10:02:03"_qs, 36123},  {u"12.34"_qs, 12.34},
         {u"  12.34 "_qs, 12.34},   {u"0:45.20"_qs, 45.2},       {u"6,07"_qs, 6.07},       {u"0"_qs, 0},
@@ -364,7 +365,8 @@ TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
         .record(1, 1, 11.0, u"Later"_qs) // the first of an event counts
         .commit();
     meeting().exec(u"UPDATE AtlD60 SET Van = 'Smit', Jaar = '2019', Plek = 'Tuks' WHERE Naam = 'Jan'"_qs);
-    ExchangeRows rows = {ExchangeRow{.table = u"2 "_qs, .kind = 2}, ExchangeRow{.table = u"1"_qs, .kind = 1},
+    ExchangeRows rows = {ExchangeRow{.table = u"2 "_qs, .kind = EventKind::Distance},
+                         ExchangeRow{.table = u"1"_qs, .kind = EventKind::Sprint},
                          ExchangeRow{.record = u"6.10"_qs, .name = u"Uit boek"_qs, .table = u"3"_qs}};
     readRecordsForExport(meeting(), 1, rows);
     EXPECT_EQ(rows[0],
@@ -374,7 +376,7 @@ TEST_F(ExchangeRecords, ReadFillsOnlyRowsWithARecordOfTheSet)
                            .surname = u"Smit"_qs,
                            .team = u"Tuks"_qs,
                            .table = u"2 "_qs,
-                           .kind = 2}));
+                           .kind = EventKind::Distance}));
     EXPECT_EQ(rows[1].record, u"12.5"_qs);
     EXPECT_EQ(rows[1].name, u"Piet"_qs);
     EXPECT_EQ(rows[2].record, u"6.10"_qs); // no record of event 3: the row keeps its cells

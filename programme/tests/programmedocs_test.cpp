@@ -52,32 +52,34 @@ TEST(RecordCells, EntriesPaddingAndLines)
     index.add(4, 1, rec(7.3));
     index.add(4, 2, rec({})); // blank only
 
-    RecordCells c = buildRecordCells(index, kTwoSets, 1, 1, false, RecordDate::None, Language::Afrikaans);
+    RecordCells c =
+        buildRecordCells(index, kTwoSets, 1, EventKind::Sprint, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"P - 12.50"_qs});
     EXPECT_EQ(c.lines, 2);
 
-    c = buildRecordCells(index, kTwoSets, 2, 1, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 2, EventKind::Sprint, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - 12.50"_qs + QString(11, u' ')});
     EXPECT_EQ(RecordCells::printed(c.value), u"S - 12.50"_qs);
 
-    c = buildRecordCells(index, kTwoSets, 3, 1, true, RecordDate::Year, Language::English);
+    c = buildRecordCells(index, kTwoSets, 3, EventKind::Sprint, true, RecordDate::Year, Language::English);
     EXPECT_EQ(c.value, QStringList{u" New event"_qs});
     EXPECT_EQ(c.holder, QStringList{u"Piet Bok"_qs + QString(42 + 8, u' ') + u" "_qs});
     EXPECT_EQ(c.team, QStringList{u"Noord"_qs + QString(32 + 5, u' ') + u" "_qs});
     EXPECT_EQ(c.venue, QStringList{u"Pta"_qs + QString(32 + 3, u' ') + u" "_qs});
     EXPECT_EQ(c.date, QStringList{u"2019      "_qs});
 
-    c = buildRecordCells(index, kTwoSets, 4, 7, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 4, EventKind::Jumps, false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(RecordCells::joined(c.value).trimmed(), u"S - 7.30"_qs);
     EXPECT_EQ(c.lines, 0); // 2 x (2 - 1) less the two blank rows met
 
-    c = buildRecordCells(index, kTwoSets, 9, 1, true, RecordDate::Full, Language::Afrikaans);
+    c = buildRecordCells(index, kTwoSets, 9, EventKind::Sprint, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_FALSE(c.shown());
     EXPECT_EQ(c.lines, 2);
 
     // Three sets: each event counts n x (n - 1) lines.
     const std::vector<RecordSetRow> three{kTwoSets[0], kTwoSets[1], {3, u"Nasionaal"_qs, u"N"_qs, true}};
-    EXPECT_EQ(buildRecordCells(index, three, 1, 1, false, RecordDate::None, Language::Afrikaans).lines, 6);
+    EXPECT_EQ(buildRecordCells(index, three, 1, EventKind::Sprint, false, RecordDate::None, Language::Afrikaans).lines,
+              6);
 }
 
 TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
@@ -85,7 +87,7 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
     RecordIndex index;
     index.add(1, 1, rec(118.5, u"Johannes"_qs, u"Bezuidenhout"_qs, QString(35, u'T'), u"Bloemfontein"_qs));
     const std::vector<RecordSetRow> one{kTwoSets[0]};
-    RecordCells c = buildRecordCells(index, one, 1, 2, true, RecordDate::Full, Language::Afrikaans);
+    RecordCells c = buildRecordCells(index, one, 1, EventKind::Distance, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - 1:58.50"_qs}); // last set: no padding
     EXPECT_EQ(c.holder, QStringList{u"J Bezuidenhout "_qs});
     EXPECT_EQ(c.team, QStringList{QString(30, u'T') + u" "_qs});
@@ -93,7 +95,7 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
     EXPECT_EQ(c.date, QStringList{u"14/03/2019  "_qs});
     EXPECT_EQ(c.lines, 0);
     // An event whose definition is unknown prints an empty value, never another record's.
-    c = buildRecordCells(index, one, 1, 0, false, RecordDate::None, Language::Afrikaans);
+    c = buildRecordCells(index, one, 1, eventKind(0), false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - "_qs});
 }
 
@@ -126,7 +128,7 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     ProgrammeRecords records;
     records.sets = {kTwoSets[0]};
     records.records.add(1, 1, rec(12.5));
-    records.typeOf = [](int) { return 1; };
+    records.kindOf = [](int) { return EventKind::Sprint; };
     const QString path = m_folder.path() + u"Program.doc"_qs;
 
     // Values only, one set: 35 lines on the first page, 40 on the next; a new day lists the symbols
@@ -264,17 +266,19 @@ TEST(RecordLines, ValuesHoldersDatesAndResultLines)
     const std::vector<RecordSetRow> three{kTwoSets[0], kTwoSets[1], {3, u"Nasionaal"_qs, u"N"_qs, true}};
     index.add(2, 3, rec(3600.0));
 
-    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, 2, false, RecordDate::None, Language::Afrikaans),
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, EventKind::Distance, false, RecordDate::None, Language::Afrikaans),
               u"Skool - 2:05.30    Nuwe item"_qs);
-    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, 2, true, RecordDate::None, Language::English),
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 1, EventKind::Distance, true, RecordDate::None, Language::English),
               u"Skool - 2:05.30   Jan Bok  Noord  Pta  \r\n"_qs + QString(18, u' ') + u" New Event"_qs);
-    EXPECT_EQ(formatEventRecords(index, kTwoSets, 9, 2, true, RecordDate::None, Language::English), QString());
-    const QString full = formatEventRecords(index, three, 2, 9, true, RecordDate::Full, Language::Afrikaans);
+    EXPECT_EQ(formatEventRecords(index, kTwoSets, 9, EventKind::Distance, true, RecordDate::None, Language::English),
+              QString());
+    const QString full =
+        formatEventRecords(index, three, 2, EventKind::Walk, true, RecordDate::Full, Language::Afrikaans);
     EXPECT_EQ(full.split(u"\r\n"_qs),
               (QStringList{u"Skool - 1:02:05.50   Jan Bok  Noord  Pta  14/03/2019"_qs,
                            QString(14, u' ') + u"Provinsie - 12:05.50   Sarie Marais  Noord  Pta  14/03/2019"_qs,
                            QString(14, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  14/03/2019"_qs}));
-    EXPECT_EQ(formatEventRecords(index, {three[2]}, 2, 9, true, RecordDate::Year, Language::Afrikaans),
+    EXPECT_EQ(formatEventRecords(index, {three[2]}, 2, EventKind::Walk, true, RecordDate::Year, Language::Afrikaans),
               u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs);
 
     const QString l1 = u"1 __________________\t2 __________________\t3 __________________"_qs;
@@ -325,7 +329,7 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     d.individual[{1, 4}] = {{2001, 1, 1}}; // the heats of the same event
     d.relay[{4, 0}] = {{2, 0, 0}, {1, 0, 0}};
     ProgrammeRecords records;
-    records.typeOf = [](int tnom) { return tnom == 4 ? 4 : 1; };
+    records.kindOf = [](int tnom) { return tnom == 4 ? EventKind::RelayMinutes : EventKind::Sprint; };
     GateProgrammeOptions o;
 
     const QString bare = gateProgrammeCells({gateRow(1)}, d, records, o, Language::English).value(0);
@@ -362,7 +366,7 @@ TEST(GateProgramme, DrawOrderHeatsLanesAndLabels)
     d.individual[{7, 0}] = {{1001, 2, 1}, {1002, 1, 1}}; // a field event: no headings
     d.individual[{5, 0}] = {{1001, 0, 0}, {1002, 2, 1}, {2001, 2, 1}}; // undrawn first; equal keys keep order
     ProgrammeRecords records;
-    records.typeOf = [](int tnom) { return tnom == 7 ? 7 : 1; };
+    records.kindOf = [](int tnom) { return tnom == 7 ? EventKind::Jumps : EventKind::Sprint; };
     GateProgrammeOptions o;
     o.drawOrder = true;
     const QString results = addResultLines(3);

@@ -105,15 +105,15 @@ TEST_F(Records, ASetListsEveryEventOfTheAgeRange)
 
 TEST(RecordTexts, GridBoxAndGenderAge)
 {
-    EXPECT_EQ(recordGridText(3723.5, 2), u" 1:02:03.50"_qs);
-    EXPECT_EQ(recordGridText(83.45, 6), u" 1:23.45"_qs);
-    EXPECT_EQ(recordGridText(9.5, 2), u"9.50"_qs);
-    EXPECT_EQ(recordGridText(65.3, 7), u"65.30"_qs);
-    EXPECT_EQ(recordGridText(65.3, 1), u"65.30"_qs);
-    EXPECT_EQ(recordBoxText(125.5, 2), u"2:5.5"_qs);
-    EXPECT_EQ(recordBoxText(3723.5, 2), u"62:3.5"_qs);
-    EXPECT_EQ(recordBoxText(58.3, 2), u"58.3"_qs);
-    EXPECT_EQ(recordBoxText(65.3, 7), u"65.3"_qs);
+    EXPECT_EQ(recordGridText(3723.5, EventKind::Distance), u" 1:02:03.50"_qs);
+    EXPECT_EQ(recordGridText(83.45, EventKind::Steeplechase), u" 1:23.45"_qs);
+    EXPECT_EQ(recordGridText(9.5, EventKind::Distance), u"9.50"_qs);
+    EXPECT_EQ(recordGridText(65.3, EventKind::Jumps), u"65.30"_qs);
+    EXPECT_EQ(recordGridText(65.3, EventKind::Sprint), u"65.30"_qs);
+    EXPECT_EQ(recordBoxText(125.5, EventKind::Distance), u"2:5.5"_qs);
+    EXPECT_EQ(recordBoxText(3723.5, EventKind::Distance), u"62:3.5"_qs);
+    EXPECT_EQ(recordBoxText(58.3, EventKind::Distance), u"58.3"_qs);
+    EXPECT_EQ(recordBoxText(65.3, EventKind::Jumps), u"65.3"_qs);
     EXPECT_EQ(genderAgeText(u"S"_qs, 25, L::Afrikaans), u"Manlik"_qs);
     EXPECT_EQ(genderAgeText(u"M"_qs, 25, L::English), u"Women"_qs);
     EXPECT_EQ(genderAgeText(u"M"_qs, 30, L::Afrikaans), u"V - 30"_qs);

@@ -54,7 +54,8 @@ const ExchangeColumn kColumns[] = {
     {u"Van", u"Surname", 90, [](const ExchangeRow &r) { return r.surname; }},
     {u"Span", u"Team", 90, [](const ExchangeRow &r) { return r.team; }},
     {u"Tabel", u"Table", 50, [](const ExchangeRow &r) { return r.table; }, true},
-    {u"Tipe", u"Tpe", 40, [](const ExchangeRow &r) { return r.kind ? QString::number(*r.kind) : QString(); }, true},
+    {u"Tipe", u"Tpe", 40,
+     [](const ExchangeRow &r) { return r.kind ? QString::number(storedKind(*r.kind)) : QString(); }, true},
 };
 
 } // namespace

@@ -322,7 +322,7 @@ void PrintTab::displaySelectedDocument()
         const QString path = m_data.folderPaths().documentPath(m_data.folderPaths().Prog);
         const Catalogue &catalogue = m_data.catalogue();
         ProgrammeRecords records;
-        records.typeOf = [&catalogue](int tnom) { return eventTypeOf(catalogue, tnom); };
+        records.kindOf = [&catalogue](int tnom) { return eventKindOf(catalogue, tnom); };
         const bool gate = m_printKinds[1]->isChecked();
         const ProgrammeRows rows = m_compile.gridRows();
         m_printBar->setRange(0, int(rows.size()) + 1);

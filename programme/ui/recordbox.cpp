@@ -101,7 +101,7 @@ void RecordBox::readEventRecord()
     m_texts[1]->setText(found->Van);
     m_texts[2]->setText(found->Plek);
     m_texts[3]->setText(found->Jaar);
-    m_texts[4]->setText(recordBoxText(found->Rek, def ? def->Tipe : 0));
+    m_texts[4]->setText(recordBoxText(found->Rek, def ? def->kind() : EventKind{}));
     m_found = found;
     m_store->setEnabled(true);
 }
@@ -113,12 +113,12 @@ void RecordBox::storeEventRecord()
     RecordRow record = *m_found;
     // The record keeps its own event, whatever the editor shows now.
     const EventDefinition *def = m_data.catalogue().definition(record.Tnom);
-    const int tipe = def ? def->Tipe : 0;
+    const EventKind kind = def ? def->kind() : EventKind{};
     const QString typed = m_texts[4]->text();
-    const points::TypedPerformance value = points::readPerformance(typed, meet::recordMeasure(tipe));
+    const points::TypedPerformance value = points::readPerformance(typed, meet::recordMeasure(kind));
     if (!value.ok() || value.empty) {
         ui::warn(this, language(),
-                 ui::unreadablePerformance(language(), typed.trimmed(), meet::recordMeasure(tipe),
+                 ui::unreadablePerformance(language(), typed.trimmed(), meet::recordMeasure(kind),
                                            value.empty ? points::ReadError::Unreadable : value.error));
         m_texts[4]->setFocus();
         m_texts[4]->selectAll();

@@ -343,10 +343,10 @@ bool RecordsTab::saveSetRecords(bool tell)
     std::vector<RecordGridRow> rows = shownRecordRows();
     if (const auto bad = checkSetRecords(rows); !bad.empty()) {
         const RecordGridRow &row = rows[size_t(bad.front() - 1)];
-        const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.Tipe));
+        const points::TypedPerformance p = points::readPerformance(row.recordText, meet::recordMeasure(row.kind()));
         ui::warnWithDetails(
             this, language(),
-            ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.Tipe), p.error)
+            ui::unreadablePerformance(language(), row.recordText.trimmed(), meet::recordMeasure(row.kind()), p.error)
                 + t(u" Niks is in die rekords van %1 gestoor nie.", u" Nothing was saved in the records of %1.")
                       .arg(m_shownSetName),
             t(u"Tabel: AtlD60", u"Table: AtlD60"));

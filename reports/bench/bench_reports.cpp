@@ -137,7 +137,7 @@ void BM_CollectAllItems(benchmark::State &state)
         size_t rows = 0;
         for (const ProgrammeItem &item : readProgrammeItems(data)) {
             const EventDefRow &d = data.definition(int(db::numberOr(item.Tabverw, -1)));
-            std::vector<ResultRow> collected = index.collect(item, d.Tipe);
+            std::vector<ResultRow> collected = index.collect(item, d.kind());
             sortResults(collected);
             rows += collected.size();
         }

@@ -117,7 +117,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         const double age = db::numberOr(d.age(), 0);
         if (age < scope.ageFrom || age > scope.ageTo)
             continue;
-        const bool relay = isRelayKind(eventKind(d.Tipe)) && haveRelays;
+        const bool relay = isRelayKind(d.kind()) && haveRelays;
         const auto &table = relay ? relays : individual;
         const auto rows = table.find(d.Nommer);
         if (rows == table.end())
@@ -144,7 +144,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
         }
         line.average = truncatedAverage(line.points, line.counted);
         line.averageText = points::fixedText(line.average, 2);
-        if (statistic == Statistic::TeamsPerEvent && !isRelayKind(eventKind(d.Tipe))) {
+        if (statistic == Statistic::TeamsPerEvent && !isRelayKind(d.kind())) {
             line.entries = int(entered.size());
             line.chosen = int(chosenEntered.size());
             line.placed = int(chosenPlaced.size());

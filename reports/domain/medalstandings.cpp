@@ -25,7 +25,7 @@ bool medalGroupAdmits(int box, const EventDefRow &d, const meet::EventType *type
         return false;
     const QString code = shortName(type, l);
     const double length = code.isEmpty() || !code.at(0).isDigit() ? 0 : leadingNumber(code);
-    const EventKind kind = eventKind(d.Tipe);
+    const EventKind kind = d.kind();
     const FieldEvent event = fieldEvent(kind, type->names());
     switch (box) {
     case 0: return kind == EventKind::Sprint && length <= 100;

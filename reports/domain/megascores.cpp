@@ -35,11 +35,10 @@ struct RelayRow {
 
 } // namespace
 
-QString megaResultText(double performance, int kind)
+QString megaResultText(double performance, EventKind kind)
 {
     points::PerformanceFormat f;
-    const EventKind k = eventKind(kind);
-    f.plain = k == EventKind::Sprint || k == EventKind::Hurdles || isFieldKind(k);
+    f.plain = kind == EventKind::Sprint || kind == EventKind::Hurdles || isFieldKind(kind);
     f.blankBeforeTime = true;
     f.timeAboveLimits = true;
     return points::formatPerformance(performance, f);
@@ -90,7 +89,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
         if (!group)
             return;
         rows.push_back({team, page.teams[size_t(*found)].abbreviation, group, points,
-                        relay ? plainText(pres) : megaResultText(pres, def.Tipe), def.Besk, shortName(type, l), 0,
+                        relay ? plainText(pres) : megaResultText(pres, def.kind()), def.Besk, shortName(type, l), 0,
                         rowid, relay});
     };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "reports/domain/mega.h"
 #include "reports/domain/ranking.h"
@@ -28,7 +29,7 @@ struct MegaScoreRow {
 
 /// The result text of a counted individual result: "##0.00" for kinds 1, 5, 7 and 8, else a time
 /// with a leading blank above 60 s and above 3600 s.
-QString megaResultText(double performance, int kind);
+QString megaResultText(double performance, EventKind kind);
 
 /// Scores the counted teams of `page.teams` by the rules in `page.groups`,
 /// writes their totals (every total 0 first) and orders the teams by total, then name. Returns

@@ -21,7 +21,7 @@ namespace dovrin::reports {
 QString multiEventResultText(double performance, const EventDefRow &definition)
 {
     points::PerformanceFormat f;
-    f.plain = definition.present && isFieldKind(eventKind(definition.Tipe));
+    f.plain = definition.present && isFieldKind(definition.kind());
     f.blankBeforeTime = true;
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
     return points::formatPerformance(performance, f);

@@ -44,7 +44,7 @@ std::vector<AgeSection> ageSections(const ReportData &data, int ageMode)
 QString rankingResultText(double performance, const EventDefRow &definition)
 {
     points::PerformanceFormat f;
-    f.plain = definition.present && isFieldKind(eventKind(definition.Tipe));
+    f.plain = definition.present && isFieldKind(definition.kind());
     return points::formatPerformance(performance, f);
 }
 

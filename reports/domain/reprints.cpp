@@ -72,15 +72,15 @@ ResultIndex::ResultIndex(const ReportData &data) : m_rsEntries(data.rsEntries())
                 m_teams.emplace(*n, Team{rs->text(db::col::Naam), rs->text(db::col::Afkort)});
 }
 
-std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int eventType) const
+std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, EventKind kind) const
 {
     const auto tabverw = numberOf(item.Tabverw), level = numberOf(item.UFvlak);
     if (!tabverw || !level)
         return {};
-    const auto key = std::tuple(*tabverw, *level, eventType);
+    const auto key = std::tuple(*tabverw, *level, kind);
     auto cached = m_collected.find(key);
     if (cached == m_collected.end())
-        cached = m_collected.emplace(key, build(*tabverw, *level, eventType)).first;
+        cached = m_collected.emplace(key, build(*tabverw, *level, kind)).first;
     std::vector<ResultRow> out = cached->second;
     const QString itemWind = cellText(item.Wind);
     for (ResultRow &row : out)
@@ -88,10 +88,10 @@ std::vector<ResultRow> ResultIndex::collect(const ProgrammeItem &item, int event
     return out;
 }
 
-std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int eventType) const
+std::vector<ResultRow> ResultIndex::build(double tabverw, double level, EventKind kind) const
 {
     std::vector<ResultRow> out;
-    const bool relay = isRelayKind(eventKind(eventType));
+    const bool relay = isRelayKind(kind);
     const auto &table = relay ? m_relays : m_entries;
     const auto found = table.find({tabverw, level});
     if (found == table.end())
@@ -113,7 +113,7 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
         auto &c = row.cells;
         c[0] = cellText(tPnt);
         c[1] = cellText(Plek);
-        c[2] = resultPerformanceText(*pres, eventType);
+        c[2] = resultPerformanceText(*pres, kind);
         c[3] = cellText(value(db::col::Rk));
         c[4] = cellText(value(db::col::Pnt));
         c[9] = team->second.Afkort;
@@ -139,13 +139,13 @@ std::vector<ResultRow> ResultIndex::build(double tabverw, double level, int even
     return out;
 }
 
-QString resultPerformanceText(double value, int eventType)
+QString resultPerformanceText(double value, EventKind kind)
 {
     points::PerformanceFormat f;
     // Result capture stores 0.2 for DNR and 0.3 for DNF.
     f.statusCodes = points::StatusCodes::DnsDnrDnf;
-    f.plain = isFieldKind(eventKind(eventType)) && value < 3600;
-    f.blankBeforeTime = !isRelayKind(eventKind(eventType)) || value >= 3600;
+    f.plain = isFieldKind(kind) && value < 3600;
+    f.blankBeforeTime = !isRelayKind(kind) || value >= 3600;
     return points::formatPerformance(value, f);
 }
 
@@ -342,18 +342,18 @@ TableLayout resultTableLayout(const TableChoice &c, Language l)
     return t;
 }
 
-QString recordText(const QVariant &record, int eventType)
+QString recordText(const QVariant &record, EventKind kind)
 {
     const auto v = numberOf(record);
     if (!v)
         return {};
     points::PerformanceFormat f;
-    f.plain = isFieldKind(eventKind(eventType));
+    f.plain = isFieldKind(kind);
     f.blankBeforeTime = true;
     return points::formatPerformance(*v, f);
 }
 
-std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const ProgrammeItem &item, int eventType,
+std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const ProgrammeItem &item, EventKind kind,
                                                  const QString &eventName, const QString &sexCaption,
                                                  const QString &roundCaption, Language l)
 {
@@ -385,7 +385,7 @@ std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const P
             for (records->moveFirst(); !records->eof(); records->moveNext())
                 if (numberOf(records->value(db::col::Tnom)) == tabverw
                     && numberOf(records->value(db::col::Verw)) == numberOf(verw)) {
-                    text = recordText(records->value(db::col::Rek), eventType);
+                    text = recordText(records->value(db::col::Rek), kind);
                     break;
                 }
         // Every active set gets its row, however many there are.
@@ -406,7 +406,7 @@ struct Reprint {
     ResultIndex index;
     std::vector<ProgrammeItem> items;
     int PageLineCount = 0;
-    int CurEventType = 0;
+    EventKind CurEventType{}; ///< the item's kind
     EventNames eventNames; ///< the type's names, which tell a high jump from a long jump
     QString sexCaption, eventHeading, roundCaption, eventName;
     int HeatCount = 0;
@@ -424,7 +424,7 @@ struct Reprint {
         const EventDefRow &d = ctx.data.definition(int(db::numberOr(item.Tabverw, -1)));
         definition = &d;
         const meet::EventType *type = ctx.data.eventType(d.Besk);
-        CurEventType = d.Tipe;
+        CurEventType = d.kind();
         eventNames = d.present && type ? type->names() : EventNames{};
         roundCaption = reports::roundCaption(item.UFvlak, lang());
         rows = index.collect(item, CurEventType);
@@ -512,12 +512,12 @@ struct Reprint {
         printer.setBold(false);
 
         const ReportSettings &s = ctx.data.settings();
-        TableChoice choice{isRelayKind(eventKind(CurEventType)),
+        TableChoice choice{isRelayKind(CurEventType),
                            s.Nommers != u"N"_qs,
                            s.TabPnt == u"P"_qs,
                            o().reprints.asaPoints,
                            o().reprints.iaafPoints,
-                           takesAthleteWind(eventKind(CurEventType), eventNames),
+                           takesAthleteWind(CurEventType, eventNames),
                            HeatCount >= 2};
         const TableLayout layout = resultTableLayout(choice, lang());
         if (HeatCount <= 1) {
@@ -539,7 +539,7 @@ struct Reprint {
         docs::PrintControl &printer = ctx.printer;
         const Language l = lang();
         using docs::cm;
-        const auto block = recordsBlock(ctx.data, item, definition->Tipe, eventName + u"  "_qs + definition->Nota,
+        const auto block = recordsBlock(ctx.data, item, CurEventType, eventName + u"  "_qs + definition->Nota,
                                         sexCaption, roundCaption, l);
         docs::Table records({{cm(2.5), docs::Align::Left},
                              {cm(7.5), docs::Align::Centre},
@@ -553,7 +553,7 @@ struct Reprint {
         printer.addTable(records);
         printer.paragraph(u"\n"_qs);
 
-        const bool relay = isRelayKind(eventKind(CurEventType));
+        const bool relay = isRelayKind(CurEventType);
         const QString format = u">1cm|>2.2cm|1cm|^1.5cm|^1cm|<3.5cm|<3.5cm|<2cm|>1.5cm"_qs;
         const QStringList header =
             (relay ? tr(l, u"No|Uitslag|Rek|Wind|Pos|Span||Afk|Tabel", u"No|Result|Rec|Wind|Pos|Team||Abr|Table")
@@ -583,7 +583,7 @@ struct Reprint {
     {
         const auto &c = r.cells;
         QStringList parts{c[1], c[10], c[7]};
-        if (!isRelayKind(eventKind(CurEventType)))
+        if (!isRelayKind(CurEventType))
             parts << c[8];
         parts << c[9] << c[2];
         if (o().reprints.asaPoints)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "reports/domain/pageoptions.h"
 #include "common/points/valuetext.h"
@@ -40,10 +41,10 @@ public:
     explicit ResultIndex(const ReportData &data);
     /// `CollectEventResults`: the item's rows with a performance above 0 whose athlete (the first
     /// athlete row of that team and running number) and team are found, in table order.
-    std::vector<ResultRow> collect(const ProgrammeItem &item, int eventType) const;
+    std::vector<ResultRow> collect(const ProgrammeItem &item, EventKind kind) const;
 
 private:
-    std::vector<ResultRow> build(double tabverw, double level, int eventType) const;
+    std::vector<ResultRow> build(double tabverw, double level, EventKind kind) const;
     struct Athlete {
         QString Naam, Van;
         QVariant Bnom;
@@ -60,14 +61,14 @@ private:
     std::map<std::pair<double, double>, Athlete> m_athletes;
     std::map<double, Team> m_teams;
     // Items of one definition and level share their rows: each is built once.
-    mutable std::map<std::tuple<double, double, int>, std::vector<ResultRow>> m_collected;
+    mutable std::map<std::tuple<double, double, EventKind>, std::vector<ResultRow>> m_collected;
 };
 
 using points::cellText;
 
 /// The performance text of a stored value: the special results in capture's order, hours and
 /// minutes for timed events (a blank before them, none before a relay's minutes), "##0.00" else.
-QString resultPerformanceText(double value, int eventType);
+QString resultPerformanceText(double value, EventKind kind);
 
 /// `roundCaption` of a level; an empty or unknown level is the final.
 QString roundCaption(const QVariant &level, Language l);
@@ -114,12 +115,12 @@ struct TableChoice {
 TableLayout resultTableLayout(const TableChoice &c, Language l);
 
 /// `RecordsBlock`: the meeting and item cells and one row per active record set, at least five rows.
-std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const ProgrammeItem &item, int eventType,
+std::vector<std::array<QString, 5>> recordsBlock(const ReportData &data, const ProgrammeItem &item, EventKind kind,
                                                  const QString &eventName, const QString &sexCaption,
                                                  const QString &roundCaption, Language l);
 /// The record text of a stored record: "##0.00" for field events, " m:ss.hh", " h:mm:ss.hh" or
 /// "#0.00" for the others; empty for an empty record.
-QString recordText(const QVariant &record, int eventType);
+QString recordText(const QVariant &record, EventKind kind);
 
 /// The reports of slots 19 to 21, 22 and 23.
 void reprintEventList(ReportContext &ctx);

@@ -192,7 +192,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
             line[5] = numberCell(d.age());
             line[6] = number + u" - "_qs + describe(d) + (heat ? u"*"_qs : QString());
             line[12] = number;
-            if (!resultCells(f, entry, isFieldKind(eventKind(d.Tipe)), line))
+            if (!resultCells(f, entry, isFieldKind(d.kind()), line))
                 continue;
             out.lines.push_back(std::move(line));
         }

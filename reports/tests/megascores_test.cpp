@@ -171,10 +171,10 @@ TEST_F(MegaScoresTest, TeamsSharingAnAbbreviationAreScoredApartAndOrderedByTotal
 
 TEST(MegaScoreText, TimesAndTheMarkToggle)
 {
-    EXPECT_EQ(megaResultText(119.7, 2), u" 1:59.70"_qs);
-    EXPECT_EQ(megaResultText(3725.5, 2), u" 1:02:05.50"_qs);
-    EXPECT_EQ(megaResultText(60, 2), u"60.00"_qs);
-    EXPECT_EQ(megaResultText(5.2, 7), u"5.20"_qs);
+    EXPECT_EQ(megaResultText(119.7, EventKind::Distance), u" 1:59.70"_qs);
+    EXPECT_EQ(megaResultText(3725.5, EventKind::Distance), u" 1:02:05.50"_qs);
+    EXPECT_EQ(megaResultText(60, EventKind::Distance), u"60.00"_qs);
+    EXPECT_EQ(megaResultText(5.2, EventKind::Jumps), u"5.20"_qs);
     MegaPage page;
     page.teams.push_back({u"A"_qs, true, 1, 0, u"A"_qs});
     toggleMegaTeam(page, 0);

@@ -42,7 +42,8 @@ TEST(ReprintTexts, PerformancesInCaptureOrder)
         {0.5, 1, u"DQ"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(resultPerformanceText(c.value, c.type), QString::fromUtf16(c.text)) << c.value << " type " << c.type;
+        EXPECT_EQ(resultPerformanceText(c.value, eventKind(c.type)), QString::fromUtf16(c.text))
+            << c.value << " type " << c.type;
 }
 
 TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
@@ -78,12 +79,12 @@ TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
 
 TEST(ReprintTexts, RecordTexts)
 {
-    EXPECT_EQ(recordText(125.4, 2), u" 2:05.40"_qs);
-    EXPECT_EQ(recordText(3661.0, 1), u" 1:01:01.00"_qs);
-    EXPECT_EQ(recordText(6.5, 7), u"6.50"_qs);
-    EXPECT_EQ(recordText(59.99, 1), u"59.99"_qs);
-    EXPECT_EQ(recordText(9.8, 1), u"9.80"_qs);
-    EXPECT_EQ(recordText(QVariant(), 1), QString());
+    EXPECT_EQ(recordText(125.4, EventKind::Distance), u" 2:05.40"_qs);
+    EXPECT_EQ(recordText(3661.0, EventKind::Sprint), u" 1:01:01.00"_qs);
+    EXPECT_EQ(recordText(6.5, EventKind::Jumps), u"6.50"_qs);
+    EXPECT_EQ(recordText(59.99, EventKind::Sprint), u"59.99"_qs);
+    EXPECT_EQ(recordText(9.8, EventKind::Sprint), u"9.80"_qs);
+    EXPECT_EQ(recordText(QVariant(), EventKind::Sprint), QString());
 }
 
 TEST(ReprintChoice, LevelFilter)
@@ -244,7 +245,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
 
     const ResultIndex index(m_data);
     const std::vector<ProgrammeItem> items = readProgrammeItems(m_data);
-    std::vector<ResultRow> rows = index.collect(items[0], 1);
+    std::vector<ResultRow> rows = index.collect(items[0], EventKind::Sprint);
     sortResults(rows);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].cells[7], u"Piet"_qs); // placed before the DNS row at equal points
@@ -254,7 +255,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     EXPECT_EQ(rows[0].cells[5], u"1.2"_qs);
     EXPECT_EQ(rows[0].cells[9], u"ALF"_qs);
 
-    const std::vector<ResultRow> relay = index.collect(items[2], 3);
+    const std::vector<ResultRow> relay = index.collect(items[2], EventKind::RelaySeconds);
     ASSERT_EQ(relay.size(), 1u);
     EXPECT_EQ(relay[0].cells[7], u"Bravo"_qs);
     EXPECT_EQ(relay[0].cells[2], u"3:25.40"_qs);
@@ -325,8 +326,8 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     result(m_b, 101, 0, 12.5, 1, 650, 3);
     load();
 
-    const auto block =
-        recordsBlock(m_data, readProgrammeItems(m_data)[0], 1, u"100m  "_qs, u"Seuns  13Jaar"_qs, u"Finaal"_qs, Af);
+    const auto block = recordsBlock(m_data, readProgrammeItems(m_data)[0], EventKind::Sprint, u"100m  "_qs,
+                                    u"Seuns  13Jaar"_qs, u"Finaal"_qs, Af);
     ASSERT_EQ(block.size(), 5u);
     EXPECT_EQ(block[0][3], u"           REKORDS"_qs);
     EXPECT_EQ(block[1][3], u"Skole"_qs);
@@ -360,7 +361,7 @@ TEST_F(ReprintTest, TheRecordsBlockGrowsWithTheActiveSets)
             b.recordSet(i, u"Stel %1"_qs.arg(i), u"S"_qs);
     }
     load();
-    const auto block = recordsBlock(m_data, readProgrammeItems(m_data)[0], 1, {}, {}, {}, En);
+    const auto block = recordsBlock(m_data, readProgrammeItems(m_data)[0], EventKind::Sprint, {}, {}, {}, En);
     ASSERT_EQ(block.size(), 13u);
     EXPECT_EQ(block[12][3], u"Stel 12"_qs);
     EXPECT_EQ(block[12][4], u"None"_qs);

@@ -19,7 +19,7 @@ PerformanceForm performanceFormForKind(EventKind kind)
 points::TvwCalc tvwFromRow(const TableRowValues &row, bool handTimed)
 {
     points::TvwCalc c;
-    c.kind = eventKind(int(std::floor(row.kind))); // a whole number in the catalogue
+    c.kind = row.kind;
     c.handTimed = handTimed;
     c.handAdjustment = row.handAdjustment;
     c.standard = row.standard;

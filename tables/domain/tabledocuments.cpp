@@ -30,8 +30,6 @@ double handTimeOffset(const QString &shortName) { return leadingNumber(shortName
 
 namespace {
 
-EventKind kindOf(const TableRowValues &row) { return eventKind(int(std::floor(row.kind))); }
-
 PerformanceFormat plainFormat()
 {
     PerformanceFormat f;
@@ -67,7 +65,7 @@ TableLists computeTableLists(const TableRowValues &row, int topPoints)
 {
     TableLists lists;
     const points::TvwCalc calc = tvwFromRow(row, false);
-    const EventKind kind = kindOf(row);
+    const EventKind kind = row.kind;
     const double offset = handTimeOffset(row.shortName);
     for (int n = 0; n < kTableEntries; ++n) {
         const double e = points::performanceForPoints(calc, topPoints - 5 * n);
@@ -106,7 +104,7 @@ std::pair<QString, QString> tableHeadingParts(const TableRowValues &row, Languag
     else if (!row.note.isEmpty())
         heading += u" ("_qs + row.note + u')';
     QString altitude;
-    if (levelText.left(3) != tr(l, u"See", u"Sea") && !isFieldKind(kindOf(row)))
+    if (levelText.left(3) != tr(l, u"See", u"Sea") && !isFieldKind(row.kind))
         altitude = tr(l, u"Hoogte gebruik: ", u"Height used: ") + levelText;
     return {heading, altitude};
 }
@@ -119,7 +117,7 @@ QString tableHeading(const TableRowValues &row, Language l, const QString &level
 
 docs::Table pointsTableLayout(const TableRowValues &row, const TableLists &lists, int topPoints, Language l)
 {
-    const EventKind kind = kindOf(row);
+    const EventKind kind = row.kind;
     const bool hand = hasHandTimeColumn(kind);
     const QString format = hand
         ? u"^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm|^1.5cm|^1.1cm|^1.4cm"_qs
@@ -266,7 +264,7 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
         if (!hasPointsTable(row))
             continue;
         const points::TvwCalc calc = tvwFromRow(row, handTimed);
-        const EventKind kind = kindOf(row);
+        const EventKind kind = row.kind;
         const bool plain = kind == EventKind::RelaySeconds || isFieldKind(kind);
         QStringList cells{comparisonItemText(row, l)};
         for (int k = 0; k < 8; ++k) {
@@ -283,7 +281,7 @@ void compareTables(docs::PrintControl &printer, const QString &file, Language l,
 bool listsAltitude(const meet::EventType &type)
 {
     const std::optional<double> &h2000 = type.altitudeSeconds.back();
-    return type.Tipe != storedKind(EventKind::WalkHours) && h2000 && *h2000 != 0;
+    return type.kind() != EventKind::WalkHours && h2000 && *h2000 != 0;
 }
 
 void printAltitudeAdjustments(docs::PrintControl &printer, const QString &file, Language l,

@@ -2,6 +2,8 @@
 
 #include "common/core/numbers.h"
 
+#include <cmath>
+
 namespace dovrin::tables {
 
 namespace {
@@ -57,7 +59,7 @@ TableRowValues tableRowValues(const PointsTableRow &row, Language names)
     v.b = numberOf(row, PtB);
     v.handAdjustment = numberOf(row, PtHandReg);
     v.fullName = cellText(row.col[english ? PtIte : PtIta]);
-    v.kind = numberOf(row, PtTipe);
+    v.kind = eventKind(int(std::floor(numberOf(row, PtTipe))));
     return v;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "tables/domain/pointstable.h"
 
@@ -33,7 +34,7 @@ struct TableRowValues {
     double standard = 0, crv = 0, top = 0, bot = 0, t = 0, b = 0;
     double handAdjustment = 0;
     QString fullName;
-    double kind = 0;
+    EventKind kind{}; ///< Tipe, whole: the catalogue holds whole numbers
 };
 
 /// A stored row's values, each number the leading number of its field's text; the short and full

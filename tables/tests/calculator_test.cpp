@@ -88,7 +88,7 @@ TEST(Calculator, RecordFilledFromTheRow)
     TableRowValues row;
     row.handAdjustment = 0.24;
     row.age = 14;
-    row.kind = 5;
+    row.kind = EventKind::Hurdles;
     row.crv = 1.1;
     row.top = 400;
     row.bot = 380;

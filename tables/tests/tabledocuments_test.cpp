@@ -33,7 +33,7 @@ TableRowValues event(int kind, double standard, const QString &shortName = u"100
     v.bot = 380;
     v.t = 4;
     v.b = 4.2;
-    v.kind = kind;
+    v.kind = eventKind(kind);
     v.handAdjustment = 0.24;
     return v;
 }
@@ -201,7 +201,7 @@ TEST(PointsTableDocument, HeadingsPerGenderAndAge)
     EXPECT_EQ(tableHeading(row, Language::English, u"Sea level"_qs), u"Boys  12 Year - 100m (0.84m)"_qs);
     // The sea-level test reads the form's own word: the Afrikaans one on the English form is no sea level.
     EXPECT_TRUE(tableHeading(row, Language::English, u"Seevlak"_qs).endsWith(u"Height used: Seevlak"_qs));
-    row.kind = 8;
+    row.kind = EventKind::VaultAndThrows;
     EXPECT_EQ(tableHeading(row, Language::Afrikaans, u"1500m"_qs), u"Seuns  12 Jaar - 100m (0.84m)"_qs);
 }
 

@@ -51,7 +51,7 @@ TEST(TableRows, ValuesOfAStoredRow)
     EXPECT_EQ(v.b, 4.2); // B is KD
     EXPECT_EQ(v.handAdjustment, 0.24);
     EXPECT_EQ(v.fullName, u"100m Hekkies"_qs);
-    EXPECT_EQ(v.kind, 1);
+    EXPECT_EQ(v.kind, EventKind::Sprint);
 }
 
 TEST(TableRows, PrintListTakesRowsByAgeAndOfficialMark)
@@ -93,7 +93,7 @@ TEST(TableRows, NamesFollowTheLanguage)
     EXPECT_EQ(en.shortName, u"100mH e"_qs);
     EXPECT_EQ(af.fullName, u"100m Hekkies"_qs);
     EXPECT_EQ(en.fullName, u"100m Hurdles"_qs);
-    EXPECT_EQ(en.kind, 1);
+    EXPECT_EQ(en.kind, EventKind::Sprint);
     EXPECT_EQ(en.handAdjustment, 0.24);
 }
 

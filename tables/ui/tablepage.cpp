@@ -422,7 +422,7 @@ void TablePage::followRow(int row)
 {
     if (row < 1 || row >= m_grid->rows())
         return;
-    showPerformanceForm(performanceFormForKind(eventKind(int(rowValues(row).kind))));
+    showPerformanceForm(performanceFormForKind(rowValues(row).kind));
 }
 
 void TablePage::showPerformanceForm(PerformanceForm form)
@@ -473,7 +473,7 @@ void TablePage::computeTablePoints()
     const auto boxes = performanceBoxes();
     for (size_t i = 0; i < 3; ++i)
         typed[i] = boxes[i] ? boxes[i]->text() : QString();
-    const points::Measure measure = points::measureOfKind(eventKind(int(values.kind)));
+    const points::Measure measure = points::measureOfKind(values.kind);
     const TypedBoxes read = typedPerformance(m_form, typed, measure);
     if (!read.reading.ok()) {
         QLineEdit *box = boxes[size_t(read.refusedBox)];
@@ -517,7 +517,7 @@ void TablePage::computePerformance()
     for (size_t i = 0; i < 3; ++i)
         if (boxes[i])
             boxes[i]->setText(shown[i]);
-    const points::Measure measure = points::measureOfKind(eventKind(int(rowValues(row).kind)));
+    const points::Measure measure = points::measureOfKind(rowValues(row).kind);
     ui::showStatus(m_status,
                    t(u"%1: %2 tabelpunte vra %3.", u"%1: %2 points need %3.")
                        .arg(eventText(row), m_pointsBox->text(), performanceText(performance, measure)),

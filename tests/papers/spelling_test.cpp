@@ -322,7 +322,7 @@ TEST_F(PaperSpelling, TablesDocuments)
     for (Language l : kBoth) {
         // One table of each kind, as the print list reads them.
         std::vector<tables::TableRowValues> marked;
-        std::set<double> kinds;
+        std::set<EventKind> kinds;
         for (const tables::PointsTableRow &row : data.table) {
             const tables::TableRowValues v = tables::tableRowValues(row, l);
             if (tables::hasPointsTable(v) && kinds.insert(v.kind).second)

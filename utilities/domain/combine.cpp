@@ -47,10 +47,10 @@ void copyFields(const db::Recordset &from, db::Recordset &to, const QStringList 
             to.setValue(f, from.value(f));
 }
 
-/// The row of the six kinds of the selection table an event type falls into, or -1.
-int selectionKind(int tipe)
+/// The row of the six kinds of the selection table an event kind falls into, or -1.
+int selectionKind(EventKind kind)
 {
-    switch (eventKind(tipe)) {
+    switch (kind) {
     case EventKind::Sprint: return 0;
     case EventKind::Distance: return 1;
     case EventKind::Hurdles: return 2;
@@ -62,11 +62,12 @@ int selectionKind(int tipe)
     }
 }
 
-int tipeOf(const EventTables &events, const QVariant &tnom)
+/// The kind of the entry's event; an event the catalogue lacks has kind 0, which answers no predicate.
+EventKind kindOf(const EventTables &events, const QVariant &tnom)
 {
     const auto n = whole(tnom);
     const EventDefinition *d = n ? events.definition(*n) : nullptr;
-    return d ? d->Tipe : 0;
+    return d ? d->kind() : EventKind{};
 }
 
 } // namespace
@@ -155,10 +156,9 @@ std::vector<TeamMapRow> mapTeams(db::Database &main, db::Database &second)
     return rows;
 }
 
-QString pbText(double p, int kind)
+QString pbText(double p, EventKind kind)
 {
-    if (isDistanceRace(eventKind(kind)) && p >= 60) {
-
+    if (isDistanceRace(kind) && p >= 60) {
         const double rounded = std::round(p * 100) / 100;
         const long long minutes = (long long)std::floor(rounded / 60);
         const double seconds = rounded - 60.0 * double(minutes);
@@ -341,7 +341,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
                     continue;
                 rows.edit();
                 rows.setValue(db::col::PB2, p);
-                rows.setValue(db::col::PB1, pbText(p, tipeOf(events, rows.value(db::col::Tnom))));
+                rows.setValue(db::col::PB1, pbText(p, kindOf(events, rows.value(db::col::Tnom))));
                 rows.update();
             }
         });
@@ -388,7 +388,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             db::Recordset rows(main, db::Query(db::table::AtlD37));
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-                const bool kind = selectionKind(tipeOf(events, rows.value(db::col::Tnom))) >= 0;
+                const bool kind = selectionKind(kindOf(events, rows.value(db::col::Tnom))) >= 0;
                 const bool notFinal = whole(rows.value(db::col::Uvlak)).value_or(0) > storedLevel(Level::FinalOnTime);
                 if ((kind && notFinal) || numberOf(rows.value(db::col::Plek)) == 0)
                     gone.push_back(rows.rowId());

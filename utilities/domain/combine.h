@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utilities/domain/datatest.h"
+#include "common/core/eventkinds.h"
 #include "common/db/database.h"
 #include "common/db/error.h"
 #include "utilities/domain/utilitydata.h"
@@ -63,7 +64,7 @@ private:
 
 /// The best-performance text of a performance: minutes and seconds for the kinds that run past a
 /// minute, else seconds or metres with two decimals.
-QString pbText(double performance, int kind);
+QString pbText(double performance, EventKind kind);
 
 /// The athlete being carried: its second team's name and abbreviation, its first name and surname.
 using AthleteShown =

@@ -40,11 +40,10 @@ std::optional<QString> historyEventName(const EventTables &events, long long nom
     return (l == Language::English ? t->Bske : t->Bska) + u' ' + d->Nota + historyEventSuffix(d->SM, d->Oud, l);
 }
 
-QString formatPerformanceText(double pres, int tipe)
+QString formatPerformanceText(double pres, EventKind kind)
 {
     points::PerformanceFormat f;
-    f.plain = eventKind(tipe) == EventKind::Sprint || isFieldKind(eventKind(tipe));
-
+    f.plain = kind == EventKind::Sprint || isFieldKind(kind);
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/core/language.h"
 #include "common/db/database.h"
 #include "utilities/domain/utilitydata.h"
@@ -18,7 +19,7 @@ QString historyEventSuffix(const QString &sm, int oud, Language l);
 std::optional<QString> historyEventName(const EventTables &events, long long nommer, Language l);
 /// A performance as the history pages show it: "##0.00" for kinds 1, 7 and 8; the others in
 /// minutes above 60 s and in hours above 3600 s ("1:59.60", "1:02:05.50").
-QString formatPerformanceText(double pres, int tipe);
+QString formatPerformanceText(double pres, EventKind kind);
 
 /// Dates of the register are "dd/MM/yyyy" text; a value of an older file (ISO date or a day
 /// number) is still read. Invalid when the value holds no date.

@@ -50,13 +50,13 @@ QString importedBirthDate(const QDate &meetingDate, int age)
     return u"01/01/"_qs + QString::number(meetingDate.year() - age);
 }
 
-QString meetingResultText(const MeetingResult &r, int tipe)
+QString meetingResultText(const MeetingResult &r, EventKind kind)
 {
     const long long level = r.UVlak.toLongLong();
     const QString round = level < storedLevel(Level::SemiFinal) ? u" (F"_qs
         : level > storedLevel(Level::Heat)                      ? u" (V"_qs
                                                                 : u" (U"_qs;
-    return formatPerformanceText(r.Pres, tipe) + round + QString::number(r.Plek) + u')';
+    return formatPerformanceText(r.Pres, kind) + round + QString::number(r.Plek) + u')';
 }
 
 } // namespace dovrin::utilities

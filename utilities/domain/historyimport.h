@@ -52,6 +52,6 @@ std::vector<HistoryResult> historyResultsFrom(const std::vector<MeetingResult> &
 QString importedBirthDate(const QDate &meetingDate, int age);
 
 /// The performance with its round and place for the import page: "12.34 (F2)", "2:05.30 (U1)".
-QString meetingResultText(const MeetingResult &r, int tipe);
+QString meetingResultText(const MeetingResult &r, EventKind kind);
 
 } // namespace dovrin::utilities

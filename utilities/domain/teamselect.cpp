@@ -59,12 +59,12 @@ void choose(List &from, List &to, int limit, const std::function<bool(const Cand
     }
 }
 
-bool carries(const AgeCombination &c, int kind)
+bool carries(const AgeCombination &c, EventKind kind)
 {
     switch (kindGroup(kind)) {
     case KindGroup::Sprint: return c.carry[0];
-    case KindGroup::Middle: return eventKind(kind) == EventKind::Distance && c.carry[1];
-    case KindGroup::Hurdles: return eventKind(kind) == EventKind::Hurdles && c.carry[2];
+    case KindGroup::Middle: return kind == EventKind::Distance && c.carry[1];
+    case KindGroup::Hurdles: return kind == EventKind::Hurdles && c.carry[2];
     case KindGroup::Field: return c.carry[3];
     case KindGroup::Walk: return c.carry[4];
     case KindGroup::None: return false;
@@ -89,8 +89,8 @@ void eventCells(TeamRow &r, const EventDefinition &def, const EventType &type, c
     r.gender = genderLetter(def, english);
     r.age = def.Oud;
     r.place = e.Plek;
-    r.performance = selectionPerformanceText(e.Pres, def.Tipe);
-    r.kind = def.Tipe;
+    r.kind = def.kind();
+    r.performance = selectionPerformanceText(e.Pres, r.kind);
     r.besk = def.Besk;
     r.event = e.Tnom;
 }
@@ -141,9 +141,9 @@ MeetRows readMeetRows(db::Database &meeting)
     return rows;
 }
 
-KindGroup kindGroup(int tipe)
+KindGroup kindGroup(EventKind kind)
 {
-    switch (eventKind(tipe)) {
+    switch (kind) {
     case EventKind::Sprint: return KindGroup::Sprint;
     case EventKind::Distance: return KindGroup::Middle;
     case EventKind::Hurdles:
@@ -155,10 +155,10 @@ KindGroup kindGroup(int tipe)
     }
 }
 
-QString selectionPerformanceText(double pres, int tipe)
+QString selectionPerformanceText(double pres, EventKind kind)
 {
     points::PerformanceFormat f;
-    f.plain = isFieldKind(eventKind(tipe));
+    f.plain = isFieldKind(kind);
     f.timeAboveLimits = true;
     return points::formatPerformance(pres, f);
 }
@@ -170,7 +170,7 @@ QStringList TeamRow::teamCells() const
             QString::number(age),
             QString::number(place),
             performance,
-            QString::number(kind),
+            QString::number(storedKind(kind)),
             Naam,
             Van,
             QString::number(besk),
@@ -191,7 +191,7 @@ QStringList TeamRow::nameCells() const
             caption,
             performance,
             QString::number(place),
-            QString::number(kind),
+            QString::number(storedKind(kind)),
             QString::number(besk),
             QString::number(athlete),
             QString::number(event),
@@ -211,7 +211,7 @@ QStringList TeamRow::spanCells() const
             caption,
             QString::number(place),
             performance,
-            QString::number(kind),
+            QString::number(storedKind(kind)),
             QString::number(besk),
             QString::number(athlete),
             QString::number(event),
@@ -292,7 +292,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
 
     // Re-ranking after a combination: new places down each event, points held from rising.
     if (carried) {
-        auto value = [](const Candidate &c) { return isFieldKind(eventKind(c.kind)) ? 200 - c.pres : c.pres; };
+        auto value = [](const Candidate &c) { return isFieldKind(c.kind) ? 200 - c.pres : c.pres; };
         std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate &a, const Candidate &b) {
             if (a.event != b.event)
                 return a.event < b.event;
@@ -359,7 +359,7 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             return a.place < b.place;
         });
         auto quota = [&](const Candidate &c) {
-            if (crit.relays && eventKind(c.kind) == EventKind::Sprint && leadingNumber(c.caption) <= 100)
+            if (crit.relays && c.kind == EventKind::Sprint && leadingNumber(c.caption) <= 100)
                 return 4 + reserve;
             switch (kindGroup(c.kind)) {
             case KindGroup::Sprint: return reserve + crit.perEvent[0];
@@ -367,7 +367,9 @@ TeamSelection selectNewTeam(const MeetRows &rows, const EventTables &tables, con
             case KindGroup::Hurdles: return reserve + crit.perEvent[2];
             // The walks (and any number past the kinds) take the middle distances' quota.
             default:
-                return reserve + (c.kind > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1] : crit.perEvent[3]);
+                return reserve
+                    + (storedKind(c.kind) > storedKind(EventKind::VaultAndThrows) ? crit.perEvent[1]
+                                                                                  : crit.perEvent[3]);
             }
         };
         choose(candidates, chosen, 0, [&](const Candidate &c) { return c.place <= quota(c); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/eventkinds.h"
 #include "common/db/database.h"
 #include "common/db/stores/teamstore.h"
 #include "utilities/domain/utilitydata.h"
@@ -45,10 +46,10 @@ MeetRows readMeetRows(db::Database &meeting);
 
 /// The event kinds as the selection groups them.
 enum class KindGroup { Sprint, Middle, Hurdles, Field, Walk, None };
-KindGroup kindGroup(int tipe);
+KindGroup kindGroup(EventKind kind);
 
 /// The performance text of team lists: times only above 60 and 3600 seconds, field events plain.
-QString selectionPerformanceText(double pres, int tipe);
+QString selectionPerformanceText(double pres, EventKind kind);
 
 /// One age carried into another before selecting.
 struct AgeCombination {
@@ -89,7 +90,7 @@ struct TeamRow {
     int age = 0;
     int place = 0;
     QString performance;
-    int kind = 0;
+    EventKind kind{}; ///< Tipe of the event
     QString Naam, Van;
     int besk = 0;
     long long athlete = 0; ///< team * 1000 + running number; 0 when no entry has it

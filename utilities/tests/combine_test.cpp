@@ -139,7 +139,7 @@ TEST(PbText, WritesMinutesOnlyForLongRaces)
                  {59.9, 9, "59.90"},    {61.23, 1, "61.23"},       {61.23, 5, "61.23"},
                  {5.4, 7, "5.40"},      {3725.456, 2, "62:05.46"}, {119.999, 2, "2:00.00"}};
     for (const Case &c : cases)
-        EXPECT_EQ(pbText(c.p, c.kind), QString::fromLatin1(c.text)) << c.p;
+        EXPECT_EQ(pbText(c.p, eventKind(c.kind)), QString::fromLatin1(c.text)) << c.p;
 }
 
 TEST_F(Combine, BestPerformancesComeOnlyFromRealPerformances)

@@ -38,7 +38,8 @@ TEST(HistoryText, PerformanceText)
         {3725.5, 1, u"3725.50"}, {3725.5, 7, u"3725.50"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(formatPerformanceText(c.pres, c.tipe), QString::fromUtf16(c.text)) << c.pres << " kind " << c.tipe;
+        EXPECT_EQ(formatPerformanceText(c.pres, eventKind(c.tipe)), QString::fromUtf16(c.text))
+            << c.pres << " kind " << c.tipe;
 }
 
 TEST(HistoryText, TypedPerformance)
@@ -162,7 +163,7 @@ TEST(HistoryImport, CountedResultsAndTheirTexts)
         const MeetingResult r{101, c.level, c.pres, 2, 0};
         EXPECT_EQ(isHistoryResult(r), c.counts) << c.level.toString().toStdString();
         if (c.text) {
-            EXPECT_EQ(meetingResultText(r, 2), QString::fromUtf16(c.text));
+            EXPECT_EQ(meetingResultText(r, EventKind::Distance), QString::fromUtf16(c.text));
         }
     }
     EXPECT_EQ(importedBirthDate(QDate(2010, 5, 1), 13), u"01/01/1997"_qs);

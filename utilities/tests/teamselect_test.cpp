@@ -111,7 +111,8 @@ TEST(TeamSelectText, PerformanceTexts)
         {3600, 2, "60:00.00"}, {3725.5, 9, "1:02:05.50"}, {61.25, 7, "61.25"},  {65.3, 8, "65.30"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(selectionPerformanceText(c.p, c.kind), QString::fromLatin1(c.text)) << c.p << " kind " << c.kind;
+        EXPECT_EQ(selectionPerformanceText(c.p, eventKind(c.kind)), QString::fromLatin1(c.text))
+            << c.p << " kind " << c.kind;
 }
 
 TEST_F(TeamSelectTest, PlaceQuotasWithRelaysReserveAndTies)

@@ -222,9 +222,9 @@ void HistoryPage::showHistoryResults(int row)
             const QString name =
                 historyEventName(events, r.ItVerw, language()).value_or(u"? "_qs + QString::number(r.ItVerw));
             const int row = m_items->addRow(
-                {name, formatPerformanceText(r.Pres, d ? d->Tipe : storedKind(EventKind::Sprint)),
-                 QString::number(r.Plek), r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan,
-                 QString::number(r.ItVerw), QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
+                {name, formatPerformanceText(r.Pres, d ? d->kind() : EventKind::Sprint), QString::number(r.Plek),
+                 r.Datum.isValid() ? r.Datum.toString(u"yyyy/MM/dd"_qs) : QString(), r.Baan, QString::number(r.ItVerw),
+                 QString::number(verw), points::plainNumberText(r.Tabel), r.Span},
                 r.ItVerw);
             m_items->setCellAlignment(row, kResultPerformance, Qt::AlignRight | Qt::AlignVCenter);
         }

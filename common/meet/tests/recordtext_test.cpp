@@ -37,7 +37,7 @@ TEST(RecordText, ReadsTimesDecimalsAndRefusesTheRest)
         {"-5", 7, std::nullopt},
     };
     for (const Case &c : cases) {
-        const auto v = readRecordText(QString::fromLatin1(c.text), c.tipe);
+        const auto v = readRecordText(QString::fromLatin1(c.text), dovrin::eventKind(c.tipe));
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text << " type " << c.tipe;
         if (v) {
             EXPECT_NEAR(*v, *c.value, 1e-9) << c.text;
@@ -68,7 +68,7 @@ TEST(RecordText, ValueTextByType)
         {59.999, 10, "1:00.00"},   {12.3, 11, "0:12.30"},   {12.3, 0, ""},          {12.3, -1, ""},
     };
     for (const V &c : cases)
-        EXPECT_EQ(dovrin::meet::recordValueText(c.value, c.tipe), QString::fromLatin1(c.text))
+        EXPECT_EQ(dovrin::meet::recordValueText(c.value, dovrin::eventKind(c.tipe)), QString::fromLatin1(c.text))
             << c.value << " type " << c.tipe;
 }
 
