@@ -199,7 +199,7 @@ TEST(DrawTeamRotation, TakesEachTeamsEntrantsInTheOrderListed)
         e.nommer = e.rowId = team * 1000LL + list.size() + 1;
         list.push_back(e);
     }
-    auto r = request(DrawMethod::TeamRotation, 2, 8);
+    auto r = request(DrawMethod::TeamRotation, EventKind::Distance, 8);
     r.itemRow = 1;
     r.teamOrder = {1, 2, 3};
     ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
