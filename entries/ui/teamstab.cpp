@@ -240,7 +240,7 @@ void EntriesForm::retranslateTeamsTab()
          {m_pkode.label, u"Poskode", u"P&Code"},
          {m_bestuurder.label, u"&Bestuurder:", u"Mana&ger"},
          {m_tel.label, u"Telefoon", u"Telep&hone"},
-         {m_self.label, u"selfoon:", u"Cell"},
+         {m_self.label, u"Selfoon:", u"Cell"},
          {m_epos.label, u"E-Pos:", u"E-Mail"},
          {m_fax.label, u"Faks:", u"F&ax"},
          {m_newTeam, u"&Nuut", u"&New", u"Voeg 'n nuwe span by", u"Add a new team"},
