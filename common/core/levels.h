@@ -31,6 +31,8 @@ inline size_t qHash(Level level, size_t seed = 0) noexcept { return ::qHash(stor
 /// Either kind of final: placed in one race, or on time over several.
 constexpr bool isFinal(Level level) { return level == Level::Final || level == Level::FinalOnTime; }
 constexpr bool isMultiEventLevel(Level level) { return level >= Level::Pentathlon && level <= Level::Decathlon; }
+/// A round of an event's own sequence (heats up to the final), not a B or C competition or a multi-event.
+constexpr bool isRoundLevel(Level level) { return level >= Level::Final && level <= Level::Heat; }
 
 /// The level names in code order, as the programme editor lists them.
 QStringList levelNames(Language l);

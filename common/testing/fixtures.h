@@ -32,6 +32,8 @@ void addEventType(db::Database &catalogue, int nom, const QString &afrikaans, co
 
 /// Writes a file with the given bytes (for hostile inputs).
 void writeFile(const QString &path, const QByteArray &bytes);
+/// The SHA-256 of a file's bytes, to show a file was left as it was; empty when it cannot be read.
+QByteArray fileDigest(const QString &path);
 
 /// All rows of a table read with plain SQL, not through the recordset layer, as "a|b|c" lines in
 /// rowid order; Null is written as "<null>".

@@ -722,7 +722,7 @@ bool laterThan(Level level, int firstOrder)
 
 } // namespace
 
-bool isOwnCompetition(Level level) { return roundOrder(level) < 0; }
+bool isOwnCompetition(Level level) { return !isRoundLevel(level); }
 
 bool isLaterRound(const std::vector<DrawProgrammeItem> &items, int row)
 {

@@ -101,7 +101,7 @@ const TeamListData::Item *TeamListData::itemOf(int tnom, Level level) const
 
 bool TeamListData::awaitsDraw(const Entry &e)
 {
-    return roundOrder(levelOf(e.Uvlak)) >= 0 && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0
+    return isRoundLevel(levelOf(e.Uvlak)) && e.Been.value_or(0) == 0 && e.Baan.value_or(0) == 0
         && e.Pres.value_or(0) <= 0 && e.Plek.value_or(0) <= 0;
 }
 
@@ -119,7 +119,7 @@ Level TeamListData::listedLevel(const Entry &e) const
 {
     if (awaitsDraw(e)) {
         const auto it = drawnInto.constFind(e.Tnom);
-        if (it != drawnInto.cend() && roundOrder(it->level) >= 0 && it->level < Level::SemiFinal)
+        if (it != drawnInto.cend() && isFinal(it->level))
             return it->level;
     }
     return levelOf(e.Uvlak);
@@ -191,7 +191,7 @@ TeamListData readTeamListData(const MeetData &meet)
     std::optional<EntrantNames> names;
     for (int i = 0; i < int(drawItems.size()); ++i) {
         const DrawProgrammeItem &item = drawItems[size_t(i)];
-        if (roundOrder(item.level) < 0 || d.drawnInto.contains(item.event))
+        if (!isRoundLevel(item.level) || d.drawnInto.contains(item.event))
             continue;
         int target = entryDrawItem(drawItems, i);
         if (lastRoundItem(drawItems, target) >= 0) {

@@ -134,8 +134,8 @@ const ItemListRow *NextRound::nextRoundItem() const
 bool NextRound::available() const
 {
     const ItemListRow *item = m_session.currentItem();
-    const int order = item ? roundOrder(levelOf(item->UVlak)) : -1;
-    return m_session.heatCount > 1 && order >= 0 && order < roundOrder(Level::Final);
+    const Level level = item ? levelOf(item->UVlak) : Level::Final;
+    return m_session.heatCount > 1 && isRoundLevel(level) && !isFinal(level);
 }
 
 void NextRound::prepareForItem()

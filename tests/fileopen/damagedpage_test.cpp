@@ -5,7 +5,6 @@
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,14 +14,6 @@
 using namespace dovrin;
 
 namespace {
-
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 /// Writes zeros over the root page of `table`, found from the table list and the page size.
 void zeroRootPage(const QString &path, const QString &table)
@@ -121,7 +112,7 @@ void startOnDamagedTable(const DamagedCase &c)
     setLanguage(folder, c.taal);
     const QString path = folder.file(file);
     zeroRootPage(path, table);
-    const QByteArray before = digestOf(path);
+    const QByteArray before = test::fileDigest(path);
 
     const ProgramRun run = startProgram(program, folder.path());
     EXPECT_FALSE(run.crashed) << run.errors.toStdString();
@@ -132,7 +123,7 @@ void startOnDamagedTable(const DamagedCase &c)
     EXPECT_TRUE(said.contains(c.english ? u"Table: "_qs + table : u"Tabel: "_qs + table)) << said.toStdString();
     EXPECT_TRUE(said.contains(c.english ? u"Nothing was changed."_qs : u"Niks is verander nie."_qs))
         << said.toStdString();
-    EXPECT_EQ(digestOf(path), before) << "the damaged file was written";
+    EXPECT_EQ(test::fileDigest(path), before) << "the damaged file was written";
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "common/testing/fixtures.h"
 #include "utilities/domain/utilitydata.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <functional>
@@ -23,14 +22,6 @@
 using namespace dovrin;
 
 namespace {
-
-QByteArray digestOf(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 /// The failure an open throws or lists first; none when it opened.
 using Opener = std::function<std::optional<db::Error>(const QString &programFolder)>;
@@ -111,7 +102,7 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
         const QString table = QString::fromLatin1(c.table), field = QString::fromLatin1(c.field);
         folder.open(QString::fromLatin1(c.file))
             ->exec(u"ALTER TABLE "_qs + db::quoteName(table) + u" DROP COLUMN "_qs + db::quoteName(field));
-        const QByteArray before = digestOf(path);
+        const QByteArray before = test::fileDigest(path);
 
         const std::optional<db::Error> refused = c.open(folder.path());
         ASSERT_TRUE(refused.has_value());
@@ -119,7 +110,7 @@ TEST(FileOpen, AFileLackingAFieldIsRefusedNamingItAndIsLeftAsItWas)
         EXPECT_EQ(refused->file(), path);
         EXPECT_EQ(refused->table(), table);
         EXPECT_EQ(refused->field(), field);
-        EXPECT_EQ(digestOf(path), before) << "the refused file was written";
+        EXPECT_EQ(test::fileDigest(path), before) << "the refused file was written";
     }
 }
 
