@@ -765,9 +765,10 @@ TEST_P(PanelFocus, TakesTheFocusAndGivesItBackOnEscape)
             EXPECT_FALSE(notWork.contains(b->text().remove(u'&').trimmed().toLower()))
                 << at << " gives the focus to " << nameOf(b).toStdString();
         }
-        if (p.backTo)
+        if (p.backTo) {
             EXPECT_EQ(focus->objectName(), QString::fromLatin1(p.backTo))
                 << at << " gives the focus to " << nameOf(focus).toStdString();
+        }
     }
 }
 
@@ -926,7 +927,8 @@ TEST_P(TeamQuestions, EveryAnswerLeavesTheFocusInTheGridItWasIn)
             }
         }
         (void)QTest::qWaitFor(
-            [&] { return answers.texts.size() >= q.answers.size() && !QApplication::activeModalWidget(); }, 2000);
+            [&] { return std::size_t(answers.texts.size()) >= q.answers.size() && !QApplication::activeModalWidget(); },
+            2000);
         QTest::qWait(q.answers.empty() ? 200 : 0);
         test::settle();
         ASSERT_EQ(answers.texts.size(), q.answers.size()) << at << ": " << answers.texts.join(u" | "_qs).toStdString();

@@ -512,7 +512,7 @@ void BM_SplitByTeams(benchmark::State &state)
 {
     const QString chosen = data().programFolder() + u"bench-chosen.mdb"_qs;
     const QString copy = data().programFolder() + u"bench-split.mdb"_qs;
-    SplitRequest r{chosen, copy, SplitMethod::Teams, {}, {}, 0, false};
+    SplitRequest r{chosen, copy, SplitMethod::Teams, {}, {}, 0, false, {}};
     for (int t = 1; t <= 60; ++t) {
         r.teams.push_back(t);
         if (t % 2)
