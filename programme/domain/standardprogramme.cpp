@@ -125,21 +125,13 @@ public:
                               r.value(ColItem),
                               r.value(ColWhere),
                               r.value(ColLevel)};
+            RecordCells rc;
             if (columns > 6) {
                 const int tnom = int(leadingNumber(r.value(ColTabVerw)));
-                const RecordCells rc =
-                    buildRecordCells(recs.records, recs.sets, tnom, recs.kindOf(tnom), columns > 7, o.recordDate, l);
+                rc = buildRecordCells(recs.records, recs.sets, tnom, recs.kindOf(tnom), columns > 7, o.recordDate, l);
                 lines += rc.lines;
-                if (rc.shown()) {
-                    cells << RecordCells::printed(rc.value);
-                    if (columns > 7)
-                        cells << RecordCells::printed(rc.holder) << RecordCells::printed(rc.team)
-                              << RecordCells::printed(rc.venue);
-                    if (columns > 10)
-                        cells << RecordCells::printed(rc.date);
-                }
             }
-            body.addRow(cells);
+            addEvent(cells, rc);
             if (++lines > budget) {
                 printer.addTable(body);
                 pageFull = true;
@@ -162,6 +154,32 @@ private:
         body.addRow(heading.split(u'|'));
         body.setHeaderRows(1);
         hasRow = false;
+    }
+
+    // Each set's record is a row of its own beside the event's cells, which span them: a holder
+    // or team that wraps in its narrow column grows its own row, and every entry stays level with
+    // its record.
+    void addEvent(QStringList cells, const RecordCells &rc)
+    {
+        if (!rc.shown()) {
+            body.addRow(cells);
+            return;
+        }
+        const qsizetype sets = rc.value.size();
+        const int first = body.rowCount();
+        for (qsizetype k = 0; k < sets; ++k) {
+            if (k > 0)
+                cells = QStringList(6, QString());
+            cells << rc.value[k].trimmed();
+            if (columns > 7)
+                cells << rc.holder.value(k).trimmed() << rc.team.value(k).trimmed() << rc.venue.value(k).trimmed();
+            if (columns > 10)
+                cells << rc.date.value(k).trimmed();
+            body.addRow(cells);
+        }
+        if (sets > 1)
+            for (int c = 0; c < 6; ++c)
+                body.setSpan(first, c, int(sets), 1);
     }
 
     void dayLine()

@@ -10,6 +10,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <tuple>
+
 using namespace dovrin;
 using namespace dovrin::programme;
 using namespace dovrin::programme::testing;
@@ -169,6 +172,77 @@ TEST_F(ProgrammeTest, StandardProgrammeWithRecords)
     printStandardProgramme(printer, programmeRows({1, 1}, u"Male"_qs), m, path, o, records, Language::Afrikaans);
     EXPECT_EQ(o.records, RecordsOption::None);
     EXPECT_FALSE(printer.document()->pageText(0).contains(u"Rekord"_qs));
+}
+
+TEST_F(ProgrammeTest, StandardProgrammeKeepsEveryHolderLevelWithItsRecord)
+{
+    // Two sets on the first event, the first holder too long for the Atleet column, the team of the
+    // second too long for the Span column; the next event has one record.
+    meet::MeetSettings m;
+    m.Opm = u"Meet"_qs;
+    m.Dae = 1;
+    m.Datum = u"14/03/2026"_qs;
+    ProgrammeRecords records;
+    records.sets = kTwoSets;
+    records.records.add(1, 1, rec(12.5, u"Jacobus"_qs, u"Bezuidenhout-Vermeulen"_qs, u"Noord"_qs, u"Pta"_qs));
+    records.records.add(1, 2, rec(11.2, u"Sarel"_qs, u"Smit"_qs, u"Hoerskool Ferdinand Postma Potch"_qs, u"Bfn"_qs));
+    records.records.add(2, 1, rec(13.1, u"Koos"_qs, u"Kok"_qs, u"Oos"_qs, u"Dbn"_qs));
+    records.kindOf = [](int) { return EventKind::Sprint; };
+    ProgrammeRows rows = programmeRows({1, 1}, u"Manlik"_qs);
+    rows[1][ColTabVerw] = u"2"_qs;
+
+    for (const RecordDate date : {RecordDate::None, RecordDate::Full}) {
+        docs::PrintControl printer;
+        StandardProgrammeOptions o;
+        o.records = RecordsOption::AllData;
+        o.recordDate = date;
+        ASSERT_TRUE(printStandardProgramme(printer, rows, m, m_folder.path() + u"Program.doc"_qs, o, records,
+                                           Language::Afrikaans)
+                        .ok());
+        const auto doc = printer.document();
+        ASSERT_EQ(doc->pageCount(), 1);
+        // Where each text of the record columns stands: its column and the top of its line.
+        std::vector<std::tuple<int, double, QString>> texts;
+        for (const docs::PageItem &item : doc->pages[0].items)
+            if (const auto *t = std::get_if<docs::TextItem>(&item); t && t->cell >= 6)
+                texts.emplace_back(t->cell, t->origin.y(), t->text);
+        const auto lineOf = [&](int col, const QString &text) {
+            for (const auto &[c, y, t] : texts)
+                if (c == col && t == text)
+                    return y;
+            ADD_FAILURE() << "no " << text.toStdString() << " in column " << col;
+            return -1.0;
+        };
+        const auto linesOf = [&](int col, double above, double below) {
+            std::vector<double> ys;
+            for (const auto &[c, y, t] : texts)
+                if (c == col && y > above && y < below)
+                    ys.push_back(y);
+            std::sort(ys.begin(), ys.end());
+            return ys;
+        };
+        const double first = lineOf(6, u"S - 12.50"_qs), second = lineOf(6, u"P - 11.20"_qs),
+                     third = lineOf(6, u"S - 13.10"_qs);
+        EXPECT_LT(first, second);
+        EXPECT_LT(second, third);
+        // The entries of one line beside their record.
+        EXPECT_NEAR(lineOf(8, u"Noord"_qs), first, 1);
+        EXPECT_NEAR(lineOf(9, u"Pta"_qs), first, 1);
+        EXPECT_NEAR(lineOf(7, u"Sarel Smit"_qs), second, 1);
+        EXPECT_NEAR(lineOf(9, u"Bfn"_qs), second, 1);
+        EXPECT_NEAR(lineOf(7, u"Koos Kok"_qs), third, 1);
+        EXPECT_NEAR(lineOf(8, u"Oos"_qs), third, 1);
+        EXPECT_NEAR(lineOf(9, u"Dbn"_qs), third, 1);
+        // A wrapped entry runs over its record's line and ends before the next record's.
+        const std::vector<double> holder = linesOf(7, 0, lineOf(7, u"Sarel Smit"_qs));
+        ASSERT_GE(holder.size(), 3u) << "heading and two lines of the long holder";
+        EXPECT_LE(holder[1], first);
+        EXPECT_GE(holder.back(), first);
+        const std::vector<double> team = linesOf(8, lineOf(8, u"Noord"_qs), lineOf(8, u"Oos"_qs));
+        ASSERT_GE(team.size(), 2u) << "the long team wraps";
+        EXPECT_LE(team.front(), second);
+        EXPECT_GE(team.back(), second);
+    }
 }
 
 namespace {
