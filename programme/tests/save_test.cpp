@@ -55,14 +55,15 @@ TEST(ProgrammeSave, RefusesNumbersThatAreNoneAndPairsStoredTwice)
         return gridRow(no, sub, u"08:00"_qs, u"Finaal"_qs, u""_qs, u"1"_qs, u" "_qs, u"E"_qs, u"0"_qs, day);
     };
     // Rows 1 and 4 are both stored as 5 with a blank sub on day 1, rows 3 and 6 as 1 "A" (an empty
-    // number is 1); 2 "A" and 2 "B" differ, and so does 5 on day 2. Row 7 is a time typed into the number.
-    const ProgrammeSaveCheck check =
-        checkProgramme({row(u"5"_qs, u""_qs), row(u"2"_qs, u"A"_qs), row(u""_qs, u"A"_qs), row(u" 5"_qs, u" "_qs),
-                        row(u"2"_qs, u"B"_qs), row(u"1"_qs, u"A"_qs), row(u"08:15"_qs, u""_qs),
-                        row(u"32768"_qs, u""_qs), row(u"-1"_qs, u""_qs), row(u"5"_qs, u""_qs, u"2"_qs)},
-                       L::Afrikaans);
+    // number is 1); 2 "A" and 2 "B" differ, and so does 5 on day 2. Row 7 is a time typed into the
+    // number, row 11 a fraction (never stored as 3).
+    const ProgrammeSaveCheck check = checkProgramme(
+        {row(u"5"_qs, u""_qs), row(u"2"_qs, u"A"_qs), row(u""_qs, u"A"_qs), row(u" 5"_qs, u" "_qs),
+         row(u"2"_qs, u"B"_qs), row(u"1"_qs, u"A"_qs), row(u"08:15"_qs, u""_qs), row(u"32768"_qs, u""_qs),
+         row(u"-1"_qs, u""_qs), row(u"5"_qs, u""_qs, u"2"_qs), row(u"3.5"_qs, u""_qs)},
+        L::Afrikaans);
     EXPECT_EQ(check.sameNumber, (std::vector<std::vector<int>>{{1, 4}, {3, 6}}));
-    EXPECT_EQ(check.badNumber, (std::vector<int>{7, 8, 9}));
+    EXPECT_EQ(check.badNumber, (std::vector<int>{7, 8, 9, 11}));
     EXPECT_FALSE(check.canSave());
     EXPECT_TRUE(checkProgramme({row(u"5"_qs, u""_qs), row(u"5"_qs, u"A"_qs), row(u"32767"_qs, u""_qs)}, L::Afrikaans)
                     .canSave());
