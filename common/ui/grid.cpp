@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -24,10 +25,11 @@ constexpr int kKeyRole = Qt::UserRole + 1;
 // The texts of a row's data columns, held by its first cell.
 constexpr int kHeldTextsRole = Qt::UserRole + 2;
 
-/// Whole numbers a column's cells take, when it takes numbers only.
+/// Whole numbers a column's cells take, when it takes numbers only, and who is told of a text refused.
 struct CellNumbers {
     bool on = false;
     int min = 0, max = 0;
+    std::function<void(int row, int col, const QString &typed)> refused;
 };
 
 class ColumnDelegate : public QStyledItemDelegate {
@@ -45,8 +47,6 @@ public:
         auto *edit = new QLineEdit(parent);
         if (!m_mask.isEmpty())
             edit->setInputMask(m_mask);
-        if (m_numbers.on)
-            acceptNumbers(edit, m_numbers.min, m_numbers.max);
         return edit;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
@@ -61,8 +61,19 @@ public:
     {
         if (auto *box = qobject_cast<QComboBox *>(editor))
             model->setData(index, box->currentText());
-        else if (auto *edit = qobject_cast<QLineEdit *>(editor))
-            model->setData(index, edit->text());
+        else if (auto *edit = qobject_cast<QLineEdit *>(editor)) {
+            const QString typed = edit->text();
+            if (m_numbers.on && !typed.trimmed().isEmpty() && !readNumber(typed, m_numbers.min, m_numbers.max)) {
+                // Said after the editor has closed, so a message box never lands in its closing.
+                if (m_numbers.refused)
+                    QTimer::singleShot(0, parent(),
+                                       [refused = m_numbers.refused, row = index.row(), col = index.column(), typed] {
+                                           refused(row + 1, col, typed);
+                                       });
+                return;
+            }
+            model->setData(index, typed);
+        }
     }
 
 private:
@@ -589,10 +600,11 @@ void Grid::setColumnEditable(int col, bool editable, const QString &inputMask)
             it->setFlags(editable ? it->flags() | Qt::ItemIsEditable : it->flags() & ~Qt::ItemIsEditable);
 }
 
-void Grid::setColumnNumbers(int col, int min, int max)
+void Grid::setColumnNumbers(int col, int min, int max,
+                            std::function<void(int row, int col, const QString &typed)> refused)
 {
     setColumnEditable(col, true);
-    setItemDelegateForColumn(col, new ColumnDelegate(this, {}, {}, {true, min, max}));
+    setItemDelegateForColumn(col, new ColumnDelegate(this, {}, {}, {true, min, max, std::move(refused)}));
 }
 
 bool Grid::isColumnEditable(int col) const { return size_t(col) < m_editable.size() && m_editable[size_t(col)]; }

@@ -111,9 +111,12 @@ public:
     void setColumnCombo(int col, const QStringList &items);
     /// Makes a column's cells editable as text with an input mask ("99:99"), or free text for "".
     void setColumnEditable(int col, bool editable, const QString &inputMask = {});
-    /// Makes a column's cells editable as whole numbers from `min` to `max`: a key that would make
-    /// anything else is not taken, as in a number box.
-    void setColumnNumbers(int col, int min, int max);
+    /// Makes a column's cells editable as whole numbers from `min` to `max`. Every key typed stays in
+    /// the editor; a text that is no such number (an empty one is taken) is not: the cell keeps what
+    /// it held, and `refused` is told, once the editor closed, of the cell (data row from 1) and the
+    /// text typed, to say why.
+    void setColumnNumbers(int col, int min, int max,
+                          std::function<void(int row, int col, const QString &typed)> refused);
     bool isColumnEditable(int col) const;
 
     /// Removes every data row (the headings stay).

@@ -73,6 +73,7 @@ ItemList readEntryItems(const std::vector<int> &entryEvents, const Catalogue &ca
         if (def) {
             item.age = QString::number(def->Oud);
             item.name = catalogue.itemText(*def, Language::English);
+            item.nameAf = catalogue.itemText(*def, Language::Afrikaans);
             item.typeCode = QString::number(def->Besk);
             item.kindText = QString::number(def->kind() == EventKind::Walk ? kWalkSortCode : def->Tipe);
             if (const EventType *type = catalogue.typeOf(*def))
@@ -133,6 +134,17 @@ QString to24HourTime(const QString &text)
             return time.toString(u"HH:mm"_qs);
     }
     return text;
+}
+
+std::optional<QString> meetingStartTime(const QString &typed) { return programmeTime(to24HourTime(typed)); }
+
+std::vector<int> itemsWithoutTime(const ItemList &list)
+{
+    std::vector<int> orders;
+    for (const GeneratorItem &item : list.items)
+        if (item.tnom > 0 && !programmeTime(item.time))
+            orders.push_back(item.order);
+    return orders;
 }
 
 QString addMinutes(const QString &time, double minutes)

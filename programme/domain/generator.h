@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace dovrin::db {
@@ -25,6 +26,8 @@ struct GeneratorItem {
     QString gender; ///< "S" or "D"
     QString age; ///< Oud, empty without a definition
     QString name; ///< Bske of the type, " - " note
+    QString nameAf; ///< the same with the Afrikaans short name (Bska)
+    const QString &nameIn(Language l) const { return l == Language::Afrikaans ? nameAf : name; }
     int entrants = 0;
     double minutes = 0;
     bool timed = false; ///< heats and minutes apply to the item's kind
@@ -63,6 +66,13 @@ void scheduleItems(ItemList &list, const QString &startTime);
 
 /// A start time in 24-hour "hh:mm"; a text that is no time is returned as it stands.
 QString to24HourTime(const QString &text);
+/// The meeting start time the items are counted from, in 24-hour "hh:mm" ("8:00 AM" gives
+/// "08:00", an empty box "00:00"); none when the text is no time of day from 00:00 to 23:59, which
+/// the programme's save would refuse in every item.
+std::optional<QString> meetingStartTime(const QString &typed);
+/// The order numbers of the items whose time the programme's save would refuse (a schedule run
+/// past 23:59).
+std::vector<int> itemsWithoutTime(const ItemList &list);
 /// Adds minutes to an "hh:mm" time, rounding to whole minutes (a half up); hours do not wrap.
 QString addMinutes(const QString &time, double minutes);
 

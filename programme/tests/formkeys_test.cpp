@@ -1,6 +1,7 @@
 // The programme form driven with the keys an official uses, the file read back with plain SQL.
 #include "programme/tests/fixture.h"
 
+#include "programme/domain/programmesave.h"
 #include "programme/ui/programmeform.h"
 #include "common/ui/grid.h"
 
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -324,10 +326,25 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
             form->switchLanguage();
         auto *grid = find<ui::Grid>(*form, "flxProg");
         grid->setFocus(Qt::TabFocusReason);
-        grid->setCurrentDataRow(3, 0);
-        type(u"x:"_qs);
-        press(Qt::Key_Return);
-        EXPECT_EQ(grid->textMatrix(3, 0), u"3"_qs) << "a letter or a colon is refused where it is typed";
+        // A letter, a time and a fraction are refused aloud when the cell is left, and the cell
+        // keeps its number: "2.5" never becomes 25.
+        for (const QString &typed : {u"x:"_qs, u"2.5"_qs, u"8:15"_qs}) {
+            grid->setCurrentDataRow(3, 0);
+            test::MessageAnswers ok;
+            type(typed);
+            press(Qt::Key_Return);
+            QTest::qWait(50);
+            ASSERT_EQ(ok.texts.size(), 1) << typed.toStdString();
+            EXPECT_EQ(ok.texts[0],
+                      af ? u"Die nommer van ry 3 (\"%1\") is nie 'n heel getal van 0 tot 32767 nie: die "
+                           u"nommer bly 3."_qs.arg(typed)
+                         : u"The number of row 3 (\"%1\") is not a whole number from 0 to 32767: the "
+                           u"number stays 3."_qs.arg(typed));
+            backFromBox(form.get());
+            EXPECT_EQ(grid->textMatrix(3, 0), u"3"_qs);
+            EXPECT_EQ(focus(), grid) << "back on the cell";
+            EXPECT_EQ(grid->currentDataRow(), 3);
+        }
         grid->setCurrentDataRow(3, 0);
         type(u"2"_qs);
         press(Qt::Key_Return);
@@ -346,4 +363,79 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|1"_qs, u"2|2"_qs, u"3|3"_qs}));
         EXPECT_EQ(grid->textMatrix(3, 0), u"2"_qs) << "the grid keeps what was typed";
     }
+}
+
+TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachStepDid)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        const long long piet = b.athlete(2, 1, u"Piet"_qs, u"Bok"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(piet, 1).entry(jan, 3).item(5, 2, 0, u"09:00"_qs).commit();
+    }
+    const QStringList before = dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs});
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *start = find<QLineEdit>(*form, "txtBeg");
+    auto *status = find<QLabel>(*form, "lblStatus");
+    auto *items = find<ui::Grid>(*form, "flxItemList");
+    start->setFocus(Qt::TabFocusReason);
+    start->selectAll();
+    {
+        test::MessageAnswers ok;
+        type(u"8:xx"_qs);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(ok.texts.size(), 1) << "refused where it is typed";
+        EXPECT_EQ(ok.texts[0], u"Die begin tyd (\"8:xx\") is nie 'n tyd van 00:00 tot 23:59 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), start);
+    EXPECT_EQ(start->selectedText(), u"8:xx"_qs) << "what is typed next replaces it";
+
+    test::MessageAnswers ok;
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    EXPECT_EQ(status->text(), u"Lees Items: 2 items uit 3 inskrywings in Kvd00.mdb."_qs);
+    ASSERT_EQ(items->rows(), 3);
+    EXPECT_EQ(items->textMatrix(2, 2), u"Verspring"_qs) << "the Afrikaans short name on the Afrikaans form";
+    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program"
+    EXPECT_TRUE(ok.texts.isEmpty()) << "said once in a box; the status line says it again";
+    EXPECT_EQ(status->text(),
+              u"Skep Program: die begin tyd \"8:xx\" is nie 'n tyd van 00:00 tot 23:59 nie. Niks is "
+              u"verander nie."_qs);
+    EXPECT_EQ(items->textMatrix(1, 5), QString()) << "no item got a time";
+    press(Qt::Key_D, Qt::AltModifier); // "&Dra oor"
+    ASSERT_EQ(ok.texts.size(), 1);
+    EXPECT_TRUE(ok.texts[0].startsWith(u"Die items het nog geen nommers en tye nie"_qs)) << ok.texts[0].toStdString();
+    backFromBox(form.get());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}), before) << "nothing was carried over";
+
+    start->setFocus(Qt::TabFocusReason);
+    start->selectAll();
+    type(u"8:30"_qs);
+    press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(ok.texts.size(), 1) << "a time of day is taken without a word";
+    EXPECT_TRUE(status->text().startsWith(u"Skep Program: 2 items het nommers en tye gekry, van 08:30 tot "_qs))
+        << status->text().toStdString();
+    {
+        test::MessageAnswers yes({QMessageBox::Yes, QMessageBox::Ok});
+        press(Qt::Key_D, Qt::AltModifier);
+        ASSERT_EQ(yes.texts.size(), 2);
+        EXPECT_EQ(yes.texts[1], u"Huidige data is gestoor."_qs);
+    }
+    backFromBox(form.get());
+    const QStringList stored = dump(u"AtlD40"_qs, {u"Tyd"_qs});
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0], u"08:30"_qs);
+    for (const QString &time : stored)
+        EXPECT_TRUE(programmeTime(time)) << time.toStdString();
+
+    items->setFocus(Qt::TabFocusReason);
+    items->setCurrentDataRow(1, 2);
+    press(Qt::Key_K, Qt::AltModifier); // "S&kraap Item"
+    EXPECT_EQ(status->text(), u"Skraap Item: S 12 100m is uit die lys geskraap."_qs);
+    EXPECT_EQ(items->rows(), 2);
+    form->switchLanguage();
+    EXPECT_EQ(items->textMatrix(1, 2), u"Long Jump"_qs) << "the English short name on the English form";
+    EXPECT_EQ(status->text(), u"Delete Event: B 12 100m was removed from the list."_qs);
 }

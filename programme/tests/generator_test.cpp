@@ -101,6 +101,35 @@ TEST(Generator, ClockArithmetic)
     EXPECT_EQ(to24HourTime(u"later"_qs), u"later"_qs);
 }
 
+TEST(Generator, AStartTimeIsATimeOfDayTheSaveTakes)
+{
+    struct Case {
+        const char16_t *typed;
+        std::optional<QString> start;
+    };
+    const Case cases[] = {
+        {u"08:00", u"08:00"_qs}, {u"8:00", u"08:00"_qs},   {u" 2:30 PM", u"14:30"_qs}, {u"23:59", u"23:59"_qs},
+        {u"", u"00:00"_qs},      {u"8:xx", std::nullopt},  {u"24:00", std::nullopt},   {u"8:60", std::nullopt},
+        {u"8", std::nullopt},    {u"later", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(meetingStartTime(QString::fromUtf16(c.typed)), c.start) << QString::fromUtf16(c.typed).toStdString();
+}
+
+TEST(Generator, AScheduleRunPastMidnightNamesTheItemsWithoutATime)
+{
+    // 100m for 40 (10 min), 800m for 20 (8 min), 80mH for 12 (5 min), one after another from 23:45.
+    ItemList list = readEntryItems(entries({{1, 40}, {3, 20}, {5, 12}}), catalogue());
+    scheduleItems(list, u"23:45"_qs);
+    QStringList times;
+    for (const GeneratorItem &i : list.items)
+        times << i.time;
+    ASSERT_EQ(times, (QStringList{u"23:45"_qs, u"23:55"_qs, u"24:03"_qs}));
+    EXPECT_EQ(itemsWithoutTime(list), std::vector<int>{3});
+    scheduleItems(list, u"08:00"_qs);
+    EXPECT_TRUE(itemsWithoutTime(list).empty());
+}
+
 TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
 {
     // Track: 100m 40 (5 heats, 10 min), 80mH 12 (5 min), 800m 20 (8 min); field: LJ 6 (30 min) and SP 6.

@@ -59,8 +59,19 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
         m_grid->setColHidden(c, c >= ColRecord && c <= ColEng);
         m_grid->setColumnEditable(c, !(c >= ColRecord && c <= ColEng), c == ColTime ? u"99:99"_qs : QString());
     }
-    // A time typed into the number would be stored as its leading digits.
-    m_grid->setColumnNumbers(ColNo, 0, kMostItemNumber);
+    // A time or a fraction typed into the number would be stored as its leading digits: it is
+    // refused aloud, and the cell keeps its number.
+    m_grid->setColumnNumbers(ColNo, 0, kMostItemNumber, [this](int row, int col, const QString &typed) {
+        ui::warn(this, this->language(),
+                 t(u"Die nommer van ry %1 (\"%2\") is nie 'n heel getal van 0 tot %3 nie: die nommer bly %4.",
+                   u"The number of row %1 (\"%2\") is not a whole number from 0 to %3: the number stays %4.")
+                     .arg(row)
+                     .arg(typed.trimmed())
+                     .arg(kMostItemNumber)
+                     .arg(m_grid->textMatrix(row, col).trimmed()));
+        m_grid->setFocus(Qt::OtherFocusReason);
+        m_grid->setCurrentDataRow(row, col);
+    });
     m_grid->setAlternatingRowColors(true);
     QPalette palette = m_grid->palette();
     palette.setColor(QPalette::AlternateBase, QColor(0xC0, 0xFF, 0xC0));

@@ -20,6 +20,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 namespace dovrin::programme {
@@ -38,7 +39,7 @@ struct ReferenceTable {
 constexpr int kNameCol = 0, kValueCol = 1;
 // The age template and the item list both begin with the gender; the item list ends with the
 // catalogue's numbers, kept hidden.
-constexpr int kGenderCol = 0;
+constexpr int kGenderCol = 0, kItemNameCol = 2;
 constexpr int kItemTnomCol = 8, kItemBeskCol = 9, kItemTipeCol = 10;
 
 const ReferenceTable kHeatSizes{{{u"Item", u"Event"}, {u"Aantal", u"Number"}},
@@ -146,6 +147,9 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
     m_startTime = lineEdit("txtBeg");
     m_startTime->setText(u"08:00"_qs);
     m_startLabel = buddyLabel(m_startTime);
+    // Every key typed stays in the box; a start that is no time of day is refused once it is typed.
+    connect(m_startTime, &QLineEdit::textEdited, this, [this] { m_startRefused.clear(); });
+    connect(m_startTime, &QLineEdit::editingFinished, this, [this] { refuseStartTime(); });
     buttons->addWidget(m_startLabel);
     buttons->addWidget(m_startTime);
     auto *bands = new QButtonGroup(this);
@@ -256,16 +260,36 @@ void GeneratorTab::retranslate()
     nameTable(m_fieldPoints, kFieldPoints, l);
     m_template->setHeadings(inLanguage(kTemplateHeadings, l));
     m_items->setHeadings(inLanguage(kItemHeadings, l));
-    showGenders();
+    showLanguageCells();
 }
 
-void GeneratorTab::showGenders()
+void GeneratorTab::showLanguageCells()
 {
     const Language l = language();
     for (int r = 1; r < m_template->rows(); ++r)
         m_template->setTextMatrix(r, kGenderCol, shownGender(m_templateGenders.value(r - 1), l));
-    for (int r = 1; r < m_items->rows() && size_t(r - 1) < m_itemList.items.size(); ++r)
+    for (int r = 1; r < m_items->rows() && size_t(r - 1) < m_itemList.items.size(); ++r) {
         m_items->setTextMatrix(r, kGenderCol, shownGender(m_itemList.items[size_t(r - 1)].gender, l));
+        m_items->setTextMatrix(r, kItemNameCol, m_itemList.items[size_t(r - 1)].nameIn(l));
+    }
+}
+
+bool GeneratorTab::refuseStartTime()
+{
+    const QString typed = m_startTime->text();
+    if (meetingStartTime(typed))
+        return false;
+    // Told once for what was typed; the box keeps it to be put right.
+    if (m_startRefused != typed) {
+        m_startRefused = typed;
+        ui::warn(this, language(),
+                 t(u"Die begin tyd (\"", u"The start time (\"") + typed
+                     + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie.", u"\") is not a time from 00:00 to 23:59."),
+                 t(u"Byeenkoms begin tyd", u"Meeting start time"));
+    }
+    m_startTime->setFocus(Qt::OtherFocusReason);
+    m_startTime->selectAll();
+    return true;
 }
 
 HeatSizes GeneratorTab::heatSizes() const
@@ -302,7 +326,7 @@ void GeneratorTab::showItemList()
         const auto number = [&](double v) { return i.timed ? QString::number(v) : QString(); };
         return {shownGender(i.gender, l),
                 i.age,
-                i.name,
+                i.nameIn(l),
                 QString::number(i.entrants),
                 number(i.minutes),
                 i.time,
@@ -330,22 +354,64 @@ void GeneratorTab::createProgramme(int index)
         if (!guarded([&] { events = readEntryEvents(m_data.meeting()); }))
             return;
         m_itemList = readEntryItems(events, m_data.catalogue(), heatSizes());
-        if (m_itemList.items.empty())
+        const QString file = QFileInfo(m_data.meeting().path()).fileName();
+        if (m_itemList.items.empty()) {
             showTemplate();
-        else
+            say({u"Lees Items: daar is geen inskrywings in %1 nie; die items per ouderdom word gewys."_qs.arg(file),
+                 u"Read Events: there are no entries in %1; the events by age are shown."_qs.arg(file)});
+        } else {
             showItemList();
+            const auto items = qsizetype(m_itemList.items.size());
+            say({u"Lees Items: %1 items uit %2 inskrywings in %3."_qs.arg(items).arg(events.size()).arg(file),
+                 u"Read Events: %1 events from %2 entries in %3."_qs.arg(items).arg(events.size()).arg(file)});
+        }
         return;
     }
-    case 1: // Skraap Item
-        deleteItem(m_itemList, m_items->currentDataRow() - 1);
+    case 1: { // Skraap Item
+        const int row = m_items->currentDataRow();
+        if (row < 1 || size_t(row) > m_itemList.items.size()) {
+            say({u"Skraap Item: daar is geen item om te skraap nie; druk eers \"Lees Items\"."_qs,
+                 u"Delete Event: there is no event to delete; press \"Read Events\" first."_qs});
+            return;
+        }
+        const GeneratorItem &item = m_itemList.items[size_t(row - 1)];
+        const auto named = [&](Language l) {
+            return (shownGender(item.gender, l) + u" "_qs + item.age + u" "_qs + item.nameIn(l)).simplified();
+        };
+        const BiText done{u"Skraap Item: %1 is uit die lys geskraap."_qs.arg(named(Language::Afrikaans)),
+                          u"Delete Event: %1 was removed from the list."_qs.arg(named(Language::English))};
+        deleteItem(m_itemList, row - 1);
         showItemList();
+        m_items->setCurrentDataRow(std::min(row, m_items->rows() - 1));
+        say(done);
         return;
-    case 2: // Skep Program
+    }
+    case 2: { // Skep Program
+        if (m_itemList.items.empty()) {
+            say({u"Skep Program: daar is geen items nie; druk eers \"Lees Items\"."_qs,
+                 u"Create Program: there are no events; press \"Read Events\" first."_qs});
+            return;
+        }
+        if (refuseStartTime()) {
+            say({u"Skep Program: die begin tyd \"%1\" is nie 'n tyd van 00:00 tot 23:59 nie. Niks is verander nie."_qs
+                     .arg(m_startTime->text()),
+                 u"Create Program: the start time \"%1\" is not a time from 00:00 to 23:59. Nothing was changed."_qs
+                     .arg(m_startTime->text())});
+            return;
+        }
         m_itemList.fieldBlock = leadingNumber(m_fieldBlock->text());
         m_itemList.blocks = leadingInt(m_blocks->text());
-        scheduleItems(m_itemList, m_startTime->text());
+        scheduleItems(m_itemList, *meetingStartTime(m_startTime->text()));
         showItemList();
+        const auto items = qsizetype(m_itemList.items.size());
+        const QString first = m_itemList.items.front().time;
+        QString last = first;
+        for (const GeneratorItem &i : m_itemList.items)
+            last = std::max(last, i.time);
+        say({u"Skep Program: %1 items het nommers en tye gekry, van %2 tot %3."_qs.arg(items).arg(first, last),
+             u"Create Program: %1 events were given numbers and times, from %2 to %3."_qs.arg(items).arg(first, last)});
         return;
+    }
     case 3: { // Dra oor
         int stored = 0, results = 0;
         if (!guarded([&] {
@@ -353,6 +419,31 @@ void GeneratorTab::createProgramme(int index)
                 results = programmeResultCount(m_data.meeting());
             }))
             return;
+        // Items without their numbers would all be stored as item 1 at 00:00.
+        if (std::any_of(m_itemList.items.begin(), m_itemList.items.end(),
+                        [](const GeneratorItem &i) { return i.tnom > 0 && i.order <= 0; })) {
+            ui::warn(this, language(),
+                     t(u"Die items het nog geen nommers en tye nie: druk eers \"Skep Program\". Niks is oorgedra nie.",
+                       u"The events have no numbers and times yet: press \"Create Program\" first. Nothing was "
+                       u"transferred."),
+                     t(u"Dra oor", u"Transfer"));
+            return;
+        }
+        if (const std::vector<int> late = itemsWithoutTime(m_itemList); !late.empty()) {
+            QString time;
+            for (const GeneratorItem &i : m_itemList.items)
+                if (i.order == late.front())
+                    time = i.time;
+            ui::warn(
+                this, language(),
+                t(u"Die tyd van item ", u"The time of event ") + rowList(late) + u" (\""_qs + time
+                    + t(u"\") is nie 'n tyd van 00:00 tot 23:59 nie: begin vroeër of skraap items. Niks is oorgedra "
+                        u"nie.",
+                        u"\") is not a time from 00:00 to 23:59: start earlier or delete events. Nothing was "
+                        u"transferred."),
+                t(u"Dra oor", u"Transfer"));
+            return;
+        }
         if (stored > 0) {
             QString question = t(u"Die huidige program van %1 items in %2 word vervang.",
                                  u"The current programme of %1 events in %2 will be replaced.")

@@ -29,8 +29,11 @@ public:
 private:
     void showItemList();
     void showTemplate();
-    void showGenders();
+    void showLanguageCells();
     HeatSizes heatSizes() const;
+    /// True, after saying so once, when the start time typed is no time of day; the box then has
+    /// the focus with its text selected.
+    bool refuseStartTime();
 
     std::function<void()> m_transferred;
     ItemList m_itemList;
@@ -39,6 +42,7 @@ private:
     QLabel *m_startLabel = nullptr;
     QLabel *m_relayNote = nullptr; ///< the generator leaves relays out, and says so
     QLineEdit *m_startTime = nullptr;
+    QString m_startRefused; ///< the start time last refused aloud, so it is not said twice
     std::vector<QRadioButton *> m_bands;
     ui::Grid *m_template = nullptr; // object name "flxNitems"
     ui::Grid *m_items = nullptr;

@@ -54,12 +54,24 @@ protected:
     ProgrammePage(ProgrammeData &data, std::function<Language()> language, QWidget *parent)
         : QWidget(parent), m_data(data), m_language(std::move(language))
     { }
+
+public:
+    /// Where the page says what a step did: the form's status line.
+    void setStatusLine(std::function<void(const BiText &)> say) { m_say = std::move(say); }
+
+protected:
     Language language() const { return m_language(); }
+    void say(const BiText &done) const
+    {
+        if (m_say)
+            m_say(done);
+    }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(m_language(), af, en); }
     bool guarded(const std::function<void()> &write) { return ui::guardedWrite(this, language(), write); }
 
     ProgrammeData &m_data;
     std::function<Language()> m_language;
+    std::function<void(const BiText &)> m_say;
 };
 
 } // namespace dovrin::programme

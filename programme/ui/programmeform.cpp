@@ -55,6 +55,8 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
     m_owner = ui::named<QLabel>(u"lblOwner"_qs, this);
     m_status = std::make_unique<ui::StatusLine>(this);
+    for (ProgrammePage *page : std::initializer_list<ProgrammePage *>{m_compile, m_records, m_generator})
+        page->setStatusLine([this](const BiText &done) { m_status->show(done, this->language()); });
     for (QLabel *l : {m_meet, m_owner}) {
         QFont bold = l->font();
         bold.setBold(true);
