@@ -80,13 +80,13 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
                             rs.text(db::col::Span), rs.text(db::col::Plek), rs.number(db::col::Rek)});
         }
     }
-    QHash<int, QString> typeNames;
+    QHash<int, BiText> typeNames;
     {
         db::Recordset types(catalogue, db::Query(db::table::AtlD11).orderedBy(db::col::Nom));
         for (types.moveFirst(); !types.eof(); types.moveNext()) {
             const int nom = int(leadingNumber(types.text(db::col::Nom)));
             if (!typeNames.contains(nom))
-                typeNames.insert(nom, types.text(db::col::Bske));
+                typeNames.insert(nom, BiText{types.text(db::col::Bska), types.text(db::col::Bske)});
         }
     }
     const QDate meetDate = parseStoredDate(meetingDate);
@@ -102,10 +102,13 @@ std::vector<RecordGridRow> showRecordSet(db::Database &meeting, db::Database &ca
         if (type == typeNames.constEnd())
             continue;
         RecordGridRow row;
-        row.item = *type;
+        row.item = type->en;
+        row.itemAf = type->af;
         const QString note = defs.text(db::col::Nota).trimmed();
-        if (!note.isEmpty())
+        if (!note.isEmpty()) {
             row.item += u" ("_qs + note + u")"_qs;
+            row.itemAf += u" ("_qs + note + u")"_qs;
+        }
         row.SM = defs.text(db::col::SM);
         row.Oud = oud;
         row.Tnom = int(defs.number(db::col::Nommer));

@@ -18,7 +18,9 @@ namespace dovrin::programme {
 
 /// One row of the records grid: a catalogue event and the set's record of it, if any.
 struct RecordGridRow {
-    QString item; ///< event description
+    QString item; ///< event description with the English short name (Bske)
+    QString itemAf; ///< the same with the Afrikaans one (Bska)
+    const QString &itemIn(Language l) const { return l == Language::Afrikaans ? itemAf : item; }
     QString SM; ///< gender and age of the event, shown by genderAgeText
     int Oud = 0;
     QString Van, Naam;

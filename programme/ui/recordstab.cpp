@@ -271,9 +271,11 @@ void RecordsTab::fillRecordGridTexts()
 {
     const bool filling = m_filling;
     m_filling = true;
-    for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i)
-        m_records->setTextMatrix(i + 1, RecGenderAge,
-                                 genderAgeText(m_recordRows[size_t(i)].SM, m_recordRows[size_t(i)].Oud, language()));
+    for (int i = 0; i < int(m_recordRows.size()) && i + 1 < m_records->rows(); ++i) {
+        const RecordGridRow &row = m_recordRows[size_t(i)];
+        m_records->setTextMatrix(i + 1, RecEvent, row.itemIn(language()));
+        m_records->setTextMatrix(i + 1, RecGenderAge, genderAgeText(row.SM, row.Oud, language()));
+    }
     m_filling = filling;
 }
 
@@ -301,7 +303,7 @@ void RecordsTab::showRecordSet()
     m_records->setUpdatesEnabled(false);
     m_records->clearRows();
     for (const RecordGridRow &row : rows) {
-        const int gr = m_records->addRow({row.item, QString(), row.Van, row.Naam, row.recordText, row.Jaar, row.Datum,
+        const int gr = m_records->addRow({QString(), QString(), row.Van, row.Naam, row.recordText, row.Jaar, row.Datum,
                                           row.Span, row.Plek, QString::number(row.Tnom), QString::number(row.rowId),
                                           QString::number(row.programmeNumber), QString::number(row.Tipe),
                                           QString::number(row.Verw)});
