@@ -379,6 +379,13 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
     EXPECT_EQ(records->textMatrix(boys100, 4), u"12.50"_qs);
     EXPECT_EQ(records->textMatrix(boys100, 1), u"B - 12"_qs);
+    // The event's short name follows the form's language, as its gender does.
+    const int boysLongJump = rowOfEvent(records, 3);
+    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Long Jump"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Verspring"_qs);
+    EXPECT_EQ(records->textMatrix(boysLongJump, 1), u"S - 12"_qs);
+    form->switchLanguage();
     records->setTextMatrix(boys800, 4, u"2:10,5"_qs);
     records->setTextMatrix(boys800, 3, u"Piet"_qs);
     {
