@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -438,4 +439,123 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     form->switchLanguage();
     EXPECT_EQ(items->textMatrix(1, 2), u"Long Jump"_qs) << "the English short name on the English form";
     EXPECT_EQ(status->text(), u"Delete Event: B 12 100m was removed from the list."_qs);
+}
+
+TEST_F(ProgrammeKeysTest, TabEntersAnOptionGroupOnItsCheckedButton)
+{
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *start = find<QLineEdit>(*form, "txtBeg");
+    auto *band = find<QRadioButton>(*form, "optNoud2");
+    ASSERT_TRUE(band->isChecked()) << "6-19 at start";
+    start->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), band);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(qobject_cast<QRadioButton *>(focus())) << "one stop for the group";
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), band);
+    // The stop follows the option chosen.
+    find<QRadioButton>(*form, "optNoud0")->setChecked(true);
+    start->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focus(), find<QRadioButton>(*form, "optNoud0"));
+}
+
+TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndCompleteGoesOnInTheGrid)
+{
+    {
+        test::MeetingBuilder items(meeting());
+        for (int n = 1; n <= 8; ++n)
+            items.item(n, n);
+        items.commit();
+    }
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *number = find<QLineEdit>(*form, "txtNumber");
+    grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_N, Qt::AltModifier); // "&Nuwe Item"
+    ASSERT_EQ(focus(), number);
+    ASSERT_EQ(number->text(), u" 9"_qs);
+    type(u"9"_qs);
+    EXPECT_EQ(number->text(), u"9"_qs);
+    press(Qt::Key_S, Qt::AltModifier); // "&Skuif data na program lys"
+    ASSERT_EQ(grid->rows(), 10);
+    EXPECT_EQ(grid->textMatrix(9, ColNo).trimmed(), u"9"_qs);
+    ASSERT_EQ(focus(), number);
+    ASSERT_EQ(number->text(), u" 10"_qs);
+    type(u"12"_qs);
+    EXPECT_EQ(number->text(), u"12"_qs) << "the next proposal is replaced as well";
+    {
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
+        ASSERT_EQ(dontSave.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    ASSERT_EQ(grid->rows(), 10);
+
+    // Modify row 2's time and complete: the official goes on in the grid, on row 2.
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentDataRow(2, ColNo);
+    press(Qt::Key_W, Qt::AltModifier); // "&Wysig"
+    auto *time = find<QLineEdit>(*form, "txtTime");
+    time->setFocus(Qt::TabFocusReason);
+    type(u"0930"_qs);
+    press(Qt::Key_V, Qt::AltModifier); // "&Voltooi"
+    EXPECT_EQ(focus(), grid) << "not \"Skoon\"";
+    EXPECT_EQ(grid->currentDataRow(), 2);
+    EXPECT_EQ(grid->textMatrix(2, ColTime), time->text());
+}
+
+TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
+{
+    test::MeetingBuilder(meeting())
+        .item(3, 1)
+        .item(7, 2)
+        .recordSet(0, u"Skole"_qs, u"S"_qs)
+        .recordSet(1, u"Streek"_qs, u"R"_qs)
+        .commit();
+    auto form = shown();
+    auto *status = find<QLabel>(*form, "lblStatus");
+    const auto pressed = [&](const char *button) {
+        find<QPushButton>(*form, button)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        return status->text();
+    };
+    press(Qt::Key_H, Qt::AltModifier); // "&Hernommer", all events from 1
+    EXPECT_EQ(pressed("cmdHerNou"), u"Hernommer: 2 van 2 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+    EXPECT_EQ(pressed("cmdHerNou"), u"Hernommer: elke item het reeds sy nommer; niks is verander nie."_qs);
+    pressed("cmdHerEinde");
+
+    press(Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(pressed("cmdProgLees"), u"Lees van Program: 2 items van die program gelees, gereed vir \"Uitvoer\"."_qs);
+
+    press(Qt::Key_4, Qt::ControlModifier);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    sets->setCurrentDataRow(2, 0);
+    pressed("cmdSLys");
+    EXPECT_EQ(
+        pressed("cmdRKies"),
+        u"Kies: 'n ander stel word in die lys gekies; \"Stoor\" stoor die rekords van Streek en gaan terug na die lys."_qs);
+    {
+        test::MessageAnswers ok;
+        pressed("cmdRStoor");
+    }
+    backFromBox(form.get());
+    sets->setCurrentDataRow(1, 0);
+    EXPECT_EQ(
+        pressed("cmdSSkraap"),
+        u"Skraap: die stel Skole is uit die lys geskraap; \"Stoor\" verwyder dit met sy rekords uit Kvd00.mdb."_qs);
+    form->switchLanguage();
+    EXPECT_EQ(
+        status->text(),
+        u"Delete: the set Skole was removed from the list; \"Save\" removes it with its records from Kvd00.mdb."_qs);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        press(Qt::Key_1, Qt::ControlModifier);
+        find<QPushButton>(*form, "cmdClear")->click();
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].startsWith(u"Must all 2 events be removed from the programme list?"_qs))
+            << no.texts[0].toStdString();
+    }
 }

@@ -182,7 +182,7 @@ void CompileTab::retranslateFrames()
             {m_volg, u"&Volgorde", u"&Order", u"Kies 'n vertoonvolgorde", u"Select a display order"},
             {m_save, u"&Stoor", u"&Save", u"Stoor alle wysigings", u"Save all modifications"},
             {m_reload, u"Her&laai", u"Re&load", u"Laai die laaste gestoorde data weer", u"Reload the last saved data"},
-            {m_update, u"&Skuif data na program lys", u"&Move data to program list"},
+            {m_update, u"&Skuif data na program lys", u"&Move data to programme list"},
             {m_cancel, u"Einde v&an nuwe items", u"End of ne&w Events"},
             {m_newNote,
              u"Voltooi die item data en gebruik dan die 'Skuif' opsie om die data oor te dra.       As alles "
@@ -253,7 +253,9 @@ void CompileTab::newEvent()
     }
     m_filling = false;
     m_newTyped = false;
+    // The number proposed is selected: the number typed replaces it.
     m_number->setFocus();
+    m_number->selectAll();
     m_recordBox->setVisible(m_recordBox->hasSets());
 }
 
@@ -263,7 +265,7 @@ void CompileTab::leaveNewEvents()
         const QString number = m_number->text().trimmed() + m_sub->text().trimmed();
         switch (ui::askToSave(this, language(),
                               t(u"Item %1 in die redigeerder is nog nie na die program lys geskuif nie.",
-                                u"Event %1 in the editor has not been moved to the program list.")
+                                u"Event %1 in the editor has not been moved to the programme list.")
                                   .arg(number))) {
         case ui::SaveChoice::Save: addEventToGrid(); break;
         case ui::SaveChoice::DontSave: break;
@@ -297,7 +299,7 @@ void CompileTab::clearEvents()
         && !ui::askYesNo(
             this, language(),
             t(u"Moet al %1 items uit die program lys verwyder word? (Niks word gestoor voordat u Stoor kies nie.)",
-              u"Must all %1 events be removed from the program list? (Nothing is saved before you choose Save.)")
+              u"Must all %1 events be removed from the programme list? (Nothing is saved before you choose Save.)")
                 .arg(m_grid->rows() - 1),
             t(u" Skoon ", u" Clear "), false))
         return;
@@ -358,6 +360,8 @@ void CompileTab::completeModify()
     m_filling = false;
     m_changed = true;
     m_grid->scrollToItem(m_grid->currentItem());
+    // The editor is gone: the official goes on in the grid, on the event just changed.
+    m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void CompileTab::addEventToGrid()
@@ -383,6 +387,7 @@ void CompileTab::addEventToGrid()
     m_sub->clear();
     m_newTyped = false;
     m_number->setFocus();
+    m_number->selectAll();
 }
 
 void CompileTab::startMove()
@@ -451,10 +456,24 @@ void CompileTab::renumberEvents()
     options.newStart = leadingNumber(m_newBegin->text());
     options.keepSubs = m_keepSubs->isChecked();
     ProgrammeRows rows = gridRows();
+    const ProgrammeRows before = rows;
     programme::renumberEvents(rows, options);
     setGridRows(rows, std::max(1, m_grid->currentDataRow()));
     if (!rows.empty())
         m_end->setText(rows.back()[ColNo]);
+    int renumbered = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i][ColNo].trimmed() != before[i][ColNo].trimmed()
+            || rows[i][ColSub].trimmed() != before[i][ColSub].trimmed())
+            ++renumbered;
+    if (renumbered == 0)
+        say({u"Hernommer: elke item het reeds sy nommer; niks is verander nie."_qs,
+             u"Renumber: every event already has its number; nothing was changed."_qs});
+    else
+        say({u"Hernommer: %1 van %2 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs.arg(renumbered)
+                 .arg(rows.size()),
+             u"Renumber: %1 of %2 events have a new number; press Save to keep them."_qs.arg(renumbered)
+                 .arg(rows.size())});
 }
 
 void CompileTab::closeRenumber()

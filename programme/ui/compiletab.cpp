@@ -13,6 +13,7 @@
 #include "programme/domain/programmesave.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/lineup.h"
 #include "common/ui/messages.h"
@@ -122,6 +123,8 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     auto *amps = new QButtonGroup(m_editor);
     amps->addButton(m_ampAll);
     amps->addButton(m_ampOfficial);
+    ui::oneTabStop(genders);
+    ui::oneTabStop(amps);
     m_numberLabel = buddyLabel(m_number);
     m_subLabel = buddyLabel(m_sub);
     m_timeLabel = buddyLabel(m_time);

@@ -302,6 +302,15 @@ void ExchangeTab::readProgrammeForExport()
 {
     m_rows = programme::readProgrammeForExport(m_host.programmeRows(), m_data.catalogue());
     showRows();
+    if (m_host.showStatus) {
+        const auto rows = qsizetype(m_rows.size());
+        m_host.showStatus(
+            rows == 0
+                ? BiText{u"Lees van Program: die program het geen items nie; daar is niks om uit te voer nie."_qs,
+                         u"Read from Program: the programme has no events; there is nothing to export."_qs}
+                : BiText{u"Lees van Program: %1 items van die program gelees, gereed vir \"Uitvoer\"."_qs.arg(rows),
+                         u"Read from Program: %1 events of the programme read, ready to \"Export\"."_qs.arg(rows)});
+    }
 }
 
 void ExchangeTab::writeImportToProgramme()

@@ -5,6 +5,7 @@
 #include "programme/domain/programmesave.h"
 #include "common/ui/numberbox.h"
 #include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
@@ -162,6 +163,7 @@ GeneratorTab::GeneratorTab(ProgrammeData &data, std::function<Language()> langua
         buttons->addWidget(o);
     }
     m_bands[2]->setChecked(true);
+    ui::oneTabStop(bands);
     m_trackMinutes = lineEdit("txtBaanMinute");
     m_fieldBlock = lineEdit("txtVeldBlok");
     m_blocks = lineEdit("txtBlokke");

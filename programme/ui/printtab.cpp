@@ -16,6 +16,8 @@
 #include "common/ui/preview/previewform.h"
 
 #include <QApplication>
+#include "common/ui/formkeys.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +54,7 @@ std::vector<QRadioButton *> optionGroup(const char *prefix, int count, QBoxLayou
         out.push_back(o);
         into->addWidget(o);
     }
+    ui::oneTabStop(group);
     return out;
 }
 

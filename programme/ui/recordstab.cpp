@@ -11,6 +11,7 @@
 #include "common/ui/savefocus.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -108,6 +109,13 @@ RecordsTab::RecordsTab(ProgrammeData &data, std::function<Language()> language,
     });
     connect(m_recordItems, &QPushButton::clicked, this, [this] { toggleProgrammeEvents(); });
     connect(m_recordSave, &QPushButton::clicked, this, [this] { saveSetRecords(true); });
+    // Another set is chosen from the list, which "Stoor" goes back to once the records are saved.
+    connect(m_recordSelect, &QPushButton::clicked, this, [this] {
+        say({u"Kies: 'n ander stel word in die lys gekies; \"Stoor\" stoor die rekords van %1 en gaan terug na die lys."_qs
+                 .arg(m_shownSetName),
+             u"Select: another set is chosen in the list; \"Save\" saves the records of %1 and goes back to the list."_qs
+                 .arg(m_shownSetName)});
+    });
     auto *recordButtons = new QHBoxLayout;
     for (QPushButton *b : {m_recordItems, m_recordSelect, m_recordSave})
         recordButtons->addWidget(b);
@@ -224,9 +232,15 @@ void RecordsTab::deleteRecordSet()
     if (!currentSetChosen())
         return;
     const int r = m_sets->currentDataRow();
+    const QString name = m_sets->textMatrix(r, SetName).trimmed();
     m_removedSets.push_back(int(m_sets->rowKey(r)));
     m_sets->removeRowAt(r);
     m_setsChanged = true;
+    const QString file = QFileInfo(m_data.meeting().path()).fileName();
+    say({u"Skraap: die stel %1 is uit die lys geskraap; \"Stoor\" verwyder dit met sy rekords uit %2."_qs.arg(name,
+                                                                                                              file),
+         u"Delete: the set %1 was removed from the list; \"Save\" removes it with its records from %2."_qs.arg(name,
+                                                                                                               file)});
 }
 
 bool RecordsTab::saveRecordSets(bool tell)
