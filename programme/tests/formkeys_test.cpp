@@ -486,6 +486,19 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     ASSERT_EQ(number->text(), u" 10"_qs);
     type(u"12"_qs);
     EXPECT_EQ(number->text(), u"12"_qs) << "the next proposal is replaced as well";
+    // A fraction stays in the box as typed and is refused aloud, never made 25.
+    number->selectAll();
+    type(u"2.5"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_S, Qt::AltModifier);
+        ASSERT_EQ(ok.texts.size(), 1) << "said once, as the box is left";
+        EXPECT_EQ(ok.texts[0], u"Die nommer (\"2.5\") is nie 'n heel getal van 0 tot 32767 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(grid->rows(), 10) << "the event is not added";
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->selectedText(), u"2.5"_qs);
     {
         test::MessageAnswers dontSave({QMessageBox::Discard});
         press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"

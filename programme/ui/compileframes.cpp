@@ -267,7 +267,10 @@ void CompileTab::leaveNewEvents()
                               t(u"Item %1 in die redigeerder is nog nie na die program lys geskuif nie.",
                                 u"Event %1 in the editor has not been moved to the programme list.")
                                   .arg(number))) {
-        case ui::SaveChoice::Save: addEventToGrid(); break;
+        case ui::SaveChoice::Save:
+            if (!addEventToGrid())
+                return;
+            break;
         case ui::SaveChoice::DontSave: break;
         case ui::SaveChoice::Cancel: m_number->setFocus(Qt::OtherFocusReason); return;
         }
@@ -346,6 +349,8 @@ void CompileTab::modifyEvent()
 
 void CompileTab::completeModify()
 {
+    if (refuseEditorNumber())
+        return;
     showFrame(m_action);
     m_editor->hide();
     m_recordBox->hide();
@@ -364,8 +369,10 @@ void CompileTab::completeModify()
     m_grid->setFocus(Qt::OtherFocusReason);
 }
 
-void CompileTab::addEventToGrid()
+bool CompileTab::addEventToGrid()
 {
+    if (refuseEditorNumber())
+        return false;
     setMoving(false);
     m_moveStep = 0;
     ProgrammeGridRow row;
@@ -388,6 +395,7 @@ void CompileTab::addEventToGrid()
     m_newTyped = false;
     m_number->setFocus();
     m_number->selectAll();
+    return true;
 }
 
 void CompileTab::startMove()

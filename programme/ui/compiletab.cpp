@@ -104,7 +104,10 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     m_sub = lineEdit("txtSub");
     m_time = lineEdit("txtTime");
     m_point = lineEdit("txtPoint");
-    ui::acceptNumbers(m_number, 0, kMostItemNumber);
+    // Every key typed stays in the number box; what is no whole number is refused aloud once typed,
+    // as the grid's number column refuses it, and never reaches the grid.
+    connect(m_number, &QLineEdit::textEdited, this, [this] { m_numberRefused.clear(); });
+    connect(m_number, &QLineEdit::editingFinished, this, [this] { refuseEditorNumber(); });
     m_sub->setMaxLength(storedSize(db::col::Sub));
     m_point->setMaxLength(storedSize(db::col::Punt));
     m_day = named<QComboBox>("cmbDagn");
@@ -392,6 +395,24 @@ void CompileTab::fillItemCombo(bool selectFirst)
     }
     m_item->setCurrentIndex(selectFirst && m_item->count() > 0 ? 0 : -1);
     m_filling = filling;
+}
+
+bool CompileTab::refuseEditorNumber()
+{
+    const QString typed = m_number->text();
+    if (typed.trimmed().isEmpty() || ui::readNumber(typed, 0, kMostItemNumber))
+        return false;
+    if (m_numberRefused != typed) {
+        m_numberRefused = typed;
+        ui::warn(this, language(),
+                 t(u"Die nommer (\"%1\") is nie 'n heel getal van 0 tot %2 nie.",
+                   u"The number (\"%1\") is not a whole number from 0 to %2.")
+                     .arg(typed.trimmed())
+                     .arg(kMostItemNumber));
+    }
+    m_number->setFocus(Qt::OtherFocusReason);
+    m_number->selectAll();
+    return true;
 }
 
 void CompileTab::showSelectedEvent()

@@ -77,7 +77,11 @@ private:
     void deleteEvent();
     void modifyEvent();
     void completeModify();
-    void addEventToGrid();
+    /// False when the editor's number was refused: nothing was added.
+    bool addEventToGrid();
+    /// True, after saying so once, when the editor's number is no whole number the file keeps; the
+    /// box then has the focus with its text selected.
+    bool refuseEditorNumber();
     void genderChosen(bool male);
     void ageChosen();
     void startMove();
@@ -108,6 +112,7 @@ private:
            *m_genderLabel = nullptr, *m_ageLabel = nullptr, *m_itemLabel = nullptr, *m_levelLabel = nullptr,
            *m_pointLabel = nullptr, *m_pointNote = nullptr, *m_ampLabel = nullptr;
     QLineEdit *m_number = nullptr, *m_sub = nullptr, *m_time = nullptr, *m_point = nullptr;
+    QString m_numberRefused; ///< the editor's number last refused aloud, so it is not said twice
     QComboBox *m_day = nullptr, *m_age = nullptr, *m_item = nullptr, *m_level = nullptr;
     QRadioButton *m_genderMale = nullptr, *m_genderFemale = nullptr, *m_ampAll = nullptr, *m_ampOfficial = nullptr;
     RecordBox *m_recordBox = nullptr;
