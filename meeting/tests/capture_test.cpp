@@ -5,6 +5,8 @@
 #include "meeting/domain/gridorder.h"
 #include "common/db/meetingfile.h"
 
+#include <QFile>
+
 namespace dovrin::meeting::testing {
 namespace {
 
@@ -63,6 +65,41 @@ TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
     EXPECT_FALSE(m_session.open(m_folder.path()));
     EXPECT_EQ(m_session.data.problems().front().error.kind(), db::ErrorKind::TableMissing);
     EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
+}
+
+// A file made before the round index, with another file of the program damaged: the start writes
+// nothing into the meeting file, as the message about the damage says.
+TEST_F(CaptureTest, ADamagedCatalogueIsFoundBeforeAnythingIsWrittenToTheMeetingFile)
+{
+    m_meeting->exec(u"DROP INDEX IF EXISTS AtlD37_round"_qs);
+    m_meeting.reset();
+    const QString catalogue = m_folder.file(u"Kvd11.mdb"_qs);
+    const QStringList root =
+        test::queryRows(catalogue, u"SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'AtlD10'"_qs);
+    const QStringList pageSize = test::queryRows(catalogue, u"PRAGMA page_size"_qs);
+    ASSERT_EQ(root.size(), 1);
+    ASSERT_EQ(pageSize.size(), 1);
+    {
+        QFile f(catalogue);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((root.front().toLongLong() - 1) * pageSize.front().toLongLong()));
+        f.write(QByteArray(pageSize.front().toInt(), '\0'));
+    }
+    const QString meeting = m_folder.file(u"Kvd00.mdb"_qs);
+    const QByteArray before = test::fileDigest(meeting);
+    m_session.open(m_folder.path());
+    ASSERT_FALSE(m_session.data.problems().empty());
+    EXPECT_EQ(m_session.data.problems().front().file, DataFile::Catalogue);
+    EXPECT_EQ(test::fileDigest(meeting), before) << "the meeting file was written";
+
+    // Once every file reads, the index is made.
+    test::TempProgramFolder whole;
+    whole.open(u"Kvd00.mdb"_qs)->exec(u"DROP INDEX IF EXISTS AtlD37_round"_qs);
+    CaptureSession again;
+    ASSERT_TRUE(again.open(whole.path()));
+    EXPECT_EQ(test::queryRows(whole.file(u"Kvd00.mdb"_qs),
+                              u"SELECT count(*) FROM sqlite_master WHERE name = 'AtlD37_round'"_qs),
+              QStringList{u"1"_qs});
 }
 
 TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
