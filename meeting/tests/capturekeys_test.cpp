@@ -3,6 +3,7 @@
 // redrew the item.
 #include "meeting/tests/formfixture.h"
 
+#include "meeting/ui/attemptspanel.h"
 #include "meeting/ui/controls.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/messageanswers.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -448,6 +450,114 @@ TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeeps
     alt(Qt::Key_S); // the folder writable again: what was typed is stored
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
               (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// The long jump with two jumpers on file with their results: the attempts are typed by keys.
+class AttemptKeysTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        enter(1001, m_longJump, 1, 1);
+        enter(2001, m_longJump, 1, 2);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.2"_qs);
+        CaptureKeysTest::SetUp();
+        ASSERT_TRUE(m_form->goToItem(2));
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(1);
+        m_attempts = find<ui::Grid>(m_form.get(), "flxDet");
+        ASSERT_EQ(m_entries->rows(), 3);
+        find<QCheckBox>(m_form.get(), "chkDet")->setChecked(true);
+        QApplication::processEvents();
+    }
+    /// The panel opened on the athlete of entry row `row` by its key, with the focus in its grid.
+    void openAttempts(int row)
+    {
+        m_entries->setFocus();
+        m_entries->setCurrentDataRow(row, entryColumn::Performance);
+        alt(Qt::Key_V); // "Voldata"
+        ASSERT_TRUE(m_attempts->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), m_attempts);
+    }
+    /// Each text typed and Enter, as an official goes down the panel.
+    void typeDown(const QStringList &texts)
+    {
+        for (const QString &t : texts) {
+            keys(t);
+            key(Qt::Key_Return);
+        }
+    }
+    QStringList attemptsOf(long long athlete) const
+    {
+        QStringList rows;
+        for (const QString &r : dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Wind"_qs}))
+            if (r.startsWith(QString::number(athlete) + u'|'))
+                rows << r.section(u'|', 1);
+        return rows;
+    }
+    ui::Grid *m_attempts = nullptr;
+};
+
+TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverTheLastTypingStopped)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    const long long second = m_form->session().entrants.at(1).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs, u"6.05"_qs, u"6.20"_qs});
+    // The first jumper's last wind cell typed too: the panel is left at attempt 6, column Wind.
+    m_attempts->setCurrentDataRow(6, attemptWind);
+    typeDown({u"1.2"_qs});
+    alt(Qt::Key_R); // Stoor of the attempts
+    ASSERT_FALSE(m_attempts->isVisible());
+
+    openAttempts(2);
+    EXPECT_EQ(m_attempts->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->currentColumn(), int(attemptMark));
+    typeDown({u"6.20"_qs, u"6.11"_qs});
+    alt(Qt::Key_R);
+    EXPECT_EQ(
+        attemptsOf(second),
+        (QStringList{u"1|6.20|0.0"_qs, u"2|6.11|0.0"_qs, u"3|0|0.0"_qs, u"4|0|0.0"_qs, u"5|0|0.0"_qs, u"6|0|0.0"_qs}));
+    EXPECT_EQ(attemptsOf(first).mid(0, 3), (QStringList{u"1|5.90|0.0"_qs, u"2|6.05|0.0"_qs, u"3|6.20|0.0"_qs}));
+    EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
+}
+
+// A wind cell takes a reading in tenths within what a gauge shows; a mark typed there is refused
+// aloud and the cell keeps its reading, ready to be typed again.
+TEST_F(AttemptKeysTest, AWindCellTakesOnlyAWindReading)
+{
+    openAttempts(1);
+    m_attempts->setCurrentDataRow(1, attemptWind);
+    const struct {
+        const char *typed;
+        const char *held; ///< the cell afterwards
+    } cases[] = {
+        {"6.20", "0"},    {"6.2", "6.2"},   {"-1.8", "-1.8"}, {"+0.4", "+0.4"},
+        {"10.0", "+0.4"}, {"-9.9", "-9.9"}, {"2,5", "2,5"},   {"1.25", "2,5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_attempts->setCurrentDataRow(1, attemptWind);
+        keys(QString::fromLatin1(c.typed));
+        key(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(m_attempts->textMatrix(1, attemptWind), QString::fromLatin1(c.held));
+    }
+    // The refusal is said, and the cursor stays on the cell refused.
+    keys(u"6.11"_qs);
+    key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        m_form->statusText(),
+        u"Poging 1: \"6.11\" is geen windlesing nie (-9.9 tot 9.9 m/s, een desimaal); die wind is nie verander nie");
+    EXPECT_EQ(m_attempts->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->currentColumn(), int(attemptWind));
+    alt(Qt::Key_R);
+    EXPECT_EQ(attemptsOf(m_form->session().entrants.at(0).number).at(0), u"1|0|2.5");
 }
 
 } // namespace

@@ -259,6 +259,16 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
+    connect(m_attemptsPanel, &AttemptsPanel::windRefused, this, [this](int attempt, const QString &typed) {
+        showStatus({u"Poging %1: \"%2\" is geen windlesing nie (-%3 tot %3 m/s, een desimaal); die wind is nie "
+                    u"verander nie"_qs.arg(attempt)
+                        .arg(typed)
+                        .arg(kMostWind),
+                    u"Attempt %1: \"%2\" is no wind reading (-%3 to %3 m/s, one decimal); the wind was not changed"_qs
+                        .arg(attempt)
+                        .arg(typed)
+                        .arg(kMostWind)});
+    });
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
 
     followItemRow(m_itemNumbers);
