@@ -162,13 +162,32 @@ void CaptureSession::buildItemList()
         itemDefinitions.push_back(std::move(d));
     }
 
+    m_programmeVersion = db::dataVersion(db);
+    items = readItemList();
+
+    teams = meet::readTeamRows(db, meet::TeamOrder::NameThenAbbreviation);
+    m_teamIndex.clear();
+    for (int i = 0; i < int(teams.size()); ++i)
+        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
+            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
+
+    currentTeam = 1;
+    currentItemRow = 0;
+    if (!items.empty())
+        loadItemForCapture(1);
+}
+
+std::vector<ItemListRow> CaptureSession::readItemList() const
+{
     QHash<int, int> definitionIndex;
     for (int i = 0; i < int(itemDefinitions.size()); ++i)
         if (!definitionIndex.contains(itemDefinitions[i].Nommer))
             definitionIndex.insert(itemDefinitions[i].Nommer, i);
 
+    std::vector<ItemListRow> list;
     db::Recordset prog(
-        db, db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
+        data.meeting(),
+        db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     for (; !prog.eof(); prog.moveNext()) {
         const auto it = definitionIndex.constFind(int(prog.integer(db::col::TabVerw)));
         if (it == definitionIndex.cend())
@@ -189,19 +208,55 @@ void CaptureSession::buildItemList()
         row.Ges = d.Ges;
         row.Naam = d.Naam;
         row.Jaar = d.Jaar;
-        items.push_back(std::move(row));
+        list.push_back(std::move(row));
     }
+    return list;
+}
 
-    teams = meet::readTeamRows(db, meet::TeamOrder::NameThenAbbreviation);
-    m_teamIndex.clear();
-    for (int i = 0; i < int(teams.size()); ++i)
-        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
-            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
+int CaptureSession::itemRowOf(int event, int level) const
+{
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].Verw == event && items[size_t(i)].UVlak == level)
+            return i + 1;
+    return 0;
+}
 
-    currentTeam = 1;
-    currentItemRow = 0;
-    if (!items.empty())
-        loadItemForCapture(1);
+ProgrammeFollow CaptureSession::followProgramme()
+{
+    ProgrammeFollow follow;
+    if (!data.hasMeeting())
+        return follow;
+    db::Database &db = data.meeting();
+    const long long version = db::dataVersion(db);
+    if (version == m_programmeVersion)
+        return follow;
+    std::vector<ItemListRow> now = readItemList();
+    m_programmeVersion = version;
+    const auto same = [](const ItemListRow &a, const ItemListRow &b) {
+        return a.rowId == b.rowId && a.Verw == b.Verw && a.UVlak == b.UVlak && a.number == b.number
+            && a.Draws == b.Draws && a.Tyd == b.Tyd && a.Invoer == b.Invoer && a.HE == b.HE;
+    };
+    if (std::equal(items.begin(), items.end(), now.begin(), now.end(), same))
+        return follow;
+    follow.changed = true;
+    const int loadedRow = currentItemRow;
+    const int event = currentEvent, level = storedLevel(currentLevel);
+    std::vector<ItemListRow> before = std::exchange(items, std::move(now));
+    for (const ItemListRow &was : before) {
+        const int row = itemRowOf(was.Verw, was.UVlak);
+        if (row == 0) {
+            follow.gone.push_back(itemCaption(was, language));
+            continue;
+        }
+        const ItemListRow &is = items[size_t(row - 1)];
+        if (is.number != was.number || is.Draws != was.Draws)
+            follow.moved.push_back({itemCaption(was, language), was.number, is.number, was.Draws, is.Draws});
+    }
+    if (loadedRow >= 1) {
+        currentItemRow = itemRowOf(event, level);
+        follow.loadedGone = currentItemRow == 0;
+    }
+    return follow;
 }
 
 const ItemListRow *CaptureSession::currentItem() const
@@ -753,7 +808,7 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
     RoundSave saved = m_store.save(db, relay, currentEvent, currentLevel, entrants, onConflict);
     if (!saved.conflicts.empty())
         return saved; // the write rolls back: nothing of this save is on file
-    if (mark && !db::programme::markCaptured(db, item.rowId, item.Verw))
+    if (mark && !db::programme::markCaptured(db, item.Verw, item.UVlak))
         throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
     tx.commit();
     m_store.commitSave(db, relay, currentEvent, currentLevel);
@@ -788,7 +843,9 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_store.rowOf(e.number);
     if (mark)
-        items[currentItemRow - 1].Invoer = u"X"_qs;
+        for (ItemListRow &listed : items)
+            if (listed.Verw == item->Verw && listed.UVlak == item->UVlak)
+                listed.Invoer = u"X"_qs;
     m_dirty = false;
     done.stored = int(std::count_if(entrants.begin(), entrants.end(), [&done](const Entrant &e) {
         return !e.hidden && e.performance > 0
@@ -851,23 +908,26 @@ namespace {
 WriteResult writeInvoer(db::Database &db, std::vector<ItemListRow> &items, const std::vector<int> &rows,
                         const QString &mark)
 {
+    // An item is its event and round: the programme row of another number, after another program
+    // renumbered the programme, is still that item.
     try {
         db::Transaction tx(db);
-        db::Recordset prog(db, db::table::AtlD40);
         for (int r : rows) {
-            ItemListRow &item = items[r - 1];
-            if (!prog.seekRowId(item.rowId) || prog.integer(db::col::TabVerw) != item.Verw)
+            const ItemListRow &item = items[size_t(r - 1)];
+            db.exec(u"UPDATE AtlD40 SET Invoer = ? WHERE TabVerw = ? AND UFvlak = ?"_qs, {mark, item.Verw, item.UVlak});
+            if (db.changes() == 0)
                 throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
-            prog.edit();
-            prog.setValue(db::col::Invoer, mark);
-            prog.update();
         }
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
-    for (int r : rows)
-        items[r - 1].Invoer = mark;
+    for (int r : rows) {
+        const ItemListRow written = items[size_t(r - 1)];
+        for (ItemListRow &listed : items)
+            if (listed.Verw == written.Verw && listed.UVlak == written.UVlak)
+                listed.Invoer = mark;
+    }
     return {};
 }
 

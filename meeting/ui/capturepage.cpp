@@ -359,10 +359,32 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_specials[0]->setFocus();
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
-        if (settleUnsaved()) {
-            m_session.loadItemForCapture(m_session.currentItemRow);
-            showItem();
+        if (!m_session.currentItem()) {
+            showStatus({u"Herbou: geen item is gelaai nie; niks is gelees nie"_qs,
+                        u"Rebuild: no event is loaded; nothing was read"_qs});
+            return;
         }
+        if (!settleUnsaved()) {
+            showStatus({u"Herbou: die item is nie weer gelees nie; wat getik is, bly staan"_qs,
+                        u"Rebuild: the event was not read again; what was typed stays"_qs});
+            return;
+        }
+        if (!followProgramme()) {
+            showStatus({u"Herbou: die item is nie meer op die program nie; niks is gelees nie"_qs,
+                        u"Rebuild: the event is no longer on the programme; nothing was read"_qs});
+            return;
+        }
+        m_session.loadItemForCapture(m_session.currentItemRow);
+        showItem();
+        const QString number = m_session.currentItem() ? m_session.currentItem()->number : QString();
+        const int shown = int(m_session.entrants.size());
+        const int waiting = int(m_session.available.size());
+        showStatus(
+            {u"Herbou: item %1 weer van lêer gelees: %2 in die uitslae, %3 beskikbaar"_qs.arg(number).arg(shown).arg(
+                 waiting),
+             u"Rebuild: event %1 read again from the file: %2 in the results, %3 available"_qs.arg(number)
+                 .arg(shown)
+                 .arg(waiting)});
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
     connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
@@ -625,6 +647,9 @@ void MeetingForm::save()
 {
     if (!m_open || !m_session.currentItem())
         return;
+    // The results go to the item they were typed for, whatever number the programme on file gives it.
+    if (!followProgramme())
+        return;
     const bool markEmpty = !m_session.hasShownResults()
         && ui::askYesNo(this, language(),
                         t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
@@ -729,6 +754,11 @@ void MeetingForm::save()
 
 void MeetingForm::place()
 {
+    if (m_session.shownEntrants() == 0) {
+        showStatus({u"Plaas: daar is geen atlete in die uitslae nie; niks is geplaas nie"_qs,
+                    u"Place: there are no athletes in the results; nothing was placed"_qs});
+        return;
+    }
     if (const std::vector<int> beyond = m_session.rowsBeyondTable(); !beyond.empty()) {
         QStringList rows;
         for (int i : beyond) {
@@ -748,6 +778,13 @@ void MeetingForm::place()
     m_session.placeEntrants();
     showGrids();
     toFirstShownRow(m_entries, entryColumn::Place);
+    const auto placed = std::count_if(m_session.entrants.begin(), m_session.entrants.end(),
+                                      [](const Entrant &e) { return !e.hidden && e.place.value_or(0) > 0; });
+    showStatus(placed == 0
+                   ? BiText{u"Plaas: geen atleet in die uitslae het 'n prestasie nie; niemand is geplaas nie"_qs,
+                            u"Place: no athlete in the results has a performance; nobody was placed"_qs}
+                   : BiText{u"%1 atlete geplaas (nog nie gestoor nie)"_qs.arg(placed),
+                            u"%1 athletes placed (not saved yet)"_qs.arg(placed)});
     if (m_session.undecidedTies.empty())
         return;
     QStringList ties;
