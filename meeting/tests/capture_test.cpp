@@ -964,6 +964,50 @@ TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
     EXPECT_TRUE(s.hasUnsavedChanges());
 }
 
+// Another program writes the programme anew with the final moved to the end and every item renumbered
+// (its rows get new rowids): the save marks the item by its event and round, and reading the list
+// again names what moved.
+TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgramme)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2); // the semi-final, added after the finals
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 2, 2);
+    CaptureSession &s = open();
+    s.loadItemForCapture(5);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.0"_qs));
+    m_meeting->exec(u"CREATE TEMP TABLE Was AS SELECT * FROM AtlD40"_qs);
+    m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD40 SELECT * FROM Was ORDER BY Nommer = 1, Nommer"_qs);
+    m_meeting->exec(u"UPDATE AtlD40 SET Nommer = rowid"_qs);
+
+    ASSERT_TRUE(s.saveItemResults().ok());
+    const QStringList fields{u"Nommer"_qs, u"UFvlak"_qs, u"Invoer"_qs};
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields).mid(3), (QStringList{u"4|2|X"_qs, u"5|0|"_qs}));
+
+    const ProgrammeFollow follow = s.followProgramme();
+    EXPECT_TRUE(follow.changed);
+    EXPECT_EQ(s.currentItemRow, 4);
+    EXPECT_EQ(s.currentItem()->Invoer, u"X");
+    ASSERT_EQ(follow.moved.size(), 5u);
+    EXPECT_EQ(follow.moved[0].caption, u"1 S-14 100m Finaal");
+    EXPECT_EQ(follow.moved[0].numberNow, u"5");
+    EXPECT_EQ(follow.moved[4].caption, u"5 S-14 100m S-Fin");
+    EXPECT_EQ(follow.moved[4].numberNow, u"4");
+    EXPECT_TRUE(follow.gone.isEmpty());
+    EXPECT_FALSE(s.followProgramme().changed) << "read again only after another change";
+
+    // The item taken out of the programme: the list says so and the loaded item is no longer on it.
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE UFvlak = 2"_qs);
+    const ProgrammeFollow gone = s.followProgramme();
+    EXPECT_EQ(gone.gone, QStringList{u"4 S-14 100m S-Fin"_qs});
+    EXPECT_TRUE(gone.loadedGone);
+    EXPECT_EQ(s.currentItemRow, 0);
+}
+
 TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
 {
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "

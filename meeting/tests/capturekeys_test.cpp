@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -105,6 +106,29 @@ protected:
     ui::Grid *m_entries = nullptr;
 };
 
+// "Plaas" on an item with nobody in the results says so, in the form's language; once athletes are
+// read it counts those it placed.
+TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
+{
+    m_entries->setFocus();
+    alt(Qt::Key_P);
+    EXPECT_EQ(m_form->statusText(), u"Plaas: daar is geen atlete in die uitslae nie; niks is geplaas nie");
+    m_form->switchLanguage();
+    EXPECT_EQ(m_form->statusText(), u"Place: there are no athletes in the results; nothing was placed");
+    m_form->switchLanguage();
+
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 1, 2);
+    alt(Qt::Key_U); // "Herbou" reads the two entered since
+    EXPECT_EQ(m_form->statusText(), u"Herbou: item 1 weer van lêer gelees: 0 in die uitslae, 2 beskikbaar");
+    alt(Qt::Key_M);
+    alt(Qt::Key_P); // read, without a time
+    EXPECT_EQ(m_form->statusText(), u"Plaas: geen atleet in die uitslae het 'n prestasie nie; niemand is geplaas nie");
+    typeTimesDown({{1001, u"12.1"_qs}, {2001, u"11.9"_qs}});
+    alt(Qt::Key_P);
+    EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
+}
+
 /// Six runners of the 100m final in one heat, two of them to run 12.20.
 class TieKeysTest : public CaptureKeysTest {
 protected:
@@ -162,6 +186,20 @@ TEST_F(TieKeysTest, ARowWhosePlaceIsTypedToJoinAnotherTakesThePointsTypedForThat
     typeAt(1002, entryColumn::PlacePoints, u"4"_qs); // typed while 1002 holds place 2 alone
     typeAt(2001, entryColumn::Place, u"2"_qs);
     EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"4");
+    alt(Qt::Key_S);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}).mid(0, 4),
+              (QStringList{u"1001|1|5.0"_qs, u"1002|2|4.0"_qs, u"1003|4|0.0"_qs, u"2001|2|4.0"_qs}));
+}
+
+// The place joined has points typed by hand and so has the row that joins it: the place's points stand
+// for the whole place, not the joining row's.
+TEST_F(TieKeysTest, ThePointsTypedForAPlaceWinOverTheJoiningRowsOwn)
+{
+    typeAt(1002, entryColumn::PlacePoints, u"4"_qs); // 1002 holds place 2
+    typeAt(2001, entryColumn::PlacePoints, u"1.5"_qs); // 2001 holds place 3
+    typeAt(2001, entryColumn::Place, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"4");
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::PlacePoints), u"4");
     alt(Qt::Key_S);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}).mid(0, 4),
               (QStringList{u"1001|1|5.0"_qs, u"1002|2|4.0"_qs, u"1003|4|0.0"_qs, u"2001|2|4.0"_qs}));
@@ -269,6 +307,11 @@ protected:
         for (const char *answer : {"keepTheirs", "overwrite", "cancel"})
             EXPECT_TRUE(tabbed.contains(QString::fromLatin1(answer))) << answer << " is not reached by Tab";
         backFromTheQuestion();
+        if (std::string(button) == "cancel") { // the heat shown is no longer the file's: the line says so
+            EXPECT_EQ(m_form->statusText(),
+                      u"Niks is gestoor nie. Die lopies op die skerm is soos gelaai; Kvd00.mdb hou intussen 'n ander "
+                      u"program se lopies en bane. Herbou wys die lêer s'n; Stoor vra weer");
+        }
 
         alt(Qt::Key_2);
         alt(Qt::Key_M);
@@ -308,6 +351,45 @@ TEST_F(RedrawKeysTest, AfterKeepTheirsTheNextHeatTypedByLaneLandsOnTheAthletesIn
 }
 
 TEST_F(RedrawKeysTest, AfterCancelTheNextHeatsSaveComparesWithTheFileAndAsks) { answerTheRedraw("cancel"); }
+
+// The question answered while heat 2 is shown: the item is read again from the file and heat 2, the
+// heat the official works on, stays shown with its rows, whichever answer was given.
+TEST_F(RedrawKeysTest, AnAnswerGivenOnHeat2KeepsHeat2Shown)
+{
+    // Each time the entries program swaps two athletes' lanes of heat 2 before the save.
+    const struct {
+        const char *button;
+        long long one, other;
+        int laneOne, laneOther;
+    } answers[] = {{"overwrite", 2005, 2006, 7, 6}, {"keepTheirs", 2004, 2005, 6, 5}};
+    double first = 13.0;
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.button);
+        alt(Qt::Key_2);
+        alt(Qt::Key_M); // "Lees almal": heat 2
+        typeHeatByLanes(first);
+        alt(Qt::Key_P);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = ? WHERE Nommer = ?"_qs, {a.laneOne, a.one});
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = ? WHERE Nommer = ?"_qs, {a.laneOther, a.other});
+        {
+            test::MessageAnswers question;
+            question.press = QString::fromLatin1(a.button);
+            alt(Qt::Key_S);
+            ASSERT_GE(question.texts.size(), 1) << onFile().join(u", ").toStdString();
+        }
+        backFromTheQuestion();
+        EXPECT_EQ(m_form->session().currentHeat, 2);
+        EXPECT_TRUE(find<QRadioButton>(m_form.get(), "optGrp2")->isChecked());
+        int shown = 0;
+        for (int r = 1; r < m_entries->rows(); ++r)
+            if (!m_entries->isRowHiddenAt(r)) {
+                ++shown;
+                EXPECT_EQ(m_entries->textMatrix(r, entryColumn::Heat), u"2") << "row " << r;
+            }
+        EXPECT_GT(shown, 0);
+        first += 1.0;
+    }
+}
 
 } // namespace
 } // namespace dovrin::meeting::testing

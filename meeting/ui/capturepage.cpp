@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -713,8 +714,15 @@ void MeetingForm::save()
         const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_session.data.activeDataPath(),
                                                            m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37,
                                                            conflicts, caption, rows, intro);
-        if (answer == ui::ConflictAnswer::Cancel)
+        if (answer == ui::ConflictAnswer::Cancel) {
+            // What is shown is no longer what the file holds: the official must know before typing on.
+            const QString file = QFileInfo(m_session.data.activeDataPath()).fileName();
+            showStatus({u"Niks is gestoor nie. Die lopies op die skerm is soos gelaai; %1 hou intussen 'n ander "
+                        u"program se lopies en bane. Herbou wys die lêer s'n; Stoor vra weer"_qs.arg(file),
+                        u"Nothing was saved. The heats on screen are as loaded; %1 meanwhile holds another program's "
+                        u"heats and lanes. Rebuild shows the file's; Save asks again"_qs.arg(file)});
             return;
+        }
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (r.ok()) {
