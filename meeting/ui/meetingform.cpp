@@ -56,6 +56,9 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_tabs->widget(index) == m_recordsPage)
             m_recordsPage->fillSets();
+        // The next round is named by the number the programme on file gives it.
+        if (m_tabs->widget(index) == m_drawPage && m_open)
+            followProgramme();
     });
     top->addWidget(m_tabs);
     // One line: what the last write stored, so a save is never silent.

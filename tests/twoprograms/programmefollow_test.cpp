@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -187,6 +188,20 @@ TEST_F(ProgrammeFollowTest, ASemiFinalSavedAfterARenumberMarksTheSemiFinalAndThe
     EXPECT_EQ(programme.at(4), programmeRow(5, m_100m, 0, "X"));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}).mid(4),
               (QStringList{u"1001|0|11.8"_qs, u"2001|0|11.9"_qs}));
+}
+
+TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
+{
+    openFromTheList(5); // the semi-final; its next round, the final, is item 1
+    auto *next = find<QLabel>(m_form.get(), "lblVolg");
+    moveToTheEndAndRenumber(0);
+    {
+        test::MessageAnswers answers;
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(2);
+        QApplication::processEvents();
+        ASSERT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_TRUE(next->text().endsWith(u"(item 5)"_qs)) << next->text().toStdString();
 }
 
 TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
