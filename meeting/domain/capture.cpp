@@ -264,9 +264,16 @@ const ItemListRow *CaptureSession::currentItem() const
     return currentItemRow >= 1 && currentItemRow <= int(items.size()) ? &items[currentItemRow - 1] : nullptr;
 }
 
+const ItemListRow *CaptureSession::loadedListItem() const
+{
+    if (const ItemListRow *item = currentItem())
+        return item;
+    return m_loadedItem.Verw != 0 ? &m_loadedItem : nullptr;
+}
+
 const ItemDefinition *CaptureSession::currentDefinition() const
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     return item && item->Tabel >= 0 && item->Tabel < int(itemDefinitions.size()) ? &itemDefinitions[item->Tabel]
                                                                                  : nullptr;
 }
@@ -292,7 +299,7 @@ std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 
 QString CaptureSession::itemDocumentName(Language l) const
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     const ItemDefinition *d = currentDefinition();
     if (!item || !d)
         return {};
@@ -405,7 +412,7 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
 
 void CaptureSession::refreshFromItem()
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item)
         return;
     currentEvent = item->Verw;
@@ -419,6 +426,7 @@ void CaptureSession::loadItemForCapture(int row)
     if (items.empty())
         return;
     currentItemRow = std::clamp(row, 1, int(items.size()));
+    m_loadedItem = items[size_t(currentItemRow - 1)];
     results.clear();
     available.clear();
     entrants.clear();
@@ -583,7 +591,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
 
 bool CaptureSession::evaluatePerformance(int index)
 {
-    if (index < 0 || index >= int(entrants.size()) || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !loadedListItem())
         return false;
     Entrant &e = entrants[size_t(index)];
     e.awaitingReading = false;
@@ -595,7 +603,7 @@ bool CaptureSession::evaluatePerformance(int index)
         e.unreadable = false;
         return true;
     }
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
@@ -761,9 +769,9 @@ std::vector<int> CaptureSession::rowsBeyondTable() const
 
 void CaptureSession::placeEntrants()
 {
-    if (!currentItem() || entrants.empty())
+    if (!loadedListItem() || entrants.empty())
         return;
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     if (showsHeatWind()) {
@@ -817,14 +825,19 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
 
 WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool markEmpty)
 {
+    // An item taken off the programme since its load keeps its entry rows: what was typed is stored
+    // there, and nothing is marked.
     const ItemListRow *item = currentItem();
-    if (!item)
+    const bool onProgramme = item != nullptr;
+    if (!item && !m_loadedItem.Verw)
         return {WriteResult::Status::NothingLoaded};
+    if (!item)
+        item = &m_loadedItem;
     refreshFromItem();
     if (const std::optional<int> row = firstUnreadableRow())
         return {WriteResult::Status::UnreadablePerformance, std::nullopt, *row};
     // An item without a result is not done: it is marked only when the user says so.
-    const bool mark = markEmpty || hasShownResults();
+    const bool mark = onProgramme && (markEmpty || hasShownResults());
     RoundSave saved;
     try {
         saved = writeShownRows(*item, onConflict, mark);
@@ -856,6 +869,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
 
 bool CaptureSession::followFile()
 {
+    if (!currentItem())
+        return false; // off the programme: what shows stays, as nothing on the list is to be read
     const bool relay = isRelayItem();
     for (const Entrant &e : entrants)
         if (e.hidden && !m_store.holdsLoaded(e, currentEvent, currentLevel, relay))
@@ -869,7 +884,7 @@ bool CaptureSession::followFile()
 
 WriteResult CaptureSession::scratchEntrant(int index)
 {
-    if (index < 0 || index >= int(entrants.size()) || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !loadedListItem())
         return {WriteResult::Status::NothingLoaded};
     refreshFromItem();
     const bool relay = isRelayItem();
@@ -1040,7 +1055,7 @@ void CaptureSession::takeIntoEntries(Entrant &&e, const QString &performance)
 
 void CaptureSession::enterAvailable(int index, const QString &performance)
 {
-    if (index < 0 || index >= int(available.size()) || !currentItem())
+    if (index < 0 || index >= int(available.size()) || !loadedListItem())
         return;
     Entrant e = std::move(available[size_t(index)]);
     available.erase(available.begin() + index);
@@ -1054,7 +1069,7 @@ bool CaptureSession::moveHeatMatches(int heatOfRow) const
 
 void CaptureSession::enterAllAvailable()
 {
-    if (!currentItem())
+    if (!loadedListItem())
         return;
     // The athletes left stay in order where they were, in the list's own room.
     size_t left = 0;
@@ -1182,7 +1197,7 @@ bool CaptureSession::takeTimingFile(const QString &path, TimingFormat format, Ti
 
 void CaptureSession::placeTimingTimes()
 {
-    if (!currentItem())
+    if (!loadedListItem())
         return;
     for (const meeting::TimingRow &t : timingFile.rows) {
         if (!(leadingNumber(t.place) > 0))
@@ -1199,7 +1214,7 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     m_dirty = true;
@@ -1211,7 +1226,7 @@ void CaptureSession::listTeamAthletes()
 {
     teamAthleteRows.clear();
     currentTeamAthlete = -1;
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item || currentTeam < 1 || currentTeam > int(teams.size()))
         return;
     currentGender = item->Ges;
@@ -1241,7 +1256,7 @@ void CaptureSession::pickTeam(int row)
 
 bool CaptureSession::newAthlete()
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item || nextRunningNumber >= kAthletesPerTeam)
         return false;
     teamAthleteRows.push_back({QString(), QString(), QString(), item->Oud, nextRunningNumber, item->Ges, true});
@@ -1321,7 +1336,7 @@ WriteResult CaptureSession::storeAthlete(int r)
 
 AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item)
         return AddResult::NoItem;
     refreshFromItem();

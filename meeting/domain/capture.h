@@ -259,7 +259,11 @@ public:
     /// written at all (WriteResult::unsaved names it).
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
+    /// An item another program took off the programme since its load (currentItem() none): its rows are
+    /// written all the same, as the load found them, and no item is marked.
     WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
+    /// The item loaded for capture as the list held it at the load, on the programme or not any more.
+    const ItemListRow &loadedItem() const { return m_loadedItem; }
     /// Whether any shown entry row holds a result (a performance, a special result or a place).
     bool hasShownResults() const;
     /// After a save that another program's changes made a question: the item loaded again from the file,
@@ -332,6 +336,9 @@ private:
         static quint64 athleteKey(int team, int running) { return quint64(quint32(team)) << 32 | quint32(running); }
     } m_athletes;
     CaptureStore m_store;
+    ItemListRow m_loadedItem;
+    /// The item the entrants are of: its row of the list, or as loaded once the programme no longer holds it.
+    const ItemListRow *loadedListItem() const;
     /// The file's version when the item list was read (dataVersion).
     long long m_programmeVersion = -1;
     /// The programme items that have a definition, in list order.

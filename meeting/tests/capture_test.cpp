@@ -1006,6 +1006,11 @@ TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgram
     EXPECT_EQ(gone.gone, QStringList{u"4 S-14 100m S-Fin"_qs});
     EXPECT_TRUE(gone.loadedGone);
     EXPECT_EQ(s.currentItemRow, 0);
+    // What is typed next is still stored with the item's entries, and no programme row is marked.
+    ASSERT_TRUE(s.typePerformance(0, u"11.9"_qs));
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}), QStringList{u"1001|2|11.9"_qs});
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields), (QStringList{u"1|0|"_qs, u"2|0|"_qs, u"3|0|"_qs, u"5|0|"_qs}));
 }
 
 TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)

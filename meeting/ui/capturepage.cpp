@@ -360,19 +360,17 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_specials[0]->setFocus();
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
-        if (!m_session.currentItem()) {
-            showStatus({u"Herbou: geen item is gelaai nie; niks is gelees nie"_qs,
-                        u"Rebuild: no event is loaded; nothing was read"_qs});
-            return;
-        }
         if (!settleUnsaved()) {
             showStatus({u"Herbou: die item is nie weer gelees nie; wat getik is, bly staan"_qs,
                         u"Rebuild: the event was not read again; what was typed stays"_qs});
             return;
         }
         if (!followProgramme()) {
-            showStatus({u"Herbou: die item is nie meer op die program nie; niks is gelees nie"_qs,
-                        u"Rebuild: the event is no longer on the programme; nothing was read"_qs});
+            showStatus(m_session.loadedItem().Verw == 0
+                           ? BiText{u"Herbou: geen item is gelaai nie; niks is gelees nie"_qs,
+                                    u"Rebuild: no event is loaded; nothing was read"_qs}
+                           : BiText{u"Herbou: die item is nie meer op die program nie; niks is gelees nie"_qs,
+                                    u"Rebuild: the event is no longer on the programme; nothing was read"_qs});
             return;
         }
         m_session.loadItemForCapture(m_session.currentItemRow);
@@ -646,17 +644,29 @@ void MeetingForm::entryEdited(int row, int col)
 
 void MeetingForm::save()
 {
-    if (!m_open || !m_session.currentItem())
+    if (!m_open || (!m_session.currentItem() && m_session.loadedItem().Verw == 0))
         return;
     // The results go to the item they were typed for, whatever number the programme on file gives it.
-    if (!followProgramme())
-        return;
-    const bool markEmpty = !m_session.hasShownResults()
+    if (!followProgramme()) {
+        const QString file = QFileInfo(m_session.data.activeDataPath()).fileName();
+        const QString item = m_session.itemCaption(m_session.loadedItem(), language());
+        if (!ui::askYesNo(this, language(),
+                          t(u"Item %1 is nie meer op die program van %2 nie. Stoor tog wat getik is by die "
+                            u"inskrywings van die item, sonder 'n voltooi-merk?",
+                            u"Event %1 is no longer on the programme of %2. Store what was typed with the event's "
+                            u"entries all the same, without a completed mark?")
+                              .arg(item, file))) {
+            showStatus({u"Niks is gestoor nie; wat getik is, bly op die skerm"_qs,
+                        u"Nothing was stored; what was typed stays on screen"_qs});
+            return;
+        }
+    }
+    const bool markEmpty = m_session.currentItem() && !m_session.hasShownResults()
         && ui::askYesNo(this, language(),
                         t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
                           u"This event has no results yet. Mark it as completed all the same?"),
                         {}, false);
-    const QString number = m_session.currentItem()->number;
+    const QString number = m_session.currentItem() ? m_session.currentItem()->number : m_session.loadedItem().number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
         return m_session.saveItemResults(db::OnConflict::Report, markEmpty);

@@ -201,7 +201,7 @@ bool MeetingForm::followProgramme()
 {
     const ProgrammeFollow follow = m_session.followProgramme();
     if (!follow.changed)
-        return true;
+        return m_session.currentItem() != nullptr;
     showItemList();
     QStringList rows;
     for (const ProgrammeMove &m : follow.moved)
@@ -219,10 +219,10 @@ bool MeetingForm::followProgramme()
                           u"again; these events have another number or place:")
                             .arg(m_session.data.activeDataPath()),
                         rows,
-                        follow.loadedGone ? t(u"Die item op die skerm is nie meer op die program nie: wat getik is, "
-                                              u"bly op die skerm en is nie gestoor nie.",
-                                              u"The event on screen is no longer on the programme: what was typed "
-                                              u"stays on screen and was not stored.")
+                        follow.loadedGone ? t(u"Die item op die skerm is nie meer op die program nie; wat getik is, "
+                                              u"bly op die skerm.",
+                                              u"The event on screen is no longer on the programme; what was typed "
+                                              u"stays on screen.")
                                           : QString());
     if (const ItemListRow *item = m_session.currentItem()) {
         const QString heading = m_session.itemCaption(*item, language());
@@ -231,7 +231,7 @@ bool MeetingForm::followProgramme()
         m_documentName->setText(m_session.itemDocumentName(language()));
         m_drawPage->itemLoaded(heading);
     }
-    return !follow.loadedGone;
+    return m_session.currentItem() != nullptr;
 }
 
 ui::PreviewForm *MeetingForm::previewForm()

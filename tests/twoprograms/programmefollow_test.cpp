@@ -190,6 +190,47 @@ TEST_F(ProgrammeFollowTest, ASemiFinalSavedAfterARenumberMarksTheSemiFinalAndThe
               (QStringList{u"1001|0|11.8"_qs, u"2001|0|11.9"_qs}));
 }
 
+// The programme program takes the semi-final off the programme while its heat 1 is typed: the save
+// says so and asks; "Nee" stores nothing and keeps the typing, "Ja" stores it with the entries, unmarked.
+TEST_F(ProgrammeFollowTest, ASaveOfAnItemTakenOffTheProgrammeAsksAndStoresWithoutAMark)
+{
+    openFromTheList(5);
+    {
+        programme::ProgrammeData other;
+        other.openMeetData(m_folder.path());
+        programme::ProgrammeRows grid =
+            programme::loadProgrammeGrid(other.meeting(), other.catalogue(), Language::Afrikaans);
+        grid.pop_back(); // the semi-final, last in number order
+        programme::writeProgramme(other.meeting(), programme::checkProgramme(grid, Language::Afrikaans).rows);
+    }
+    alt(Qt::Key_1);
+    readTypeAndPlace(12.0);
+    {
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::No});
+        alt(Qt::Key_S);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[0].contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
+            << answers.texts[0].toStdString();
+        EXPECT_TRUE(
+            answers.texts[1].startsWith(u"Item 5 S-14 100m S-Fin is nie meer op die program van Kvd00.mdb nie"_qs))
+            << answers.texts[1].toStdString();
+    }
+    backFromTheQuestion();
+    EXPECT_EQ(m_form->statusText(), u"Niks is gestoor nie; wat getik is, bly op die skerm");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}).mid(0, 2), (QStringList{u"0.0"_qs, u"0.0"_qs}));
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        alt(Qt::Key_S);
+        ASSERT_EQ(answers.texts.size(), 1) << "the list was read already";
+    }
+    backFromTheQuestion();
+    EXPECT_EQ(m_form->statusText(), u"2 uitslae van item 5 gestoor");
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}).mid(0, 2),
+              (QStringList{u"1001|2|12.0"_qs, u"1002|2|12.1"_qs}));
+    EXPECT_EQ(programmeOnFile().size(), 4);
+    EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
+}
+
 TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
 {
     openFromTheList(5); // the semi-final; its next round, the final, is item 1
