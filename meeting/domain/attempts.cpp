@@ -7,6 +7,10 @@
 #include "common/docs/printcontrol.h"
 #include "common/docs/units.h"
 
+#include <QRegularExpression>
+
+#include <cmath>
+
 namespace dovrin::meeting {
 
 namespace {
@@ -16,10 +20,28 @@ QString storedNumber(const QVariant &v)
 }
 } // namespace
 
-void Attempt::typeWind(const QString &text)
+std::optional<double> readWind(const QString &typed)
 {
-    windText = text;
-    wind = leadingNumber(text);
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return 0.0;
+    static const QRegularExpression shape(u"^[+-]?(\\d+([.,]\\d?)?|[.,]\\d)$"_qs);
+    if (!shape.match(text).hasMatch())
+        return std::nullopt;
+    const double value = QString(text).replace(u',', u'.').toDouble();
+    if (std::fabs(value) > kMostWind + 1e-9)
+        return std::nullopt;
+    return value;
+}
+
+bool Attempt::typeWind(const QString &text)
+{
+    const std::optional<double> reading = readWind(text);
+    if (!reading)
+        return false;
+    windText = text.trimmed();
+    wind = *reading;
+    return true;
 }
 
 bool FieldAttempts::detailNavigationShown(bool detailTicked) const { return detailTicked && isFieldItem(); }

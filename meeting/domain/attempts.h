@@ -17,6 +17,13 @@ constexpr int kAttemptCount = 6;
 /// Widths the attempt editor allows for the typed mark and the remark.
 constexpr int kAttemptMarkWidth = 20;
 constexpr int kAttemptRemarkWidth = 60;
+/// The strongest wind an attempt's reading takes, in metres per second either way: what a gauge's two
+/// digits show. A reading is given in tenths, so a second decimal ("6.20") is a mark, not a wind.
+constexpr double kMostWind = 9.9;
+
+/// A typed wind reading: at most one decimal ("." or ","), a sign allowed, from -kMostWind to kMostWind;
+/// empty text is no wind (0). None for anything else: letters, a mark typed in the wrong column.
+std::optional<double> readWind(const QString &typed);
 
 /// One attempt of an athlete as typed or stored (AtlD31).
 struct Attempt {
@@ -27,8 +34,9 @@ struct Attempt {
     /// The stored row's keys; 0 where the attempt is not stored.
     int item = 0, level = 0;
     long long athlete = 0;
-    /// The wind as typed, its number read once.
-    void typeWind(const QString &text);
+    /// The wind as typed, its number read once; false, and the attempt as it was, for a text that is
+    /// no wind reading (readWind).
+    bool typeWind(const QString &text);
 };
 using AttemptRows = std::array<Attempt, kAttemptCount>;
 

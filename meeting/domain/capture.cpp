@@ -162,13 +162,32 @@ void CaptureSession::buildItemList()
         itemDefinitions.push_back(std::move(d));
     }
 
+    m_programmeVersion = db::dataVersion(db);
+    items = readItemList();
+
+    teams = meet::readTeamRows(db, meet::TeamOrder::NameThenAbbreviation);
+    m_teamIndex.clear();
+    for (int i = 0; i < int(teams.size()); ++i)
+        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
+            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
+
+    currentTeam = 1;
+    currentItemRow = 0;
+    if (!items.empty())
+        loadItemForCapture(1);
+}
+
+std::vector<ItemListRow> CaptureSession::readItemList() const
+{
     QHash<int, int> definitionIndex;
     for (int i = 0; i < int(itemDefinitions.size()); ++i)
         if (!definitionIndex.contains(itemDefinitions[i].Nommer))
             definitionIndex.insert(itemDefinitions[i].Nommer, i);
 
+    std::vector<ItemListRow> list;
     db::Recordset prog(
-        db, db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
+        data.meeting(),
+        db::Query(db::table::AtlD40).orderedBy(db::col::Draws).orderedBy(db::col::Nommer).orderedBy(db::col::Sub));
     for (; !prog.eof(); prog.moveNext()) {
         const auto it = definitionIndex.constFind(int(prog.integer(db::col::TabVerw)));
         if (it == definitionIndex.cend())
@@ -189,19 +208,55 @@ void CaptureSession::buildItemList()
         row.Ges = d.Ges;
         row.Naam = d.Naam;
         row.Jaar = d.Jaar;
-        items.push_back(std::move(row));
+        list.push_back(std::move(row));
     }
+    return list;
+}
 
-    teams = meet::readTeamRows(db, meet::TeamOrder::NameThenAbbreviation);
-    m_teamIndex.clear();
-    for (int i = 0; i < int(teams.size()); ++i)
-        if (!m_teamIndex.contains(teams[size_t(i)].Nommer))
-            m_teamIndex.insert(teams[size_t(i)].Nommer, i);
+int CaptureSession::itemRowOf(int event, int level) const
+{
+    for (int i = 0; i < int(items.size()); ++i)
+        if (items[size_t(i)].Verw == event && items[size_t(i)].UVlak == level)
+            return i + 1;
+    return 0;
+}
 
-    currentTeam = 1;
-    currentItemRow = 0;
-    if (!items.empty())
-        loadItemForCapture(1);
+ProgrammeFollow CaptureSession::followProgramme()
+{
+    ProgrammeFollow follow;
+    if (!data.hasMeeting())
+        return follow;
+    db::Database &db = data.meeting();
+    const long long version = db::dataVersion(db);
+    if (version == m_programmeVersion)
+        return follow;
+    std::vector<ItemListRow> now = readItemList();
+    m_programmeVersion = version;
+    const auto same = [](const ItemListRow &a, const ItemListRow &b) {
+        return a.rowId == b.rowId && a.Verw == b.Verw && a.UVlak == b.UVlak && a.number == b.number
+            && a.Draws == b.Draws && a.Tyd == b.Tyd && a.Invoer == b.Invoer && a.HE == b.HE;
+    };
+    if (std::equal(items.begin(), items.end(), now.begin(), now.end(), same))
+        return follow;
+    follow.changed = true;
+    const int loadedRow = currentItemRow;
+    const int event = currentEvent, level = storedLevel(currentLevel);
+    std::vector<ItemListRow> before = std::exchange(items, std::move(now));
+    for (const ItemListRow &was : before) {
+        const int row = itemRowOf(was.Verw, was.UVlak);
+        if (row == 0) {
+            follow.gone.push_back(itemCaption(was, language));
+            continue;
+        }
+        const ItemListRow &is = items[size_t(row - 1)];
+        if (is.number != was.number || is.Draws != was.Draws)
+            follow.moved.push_back({itemCaption(was, language), was.number, is.number, was.Draws, is.Draws});
+    }
+    if (loadedRow >= 1) {
+        currentItemRow = itemRowOf(event, level);
+        follow.loadedGone = currentItemRow == 0;
+    }
+    return follow;
 }
 
 const ItemListRow *CaptureSession::currentItem() const
@@ -209,9 +264,16 @@ const ItemListRow *CaptureSession::currentItem() const
     return currentItemRow >= 1 && currentItemRow <= int(items.size()) ? &items[currentItemRow - 1] : nullptr;
 }
 
+const ItemListRow *CaptureSession::loadedListItem() const
+{
+    if (const ItemListRow *item = currentItem())
+        return item;
+    return m_loadedItem.Verw != 0 ? &m_loadedItem : nullptr;
+}
+
 const ItemDefinition *CaptureSession::currentDefinition() const
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     return item && item->Tabel >= 0 && item->Tabel < int(itemDefinitions.size()) ? &itemDefinitions[item->Tabel]
                                                                                  : nullptr;
 }
@@ -237,7 +299,7 @@ std::vector<ItemRecord> CaptureSession::itemRecords(Language l) const
 
 QString CaptureSession::itemDocumentName(Language l) const
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     const ItemDefinition *d = currentDefinition();
     if (!item || !d)
         return {};
@@ -350,7 +412,7 @@ const std::vector<CaptureSession::Athlete> &CaptureSession::teamAthletes(int tea
 
 void CaptureSession::refreshFromItem()
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item)
         return;
     currentEvent = item->Verw;
@@ -364,6 +426,7 @@ void CaptureSession::loadItemForCapture(int row)
     if (items.empty())
         return;
     currentItemRow = std::clamp(row, 1, int(items.size()));
+    m_loadedItem = items[size_t(currentItemRow - 1)];
     results.clear();
     available.clear();
     entrants.clear();
@@ -528,7 +591,7 @@ int CaptureSession::curvePointsOf(double performance, bool handTimed) const
 
 bool CaptureSession::evaluatePerformance(int index)
 {
-    if (index < 0 || index >= int(entrants.size()) || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !loadedListItem())
         return false;
     Entrant &e = entrants[size_t(index)];
     e.awaitingReading = false;
@@ -540,7 +603,7 @@ bool CaptureSession::evaluatePerformance(int index)
         e.unreadable = false;
         return true;
     }
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     const auto typed = readTypedPerformance(text, points::measureOfKind(itemType));
     m_dirty = true;
     if (!typed) {
@@ -706,9 +769,9 @@ std::vector<int> CaptureSession::rowsBeyondTable() const
 
 void CaptureSession::placeEntrants()
 {
-    if (!currentItem() || entrants.empty())
+    if (!loadedListItem() || entrants.empty())
         return;
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     if (showsHeatWind()) {
@@ -753,7 +816,7 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
     RoundSave saved = m_store.save(db, relay, currentEvent, currentLevel, entrants, onConflict);
     if (!saved.conflicts.empty())
         return saved; // the write rolls back: nothing of this save is on file
-    if (mark && !db::programme::markCaptured(db, item.rowId, item.Verw))
+    if (mark && !db::programme::markCaptured(db, item.Verw, item.UVlak))
         throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
     tx.commit();
     m_store.commitSave(db, relay, currentEvent, currentLevel);
@@ -762,14 +825,19 @@ RoundSave CaptureSession::writeShownRows(const ItemListRow &item, db::OnConflict
 
 WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool markEmpty)
 {
+    // An item taken off the programme since its load keeps its entry rows: what was typed is stored
+    // there, and nothing is marked.
     const ItemListRow *item = currentItem();
-    if (!item)
+    const bool onProgramme = item != nullptr;
+    if (!item && !m_loadedItem.Verw)
         return {WriteResult::Status::NothingLoaded};
+    if (!item)
+        item = &m_loadedItem;
     refreshFromItem();
     if (const std::optional<int> row = firstUnreadableRow())
         return {WriteResult::Status::UnreadablePerformance, std::nullopt, *row};
     // An item without a result is not done: it is marked only when the user says so.
-    const bool mark = markEmpty || hasShownResults();
+    const bool mark = onProgramme && (markEmpty || hasShownResults());
     RoundSave saved;
     try {
         saved = writeShownRows(*item, onConflict, mark);
@@ -788,7 +856,9 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
         if (!e.hidden && e.storedRow == 0)
             e.storedRow = m_store.rowOf(e.number);
     if (mark)
-        items[currentItemRow - 1].Invoer = u"X"_qs;
+        for (ItemListRow &listed : items)
+            if (listed.Verw == item->Verw && listed.UVlak == item->UVlak)
+                listed.Invoer = u"X"_qs;
     m_dirty = false;
     done.stored = int(std::count_if(entrants.begin(), entrants.end(), [&done](const Entrant &e) {
         return !e.hidden && e.performance > 0
@@ -799,6 +869,8 @@ WriteResult CaptureSession::saveItemResults(db::OnConflict onConflict, bool mark
 
 bool CaptureSession::followFile()
 {
+    if (!currentItem())
+        return false; // off the programme: what shows stays, as nothing on the list is to be read
     const bool relay = isRelayItem();
     for (const Entrant &e : entrants)
         if (e.hidden && !m_store.holdsLoaded(e, currentEvent, currentLevel, relay))
@@ -812,7 +884,7 @@ bool CaptureSession::followFile()
 
 WriteResult CaptureSession::scratchEntrant(int index)
 {
-    if (index < 0 || index >= int(entrants.size()) || !currentItem())
+    if (index < 0 || index >= int(entrants.size()) || !loadedListItem())
         return {WriteResult::Status::NothingLoaded};
     refreshFromItem();
     const bool relay = isRelayItem();
@@ -851,23 +923,26 @@ namespace {
 WriteResult writeInvoer(db::Database &db, std::vector<ItemListRow> &items, const std::vector<int> &rows,
                         const QString &mark)
 {
+    // An item is its event and round: the programme row of another number, after another program
+    // renumbered the programme, is still that item.
     try {
         db::Transaction tx(db);
-        db::Recordset prog(db, db::table::AtlD40);
         for (int r : rows) {
-            ItemListRow &item = items[r - 1];
-            if (!prog.seekRowId(item.rowId) || prog.integer(db::col::TabVerw) != item.Verw)
+            const ItemListRow &item = items[size_t(r - 1)];
+            db.exec(u"UPDATE AtlD40 SET Invoer = ? WHERE TabVerw = ? AND UFvlak = ?"_qs, {mark, item.Verw, item.UVlak});
+            if (db.changes() == 0)
                 throw db::Error(db::ErrorKind::RowGone, db.path(), db::table::AtlD40, u"the programme item is gone"_qs);
-            prog.edit();
-            prog.setValue(db::col::Invoer, mark);
-            prog.update();
         }
         tx.commit();
     } catch (const db::Error &e) {
         return {WriteResult::Status::Failed, e};
     }
-    for (int r : rows)
-        items[r - 1].Invoer = mark;
+    for (int r : rows) {
+        const ItemListRow written = items[size_t(r - 1)];
+        for (ItemListRow &listed : items)
+            if (listed.Verw == written.Verw && listed.UVlak == written.UVlak)
+                listed.Invoer = mark;
+    }
     return {};
 }
 
@@ -980,7 +1055,7 @@ void CaptureSession::takeIntoEntries(Entrant &&e, const QString &performance)
 
 void CaptureSession::enterAvailable(int index, const QString &performance)
 {
-    if (index < 0 || index >= int(available.size()) || !currentItem())
+    if (index < 0 || index >= int(available.size()) || !loadedListItem())
         return;
     Entrant e = std::move(available[size_t(index)]);
     available.erase(available.begin() + index);
@@ -994,7 +1069,7 @@ bool CaptureSession::moveHeatMatches(int heatOfRow) const
 
 void CaptureSession::enterAllAvailable()
 {
-    if (!currentItem())
+    if (!loadedListItem())
         return;
     // The athletes left stay in order where they were, in the list's own room.
     size_t left = 0;
@@ -1122,7 +1197,7 @@ bool CaptureSession::takeTimingFile(const QString &path, TimingFormat format, Ti
 
 void CaptureSession::placeTimingTimes()
 {
-    if (!currentItem())
+    if (!loadedListItem())
         return;
     for (const meeting::TimingRow &t : timingFile.rows) {
         if (!(leadingNumber(t.place) > 0))
@@ -1139,7 +1214,7 @@ void CaptureSession::placeTimingTimes()
     }
     for (int i = 0; i < int(entrants.size()); ++i)
         evaluatePerformance(i);
-    itemType = currentItem()->kind();
+    itemType = loadedListItem()->kind();
     sortForPlacing();
     scoreShownRows(false);
     m_dirty = true;
@@ -1151,7 +1226,7 @@ void CaptureSession::listTeamAthletes()
 {
     teamAthleteRows.clear();
     currentTeamAthlete = -1;
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item || currentTeam < 1 || currentTeam > int(teams.size()))
         return;
     currentGender = item->Ges;
@@ -1181,7 +1256,7 @@ void CaptureSession::pickTeam(int row)
 
 bool CaptureSession::newAthlete()
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item || nextRunningNumber >= kAthletesPerTeam)
         return false;
     teamAthleteRows.push_back({QString(), QString(), QString(), item->Oud, nextRunningNumber, item->Ges, true});
@@ -1261,7 +1336,7 @@ WriteResult CaptureSession::storeAthlete(int r)
 
 AddResult CaptureSession::addToItem(std::optional<db::Error> *error)
 {
-    const ItemListRow *item = currentItem();
+    const ItemListRow *item = loadedListItem();
     if (!item)
         return AddResult::NoItem;
     refreshFromItem();

@@ -119,6 +119,21 @@ struct WriteResult {
     bool ok() const { return status == Status::Done; }
 };
 
+/// An item of the list that another program gave another number or day in the programme.
+struct ProgrammeMove {
+    QString caption; ///< the item as the list named it before: "4 S-14 100m S-Fin"
+    QString numberBefore, numberNow;
+    int dayBefore = 0, dayNow = 0;
+};
+
+/// What reading the programme again found.
+struct ProgrammeFollow {
+    bool changed = false; ///< another program changed the programme: the list was read again
+    std::vector<ProgrammeMove> moved; ///< items renumbered or put on another day
+    QStringList gone; ///< items of the list the programme no longer holds, as the list named them
+    bool loadedGone = false; ///< the item loaded for capture is among them
+};
+
 /// Why "Voeg by" entered nobody, or that it did.
 enum class AddResult { Added, AlreadyEntered, RelayItem, NoAthlete, NoItem, Failed };
 
@@ -169,6 +184,12 @@ public:
     bool open(const QString &programFolder);
 
     void buildItemList();
+    /// Reads the item list again when another program changed the programme since it was read. An item
+    /// is its event and round, whatever its number: the item loaded stays loaded with what was typed,
+    /// at its row of the new list (currentItemRow 0 when the programme no longer holds it).
+    ProgrammeFollow followProgramme();
+    /// The item-list row of an event and round (from 1); 0 for none.
+    int itemRowOf(int event, int level) const;
     /// Loads the item at `row` of the item list (1-based). Unsaved changes are dropped: callers
     /// ask first (hasUnsavedChanges).
     void loadItemForCapture(int row);
@@ -238,7 +259,11 @@ public:
     /// written at all (WriteResult::unsaved names it).
     /// The item is marked captured only when a shown row holds a result, or with markEmpty (the
     /// user said yes to marking an item without results).
+    /// An item another program took off the programme since its load (currentItem() none): its rows are
+    /// written all the same, as the load found them, and no item is marked.
     WriteResult saveItemResults(db::OnConflict onConflict = db::OnConflict::Report, bool markEmpty = false);
+    /// The item loaded for capture as the list held it at the load, on the programme or not any more.
+    const ItemListRow &loadedItem() const { return m_loadedItem; }
     /// Whether any shown entry row holds a result (a performance, a special result or a place).
     bool hasShownResults() const;
     /// After a save that another program's changes made a question: the item loaded again from the file,
@@ -311,6 +336,13 @@ private:
         static quint64 athleteKey(int team, int running) { return quint64(quint32(team)) << 32 | quint32(running); }
     } m_athletes;
     CaptureStore m_store;
+    ItemListRow m_loadedItem;
+    /// The item the entrants are of: its row of the list, or as loaded once the programme no longer holds it.
+    const ItemListRow *loadedListItem() const;
+    /// The file's version when the item list was read (dataVersion).
+    long long m_programmeVersion = -1;
+    /// The programme items that have a definition, in list order.
+    std::vector<ItemListRow> readItemList() const;
     QHash<int, int> m_teamIndex; ///< the place in `teams` of each team number
     /// The load's steps: the frames the item shows, its records in the active sets, its entrants.
     void showFramesOfItem(const ItemDefinition *def);

@@ -53,11 +53,6 @@ QString CaptureData::openMeetData(const QString &programFolder)
     try {
         auto meeting = db::Database::open(m_activeDataPath);
         db::requireLayout(*meeting, schema::meetingFile(), requiredMeetingTables());
-        // Files made before the entry tables had their lookup indexes get them now, when they can be had.
-        // An item reads only its round's rows: found by index, not by reading every round of the event.
-        static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
-        const db::LookupIndex round{"AtlD37_round", db::table::AtlD37, roundKey.constData()};
-        db::ensureKeyIndexes(*meeting, schema::meetingFile(), 250, std::span(&round, 1));
         // An item saved inside a larger write keeps the pages it changes for undoing just that item in
         // memory; loading an item reads its rows from all over the file, and kept pages make that cost
         // the same in a meeting several times as large (up to 16 MiB, taken only as pages are read).
@@ -88,6 +83,19 @@ QString CaptureData::openMeetData(const QString &programFolder)
         FolderPaths = meet::readFolderPaths(programFolder, meet::PathDefaults::Modules);
     } catch (const db::Error &e) {
         note(DataFile::Paths, e);
+    }
+    // The first write comes after every file passed its check: a message that says nothing was changed
+    // holds for the meeting file too.
+    if (m_meeting && m_problems.empty()) {
+        try {
+            // Files made before the entry tables had their lookup indexes get them now, when they can be had.
+            // An item reads only its round's rows: found by index, not by reading every round of the event.
+            static const QByteArray roundKey = "Tnom, " + QByteArray(kEntryRound);
+            const db::LookupIndex round{"AtlD37_round", db::table::AtlD37, roundKey.constData()};
+            db::ensureKeyIndexes(*m_meeting, schema::meetingFile(), 250, std::span(&round, 1));
+        } catch (const db::Error &e) {
+            note(DataFile::Meeting, e);
+        }
     }
     return settings.caption();
 }

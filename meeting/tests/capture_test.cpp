@@ -5,6 +5,8 @@
 #include "meeting/domain/gridorder.h"
 #include "common/db/meetingfile.h"
 
+#include <QFile>
+
 namespace dovrin::meeting::testing {
 namespace {
 
@@ -63,6 +65,41 @@ TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
     EXPECT_FALSE(m_session.open(m_folder.path()));
     EXPECT_EQ(m_session.data.problems().front().error.kind(), db::ErrorKind::TableMissing);
     EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
+}
+
+// A file made before the round index, with another file of the program damaged: the start writes
+// nothing into the meeting file, as the message about the damage says.
+TEST_F(CaptureTest, ADamagedCatalogueIsFoundBeforeAnythingIsWrittenToTheMeetingFile)
+{
+    m_meeting->exec(u"DROP INDEX IF EXISTS AtlD37_round"_qs);
+    m_meeting.reset();
+    const QString catalogue = m_folder.file(u"Kvd11.mdb"_qs);
+    const QStringList root =
+        test::queryRows(catalogue, u"SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = 'AtlD10'"_qs);
+    const QStringList pageSize = test::queryRows(catalogue, u"PRAGMA page_size"_qs);
+    ASSERT_EQ(root.size(), 1);
+    ASSERT_EQ(pageSize.size(), 1);
+    {
+        QFile f(catalogue);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek((root.front().toLongLong() - 1) * pageSize.front().toLongLong()));
+        f.write(QByteArray(pageSize.front().toInt(), '\0'));
+    }
+    const QString meeting = m_folder.file(u"Kvd00.mdb"_qs);
+    const QByteArray before = test::fileDigest(meeting);
+    m_session.open(m_folder.path());
+    ASSERT_FALSE(m_session.data.problems().empty());
+    EXPECT_EQ(m_session.data.problems().front().file, DataFile::Catalogue);
+    EXPECT_EQ(test::fileDigest(meeting), before) << "the meeting file was written";
+
+    // Once every file reads, the index is made.
+    test::TempProgramFolder whole;
+    whole.open(u"Kvd00.mdb"_qs)->exec(u"DROP INDEX IF EXISTS AtlD37_round"_qs);
+    CaptureSession again;
+    ASSERT_TRUE(again.open(whole.path()));
+    EXPECT_EQ(test::queryRows(whole.file(u"Kvd00.mdb"_qs),
+                              u"SELECT count(*) FROM sqlite_master WHERE name = 'AtlD37_round'"_qs),
+              QStringList{u"1"_qs});
 }
 
 TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
@@ -925,6 +962,55 @@ TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Baan"_qs, u"Pres"_qs}), QStringList{u"3|0.0"_qs});
     EXPECT_EQ(s.items[0].Invoer, u"");
     EXPECT_TRUE(s.hasUnsavedChanges());
+}
+
+// Another program writes the programme anew with the final moved to the end and every item renumbered
+// (its rows get new rowids): the save marks the item by its event and round, and reading the list
+// again names what moved.
+TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgramme)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2); // the semi-final, added after the finals
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 2, 2);
+    CaptureSession &s = open();
+    s.loadItemForCapture(5);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.0"_qs));
+    m_meeting->exec(u"CREATE TEMP TABLE Was AS SELECT * FROM AtlD40"_qs);
+    m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD40 SELECT * FROM Was ORDER BY Nommer = 1, Nommer"_qs);
+    m_meeting->exec(u"UPDATE AtlD40 SET Nommer = rowid"_qs);
+
+    ASSERT_TRUE(s.saveItemResults().ok());
+    const QStringList fields{u"Nommer"_qs, u"UFvlak"_qs, u"Invoer"_qs};
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields).mid(3), (QStringList{u"4|2|X"_qs, u"5|0|"_qs}));
+
+    const ProgrammeFollow follow = s.followProgramme();
+    EXPECT_TRUE(follow.changed);
+    EXPECT_EQ(s.currentItemRow, 4);
+    EXPECT_EQ(s.currentItem()->Invoer, u"X");
+    ASSERT_EQ(follow.moved.size(), 5u);
+    EXPECT_EQ(follow.moved[0].caption, u"1 S-14 100m Finaal");
+    EXPECT_EQ(follow.moved[0].numberNow, u"5");
+    EXPECT_EQ(follow.moved[4].caption, u"5 S-14 100m S-Fin");
+    EXPECT_EQ(follow.moved[4].numberNow, u"4");
+    EXPECT_TRUE(follow.gone.isEmpty());
+    EXPECT_FALSE(s.followProgramme().changed) << "read again only after another change";
+
+    // The item taken out of the programme: the list says so and the loaded item is no longer on it.
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE UFvlak = 2"_qs);
+    const ProgrammeFollow gone = s.followProgramme();
+    EXPECT_EQ(gone.gone, QStringList{u"4 S-14 100m S-Fin"_qs});
+    EXPECT_TRUE(gone.loadedGone);
+    EXPECT_EQ(s.currentItemRow, 0);
+    // What is typed next is still stored with the item's entries, and no programme row is marked.
+    ASSERT_TRUE(s.typePerformance(0, u"11.9"_qs));
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}), QStringList{u"1001|2|11.9"_qs});
+    EXPECT_EQ(dump(u"AtlD40"_qs, fields), (QStringList{u"1|0|"_qs, u"2|0|"_qs, u"3|0|"_qs, u"5|0|"_qs}));
 }
 
 TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)

@@ -3,6 +3,7 @@
 // redrew the item.
 #include "meeting/tests/formfixture.h"
 
+#include "meeting/ui/attemptspanel.h"
 #include "meeting/ui/controls.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/messageanswers.h"
@@ -11,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -103,6 +106,29 @@ protected:
     ui::Grid *m_entries = nullptr;
 };
 
+// "Plaas" on an item with nobody in the results says so, in the form's language; once athletes are
+// read it counts those it placed.
+TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
+{
+    m_entries->setFocus();
+    alt(Qt::Key_P);
+    EXPECT_EQ(m_form->statusText(), u"Plaas: daar is geen atlete in die uitslae nie; niks is geplaas nie");
+    m_form->switchLanguage();
+    EXPECT_EQ(m_form->statusText(), u"Place: there are no athletes in the results; nothing was placed");
+    m_form->switchLanguage();
+
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 1, 2);
+    alt(Qt::Key_U); // "Herbou" reads the two entered since
+    EXPECT_EQ(m_form->statusText(), u"Herbou: item 1 weer van lêer gelees: 0 in die uitslae, 2 beskikbaar");
+    alt(Qt::Key_M);
+    alt(Qt::Key_P); // read, without a time
+    EXPECT_EQ(m_form->statusText(), u"Plaas: geen atleet in die uitslae het 'n prestasie nie; niemand is geplaas nie");
+    typeTimesDown({{1001, u"12.1"_qs}, {2001, u"11.9"_qs}});
+    alt(Qt::Key_P);
+    EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
+}
+
 /// Six runners of the 100m final in one heat, two of them to run 12.20.
 class TieKeysTest : public CaptureKeysTest {
 protected:
@@ -160,6 +186,20 @@ TEST_F(TieKeysTest, ARowWhosePlaceIsTypedToJoinAnotherTakesThePointsTypedForThat
     typeAt(1002, entryColumn::PlacePoints, u"4"_qs); // typed while 1002 holds place 2 alone
     typeAt(2001, entryColumn::Place, u"2"_qs);
     EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"4");
+    alt(Qt::Key_S);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}).mid(0, 4),
+              (QStringList{u"1001|1|5.0"_qs, u"1002|2|4.0"_qs, u"1003|4|0.0"_qs, u"2001|2|4.0"_qs}));
+}
+
+// The place joined has points typed by hand and so has the row that joins it: the place's points stand
+// for the whole place, not the joining row's.
+TEST_F(TieKeysTest, ThePointsTypedForAPlaceWinOverTheJoiningRowsOwn)
+{
+    typeAt(1002, entryColumn::PlacePoints, u"4"_qs); // 1002 holds place 2
+    typeAt(2001, entryColumn::PlacePoints, u"1.5"_qs); // 2001 holds place 3
+    typeAt(2001, entryColumn::Place, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::PlacePoints), u"4");
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1002), entryColumn::PlacePoints), u"4");
     alt(Qt::Key_S);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Pnt"_qs}).mid(0, 4),
               (QStringList{u"1001|1|5.0"_qs, u"1002|2|4.0"_qs, u"1003|4|0.0"_qs, u"2001|2|4.0"_qs}));
@@ -267,6 +307,11 @@ protected:
         for (const char *answer : {"keepTheirs", "overwrite", "cancel"})
             EXPECT_TRUE(tabbed.contains(QString::fromLatin1(answer))) << answer << " is not reached by Tab";
         backFromTheQuestion();
+        if (std::string(button) == "cancel") { // the heat shown is no longer the file's: the line says so
+            EXPECT_EQ(m_form->statusText(),
+                      u"Niks is gestoor nie. Die lopies op die skerm is soos gelaai; Kvd00.mdb hou intussen 'n ander "
+                      u"program se lopies en bane. Herbou wys die lêer s'n; Stoor vra weer");
+        }
 
         alt(Qt::Key_2);
         alt(Qt::Key_M);
@@ -306,6 +351,45 @@ TEST_F(RedrawKeysTest, AfterKeepTheirsTheNextHeatTypedByLaneLandsOnTheAthletesIn
 }
 
 TEST_F(RedrawKeysTest, AfterCancelTheNextHeatsSaveComparesWithTheFileAndAsks) { answerTheRedraw("cancel"); }
+
+// The question answered while heat 2 is shown: the item is read again from the file and heat 2, the
+// heat the official works on, stays shown with its rows, whichever answer was given.
+TEST_F(RedrawKeysTest, AnAnswerGivenOnHeat2KeepsHeat2Shown)
+{
+    // Each time the entries program swaps two athletes' lanes of heat 2 before the save.
+    const struct {
+        const char *button;
+        long long one, other;
+        int laneOne, laneOther;
+    } answers[] = {{"overwrite", 2005, 2006, 7, 6}, {"keepTheirs", 2004, 2005, 6, 5}};
+    double first = 13.0;
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.button);
+        alt(Qt::Key_2);
+        alt(Qt::Key_M); // "Lees almal": heat 2
+        typeHeatByLanes(first);
+        alt(Qt::Key_P);
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = ? WHERE Nommer = ?"_qs, {a.laneOne, a.one});
+        m_meeting->exec(u"UPDATE AtlD37 SET Baan = ? WHERE Nommer = ?"_qs, {a.laneOther, a.other});
+        {
+            test::MessageAnswers question;
+            question.press = QString::fromLatin1(a.button);
+            alt(Qt::Key_S);
+            ASSERT_GE(question.texts.size(), 1) << onFile().join(u", ").toStdString();
+        }
+        backFromTheQuestion();
+        EXPECT_EQ(m_form->session().currentHeat, 2);
+        EXPECT_TRUE(find<QRadioButton>(m_form.get(), "optGrp2")->isChecked());
+        int shown = 0;
+        for (int r = 1; r < m_entries->rows(); ++r)
+            if (!m_entries->isRowHiddenAt(r)) {
+                ++shown;
+                EXPECT_EQ(m_entries->textMatrix(r, entryColumn::Heat), u"2") << "row " << r;
+            }
+        EXPECT_GT(shown, 0);
+        first += 1.0;
+    }
+}
 
 } // namespace
 } // namespace dovrin::meeting::testing
@@ -448,6 +532,114 @@ TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeeps
     alt(Qt::Key_S); // the folder writable again: what was typed is stored
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
               (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
+}
+
+} // namespace
+} // namespace dovrin::meeting::testing
+
+namespace dovrin::meeting::testing {
+namespace {
+
+/// The long jump with two jumpers on file with their results: the attempts are typed by keys.
+class AttemptKeysTest : public CaptureKeysTest {
+protected:
+    void SetUp() override
+    {
+        enter(1001, m_longJump, 1, 1);
+        enter(2001, m_longJump, 1, 2);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.2"_qs);
+        CaptureKeysTest::SetUp();
+        ASSERT_TRUE(m_form->goToItem(2));
+        find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(1);
+        m_attempts = find<ui::Grid>(m_form.get(), "flxDet");
+        ASSERT_EQ(m_entries->rows(), 3);
+        find<QCheckBox>(m_form.get(), "chkDet")->setChecked(true);
+        QApplication::processEvents();
+    }
+    /// The panel opened on the athlete of entry row `row` by its key, with the focus in its grid.
+    void openAttempts(int row)
+    {
+        m_entries->setFocus();
+        m_entries->setCurrentDataRow(row, entryColumn::Performance);
+        alt(Qt::Key_V); // "Voldata"
+        ASSERT_TRUE(m_attempts->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), m_attempts);
+    }
+    /// Each text typed and Enter, as an official goes down the panel.
+    void typeDown(const QStringList &texts)
+    {
+        for (const QString &t : texts) {
+            keys(t);
+            key(Qt::Key_Return);
+        }
+    }
+    QStringList attemptsOf(long long athlete) const
+    {
+        QStringList rows;
+        for (const QString &r : dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Wind"_qs}))
+            if (r.startsWith(QString::number(athlete) + u'|'))
+                rows << r.section(u'|', 1);
+        return rows;
+    }
+    ui::Grid *m_attempts = nullptr;
+};
+
+TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverTheLastTypingStopped)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    const long long second = m_form->session().entrants.at(1).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs, u"6.05"_qs, u"6.20"_qs});
+    // The first jumper's last wind cell typed too: the panel is left at attempt 6, column Wind.
+    m_attempts->setCurrentDataRow(6, attemptWind);
+    typeDown({u"1.2"_qs});
+    alt(Qt::Key_R); // Stoor of the attempts
+    ASSERT_FALSE(m_attempts->isVisible());
+
+    openAttempts(2);
+    EXPECT_EQ(m_attempts->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->currentColumn(), int(attemptMark));
+    typeDown({u"6.20"_qs, u"6.11"_qs});
+    alt(Qt::Key_R);
+    EXPECT_EQ(
+        attemptsOf(second),
+        (QStringList{u"1|6.20|0.0"_qs, u"2|6.11|0.0"_qs, u"3|0|0.0"_qs, u"4|0|0.0"_qs, u"5|0|0.0"_qs, u"6|0|0.0"_qs}));
+    EXPECT_EQ(attemptsOf(first).mid(0, 3), (QStringList{u"1|5.90|0.0"_qs, u"2|6.05|0.0"_qs, u"3|6.20|0.0"_qs}));
+    EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
+}
+
+// A wind cell takes a reading in tenths within what a gauge shows; a mark typed there is refused
+// aloud and the cell keeps its reading, ready to be typed again.
+TEST_F(AttemptKeysTest, AWindCellTakesOnlyAWindReading)
+{
+    openAttempts(1);
+    m_attempts->setCurrentDataRow(1, attemptWind);
+    const struct {
+        const char *typed;
+        const char *held; ///< the cell afterwards
+    } cases[] = {
+        {"6.20", "0"},    {"6.2", "6.2"},   {"-1.8", "-1.8"}, {"+0.4", "+0.4"},
+        {"10.0", "+0.4"}, {"-9.9", "-9.9"}, {"2,5", "2,5"},   {"1.25", "2,5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_attempts->setCurrentDataRow(1, attemptWind);
+        keys(QString::fromLatin1(c.typed));
+        key(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(m_attempts->textMatrix(1, attemptWind), QString::fromLatin1(c.held));
+    }
+    // The refusal is said, and the cursor stays on the cell refused.
+    keys(u"6.11"_qs);
+    key(Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(
+        m_form->statusText(),
+        u"Poging 1: \"6.11\" is geen windlesing nie (-9.9 tot 9.9 m/s, een desimaal); die wind is nie verander nie");
+    EXPECT_EQ(m_attempts->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->currentColumn(), int(attemptWind));
+    alt(Qt::Key_R);
+    EXPECT_EQ(attemptsOf(m_form->session().entrants.at(0).number).at(0), u"1|0|2.5");
 }
 
 } // namespace

@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 namespace dovrin::meeting {
 
@@ -35,6 +37,23 @@ public:
 
 private:
     int m_width;
+};
+
+// A wind cell takes the keys of a number only, as the number grids do; what reads as no wind reading
+// (a mark such as 6.20) is refused once the cell is left.
+class WindDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(u"^\\s*[+-]?\\d*([.,]\\d*)?\\s*$"_qs), edit));
+            edit->setMaxLength(8);
+        }
+        return w;
+    }
 };
 } // namespace
 
@@ -56,6 +75,7 @@ AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
         m_grid->setColumnEditable(c, true);
     m_grid->setItemDelegateForColumn(attemptMark, new WidthDelegate(kAttemptMarkWidth, m_grid));
     m_grid->setItemDelegateForColumn(attemptRemark, new WidthDelegate(kAttemptRemarkWidth, m_grid));
+    m_grid->setItemDelegateForColumn(attemptWind, new WindDelegate(m_grid));
     m_grid->verticalHeader()->hide();
     m_grid->setMinimumHeight(m_grid->fontMetrics().height() * 10);
     l->addWidget(m_grid, 1, 0, 1, 2);
@@ -83,8 +103,8 @@ AttemptsPanel::AttemptsPanel(CaptureSession &session, QWidget *parent)
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *item) {
         if (m_filling)
             return;
-        cellTyped(item->row(), item->column(), item->text());
-        m_dirty = true;
+        if (cellTyped(item->row(), item->column(), item->text()))
+            m_dirty = true;
     });
     connect(m_save, &QPushButton::clicked, this, &AttemptsPanel::save);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
@@ -132,6 +152,11 @@ void AttemptsPanel::show()
                                QString::number(a.athlete)};
         });
     }
+    // Every athlete's attempts are typed from the first mark on, wherever the last athlete's typing stopped.
+    if (m_attempts.shown) {
+        m_grid->setCurrentDataRow(1, attemptMark);
+        m_grid->scrollToTop();
+    }
     m_filling = false;
     m_dirty = false;
     setVisible(m_attempts.shown);
@@ -139,17 +164,28 @@ void AttemptsPanel::show()
         raise();
 }
 
-void AttemptsPanel::cellTyped(int row, int column, const QString &text)
+bool AttemptsPanel::cellTyped(int row, int column, const QString &text)
 {
     if (row < 0 || row >= kAttemptCount)
-        return;
+        return false;
     Attempt &a = m_attempts.attempts[size_t(row)];
     switch (column) {
     case attemptMark: a.mark = text; break;
-    case attemptWind: a.typeWind(text); break;
+    case attemptWind:
+        if (!a.typeWind(text)) {
+            m_filling = true;
+            m_grid->setTextMatrix(row + 1, attemptWind, a.windText);
+            m_filling = false;
+            // The reading is typed again where it was refused, not in the next attempt's cell.
+            QTimer::singleShot(0, m_grid, [grid = m_grid, row] { grid->setCurrentDataRow(row + 1, attemptWind); });
+            emit windRefused(row + 1, text.trimmed());
+            return false;
+        }
+        break;
     case attemptRemark: a.remark = text; break;
-    default: break;
+    default: return false;
     }
+    return true;
 }
 
 bool AttemptsPanel::settle()

@@ -45,11 +45,13 @@ public:
 signals:
     /// Vertoon was pressed.
     void printRequested(bool all);
+    /// A wind cell refused what was typed (no wind reading): the attempt (from 1) and the text.
+    void windRefused(int attempt, const QString &typed);
 
 private:
     void show();
-    /// A typed cell into its attempt.
-    void cellTyped(int row, int column, const QString &text);
+    /// A typed cell into its attempt; false when the cell refused it and shows what it held.
+    bool cellTyped(int row, int column, const QString &text);
     CaptureSession &m_session;
     FieldAttempts m_attempts;
     Language m_language = Language::Afrikaans;

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -259,6 +260,16 @@ void MeetingForm::buildCapturePage(QWidget *page)
     });
     connect(m_detail, &QCheckBox::toggled, this, &MeetingForm::showNavigation);
     connect(m_attemptsPanel, &AttemptsPanel::printRequested, this, &MeetingForm::printFullFieldResult);
+    connect(m_attemptsPanel, &AttemptsPanel::windRefused, this, [this](int attempt, const QString &typed) {
+        showStatus({u"Poging %1: \"%2\" is geen windlesing nie (-%3 tot %3 m/s, een desimaal); die wind is nie "
+                    u"verander nie"_qs.arg(attempt)
+                        .arg(typed)
+                        .arg(kMostWind),
+                    u"Attempt %1: \"%2\" is no wind reading (-%3 to %3 m/s, one decimal); the wind was not changed"_qs
+                        .arg(attempt)
+                        .arg(typed)
+                        .arg(kMostWind)});
+    });
     connect(m_fullData, &QPushButton::clicked, this, [this] { m_attemptsPanel->load(m_entries->currentDataRow()); });
 
     followItemRow(m_itemNumbers);
@@ -349,10 +360,30 @@ void MeetingForm::buildCapturePage(QWidget *page)
         m_specials[0]->setFocus();
     });
     connect(m_rebuild, &QPushButton::clicked, this, [this] {
-        if (settleUnsaved()) {
-            m_session.loadItemForCapture(m_session.currentItemRow);
-            showItem();
+        if (!settleUnsaved()) {
+            showStatus({u"Herbou: die item is nie weer gelees nie; wat getik is, bly staan"_qs,
+                        u"Rebuild: the event was not read again; what was typed stays"_qs});
+            return;
         }
+        if (!followProgramme()) {
+            showStatus(m_session.loadedItem().Verw == 0
+                           ? BiText{u"Herbou: geen item is gelaai nie; niks is gelees nie"_qs,
+                                    u"Rebuild: no event is loaded; nothing was read"_qs}
+                           : BiText{u"Herbou: die item is nie meer op die program nie; niks is gelees nie"_qs,
+                                    u"Rebuild: the event is no longer on the programme; nothing was read"_qs});
+            return;
+        }
+        m_session.loadItemForCapture(m_session.currentItemRow);
+        showItem();
+        const QString number = m_session.currentItem() ? m_session.currentItem()->number : QString();
+        const int shown = int(m_session.entrants.size());
+        const int waiting = int(m_session.available.size());
+        showStatus(
+            {u"Herbou: item %1 weer van lêer gelees: %2 in die uitslae, %3 beskikbaar"_qs.arg(number).arg(shown).arg(
+                 waiting),
+             u"Rebuild: event %1 read again from the file: %2 in the results, %3 available"_qs.arg(number)
+                 .arg(shown)
+                 .arg(waiting)});
     });
     connect(m_order, &QPushButton::clicked, m_nameOrder, &QPushButton::click);
     connect(m_showResult, &QPushButton::clicked, this, &MeetingForm::showItemResult);
@@ -613,14 +644,29 @@ void MeetingForm::entryEdited(int row, int col)
 
 void MeetingForm::save()
 {
-    if (!m_open || !m_session.currentItem())
+    if (!m_open || (!m_session.currentItem() && m_session.loadedItem().Verw == 0))
         return;
-    const bool markEmpty = !m_session.hasShownResults()
+    // The results go to the item they were typed for, whatever number the programme on file gives it.
+    if (!followProgramme()) {
+        const QString file = QFileInfo(m_session.data.activeDataPath()).fileName();
+        const QString item = m_session.itemCaption(m_session.loadedItem(), language());
+        if (!ui::askYesNo(this, language(),
+                          t(u"Item %1 is nie meer op die program van %2 nie. Stoor tog wat getik is by die "
+                            u"inskrywings van die item, sonder 'n voltooi-merk?",
+                            u"Event %1 is no longer on the programme of %2. Store what was typed with the event's "
+                            u"entries all the same, without a completed mark?")
+                              .arg(item, file))) {
+            showStatus({u"Niks is gestoor nie; wat getik is, bly op die skerm"_qs,
+                        u"Nothing was stored; what was typed stays on screen"_qs});
+            return;
+        }
+    }
+    const bool markEmpty = m_session.currentItem() && !m_session.hasShownResults()
         && ui::askYesNo(this, language(),
                         t(u"Hierdie item het nog geen uitslag nie. Merk dit tog as voltooi?",
                           u"This event has no results yet. Mark it as completed all the same?"),
                         {}, false);
-    const QString number = m_session.currentItem()->number;
+    const QString number = m_session.currentItem() ? m_session.currentItem()->number : m_session.loadedItem().number;
     WriteResult r = [this, markEmpty] {
         ui::BusyCursor busy;
         return m_session.saveItemResults(db::OnConflict::Report, markEmpty);
@@ -678,8 +724,15 @@ void MeetingForm::save()
         const ui::ConflictAnswer answer = ui::askConflicts(this, language(), m_session.data.activeDataPath(),
                                                            m_session.isRelay() ? db::table::AtlD28 : db::table::AtlD37,
                                                            conflicts, caption, rows, intro);
-        if (answer == ui::ConflictAnswer::Cancel)
+        if (answer == ui::ConflictAnswer::Cancel) {
+            // What is shown is no longer what the file holds: the official must know before typing on.
+            const QString file = QFileInfo(m_session.data.activeDataPath()).fileName();
+            showStatus({u"Niks is gestoor nie. Die lopies op die skerm is soos gelaai; %1 hou intussen 'n ander "
+                        u"program se lopies en bane. Herbou wys die lêer s'n; Stoor vra weer"_qs.arg(file),
+                        u"Nothing was saved. The heats on screen are as loaded; %1 meanwhile holds another program's "
+                        u"heats and lanes. Rebuild shows the file's; Save asks again"_qs.arg(file)});
             return;
+        }
         const bool keep = answer == ui::ConflictAnswer::KeepTheirs;
         r = m_session.saveItemResults(keep ? db::OnConflict::KeepTheirs : db::OnConflict::Overwrite, markEmpty);
         if (r.ok()) {
@@ -719,6 +772,11 @@ void MeetingForm::save()
 
 void MeetingForm::place()
 {
+    if (m_session.shownEntrants() == 0) {
+        showStatus({u"Plaas: daar is geen atlete in die uitslae nie; niks is geplaas nie"_qs,
+                    u"Place: there are no athletes in the results; nothing was placed"_qs});
+        return;
+    }
     if (const std::vector<int> beyond = m_session.rowsBeyondTable(); !beyond.empty()) {
         QStringList rows;
         for (int i : beyond) {
@@ -738,6 +796,13 @@ void MeetingForm::place()
     m_session.placeEntrants();
     showGrids();
     toFirstShownRow(m_entries, entryColumn::Place);
+    const auto placed = std::count_if(m_session.entrants.begin(), m_session.entrants.end(),
+                                      [](const Entrant &e) { return !e.hidden && e.place.value_or(0) > 0; });
+    showStatus(placed == 0
+                   ? BiText{u"Plaas: geen atleet in die uitslae het 'n prestasie nie; niemand is geplaas nie"_qs,
+                            u"Place: no athlete in the results has a performance; nobody was placed"_qs}
+                   : BiText{u"%1 atlete geplaas (nog nie gestoor nie)"_qs.arg(placed),
+                            u"%1 athletes placed (not saved yet)"_qs.arg(placed)});
     if (m_session.undecidedTies.empty())
         return;
     QStringList ties;

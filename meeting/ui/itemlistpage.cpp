@@ -72,16 +72,44 @@ void MeetingForm::buildItemListPage(QWidget *page)
                        : BiText{u"Die atlete staan nou as Naam, Van"_qs, u"The athletes now read Name, Surname"_qs});
     });
     connect(m_complete, &QPushButton::clicked, this, [this] {
-        reportWrite(m_session.markItemCompleted(m_items->currentDataRow()));
+        const int row = m_items->currentDataRow();
+        if (row < 1 || row > int(m_session.items.size())) {
+            showStatus({u"Voltooi: kies eers 'n item in die lys; niks is gemerk nie"_qs,
+                        u"Set: choose an event in the list first; nothing was marked"_qs});
+            return;
+        }
+        // The item chosen on the list shown, wherever the programme on file puts it now.
+        const ItemListRow chosen = m_session.items[size_t(row - 1)];
+        followProgramme();
+        const int now = m_session.itemRowOf(chosen.Verw, chosen.UVlak);
+        if (now == 0)
+            return; // named as gone
+        const QString number = m_session.items[size_t(now - 1)].number;
+        const bool already = !m_session.items[size_t(now - 1)].Invoer.trimmed().isEmpty();
+        const WriteResult r = m_session.markItemCompleted(now);
+        reportWrite(r);
         showItemList();
+        if (r.ok())
+            showStatus(already ? BiText{u"Item %1 was reeds as voltooi gemerk; die merk bly staan"_qs.arg(number),
+                                        u"Event %1 was already marked as completed; the mark stays"_qs.arg(number)}
+                               : BiText{u"Item %1 as voltooi gemerk"_qs.arg(number),
+                                        u"Event %1 marked as completed"_qs.arg(number)});
     });
     connect(m_reset, &QPushButton::clicked, this, [this] { m_resetFrame->show(); });
     connect(m_resetThis, &QPushButton::clicked, this, [this] {
-        reportWrite(m_session.resetItemCompleted(m_items->currentDataRow()));
+        const int row = m_items->currentDataRow();
         m_resetFrame->hide();
-        showItemList();
+        if (row < 1 || row > int(m_session.items.size()))
+            return;
+        const ItemListRow chosen = m_session.items[size_t(row - 1)];
+        followProgramme();
+        if (const int now = m_session.itemRowOf(chosen.Verw, chosen.UVlak); now > 0) {
+            reportWrite(m_session.resetItemCompleted(now));
+            showItemList();
+        }
     });
     connect(m_resetAll, &QPushButton::clicked, this, [this] {
+        followProgramme();
         reportWrite(m_session.resetAllItemsCompleted());
         m_resetFrame->hide();
         showItemList();

@@ -56,6 +56,9 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
         if (m_tabs->widget(index) == m_recordsPage)
             m_recordsPage->fillSets();
+        // The next round is named by the number the programme on file gives it.
+        if (m_tabs->widget(index) == m_drawPage && m_open)
+            followProgramme();
     });
     top->addWidget(m_tabs);
     // One line: what the last write stored, so a save is never silent.
@@ -135,9 +138,7 @@ void MeetingForm::followItemRow(ui::Grid *list)
     connect(list, &ui::Grid::currentRowChanged, this, [this](int row, int) {
         if (m_filling || row < 1 || row == m_session.currentItemRow)
             return;
-        m_session.loadItemForCapture(row);
-        showStatus({}); // what was stored of another item
-        showItem();
+        openItem(row); // the row guard settled what was typed
     });
 }
 
@@ -179,12 +180,58 @@ bool MeetingForm::goToItem(int row)
 {
     if (row < 1 || row > int(m_session.items.size()))
         return false;
-    if (!settleUnsaved())
+    return settleUnsaved() && openItem(row);
+}
+
+bool MeetingForm::openItem(int row)
+{
+    // The item picked on the list shown, wherever the programme on file puts it now.
+    const ItemListRow picked = m_session.items[size_t(row - 1)];
+    followProgramme();
+    row = m_session.itemRowOf(picked.Verw, picked.UVlak);
+    if (row == 0)
         return false;
     m_session.loadItemForCapture(row);
     showStatus({});
     showItem();
     return true;
+}
+
+bool MeetingForm::followProgramme()
+{
+    const ProgrammeFollow follow = m_session.followProgramme();
+    if (!follow.changed)
+        return m_session.currentItem() != nullptr;
+    showItemList();
+    QStringList rows;
+    for (const ProgrammeMove &m : follow.moved)
+        rows << (m.dayNow != m.dayBefore ? t(u"%1: nou item %2 op dag %3", u"%1: now event %2 on day %3")
+                                               .arg(m.caption, m.numberNow)
+                                               .arg(m.dayNow)
+                                         : t(u"%1: nou item %2", u"%1: now event %2").arg(m.caption, m.numberNow));
+    for (const QString &gone : follow.gone)
+        rows << t(u"%1: nie meer op die program nie", u"%1: no longer on the programme").arg(gone);
+    if (!rows.isEmpty())
+        ui::informAbout(this, language(),
+                        t(u"'n Ander program het die program in %1 (tabel AtlD40) verander. Die itemlys is weer "
+                          u"gelees; hierdie items het 'n ander nommer of plek:",
+                          u"Another program changed the programme in %1 (table AtlD40). The event list was read "
+                          u"again; these events have another number or place:")
+                            .arg(m_session.data.activeDataPath()),
+                        rows,
+                        follow.loadedGone ? t(u"Die item op die skerm is nie meer op die program nie; wat getik is, "
+                                              u"bly op die skerm.",
+                                              u"The event on screen is no longer on the programme; what was typed "
+                                              u"stays on screen.")
+                                          : QString());
+    if (const ItemListRow *item = m_session.currentItem()) {
+        const QString heading = m_session.itemCaption(*item, language());
+        m_itemHeading0->setText(heading);
+        m_itemHeading1->setText(heading);
+        m_documentName->setText(m_session.itemDocumentName(language()));
+        m_drawPage->itemLoaded(heading);
+    }
+    return m_session.currentItem() != nullptr;
 }
 
 ui::PreviewForm *MeetingForm::previewForm()

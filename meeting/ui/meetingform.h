@@ -85,6 +85,12 @@ private:
     void editRecords();
     void entryEdited(int row, int col);
     void save();
+    /// Reads the item list again when another program changed the programme, and names the items it
+    /// renumbered, moved or took out; false when the item loaded is not on the programme.
+    bool followProgramme();
+    /// Loads the item at `row` of the list shown, where the programme on file has it now; what was
+    /// typed is settled already.
+    bool openItem(int row);
     /// "Plaas": a mark beyond the points table is placed only once confirmed; ties nothing decided are named.
     void place();
     void scratch();

@@ -11,10 +11,10 @@ std::vector<int> itemEvents(Database &meeting)
                                {}, [](const Statement &st) { return st.value(0).toInt(); });
 }
 
-bool markCaptured(Database &meeting, long long rowId, long long tabVerw)
+bool markCaptured(Database &meeting, long long tabVerw, long long ufVlak)
 {
-    meeting.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ? AND TabVerw = ?"_qs, {rowId, tabVerw});
-    return meeting.changes() == 1;
+    meeting.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE TabVerw = ? AND UFvlak = ?"_qs, {tabVerw, ufVlak});
+    return meeting.changes() > 0;
 }
 
 void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)

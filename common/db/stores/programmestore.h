@@ -12,9 +12,9 @@ namespace dovrin::db::programme {
 /// The event (TabVerw) of every item in programme order.
 std::vector<int> itemEvents(Database &meeting);
 
-/// Marks the item (by rowid, still of event `tabVerw`) as captured, as a step of the caller's write;
-/// false when the row is no longer that item's.
-bool markCaptured(Database &meeting, long long rowId, long long tabVerw);
+/// Marks the item of event `tabVerw` and round `ufVlak` as captured, as a step of the caller's write,
+/// whatever number the programme gives it now; false when the programme holds no such item.
+bool markCaptured(Database &meeting, long long tabVerw, long long ufVlak);
 
 /// An item as the team lists name it.
 struct ListedItem {
