@@ -71,6 +71,8 @@ private:
     void progress(int done, int total);
     void startPass(int rows);
     void endPass();
+    /// Whether the user lets the repair of a check delete what it names; true where it deletes nothing.
+    bool deletionAgreed(const DataTest &test, int check);
 
     ui::ModuleStart m_start;
     OfficialsPage *m_officials = nullptr;
