@@ -646,7 +646,7 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
     }
 }
 
-// The entries, meeting and reports programs read the meeting once their window has painted, their
+// The programme, entries, meeting, reports and utilities programs read the meeting once their window has painted, their
 // pages off until then: once read, the focus stands on the work, not on the language button that
 // was the only control on when the window showed.
 class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting { };
@@ -672,18 +672,28 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartAfterReading,
-    ::testing::Values(test::ProgramForm{"ZAV3",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint);
-                                        }},
-                      test::ProgramForm{"ZAV4",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint);
-                                        }},
-                      test::ProgramForm{"ZAV5",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new reports::ReportsForm(s, s.language);
-                                        }}),
+    ::testing::Values(
+        test::ProgramForm{"ZAV2",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new programme::ProgrammeForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{"ZAV3",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{"ZAV4",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{
+            "ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
+        test::ProgramForm{"ZAV6",
+                          [](const ui::ModuleStart &s) -> QWidget
+                                                           * {
+                                                               auto *form = new utilities::UtilitiesForm(s);
+                                                               form->activateAfterFirstPaint();
+                                                               return form;
+                                                           }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {

@@ -98,6 +98,23 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
         }
 }
 
+// At the program's start the files are read and checked once the window has painted, the pages off
+// until then.
+TEST_F(Form, AtTheStartTheFilesAreReadOnceTheWindowHasPainted)
+{
+    build().settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Stadion"_qs);
+    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+    form.activateAfterFirstPaint();
+    auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+    EXPECT_FALSE(tabs->isEnabled());
+    EXPECT_FALSE(form.data().isOpen());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(tabs->isEnabled());
+    EXPECT_TRUE(form.data().isOpen());
+    EXPECT_TRUE(form.findChild<QLabel *>(u"lblMeet"_qs)->text().startsWith(u"Interskole, Stadion"_qs));
+}
+
 // The age panel opened by its key from the checks grid stands over the grid and its buttons: Space
 // and Alt+H reach neither the marks nor Herstel unseen, and Escape brings the focus back to the row.
 TEST_F(Form, KeysOnTheAgePanelReachNothingItCovers)

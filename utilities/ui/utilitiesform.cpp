@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/docs/render.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/boldtext.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/panelkeys.h"
@@ -435,6 +436,18 @@ bool UtilitiesForm::activate()
     m_show->setEnabled(false);
     m_repair->setEnabled(false);
     return ok;
+}
+
+void UtilitiesForm::activateAfterFirstPaint()
+{
+    m_tabs->setEnabled(false);
+    ui::afterFirstPaint(this, [this] {
+        m_tabs->setEnabled(true);
+        if (activate())
+            return;
+        ui::showError(this, language(), *m_data.problem());
+        QCoreApplication::exit(1);
+    });
 }
 
 void UtilitiesForm::showStatus(const BiText &done)
