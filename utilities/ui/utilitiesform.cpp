@@ -181,6 +181,7 @@ void UtilitiesForm::build()
     bottom->addWidget(m_status, 2);
     layout->addLayout(bottom);
     connect(m_history, &HistoryPage::status, this, &UtilitiesForm::showStatus);
+    connect(m_teamSelect, &TeamSelectPage::status, this, &UtilitiesForm::showStatus);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
