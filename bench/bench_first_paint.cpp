@@ -96,10 +96,11 @@ double median(std::vector<double> v)
     return (v[v.size() / 2] + v[(v.size() - 1) / 2]) / 2;
 }
 
-// The programs that read their meeting once their window has painted: their data shows at a later paint.
+// The programs that read their meeting (and check their files) once their window has painted: their data
+// shows at a later paint.
 bool readsAfterFirstPaint(const char *name)
 {
-    for (const char *reads : {"ZAV3", "ZAV4", "ZAV5"})
+    for (const char *reads : {"ZAV2", "ZAV3", "ZAV4", "ZAV5", "ZAV6"})
         if (std::strcmp(name, reads) == 0)
             return true;
     return false;

@@ -4,6 +4,6 @@
 int main(int argc, char **argv)
 {
     return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV2"), [](const dovrin::ui::ModuleStart &start) {
-        return new dovrin::programme::ProgrammeForm(start);
+        return new dovrin::programme::ProgrammeForm(start, nullptr, dovrin::ui::Opening::AfterFirstPaint);
     });
 }

@@ -24,7 +24,7 @@
 
 namespace dovrin::programme {
 
-ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
+ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start), m_shownLanguage(start.language)
 {
     setObjectName(u"frmAfr2"_qs);
@@ -91,6 +91,18 @@ ProgrammeForm::ProgrammeForm(const ui::ModuleStart &start, QWidget *parent)
     addSaveShortcut(m_compile, m_compile->saveButton());
 
     retranslate();
+    if (opening == ui::Opening::AtOnce) {
+        openMeeting();
+    } else {
+        // Reading and checking the files takes a while: the window shows first, its pages off until then.
+        for (int i : {0, 1, 2, 3, 4, 5})
+            m_tabs->widget(i)->setEnabled(false);
+        ui::afterFirstPaint(this, [this] { openMeeting(); });
+    }
+}
+
+void ProgrammeForm::openMeeting()
+{
     // mainFormLoad
     m_data.openMeetData(m_start.programFolder);
     m_tabs->setCurrentIndex(0);

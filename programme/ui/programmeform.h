@@ -5,6 +5,7 @@
 #include "programme/domain/programmedata.h"
 #include "programme/domain/programmegrid.h"
 #include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/formfwd.h"
 #include "common/ui/moduleapp.h"
 #include "common/ui/statusline.h"
@@ -26,7 +27,8 @@ class RecordsTab;
 class ProgrammeForm : public ui::BilingualForm {
     Q_OBJECT
 public:
-    explicit ProgrammeForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    explicit ProgrammeForm(const ui::ModuleStart &start, QWidget *parent = nullptr,
+                           ui::Opening opening = ui::Opening::AtOnce);
     ~ProgrammeForm() override;
 
     const ProgrammeData &data() const { return m_data; }
@@ -55,6 +57,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    /// Opens the meeting and its files and fills the pages (the pages stay off without a meeting).
+    void openMeeting();
     /// Saves whatever holds edits: the programme, the record-set list, the records grid.
     bool saveAll();
 

@@ -544,6 +544,66 @@ protected:
     }
 };
 
+// Every button of the utilities' history page, pressed by its key on a meeting without history, says
+// something in the form's language: on the status line, or by a message.
+TEST_F(TabOrder, EveryHistoryButtonPressedByItsKeySaysSomething)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = openForm(programNamed("ZAV6"), language, 3);
+        auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
+        auto *status = form->findChild<QLabel *>(u"lblStatus"_qs);
+        ASSERT_TRUE(history && status);
+        // The dates' own button shows once a report is not of all results.
+        form->findChild<QCheckBox *>(u"chkDatums"_qs)->setChecked(false);
+        QStringList boxes; // the text of each message box shown
+        struct BoxWatch : QObject {
+            QStringList *texts;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (auto *box = qobject_cast<QMessageBox *>(o); box && e->type() == QEvent::Show)
+                    *texts << box->text();
+                return false;
+            }
+        } watch;
+        watch.texts = &boxes;
+        qApp->installEventFilter(&watch);
+        QStringList silent;
+        int pressed = 0;
+        for (int page = 0; page < history->count(); ++page) {
+            history->setCurrentIndex(page);
+            test::settle();
+            QList<QPushButton *> buttons = history->widget(page)->findChildren<QPushButton *>();
+            // A new athlete row last: it would give the other buttons an athlete to work on.
+            std::stable_partition(buttons.begin(), buttons.end(),
+                                  [](QPushButton *b) { return b->objectName() != u"cmdNuut"_qs; });
+            for (QPushButton *b : buttons) {
+                history->setCurrentIndex(page); // a report shown moved to its own tab
+                test::settle();
+                if (!b->isVisibleTo(form.get()))
+                    continue;
+                const QString key = test::mnemonicOf(b->text());
+                ASSERT_FALSE(key.isEmpty()) << nameOf(b).toStdString();
+                status->clear();
+                boxes.clear();
+                form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : form.get(), Qt::Key(QKeySequence::fromString(key)[0].key()),
+                                Qt::AltModifier);
+                QTest::qWait(200); // a mnemonic clicks a moment later
+                test::settle();
+                ++pressed;
+                if (status->text().isEmpty() && boxes.isEmpty())
+                    silent << nameOf(b) + u" \""_qs + b->text() + u'"';
+            }
+        }
+        qApp->removeEventFilter(&watch);
+        EXPECT_EQ(pressed, 21);
+        EXPECT_TRUE(silent.isEmpty()) << (language == Language::Afrikaans ? "af: " : "en: ")
+                                      << silent.join(u", "_qs).toStdString();
+    }
+}
+
 TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
 {
     auto form = open("ZAV3", 0);
@@ -646,7 +706,7 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
     }
 }
 
-// The entries, meeting and reports programs read the meeting once their window has painted, their
+// The programme, entries, meeting, reports and utilities programs read the meeting once their window has painted, their
 // pages off until then: once read, the focus stands on the work, not on the language button that
 // was the only control on when the window showed.
 class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting { };
@@ -672,18 +732,28 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
 
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartAfterReading,
-    ::testing::Values(test::ProgramForm{"ZAV3",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint);
-                                        }},
-                      test::ProgramForm{"ZAV4",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint);
-                                        }},
-                      test::ProgramForm{"ZAV5",
-                                        [](const ui::ModuleStart &s) -> QWidget * {
-                                            return new reports::ReportsForm(s, s.language);
-                                        }}),
+    ::testing::Values(
+        test::ProgramForm{"ZAV2",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new programme::ProgrammeForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{"ZAV3",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new entries::EntriesForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{"ZAV4",
+                          [](const ui::ModuleStart &s) -> QWidget * {
+                              return new meeting::MeetingForm(s, nullptr, ui::Opening::AfterFirstPaint);
+                          }},
+        test::ProgramForm{
+            "ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
+        test::ProgramForm{"ZAV6",
+                          [](const ui::ModuleStart &s) -> QWidget
+                                                           * {
+                                                               auto *form = new utilities::UtilitiesForm(s);
+                                                               form->activateAfterFirstPaint();
+                                                               return form;
+                                                           }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {

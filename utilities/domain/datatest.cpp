@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <tuple>
 
 namespace dovrin::utilities {
 
@@ -424,10 +425,17 @@ std::vector<const Row *> unmatched(const std::vector<const Row *> &rows, Opt Row
     return out;
 }
 
+/// Teams that no athlete belongs to and that hold no relay entry: a team entered in a relay alone (a
+/// school's second team) keeps its entries and results, which a deletion would leave without a team.
 std::vector<const Team *> teamsWithoutAthletes(const std::vector<const Team *> &teams,
-                                               const std::vector<const Athlete *> &athletes)
+                                               const std::vector<const Athlete *> &athletes,
+                                               const std::set<double> &relayTeams)
 {
-    return unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno);
+    std::vector<const Team *> out;
+    for (const Team *t : unmatched(teams, &Team::Nommer, athletes, &Athlete::Spanno))
+        if (!t->Nommer || !relayTeams.count(*t->Nommer))
+            out.push_back(t);
+    return out;
 }
 
 std::vector<const Athlete *> athletesWithoutTeam(const std::vector<const Athlete *> &athletes,
@@ -521,6 +529,45 @@ std::vector<const Item *> itemsWithoutEntries(const std::vector<Item> &items, co
     for (const Item &i : items)
         if (!i.TabVerw || !entered.count(*i.TabVerw))
             out.push_back(&i);
+    return out;
+}
+
+/// The numbers a table holds in one field.
+std::set<double> numbersOf(db::Database &db, const QString &table, const QString &field)
+{
+    std::set<double> out;
+    db::RowReader r(db, db::Query(table), {field});
+    while (r.next())
+        if (const Opt v = num(r, 0))
+            out.insert(*v);
+    return out;
+}
+
+/// An entry row's athlete, event and level, as its attempts carry them.
+using EntryKey = std::tuple<double, double, double>;
+
+/// The attempts (AtlD31) of the entry rows about to go, that no entry row left keeps: an attempt
+/// carries its entry's athlete, event and level.
+QSet<long long> attemptsOf(db::Database &db, const std::vector<Entry> &entries, const QSet<long long> &doomed)
+{
+    QSet<long long> out;
+    if (doomed.isEmpty() || !db.hasTable(db::table::AtlD31))
+        return out;
+    std::set<EntryKey> gone;
+    for (const Entry &e : entries)
+        if (doomed.contains(e.rowid) && e.Nommer && e.Tnom && e.Uvlak)
+            gone.insert({*e.Nommer, *e.Tnom, *e.Uvlak});
+    for (const Entry &e : entries)
+        if (!doomed.contains(e.rowid) && e.Nommer && e.Tnom && e.Uvlak)
+            gone.erase({*e.Nommer, *e.Tnom, *e.Uvlak});
+    if (gone.empty())
+        return out;
+    db::RowReader r(db, db::Query(db::table::AtlD31), {db::col::Nommer, db::col::Tnom, db::col::Vlak});
+    while (r.next()) {
+        const Opt n = num(r, 0), t = num(r, 1), v = num(r, 2);
+        if (n && t && v && gone.count({*n, *t, *v}))
+            out.insert(r.rowId());
+    }
     return out;
 }
 
@@ -742,6 +789,7 @@ struct DataTestCache {
     std::optional<EntriesByAthlete> byAthlete_;
     std::optional<std::vector<Item>> items_;
     std::optional<std::vector<RecordSet>> recordSets_;
+    std::optional<std::set<double>> relayTeams_;
 
     const std::vector<const Team *> &teams()
     {
@@ -782,6 +830,11 @@ struct DataTestCache {
     const std::vector<RecordSet> &recordSets()
     {
         return recordSets_ ? *recordSets_ : *(recordSets_ = readRecordSets(db));
+    }
+    /// The teams with relay entries.
+    const std::set<double> &relayTeams()
+    {
+        return relayTeams_ ? *relayTeams_ : *(relayTeams_ = numbersOf(db, db::table::AtlD28, db::col::Nommer));
     }
     /// The event numbers of the programme or of the entries, with the table's row count.
     std::set<double> programmeEvents(int *rows)
@@ -847,7 +900,7 @@ void DataTest::faultyRows(int check, const Progress &progress, const std::functi
             take(r->rowid);
     };
     switch (check) {
-    case 1: takeAll(teamsWithoutAthletes(c.teams(), c.athletes())); break;
+    case 1: takeAll(teamsWithoutAthletes(c.teams(), c.athletes(), c.relayTeams())); break;
     case 2: takeAll(athletesWithoutTeam(c.athletes(), c.teams())); break;
     case 3: takeAll(repeatedEntries(c.entriesByKey())); break;
     case 4:
@@ -891,6 +944,55 @@ void DataTest::faultyRows(int check, const Progress &progress, const std::functi
     default: break;
     }
 }
+
+struct DataTest::DeletePlan {
+    QString table; ///< the check's own table
+    QSet<long long> rows;
+    QSet<long long> entries; ///< AtlD37 rows of athletes deleted
+    QSet<long long> attempts; ///< AtlD31 rows of entry rows deleted
+
+    std::vector<Deletion> deletions() const
+    {
+        std::vector<Deletion> out;
+        for (const auto &[t, r] : {std::pair(table, &rows), std::pair(QString(db::table::AtlD37), &entries),
+                                   std::pair(QString(db::table::AtlD31), &attempts)})
+            if (!r->isEmpty())
+                out.push_back({t, int(r->size())});
+        return out;
+    }
+};
+
+DataTest::DeletePlan DataTest::deletePlan(int check, const Progress &progress) const
+{
+    DeletePlan plan;
+    if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
+        return plan;
+    DataTestCache &c = cache();
+    plan.table = *kLayouts[check - 1].table;
+    if (check == 2 && c.athletes().empty()) {
+        // No athlete at all: every entry row belongs to nobody.
+        plan.table = db::table::AtlD37;
+        for (const Entry &e : c.entries())
+            plan.rows.insert(e.rowid);
+    } else {
+        faultyRows(check, progress, [&plan](long long rowid) { plan.rows.insert(rowid); });
+    }
+    if (check == 2 && !plan.rows.isEmpty()) {
+        // The entries of the athletes that go, unless an athlete who stays carries the same number.
+        const AthleteIndex index = athletesByNumber(c.athletes());
+        for (const Entry &e : c.entries()) {
+            const auto of = athletesOf(index, e.Nommer);
+            if (!of.empty()
+                && std::all_of(of.begin(), of.end(), [&](const Athlete *a) { return plan.rows.contains(a->rowid); }))
+                plan.entries.insert(e.rowid);
+        }
+    }
+    const bool entryRows = plan.table.compare(db::table::AtlD37, Qt::CaseInsensitive) == 0;
+    plan.attempts = attemptsOf(m_db, c.entries(), entryRows ? plan.rows : plan.entries);
+    return plan;
+}
+
+std::vector<Deletion> DataTest::deletions(int check) const { return deletePlan(check, {}).deletions(); }
 
 CheckResult DataTest::test(int check, const Progress &progress) const
 {
@@ -954,7 +1056,7 @@ Listing DataTest::list(int check, Language l) const
     Listing out = listing(l, check);
     switch (check) {
     case 1:
-        for (const Team *t : teamsWithoutAthletes(cache().teams(), cache().athletes()))
+        for (const Team *t : teamsWithoutAthletes(cache().teams(), cache().athletes(), cache().relayTeams()))
             out.rows.push_back({t->Naam, t->Afkort});
         break;
     case 2:
@@ -1137,6 +1239,7 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
     QHash<long long, std::vector<const Move *>> byOld;
     for (const Move &m : moves)
         byOld[m.oldEntry].push_back(&m);
+    std::map<EntryKey, long long> movedEntries; // the new number of each entry moved
     db::Recordset entries(db, db::Query(db::table::AtlD37));
     for (entries.moveFirst(); !entries.eof(); entries.moveNext()) {
         const Opt n = num(entries, db::col::Nommer);
@@ -1148,12 +1251,31 @@ RepairReport renumberDuplicates(db::Database &db, const EventTables &events, con
             continue;
         for (const Move *m : byOld.value((long long)*n))
             if (m->athlete->SM && *m->athlete->SM == d->SM && m->athlete->Oud && *m->athlete->Oud == double(d->Oud)) {
+                if (const Opt level = num(entries, db::col::Uvlak))
+                    movedEntries[{*n, *tnom, *level}] = m->newEntry;
                 entries.edit();
                 entries.setValue(db::col::Nommer, m->newEntry);
                 entries.update();
                 ++report.rows;
                 break;
             }
+    }
+    // The attempts go with their entry, or they would stand under the athlete who kept the number.
+    if (movedEntries.empty() || !db.hasTable(db::table::AtlD31))
+        return report;
+    db::Recordset attempts(db, db::Query(db::table::AtlD31));
+    for (attempts.moveFirst(); !attempts.eof(); attempts.moveNext()) {
+        const Opt n = num(attempts, db::col::Nommer), t = num(attempts, db::col::Tnom),
+                  v = num(attempts, db::col::Vlak);
+        if (!n || !t || !v)
+            continue;
+        const auto it = movedEntries.find({*n, *t, *v});
+        if (it == movedEntries.end())
+            continue;
+        attempts.edit();
+        attempts.setValue(db::col::Nommer, it->second);
+        attempts.update();
+        ++report.rows;
     }
     return report;
 }
@@ -1260,19 +1382,13 @@ RepairReport DataTest::repair(int check, const Progress &progress)
     default: {
         if (check < 1 || check > kChecks || !kLayouts[check - 1].table)
             return report;
-        QString table = *kLayouts[check - 1].table;
-        QSet<long long> doomed;
-        if (check == 2 && cache().athletes().empty()) {
-            // No athlete at all: every entry row belongs to nobody.
-            table = db::table::AtlD37;
-            db::Recordset rs(m_db, db::Query(table));
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-                doomed.insert(rs.rowId());
-        } else {
-            faultyRows(check, progress, [&doomed](long long rowid) { doomed.insert(rowid); });
-        }
-        deleteRows(m_db, table, doomed, progress);
-        report.rows += int(doomed.size());
+        const DeletePlan plan = deletePlan(check, progress);
+        // What points at a row goes before it.
+        deleteRows(m_db, db::table::AtlD31, plan.attempts, progress);
+        deleteRows(m_db, db::table::AtlD37, plan.entries, progress);
+        deleteRows(m_db, plan.table, plan.rows, progress);
+        report.deleted = plan.deletions();
+        report.rows += int(plan.rows.size() + plan.entries.size() + plan.attempts.size());
         break;
     }
     }

@@ -43,11 +43,19 @@ struct AddedItem {
     double TabVerw = 0;
 };
 
+/// The rows a repair deletes from one table.
+struct Deletion {
+    QString table;
+    int rows = 0;
+    bool operator==(const Deletion &) const = default;
+};
+
 /// What a repair did, and what it could not do (athletes of check 14 left without a free number).
 struct RepairReport {
     QStringList notRepaired;
     int rows = 0; ///< rows deleted, added or changed
     std::vector<AddedItem> added; ///< final items added to the programme (check 12)
+    std::vector<Deletion> deleted; ///< the rows deleted, table by table
 };
 
 struct DataTestCache;
@@ -72,6 +80,10 @@ public:
     Listing list(int check, Language l) const;
     /// The repair of a check (1..14) in one transaction; throws db::Error after the rollback.
     RepairReport repair(int check, const Progress &progress = {});
+    /// What the repair of a check would delete as the file stands now: the check's own rows first, then
+    /// the rows that would be left pointing at them (an athlete's entries, an entry's attempts); empty
+    /// for a repair that deletes nothing. Throws db::Error.
+    std::vector<Deletion> deletions(int check) const;
 
     /// Names of the checks in the grid, with their effect and repair texts, rows 1..17.
     struct RowTexts {
@@ -88,6 +100,9 @@ private:
     bool walksNothing(int check) const;
     /// Gives the rows checks 1 to 10 find faulty, in the table their repair deletes from.
     void faultyRows(int check, const Progress &progress, const std::function<void(long long rowid)> &take) const;
+    struct DeletePlan;
+    /// Every row the repair of a check deletes, table by table.
+    DeletePlan deletePlan(int check, const Progress &progress) const;
 
     db::Database &m_db;
     const EventTables &m_events;

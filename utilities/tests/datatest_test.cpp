@@ -51,8 +51,9 @@ TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
     exec(
         u"INSERT INTO AtlD30 (Nommer, SpanNo, Span, Naam, Van, SM, Oud) VALUES (2, NULL, '', 'Koos', 'Bos', 'S', 12)"_qs);
 
-    EXPECT_EQ(count(1), 2);
-    EXPECT_EQ(rows(1), (std::vector<QStringList>{{u"Anon"_qs, u"N"_qs}, {u"Bravo"_qs, u"B"_qs}}));
+    // Bravo runs the relay alone: a team with relay entries is no team without athletes.
+    EXPECT_EQ(count(1), 1);
+    EXPECT_EQ(rows(1), (std::vector<QStringList>{{u"Anon"_qs, u"N"_qs}}));
     EXPECT_EQ(test().list(1, Language::English).headings, (QStringList{u"Team"_qs, u"Abr"_qs}));
     EXPECT_EQ(count(2), 2);
     EXPECT_EQ(rows(2),
@@ -60,14 +61,78 @@ TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
                                         {u"Piet"_qs, u"Nel"_qs, u"S"_qs, u"13"_qs}}));
 
     repair(1);
-    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
-    EXPECT_EQ(rowsOf(u"AtlD28"_qs), 1); // a deleted team's relays stay
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), (QStringList{u"Alfa"_qs, u"Bravo"_qs}));
+    EXPECT_EQ(rowsOf(u"AtlD28"_qs), 1);
+    // The athletes go with their entries: none is left without its athlete.
+    EXPECT_EQ(test().deletions(2), (std::vector<Deletion>{{u"AtlD30"_qs, 2}, {u"AtlD37"_qs, 1}}));
     repair(2);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
-    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 2); // row 7 reports the entries left behind
-    EXPECT_EQ(count(7), 1);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{QString::number(kept)});
+    EXPECT_EQ(count(7), 0);
     EXPECT_EQ(count(1), 0);
     EXPECT_EQ(count(2), 0);
+}
+
+// Field attempts carry their entry's athlete, event and level: a repair that deletes an entry row
+// deletes the attempts no row left keeps, and one that renumbers an athlete moves them along.
+TEST_F(Checks, RepairsLeaveNoAttemptWithoutItsEntry)
+{
+    const int lj12 = event(12, false, true), lj13 = event(13, false, true);
+    const auto attempt = [this](long long athlete, int tnom, int level, int poging, const char *mark) {
+        exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, ?, ?, ?, ?, 0, '')"_qs,
+             {tnom, level, athlete, poging, QString::fromLatin1(mark)});
+    };
+    const auto attempts = [this] { return dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Vlak"_qs, u"Pres"_qs}); };
+    const auto key = [](long long n, int tnom, int level, const char *mark) {
+        return u"%1|%2|%3|%4"_qs.arg(n).arg(tnom).arg(level).arg(QString::fromLatin1(mark));
+    };
+    struct Case {
+        const char *what;
+        int check;
+        std::vector<Deletion> deleted;
+    };
+    // Each case on a meeting of its own: team 1's athlete 1 (12, boy), entered in the long jump of his
+    // age at level 4 (twice over for the duplicate), of the next age at level 0 (another age), and in the
+    // final of his age without a place in the heat before it (a next level without a result).
+    for (const Case &c :
+         {Case{"duplicate", 3, {{u"AtlD37"_qs, 1}}}, Case{"other age", 4, {{u"AtlD37"_qs, 1}, {u"AtlD31"_qs, 2}}},
+          Case{"next level", 8, {{u"AtlD37"_qs, 1}, {u"AtlD31"_qs, 1}}}}) {
+        SCOPED_TRACE(c.what);
+        exec(u"DELETE FROM AtlD20"_qs);
+        exec(u"DELETE FROM AtlD30"_qs);
+        exec(u"DELETE FROM AtlD37"_qs);
+        exec(u"DELETE FROM AtlD31"_qs);
+        build().team(1, u"Een"_qs, u"E"_qs);
+        const long long a = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        build().entry(a, lj12, 4, 5.10, 0).entry(a, lj13, 0, 4.90, 2).entry(a, lj12, 0, 5.30, 1);
+        if (c.check == 3)
+            build().entry(a, lj12, 4);
+        attempt(a, lj12, 4, 1, "5.10");
+        attempt(a, lj13, 0, 1, "4.80");
+        attempt(a, lj13, 0, 2, "4.90");
+        attempt(a, lj12, 0, 1, "5.30");
+        QStringList left = attempts();
+        EXPECT_EQ(test().deletions(c.check), (std::vector<Deletion>{c.deleted})) << c.what;
+        repair(c.check);
+        if (c.check == 4)
+            left = {key(a, lj12, 4, "5.10"), key(a, lj12, 0, "5.30")};
+        if (c.check == 8)
+            left.removeAll(key(a, lj12, 0, "5.30"));
+        EXPECT_EQ(attempts(), left);
+    }
+
+    // Two athletes share number 5; the second (13) takes number 6 and his long jump of 13 with its attempts.
+    exec(u"DELETE FROM AtlD30"_qs);
+    exec(u"DELETE FROM AtlD37"_qs);
+    exec(u"DELETE FROM AtlD31"_qs);
+    build().athlete(1, 5, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+    build().athlete(1, 5, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13);
+    build().entry(1005, lj12, 0, 5.0, 1).entry(1005, lj13, 0, 5.5, 1);
+    attempt(1005, lj12, 0, 1, "5.00");
+    attempt(1005, lj13, 0, 1, "5.50");
+    EXPECT_TRUE(test().deletions(14).empty());
+    repair(14);
+    EXPECT_EQ(attempts(), (QStringList{key(1005, lj12, 0, "5.00"), key(1006, lj13, 0, "5.50")}));
 }
 
 TEST_F(Checks, DuplicateEntriesKeepTheRowWithAResult)

@@ -6,14 +6,22 @@
 #include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
 
+#include "common/db/recordset.h"
+#include "common/db/schema/names.h"
+#include "common/meet/entryrow.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+
+#include <deque>
+#include <tuple>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
@@ -67,7 +75,11 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     emit checks->cellClicked(4, 4);
     EXPECT_EQ(checks->textMatrix(5, 4), QString());
 
-    form->repairMarkedErrors();
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->repairMarkedErrors();
+        EXPECT_EQ(yes.texts.size(), 1) << "the deletion of Bravo is asked for";
+    }
     EXPECT_EQ(checks->textMatrix(1, 1), u"0"_qs);
     EXPECT_EQ(checks->textMatrix(1, 4), QString());
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
@@ -84,6 +96,23 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
             const char16_t *af = col == 0 ? texts.check[0] : col == 2 ? texts.effect[0] : texts.repair[0];
             EXPECT_NE(checks->textMatrix(row, col), QString::fromUtf16(af)) << row << " " << col;
         }
+}
+
+// At the program's start the files are read and checked once the window has painted, the pages off
+// until then.
+TEST_F(Form, AtTheStartTheFilesAreReadOnceTheWindowHasPainted)
+{
+    build().settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Stadion"_qs);
+    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
+    form.activateAfterFirstPaint();
+    auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
+    EXPECT_FALSE(tabs->isEnabled());
+    EXPECT_FALSE(form.data().isOpen());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(tabs->isEnabled());
+    EXPECT_TRUE(form.data().isOpen());
+    EXPECT_TRUE(form.findChild<QLabel *>(u"lblMeet"_qs)->text().startsWith(u"Interskole, Stadion"_qs));
 }
 
 // The age panel opened by its key from the checks grid stands over the grid and its buttons: Space
@@ -125,6 +154,127 @@ TEST_F(Form, KeysOnTheAgePanelReachNothingItCovers)
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), checks);
     EXPECT_EQ(checks->currentDataRow(), 1);
+}
+
+namespace {
+
+/// Answers each question box that opens with the next key, as an official would, and keeps what
+/// each asked and which button Enter would press.
+class KeyAnswers {
+public:
+    explicit KeyAnswers(std::deque<int> keys) : m_keys(std::move(keys))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box == m_answered || m_keys.empty())
+                return;
+            m_answered = box;
+            texts << (box->informativeText().isEmpty() ? box->text() : box->text() + u'\n' + box->informativeText());
+            defaults << (box->defaultButton() ? box->defaultButton()->text() : QString());
+            QTest::keyClick(box, Qt::Key(m_keys.front()));
+            m_keys.pop_front();
+        });
+        m_timer.start();
+    }
+    QStringList texts, defaults;
+
+private:
+    std::deque<int> m_keys;
+    QPointer<QMessageBox> m_answered;
+    QTimer m_timer;
+};
+
+} // namespace
+
+// A school's second team runs the relay alone: its entry, stored as the entries program stores one,
+// carries its time, place and points. Toets and Herstel by their keys: the empty team and the athlete
+// of no team are named and asked for, Enter and Escape keep them, Ja deletes them with the athlete's
+// entry; the relay team and its result stay.
+TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
+{
+    addSmallCatalogue();
+    const int relay = 900, sprint = event(12, false);
+    build().team(1, u"Hoërskool A"_qs, u"HSA"_qs).team(2, u"Hoërskool B"_qs, u"HSB"_qs).team(3, u"Leeg"_qs, u"L"_qs);
+    const long long jan = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    build().entry(jan, sprint, 0, 12.5, 1).entry(piet, sprint, 0, 12.9, 2);
+    build().item(1, sprint).item(2, relay);
+    {
+        db::Recordset rs(meeting(), db::Query(db::table::AtlD28));
+        for (const auto &[team, time, place, points] : {std::tuple(1, 51.2, 2, 3), std::tuple(2, 50.4, 1, 5)}) {
+            meet::addNewEntryRow(rs, false);
+            rs.setValue(db::col::Nommer, team);
+            rs.setValue(db::col::Tnom, relay);
+            rs.setValue(db::col::Uvlak, 0);
+            rs.setValue(db::col::Pres, time);
+            rs.setValue(db::col::Plek, place);
+            rs.setValue(db::col::Pnt, points);
+            rs.update();
+        }
+    }
+    const QStringList relays{u"1|51.2|2|3.0"_qs, u"2|50.4|1|5.0"_qs};
+    const auto relayRows = [this] { return dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs}); };
+    ASSERT_EQ(relayRows(), relays);
+
+    auto form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    checks->setFocus();
+    const auto press = [&form](int key) {
+        // The offscreen platform leaves no window active once a box closes, where a desktop gives the
+        // form its focus back.
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : form.get(), Qt::Key(key), Qt::AltModifier);
+        QTest::qWait(200); // a mnemonic clicks a moment later
+    };
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    press(Qt::Key_T);
+    EXPECT_EQ(checks->textMatrix(1, 1), u"1"_qs) << "only Leeg: Hoërskool B has its relay";
+    EXPECT_EQ(checks->textMatrix(2, 1), u"1"_qs);
+    ASSERT_EQ(checks->textMatrix(1, 4), u"x"_qs);
+    ASSERT_EQ(checks->textMatrix(2, 4), u"x"_qs);
+
+    {
+        KeyAnswers keep({Qt::Key_Return, Qt::Key_Escape});
+        press(Qt::Key_H);
+        ASSERT_EQ(keep.texts.size(), 2) << keep.texts.join(u" | "_qs).toStdString();
+        EXPECT_EQ(
+            keep.texts[0],
+            u"Spanne sonder Atlete: die herstel skrap 1 span (AtlD20) uit %1:\n\nLeeg, L\n\nMoet dit geskrap word?"_qs
+                .arg(file));
+        EXPECT_TRUE(keep.texts[1].startsWith(
+            u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30) en 1 inskrywing (AtlD37)"_qs))
+            << keep.texts[1].toStdString();
+        EXPECT_TRUE(keep.texts[1].contains(u"Piet, Nel, S, 12"_qs)) << keep.texts[1].toStdString();
+        EXPECT_EQ(keep.defaults, (QStringList{u"&Nee"_qs, u"&Nee"_qs}));
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}).size(), 3);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 2);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}).size(), 2);
+    EXPECT_EQ(checks->textMatrix(1, 4), u"x"_qs) << "a check not repaired keeps its mark";
+    EXPECT_EQ(form->statusText(),
+              u"Herstel in %1: Spanne sonder Atlete: nie herstel nie; Atlete wat nie aan 'n Span "
+              u"behoort nie: nie herstel nie."_qs.arg(file));
+
+    press(Qt::Key_T);
+    {
+        KeyAnswers yes({Qt::Key_J, Qt::Key_J});
+        press(Qt::Key_H);
+        QTest::qWait(300); // Ja clicks a moment later, as a mnemonic does
+        EXPECT_EQ(yes.texts.size(), 2);
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), (QStringList{u"Hoërskool A"_qs, u"Hoërskool B"_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{QString::number(jan)}) << "no entry without its athlete";
+    EXPECT_EQ(relayRows(), relays);
+    EXPECT_EQ(form->statusText(),
+              u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Atlete wat nie aan 'n Span behoort nie: "
+              u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
 }
 
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
@@ -249,13 +399,13 @@ TEST_F(Form, AFailedRepairKeepsItsMarkAndSaysSo)
     auto form = open(Language::English);
     ui::Grid *checks = grid(form.get(), "flxFout");
     form->runDataTests();
-    MessageAnswer answer(QMessageBox::Ok);
+    test::MessageAnswers answer({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Ok});
     form->repairMarkedErrors();
     EXPECT_EQ(checks->textMatrix(1, 1), u"2"_qs);
     EXPECT_EQ(checks->textMatrix(1, 4), u"x"_qs);
     EXPECT_EQ(checks->textMatrix(2, 1), u"NA"_qs); // its own repair worked: no athlete is left
-    ASSERT_EQ(answer.texts.size(), 1);
-    EXPECT_TRUE(answer.texts[0].contains(u"Teams with no Athletes"_qs));
+    ASSERT_EQ(answer.texts.size(), 3); // the two deletions asked for, then the failure
+    EXPECT_TRUE(answer.texts[2].contains(u"Teams with no Athletes"_qs));
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}).size(), 2);
 }
 
@@ -347,14 +497,16 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     EXPECT_TRUE(form->statusText().endsWith(u" errors in all."_qs)) << form->statusText().toStdString();
     EXPECT_EQ(grid(form.get(), "flxFout")->textMatrix(12, 4), QString()) << "adding items is never preset";
     emit grid(form.get(), "flxFout")->cellClicked(11, 4);
-    form->repairMarkedErrors(); // the team without athletes goes; the heats get their final
-    EXPECT_EQ(
-        form->statusText(),
-        u"Repaired in %1: Teams with no Athletes: 1 row changed; Heats with no final: 1 final event added (8 100m o14)."_qs
-            .arg(file));
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->repairMarkedErrors(); // the team without athletes goes; the heats get their final
+    }
+    EXPECT_EQ(form->statusText(),
+              u"Repaired in %1: Teams with no Athletes: 1 team (AtlD20) deleted; Heats with no final: 1 final event "
+              u"added (8 100m o14)."_qs.arg(file));
     form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(form->statusText(),
-              u"Herstel in %1: Spanne sonder Atlete: 1 ry verander; Uitdunne sonder 'n finale item: 1 finale "
+              u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Uitdunne sonder 'n finale item: 1 finale "
               u"item bygevoeg (8 100m o14)."_qs.arg(file));
     form->setLanguage(Language::English);
     {
@@ -390,10 +542,16 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
         EXPECT_EQ(checks->textMatrix(check, 1), u"1"_qs) << check;
     emit checks->cellClicked(2, 4); // the duplicates marked too, which find none: rows with an empty level never repeat
     EXPECT_EQ(checks->textMatrix(3, 4), u"x"_qs);
-    form->repairMarkedErrors();
+    {
+        test::MessageAnswers yes({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});
+        form->repairMarkedErrors();
+        ASSERT_EQ(yes.texts.size(), 3) << "checks 1, 2 and 8 delete rows";
+        EXPECT_TRUE(yes.texts[1].contains(u"1 atleet (AtlD30) en 2 inskrywings (AtlD37)"_qs))
+            << yes.texts[1].toStdString();
+    }
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
-    // The final without a place before it goes; both rows of the empty level stay.
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}),
-              (QStringList{u"1001|4"_qs, u"99001|<null>"_qs, u"99001|<null>"_qs}));
+    // The final without a place before it goes; the rows of the empty level, which no duplicate check
+    // took, went with their athlete, as asked.
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}), QStringList{u"1001|4"_qs});
 }

@@ -355,6 +355,14 @@ TEST_F(Pages, OfficialsClearAsksAboutTypedNamesAndEveryButtonSaysWhatItDid)
     EXPECT_EQ(status->text(),
               u"The list of 1 rows was saved in "_qs + QDir::toNativeSeparators(m_folder.file(u"Kvd01.mdb"_qs))
                   + u"."_qs);
+    // A page without rows has nothing to delete.
+    ui::Grid *empty = page->grid(1);
+    ASSERT_EQ(empty->rows(), 1);
+    form->findChild<QTabWidget *>(u"tabBeam"_qs)->setCurrentIndex(1);
+    button(form.get(), "cmdBSkraap")->click();
+    EXPECT_TRUE(status->text().startsWith(u"The list on \""_qs)) << status->text().toStdString();
+    EXPECT_TRUE(status->text().endsWith(u"\" is empty: there is nothing to delete."_qs))
+        << status->text().toStdString();
 }
 
 TEST_F(Pages, TheReportOfAnEmptyRegisterSaysSo)
@@ -458,4 +466,139 @@ TEST_F(Pages, RegisteringAndLinkingSayWhatWasStored)
     EXPECT_EQ(form->statusText(), u"1 athletes with 1 results registered as new data."_qs);
     form->setLanguage(Language::Afrikaans);
     EXPECT_EQ(form->statusText(), u"1 atlete met 1 uitslae as nuwe data geregistreer."_qs);
+}
+
+// On a meeting whose history register holds no athlete every button of the history page says why it
+// did nothing or what it did, in the form's language; the two that show the report, and a link to no
+// marked athlete, say so by a message.
+TEST_F(Pages, EveryHistoryButtonSaysWhyItDidNothingOnAnEmptyRegister)
+{
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+    auto form = openShown();
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    form->findChild<QCheckBox *>(u"chkDatums"_qs)->setChecked(false); // shows the dates' own button
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd02.mdb"_qs));
+    const QString empty = u"Die geskiedenisregister (%1) het nog geen atlete nie: "_qs.arg(file);
+    const QString noLines = u"Die verslag het geen lyne nie: merk atlete op die Atlete-blad en druk \"Lees\"."_qs;
+    const struct {
+        const char *button;
+        QString said;
+    } presses[] = {
+        {"cmdSkraap", empty + u"niks is geskrap nie."_qs},
+        {"cmdVoegSaam",
+         u"Merk eers twee atlete met 'n \"x\": die eerste kry die uitslae van die tweede. Niks is "
+         u"gekoppel nie."_qs},
+        {"cmdMerk1", empty + u"daar is niks om te merk nie."_qs},
+        {"cmdVoegBy", empty + u"daar is geen atleet om 'n item by te voeg nie."_qs},
+        {"cmdVerwyder", empty + u"niks is verwyder nie."_qs},
+        {"cmdStoor", empty + u"daar is niks om te stoor nie."_qs},
+        // The import tab lists the first team's athlete.
+        {"cmdRegistreer", u"Geen atleet van die byeenkoms is gemerk nie: niks is geregistreer nie."_qs},
+        {"cmdMerk", u"0 van die 1 atlete met 'n plek in 'n finaal is gemerk."_qs},
+        {"cmdOnMerk", u"Die merke van die 1 atlete is verwyder."_qs},
+        {"cmdSoek", empty + u"daar is geen naam om te soek nie."_qs},
+        {"cmdSort", u"Die velde is volgens hul posisie gesorteer; die verslag druk die velde met \"Ja\"."_qs},
+        {"cmdIItem", noLines},
+        {"cmdIDatum", noLines},
+        {"cmdDatum", noLines},
+        {"cmdVSkraap", noLines},
+        {"cmdVVerwyder", noLines},
+    };
+    for (const auto &p : presses) {
+        SCOPED_TRACE(p.button);
+        form->showStatus({});
+        test::MessageAnswers none;
+        QPushButton *b = button(form.get(), p.button);
+        ASSERT_TRUE(b->isEnabled());
+        b->click();
+        EXPECT_EQ(form->statusText(), p.said);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" | "_qs).toStdString();
+    }
+    for (const char *report : {"cmdVertoon", "cmdDlees", "cmdKoppel"}) {
+        SCOPED_TRACE(report);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(form.get(), report)->click();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    // The English form speaks English; a new athlete says where it went.
+    form->setLanguage(Language::English);
+    button(form.get(), "cmdVoegBy")->click();
+    EXPECT_EQ(form->statusText(),
+              u"The history register (%1) holds no athletes yet: there is no athlete to add an "
+              u"event to."_qs.arg(file));
+    button(form.get(), "cmdNuut")->click();
+    EXPECT_EQ(form->statusText(),
+              u"A new athlete (reference 1) was added at the foot of the list: type the names and "
+              u"save it."_qs);
+    button(form.get(), "cmdVoegSaam")->click();
+    EXPECT_EQ(form->statusText(),
+              u"Mark two athletes with an \"x\" first: the first takes the results of the second. "
+              u"Nothing was linked."_qs);
+
+    // A meeting without teams lists no athlete to mark or link.
+    exec(u"DELETE FROM AtlD20"_qs);
+    exec(u"DELETE FROM AtlD30"_qs);
+    form->activate();
+    for (const char *name : {"cmdMerk", "cmdOnMerk"}) {
+        button(form.get(), name)->click();
+        EXPECT_EQ(form->statusText(), u"Choose a team of the meeting first: the list holds no athletes."_qs) << name;
+    }
+    button(form.get(), "cmdKoppel")->click();
+    EXPECT_EQ(form->statusText(), u"Choose a team and an athlete of the meeting first: nothing was linked."_qs);
+}
+
+// With athletes in the register the buttons say what they did.
+TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
+{
+    twoAthletes();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+    auto form = openShown();
+    const QString history = QDir::toNativeSeparators(m_folder.file(u"Kvd02.mdb"_qs));
+    const QString meeting = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    ui::Grid *items = grid(form.get(), "flxItems");
+    const auto press = [&](const char *name) {
+        form->showStatus({});
+        button(form.get(), name)->click();
+        return form->statusText();
+    };
+    EXPECT_EQ(press("cmdMerk1"), u"Al 2 atlete is gemerk."_qs);
+    EXPECT_EQ(press("cmdMerk1"), u"Die merke van al 2 atlete is verwyder."_qs);
+    list->setCurrentDataRow(1);
+    EXPECT_EQ(press("cmdStoor"), u"Botha, Jan met 1 uitslae is in %1 gestoor."_qs.arg(history));
+    EXPECT_EQ(press("cmdVerwyder"), u"Kies eers 'n uitslag in die lys: niks is verwyder nie."_qs);
+    items->setCurrentDataRow(1);
+    EXPECT_TRUE(press("cmdVerwyder").startsWith(u"Uitslag 1 ("_qs)) << form->statusText().toStdString();
+    EXPECT_EQ(press("cmdVoegBy"),
+              u"Nuwe uitslag 1 vir Botha, Jan: kies die item en tik die prestasie; Stoor hou dit."_qs);
+    {
+        test::MessageAnswers dropEdits({QMessageBox::Discard});
+        list->setCurrentDataRow(2);
+    }
+    EXPECT_EQ(press("cmdSoek"), u"Cloete, Sue is nie in die byeenkoms (%1) gevind nie."_qs.arg(meeting));
+    list->setCurrentDataRow(1);
+    EXPECT_EQ(press("cmdSoek"), u"Botha, Jan is in die span Alfa gevind en gemerk."_qs);
+    EXPECT_EQ(press("cmdOnMerk"), u"Die merke van die 1 atlete is verwyder."_qs);
+    EXPECT_EQ(press("cmdMerk"), u"0 van die 1 atlete met 'n plek in 'n finaal is gemerk."_qs);
+
+    // The report of both athletes: its orders and removals count its lines.
+    list->setTextMatrix(1, 3, u"x"_qs);
+    list->setTextMatrix(2, 3, u"x"_qs);
+    EXPECT_EQ(press("cmdDlees"), u"Die verslag is gelees: 2 lyne van 2 gemerkte atlete."_qs);
+    EXPECT_EQ(press("cmdIItem"), u"Die 2 lyne van die verslag staan in item-orde."_qs);
+    EXPECT_EQ(press("cmdIDatum"), u"Die 2 lyne van die verslag staan in datum-orde."_qs);
+    ui::Grid *lines = grid(form.get(), "flxDruk");
+    lines->setCurrentDataRow(-1);
+    EXPECT_EQ(press("cmdVVerwyder"), u"Kies eers 'n lyn in die verslag: niks is verwyder nie."_qs);
+    lines->setCurrentDataRow(2);
+    EXPECT_EQ(press("cmdVVerwyder"), u"Lyn 2 is uit die verslag verwyder."_qs);
+    lines->setCurrentDataRow(1);
+    EXPECT_EQ(press("cmdVSkraap"), u"Die atleet van lyn 1 is uit die verslag geskrap (1 lyne)."_qs);
+    EXPECT_EQ(lines->rows(), 1);
+
+    list->setCurrentDataRow(2);
+    EXPECT_EQ(press("cmdSkraap"), u"Cloete, Sue en sy uitslae is uit %1 geskrap."_qs.arg(history));
+    EXPECT_EQ(athletes(), QStringList{u"1|Botha|Jan|03/04/2011"_qs});
 }

@@ -119,6 +119,30 @@ TEST_F(Page, CombinationsAndAgeMarks)
     EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
 }
 
+// The team's two orders say which is shown and of how many rows, or that no team is selected yet.
+TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    for (int i = 1; i <= 3; ++i) {
+        build().athlete(1, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        build().entry(1000 + i, event(13, false), 0, 12 + i / 10.0, i);
+    }
+    build().entry(1001, event(13, false, true), 0, 5.1, 1);
+    auto form = open();
+    QWidget *f = form.get();
+    button(f, "Command1")->click();
+    EXPECT_EQ(form->statusText(), u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs);
+    button(f, "cmdSelect")->click();
+    const int rows = grid(f, "fgTeam")->rows() - 1, athletes = grid(f, "fgNames")->rows() - 1;
+    ASSERT_EQ(rows, 4); // three in the 100m, one of them in the long jump too
+    button(f, "Command2")->click();
+    EXPECT_EQ(form->statusText(), u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(athletes));
+    form->setLanguage(Language::English);
+    button(f, "Command1")->click();
+    EXPECT_EQ(form->statusText(), u"The new team is shown in event order (4 rows)."_qs);
+}
+
 TEST_F(Page, SelectThenChangeOneEvent)
 {
     addSmallCatalogue();

@@ -17,6 +17,7 @@
 #include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QShortcut>
 
@@ -274,16 +275,43 @@ void HistoryPage::newAthlete()
     const int row = m_athletes->addRow({QString(), QString(), born, QString(), QString::number(verw)}, verw);
     --m_filling;
     m_athletes->scrollToItem(m_athletes->item(row - 1, kAthleteSurname));
+    emit status(
+        {u"'n Nuwe atleet (verwysing %1) is onderaan die lys bygevoeg: tik die name en stoor dit."_qs.arg(verw),
+         u"A new athlete (reference %1) was added at the foot of the list: type the names and save it."_qs.arg(verw)});
+}
+
+QString HistoryPage::athleteName(int row) const
+{
+    return m_athletes->textMatrix(row, kAthleteSurname) + u", "_qs + m_athletes->textMatrix(row, kAthleteName);
+}
+
+void HistoryPage::tellNoAthleteChosen(const char16_t *af, const char16_t *en)
+{
+    // An empty list is no list to choose from: say that the register holds no athletes.
+    if (m_athletes->rows() <= 1) {
+        const QString file = QDir::toNativeSeparators(m_data.history().path());
+        emit status({u"Die geskiedenisregister (%1) het nog geen atlete nie: "_qs.arg(file) + QString::fromUtf16(af),
+                     u"The history register (%1) holds no athletes yet: "_qs.arg(file) + QString::fromUtf16(en)});
+        return;
+    }
+    emit status({u"Kies eers 'n atleet in die lys: "_qs + QString::fromUtf16(af),
+                 u"Choose an athlete in the list first: "_qs + QString::fromUtf16(en)});
 }
 
 void HistoryPage::deleteAthlete()
 {
     const int row = m_athletes->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        tellNoAthleteChosen(u"niks is geskrap nie.", u"nothing was deleted.");
         return;
+    }
     const long long verw = m_athletes->rowKey(row);
+    const QString name = athleteName(row);
     if (!ui::guardedWrite(this, language(), [&] { HistoryRegister(m_data.history()).deleteAthlete(verw); }))
         return;
+    const QString file = QDir::toNativeSeparators(m_data.history().path());
+    emit status({u"%1 en sy uitslae is uit %2 geskrap."_qs.arg(name, file),
+                 u"%1 and the athlete's results were deleted from %2."_qs.arg(name, file)});
     // The results in view belong to nobody now: a later save must not bring the athlete back.
     if (m_shown == verw) {
         ++m_filling;
@@ -304,8 +332,13 @@ void HistoryPage::joinHistoryNames()
     for (int r = 1; r < m_athletes->rows() && marked.size() < 2; ++r)
         if (m_athletes->textMatrix(r, kAthleteMark) == kX)
             marked.push_back(r);
-    if (marked.size() < 2)
+    if (marked.size() < 2) {
+        emit status({u"Merk eers twee atlete met 'n \"x\": die eerste kry die uitslae van die tweede. Niks is "
+                     u"gekoppel nie."_qs,
+                     u"Mark two athletes with an \"x\" first: the first takes the results of the second. Nothing "
+                     u"was linked."_qs});
         return;
+    }
     const long long keeper = m_athletes->rowKey(marked[0]);
     const long long duplicate = m_athletes->rowKey(marked[1]);
     const auto fullName = [this](int row) {
@@ -333,12 +366,23 @@ void HistoryPage::markAll()
     ++m_filling;
     ui::setMarks(m_athletes, kAthleteMark, [this](int) { return m_markToggle; });
     --m_filling;
+    const int athletes = m_athletes->rows() - 1;
+    if (athletes < 1)
+        tellNoAthleteChosen(u"daar is niks om te merk nie.", u"there is nothing to mark.");
+    else if (m_markToggle)
+        emit status({u"Al %1 atlete is gemerk."_qs.arg(athletes), u"All %1 athletes are marked."_qs.arg(athletes)});
+    else
+        emit status({u"Die merke van al %1 atlete is verwyder."_qs.arg(athletes),
+                     u"The marks of all %1 athletes were removed."_qs.arg(athletes)});
 }
 
 void HistoryPage::addResult()
 {
-    if (!m_shown)
+    if (!m_shown) {
+        tellNoAthleteChosen(u"daar is geen atleet om 'n item by te voeg nie.",
+                            u"there is no athlete to add an event to.");
         return;
+    }
     const int row = m_items->addRow({});
     m_resultRow = row;
     ++m_filling;
@@ -374,6 +418,10 @@ void HistoryPage::addResult()
     m_eventFrame->setVisible(true);
     m_gender->setFocus();
     m_unsaved->setDirty();
+    const QString name = athleteName(m_athletes->findRowByKey(*m_shown));
+    emit status(
+        {u"Nuwe uitslag %1 vir %2: kies die item en tik die prestasie; Stoor hou dit."_qs.arg(row).arg(name),
+         u"New result %1 for %2: choose the event and type the performance; Save keeps it."_qs.arg(row).arg(name)});
 }
 
 void HistoryPage::chooseEvent(int index)
@@ -393,21 +441,32 @@ void HistoryPage::chooseEvent(int index)
 void HistoryPage::removeResult()
 {
     const int row = m_items->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        if (!m_shown)
+            tellNoAthleteChosen(u"niks is verwyder nie.", u"nothing was removed.");
+        else
+            emit status({u"Kies eers 'n uitslag in die lys: niks is verwyder nie."_qs,
+                         u"Choose a result in the list first: nothing was removed."_qs});
         return;
+    }
+    const QString event = m_items->textMatrix(row, kResultEvent);
     m_items->removeRowAt(row);
     m_resultRow = -1;
     m_unsaved->setDirty();
+    emit status({u"Uitslag %1 (%2) is uit die lys verwyder; Stoor hou die lys so."_qs.arg(row).arg(event),
+                 u"Result %1 (%2) was removed from the list; Save keeps the list so."_qs.arg(row).arg(event)});
 }
 
 bool HistoryPage::saveHistoryAthlete()
 {
-    if (!m_shown || !m_data.isOpen())
+    if (!m_data.isOpen())
         return true;
     // The athlete whose results are in view, whichever row is highlighted now.
-    const int row = m_athletes->findRowByKey(*m_shown);
-    if (row < 1)
+    const int row = m_shown ? m_athletes->findRowByKey(*m_shown) : -1;
+    if (row < 1) {
+        tellNoAthleteChosen(u"daar is niks om te stoor nie.", u"there is nothing to save.");
         return true;
+    }
     HistoryAthlete a;
     a.Verw = *m_shown;
     a.Van = m_athletes->textMatrix(row, kAthleteSurname).trimmed();
@@ -429,6 +488,9 @@ bool HistoryPage::saveHistoryAthlete()
     m_athletes->setTextMatrix(row, kAthleteName, a.Naam);
     --m_filling;
     m_unsaved->clear();
+    const QString file = QDir::toNativeSeparators(m_data.history().path());
+    emit status({u"%1 met %2 uitslae is in %3 gestoor."_qs.arg(athleteName(row)).arg(results.size()).arg(file),
+                 u"%1 with %2 results was saved in %3."_qs.arg(athleteName(row)).arg(results.size()).arg(file)});
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "common/ui/windowfit.h"
 #include "utilities/domain/utilitydata.h"
 
+#include <QDir>
 #include <QGridLayout>
 
 namespace dovrin::utilities {
@@ -151,8 +152,10 @@ void HistoryPage::showMeetingAthleteResults(int row)
 void HistoryPage::findHistoryName()
 {
     const int row = m_athletes->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        tellNoAthleteChosen(u"daar is geen naam om te soek nie.", u"there is no name to search for.");
         return;
+    }
     const QString van = m_athletes->textMatrix(row, kAthleteSurname);
     const QString naam = m_athletes->textMatrix(row, kAthleteName);
     std::optional<std::pair<long long, MeetingAthlete>> found;
@@ -162,8 +165,13 @@ void HistoryPage::findHistoryName()
         ui::showError(this, language(), e);
         return;
     }
-    if (!found)
+    const QString name = athleteName(row);
+    const QString file = QDir::toNativeSeparators(m_data.meeting().path());
+    if (!found) {
+        emit status({u"%1 is nie in die byeenkoms (%2) gevind nie."_qs.arg(name, file),
+                     u"%1 was not found in the meeting (%2)."_qs.arg(name, file)});
         return;
+    }
     const long long team = found->first;
     if (const int r = m_teams->findRowByKey(team); r > 0) {
         m_teams->setCellBackground(r, kTeamName, QColor(0, 0, 128));
@@ -175,8 +183,14 @@ void HistoryPage::findHistoryName()
     for (int r = 1; r < m_meetAthletes->rows(); ++r)
         if (m_meetAthletes->textMatrix(r, kImportSurname) == van && m_meetAthletes->textMatrix(r, kImportName) == naam)
             hit = r;
-    if (hit < 1)
+    const QString teamName = m_teamLabel->text();
+    if (hit < 1) {
+        emit status({u"%1 is in die span %2 gevind."_qs.arg(name, teamName),
+                     u"%1 was found in the team %2."_qs.arg(name, teamName)});
         return;
+    }
+    emit status({u"%1 is in die span %2 gevind en gemerk."_qs.arg(name, teamName),
+                 u"%1 was found in the team %2 and marked."_qs.arg(name, teamName)});
     m_meetAthletes->setTextMatrix(hit, kImportMark, kX);
     ++m_filling;
     m_meetAthletes->setCurrentDataRow(hit);
@@ -188,8 +202,11 @@ void HistoryPage::findHistoryName()
 void HistoryPage::linkToHistoryAthlete()
 {
     const int row = m_meetAthletes->currentDataRow();
-    if (row < 1)
+    if (row < 1) {
+        emit status({u"Kies eers 'n span en 'n atleet van die byeenkoms: niks is gekoppel nie."_qs,
+                     u"Choose a team and an athlete of the meeting first: nothing was linked."_qs});
         return;
+    }
     std::vector<long long> marked;
     for (int r = 1; r < m_athletes->rows(); ++r)
         if (m_athletes->textMatrix(r, kAthleteMark) == kX)
@@ -226,6 +243,14 @@ void HistoryPage::linkToHistoryAthlete()
 
 void HistoryPage::registerHistoryAthletes()
 {
+    bool anyMarked = false;
+    for (int r = 1; r < m_meetAthletes->rows(); ++r)
+        anyMarked = anyMarked || m_meetAthletes->textMatrix(r, kImportMark) == kX;
+    if (!anyMarked) {
+        emit status({u"Geen atleet van die byeenkoms is gemerk nie: niks is geregistreer nie."_qs,
+                     u"No athlete of the meeting is marked: nothing was registered."_qs});
+        return;
+    }
     int registered = 0;
     size_t stored = 0;
     const auto done = [&] {
@@ -265,8 +290,20 @@ void HistoryPage::registerHistoryAthletes()
     done();
 }
 
+bool HistoryPage::tellNoMeetingAthletes()
+{
+    if (m_meetAthletes->rows() > 1)
+        return false;
+    emit status({u"Kies eers 'n span van die byeenkoms: die lys het geen atlete nie."_qs,
+                 u"Choose a team of the meeting first: the list holds no athletes."_qs});
+    return true;
+}
+
 void HistoryPage::markImportable()
 {
+    if (tellNoMeetingAthletes())
+        return;
+    int marked = 0;
     try {
         MeetingHistorySource source(m_data.meeting());
         ui::Grid::Batch batch(m_meetAthletes);
@@ -274,17 +311,27 @@ void HistoryPage::markImportable()
             const auto results = source.results(m_importTeam, m_meetAthletes->rowKey(r));
             const bool counts = std::any_of(results.begin(), results.end(), isHistoryResult);
             m_meetAthletes->setTextMatrix(r, kImportMark, counts ? kX : QString());
+            marked += counts ? 1 : 0;
         }
     } catch (const db::Error &e) {
         ui::showError(this, language(), e);
+        return;
     }
+    const int athletes = m_meetAthletes->rows() - 1;
+    emit status({u"%1 van die %2 atlete met 'n plek in 'n finaal is gemerk."_qs.arg(marked).arg(athletes),
+                 u"%1 of the %2 athletes with a place in a final are marked."_qs.arg(marked).arg(athletes)});
 }
 
 void HistoryPage::clearImportMarks()
 {
+    if (tellNoMeetingAthletes())
+        return;
     ui::Grid::Batch batch(m_meetAthletes);
     for (int r = 1; r < m_meetAthletes->rows(); ++r)
         m_meetAthletes->setTextMatrix(r, kImportMark, QString());
+    const int athletes = m_meetAthletes->rows() - 1;
+    emit status({u"Die merke van die %1 atlete is verwyder."_qs.arg(athletes),
+                 u"The marks of the %1 athletes were removed."_qs.arg(athletes)});
 }
 
 } // namespace dovrin::utilities

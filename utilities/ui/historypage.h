@@ -103,6 +103,14 @@ private:
     void addAthleteRow(const HistoryAthlete &a);
     void showAthleteCaption(int row);
     void listImportAthletes(long long team);
+    /// "Botha, Jan" of a row of the athletes list.
+    QString athleteName(int row) const;
+    /// Says that no athlete is chosen (or that the register holds none), then why nothing happened.
+    void tellNoAthleteChosen(const char16_t *af, const char16_t *en);
+    /// Says that the report has no lines to work on.
+    void tellNoReportLines();
+    /// Says that no team's athletes are listed to mark; true when so.
+    bool tellNoMeetingAthletes();
     long long largestShownReference() const;
     Language language() const { return m_language(); }
     QString t(const char16_t *af, const char16_t *en) const { return dovrin::tr(language(), af, en); }

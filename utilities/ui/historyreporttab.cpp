@@ -209,8 +209,19 @@ void HistoryPage::buildHistoryReport()
     m_end->setText(end);
     showReport();
     m_tabs->setCurrentIndex(2);
-    if (athletes.empty())
+    if (athletes.empty()) {
         tellNothingToReport();
+        return;
+    }
+    const int lines = int(m_report.lines.size());
+    emit status({u"Die verslag is gelees: %1 lyne van %2 gemerkte atlete."_qs.arg(lines).arg(athletes.size()),
+                 u"The report was read: %1 lines of %2 marked athletes."_qs.arg(lines).arg(athletes.size())});
+}
+
+void HistoryPage::tellNoReportLines()
+{
+    emit status({u"Die verslag het geen lyne nie: merk atlete op die Atlete-blad en druk \"Lees\"."_qs,
+                 u"The report has no lines: mark athletes on the Athletes tab and press \"Read\"."_qs});
 }
 
 bool HistoryPage::tellNothingToReport()
@@ -239,33 +250,73 @@ void HistoryPage::sortFields()
     readFields();
     sortReportFields(m_fields, language());
     showFields();
+    emit status({u"Die velde is volgens hul posisie gesorteer; die verslag druk die velde met \"Ja\"."_qs,
+                 u"The fields were sorted by their position; the report prints the fields set to \"Yes\"."_qs});
 }
 
 void HistoryPage::reportItemOrder()
 {
+    if (m_lines->rows() <= 1)
+        return tellNoReportLines();
     onLines([this] { m_report.itemOrder(); });
+    const int lines = m_lines->rows() - 1;
+    emit status({u"Die %1 lyne van die verslag staan in item-orde."_qs.arg(lines),
+                 u"The %1 lines of the report are in event order."_qs.arg(lines)});
 }
 void HistoryPage::reportDateOrder()
 {
+    if (m_lines->rows() <= 1)
+        return tellNoReportLines();
     onLines([this] { m_report.dateOrder(); });
+    const int lines = m_lines->rows() - 1;
+    emit status({u"Die %1 lyne van die verslag staan in datum-orde."_qs.arg(lines),
+                 u"The %1 lines of the report are in date order."_qs.arg(lines)});
 }
 void HistoryPage::applyDates()
 {
+    if (m_lines->rows() <= 1)
+        return tellNoReportLines();
+    const int before = m_lines->rows() - 1;
     onLines([this] { m_report.applyDates(m_begin->text(), m_end->text()); });
+    const int lines = m_lines->rows() - 1;
+    emit status({u"Die datums %1 tot %2 is toegepas: %3 van %4 lyne bly oor."_qs.arg(m_begin->text(), m_end->text())
+                     .arg(lines)
+                     .arg(before),
+                 u"The dates %1 to %2 were applied: %3 of %4 lines are left."_qs.arg(m_begin->text(), m_end->text())
+                     .arg(lines)
+                     .arg(before)});
 }
 
 void HistoryPage::removeReportAthlete()
 {
     const int row = m_lines->currentDataRow();
-    if (row >= 1)
-        onLines([&] { m_report.removeAthlete(row - 1); });
+    if (m_lines->rows() <= 1)
+        return tellNoReportLines();
+    if (row < 1) {
+        emit status({u"Kies eers 'n lyn van die atleet in die verslag: niks is geskrap nie."_qs,
+                     u"Choose a line of the athlete in the report first: nothing was deleted."_qs});
+        return;
+    }
+    const int before = m_lines->rows() - 1;
+    onLines([&] { m_report.removeAthlete(row - 1); });
+    const int gone = before - (m_lines->rows() - 1);
+    emit status({u"Die atleet van lyn %1 is uit die verslag geskrap (%2 lyne)."_qs.arg(row).arg(gone),
+                 u"The athlete of line %1 was deleted from the report (%2 lines)."_qs.arg(row).arg(gone)});
 }
 
 void HistoryPage::removeReportLine()
 {
     const int row = m_lines->currentDataRow();
-    if (row >= 1)
-        onLines([&] { m_report.removeLine(row - 1); });
+    if (m_lines->rows() <= 1)
+        return tellNoReportLines();
+    if (row < 1) {
+        emit status({u"Kies eers 'n lyn in die verslag: niks is verwyder nie."_qs,
+                     u"Choose a line in the report first: nothing was removed."_qs});
+        return;
+    }
+    onLines([&] { m_report.removeLine(row - 1); });
+    emit status(
+        {u"Lyn %1 is uit die verslag verwyder."_qs.arg(row), u"Line %1 was removed from the report."_qs.arg(row)});
 }
 
 void HistoryPage::separatePages(bool on)

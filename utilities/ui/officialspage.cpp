@@ -217,6 +217,12 @@ void OfficialsPage::newRow()
 
 void OfficialsPage::deleteRow()
 {
+    if (m_grids[size_t(m_tabs->currentIndex())]->rows() <= 1) {
+        tell(dovrin::tr(language(), u"Die lys op \"%1\" is leeg: daar is niks om te skraap nie.",
+                        u"The list on \"%1\" is empty: there is nothing to delete.")
+                 .arg(pageName()));
+        return;
+    }
     editAtCurrentRow([this](ui::Grid *g, int row) {
         const QString what = g->textMatrix(row, ColPos);
         g->removeRowAt(row);

@@ -260,8 +260,22 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
         if (m_data)
             m_mail->showEmailTeams(*m_data);
     });
-    connect(m_byEvent, &QPushButton::clicked, this, [this] { setTeamGridOrder(1); });
-    connect(m_byName, &QPushButton::clicked, this, [this] { setTeamGridOrder(2); });
+    connect(m_byEvent, &QPushButton::clicked, this, [this] {
+        setTeamGridOrder(1);
+        const int rows = int(m_team.team.size());
+        emit status(rows == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
+                                       u"The new team holds no athletes yet: select the team first."_qs}
+                              : BiText{u"Die nuwe span staan in item-orde (%1 rye)."_qs.arg(rows),
+                                       u"The new team is shown in event order (%1 rows)."_qs.arg(rows)});
+    });
+    connect(m_byName, &QPushButton::clicked, this, [this] {
+        setTeamGridOrder(2);
+        const int rows = int(m_team.names.size());
+        emit status(rows == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
+                                       u"The new team holds no athletes yet: select the team first."_qs}
+                              : BiText{u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(rows),
+                                       u"The new team is shown in name order (%1 athletes)."_qs.arg(rows)});
+    });
 }
 
 void TeamSelectPage::buildModify(QWidget *page)

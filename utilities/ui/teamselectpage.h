@@ -58,6 +58,11 @@ public:
     ui::PreviewForm *preview() const { return m_preview; }
     TeamMailPanel *mailPanel() const { return m_mail; }
 
+signals:
+    /// What a step did, in both languages, for the form's status line.
+    void status(const dovrin::BiText &done);
+
+public:
     int teamGridOrder() const { return m_order; }
     const TeamSelection &team() const { return m_team; }
     SelectionCriteria criteria() const;

@@ -2,6 +2,7 @@
 
 #include "common/core/numbers.h"
 #include "common/docs/render.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/boldtext.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/panelkeys.h"
@@ -42,11 +43,46 @@ void writeFailed(QWidget *parent, Language l, const db::Error &e)
     ui::warn(parent, l, ui::describe(e, l) + u"\n\n"_qs + tr(l, u"Niks is verander nie.", u"Nothing was changed."));
 }
 
-/// What one repair did, named by its check: the rows it changed, or the items it added.
+/// "3 inskrywings (AtlD37) en 1 poging (AtlD31)": the rows a repair deletes, by what they hold.
+QString deletedRows(const std::vector<Deletion> &deleted, Language l)
+{
+    struct Noun {
+        db::StoredName table;
+        const char16_t *af[2], *en[2]; // one, several
+    };
+    static const Noun kNouns[] = {
+        {db::table::AtlD20, {u"span", u"spanne"}, {u"team", u"teams"}},
+        {db::table::AtlD30, {u"atleet", u"atlete"}, {u"athlete", u"athletes"}},
+        {db::table::AtlD37, {u"inskrywing", u"inskrywings"}, {u"entry", u"entries"}},
+        {db::table::AtlD31, {u"poging", u"pogings"}, {u"attempt", u"attempts"}},
+        {db::table::AtlD40, {u"item", u"items"}, {u"event", u"events"}},
+    };
+    QStringList parts;
+    for (const Deletion &d : deleted) {
+        QString noun = tr(l, u"rye", u"rows");
+        for (const Noun &n : kNouns)
+            if (d.table.compare(n.table, Qt::CaseInsensitive) == 0)
+                noun = QString::fromUtf16(l == Language::Afrikaans ? n.af[d.rows == 1 ? 0 : 1]
+                                                                   : n.en[d.rows == 1 ? 0 : 1]);
+        parts << u"%1 %2 (%3)"_qs.arg(d.rows).arg(noun, d.table);
+    }
+    if (parts.size() > 1) {
+        const QString last = parts.takeLast();
+        return parts.join(u", "_qs) + tr(l, u" en ", u" and ") + last;
+    }
+    return parts.value(0);
+}
+
+/// What one repair did, named by its check: the rows it deleted or changed, or the items it added.
 BiText repairDone(int check, const RepairReport &report, const EventTables &events)
 {
     const auto &texts = DataTest::rowTexts(check);
     BiText out{QString::fromUtf16(texts.check[0]) + u": "_qs, QString::fromUtf16(texts.check[1]) + u": "_qs};
+    if (!report.deleted.empty()) {
+        out.af += deletedRows(report.deleted, Language::Afrikaans) + u" geskrap"_qs;
+        out.en += deletedRows(report.deleted, Language::English) + u" deleted"_qs;
+        return out;
+    }
     if (report.added.empty()) {
         out.af += (report.rows == 1 ? u"1 ry verander"_qs : u"%1 rye verander"_qs.arg(report.rows));
         out.en += (report.rows == 1 ? u"1 row changed"_qs : u"%1 rows changed"_qs.arg(report.rows));
@@ -145,6 +181,7 @@ void UtilitiesForm::build()
     bottom->addWidget(m_status, 2);
     layout->addLayout(bottom);
     connect(m_history, &HistoryPage::status, this, &UtilitiesForm::showStatus);
+    connect(m_teamSelect, &TeamSelectPage::status, this, &UtilitiesForm::showStatus);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
@@ -402,6 +439,18 @@ bool UtilitiesForm::activate()
     return ok;
 }
 
+void UtilitiesForm::activateAfterFirstPaint()
+{
+    m_tabs->setEnabled(false);
+    ui::afterFirstPaint(this, [this] {
+        m_tabs->setEnabled(true);
+        if (activate())
+            return;
+        ui::showError(this, language(), *m_data.problem());
+        QCoreApplication::exit(1);
+    });
+}
+
 void UtilitiesForm::showStatus(const BiText &done)
 {
     m_statusText = done;
@@ -563,6 +612,12 @@ void UtilitiesForm::repairMarkedErrors()
         if (!marked)
             continue;
         try {
+            if (!deletionAgreed(test, n)) {
+                const auto &texts = DataTest::rowTexts(n);
+                doneAf << QString::fromUtf16(texts.check[0]) + u": nie herstel nie"_qs;
+                doneEn << QString::fromUtf16(texts.check[1]) + u": not repaired"_qs;
+                continue;
+            }
             const RepairReport report = test.repair(n, [this](int d, int t) { progress(d, t); });
             notRepaired += report.notRepaired;
             const BiText done = repairDone(n, report, m_data.events());
@@ -599,6 +654,31 @@ void UtilitiesForm::repairMarkedErrors()
                         u"These repairs failed and nothing of them was stored (")
                           + m_data.activeDataPath() + u"):"_qs,
                       failed);
+}
+
+bool UtilitiesForm::deletionAgreed(const DataTest &test, int check)
+{
+    const std::vector<Deletion> deleted = test.deletions(check);
+    if (deleted.empty())
+        return true;
+    const Language l = language();
+    QStringList rows;
+    for (const QStringList &cells : test.list(check, l).rows) {
+        QStringList shown;
+        for (const QString &cell : cells)
+            if (!cell.trimmed().isEmpty())
+                shown << cell.trimmed();
+        rows << shown.join(u", "_qs);
+    }
+    const QString file = QDir::toNativeSeparators(m_data.activeDataPath());
+    const QString lead = m_checks->textMatrix(check, kCheckCol) + u": "_qs
+        + t(u"die herstel skrap %1 uit %2:", u"the repair deletes %1 from %2:").arg(deletedRows(deleted, l), file);
+    // The wait cursor of the pass does not stand over a question.
+    QApplication::restoreOverrideCursor();
+    const bool yes =
+        ui::askYesNoAbout(this, l, lead, rows, t(u"Moet dit geskrap word?", u"Should they be deleted?"), false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    return yes;
 }
 
 void UtilitiesForm::onRemoveAllResults()

@@ -32,6 +32,10 @@ public:
     /// The activation: opens the data anew and presets the pages. False when a file, table or the
     /// pointer row is missing; the pages are then disabled.
     bool activate();
+    /// The activation of a program's start, once the window has first painted: reading and checking
+    /// every file takes a while, so the window shows first, its pages off until then. When a file
+    /// cannot be used, says which and ends the program.
+    void activateAfterFirstPaint();
     const UtilityData &data() const { return m_data; }
     TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
@@ -71,6 +75,8 @@ private:
     void progress(int done, int total);
     void startPass(int rows);
     void endPass();
+    /// Whether the user lets the repair of a check delete what it names; true where it deletes nothing.
+    bool deletionAgreed(const DataTest &test, int check);
 
     ui::ModuleStart m_start;
     OfficialsPage *m_officials = nullptr;

@@ -200,6 +200,38 @@ TEST(Files, ATableWithADamagedPageIsRefusedNamingIt)
     EXPECT_EQ(failureOf([&] { openChecked(path, schema::meetingFile()); }).table(), u"AtlD30, AtlD37"_qs);
 }
 
+// A table whose root page the table list gives as none: its own check fails with an error, not with a
+// finding line, and the table is named as damaged all the same; the other tables pass.
+TEST(Files, ATableWhoseCheckFailsIsNamedAsDamaged)
+{
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd00.mdb"_qs);
+    {
+        auto meeting = Database::open(path);
+        meeting->exec(u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van) VALUES (1, 1, 'Anna', 'Smit')"_qs);
+    }
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    char *message = nullptr;
+    const int rc =
+        sqlite3_exec(raw, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = 0 WHERE name = 'AtlD30';",
+                     nullptr, nullptr, &message);
+    EXPECT_EQ(rc, SQLITE_OK) << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(raw);
+
+    auto meeting = Database::open(path);
+    const Error e = failureOf([&] {
+        requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD30"_qs, u"AtlD37"_qs});
+    });
+    EXPECT_EQ(e.kind(), ErrorKind::NotMeetingData);
+    EXPECT_EQ(e.file(), path);
+    EXPECT_EQ(e.table(), u"AtlD30"_qs);
+    EXPECT_TRUE(e.detail().startsWith(u"Damaged pages: AtlD30: "_qs)) << e.detail().toStdString();
+    EXPECT_NO_THROW(requireLayout(*meeting, schema::meetingFile(), {u"AtlD20"_qs, u"AtlD37"_qs}));
+    EXPECT_EQ(failureOf([&] { openChecked(path, schema::meetingFile()); }).table(), u"AtlD30"_qs);
+}
+
 TEST(Files, FieldNamesWrittenInAnotherCaseAreTheSameFields)
 {
     test::TempProgramFolder folder;
