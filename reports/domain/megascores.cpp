@@ -54,6 +54,8 @@ void toggleMegaTeam(MegaPage &page, int row)
 
 bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows)
 {
+    if (page.unreadable)
+        throw *page.unreadable;
     const std::vector<EntryRow> entries = readEntryRows(data);
     if (entries.empty())
         return false;

@@ -49,6 +49,7 @@ struct ReportsProgram {
     std::array<QPointer<ReportsForm>, 2> forms;
     bool previewWasActive = false;
     bool wordProcessorWarned = false;
+    bool reportLeftoversRemoved = false; ///< once a run, where the paths were first read
     std::set<QString> problemsShown;
     /// Opens the word processor on a document; tests replace it.
     std::function<bool(const QString &program, const QString &document)> openDocument;
