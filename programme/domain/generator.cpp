@@ -1,5 +1,6 @@
 #include "programme/domain/generator.h"
 
+#include "common/core/ages.h"
 #include "common/core/numbers.h"
 #include "common/core/textorder.h"
 #include "common/db/database.h"
@@ -249,8 +250,8 @@ void transferToProgramme(db::Database &meeting, const ItemList &list)
 
 std::vector<TemplateRow> fillAgeTemplate(AgeBand band)
 {
-    const int low = band == AgeBand::FourteenToNineteen ? 14 : 6;
-    const int high = band == AgeBand::SixToThirteen ? 13 : 19;
+    const int low = band == AgeBand::FourteenToNineteen ? kLastPrimaryAge + 1 : kFirstPrimaryAge;
+    const int high = band == AgeBand::SixToThirteen ? kLastPrimaryAge : kLastHighSchoolAge;
     std::vector<TemplateRow> rows;
     for (const QString &gender : {u"S"_qs, u"D"_qs})
         for (int age = low; age <= high; ++age)
