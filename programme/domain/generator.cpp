@@ -53,8 +53,14 @@ Duration durationOf(EventKind kind, double d)
     case EventKind::Walk:
     case EventKind::Distance: return {3, d <= 800 ? 4.0 : (d <= 2000 ? 6.0 : (d <= 5000 ? 9.0 : 16.0))};
     case EventKind::Hurdles: return {d <= 110 ? 4 : (d <= 200 ? 5 : 6), 2.5};
-    default: return {3, d <= 2000 ? 6.0 : 10.0}; // steeplechase
+    case EventKind::Steeplechase:
+    case EventKind::RelaySeconds:
+    case EventKind::RelayMinutes:
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows:
+    case EventKind::WalkHours: break;
     }
+    return {3, d <= 2000 ? 6.0 : 10.0}; // steeplechase, and every kind without a rule of its own
 }
 
 } // namespace

@@ -97,8 +97,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
 
     // A. Finals with table points, individual then relay.
     const auto countedFinal = [](const EntryRow &r) {
-        return !r.Tpnt.isBlank() && !r.Uvlak.isBlank() && r.Tpnt.value() > 0
-            && r.Uvlak.value() < storedLevel(Level::SemiFinal);
+        return !r.Tpnt.isBlank() && !r.Uvlak.isBlank() && r.Tpnt.value() > 0 && isFinalCode(r.Uvlak.value());
     };
     for (const EntryRow &r : entries)
         if (countedFinal(r))
