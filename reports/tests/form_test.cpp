@@ -1117,3 +1117,32 @@ TEST_F(FormTest, TheStartClearsAReportLeftoverAndNothingToPrintKeepsTheLastFile)
     EXPECT_EQ(answers.texts, QStringList{u"Daar is niks om te druk vir die gekose bladsye nie."_qs});
     EXPECT_EQ(test::fileDigest(doc), before);
 }
+
+// A paths file that cannot be read names no report file: the run shows its pages but saves none, and
+// "Redigeer" opens nothing, each saying why, where the defaults would have written or opened another.
+TEST_F(FormTest, UnreadablePathsSaveAndOpenNoReportFile)
+{
+    const QString doc = m_folder.path() + u"Report.doc"_qs;
+    test::writeFile(doc, "{\\rtf1 the last run}");
+    const QByteArray before = test::fileDigest(doc);
+    ASSERT_TRUE(test::zeroRootPage(m_folder.file(u"Kvd07.mdb"_qs), u"Paths"_qs));
+    std::unique_ptr<ReportsForm> form;
+    {
+        test::MessageAnswers answers;
+        form = open(Language::English);
+        ASSERT_FALSE(answers.texts.isEmpty());
+        EXPECT_TRUE(answers.texts[0].contains(u"Table: Paths"_qs)) << answers.texts[0].toStdString();
+    }
+    test::MessageAnswers answers;
+    find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(3);
+    form->showPageReports(2);
+    ASSERT_NE(form->program().framePreview().document(), nullptr);
+    EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
+    form->program().framePreview().hide();
+    form->openInWordProcessor();
+    EXPECT_TRUE(m_opened.isEmpty());
+    const QString said = u"The paths in "_qs + m_folder.path() + u"Kvd07.mdb (table Paths) cannot be read; "_qs;
+    EXPECT_EQ(answers.texts,
+              QStringList({said + u"the report was not saved."_qs, said + u"no report can be opened."_qs}));
+    EXPECT_EQ(test::fileDigest(doc), before);
+}

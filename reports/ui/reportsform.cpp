@@ -1,5 +1,7 @@
 #include "reports/ui/reportsform.h"
 
+#include "common/core/paths.h"
+
 #include "reports/domain/megaeditor.h"
 #include "reports/ui/optionfields.h"
 
@@ -624,10 +626,7 @@ void ReportsForm::runReports()
                      .arg(p.data.folderPaths().Rep),
                  windowTitle());
     if (result.pathsUnread && result.heldText)
-        ui::warn(this, language(),
-                 t(u"Die gidse in Kvd07.mdb (tabel Paths) kan nie gelees word nie; die verslag is nie gestoor nie.",
-                   u"The paths in Kvd07.mdb (table Paths) cannot be read; the report was not saved."),
-                 windowTitle());
+        sayPathsUnread(t(u"die verslag is nie gestoor nie.", u"the report was not saved."));
     giveFocusBackFromPreview();
     // A page of logos alone tells the user nothing.
     if (!result.heldText && result.failures.empty()) {
@@ -669,9 +668,24 @@ void ReportsForm::showReports()
     m_state.ReturnPage = 0;
 }
 
+void ReportsForm::sayPathsUnread(const QString &outcome)
+{
+    ui::warn(
+        this, language(),
+        t(u"Die gidse in %1 (tabel Paths) kan nie gelees word nie; ", u"The paths in %1 (table Paths) cannot be read; ")
+                .arg(joinPath(m_program->data.programFolder(), u"Kvd07.mdb"_qs))
+            + outcome,
+        windowTitle());
+}
+
 void ReportsForm::openInWordProcessor()
 {
     ReportsProgram &p = *m_program;
+    // Folders that could not be read name no report file: the defaults would open another one.
+    if (!p.data.pathsRead()) {
+        sayPathsUnread(t(u"geen verslag kan oopgemaak word nie.", u"no report can be opened."));
+        return;
+    }
     const ReportPaths &paths = p.data.folderPaths();
     const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
     if (wp.kind == ui::WordProcessor::Kind::Missing) {

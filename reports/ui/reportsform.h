@@ -150,6 +150,8 @@ private:
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();
+    /// The folder paths could not be read, and what therefore did not happen.
+    void sayPathsUnread(const QString &outcome);
     /// The control a preview was asked from keeps the focus through the run and the reload after
     /// the preview: both hide what it stands on for a while, and Qt would give the focus to the
     /// language button, where one Space switches the form's language.
