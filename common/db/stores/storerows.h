@@ -68,6 +68,15 @@ inline QString updateSql(StoredName table, const Columns &columns, const QString
 }
 /// "<column> = ?"
 inline QString equalsMark(StoredName column) { return QString(column) + u" = ?"_qs; }
+/// "<column> COLLATE NOCASE": a text key compared without regard to case.
+inline QString noCase(StoredName column) { return QString(column) + u" COLLATE NOCASE"_qs; }
+/// " ORDER BY " and the keys, each a column or a column with its collation, then the stored order.
+inline QString orderSql(std::initializer_list<QString> keys)
+{
+    QStringList all(keys);
+    all << u"rowid"_qs;
+    return u" ORDER BY "_qs + all.join(u", ");
+}
 
 /// Every row of `sql` (its values bound in order) as `read` makes it from the statement; the
 /// statement's errors name `table`.
