@@ -25,7 +25,10 @@ QHash<int, int> countByEvent(Database &meeting, EntryTable t)
     QHash<int, int> counts;
     if (!meeting.hasTable(table))
         return counts;
-    const QString sql = u"SELECT "_qs + QString(col::Tnom) + u", COUNT(*) FROM \""_qs + meeting.tableName(table)
+    const Columns c{col::Tnom};
+    // The count follows the selected columns.
+    const int tnomAt = c.at(col::Tnom), countAt = c.size();
+    const QString sql = u"SELECT "_qs + c.list() + u", COUNT(*) FROM \""_qs + meeting.tableName(table)
         + u"\" GROUP BY "_qs + QString(col::Tnom);
     sqlite3_stmt *st = nullptr;
     if (sqlite3_prepare_v2(meeting.handle(), sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
@@ -34,9 +37,9 @@ QHash<int, int> countByEvent(Database &meeting, EntryTable t)
     }
     while (sqlite3_step(st) == SQLITE_ROW) {
         // Tnom may be stored as text; read it as the grid reads a number.
-        const auto *raw = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        const auto *raw = reinterpret_cast<const char *>(sqlite3_column_text(st, tnomAt));
         const int tnom = int(leadingNumber(QString::fromUtf8(raw ? raw : "")));
-        counts[tnom] += sqlite3_column_int(st, 1);
+        counts[tnom] += sqlite3_column_int(st, countAt);
     }
     sqlite3_finalize(st);
     return counts;

@@ -31,6 +31,8 @@ public:
     }
     /// "Van = ?, Naam = ?"
     QString assignments() const { return joined(u" = ?"); }
+    /// How many columns the list holds: the place of a column selected after them.
+    int size() const { return int(m_names.size()); }
     /// The place of `name` in the list; a name outside it is a fault of the store that asks.
     int at(StoredName name) const
     {
