@@ -18,7 +18,7 @@ std::vector<GenderLetter> genderLetterSet(Language l)
 QString genderLetterOf(const QString &sm, int age, Language l)
 {
     const Gender gender = sm == u"S"_qs ? Gender::Male : Gender::Female;
-    const bool adult = age >= kAdultAge;
+    const bool adult = age >= kAdultLetterAge;
     for (const GenderLetter &g : genderLetterSet(l))
         if (g.gender == gender && g.adult == adult)
             return g.letter;

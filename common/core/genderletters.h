@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/core/ages.h"
 #include "common/core/athlete.h"
 #include "common/core/language.h"
 
@@ -16,12 +17,9 @@ namespace dovrin {
 struct GenderLetter {
     QString letter;
     Gender gender = Gender::Male;
-    bool adult = false; ///< for ages from kAdultAge
+    bool adult = false; ///< for ages from kAdultLetterAge
     QString meaning; ///< "Seun", "Dogter", "Man", "Vrou" / "Boy", "Girl", "Man", "Woman"
 };
-
-/// The age from which the adult letters apply.
-constexpr int kAdultAge = 20;
 
 /// The four letters of a language in the order of the lists: girl, woman, boy, man.
 std::vector<GenderLetter> genderLetterSet(Language l);

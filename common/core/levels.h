@@ -34,6 +34,23 @@ constexpr bool isMultiEventLevel(Level level) { return level >= Level::Pentathlo
 /// A round of an event's own sequence (heats up to the final), not a B or C competition or a multi-event.
 constexpr bool isRoundLevel(Level level) { return level >= Level::Final && level <= Level::Heat; }
 
+// What a stored code (a number of AtlD40.UFvlak or an entry row's Uvlak, read as it is) means, where the
+// programs read it by its order: a code outside the list falls where its number puts it.
+
+/// A final of either kind: any code below the semi-final's.
+constexpr bool isFinalCode(double code) { return code < storedLevel(Level::SemiFinal); }
+/// Past the finals: a round before the final, a B or C competition or a multi-event.
+constexpr bool isPastFinalCode(double code) { return code > storedLevel(Level::FinalOnTime); }
+/// A round before the final: heats, quarter-final, semi-final.
+constexpr bool isEarlierRoundCode(double code)
+{
+    return code > storedLevel(Level::FinalOnTime) && code < storedLevel(Level::B);
+}
+/// Past an event's own rounds: a B or C competition or a multi-event.
+constexpr bool isPastRoundsCode(double code) { return code > storedLevel(Level::Heat); }
+/// A multi-event: any code past the C competition's.
+constexpr bool isMultiEventCode(double code) { return code > storedLevel(Level::C); }
+
 /// The level names in code order, as the programme editor lists them.
 QStringList levelNames(Language l);
 /// The name of one level; empty for a code outside the list.

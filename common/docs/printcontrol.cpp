@@ -153,7 +153,13 @@ ExportResult PrintControl::endDocument()
     drawHeader();
     m_doc->header = m_header;
     m_open = false;
+    return exportDocument();
+}
 
+ExportResult PrintControl::exportDocument()
+{
+    if (!m_doc || m_open)
+        return {};
     ExportResult result;
     if (!m_exportFile.trimmed().isEmpty()) {
         const QString path =

@@ -81,6 +81,9 @@ public:
     /// Ends the document and writes the export file when one is set. The result is also kept in
     /// document()->exported, so the preview can report a failure and still show the pages.
     ExportResult endDocument();
+    /// Writes the ended document to the export file set now, as endDocument does: for a caller
+    /// that decides after the end whether the document is worth a file.
+    ExportResult exportDocument();
     /// True between startDocument and endDocument; output outside is ignored.
     bool isOpen() const { return m_open; }
 

@@ -171,7 +171,7 @@ void MeetData::loadProgrammeItems()
             const auto it = firstDefinition.constFind(row.TabVerw);
             if (it != firstDefinition.constEnd())
                 m_definitions[size_t(*it)].OnProgramme = true;
-            if (levelOf(row.UFvlak) > Level::Heat)
+            if (isPastRoundsCode(row.UFvlak))
                 m_hasCombinedEvents = true;
             m_programme.push_back(std::move(row));
         }

@@ -261,8 +261,12 @@ int laneCount(const LaneCounts &lanes, EventKind kind, const QString &eventName)
     case EventKind::RelayMinutes: return whole(lanes.B400);
     case EventKind::Jumps:
     case EventKind::VaultAndThrows: return int(std::lround(lanes.Veld));
-    default: return int(std::lround(lanes.Bmid)); // distances, steeplechase, walks
+    case EventKind::Distance:
+    case EventKind::Steeplechase:
+    case EventKind::Walk:
+    case EventKind::WalkHours: break;
     }
+    return int(std::lround(lanes.Bmid)); // distances, steeplechase, walks, and a kind outside the list
 }
 
 } // namespace dovrin::meet

@@ -84,6 +84,20 @@ QStringList queryRows(const QString &dbPath, const QString &sql)
     return out;
 }
 
+bool zeroRootPage(const QString &dbPath, const QString &table)
+{
+    const QStringList root =
+        queryRows(dbPath, u"SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = '"_qs + table + u"'"_qs);
+    const QStringList pageSize = queryRows(dbPath, u"PRAGMA page_size"_qs);
+    // Page 1 holds the table list: zeroing it makes no file of ours at all.
+    if (root.size() != 1 || pageSize.size() != 1 || root.front().toLongLong() <= 1)
+        return false;
+    const qint64 size = pageSize.front().toLongLong();
+    QFile f(dbPath);
+    return f.open(QIODevice::ReadWrite) && f.seek((root.front().toLongLong() - 1) * size)
+        && f.write(QByteArray(int(size), '\0')) == size;
+}
+
 void clearCatalogues(const TempProgramFolder &folder)
 {
     auto catalogue = folder.open(u"Kvd11.mdb"_qs);

@@ -41,4 +41,8 @@ QStringList dumpTable(const QString &dbPath, const QString &table, const QString
 /// The rows of any query read with plain SQL, as dumpTable gives them (none when it cannot be prepared).
 QStringList queryRows(const QString &dbPath, const QString &sql);
 
+/// Writes zeros over the root page of `table` (a half-copied stick, a bad sector): the table list stays
+/// whole, the table cannot be read. False when the table or its page is not found or not written.
+bool zeroRootPage(const QString &dbPath, const QString &table);
+
 } // namespace dovrin::test

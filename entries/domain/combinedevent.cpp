@@ -34,7 +34,7 @@ SavedAthlete enterCombinedEvent(db::Database &meeting, const MeetData &data, con
     }
     for (const ProgrammeRow &item : data.programme()) {
         const Level level = levelOf(item.UFvlak);
-        if (level <= Level::C)
+        if (!isMultiEventCode(item.UFvlak))
             continue;
         bool held = false;
         for (const EventDefinition &d : data.definitions())

@@ -39,7 +39,7 @@ QString cardItemText(const std::vector<DrawProgrammeItem> &items, int row)
 {
     const DrawProgrammeItem &item = items[size_t(row)];
     QString text = item.number.trimmed();
-    if (item.level > Level::FinalOnTime) {
+    if (isPastFinalCode(storedLevel(item.level))) {
         QStringList later;
         for (size_t i = size_t(row) + 1; i < items.size(); ++i)
             if (items[i].event == item.event)

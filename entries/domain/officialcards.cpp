@@ -49,13 +49,10 @@ QString cardRoundText(Level level, Language l)
     }
 }
 
-// The officials' cards' own cut-off: boys are "Seuns" up to 20, girls "Dogters" below kSeniorAge.
-constexpr int kCardBoysBelow = 21;
-
 QString cardGenderAgeText(const QString &gender, int age, Language l)
 {
     if (gender == u"S"_qs) {
-        if (age < kCardBoysBelow)
+        if (age < kCardMenAge)
             return tr(l, u"Seuns - ", u"Boys - ") + signedNumber(age);
         return age == kOpenAgeCode ? tr(l, u"Mans", u"Men") : tr(l, u"Mans - ", u"Men - ") + signedNumber(age);
     }

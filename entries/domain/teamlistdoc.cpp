@@ -237,7 +237,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
         const TeamListData::Item *item = data.itemOf(e);
         // An event off the programme gets four blanks for its number and no time.
         QString text = (item ? QString::number(item->Nommer).rightJustified(4) : u"    "_qs) + u" - "_qs + nameOf(def)
-            + (data.listedLevel(e) > Level::FinalOnTime ? u"*"_qs : QString());
+            + (isPastFinalCode(storedLevel(data.listedLevel(e))) ? u"*"_qs : QString());
         if (o.itemTimes && item)
             text += u" ("_qs + item->Tyd + u')';
         return *eventTexts.insert(key, {text, def ? QString::number(def->Oud) : QString()});
@@ -256,7 +256,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             for (const TeamListData::Entry &e : *entries) {
                 const double plek = e.Plek.value_or(0);
                 // Medals count before any filter leaves the row out.
-                if (levelOf(e.Uvlak) < Level::SemiFinal) {
+                if (isFinalCode(e.Uvlak)) {
                     if (plek == 1)
                         ++out.medals.gold;
                     else if (plek == 2)
@@ -266,7 +266,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
                 }
                 if (!o.allPlaces && plek > placeLimit)
                     continue;
-                if (data.listedLevel(e) > Level::FinalOnTime && !o.includeHeats)
+                if (isPastFinalCode(storedLevel(data.listedLevel(e))) && !o.includeHeats)
                     continue;
                 const TeamListData::Event *def = eventOf(e.Tnom);
                 const EventText &et = eventText(e, def);
@@ -297,7 +297,7 @@ TeamListTeam gatherTeamList(const TeamListData &data, const Team &team, const Te
             if (!(genderFilter == u" "_qs || (!genderFilter.isEmpty() && genderFilter == sm)))
                 continue;
             QString name = nameOf(def);
-            if (data.listedLevel(e) > Level::FinalOnTime) {
+            if (isPastFinalCode(storedLevel(data.listedLevel(e)))) {
                 if (!o.includeHeats)
                     continue;
                 name += u'*';

@@ -129,7 +129,7 @@ WorkbookEvents::WorkbookEvents(const std::vector<EventDefinition> &definitions,
     for (size_t i = 0; i < definitions.size(); ++i)
         m_byKey[key(definitions[i].SM, definitions[i].Oud, definitions[i].Besk)].push_back(int(i));
     for (const ProgrammeRow &item : programme)
-        if (const Level round = levelOf(item.UFvlak); round < Level::B) {
+        if (const Level round = levelOf(item.UFvlak); !isPastRoundsCode(item.UFvlak)) {
             Level &level = m_level[item.TabVerw];
             level = std::max(level, round);
         }

@@ -256,11 +256,11 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
     const Language l = language();
     const int age = leadingInt(m_athletes->textMatrix(row, ColAge));
     const auto typed = readGenderLetter(letter, l);
-    if (typed && typed->adult == (age >= kAdultAge))
+    if (typed && typed->adult == (age >= kAdultLetterAge))
         return true;
     QStringList meanings;
     for (const GenderLetter &g : genderLetterSet(l))
-        if (g.adult == (age >= kAdultAge))
+        if (g.adult == (age >= kAdultLetterAge))
             meanings << g.letter + u" = "_qs + g.meaning;
     QString text;
     if (!typed)
@@ -269,7 +269,7 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
         text = t(u"\"%1\" is %2 (%3 jaar en ouer), maar die atleet is %4.",
                  u"\"%1\" is %2 (%3 years and older), but the athlete is %4.")
                    .arg(typed->letter, typed->meaning)
-                   .arg(kAdultAge)
+                   .arg(kAdultLetterAge)
                    .arg(age);
     text += u' '
         + t(u"Vir %1 jaar: %2. Die geslag is nie verander nie.", u"At %1 years: %2. The gender was not changed.")

@@ -160,7 +160,7 @@ QString resultGroupCaption(const QString &gender, int age, Language l, GroupCapt
     if (age == kOpenAgeCode)
         return female ? tr(l, u"Senior Vroue", u"Senior Women") : tr(l, u"Senior Mans", u"Senior Men");
     const bool young =
-        style == GroupCaptionStyle::Sheet && l != Language::English ? age <= kSeniorAge : age < kSeniorAge;
+        style == GroupCaptionStyle::Sheet && l != Language::English ? age < kAfrikaansSheetSeniorAge : age < kSeniorAge;
     const QString words = female ? (young ? tr(l, u"Dogters -", u"Girls -") : tr(l, u"Vroue -", u"Women -"))
                                  : (young ? tr(l, u"Seuns -", u"Boys -") : tr(l, u"Mans -", u"Men -"));
     return words + signedNumber(age);

@@ -81,7 +81,7 @@ std::vector<StandingsRow> computeTeamStandings(db::Database &meeting, StandingsO
         double place = 0, all = 0, best = 0;
         int counted = 0;
         for (const EntryPoints &e : list) {
-            if (e.level >= Level::SemiFinal || e.place <= 0)
+            if (!isFinalCode(storedLevel(e.level)) || e.place <= 0)
                 continue;
             const double t = o.iaaf ? e.tvw : e.tpnt;
             place += e.pnt;

@@ -1,5 +1,6 @@
 #include "programme/domain/generator.h"
 
+#include "common/core/ages.h"
 #include "common/core/numbers.h"
 #include "common/core/textorder.h"
 #include "common/db/database.h"
@@ -52,8 +53,14 @@ Duration durationOf(EventKind kind, double d)
     case EventKind::Walk:
     case EventKind::Distance: return {3, d <= 800 ? 4.0 : (d <= 2000 ? 6.0 : (d <= 5000 ? 9.0 : 16.0))};
     case EventKind::Hurdles: return {d <= 110 ? 4 : (d <= 200 ? 5 : 6), 2.5};
-    default: return {3, d <= 2000 ? 6.0 : 10.0}; // steeplechase
+    case EventKind::Steeplechase:
+    case EventKind::RelaySeconds:
+    case EventKind::RelayMinutes:
+    case EventKind::Jumps:
+    case EventKind::VaultAndThrows:
+    case EventKind::WalkHours: break;
     }
+    return {3, d <= 2000 ? 6.0 : 10.0}; // steeplechase, and every kind without a rule of its own
 }
 
 } // namespace
@@ -261,8 +268,8 @@ void transferToProgramme(db::Database &meeting, const ItemList &list)
 
 std::vector<TemplateRow> fillAgeTemplate(AgeBand band)
 {
-    const int low = band == AgeBand::FourteenToNineteen ? 14 : 6;
-    const int high = band == AgeBand::SixToThirteen ? 13 : 19;
+    const int low = band == AgeBand::FourteenToNineteen ? kLastPrimaryAge + 1 : kFirstPrimaryAge;
+    const int high = band == AgeBand::SixToThirteen ? kLastPrimaryAge : kLastHighSchoolAge;
     std::vector<TemplateRow> rows;
     for (const QString &gender : {u"S"_qs, u"D"_qs})
         for (int age = low; age <= high; ++age)

@@ -59,7 +59,7 @@ std::map<double, std::vector<StatEntry>> finalsByEvent(db::Recordset *rs, bool r
         return out;
     for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
         const QVariant tnom = rs->value(db::col::Tnom), level = rs->value(db::col::Uvlak);
-        if (db::isBlank(tnom) || db::isBlank(level) || db::numberOr(level, 0) >= storedLevel(Level::SemiFinal))
+        if (db::isBlank(tnom) || db::isBlank(level) || !isFinalCode(db::numberOr(level, 0)))
             continue;
         const double nommer = db::numberOr(rs->value(db::col::Nommer), 0);
         out[db::numberOr(tnom, 0)].push_back({relay ? nommer : teamOfAthlete(nommer),
@@ -107,7 +107,7 @@ std::vector<EventLine> collectEventLines(const ReportData &data, const ReportOpt
             && (size_t(k) >= scope.programmeChoice->size() || !(*scope.programmeChoice)[size_t(k)]))
             continue;
         const QVariant level = programme->value(db::col::UFvlak), tabverw = programme->value(db::col::TabVerw);
-        if (db::isBlank(level) || db::numberOr(level, 0) >= storedLevel(Level::SemiFinal) || db::isBlank(tabverw))
+        if (db::isBlank(level) || !isFinalCode(db::numberOr(level, 0)) || db::isBlank(tabverw))
             continue;
         const EventDefRow &d = data.definition(int(db::numberOr(tabverw, 0)));
         if (!d.present)

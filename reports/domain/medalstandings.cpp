@@ -115,8 +115,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
     QHash<long long, std::vector<std::pair<int, int>>> finals;
     if (db::Recordset *rs = data.rsEntries())
         for (rs->moveFirst(); !rs->eof(); rs->moveNext()) {
-            if (db::isBlank(rs->value(db::col::Uvlak))
-                || db::numberOr(rs->value(db::col::Uvlak), 0) >= storedLevel(Level::SemiFinal))
+            if (db::isBlank(rs->value(db::col::Uvlak)) || !isFinalCode(db::numberOr(rs->value(db::col::Uvlak), 0)))
                 continue;
             const int k = placeIndex(db::numberOr(rs->value(db::col::Plek), 0));
             const auto number = athleteNumberOfEntry(db::numberOr(rs->value(db::col::Nommer), 0));
@@ -157,7 +156,7 @@ std::vector<MedalTeam> countMedals(const ReportData &data, const ReportOptions &
             for (relays->moveFirst(); !relays->eof(); relays->moveNext()) {
                 if (db::numberOr(relays->value(db::col::Nommer), 0) != team
                     || relays->text(db::col::Plek).trimmed().isEmpty() || db::isBlank(relays->value(db::col::Uvlak))
-                    || db::numberOr(relays->value(db::col::Uvlak), 0) >= storedLevel(Level::SemiFinal))
+                    || !isFinalCode(db::numberOr(relays->value(db::col::Uvlak), 0)))
                     continue;
                 const int k = placeIndex(leadingNumber(relays->text(db::col::Plek)));
                 if (k > 0 && choice.passes(int(db::numberOr(relays->value(db::col::Tnom), 0)), true))

@@ -43,7 +43,14 @@ QStringList megaEventNames(Language l)
 
 void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams)
 {
-    if (db::Recordset *rules = data.rsMegaRules()) {
+    page.unreadable.reset();
+    if (const db::Error *problem = data.megaProblem()) {
+        page.unreadable = *problem;
+        page.groupCount = 0;
+        page.resultsPerTeam = 0;
+        page.groups.clear();
+        page.scored = false;
+    } else if (db::Recordset *rules = data.rsMegaRules()) {
         if (rules->recordCount() > 0) {
             rules->moveFirst();
             page.groupCount = int(db::numberOr(rules->value(db::col::Groep), 0));

@@ -49,6 +49,9 @@ struct MegaPage {
     std::vector<MegaTeam> teams;
     /// The teams hold a generation's totals, which the score rows add up to.
     bool scored = false;
+    /// Why the Mega rules file could not be read: the page then holds no group and no count, and
+    /// nothing is scored, printed or saved from it.
+    std::optional<db::Error> unreadable;
 };
 
 /// The teams by total, highest first, equal totals by name.
@@ -58,7 +61,8 @@ void orderMegaTeams(std::vector<MegaTeam> &teams);
 /// AtlD44 holds no row), the limits and marks of the groups that exist, and the teams: each keeps
 /// the mark the official gave it, a team new to the page is marked. After a generation the teams
 /// also keep the totals it scored, in its order, so that a report printed after the reload shows
-/// the totals its score rows add up to. When the Mega rules file is not open the page keeps its groups.
+/// the totals its score rows add up to. When the Mega rules file could not be read the page holds
+/// no rules at all (no defaults stand in for them) and says why in `unreadable`.
 void loadMegaPage(MegaPage &page, const ReportData &data, const std::vector<TeamRow> &teams);
 
 } // namespace dovrin::reports

@@ -16,6 +16,17 @@ QString megaEditPrompt(Language l)
     return tr(l, u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save");
 }
 
+QString megaUnreadableMessage(const db::Error &e, Language l)
+{
+    QString text = tr(l, u"Die Mega-reëls lêer %1 kan nie gelees word nie", u"The Mega rules file %1 cannot be read")
+                       .arg(e.file());
+    if (!e.table().isEmpty())
+        text += tr(l, u" (tabel %1)", u" (table %1)").arg(e.table());
+    return text
+        + tr(l, u": die groepe word nie gewys, gestoor of getel nie; niks is verander nie.",
+             u": the groups are not shown, saved or scored; nothing was changed.");
+}
+
 void setMegaGroupCount(MegaPage &page, const QString &text)
 {
     const double value = leadingNumber(text);
@@ -62,6 +73,12 @@ QString megaCheckMessage(const MegaCheck &check, Language l)
 MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, const QString &itemsPerTeamText, Language l)
 {
     MegaSave out;
+    // What the page shows of a file it could not read is no edit of that file.
+    if (page.unreadable) {
+        out.message = megaUnreadableMessage(*page.unreadable, l);
+        out.detail = page.unreadable->detail();
+        return out;
+    }
     const MegaCheck check = checkMegaGroups(page);
     if (!check.ok()) {
         out.message = megaCheckMessage(check, l);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/db/error.h"
 #include "reports/domain/mega.h"
 
 #include <QString>
@@ -9,6 +10,9 @@ namespace dovrin::reports {
 
 /// "Wysig die groepe en stoor indien nodig" in the form's language.
 QString megaEditPrompt(Language l);
+
+/// What the Mega page says of a rules file it could not read, naming the file and table.
+QString megaUnreadableMessage(const db::Error &e, Language l);
 
 /// Leaving the group count box: the count from the text (1 when below 1 or no number); groups
 /// beyond are dropped, new groups come empty.
@@ -37,9 +41,9 @@ struct MegaSave {
     QString detail; ///< the engine's text of a failed write, for the details only
 };
 
-/// Checks the groups, then rewrites AtlD44 (the page's group count and the numeric value of the
-/// typed results per team), AtlD45 and AtlD46 of Kvd04.mdb in the program folder in one write; a
-/// failure leaves the file as it was.
+/// Refuses a page whose rules file could not be read (`unreadable`); else checks the groups, then rewrites AtlD44 (the
+/// page's group count and the numeric value of the typed results per team), AtlD45 and AtlD46 of Kvd04.mdb in the
+/// program folder in one write; a failure leaves the file as it was.
 MegaSave saveMegaGroups(const QString &programFolder, const MegaPage &page, const QString &itemsPerTeamText,
                         Language l);
 

@@ -17,6 +17,9 @@ constexpr int kFirstRelayType = 17, kLastRelayType = 27, kNoEventType = 0;
 
 void printMegaResults(ReportContext &ctx, const MegaResults &mega, bool ownDocument)
 {
+    // Scores by rules nobody set would read as the meeting's result.
+    if (mega.page && mega.page->unreadable)
+        throw *mega.page->unreadable;
     const Language l = ctx.language;
     docs::PrintControl &printer = ctx.printer;
     const docs::TableBorders borders = printer.tableBorders();

@@ -54,6 +54,8 @@ void toggleMegaTeam(MegaPage &page, int row)
 
 bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows)
 {
+    if (page.unreadable)
+        throw *page.unreadable;
     const std::vector<EntryRow> entries = readEntryRows(data);
     if (entries.empty())
         return false;
@@ -95,8 +97,7 @@ bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std:
 
     // A. Finals with table points, individual then relay.
     const auto countedFinal = [](const EntryRow &r) {
-        return !r.Tpnt.isBlank() && !r.Uvlak.isBlank() && r.Tpnt.value() > 0
-            && r.Uvlak.value() < storedLevel(Level::SemiFinal);
+        return !r.Tpnt.isBlank() && !r.Uvlak.isBlank() && r.Tpnt.value() > 0 && isFinalCode(r.Uvlak.value());
     };
     for (const EntryRow &r : entries)
         if (countedFinal(r))

@@ -33,7 +33,8 @@ QString megaResultText(double performance, EventKind kind);
 
 /// Scores the counted teams of `page.teams` by the rules in `page.groups`,
 /// writes their totals (every total 0 first) and orders the teams by total, then name. Returns
-/// false, changing nothing, when the meeting holds no individual entry row.
+/// false, changing nothing, when the meeting holds no individual entry row. Throws the page's
+/// `unreadable` failure, changing nothing, when the Mega rules could not be read.
 bool generateMegaScores(MegaPage &page, const ReportData &data, Language l, std::vector<MegaScoreRow> &rows);
 
 /// A click or key on team `row` (from 0) toggles whether it is counted.

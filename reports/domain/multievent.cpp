@@ -43,7 +43,7 @@ std::vector<MultiEventRow> collectMultiEventRows(const ReportData &data, const s
     std::vector<MultiEventRow> rows;
     for (const EntryRow &r : entries) {
         const auto number = athleteNumberOfEntry(r.Nommer.value());
-        if (r.Uvlak.value() <= storedLevel(Level::C) || r.Pres.isBlank() || !number)
+        if (!isMultiEventCode(r.Uvlak.value()) || r.Pres.isBlank() || !number)
             continue;
         const AthleteRow *a = athleteOf.value(*number, nullptr);
         if (!a)

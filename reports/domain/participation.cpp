@@ -31,7 +31,7 @@ void countEntry(ParticipationCounts &c, const QVariant &place, const QVariant &l
     if (db::isBlank(level))
         return; // a place without a round counts nowhere
     const double round = db::numberOr(level, 0);
-    if (round < storedLevel(Level::SemiFinal)) {
+    if (isFinalCode(round)) {
         ++c[Final];
         if (plek < 7)
             ++c[FirstSix];

@@ -47,6 +47,20 @@ std::unique_ptr<db::Recordset> ReportData::openSet(db::Database *file, db::Query
     }
 }
 
+std::unique_ptr<db::Recordset> ReportData::openMegaSet(db::Query query)
+{
+    if (!m_mega)
+        return nullptr;
+    try {
+        return std::make_unique<db::Recordset>(*m_mega, std::move(query));
+    } catch (const db::Error &e) {
+        note(e, false, false);
+        if (!m_megaProblem)
+            m_megaProblem = e;
+        return nullptr;
+    }
+}
+
 void ReportData::openReportDatabases(const QString &programFolder)
 {
     m_programFolder = withClosingSeparator(programFolder);
@@ -63,7 +77,7 @@ void ReportData::openReportDatabases(const QString &programFolder)
         file->reset();
 
     m_pathsFile = openFile(u"Kvd07.mdb"_qs, false, false);
-    m_ownCatalogue = openFile(u"Kvd06.mdb"_qs, false, false);
+    m_ownCatalogue = openFile(u"Kvd06.mdb"_qs, false, true);
     if (auto programs = openFile(u"Kvd03.mdb"_qs, false, true)) {
         try {
             m_meetingFile = db::resolveMeetingFile(*programs, m_programFolder);
@@ -78,8 +92,15 @@ void ReportData::openReportDatabases(const QString &programFolder)
             note(e, false, true);
         }
     }
-    m_catalogue = openFile(u"Kvd11.mdb"_qs, false, false);
-    m_mega = openFile(u"Kvd04.mdb"_qs, true, false);
+    // Without the event catalogues every report would name and rank events it cannot tell apart.
+    m_catalogue = openFile(u"Kvd11.mdb"_qs, false, true);
+    m_megaProblem.reset();
+    try {
+        m_mega = db::openInFolder(m_programFolder, u"Kvd04.mdb"_qs);
+    } catch (const db::Error &e) {
+        note(e, false, false);
+        m_megaProblem = e;
+    }
 
     // Tables the meeting file lacks are named once, all in one message, not once for each table.
     QStringList missing;
@@ -107,14 +128,14 @@ void ReportData::openReportDatabases(const QString &programFolder)
     const auto quiet = [&](const QString &table, bool silent) { return silent || missing.contains(table); };
     m_rsPaths = openSet(m_pathsFile.get(), db::Query(db::table::Paths), false, false);
     m_rsMeetSettings = openSet(meeting, db::Query(db::table::AtlD00), quiet(db::table::AtlD00, false), true);
-    m_rsEventDefinitions = openSet(m_catalogue.get(), meet::officialDefinitionsInListOrder(), false, false);
-    m_rsEventTypes = openSet(m_catalogue.get(), db::Query(db::table::AtlD11), false, false);
+    m_rsEventDefinitions = openSet(m_catalogue.get(), meet::officialDefinitionsInListOrder(), false, true);
+    m_rsEventTypes = openSet(m_catalogue.get(), db::Query(db::table::AtlD11), false, true);
     m_rsReportGroups = openSet(meeting, db::Query(db::table::AtlD14), quiet(db::table::AtlD14, false), false);
-    m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(db::table::AtlD18), false, false);
+    m_rsOwnEventTypes = openSet(m_ownCatalogue.get(), db::Query(db::table::AtlD18), false, true);
     m_rsOwnEventDefinitions =
         openSet(m_ownCatalogue.get(),
                 db::Query(db::table::AtlD19).orderedBy(db::col::Oud).orderedBy(db::col::SM).orderedBy(db::col::Besk),
-                false, false);
+                false, true);
     m_rsTeams =
         openSet(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam), quiet(db::table::AtlD20, false), true);
     m_rsRelayEntries =
@@ -124,16 +145,17 @@ void ReportData::openReportDatabases(const QString &programFolder)
     m_rsEntries = openSet(meeting, db::Query(db::table::AtlD37).orderedBy(db::col::Nommer).orderedBy(db::col::Tnom),
                           quiet(db::table::AtlD37, false), true);
     m_rsProgramme = openSet(meeting, db::Query(db::table::AtlD40), quiet(db::table::AtlD40, false), true);
-    m_rsMegaRules = openSet(m_mega.get(), db::Query(db::table::AtlD44), true, false);
-    m_rsMegaGroupItems = openSet(m_mega.get(), db::Query(db::table::AtlD45).orderedBy(db::col::Groep), true, false);
-    m_rsMegaGroupLimits = openSet(m_mega.get(), db::Query(db::table::AtlD46).orderedBy(db::col::Groep), true, false);
+    m_rsMegaRules = openMegaSet(db::Query(db::table::AtlD44));
+    m_rsMegaGroupItems = openMegaSet(db::Query(db::table::AtlD45).orderedBy(db::col::Groep));
+    m_rsMegaGroupLimits = openMegaSet(db::Query(db::table::AtlD46).orderedBy(db::col::Groep));
     m_rsRecords = openSet(meeting, db::Query(db::table::AtlD60), true, false);
     m_rsRecordSets = openSet(meeting, db::Query(db::table::AtlD61), true, false);
 }
 
 bool ReportData::runEnabled() const
 {
-    return m_meeting && m_rsMeetSettings && m_rsTeams && m_rsAthletes && m_rsEntries && m_rsProgramme;
+    return m_meeting && m_rsMeetSettings && m_rsTeams && m_rsAthletes && m_rsEntries && m_rsProgramme && m_rsEventTypes
+        && m_rsOwnEventTypes && m_rsEventDefinitions && m_rsOwnEventDefinitions;
 }
 
 void ReportData::loadFolderPaths()

@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace dovrin::reports {
@@ -20,7 +21,7 @@ namespace dovrin::reports {
 /// A file or table that could not be opened at an activation.
 struct ActivationProblem {
     db::Error error;
-    bool silent = false; ///< the Mega rules file and the record tables fail without a word
+    bool silent = false; ///< the record tables fail without a word
     bool disablesRun = false; ///< the meeting file or a table every report needs
 };
 
@@ -89,7 +90,11 @@ public:
     const QString &programFolder() const { return m_programFolder; }
     const QString &meetingFile() const { return m_meetingFile; }
     const std::vector<ActivationProblem> &problems() const { return m_problems; }
-    /// The meeting file and the tables every report reads are open.
+    /// Why the Mega rules (Kvd04.mdb) could not be read at the last activation; null when they were.
+    const db::Error *megaProblem() const { return m_megaProblem ? &*m_megaProblem : nullptr; }
+    /// The folder paths (Kvd07.mdb) were read at the last activation: the report file is where they say.
+    bool pathsRead() const { return m_rsPaths != nullptr; }
+    /// The meeting file, the event catalogues and the tables every report reads are open.
     bool runEnabled() const;
 
     db::Database *meeting() const { return m_meeting.get(); }
@@ -131,10 +136,12 @@ private:
     std::unique_ptr<db::Database> openFile(const QString &name, bool silent, bool disablesRun);
     std::unique_ptr<db::Recordset> openSet(db::Database *file, db::Query query, bool silent, bool disablesRun);
     void note(const db::Error &e, bool silent, bool disablesRun) { m_problems.push_back({e, silent, disablesRun}); }
+    std::unique_ptr<db::Recordset> openMegaSet(db::Query query);
 
     QString m_programFolder;
     QString m_meetingFile;
     std::vector<ActivationProblem> m_problems;
+    std::optional<db::Error> m_megaProblem;
 
     std::unique_ptr<db::Database> m_pathsFile, m_ownCatalogue, m_meeting, m_catalogue, m_mega;
     std::unique_ptr<db::Recordset> m_rsPaths, m_rsMeetSettings, m_rsEventDefinitions, m_rsEventTypes, m_rsReportGroups,

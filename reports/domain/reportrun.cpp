@@ -12,6 +12,11 @@
 #include "reports/domain/teamstandings.h"
 #include "reports/domain/victor.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace dovrin::reports {
@@ -109,7 +114,9 @@ RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogu
 
     const ReportPaths &paths = ctx.data.folderPaths();
     result.badDocumentName = !paths.documentNameSafe();
-    ctx.printer.setExportFile(paths.documentFile());
+    result.pathsUnread = !ctx.data.pathsRead();
+    // The file is written once the run shows it holds something: nothing to print keeps the last one.
+    ctx.printer.setExportFile({});
     ctx.printer.startDocument();
     drawDocumentHeader(ctx);
     ctx.state.DocumentStarted = 0;
@@ -167,8 +174,44 @@ RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogu
     }
 
     result.exported = ctx.printer.endDocument();
-    ctx.printer.setExportFile({});
+    result.heldText = holdsText(ctx.printer.document().get());
+    // Folders that could not be read name no place for the file: the defaults are nobody's choice.
+    if (result.heldText && !result.pathsUnread) {
+        ctx.printer.setExportFile(paths.documentFile());
+        result.exported = ctx.printer.exportDocument();
+        ctx.printer.setExportFile({});
+    }
     return result;
+}
+
+int removeReportLeftovers(const QString &documentFile)
+{
+    if (documentFile.isEmpty())
+        return 0;
+    const QFileInfo target(documentFile);
+    // The atomic write's own temporary name: the target's name and six random letters.
+    const QRegularExpression own(u"^"_qs + QRegularExpression::escape(target.fileName()) + u"\\.[A-Za-z]{6}$"_qs);
+    int removed = 0;
+    const QDir folder = target.absoluteDir();
+    for (const QFileInfo &f : folder.entryInfoList({target.fileName() + u".??????"_qs}, QDir::Files | QDir::Hidden)) {
+        if (!own.match(f.fileName()).hasMatch() || f.isSymLink())
+            continue;
+        QFile file(f.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("{\\rtf"))
+            continue;
+        file.close();
+        if (file.remove())
+            ++removed;
+    }
+    return removed;
+}
+
+bool holdsText(const docs::Document *doc)
+{
+    for (int p = 0; doc && p < doc->pageCount(); ++p)
+        if (!doc->pageText(p).trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 } // namespace dovrin::reports

@@ -103,11 +103,22 @@ struct RunResult {
     std::vector<RunFailure> failures;
     docs::ExportResult exported;
     bool badDocumentName = false; ///< Rep is no plain file name: nothing was saved
+    bool pathsUnread = false; ///< the folder paths could not be read: nothing was saved
+    bool heldText = false; ///< the document holds text, not only logos; without any nothing was saved
     bool started() const { return !listed.empty(); }
 };
 
 /// `runSelectedReports`: writes every listed slot, in slot order, into one document exported to
-/// the report document file. Returns at once, with nothing started, when the list is empty.
+/// the report document file when it holds text. Returns at once, with nothing started, when the
+/// list is empty.
+/// Removes what a report write cut off before its rename left beside `documentFile`: its complete
+/// temporary copy, named the file's name, a dot and six letters, holding a word-processor document.
+/// No other file is touched. Returns how many went.
+int removeReportLeftovers(const QString &documentFile);
+
+/// Whether a document holds text: a page of logos alone tells the user nothing.
+bool holdsText(const docs::Document *doc);
+
 RunResult runSelectedReports(ReportContext &ctx, const ReportCatalogue &catalogue, const GeneratorTable &generators,
                              const RunObserver &observer = {});
 

@@ -197,14 +197,14 @@ bool levelChosen(const QVariant &level, int rounds, bool multiEvents)
     enum { Finals = 0, RoundsBeforeFinal = 1, All = 2 };
     const auto v = numberOf(level);
     bool chosen = false;
-    if (rounds == Finals && v && (*v < storedLevel(Level::SemiFinal) || *v > storedLevel(Level::Heat)))
+    if (rounds == Finals && v && (isFinalCode(*v) || isPastRoundsCode(*v)))
         chosen = true;
-    if (rounds == RoundsBeforeFinal && v && *v > storedLevel(Level::FinalOnTime) && *v < storedLevel(Level::B))
+    if (rounds == RoundsBeforeFinal && v && isEarlierRoundCode(*v))
         chosen = true;
     if (rounds == All)
         chosen = true;
     // B and C competitions and the multi-events come with the multi-event box alone.
-    if (!multiEvents && v && *v > storedLevel(Level::Heat))
+    if (!multiEvents && v && isPastRoundsCode(*v))
         chosen = false;
     return chosen;
 }

@@ -175,14 +175,14 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         for (const meet::EntryRow &entry : rows.entries(storedAthleteNumber(team, athlete.Nommer.value()))) {
             const double uvlak = entry.Uvlak.value();
             const double plek = entry.Plek.value();
-            if (uvlak < storedLevel(Level::SemiFinal)) {
+            if (isFinalCode(uvlak)) {
                 out.gold += plek == 1;
                 out.silver += plek == 2;
                 out.bronze += plek == 3;
             }
             if (f.limitPlaces && plek > f.placeLimit)
                 continue;
-            const bool heat = uvlak > storedLevel(Level::FinalOnTime);
+            const bool heat = isPastFinalCode(uvlak);
             if (heat && !f.heats)
                 continue;
             const int tnom = int(entry.Tnom.value());
@@ -206,7 +206,7 @@ TeamReportLines collectTeamReportLines(const ReportData &data, const TeamReportR
         const double uvlak = relay.Uvlak.value();
         if (f.limitPlaces && relay.Plek.value() > f.placeLimit)
             continue;
-        const bool heat = uvlak > storedLevel(Level::FinalOnTime);
+        const bool heat = isPastFinalCode(uvlak);
         if (heat && !f.heats)
             continue;
         TeamReportLine line;

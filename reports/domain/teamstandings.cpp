@@ -44,11 +44,11 @@ bool passesRounds(const EntryRow &e, SeriesRounds rounds, bool withB)
         return false;
     const double level = e.Uvlak.value();
     switch (rounds) {
-    case SeriesRounds::WithoutB: return level < storedLevel(Level::SemiFinal);
+    case SeriesRounds::WithoutB: return isFinalCode(level);
     case SeriesRounds::OnlyB: return level == storedLevel(Level::B);
     case SeriesRounds::Together: break;
     }
-    return level < storedLevel(Level::SemiFinal) || (withB && level == storedLevel(Level::B));
+    return isFinalCode(level) || (withB && level == storedLevel(Level::B));
 }
 
 /// The B rows of the second series stay apart even where a relay counts in any round.

@@ -91,7 +91,7 @@ std::vector<VictorScore> collectVictorScores(const ReportData &data, const std::
             for (size_t i = range->first; i < range->second; ++i) {
                 const EntryRow &r = entries[i];
                 const double level = r.Uvlak.value();
-                if (!(level < storedLevel(Level::SemiFinal) || (o.bCompetition && level == storedLevel(Level::B))))
+                if (!(isFinalCode(level) || (o.bCompetition && level == storedLevel(Level::B))))
                     continue;
                 const EventDefRow &def = catalogue.definition(eventOf(r));
                 if (def.present) {

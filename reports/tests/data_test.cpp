@@ -4,7 +4,10 @@
 
 #include "common/core/paths.h"
 #include "common/db/meetingfile.h"
+#include "common/testing/fixtures.h"
 #include "reports/domain/mega.h"
+#include "reports/domain/megaeditor.h"
+#include "reports/domain/megascores.h"
 #include "reports/domain/programmelist.h"
 #include "reports/domain/repairs.h"
 
@@ -300,5 +303,93 @@ TEST(ProgrammeList, LevelSuffixOfEveryLevel)
     for (const auto &c : cases) {
         EXPECT_EQ(levelSuffix(levelOf(c.level), Language::Afrikaans), QString::fromUtf16(c.af)) << c.level;
         EXPECT_EQ(levelSuffix(levelOf(c.level), Language::English), QString::fromUtf16(c.en)) << c.level;
+    }
+}
+
+// A Mega rules file with a damaged page in any of its tables: the activation names the file and the
+// table, and the page holds no rules in place of the stored ones, so nothing is scored, printed or
+// saved from defaults; the file is left as it was. Once the file reads again, so does the page.
+TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
+{
+    const QString path = m_folder.file(u"Kvd04.mdb"_qs);
+    {
+        auto mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (2, 5)"_qs);
+        mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (1, 1), (2, 10)"_qs);
+        mega->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (1, 1, 2), (2, 0, 3)"_qs);
+    }
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray good = whole.readAll();
+    whole.close();
+    for (const QString &table : {u"AtlD44"_qs, u"AtlD45"_qs, u"AtlD46"_qs}) {
+        SCOPED_TRACE(table.toStdString());
+        test::writeFile(path, good);
+        ASSERT_TRUE(test::zeroRootPage(path, table));
+        const QByteArray damaged = test::fileDigest(path);
+        ReportData d;
+        load(d);
+        EXPECT_TRUE(d.runEnabled()); // the other reports do not read the Mega rules
+        ASSERT_NE(d.megaProblem(), nullptr);
+        EXPECT_TRUE(sameFile(d.megaProblem()->file(), path));
+        EXPECT_EQ(d.megaProblem()->table(), table);
+        EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [&](const ActivationProblem &p) {
+            return !p.silent && !p.disablesRun && p.error.table() == table;
+        }));
+
+        MegaPage page;
+        loadMegaPage(page, d, {{7, u"Boland"_qs, u"BOL"_qs}});
+        ASSERT_TRUE(page.unreadable);
+        EXPECT_EQ(page.groupCount, 0);
+        EXPECT_TRUE(page.groups.empty());
+        EXPECT_EQ(page.teams.size(), 1u);
+        const QString said = megaUnreadableMessage(*page.unreadable, Language::Afrikaans);
+        EXPECT_TRUE(said.contains(path) && said.contains(u"tabel "_qs + table)) << said.toStdString();
+        EXPECT_TRUE(megaUnreadableMessage(*page.unreadable, Language::English).contains(u"table "_qs + table));
+
+        std::vector<MegaScoreRow> rows;
+        EXPECT_THROW(generateMegaScores(page, d, Language::Afrikaans, rows), db::Error);
+        // What the page would hold after the user typed a group: still no write over the unread file.
+        page.groups.resize(1);
+        page.groups[0].events[0] = true;
+        page.groupCount = 1;
+        const MegaSave s = saveMegaGroups(m_folder.path(), page, u"10"_qs, Language::Afrikaans);
+        EXPECT_FALSE(s.saved);
+        EXPECT_TRUE(s.message.contains(table)) << s.message.toStdString();
+        EXPECT_EQ(test::fileDigest(path), damaged);
+    }
+    test::writeFile(path, good);
+    ReportData d;
+    load(d);
+    EXPECT_EQ(d.megaProblem(), nullptr);
+    MegaPage page;
+    loadMegaPage(page, d, {});
+    EXPECT_FALSE(page.unreadable);
+    EXPECT_EQ(page.groupCount, 2);
+    EXPECT_EQ(page.resultsPerTeam, 5);
+}
+
+// The event catalogues name and rank every event: a damaged one stops the run instead of letting it
+// print events it cannot tell apart.
+TEST_F(ReportsTest, ADamagedEventCatalogueDisablesTheRunAndIsNamed)
+{
+    for (const auto &[file, table] :
+         {std::pair{u"Kvd11.mdb"_qs, u"AtlD11"_qs}, std::pair{u"Kvd06.mdb"_qs, u"AtlD19"_qs}}) {
+        SCOPED_TRACE(file.toStdString());
+        const QString path = m_folder.file(file);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray good = f.readAll();
+        f.close();
+        ASSERT_TRUE(test::zeroRootPage(path, table));
+        ReportData d;
+        load(d);
+        EXPECT_FALSE(d.runEnabled());
+        EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [&](const ActivationProblem &p) {
+            return p.disablesRun && !p.silent && p.error.table() == table && sameFile(p.error.file(), path);
+        }));
+        test::writeFile(path, good);
+        load(d);
+        EXPECT_TRUE(d.runEnabled());
     }
 }

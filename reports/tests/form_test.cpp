@@ -3,6 +3,7 @@
 #include "reports/tests/fixture.h"
 
 #include "common/testing/accessiblenames.h"
+#include "common/testing/fixtures.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -1026,4 +1027,122 @@ TEST_F(FormTest, TeamPageButtonsMarkNothingWithoutEntriesAndDisplaySaysSo)
         EXPECT_FALSE(form->program().catalogue.flagged(slot)) << slot;
     EXPECT_EQ(answers.texts, QStringList(3, u"There is nothing to print for the chosen pages."_qs));
     EXPECT_EQ(form->program().framePreview().document(), nullptr);
+}
+
+// The Mega page on a rules file with a damaged page: the activation names the file and table, the page
+// shows no rules in place of the stored ones, and every button that would score, print or save from
+// them says why it cannot; the run's Mega report names its slot; the file is left as it was.
+TEST_F(FormTest, MegaPageOnDamagedRulesShowsNoDefaultsAndRefusesItsButtons)
+{
+    const QString path = m_folder.file(u"Kvd04.mdb"_qs);
+    {
+        auto mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (2, 5)"_qs);
+        mega->exec(u"INSERT INTO AtlD45 (Groep, Item) VALUES (1, 1), (2, 10)"_qs);
+    }
+    ASSERT_TRUE(test::zeroRootPage(path, u"AtlD45"_qs));
+    const QByteArray damaged = test::fileDigest(path);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        const QString table = (af ? u"Tabel: "_qs : u"Table: "_qs) + u"AtlD45"_qs;
+        std::unique_ptr<ReportsForm> form;
+        {
+            test::MessageAnswers answers;
+            form = open(l);
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_TRUE(answers.texts[0].contains(path) && answers.texts[0].contains(table))
+                << answers.texts[0].toStdString();
+        }
+        EXPECT_EQ(find<QLineEdit>(form.get(), u"txtGroep"_qs)->text(), QString());
+        EXPECT_EQ(find<QLineEdit>(form.get(), u"txtAantal"_qs)->text(), QString());
+        EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
+        const QString said = find<QLabel>(form.get(), u"lblMes"_qs)->text();
+        EXPECT_TRUE(said.contains(path) && said.contains(u"AtlD45"_qs)) << said.toStdString();
+
+        find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), said);
+        find<QPushButton>(form.get(), u"cmdVerslag"_qs)->click();
+        for (const char *button : {"cmdGenereer", "cmdMOpsom", "cmdVol"}) {
+            test::MessageAnswers answers;
+            find<QPushButton>(form.get(), QString::fromLatin1(button))->click();
+            ASSERT_EQ(answers.texts.size(), 1) << button;
+            EXPECT_TRUE(answers.texts[0].contains(path) && answers.texts[0].contains(table)) << button;
+            EXPECT_FALSE(form->program().framePreview().isVisible()) << button;
+        }
+        EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGen"_qs)->rowCount(), 0);
+
+        // Page 0 with the Mega summary marked: the run names that report and prints the others.
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        tabs->setCurrentIndex(tabs->count() - 1); // a family is ticked from its page, not on page 0
+        form->program().catalogue.mark(16);
+        form->program().catalogue.mark(84);
+        box(form.get(), u"chkVerslag(2)"_qs)->setChecked(true);
+        box(form.get(), u"chkVerslag(9)"_qs)->setChecked(true);
+        {
+            test::MessageAnswers answers;
+            form->showReports();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_TRUE(answers.texts[0].contains(af ? u"kon nie gedruk word nie"_qs : u"could not be printed"_qs))
+                << answers.texts[0].toStdString();
+        }
+        const QString text = form->program().framePreview().document()->dump();
+        EXPECT_FALSE(text.contains(u"Megacup"_qs)) << text.toStdString();
+        form->program().framePreview().hide();
+        EXPECT_EQ(test::fileDigest(path), damaged);
+    }
+}
+
+// A report write killed before its rename left its temporary copy: the next start clears it away, and
+// only it; a "Vertoon" with nothing to print keeps the report file of the last run.
+TEST_F(FormTest, TheStartClearsAReportLeftoverAndNothingToPrintKeepsTheLastFile)
+{
+    const QString doc = m_folder.path() + u"Report.doc"_qs;
+    test::writeFile(doc, "{\\rtf1 the last run}");
+    test::writeFile(doc + u".kIlLeD"_qs, "{\\rtf1 a whole copy}");
+    test::writeFile(doc + u".notes"_qs, "{\\rtf1 the official's}");
+    auto form = open(Language::Afrikaans);
+    EXPECT_FALSE(QFile::exists(doc + u".kIlLeD"_qs));
+    EXPECT_TRUE(QFile::exists(doc + u".notes"_qs));
+
+    // The team report with every team taken out prints no line.
+    const QByteArray before = test::fileDigest(doc);
+    box(form.get(), u"chkSSpanne"_qs)->setChecked(false);
+    auto *teams = find<QListWidget>(form.get(), u"lstTeams(0)"_qs);
+    for (int r = 0; r < teams->count(); ++r)
+        teams->item(r)->setCheckState(Qt::Unchecked);
+    find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(1);
+    test::MessageAnswers answers;
+    find<QPushButton>(form.get(), u"cmdVertoon(0)"_qs)->click();
+    EXPECT_EQ(answers.texts, QStringList{u"Daar is niks om te druk vir die gekose bladsye nie."_qs});
+    EXPECT_EQ(test::fileDigest(doc), before);
+}
+
+// A paths file that cannot be read names no report file: the run shows its pages but saves none, and
+// "Redigeer" opens nothing, each saying why, where the defaults would have written or opened another.
+TEST_F(FormTest, UnreadablePathsSaveAndOpenNoReportFile)
+{
+    const QString doc = m_folder.path() + u"Report.doc"_qs;
+    test::writeFile(doc, "{\\rtf1 the last run}");
+    const QByteArray before = test::fileDigest(doc);
+    ASSERT_TRUE(test::zeroRootPage(m_folder.file(u"Kvd07.mdb"_qs), u"Paths"_qs));
+    std::unique_ptr<ReportsForm> form;
+    {
+        test::MessageAnswers answers;
+        form = open(Language::English);
+        ASSERT_FALSE(answers.texts.isEmpty());
+        EXPECT_TRUE(answers.texts[0].contains(u"Table: Paths"_qs)) << answers.texts[0].toStdString();
+    }
+    test::MessageAnswers answers;
+    find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(3);
+    form->showPageReports(2);
+    ASSERT_NE(form->program().framePreview().document(), nullptr);
+    EXPECT_TRUE(form->program().framePreview().document()->pageText(0).contains(u"Participation"_qs));
+    form->program().framePreview().hide();
+    form->openInWordProcessor();
+    EXPECT_TRUE(m_opened.isEmpty());
+    const QString said = u"The paths in "_qs + m_folder.path() + u"Kvd07.mdb (table Paths) cannot be read; "_qs;
+    EXPECT_EQ(answers.texts,
+              QStringList({said + u"the report was not saved."_qs, said + u"no report can be opened."_qs}));
+    EXPECT_EQ(test::fileDigest(doc), before);
 }

@@ -3,6 +3,7 @@
 #include "reports/tests/fixture.h"
 
 #include "common/db/error.h"
+#include "common/testing/fixtures.h"
 #include "reports/domain/reportrun.h"
 
 #include <QFile>
@@ -159,4 +160,63 @@ TEST_F(RunTest, AReportNameThatIsAPathSavesNothing)
     EXPECT_TRUE(r.badDocumentName);
     EXPECT_TRUE(r.exported.path.isEmpty());
     EXPECT_FALSE(QFile::exists(m_folder.path() + u"../Report.doc"_qs));
+}
+
+// A run that writes nothing but its header keeps the report file of the run before; a run with text
+// replaces it. Folders that cannot be read name no place, so nothing is written where the defaults say.
+TEST_F(RunTest, OnlyARunWithTextReplacesTheReportFile)
+{
+    const QString file = m_folder.path() + u"Report.doc"_qs;
+    test::writeFile(file, "{\\rtf1 the last run}");
+    m_catalogue.mark(16);
+    m_options.families[2] = true;
+    GeneratorTable silent;
+    silent.set(Generator::Participation, [](ReportContext &ctx) { startReportSection(ctx); });
+    RunResult r = run(silent);
+    EXPECT_FALSE(r.heldText);
+    EXPECT_TRUE(r.exported.path.isEmpty());
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("{\\rtf1 the last run}"));
+    }
+
+    r = run(recording());
+    EXPECT_TRUE(r.heldText);
+    EXPECT_EQ(r.exported.path, file);
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll().contains("Report 1"));
+    }
+
+    const QByteArray before = test::fileDigest(file);
+    ASSERT_TRUE(test::zeroRootPage(m_folder.file(u"Kvd07.mdb"_qs), u"Paths"_qs));
+    load(m_data);
+    EXPECT_FALSE(m_data.pathsRead());
+    r = run(recording());
+    EXPECT_TRUE(r.pathsUnread);
+    EXPECT_TRUE(r.heldText);
+    EXPECT_TRUE(r.exported.path.isEmpty());
+    EXPECT_EQ(test::fileDigest(file), before);
+}
+
+// What a report write cut off before its rename leaves is its complete copy under the file's name, a
+// dot and six letters: that goes; every other file stays, however alike its name.
+TEST_F(RunTest, ReportLeftoversGoAndNothingElse)
+{
+    const QString doc = m_folder.path() + u"Report.doc"_qs;
+    const QByteArray rtf = "{\\rtf1\\ansi a whole report}";
+    const QStringList gone{u"Report.doc.AbCdEf"_qs, u"Report.doc.qWeRtY"_qs};
+    const QStringList kept{u"Report.doc"_qs,        u"Report.doc.AbCd"_qs,  u"Report.doc.AbCdEfG"_qs,
+                           u"Report.doc.Ab3dEf"_qs, u"Other.doc.AbCdEf"_qs, u"Report.docx.AbCdEf"_qs,
+                           u"Report.doc.ZyXwVu"_qs};
+    for (const QString &name : gone + kept)
+        test::writeFile(m_folder.path() + name, name == u"Report.doc.ZyXwVu"_qs ? QByteArray("notes") : rtf);
+    EXPECT_EQ(removeReportLeftovers(doc), 2);
+    for (const QString &name : gone)
+        EXPECT_FALSE(QFile::exists(m_folder.path() + name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(QFile::exists(m_folder.path() + name)) << name.toStdString();
+    EXPECT_EQ(removeReportLeftovers({}), 0);
 }

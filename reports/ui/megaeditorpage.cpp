@@ -9,6 +9,7 @@
 #include "common/ui/preview/previewform.h"
 #include "common/ui/busycursor.h"
 #include "common/ui/grid.h"
+#include "common/ui/messages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,10 @@ void ReportsForm::registerMegaReport()
 void ReportsForm::printMegaResults(int mode)
 {
     ReportsProgram &p = *m_program;
+    if (m_mega.unreadable) {
+        ui::showError(this, language(), *m_mega.unreadable);
+        return;
+    }
     db::Recordset *entries = p.data.rsEntries();
     if (!entries || entries->recordCount() == 0) {
         sayNothingToPrint();
@@ -121,6 +126,10 @@ void ReportsForm::wireMegaEditor()
     });
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdGenereer"_qs), &QPushButton::clicked, this,
             [this] {
+                if (m_mega.unreadable) {
+                    ui::showError(this, language(), *m_mega.unreadable);
+                    return;
+                }
                 ui::BusyCursor busy;
                 if (!generateMegaScores(m_mega, m_program->data, language(), m_megaRows))
                     return;
@@ -134,6 +143,8 @@ void ReportsForm::wireMegaEditor()
             takeTypedGroupCell(m_mega.groups[size_t(r)], c, item->text());
     });
     connect(m_groupCountBox, &QLineEdit::editingFinished, this, [this] {
+        if (m_mega.unreadable)
+            return;
         setMegaGroupCount(m_mega, m_groupCountBox->text());
         showMegaGroups();
         m_megaMessage->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the group and save"));

@@ -1,4 +1,8 @@
 #include "reports/ui/reportsform.h"
+
+#include "common/core/paths.h"
+
+#include "reports/domain/megaeditor.h"
 #include "reports/ui/optionfields.h"
 
 #include "common/docs/logo.h"
@@ -410,9 +414,15 @@ void ReportsForm::fillLists()
 
 void ReportsForm::fillMegaGrids()
 {
-    m_groupCountBox->setText(QString::number(m_mega.groupCount));
-    m_resultsPerTeamBox->setText(QString::number(m_mega.resultsPerTeam));
-    m_megaMessage->setText(t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save"));
+    // A file that could not be read shows no rules: a count in the boxes would read as the stored one.
+    const bool read = !m_mega.unreadable;
+    m_groupCountBox->setText(read ? QString::number(m_mega.groupCount) : QString());
+    m_resultsPerTeamBox->setText(read ? QString::number(m_mega.resultsPerTeam) : QString());
+    m_groupCountBox->setReadOnly(!read);
+    m_resultsPerTeamBox->setReadOnly(!read);
+    m_megaMessage->setText(read ? t(u"Wysig die groepe en stoor indien nodig", u"Modify the groups and save")
+                                : megaUnreadableMessage(*m_mega.unreadable, language()));
+    m_megaMessage->setToolTip(read ? QString() : m_mega.unreadable->detail());
     showMegaGroups();
     showMegaTeams();
     m_frames[u"fraGroep"_qs]->show();
@@ -465,6 +475,10 @@ void ReportsForm::activate(Activation kind)
         m_status->clear();
     }
     p.data.loadAll(p.start.programFolder);
+    if (!p.reportLeftoversRemoved && p.data.pathsRead()) {
+        p.reportLeftoversRemoved = true;
+        removeReportLeftovers(p.data.folderPaths().documentFile());
+    }
     for (ReportsForm *f : p.forms)
         if (f && p.data.settingsRead())
             f->m_meet->setText(p.data.settings().meetingLine());
@@ -546,18 +560,6 @@ ReportsForm *ReportsForm::switchLanguage()
     return twin;
 }
 
-namespace {
-
-bool holdsText(const docs::Document *doc)
-{
-    for (int p = 0; doc && p < doc->pageCount(); ++p)
-        if (!doc->pageText(p).trimmed().isEmpty())
-            return true;
-    return false;
-}
-
-} // namespace
-
 void ReportsForm::runReports()
 {
     ReportsProgram &p = *m_program;
@@ -623,9 +625,11 @@ void ReportsForm::runReports()
                    u"The report name \"%1\" set in the paths is not a file name; the report was not saved.")
                      .arg(p.data.folderPaths().Rep),
                  windowTitle());
+    if (result.pathsUnread && result.heldText)
+        sayPathsUnread(t(u"die verslag is nie gestoor nie.", u"the report was not saved."));
     giveFocusBackFromPreview();
     // A page of logos alone tells the user nothing.
-    if (!holdsText(preview.printControl().document().get()) && result.failures.empty()) {
+    if (!result.heldText && result.failures.empty()) {
         sayNothingToPrint();
         return;
     }
@@ -664,9 +668,24 @@ void ReportsForm::showReports()
     m_state.ReturnPage = 0;
 }
 
+void ReportsForm::sayPathsUnread(const QString &outcome)
+{
+    ui::warn(
+        this, language(),
+        t(u"Die gidse in %1 (tabel Paths) kan nie gelees word nie; ", u"The paths in %1 (table Paths) cannot be read; ")
+                .arg(joinPath(m_program->data.programFolder(), u"Kvd07.mdb"_qs))
+            + outcome,
+        windowTitle());
+}
+
 void ReportsForm::openInWordProcessor()
 {
     ReportsProgram &p = *m_program;
+    // Folders that could not be read name no report file: the defaults would open another one.
+    if (!p.data.pathsRead()) {
+        sayPathsUnread(t(u"geen verslag kan oopgemaak word nie.", u"no report can be opened."));
+        return;
+    }
     const ReportPaths &paths = p.data.folderPaths();
     const ui::WordProcessor wp = ui::findWordProcessor(paths.Word, paths.WP);
     if (wp.kind == ui::WordProcessor::Kind::Missing) {

@@ -49,6 +49,7 @@ struct ReportsProgram {
     std::array<QPointer<ReportsForm>, 2> forms;
     bool previewWasActive = false;
     bool wordProcessorWarned = false;
+    bool reportLeftoversRemoved = false; ///< once a run, where the paths were first read
     std::set<QString> problemsShown;
     /// Opens the word processor on a document; tests replace it.
     std::function<bool(const QString &program, const QString &document)> openDocument;
@@ -149,6 +150,8 @@ private:
     bool preparePageButton();
     /// Says that the chosen pages give nothing to print.
     void sayNothingToPrint();
+    /// The folder paths could not be read, and what therefore did not happen.
+    void sayPathsUnread(const QString &outcome);
     /// The control a preview was asked from keeps the focus through the run and the reload after
     /// the preview: both hide what it stands on for a while, and Qt would give the focus to the
     /// language button, where one Space switches the form's language.

@@ -45,8 +45,8 @@ QStringList ageEntries(Language l)
             af = u"VSkool 5 Jaar"_qs;
             en = u"PSchool 5 Years"_qs;
         } else {
-            const char16_t *afClass = age <= 13 ? u"SJeug" : age <= 18 ? u"Jeug" : u"Junior";
-            const char16_t *enClass = age <= 13 ? u"SYouth" : age <= 18 ? u"Youth" : u"Junior";
+            const char16_t *afClass = age <= kLastPrimaryAge ? u"SJeug" : age <= kLastYouthAge ? u"Jeug" : u"Junior";
+            const char16_t *enClass = age <= kLastPrimaryAge ? u"SYouth" : age <= kLastYouthAge ? u"Youth" : u"Junior";
             af = QString::fromUtf16(afClass) + u' ' + QString::number(age) + u" Jaar"_qs;
             en = QString::fromUtf16(enClass) + u' ' + QString::number(age) + u" Years"_qs;
         }

@@ -1,5 +1,6 @@
 #include "tables/domain/tablerows.h"
 
+#include "common/core/ages.h"
 #include "common/core/numbers.h"
 
 #include <cmath>
@@ -32,9 +33,9 @@ bool takenForPrintList(const PointsTableRow &row, int ages, bool officialOnly)
     const QVariant &age = row.col[PtOud];
     const bool hasAge = age.isValid() && !age.isNull();
     const double years = numberOf(row, PtOud);
-    if (ages == PrintPrimaryAges && !(hasAge && years < 14))
+    if (ages == PrintPrimaryAges && !(hasAge && years <= kLastPrimaryAge))
         return false;
-    if (ages == PrintHighSchoolAges && !(hasAge && years > 13 && years < 20))
+    if (ages == PrintHighSchoolAges && !(hasAge && years > kLastPrimaryAge && years <= kLastHighSchoolAge))
         return false;
     const QVariant &amp = row.col[PtAmp];
     if (officialOnly && amp.isValid() && !amp.isNull() && amp.toString() != u"J")

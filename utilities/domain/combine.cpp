@@ -58,8 +58,11 @@ int selectionKind(EventKind kind)
     case EventKind::Jumps:
     case EventKind::VaultAndThrows: return 4;
     case EventKind::Walk: return 5;
-    default: return -1;
+    case EventKind::RelaySeconds:
+    case EventKind::RelayMinutes:
+    case EventKind::WalkHours: return -1;
     }
+    return -1; // a kind outside the list
 }
 
 /// The kind of the entry's event; an event the catalogue lacks has kind 0, which answers no predicate.
@@ -389,7 +392,7 @@ CombineSummary combineMeetings(db::Database &main, db::Database &second, const s
             std::vector<long long> gone;
             for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
                 const bool kind = selectionKind(kindOf(events, rows.value(db::col::Tnom))) >= 0;
-                const bool notFinal = whole(rows.value(db::col::Uvlak)).value_or(0) > storedLevel(Level::FinalOnTime);
+                const bool notFinal = isPastFinalCode(whole(rows.value(db::col::Uvlak)).value_or(0));
                 if ((kind && notFinal) || numberOf(rows.value(db::col::Plek)) == 0)
                     gone.push_back(rows.rowId());
             }

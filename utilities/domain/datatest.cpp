@@ -588,10 +588,7 @@ std::set<double> eventsOf(db::Database &db, const QString &table, int *rows = nu
 
 bool isSpecial(const Item &i) { return i.TabVerw && *i.TabVerw >= 3000; }
 /// Semi-finals, quarter-finals and heats: each leads to a final of its event.
-bool isHeat(const Item &i)
-{
-    return i.UFvlak && *i.UFvlak > storedLevel(Level::FinalOnTime) && *i.UFvlak <= storedLevel(Level::Heat);
-}
+bool isHeat(const Item &i) { return i.UFvlak && isEarlierRoundCode(*i.UFvlak); }
 bool isFinal(const Item &i)
 {
     return i.UFvlak && (*i.UFvlak == storedLevel(Level::Final) || *i.UFvlak == storedLevel(Level::FinalOnTime));

@@ -12,7 +12,7 @@ bool isHistoryResult(const MeetingResult &r)
     if (!r.UVlak.isValid() || r.UVlak.isNull() || r.Pres <= 0.5)
         return false;
     const long long level = r.UVlak.toLongLong();
-    return level < storedLevel(Level::SemiFinal) || level > storedLevel(Level::Heat);
+    return isFinalCode(double(level)) || isPastRoundsCode(double(level));
 }
 
 std::vector<std::pair<QString, long long>> MeetingHistorySource::teams() const { return db::teams::teamsByName(m_db); }
@@ -53,9 +53,9 @@ QString importedBirthDate(const QDate &meetingDate, int age)
 QString meetingResultText(const MeetingResult &r, EventKind kind)
 {
     const long long level = r.UVlak.toLongLong();
-    const QString round = level < storedLevel(Level::SemiFinal) ? u" (F"_qs
-        : level > storedLevel(Level::Heat)                      ? u" (V"_qs
-                                                                : u" (U"_qs;
+    const QString round = isFinalCode(double(level)) ? u" (F"_qs
+        : isPastRoundsCode(double(level))            ? u" (V"_qs
+                                                     : u" (U"_qs;
     return formatPerformanceText(r.Pres, kind) + round + QString::number(r.Plek) + u')';
 }
 

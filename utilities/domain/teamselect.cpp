@@ -151,8 +151,11 @@ KindGroup kindGroup(EventKind kind)
     case EventKind::Jumps:
     case EventKind::VaultAndThrows: return KindGroup::Field;
     case EventKind::Walk: return KindGroup::Walk;
-    default: return KindGroup::None;
+    case EventKind::RelaySeconds:
+    case EventKind::RelayMinutes:
+    case EventKind::WalkHours: return KindGroup::None;
     }
+    return KindGroup::None; // a kind outside the list
 }
 
 QString selectionPerformanceText(double pres, EventKind kind)

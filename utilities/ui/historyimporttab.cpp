@@ -137,10 +137,10 @@ void HistoryPage::showMeetingAthleteResults(int row)
             const QString name =
                 events.eventText(r.Tnom, language() == Language::English).value_or(u"? "_qs + QString::number(r.Tnom));
             const long long level = r.UVlak.toLongLong();
-            const int added = m_meetItems->addRow(
-                {name, meetingResultText(r, d ? d->kind() : EventKind::Sprint),
-                 (level < storedLevel(Level::SemiFinal) || level > storedLevel(Level::Heat)) ? kX : QString(),
-                 QString::number(r.Tnom), points::plainNumberText(r.Pres)});
+            const int added =
+                m_meetItems->addRow({name, meetingResultText(r, d ? d->kind() : EventKind::Sprint),
+                                     (isFinalCode(double(level)) || isPastRoundsCode(double(level))) ? kX : QString(),
+                                     QString::number(r.Tnom), points::plainNumberText(r.Pres)});
             m_meetItems->setCellAlignment(added, kMeetPerformance, Qt::AlignRight | Qt::AlignVCenter);
         }
     } catch (const db::Error &e) {

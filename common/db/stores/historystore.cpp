@@ -5,66 +5,89 @@
 
 namespace dovrin::db::history {
 
+namespace {
+QString nocase(StoredName column) { return QString(column) + u" COLLATE NOCASE"_qs; }
+QString whereIs(StoredName column) { return u" WHERE "_qs + detail::equalsMark(column); }
+} // namespace
+
 std::vector<AthleteRow> readAthletes(Database &file)
 {
+    const detail::Columns c{col::Verw, col::Van, col::Naam, col::GDatum};
+    const int verw = c.at(col::Verw), van = c.at(col::Van), naam = c.at(col::Naam), born = c.at(col::GDatum);
     return detail::rowsOf<AthleteRow>(
-        file, u"SELECT Verw, Van, Naam, GDatum FROM AtlD65 ORDER BY Van COLLATE NOCASE, Naam COLLATE NOCASE, rowid"_qs,
-        db::table::AtlD65, {}, [](const Statement &st) {
-            return AthleteRow{st.value(0).toLongLong(), st.value(1).toString(), st.value(2).toString(), st.value(3)};
+        file,
+        detail::selectSql(c, table::AtlD65,
+                          u" ORDER BY "_qs + nocase(col::Van) + u", "_qs + nocase(col::Naam) + u", rowid"_qs),
+        db::table::AtlD65, {}, [&](const Statement &st) {
+            return AthleteRow{st.value(verw).toLongLong(), st.value(van).toString(), st.value(naam).toString(),
+                              st.value(born)};
         });
 }
 
 std::vector<ResultRow> readResults(Database &file, long long verw)
 {
+    const detail::Columns c{col::ItVerw, col::Datum, col::Plek, col::Pres, col::Baan, col::Span, col::Tabel};
+    const int item = c.at(col::ItVerw), datum = c.at(col::Datum), plek = c.at(col::Plek), pres = c.at(col::Pres),
+              baan = c.at(col::Baan), span = c.at(col::Span), tabel = c.at(col::Tabel);
     return detail::rowsOf<ResultRow>(
-        file, u"SELECT ItVerw, Datum, Plek, Pres, Baan, Span, Tabel FROM AtlD66 WHERE aVerw = ? ORDER BY rowid"_qs,
-        db::table::AtlD66, {verw}, [](const Statement &st) {
-            return ResultRow{st.value(0).toLongLong(), st.value(1),
-                             st.value(2).toLongLong(), st.value(3).toDouble(),
-                             st.value(4).toString(),   st.value(5).toString(),
-                             st.value(6).toDouble()};
+        file, detail::selectSql(c, table::AtlD66, whereIs(col::aVerw) + u" ORDER BY rowid"_qs), db::table::AtlD66,
+        {verw}, [&](const Statement &st) {
+            return ResultRow{st.value(item).toLongLong(), st.value(datum),           st.value(plek).toLongLong(),
+                             st.value(pres).toDouble(),   st.value(baan).toString(), st.value(span).toString(),
+                             st.value(tabel).toDouble()};
         });
 }
 
-long long largestReference(Database &file) { return file.scalar(u"SELECT MAX(Verw) FROM AtlD65"_qs).toLongLong(); }
+long long largestReference(Database &file)
+{
+    return file.scalar(u"SELECT MAX("_qs + QString(col::Verw) + u") FROM "_qs + QString(table::AtlD65)).toLongLong();
+}
 
 void addResult(Database &file, long long verw, const ResultRow &r)
 {
-    file.exec(
-        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-        {verw, r.ItVerw, r.Datum, r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
+    const detail::Columns c{col::aVerw, col::ItVerw, col::Datum, col::Plek,
+                            col::Pres,  col::Baan,   col::Span,  col::Tabel};
+    file.exec(detail::insertSql(table::AtlD66, c), {verw, r.ItVerw, r.Datum, r.Plek, r.Pres, r.Baan, r.Span, r.Tabel});
 }
 
 void writeAthlete(Database &file, long long verw, const QString &van, const QString &naam, const QString &gDatum)
 {
-    const QVariant first = file.scalar(u"SELECT MIN(rowid) FROM AtlD65 WHERE Verw = ?"_qs, {verw});
+    const QVariant first =
+        file.scalar(u"SELECT MIN(rowid) FROM "_qs + QString(table::AtlD65) + whereIs(col::Verw), {verw});
     if (first.isValid() && !first.isNull())
-        file.exec(u"UPDATE AtlD65 SET Van = ?, Naam = ?, GDatum = ? WHERE rowid = ?"_qs, {van, naam, gDatum, first});
+        file.exec(detail::updateSql(table::AtlD65, {col::Van, col::Naam, col::GDatum}, u" WHERE rowid = ?"_qs),
+                  {van, naam, gDatum, first});
     else
         addAthlete(file, verw, van, naam, gDatum);
 }
 
 void addAthlete(Database &file, long long verw, const QString &van, const QString &naam, const QString &gDatum)
 {
-    file.exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (?, ?, ?, ?)"_qs, {verw, van, naam, gDatum});
+    file.exec(detail::insertSql(table::AtlD65, {col::Verw, col::Van, col::Naam, col::GDatum}),
+              {verw, van, naam, gDatum});
 }
 
-void removeResults(Database &file, long long verw) { file.exec(u"DELETE FROM AtlD66 WHERE aVerw = ?"_qs, {verw}); }
+void removeResults(Database &file, long long verw)
+{
+    file.exec(u"DELETE FROM "_qs + QString(table::AtlD66) + whereIs(col::aVerw), {verw});
+}
 
 void removeAthlete(Database &file, long long verw)
 {
-    file.exec(u"DELETE FROM AtlD65 WHERE Verw = ?"_qs, {verw});
+    file.exec(u"DELETE FROM "_qs + QString(table::AtlD65) + whereIs(col::Verw), {verw});
     removeResults(file, verw);
 }
 
 void removeFirstAthleteRow(Database &file, long long verw)
 {
-    file.exec(u"DELETE FROM AtlD65 WHERE rowid = (SELECT MIN(rowid) FROM AtlD65 WHERE Verw = ?)"_qs, {verw});
+    file.exec(u"DELETE FROM "_qs + QString(table::AtlD65) + u" WHERE rowid = (SELECT MIN(rowid) FROM "_qs
+                  + QString(table::AtlD65) + whereIs(col::Verw) + u')',
+              {verw});
 }
 
 void moveResults(Database &file, long long from, long long to)
 {
-    file.exec(u"UPDATE AtlD66 SET aVerw = ? WHERE aVerw = ?"_qs, {to, from});
+    file.exec(detail::updateSql(table::AtlD66, {col::aVerw}, whereIs(col::aVerw)), {to, from});
 }
 
 } // namespace dovrin::db::history

@@ -1,25 +1,36 @@
 #include "common/db/stores/officialsstore.h"
 
+#include "common/db/schema/names.h"
 #include "common/db/stores/storerows.h"
 
 namespace dovrin::db::officials {
 
+namespace {
+const detail::Columns &officialColumns()
+{
+    static const detail::Columns c{col::Pos, col::Posisie, col::Naam, col::TB};
+    return c;
+}
+} // namespace
+
 std::vector<OfficialRow> readRows(Database &file, const QString &table)
 {
+    const detail::Columns &c = officialColumns();
+    const int pos = c.at(col::Pos), posisie = c.at(col::Posisie), naam = c.at(col::Naam), tb = c.at(col::TB);
     return detail::rowsOf<OfficialRow>(
-        file, u"SELECT Pos, Posisie, Naam, TB FROM "_qs + quoteName(table) + u" ORDER BY rowid"_qs, table, {},
-        [](const Statement &st) {
-            return OfficialRow{st.value(0).toString(), st.value(1).toString(), st.value(2).toString(),
-                               st.value(3).toLongLong()};
+        file, u"SELECT "_qs + c.list() + u" FROM "_qs + quoteName(table) + u" ORDER BY rowid"_qs, table, {},
+        [&](const Statement &st) {
+            return OfficialRow{st.value(pos).toString(), st.value(posisie).toString(), st.value(naam).toString(),
+                               st.value(tb).toLongLong()};
         });
 }
 
 void writeOfficials(Database &file, const std::vector<OfficialRow> &rows)
 {
-    file.exec(u"DELETE FROM AtlD80"_qs);
+    file.exec(u"DELETE FROM "_qs + QString(table::AtlD80));
+    const QString add = detail::insertSql(table::AtlD80, officialColumns());
     for (const OfficialRow &r : rows)
-        file.exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES (?, ?, ?, ?)"_qs,
-                  {r.Pos, r.Posisie, r.Naam, r.TB});
+        file.exec(add, {r.Pos, r.Posisie, r.Naam, r.TB});
 }
 
 } // namespace dovrin::db::officials

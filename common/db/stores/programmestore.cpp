@@ -5,24 +5,35 @@
 
 namespace dovrin::db::programme {
 
+namespace {
+/// The programme in its listed order.
+QString inListOrder() { return u" ORDER BY "_qs + QString(col::Nommer) + u", "_qs + QString(col::Sub) + u", rowid"_qs; }
+} // namespace
+
 std::vector<int> itemEvents(Database &meeting)
 {
-    return detail::rowsOf<int>(meeting, u"SELECT TabVerw FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs, db::table::AtlD40,
-                               {}, [](const Statement &st) { return st.value(0).toInt(); });
+    const detail::Columns c{col::TabVerw};
+    return detail::rowsOf<int>(meeting, detail::selectSql(c, table::AtlD40, inListOrder()), db::table::AtlD40, {},
+                               [&](const Statement &st) { return st.value(c.at(col::TabVerw)).toInt(); });
 }
 
 bool markCaptured(Database &meeting, long long tabVerw, long long ufVlak)
 {
-    meeting.exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE TabVerw = ? AND UFvlak = ?"_qs, {tabVerw, ufVlak});
+    meeting.exec(u"UPDATE "_qs + QString(table::AtlD40) + u" SET "_qs + QString(col::Invoer) + u" = 'X' WHERE "_qs
+                     + detail::equalsMark(col::TabVerw) + u" AND "_qs + detail::equalsMark(col::UFvlak),
+                 {tabVerw, ufVlak});
     return meeting.changes() > 0;
 }
 
 void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
 {
-    Statement st(meeting, u"SELECT TabVerw, Nommer, Tyd, UFvlak, Sub FROM AtlD40 ORDER BY Nommer, Sub, rowid"_qs,
-                 db::table::AtlD40);
+    const detail::Columns c{col::TabVerw, col::Nommer, col::Tyd, col::UFvlak, col::Sub};
+    const int tabVerw = c.at(col::TabVerw), nommer = c.at(col::Nommer), tyd = c.at(col::Tyd), level = c.at(col::UFvlak),
+              sub = c.at(col::Sub);
+    Statement st(meeting, detail::selectSql(c, table::AtlD40, inListOrder()), db::table::AtlD40);
     while (st.step())
-        take({st.int64(0), st.int64(1), st.value(2).toString(), st.int64(3), st.value(4).toString()});
+        take(
+            {st.int64(tabVerw), st.int64(nommer), st.value(tyd).toString(), st.int64(level), st.value(sub).toString()});
 }
 
 } // namespace dovrin::db::programme

@@ -1,10 +1,14 @@
 #include "common/db/stores/racestore.h"
 
 #include "common/db/schema/names.h"
+#include "common/db/stores/storerows.h"
 
 namespace dovrin::db::race {
 
 namespace {
+
+using detail::Columns;
+using detail::orderSql;
 
 QString text(const Statement &s, int c) { return s.value(c).isNull() ? QString() : s.value(c).toString(); }
 double number(const Statement &s, int c) { return s.value(c).toDouble(); }
@@ -24,207 +28,263 @@ QVector<Row> readAll(const Database &db, const QString &sql, const QString &tabl
     return rows;
 }
 
-void readAthlete(const Statement &s, Athlete &a)
+QString from(StoredName table) { return u" FROM "_qs + QString(table); }
+QString deleteFrom(StoredName table) { return u"DELETE"_qs + from(table); }
+QString whereIs(StoredName column) { return u" WHERE "_qs + detail::equalsMark(column); }
+const QString kWhereRow = u" WHERE rowid = ?"_qs;
+
+/// An athlete's columns in the order of `Athlete`, after its rowid.
+const Columns &athleteColumns()
 {
-    a.id = s.int64(0);
-    a.nommer = text(s, 1);
-    a.naam = text(s, 2);
-    a.van = text(s, 3);
-    a.oud = number(s, 4);
-    a.ges = text(s, 5);
-    a.span = int(number(s, 6));
-    a.klaar = text(s, 7);
-    a.tyd = text(s, 8);
-    a.groep = int(number(s, 9));
-    a.begin = text(s, 10);
+    static const Columns c{detail::kRowId, col::Nommer, col::Naam, col::Van,   col::Oud,  col::Ges,
+                           col::Span,      col::Klaar,  col::Tyd,  col::Groep, col::Begin};
+    return c;
 }
 
-const QString kAthleteSelect =
-    u"select rowid, Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin from ZAV03"_qs;
+/// Where each of `athleteColumns()` stands in a selected row.
+struct AthleteAt {
+    int id, nommer, naam, van, oud, ges, span, klaar, tyd, groep, begin;
+};
+
+const AthleteAt &athleteAt()
+{
+    static const AthleteAt at = [] {
+        const Columns &c = athleteColumns();
+        return AthleteAt{c.at(detail::kRowId), c.at(col::Nommer), c.at(col::Naam), c.at(col::Van),
+                         c.at(col::Oud),       c.at(col::Ges),    c.at(col::Span), c.at(col::Klaar),
+                         c.at(col::Tyd),       c.at(col::Groep),  c.at(col::Begin)};
+    }();
+    return at;
+}
+
+void readAthlete(const Statement &s, Athlete &a)
+{
+    const AthleteAt &at = athleteAt();
+    a.id = s.int64(at.id);
+    a.nommer = text(s, at.nommer);
+    a.naam = text(s, at.naam);
+    a.van = text(s, at.van);
+    a.oud = number(s, at.oud);
+    a.ges = text(s, at.ges);
+    a.span = int(number(s, at.span));
+    a.klaar = text(s, at.klaar);
+    a.tyd = text(s, at.tyd);
+    a.groep = int(number(s, at.groep));
+    a.begin = text(s, at.begin);
+}
+
+QString athleteSelect() { return detail::selectSql(athleteColumns(), table::ZAV03); }
+
+/// The six fields of an athlete a form types, in the order the callers give them.
+const Columns &typedAthleteColumns()
+{
+    static const Columns c{col::Nommer, col::Naam, col::Van, col::Oud, col::Ges, col::Span};
+    return c;
+}
 
 } // namespace
 
-bool hasHeader(Database &race) { return race.scalar(u"select count(*) from ZAV00"_qs).toInt() != 0; }
+bool hasHeader(Database &race) { return race.scalar(u"SELECT COUNT(*)"_qs + from(table::ZAV00)).toInt() != 0; }
 
 RaceHeader header(const Database &race)
 {
-    Statement s(race, u"select Datum, Baan, Plek, Groepe, Word from ZAV00 order by rowid limit 1"_qs, db::table::ZAV00);
+    const Columns c{col::Datum, col::Baan, col::Plek, col::Groepe, col::Word};
+    Statement s(race, detail::selectSql(c, table::ZAV00, orderSql({}) + u" LIMIT 1"_qs), db::table::ZAV00);
     RaceHeader h;
     if (s.step()) {
-        h.datum = text(s, 0);
-        h.baan = text(s, 1);
-        h.plek = text(s, 2);
-        h.groepe = number(s, 3);
-        h.word = text(s, 4);
+        h.datum = text(s, c.at(col::Datum));
+        h.baan = text(s, c.at(col::Baan));
+        h.plek = text(s, c.at(col::Plek));
+        h.groepe = number(s, c.at(col::Groepe));
+        h.word = text(s, c.at(col::Word));
     }
     return h;
 }
 
 QVector<AgeGroup> groups(const Database &race)
 {
-    return readAll<AgeGroup>(race, u"select Min, Maks, Ges, Punte, Nom, Afstand from ZAV01 order by Nom, rowid"_qs,
-                             db::table::ZAV01, [](const Statement &s, AgeGroup &g) {
-                                 g.min = number(s, 0);
-                                 g.maks = number(s, 1);
-                                 g.ges = text(s, 2);
-                                 g.punte = number(s, 3);
-                                 g.nom = int(number(s, 4));
-                                 g.afstand = text(s, 5);
+    const Columns c{col::Min, col::Maks, col::Ges, col::Punte, col::Nom, col::Afstand};
+    const int min = c.at(col::Min), maks = c.at(col::Maks), ges = c.at(col::Ges), punte = c.at(col::Punte),
+              nom = c.at(col::Nom), afstand = c.at(col::Afstand);
+    return readAll<AgeGroup>(race, detail::selectSql(c, table::ZAV01, orderSql({col::Nom})), db::table::ZAV01,
+                             [&](const Statement &s, AgeGroup &g) {
+                                 g.min = number(s, min);
+                                 g.maks = number(s, maks);
+                                 g.ges = text(s, ges);
+                                 g.punte = number(s, punte);
+                                 g.nom = int(number(s, nom));
+                                 g.afstand = text(s, afstand);
                              });
 }
 
 QVector<Team> teams(const Database &race)
 {
-    return readAll<Team>(race, u"select rowid, Naam, Afkort, Nommer from ZAV02 order by Naam, rowid"_qs,
-                         db::table::ZAV02, [](const Statement &s, Team &t) {
-                             t.id = s.int64(0);
-                             t.naam = text(s, 1);
-                             t.afkort = text(s, 2);
-                             t.nommer = int(number(s, 3));
+    const Columns c{detail::kRowId, col::Naam, col::Afkort, col::Nommer};
+    const int rowId = c.at(detail::kRowId), naam = c.at(col::Naam), afkort = c.at(col::Afkort),
+              nommer = c.at(col::Nommer);
+    return readAll<Team>(race, detail::selectSql(c, table::ZAV02, orderSql({col::Naam})), db::table::ZAV02,
+                         [&](const Statement &s, Team &t) {
+                             t.id = s.int64(rowId);
+                             t.naam = text(s, naam);
+                             t.afkort = text(s, afkort);
+                             t.nommer = int(number(s, nommer));
                          });
 }
 
 QVector<Athlete> athletes(const Database &race)
 {
-    return readAll<Athlete>(race, kAthleteSelect + u" order by Nommer, rowid"_qs, db::table::ZAV03, readAthlete);
+    return readAll<Athlete>(race, athleteSelect() + orderSql({col::Nommer}), db::table::ZAV03, readAthlete);
 }
 
 QVector<Athlete> athletesOfTeam(const Database &race, int span)
 {
-    return readAll<Athlete>(race, kAthleteSelect + u" where Span = ? order by Nommer, rowid"_qs, db::table::ZAV03,
+    return readAll<Athlete>(race, athleteSelect() + whereIs(col::Span) + orderSql({col::Nommer}), db::table::ZAV03,
                             readAthlete, {span});
 }
 
 QVector<Place> places(const Database &race)
 {
-    return readAll<Place>(race, u"select Plek, Tyd, Opm, Nommer, Secs from ZAV04 order by Plek, rowid"_qs,
-                          db::table::ZAV04, [](const Statement &s, Place &p) {
-                              p.plek = number(s, 0);
-                              p.tyd = text(s, 1);
-                              p.opm = text(s, 2);
-                              p.nommer = text(s, 3);
-                              p.secs = number(s, 4);
+    const Columns c{col::Plek, col::Tyd, col::Opm, col::Nommer, col::Secs};
+    const int plek = c.at(col::Plek), tyd = c.at(col::Tyd), opm = c.at(col::Opm), nommer = c.at(col::Nommer),
+              secs = c.at(col::Secs);
+    return readAll<Place>(race, detail::selectSql(c, table::ZAV04, orderSql({col::Plek})), db::table::ZAV04,
+                          [&](const Statement &s, Place &p) {
+                              p.plek = number(s, plek);
+                              p.tyd = text(s, tyd);
+                              p.opm = text(s, opm);
+                              p.nommer = text(s, nommer);
+                              p.secs = number(s, secs);
                           });
 }
 
 QVector<long long> placeIds(const Database &race)
 {
-    return readAll<long long>(race, u"select rowid from ZAV04 order by Plek, rowid"_qs, db::table::ZAV04,
-                              [](const Statement &st, long long &id) { id = st.int64(0); });
+    const Columns c{detail::kRowId};
+    const int rowId = c.at(detail::kRowId);
+    return readAll<long long>(race, detail::selectSql(c, table::ZAV04, orderSql({col::Plek})), db::table::ZAV04,
+                              [&](const Statement &st, long long &id) { id = st.int64(rowId); });
 }
 
 QVector<ClockStartRow> starts(const Database &race)
 {
-    return readAll<ClockStartRow>(race, u"select Groep, Secs, Begin from ZAV05 order by Groep, rowid"_qs,
-                                  db::table::ZAV05, [](const Statement &s, ClockStartRow &r) {
-                                      r.groep = int(number(s, 0));
-                                      r.secs = number(s, 1);
-                                      r.begin = text(s, 2);
+    const Columns c{col::Groep, col::Secs, col::Begin};
+    const int groep = c.at(col::Groep), secs = c.at(col::Secs), begin = c.at(col::Begin);
+    return readAll<ClockStartRow>(race, detail::selectSql(c, table::ZAV05, orderSql({col::Groep})), db::table::ZAV05,
+                                  [&](const Statement &s, ClockStartRow &r) {
+                                      r.groep = int(number(s, groep));
+                                      r.secs = number(s, secs);
+                                      r.begin = text(s, begin);
                                   });
 }
 
 void writeHeader(Database &race, const QString &datum, const QString &baan, const QString &plek, double groepe)
 {
-    race.exec(
-        u"update ZAV00 set Datum = ?, Baan = ?, Plek = ?, Groepe = ? where rowid = (select min(rowid) from ZAV00)"_qs,
-        {datum, baan, plek, groepe});
+    race.exec(detail::updateSql(table::ZAV00, {col::Datum, col::Baan, col::Plek, col::Groepe},
+                                u" WHERE rowid = (SELECT MIN(rowid)"_qs + from(table::ZAV00) + u')'),
+              {datum, baan, plek, groepe});
 }
 
-void clearGroups(Database &race) { race.exec(u"delete from ZAV01"_qs); }
+void clearGroups(Database &race) { race.exec(deleteFrom(table::ZAV01)); }
 
 void addGroup(Database &race, const AgeGroup &g, int nom)
 {
-    race.exec(u"insert into ZAV01 (Min, Maks, Ges, Punte, Nom, Afstand) values (?, ?, ?, ?, ?, ?)"_qs,
+    race.exec(detail::insertSql(table::ZAV01, {col::Min, col::Maks, col::Ges, col::Punte, col::Nom, col::Afstand}),
               {g.min, g.maks, g.ges, g.punte, nom, g.afstand});
 }
 
 void writeStart(Database &race, int slot, double secs, const std::optional<QString> &begin)
 {
-    const QVariant id = race.scalar(u"select min(rowid) from ZAV05 where Groep = ?"_qs, {slot});
+    const QVariant id = race.scalar(u"SELECT MIN(rowid)"_qs + from(table::ZAV05) + whereIs(col::Groep), {slot});
     if (id.isNull()) {
         if (!begin)
-            race.exec(u"insert into ZAV05 (Groep, Secs) values (?, ?)"_qs, {slot, secs});
+            race.exec(detail::insertSql(table::ZAV05, {col::Groep, col::Secs}), {slot, secs});
         else
-            race.exec(u"insert into ZAV05 (Groep, Secs, Begin) values (?, ?, ?)"_qs, {slot, secs, *begin});
+            race.exec(detail::insertSql(table::ZAV05, {col::Groep, col::Secs, col::Begin}), {slot, secs, *begin});
     } else if (!begin) {
-        race.exec(u"update ZAV05 set Secs = ? where rowid = ?"_qs, {secs, id});
+        race.exec(detail::updateSql(table::ZAV05, {col::Secs}, kWhereRow), {secs, id});
     } else {
-        race.exec(u"update ZAV05 set Secs = ?, Begin = ? where rowid = ?"_qs, {secs, *begin, id});
+        race.exec(detail::updateSql(table::ZAV05, {col::Secs, col::Begin}, kWhereRow), {secs, *begin, id});
     }
 }
 
-void clearPlaces(Database &race) { race.exec(u"delete from ZAV04"_qs); }
+void clearPlaces(Database &race) { race.exec(deleteFrom(table::ZAV04)); }
 
 void writePlace(Database &race, long long id, const Place &p)
 {
-    race.exec(u"update ZAV04 set Plek = ?, Tyd = ?, Opm = ?, Secs = ? where rowid = ?"_qs,
+    race.exec(detail::updateSql(table::ZAV04, {col::Plek, col::Tyd, col::Opm, col::Secs}, kWhereRow),
               {p.plek, p.tyd, p.opm, p.secs, id});
 }
 
 void addPlace(Database &race, const Place &p)
 {
-    race.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Secs) values (?, ?, ?, ?)"_qs, {p.plek, p.tyd, p.opm, p.secs});
+    race.exec(detail::insertSql(table::ZAV04, {col::Plek, col::Tyd, col::Opm, col::Secs}),
+              {p.plek, p.tyd, p.opm, p.secs});
 }
 
 void addLinkedPlace(Database &race, int plek, const QString &tyd, const QString &opm, const QString &nommer,
                     double secs)
 {
-    race.exec(u"insert into ZAV04 (Plek, Tyd, Opm, Nommer, Secs) values (?, ?, ?, ?, ?)"_qs,
+    race.exec(detail::insertSql(table::ZAV04, {col::Plek, col::Tyd, col::Opm, col::Nommer, col::Secs}),
               {plek, tyd, opm, nommer, secs});
 }
 
-void removePlace(Database &race, long long id) { race.exec(u"delete from ZAV04 where rowid = ?"_qs, {id}); }
+void removePlace(Database &race, long long id) { race.exec(deleteFrom(table::ZAV04) + kWhereRow, {id}); }
 
-int nextTeamNumber(Database &race) { return race.scalar(u"select coalesce(max(Nommer), 0) + 1 from ZAV02"_qs).toInt(); }
+int nextTeamNumber(Database &race)
+{
+    return race.scalar(u"SELECT COALESCE(MAX("_qs + QString(col::Nommer) + u"), 0) + 1"_qs + from(table::ZAV02))
+        .toInt();
+}
 
 long long addTeam(Database &race, const QString &naam, const QString &afkort, int nommer)
 {
-    race.exec(u"insert into ZAV02 (Naam, Afkort, Nommer) values (?, ?, ?)"_qs, {naam, afkort, nommer});
+    race.exec(detail::insertSql(table::ZAV02, {col::Naam, col::Afkort, col::Nommer}), {naam, afkort, nommer});
     return race.lastInsertRowId();
 }
 
 void writeTeamNames(Database &race, long long id, const QString &naam, const QString &afkort)
 {
-    race.exec(u"update ZAV02 set Naam = ?, Afkort = ? where rowid = ?"_qs, {naam, afkort, id});
+    race.exec(detail::updateSql(table::ZAV02, {col::Naam, col::Afkort}, kWhereRow), {naam, afkort, id});
 }
 
 void writeTeam(Database &race, const Team &t)
 {
-    race.exec(u"update ZAV02 set Naam = ?, Afkort = ?, Nommer = ? where rowid = ?"_qs,
+    race.exec(detail::updateSql(table::ZAV02, {col::Naam, col::Afkort, col::Nommer}, kWhereRow),
               {t.naam, t.afkort, t.nommer, t.id});
 }
 
-void removeTeam(Database &race, long long id) { race.exec(u"delete from ZAV02 where rowid = ?"_qs, {id}); }
+void removeTeam(Database &race, long long id) { race.exec(deleteFrom(table::ZAV02) + kWhereRow, {id}); }
 
-void clearTeams(Database &race) { race.exec(u"delete from ZAV02"_qs); }
+void clearTeams(Database &race) { race.exec(deleteFrom(table::ZAV02)); }
 
 QVector<TeamKey> teamKeys(const Database &race)
 {
-    return readAll<TeamKey>(race, u"select Afkort, Nommer, Naam from ZAV02 order by Naam, rowid"_qs, db::table::ZAV02,
-                            [](const Statement &s, TeamKey &k) {
-                                k.afkort = s.value(0).toString();
-                                k.nommer = s.value(1);
-                                k.naam = s.value(2).toString();
+    const Columns c{col::Afkort, col::Nommer, col::Naam};
+    const int afkort = c.at(col::Afkort), nommer = c.at(col::Nommer), naam = c.at(col::Naam);
+    return readAll<TeamKey>(race, detail::selectSql(c, table::ZAV02, orderSql({col::Naam})), db::table::ZAV02,
+                            [&](const Statement &s, TeamKey &k) {
+                                k.afkort = s.value(afkort).toString();
+                                k.nommer = s.value(nommer);
+                                k.naam = s.value(naam).toString();
                             });
 }
 
 long long addAthlete(Database &race, const QVariantList &six)
 {
-    race.exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span) values (?, ?, ?, ?, ?, ?)"_qs, six);
+    race.exec(detail::insertSql(table::ZAV03, typedAthleteColumns()), six);
     return race.lastInsertRowId();
 }
 
 void writeAthlete(Database &race, long long id, const QVariantList &six)
 {
-    race.exec(u"update ZAV03 set Nommer = ?, Naam = ?, Van = ?, Oud = ?, Ges = ?, Span = ? where rowid = ?"_qs,
-              six + QVariantList{id});
+    race.exec(detail::updateSql(table::ZAV03, typedAthleteColumns(), kWhereRow), six + QVariantList{id});
 }
 
 long long addFullAthlete(Database &race, const QVariantList &ten)
 {
-    race.exec(u"insert into ZAV03 (Nommer, Naam, Van, Oud, Ges, Span, Klaar, Tyd, Groep, Begin) "
-              "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_qs,
-              ten);
+    const Columns c{col::Nommer, col::Naam,  col::Van, col::Oud,   col::Ges,
+                    col::Span,   col::Klaar, col::Tyd, col::Groep, col::Begin};
+    race.exec(detail::insertSql(table::ZAV03, c), ten);
     return race.lastInsertRowId();
 }
 
@@ -233,30 +293,40 @@ void writeAthleteFields(Database &race, long long id, const QStringList &fields,
     QStringList set;
     for (const QString &f : fields)
         set << f + u" = ?"_qs;
-    race.exec(u"update ZAV03 set "_qs + set.join(u", "_qs) + u" where rowid = ?"_qs, values + QVariantList{id});
+    race.exec(u"UPDATE "_qs + QString(table::ZAV03) + u" SET "_qs + set.join(u", "_qs) + kWhereRow,
+              values + QVariantList{id});
 }
 
-void removeAthlete(Database &race, long long id) { race.exec(u"delete from ZAV03 where rowid = ?"_qs, {id}); }
+void removeAthlete(Database &race, long long id) { race.exec(deleteFrom(table::ZAV03) + kWhereRow, {id}); }
 
-void removeAthletesOfTeam(Database &race, int span) { race.exec(u"delete from ZAV03 where Span = ?"_qs, {span}); }
+void removeAthletesOfTeam(Database &race, int span)
+{
+    race.exec(deleteFrom(table::ZAV03) + whereIs(col::Span), {span});
+}
 
 int athleteCountOfTeam(Database &race, int span)
 {
-    return race.scalar(u"select count(*) from ZAV03 where Span = ?"_qs, {span}).toInt();
+    return race.scalar(u"SELECT COUNT(*)"_qs + from(table::ZAV03) + whereIs(col::Span), {span}).toInt();
 }
 
-void clearAthletes(Database &race) { race.exec(u"delete from ZAV03"_qs); }
+void clearAthletes(Database &race) { race.exec(deleteFrom(table::ZAV03)); }
 
-void clearFinishes(Database &race) { race.exec(u"update ZAV03 set Begin = '', Klaar = '', Tyd = 0"_qs); }
+void clearFinishes(Database &race)
+{
+    race.exec(u"UPDATE "_qs + QString(table::ZAV03) + u" SET "_qs + QString(col::Begin) + u" = '', "_qs
+              + QString(col::Klaar) + u" = '', "_qs + QString(col::Tyd) + u" = 0"_qs);
+}
 
 int removeDuplicateAthletes(Database &race)
 {
     // The athletes are read in the order of Nommer and then of entry, so the lowest rowid is the first.
-    race.exec(u"delete from ZAV03 where Span is not null and Nommer is not null and rowid not in "
-              u"(select min(rowid) from ZAV03 where Span is not null and Nommer is not null group by Span, Nommer)"_qs);
+    const QString both =
+        u" WHERE "_qs + QString(col::Span) + u" IS NOT NULL AND "_qs + QString(col::Nommer) + u" IS NOT NULL"_qs;
+    race.exec(deleteFrom(table::ZAV03) + both + u" AND rowid NOT IN (SELECT MIN(rowid)"_qs + from(table::ZAV03) + both
+              + u" GROUP BY "_qs + QString(col::Span) + u", "_qs + QString(col::Nommer) + u')');
     return race.changes();
 }
 
-void clearStarts(Database &race) { race.exec(u"delete from ZAV05"_qs); }
+void clearStarts(Database &race) { race.exec(deleteFrom(table::ZAV05)); }
 
 } // namespace dovrin::db::race
