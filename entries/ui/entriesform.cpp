@@ -98,6 +98,7 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
 
     m_drawTab->setPreview(m_preview);
     m_drawTab->setStatusLine([this](const BiText &done) { showStatus(done); });
+    m_analysis->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_stickers = new StickersTab(m_data, [this] { return language(); });
     m_stickers->setObjectName(u"tabPlakkers"_qs);
     m_stickers->setTeamGrid(m_stickerTeams);
