@@ -555,12 +555,16 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
          u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
     };
     for (const auto &c : cases) {
-        open(c.language);
+        openActive(c.language);
         click(u"cmdSMerk"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.marked));
         EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs);
-        click(u"cmdSMerk"_qs);
+        // The marks go by the same key as they came (a letter of its own, not one a caption shares).
+        grid(u"flxSpan1"_qs)->setFocus();
+        QTest::keyClick(grid(u"flxSpan1"_qs), Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(200); // a button's key clicks once its press has been shown
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.unmarked));
+        EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), QString());
         click(u"cmdVgeeA"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.bySize));
         EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|2.0"_qs}));

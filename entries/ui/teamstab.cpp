@@ -597,7 +597,8 @@ void EntriesForm::toggleTeamMark(ui::Grid *grid, int row) { ui::toggleMark(grid,
 
 QString EntriesForm::markTeamsCaption() const
 {
-    return m_allTeamsMarked ? t(u"Ver&wyder", u"Re&move") : t(u"&Merk", u"&Mark");
+    // One letter in both captions, so that the key that marked the teams removes the marks.
+    return m_allTeamsMarked ? t(u"Verwyder &Merke", u"Re&move") : t(u"&Merk", u"&Mark");
 }
 
 void EntriesForm::markAllTeams()
