@@ -101,9 +101,11 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     m_analysis->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_stickers = new StickersTab(m_data, [this] { return language(); });
     m_stickers->setObjectName(u"tabPlakkers"_qs);
-    m_stickers->setTeamGrid(m_stickerTeams);
     m_stickers->setPreview(m_preview);
+    m_stickers->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_tabs->addTab(m_stickers, QString());
+    // Once on the form, where the grid's place in the Tab order is set.
+    m_stickers->setTeamGrid(m_stickerTeams);
     // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
     // Ctrl for the form's tabs, Alt for those within a page.
     ui::switchTabsByKeys(m_tabs);

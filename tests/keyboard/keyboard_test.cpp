@@ -618,6 +618,18 @@ TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
     EXPECT_NE(order[relays + 1], u"flxItems1"_qs);
 }
 
+TEST_F(TabOrder, StickersGoDownEachColumnInTurn)
+{
+    auto form = open("ZAV3", 5);
+    ASSERT_EQ(form->findChild<QTabWidget *>()->currentWidget()->objectName(), u"tabPlakkers"_qs);
+    QStringList order = tabSequence(test::child(form.get(), u"flxSpan2"_qs), 30);
+    // The form's own buttons below the pages come after the page.
+    order = order.mid(0, order.indexOf(u"cmdPToets"_qs) + 1);
+    EXPECT_EQ(order.join(u", "_qs).toStdString(),
+              "flxSpan2, stickerAthletes, cmdPMerk, chkID, chkTyd, cmdPDruk, "
+              "cmdWord, stickerLayout, cmdPsave, cmdPToets");
+}
+
 TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthleteGrid)
 {
     auto form = open("ZAV4", 1);
