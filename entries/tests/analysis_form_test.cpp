@@ -159,8 +159,11 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     const QString name = grid->textMatrix(2, 2);
     {
         test::MessageAnswers no({QMessageBox::No});
+        QMessageBox::StandardButton enter = QMessageBox::NoButton;
+        no.seen = [&](QMessageBox *box) { enter = box->standardButton(box->defaultButton()); };
         tab.deleteUnavailableEntry();
         EXPECT_EQ(no.texts, QStringList{u"Skraap die inskrywing van "_qs + name + u" ?"_qs});
+        EXPECT_EQ(enter, QMessageBox::No) << "yes deletes the entry";
     }
     EXPECT_EQ(entryCount(), 6);
     {

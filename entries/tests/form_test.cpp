@@ -215,8 +215,11 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         ASSERT_EQ(athletes->rows(), 2);
         clickCell(athletes, 1, 0);
         test::MessageAnswers answers({QMessageBox::No});
+        QMessageBox::StandardButton enter = QMessageBox::NoButton;
+        answers.seen = [&](QMessageBox *box) { enter = box->standardButton(box->defaultButton()); };
         click(u"cmdVeelkamp"_qs);
         EXPECT_EQ(answers.texts, QStringList{question});
+        EXPECT_EQ(enter, QMessageBox::No) << "yes removes entries";
     }
 }
 
@@ -1378,3 +1381,64 @@ void addAsASecondProgram(FormTest &t, const QString &child)
 }
 
 } // namespace
+
+TEST_F(FormTest, AQuestionWhoseYesRemovesDataLeavesEnterOnNo)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3).item(2, 6).relay(1, 6);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 3, u"Koos"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.entry(1002, 1).entry(1002, 2, 0, 5.2);
+    }
+    const QStringList teams = dump(u"AtlD20"_qs, {u"Nommer"_qs}), athletes = dump(u"AtlD30"_qs, {u"Naam"_qs});
+    // Each question is answered by what Enter presses; nothing may go.
+    const auto enterAnswers = [](const std::function<void()> &ask) {
+        QStringList enters;
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) {
+            QAbstractButton *enter = box->defaultButton();
+            enters << (enter ? enter->text().remove(u'&') : QString());
+            answers.press = enter ? u"enterButton"_qs : QString();
+            if (enter)
+                enter->setObjectName(u"enterButton"_qs);
+        };
+        ask();
+        return enters;
+    };
+    open(Language::Afrikaans);
+    ui::Grid *teamGrid = grid(u"flxSpan1"_qs);
+    clickCell(teamGrid, 1, 2);
+    clickCell(teamGrid, 2, 2);
+    clickCell(teamGrid, 2, 1);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    clickCell(relays, rowWith(relays, 12, u"3"_qs), 1);
+    // Reg. Alle would remove Alpha's relay 6: not drawn, then drawn.
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdRegAfl"_qs); }), QStringList{u"Nee"_qs});
+    meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdRegAfl"_qs); }), QStringList{u"Nee"_qs});
+    // No goes on and keeps the drawn entry.
+    EXPECT_TRUE(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}).contains(u"1|6"_qs));
+    clickCell(teamGrid, 1, 1);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdSSkraap"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), teams);
+
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athleteGrid = grid(u"flxAtleet"_qs);
+    const auto rowOf = [&](const QString &name) { return rowWith(athleteGrid, 0, name); };
+    const int jan = rowOf(u"Jan"_qs), piet = rowOf(u"Piet"_qs), koos = rowOf(u"Koos"_qs);
+    // Linking Koos (13) to Jan (12) would give Koos Jan's name.
+    athleteGrid->setCurrentDataRow(jan, 0);
+    click(u"cmdKomb"_qs);
+    athleteGrid->setCurrentDataRow(koos, 0);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdKVoltooi"_qs); }), (QStringList{u"OK"_qs, u"Ja"_qs, u"Nee"_qs, u"OK"_qs}));
+    athleteGrid->setCurrentDataRow(jan, 0);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdSkraap0"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), athletes);
+    // A corrected age offers to remove the entries of the old group (Piet is the last row: Enter stays).
+    ASSERT_EQ(piet, athleteGrid->rows() - 1);
+    typeInto(athleteGrid, piet, 3, u"13"_qs);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdStoor0"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2) << "No saves the athlete and keeps the entries";
+}

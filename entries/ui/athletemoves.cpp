@@ -173,7 +173,8 @@ void EntriesForm::onCombineAthletes()
     if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {
         if (!ui::askYesNo(this, language(),
                           t(u"Die name verskil en die eerste naam sal gebruik word.",
-                            u"The names differ and the first name will be used."))) {
+                            u"The names differ and the first name will be used."),
+                          {}, false)) {
             ui::inform(this, language(), t(u"Geen koppeling is gedoen nie.", u"No linking was done."));
             return;
         }
@@ -231,7 +232,8 @@ void EntriesForm::enterCombinedEvent()
         return;
     if (!ui::askYesNo(this, language(),
                       t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
-                        u"Non-multi events for this athlete will be removed.")))
+                        u"Non-multi events for this athlete will be removed."),
+                      {}, false))
         return;
     AthleteGridRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);

@@ -585,7 +585,8 @@ void EntriesForm::onDeleteTeam()
     const QString name = m_teamsTeams->textMatrix(r, TeamName);
     if (!ui::askYesNo(this, language(),
                       t(u"Moet ", u"Must ") + name
-                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?")))
+                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?"),
+                      {}, false))
         return;
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
@@ -667,7 +668,9 @@ void EntriesForm::saveAllTeamRelays()
             .arg(plan.removed);
     DrawnRelayRows drawn = DrawnRelayRows::Keep;
     if (plan.removedWorked == 0) {
-        if (!ui::askYesNo(this, language(), counts + u"\n\n"_qs + t(u"Gaan voort?", u"Continue?")))
+        // Where yes removes entries, Enter answers no.
+        if (!ui::askYesNo(this, language(), counts + u"\n\n"_qs + t(u"Gaan voort?", u"Continue?"), {},
+                          plan.removed == 0))
             return;
     } else {
         const auto answer = ui::askYesNoCancel(
@@ -677,7 +680,8 @@ void EntriesForm::saveAllTeamRelays()
                     u"word? (Nee hou hulle.)",
                     u"A further %1 entries without a result have a heat, lane or best performance. Must they be "
                     u"removed too? (No keeps them.)")
-                      .arg(plan.removedWorked));
+                      .arg(plan.removedWorked),
+            {}, {}, QMessageBox::No);
         if (answer == QMessageBox::Cancel)
             return;
         drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;
