@@ -1442,3 +1442,66 @@ TEST_F(FormTest, AQuestionWhoseYesRemovesDataLeavesEnterOnNo)
     EXPECT_EQ(enterAnswers([&] { click(u"cmdStoor0"_qs); }), QStringList{u"Nee"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2) << "No saves the athlete and keeps the entries";
 }
+
+TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
+{
+    {
+        // Jan is offered 100m and long jump of 12 and the four relays of boys and girls of 12 and 13;
+        // 100m and the boys' relay of 12 are on the programme.
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 1).item(2, 3);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    const struct {
+        Language language;
+        const char *button;
+        const char16_t *said;
+    } cases[] = {
+        {Language::Afrikaans, "cmdSPItems",
+         u"Net items op die program word gewys: 1 items en 3 aflosse is uit die lyste gehaal."},
+        {Language::English, "cmdPItems",
+         u"Only events on the programme are shown: 1 events and 3 relays were taken off the lists."},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs), *relays = find<EntryGrid>(u"flxItems1"_qs);
+        ASSERT_EQ(items->rows(), 3);
+        ASSERT_EQ(relays->rows(), 5);
+        click(QString::fromLatin1(c.button));
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.said));
+        EXPECT_EQ(items->rows(), 2);
+        EXPECT_EQ(relays->rows(), 2);
+    }
+    // Without a programme the lists stay, and the line says why.
+    meeting().exec(u"DELETE FROM AtlD40"_qs);
+    open(Language::Afrikaans);
+    click(u"cmdSPItems"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Die program het geen items nie: die lyste bly soos hulle is."_qs);
+    EXPECT_EQ(find<EntryGrid>(u"flxItems1"_qs)->rows(), 5);
+}
+
+TEST_F(FormTest, CombineAndDeleteWithNoAthleteChosenSayWhy)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    const struct {
+        Language language;
+        QStringList said;
+    } cases[] = {
+        {Language::Afrikaans,
+         {u"Geen atleet is gekies nie. Kies eers die eerste atleet in die lys en dan Kombineer."_qs,
+          u"Geen atleet is gekies nie: niks is geskraap nie."_qs}},
+        {Language::English,
+         {u"No athlete is selected. First select the first athlete in the list, then Combine."_qs,
+          u"No athlete is selected: nothing was deleted."_qs}},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        ASSERT_EQ(grid(u"flxAtleet"_qs)->rows(), 1);
+        test::MessageAnswers ok;
+        click(u"cmdKomb"_qs);
+        EXPECT_FALSE(find<QFrame>(u"fraKombi"_qs)->isVisible());
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(ok.texts, c.said);
+    }
+}

@@ -106,6 +106,12 @@ QString EntriesForm::teamMoveCaption() const
 void EntriesForm::startAthleteCombine()
 {
     m_combineFirstRow = m_athletes->currentDataRow();
+    if (m_combineFirstRow < 1) {
+        ui::inform(this, language(),
+                   t(u"Geen atleet is gekies nie. Kies eers die eerste atleet in die lys en dan Kombineer.",
+                     u"No athlete is selected. First select the first athlete in the list, then Combine."));
+        return;
+    }
     m_combineFrame->adjustSize();
     m_combineFrame->move(m_athletes->mapTo(m_combineFrame->parentWidget(), QPoint(40, 80)));
     m_combineFrame->show();

@@ -647,8 +647,12 @@ bool EntriesForm::askAboutEntriesNotFitting(const AthleteGridRow &row, std::vect
 void EntriesForm::onDeleteAthlete()
 {
     const int r = m_athletes->currentDataRow();
-    if (r < 1)
+    if (r < 1) {
+        ui::inform(
+            this, language(),
+            t(u"Geen atleet is gekies nie: niks is geskraap nie.", u"No athlete is selected: nothing was deleted."));
         return;
+    }
     const AthleteGridRow row = athleteRow(r);
     const QString name = row.cell(ColName) + u' ' + row.cell(ColSurname);
     const QString refusal =

@@ -695,10 +695,21 @@ void EntriesForm::saveAllTeamRelays()
 void EntriesForm::showProgrammeItems()
 {
     m_programmeItemsOnly = true;
-    if (m_data.programme().empty())
+    if (m_data.programme().empty()) {
+        showStatus({u"Die program het geen items nie: die lyste bly soos hulle is."_qs,
+                    u"The programme has no events: the lists stay as they are."_qs});
         return;
+    }
+    const auto events = m_items->lines().size(), relays = m_relays->lines().size();
     m_items->removeLinesNotOnProgramme();
     m_relays->removeLinesNotOnProgramme();
+    const auto droppedEvents = events - m_items->lines().size(), droppedRelays = relays - m_relays->lines().size();
+    showStatus(
+        {u"Net items op die program word gewys: %1 items en %2 aflosse is uit die lyste gehaal."_qs.arg(droppedEvents)
+             .arg(droppedRelays),
+         u"Only events on the programme are shown: %1 events and %2 relays were taken off the lists."_qs
+             .arg(droppedEvents)
+             .arg(droppedRelays)});
 }
 
 void EntriesForm::showAllItems()
