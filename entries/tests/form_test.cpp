@@ -1505,3 +1505,41 @@ TEST_F(FormTest, CombineAndDeleteWithNoAthleteChosenSayWhy)
         EXPECT_EQ(ok.texts, c.said);
     }
 }
+
+TEST_F(FormTest, TheUnsavedQuestionNamesANewTeamOrAthleteWithoutANameByWhatItIs)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const struct {
+        Language language;
+        const char16_t *team, *athlete, *rest;
+    } cases[] = {
+        {Language::Afrikaans, u"Die nuwe span", u"Die nuwe atleet",
+         u"\nDie veranderinge is nog nie gestoor nie.\nWil u dit stoor?"},
+        {Language::English, u"The new team", u"The new athlete",
+         u"\nThe changes have not been saved.\nDo you want to save them?"},
+    };
+    for (const auto &c : cases) {
+        openActive(c.language);
+        const QString rest = QString::fromUtf16(c.rest);
+        // Nuut, Enter on the empty name, and up to Alpha again.
+        alt(Qt::Key_N);
+        key(Qt::Key_Return);
+        {
+            test::MessageAnswers cancel({QMessageBox::Cancel});
+            key(Qt::Key_Up);
+            EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.team) + rest});
+        }
+        {
+            test::MessageAnswers dontSave({QMessageBox::Discard});
+            key(Qt::Key_Up);
+        }
+        ASSERT_EQ(m_form->currentTeam(), 1);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        grid(u"flxAtleet"_qs)->setFocus();
+        alt(Qt::Key_N);
+        key(Qt::Key_Return);
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        key(Qt::Key_Up);
+        EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.athlete) + rest});
+    }
+}

@@ -250,7 +250,13 @@ void EntriesForm::setUpUnsavedWork()
     m_teamWork->setDiscard([this] { discardTeamEdits(); });
     m_teamWork->setSubject([this] {
         const int r = shownTeamRow();
-        return t(u"Span ", u"Team ") + (r > 0 ? m_teamsTeams->textMatrix(r, TeamName).trimmed() : QString());
+        const QString name = r > 0 ? m_teamsTeams->textMatrix(r, TeamName).trimmed() : QString();
+        if (!name.isEmpty())
+            return t(u"Span ", u"Team ") + name;
+        // A team still without a name is named by what it is.
+        if (m_shownTeam.rowId <= 0 || m_unsavedTeams.contains(m_shownTeam.Nommer))
+            return t(u"Die nuwe span", u"The new team");
+        return t(u"Span ", u"Team ") + m_shownTeam.Naam.trimmed();
     });
     m_athleteWork = new ui::UnsavedWork(this, language);
     m_athleteWork->setDirtyCheck([this] { return athleteDirty(); });
@@ -258,8 +264,13 @@ void EntriesForm::setUpUnsavedWork()
     m_athleteWork->setDiscard([this] { discardAthleteEdits(); });
     m_athleteWork->setSubject([this] {
         const int r = shownAthleteRow();
-        return t(u"Atleet ", u"Athlete ")
-            + (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
+        const QString name = r > 0
+            ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()).trimmed()
+            : QString();
+        if (!name.isEmpty())
+            return t(u"Atleet ", u"Athlete ") + name;
+        return r > 0 && athleteRow(r).rowId() <= 0 ? t(u"Die nuwe atleet", u"The new athlete")
+                                                   : t(u"Die atleet", u"The athlete");
     });
 
     m_layoutWork = new ui::UnsavedWork(this, language);
