@@ -116,7 +116,9 @@ Grid::Batch::Batch(Grid *grid) : m_grid(grid)
     if (m_grid->m_batch++ > 0)
         return;
     m_grid->m_batchStartRow = m_grid->currentDataRow();
-    m_grid->m_updatesWere = m_grid->updatesEnabled();
+    // Only the grid's own setting is put back: while a parent holds back painting (a tab switch does)
+    // the grid follows it, and putting that inherited state back for good would leave it unpainted.
+    m_grid->m_updatesWere = !m_grid->testAttribute(Qt::WA_ForceUpdatesDisabled);
     m_grid->setUpdatesEnabled(false);
     m_grid->model()->blockSignals(true);
 }

@@ -144,10 +144,10 @@ void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringLi
 }
 
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title,
-                                           const QString &details)
+                                           const QString &details, QMessageBox::StandardButton enter)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes, details);
+               enter, details);
 }
 
 namespace {

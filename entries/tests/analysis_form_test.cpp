@@ -12,6 +12,7 @@
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::entries;
@@ -157,8 +159,11 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     const QString name = grid->textMatrix(2, 2);
     {
         test::MessageAnswers no({QMessageBox::No});
+        QMessageBox::StandardButton enter = QMessageBox::NoButton;
+        no.seen = [&](QMessageBox *box) { enter = box->standardButton(box->defaultButton()); };
         tab.deleteUnavailableEntry();
         EXPECT_EQ(no.texts, QStringList{u"Skraap die inskrywing van "_qs + name + u" ?"_qs});
+        EXPECT_EQ(enter, QMessageBox::No) << "yes deletes the entry";
     }
     EXPECT_EQ(entryCount(), 6);
     {
@@ -230,4 +235,48 @@ TEST_F(AnalysisForm, DisplayingAnEmptyListSaysWhyAndShowsNoPage)
     find<QPushButton>(u"cmdVDruk"_qs)->click();
     EXPECT_EQ(ok.texts, QStringList{u"Daar is niks om te vertoon nie: die lys van kort rusperiodes is leeg."_qs});
     EXPECT_FALSE(m_form->preview()->isVisible());
+}
+
+TEST_F(AnalysisForm, ANumberBoxTakesOnlyANumberAndAnEmptyOneIsRefusedAloudNotReadAsNought)
+{
+    open(Language::Afrikaans);
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    find<QPushButton>(u"cmdLees"_qs)->click();
+    EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(),
+              u"Die inskrywings van 2 items is getel. 2 het minder as 3 atlete."_qs);
+    find<QPushButton>(u"cmdOLees"_qs)->click();
+    EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), u"3 inskrywings is vir items wat nie op die program is nie."_qs);
+    const struct {
+        const char16_t *box, *button, *label, *grid; // the grid the button would fill
+    } cases[] = {
+        {u"txtMin", u"cmdADruk", u"Merk Items met minder as", nullptr},
+        {u"txtVerskil", u"cmdTLees", u"Tydverskil", u"flxtyd"},
+        {u"txtAantal", u"Command1", u"Verwagte aantal", u"flxFout"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.box).toStdString());
+        auto *box = find<QLineEdit>(QString::fromUtf16(c.box));
+        box->clear();
+        QTest::keyClicks(box, u"q1z"_qs);
+        EXPECT_EQ(box->text(), u"1"_qs) << "letters are not taken";
+        box->clear();
+        test::MessageAnswers ok;
+        find<QPushButton>(QString::fromUtf16(c.button))->click();
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"\"\" by \"%1\" is nie 'n heelgetal van 0 tot 999 nie: tik 'n getal. Niks is gedoen nie."_qs.arg(
+                      QString::fromUtf16(c.label)));
+        EXPECT_EQ(m_form->focusWidget(), box) << "back on the box";
+        if (c.grid) {
+            EXPECT_EQ(find<ui::Grid>(QString::fromUtf16(c.grid))->rows(), 1) << "nothing was read";
+        }
+    }
+    EXPECT_FALSE(m_form->preview()->isVisible());
+    // The marks stay as the "1" typed above left them while the box is empty, and follow it once it
+    // holds a number again: item 2 has one athlete.
+    auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+    EXPECT_NE(grid->cellBackground(2, 0), QColor(255, 192, 192));
+    QTest::keyClicks(find<QLineEdit>(u"txtMin"_qs), u"2"_qs);
+    EXPECT_EQ(grid->cellBackground(2, 0), QColor(255, 192, 192));
 }

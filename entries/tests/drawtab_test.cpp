@@ -368,6 +368,36 @@ TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAg
     EXPECT_EQ(column(4), lanes);
 }
 
+TEST_F(DrawTabTest, TheGridsKeepPaintingAfterTheTabIsShownAgainAndTheMarkedItemsAreDrawn)
+{
+    // The tab refills its grids as it is shown, while the tabs hold back painting for the switch; the
+    // grids must paint again once the switch is over, through the batch draw and later switches.
+    DrawTab *tab = open(Language::Afrikaans);
+    test::MessageAnswer ok(QMessageBox::Ok);
+    const auto painting = [tab] {
+        for (ui::Grid *grid : {tab->itemGrid(), tab->drawGrid()})
+            if (!grid->updatesEnabled() || !grid->viewport()->updatesEnabled())
+                return false;
+        return true;
+    };
+    ASSERT_TRUE(painting());
+    for (int round = 0; round < 2; ++round) {
+        tabs()->setCurrentIndex(0);
+        {
+            // Another program changes the programme meanwhile, so the tab refills as it is shown.
+            test::MeetingBuilder b(meeting());
+            b.item(3 + round, 3, 0);
+            b.commit();
+        }
+        tabs()->setCurrentWidget(tab);
+        EXPECT_EQ(tab->itemGrid()->rows(), 4 + round);
+        EXPECT_TRUE(painting()) << "after the switch, round " << round;
+        press(u"cmdMerk"_qs);
+        press(u"cmdAloot"_qs);
+        EXPECT_TRUE(painting()) << "after the batch draw, round " << round;
+    }
+}
+
 TEST_F(DrawTabTest, TheAllSingleSwitchShowsOneFrameAndEveryButtonHasItsOwnLetter)
 {
     DrawTab *tab = open(Language::Afrikaans);

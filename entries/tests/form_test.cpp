@@ -215,8 +215,11 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         ASSERT_EQ(athletes->rows(), 2);
         clickCell(athletes, 1, 0);
         test::MessageAnswers answers({QMessageBox::No});
+        QMessageBox::StandardButton enter = QMessageBox::NoButton;
+        answers.seen = [&](QMessageBox *box) { enter = box->standardButton(box->defaultButton()); };
         click(u"cmdVeelkamp"_qs);
         EXPECT_EQ(answers.texts, QStringList{question});
+        EXPECT_EQ(enter, QMessageBox::No) << "yes removes entries";
     }
 }
 
@@ -555,12 +558,16 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
          u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
     };
     for (const auto &c : cases) {
-        open(c.language);
+        openActive(c.language);
         click(u"cmdSMerk"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.marked));
         EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs);
-        click(u"cmdSMerk"_qs);
+        // The marks go by the same key as they came (a letter of its own, not one a caption shares).
+        grid(u"flxSpan1"_qs)->setFocus();
+        QTest::keyClick(grid(u"flxSpan1"_qs), Qt::Key_M, Qt::AltModifier);
+        QTest::qWait(200); // a button's key clicks once its press has been shown
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.unmarked));
+        EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), QString());
         click(u"cmdVgeeA"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.bySize));
         EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|2.0"_qs}));
@@ -1374,3 +1381,165 @@ void addAsASecondProgram(FormTest &t, const QString &child)
 }
 
 } // namespace
+
+TEST_F(FormTest, AQuestionWhoseYesRemovesDataLeavesEnterOnNo)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3).item(2, 6).relay(1, 6);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 3, u"Koos"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.entry(1002, 1).entry(1002, 2, 0, 5.2);
+    }
+    const QStringList teams = dump(u"AtlD20"_qs, {u"Nommer"_qs}), athletes = dump(u"AtlD30"_qs, {u"Naam"_qs});
+    // Each question is answered by what Enter presses; nothing may go.
+    const auto enterAnswers = [](const std::function<void()> &ask) {
+        QStringList enters;
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) {
+            QAbstractButton *enter = box->defaultButton();
+            enters << (enter ? enter->text().remove(u'&') : QString());
+            answers.press = enter ? u"enterButton"_qs : QString();
+            if (enter)
+                enter->setObjectName(u"enterButton"_qs);
+        };
+        ask();
+        return enters;
+    };
+    open(Language::Afrikaans);
+    ui::Grid *teamGrid = grid(u"flxSpan1"_qs);
+    clickCell(teamGrid, 1, 2);
+    clickCell(teamGrid, 2, 2);
+    clickCell(teamGrid, 2, 1);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    clickCell(relays, rowWith(relays, 12, u"3"_qs), 1);
+    // Reg. Alle would remove Alpha's relay 6: not drawn, then drawn.
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdRegAfl"_qs); }), QStringList{u"Nee"_qs});
+    meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdRegAfl"_qs); }), QStringList{u"Nee"_qs});
+    // No goes on and keeps the drawn entry.
+    EXPECT_TRUE(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}).contains(u"1|6"_qs));
+    clickCell(teamGrid, 1, 1);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdSSkraap"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}), teams);
+
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    ui::Grid *athleteGrid = grid(u"flxAtleet"_qs);
+    const auto rowOf = [&](const QString &name) { return rowWith(athleteGrid, 0, name); };
+    const int jan = rowOf(u"Jan"_qs), piet = rowOf(u"Piet"_qs), koos = rowOf(u"Koos"_qs);
+    // Linking Koos (13) to Jan (12) would give Koos Jan's name.
+    athleteGrid->setCurrentDataRow(jan, 0);
+    click(u"cmdKomb"_qs);
+    athleteGrid->setCurrentDataRow(koos, 0);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdKVoltooi"_qs); }), (QStringList{u"OK"_qs, u"Ja"_qs, u"Nee"_qs, u"OK"_qs}));
+    athleteGrid->setCurrentDataRow(jan, 0);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdSkraap0"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), athletes);
+    // A corrected age offers to remove the entries of the old group (Piet is the last row: Enter stays).
+    ASSERT_EQ(piet, athleteGrid->rows() - 1);
+    typeInto(athleteGrid, piet, 3, u"13"_qs);
+    EXPECT_EQ(enterAnswers([&] { click(u"cmdStoor0"_qs); }), QStringList{u"Nee"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}).size(), 2) << "No saves the athlete and keeps the entries";
+}
+
+TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
+{
+    {
+        // Jan is offered 100m and long jump of 12 and the four relays of boys and girls of 12 and 13;
+        // 100m and the boys' relay of 12 are on the programme.
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 1).item(2, 3);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    const struct {
+        Language language;
+        const char *button;
+        const char16_t *said;
+    } cases[] = {
+        {Language::Afrikaans, "cmdSPItems",
+         u"Net items op die program word gewys: 1 items en 3 aflosse is uit die lyste gehaal."},
+        {Language::English, "cmdPItems",
+         u"Only events on the programme are shown: 1 events and 3 relays were taken off the lists."},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs), *relays = find<EntryGrid>(u"flxItems1"_qs);
+        ASSERT_EQ(items->rows(), 3);
+        ASSERT_EQ(relays->rows(), 5);
+        click(QString::fromLatin1(c.button));
+        EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.said));
+        EXPECT_EQ(items->rows(), 2);
+        EXPECT_EQ(relays->rows(), 2);
+    }
+    // Without a programme the lists stay, and the line says why.
+    meeting().exec(u"DELETE FROM AtlD40"_qs);
+    open(Language::Afrikaans);
+    click(u"cmdSPItems"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Die program het geen items nie: die lyste bly soos hulle is."_qs);
+    EXPECT_EQ(find<EntryGrid>(u"flxItems1"_qs)->rows(), 5);
+}
+
+TEST_F(FormTest, CombineAndDeleteWithNoAthleteChosenSayWhy)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    const struct {
+        Language language;
+        QStringList said;
+    } cases[] = {
+        {Language::Afrikaans,
+         {u"Geen atleet is gekies nie. Kies eers die eerste atleet in die lys en dan Kombineer."_qs,
+          u"Geen atleet is gekies nie: niks is geskraap nie."_qs}},
+        {Language::English,
+         {u"No athlete is selected. First select the first athlete in the list, then Combine."_qs,
+          u"No athlete is selected: nothing was deleted."_qs}},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        ASSERT_EQ(grid(u"flxAtleet"_qs)->rows(), 1);
+        test::MessageAnswers ok;
+        click(u"cmdKomb"_qs);
+        EXPECT_FALSE(find<QFrame>(u"fraKombi"_qs)->isVisible());
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(ok.texts, c.said);
+    }
+}
+
+TEST_F(FormTest, TheUnsavedQuestionNamesANewTeamOrAthleteWithoutANameByWhatItIs)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const struct {
+        Language language;
+        const char16_t *team, *athlete, *rest;
+    } cases[] = {
+        {Language::Afrikaans, u"Die nuwe span", u"Die nuwe atleet",
+         u"\nDie veranderinge is nog nie gestoor nie.\nWil u dit stoor?"},
+        {Language::English, u"The new team", u"The new athlete",
+         u"\nThe changes have not been saved.\nDo you want to save them?"},
+    };
+    for (const auto &c : cases) {
+        openActive(c.language);
+        const QString rest = QString::fromUtf16(c.rest);
+        // Nuut, Enter on the empty name, and up to Alpha again.
+        alt(Qt::Key_N);
+        key(Qt::Key_Return);
+        {
+            test::MessageAnswers cancel({QMessageBox::Cancel});
+            key(Qt::Key_Up);
+            EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.team) + rest});
+        }
+        {
+            test::MessageAnswers dontSave({QMessageBox::Discard});
+            key(Qt::Key_Up);
+        }
+        ASSERT_EQ(m_form->currentTeam(), 1);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        grid(u"flxAtleet"_qs)->setFocus();
+        alt(Qt::Key_N);
+        key(Qt::Key_Return);
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        key(Qt::Key_Up);
+        EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.athlete) + rest});
+    }
+}

@@ -256,6 +256,7 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
                               {u"Aantal"_qs, u"Links"_qs, u"Wydte"_qs, u"Regs"_qs, u"Bo"_qs, u"Hoog"_qs, u"Onder"_qs,
                                u"Bladsy"_qs, u"Font"_qs}),
               QStringList{u"1.0|1.0|3.0|0.5|1.0|15.0|15.0|1.0|5.0"_qs});
+    EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), u"Die plakker uitleg is in Kvd10.mdb gestoor."_qs);
     layout->setTextMatrix(1, 2, u"2"_qs);
     layout->setTextMatrix(6, 2, u"6"_qs);
     layout->setTextMatrix(7, 2, u"1"_qs);

@@ -65,6 +65,35 @@ TEST_F(Handicap, NoTeamWithMoreThanFiveEntriesGivesOneToAll)
     EXPECT_TRUE(setHandicapByTeamSize(*m_folder.open(u"KvdNew.mdb"_qs)).isEmpty());
 }
 
+TEST_F(Handicap, TheSmallestTeamComparedWithIsTheSmallestWithSixEntriesOrMore)
+{
+    // Five entries are not "more than five"; six are.
+    const struct {
+        std::vector<int> entries; // per team
+        QStringList factors;
+    } cases[] = {
+        {{5, 9}, {u"1.0"_qs, u"1.0"_qs}}, // compared with the team of nine
+        {{5, 6, 9}, {u"1.0"_qs, u"1.0"_qs, u"1.5"_qs}}, // compared with the team of six
+        {{6, 9, 4}, {u"1.0"_qs, u"1.5"_qs, u"1.0"_qs}},
+        {{5, 5}, {u"1.0"_qs, u"1.0"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.factors.join(u' ').toStdString());
+        meeting().exec(u"DELETE FROM AtlD20"_qs);
+        meeting().exec(u"DELETE FROM AtlD37"_qs);
+        {
+            test::MeetingBuilder b(meeting());
+            for (int t = 1; t <= int(c.entries.size()); ++t) {
+                b.team(t, u"T"_qs + QString::number(t), QString::number(t), 1);
+                for (int i = 0; i < c.entries[size_t(t - 1)]; ++i)
+                    b.entry(t * 1000 + 1, i);
+            }
+        }
+        setHandicapByTeamSize(meeting());
+        EXPECT_EQ(dump(u"AtlD20"_qs, {u"Vrgee"_qs}), c.factors);
+    }
+}
+
 TEST(SheetEvents, HoldTheEventTypesOfTheirAgeRanges)
 {
     const meet::SheetEvents &boys = meet::sheetEventsBoys(), &girls = meet::sheetEventsGirls();

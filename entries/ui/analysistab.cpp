@@ -1,12 +1,12 @@
 #include "entries/ui/analysistab.h"
 
-#include "common/core/numbers.h"
 #include "entries/domain/meetdata.h"
 #include "common/ui/captions.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridrows.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/preview/previewform.h"
 #include "entries/ui/workprogress.h"
 
@@ -45,12 +45,32 @@ ui::Grid *makeGrid(const QString &name, const std::vector<int> &widths)
 }
 
 /// A short box for the number a list is read with, holding its first value.
+/// The largest number the tab's boxes take: a count of athletes or minutes of rest.
+constexpr int kMostInBox = 999;
+
 QLineEdit *numberBox(const QString &name, const QString &value)
 {
     auto *box = new QLineEdit(value);
     box->setObjectName(name);
     box->setMaximumWidth(50);
+    ui::acceptNumbers(box, 0, kMostInBox);
     return box;
+}
+
+/// The whole number in `box`; what it cannot read is refused by a message naming the box (`label`),
+/// and the focus goes back to it.
+std::optional<int> boxNumber(QWidget *parent, Language l, QLineEdit *box, const BiText &label)
+{
+    if (const std::optional<double> n = ui::numberIn(box))
+        return int(*n);
+    ui::warn(parent, l,
+             tr(l, u"\"%1\" by \"%2\" is nie 'n heelgetal van 0 tot %3 nie: tik 'n getal. Niks is gedoen nie.",
+                u"\"%1\" at \"%2\" is not a whole number from 0 to %3: type a number. Nothing was done.")
+                 .arg(box->text(), label.in(l))
+                 .arg(kMostInBox));
+    box->setFocus();
+    box->selectAll();
+    return std::nullopt;
 }
 
 QLabel *label(const QString &name, const QString &text = QString())
@@ -274,6 +294,12 @@ void AnalysisTab::retranslate()
     m_countErrors->setAccessibleName(t(u"Inskryf foute", u"Entry errors"));
 }
 
+void AnalysisTab::tell(const BiText &done) const
+{
+    if (m_showStatus)
+        m_showStatus(done);
+}
+
 ListPrint AnalysisTab::listPrint() const
 {
     return {m_data.programFolder(), m_language(), QDateTime::currentDateTime()};
@@ -303,17 +329,43 @@ void AnalysisTab::countEntriesPerItem()
     m_marks.assign(m_counts.size(), RowMark{});
     m_countsRead = true;
     minimumChanged();
+    if (m_counts.empty()) {
+        tell({u"Die program het geen items nie: niks is getel nie."_qs,
+              u"The programme has no events: nothing was counted."_qs});
+        return;
+    }
+    const BiText counted{u"Die inskrywings van %1 items is getel."_qs.arg(m_counts.size()),
+                         u"The entries of %1 events were counted."_qs.arg(m_counts.size())};
+    const std::optional<double> fewest = ui::numberIn(m_min);
+    if (!fewest)
+        return tell(counted);
+    const auto thin =
+        std::count_if(m_counts.begin(), m_counts.end(), [&](const ItemCount &c) { return c.Atlete < int(*fewest); });
+    tell({counted.in(Language::Afrikaans) + u" %1 het minder as %2 atlete."_qs.arg(thin).arg(int(*fewest)),
+          counted.in(Language::English) + u" %1 have fewer than %2 athletes."_qs.arg(thin).arg(int(*fewest))});
 }
 
 void AnalysisTab::minimumChanged()
 {
-    remarkThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
+    // While the box is being typed in and holds no number yet, the marks stay as they were.
+    const std::optional<double> minimum = ui::numberIn(m_min);
+    if (!minimum)
+        return;
+    remarkThinItems(m_marks, entrantCounts(m_counts), int(*minimum), m_marked->isChecked());
     applyMarks();
+}
+
+std::optional<int> AnalysisTab::minimum()
+{
+    return boxNumber(this, m_language(), m_min, {u"Merk Items met minder as"_qs, u"Mark events with less than"_qs});
 }
 
 void AnalysisTab::markThinItems()
 {
-    entries::markThinItems(m_marks, entrantCounts(m_counts), leadingInt(m_min->text()), m_marked->isChecked());
+    const std::optional<int> fewest = minimum();
+    if (!fewest)
+        return;
+    entries::markThinItems(m_marks, entrantCounts(m_counts), *fewest, m_marked->isChecked());
     applyMarks();
 }
 
@@ -333,8 +385,11 @@ void AnalysisTab::printEntryDistribution()
     if (m_counts.empty())
         return sayNothingToShow(this, m_language(), m_countsRead, {u"Kry nuutste data", u"Read Data"},
                                 {u"die program het geen items nie.", u"the programme has no events."});
-    entries::printEntryDistribution(m_preview->printControl(), m_counts, leadingInt(m_min->text()), m_min->text(),
-                                    m_marked->isChecked(), listPrint());
+    const std::optional<int> fewest = minimum();
+    if (!fewest)
+        return;
+    entries::printEntryDistribution(m_preview->printControl(), m_counts, *fewest, m_min->text(), m_marked->isChecked(),
+                                    listPrint());
     m_preview->showPreview();
 }
 
@@ -342,10 +397,13 @@ void AnalysisTab::findShortRestPeriods()
 {
     if (!m_data.hasMeeting())
         return;
+    const std::optional<int> limit = boxNumber(this, m_language(), m_limit, {u"Tydverskil"_qs, u"Time Diff"_qs});
+    if (!limit)
+        return;
     AnalysisData rows;
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
-    m_restRows = entries::findShortRestPeriods(m_itemList(), rows, leadingInt(m_limit->text()));
+    m_restRows = entries::findShortRestPeriods(m_itemList(), rows, *limit);
     m_restsRead = true;
     ui::fillRows(m_rest, m_restRows, [](const RestRow &r) {
         return QStringList{QString::number(r.rest), r.athlete,  r.team, r.item1, r.time1, r.item2, r.time2,
@@ -383,13 +441,20 @@ void AnalysisTab::findUnavailableEntries()
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows))
         return;
     m_unavailableRead = true;
-    if (rows.entries.empty())
-        return;
-    m_unavailableRows =
-        entries::findUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
+    m_unavailableRows.clear();
+    if (!rows.entries.empty())
+        m_unavailableRows =
+            entries::findUnavailableEntries(m_itemList(), rows, m_data.definitions(), m_data.types(), m_language());
     showUnavailable();
     if (!m_unavailableRows.empty())
         m_unavailable->setCurrentDataRow(1, 0);
+    const auto found = m_unavailableRows.size();
+    tell(rows.entries.empty() ? BiText{u"Die byeenkoms het geen inskrywings nie: geen onbeskikbare items nie."_qs,
+                                       u"The meeting has no entries: no unavailable events."_qs}
+             : found == 0     ? BiText{u"Elke inskrywing is vir 'n item op die program."_qs,
+                                   u"Every entry is for an event on the programme."_qs}
+                              : BiText{u"%1 inskrywings is vir items wat nie op die program is nie."_qs.arg(found),
+                                   u"%1 entries are for events not on the programme."_qs.arg(found)});
 }
 
 void AnalysisTab::showUnavailable()
@@ -423,7 +488,8 @@ void AnalysisTab::deleteUnavailableEntry()
         if (current >= 1 && current < m_unavailable->rows()
             && ui::askYesNo(this, m_language(),
                             t(u"Skraap die inskrywing van ", u"Delete the entries from ")
-                                + m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs))
+                                + m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs,
+                            {}, false))
             rowids.push_back(m_unavailable->rowKey(current));
         else
             current = -1;
@@ -460,14 +526,17 @@ void AnalysisTab::findEntryCountErrors()
 {
     if (!m_data.hasMeeting())
         return;
+    const std::optional<int> expected =
+        boxNumber(this, m_language(), m_expected, {u"Verwagte aantal"_qs, u"Expected number"_qs});
+    if (!expected)
+        return;
     AnalysisData rows;
     if (!readAnalysis(this, m_language(), m_data.meeting(), rows) || rows.teams.empty())
         return;
     m_team->setText(t(u"Besig", u"Busy"));
     m_team->repaint();
     std::vector<EntryCountRow> errors;
-    errors = entries::findEntryCountErrors(rows, m_data.definitions(), m_data.types(), leadingInt(m_expected->text()),
-                                           m_language());
+    errors = entries::findEntryCountErrors(rows, m_data.definitions(), m_data.types(), *expected, m_language());
     // As many columns as the longest row needs, so the count always shows.
     int cols = 11;
     for (const auto &e : errors)

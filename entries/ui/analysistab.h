@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace dovrin::entries {
@@ -22,6 +23,8 @@ public:
                 std::function<const std::vector<DrawProgrammeItem> &()> items, ui::PreviewForm *preview,
                 QWidget *parent = nullptr);
     void retranslate();
+    /// Where the tab says what a button did.
+    void setStatusLine(std::function<void(const BiText &)> show) { m_showStatus = std::move(show); }
 
     // Also driven by tests.
     void countEntriesPerItem();
@@ -40,9 +43,14 @@ private:
     ListPrint listPrint() const;
     void showUnavailable();
     void minimumChanged();
+    /// The number at "Merk Items met minder as", or nothing when it was refused.
+    std::optional<int> minimum();
     void applyMarks();
 
+    void tell(const BiText &done) const;
+
     std::function<const std::vector<DrawProgrammeItem> &()> m_itemList;
+    std::function<void(const BiText &)> m_showStatus;
     ui::PreviewForm *m_preview;
     QTabWidget *m_pages = nullptr; // object name "tabOntleed"
 

@@ -106,6 +106,12 @@ QString EntriesForm::teamMoveCaption() const
 void EntriesForm::startAthleteCombine()
 {
     m_combineFirstRow = m_athletes->currentDataRow();
+    if (m_combineFirstRow < 1) {
+        ui::inform(this, language(),
+                   t(u"Geen atleet is gekies nie. Kies eers die eerste atleet in die lys en dan Kombineer.",
+                     u"No athlete is selected. First select the first athlete in the list, then Combine."));
+        return;
+    }
     m_combineFrame->adjustSize();
     m_combineFrame->move(m_athletes->mapTo(m_combineFrame->parentWidget(), QPoint(40, 80)));
     m_combineFrame->show();
@@ -173,7 +179,8 @@ void EntriesForm::onCombineAthletes()
     if (first.surname() != second.surname() || first.cell(ColName) != second.cell(ColName)) {
         if (!ui::askYesNo(this, language(),
                           t(u"Die name verskil en die eerste naam sal gebruik word.",
-                            u"The names differ and the first name will be used."))) {
+                            u"The names differ and the first name will be used."),
+                          {}, false)) {
             ui::inform(this, language(), t(u"Geen koppeling is gedoen nie.", u"No linking was done."));
             return;
         }
@@ -231,7 +238,8 @@ void EntriesForm::enterCombinedEvent()
         return;
     if (!ui::askYesNo(this, language(),
                       t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
-                        u"Non-multi events for this athlete will be removed.")))
+                        u"Non-multi events for this athlete will be removed."),
+                      {}, false))
         return;
     AthleteGridRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);

@@ -98,11 +98,14 @@ EntriesForm::EntriesForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
 
     m_drawTab->setPreview(m_preview);
     m_drawTab->setStatusLine([this](const BiText &done) { showStatus(done); });
+    m_analysis->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_stickers = new StickersTab(m_data, [this] { return language(); });
     m_stickers->setObjectName(u"tabPlakkers"_qs);
-    m_stickers->setTeamGrid(m_stickerTeams);
     m_stickers->setPreview(m_preview);
+    m_stickers->setStatusLine([this](const BiText &done) { showStatus(done); });
     m_tabs->addTab(m_stickers, QString());
+    // Once on the form, where the grid's place in the Tab order is set.
+    m_stickers->setTeamGrid(m_stickerTeams);
     // The pages' buttons take every letter: a tab is reached by its number, named in its tooltip;
     // Ctrl for the form's tabs, Alt for those within a page.
     ui::switchTabsByKeys(m_tabs);
@@ -247,7 +250,13 @@ void EntriesForm::setUpUnsavedWork()
     m_teamWork->setDiscard([this] { discardTeamEdits(); });
     m_teamWork->setSubject([this] {
         const int r = shownTeamRow();
-        return t(u"Span ", u"Team ") + (r > 0 ? m_teamsTeams->textMatrix(r, TeamName).trimmed() : QString());
+        const QString name = r > 0 ? m_teamsTeams->textMatrix(r, TeamName).trimmed() : QString();
+        if (!name.isEmpty())
+            return t(u"Span ", u"Team ") + name;
+        // A team still without a name is named by what it is.
+        if (m_shownTeam.rowId <= 0 || m_unsavedTeams.contains(m_shownTeam.Nommer))
+            return t(u"Die nuwe span", u"The new team");
+        return t(u"Span ", u"Team ") + m_shownTeam.Naam.trimmed();
     });
     m_athleteWork = new ui::UnsavedWork(this, language);
     m_athleteWork->setDirtyCheck([this] { return athleteDirty(); });
@@ -255,8 +264,13 @@ void EntriesForm::setUpUnsavedWork()
     m_athleteWork->setDiscard([this] { discardAthleteEdits(); });
     m_athleteWork->setSubject([this] {
         const int r = shownAthleteRow();
-        return t(u"Atleet ", u"Athlete ")
-            + (r > 0 ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()) : QString());
+        const QString name = r > 0
+            ? (athleteRow(r).cell(ColName).trimmed() + u' ' + athleteRow(r).surname().trimmed()).trimmed()
+            : QString();
+        if (!name.isEmpty())
+            return t(u"Atleet ", u"Athlete ") + name;
+        return r > 0 && athleteRow(r).rowId() <= 0 ? t(u"Die nuwe atleet", u"The new athlete")
+                                                   : t(u"Die atleet", u"The athlete");
     });
 
     m_layoutWork = new ui::UnsavedWork(this, language);

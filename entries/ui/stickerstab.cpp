@@ -16,6 +16,7 @@
 #include "common/ui/stickerlayoutpanel.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
@@ -75,6 +76,13 @@ void StickersTab::setTeamGrid(ui::Grid *grid)
 {
     m_teams = grid;
     m_teamPlace->layout()->addWidget(grid);
+    // Tab goes down each column in turn, as the page is laid out.
+    QWidget *previous = grid;
+    for (QWidget *next : std::initializer_list<QWidget *>{m_athletes, m_mark, m_withId, m_withTimes, m_print, m_edit,
+                                                          m_layout->grid(), m_save, m_test}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void StickersTab::retranslate()
@@ -126,7 +134,25 @@ bool StickersTab::layoutDirty() const { return m_layout->dirty(); }
 
 void StickersTab::discardLayoutEdits() { m_layout->discardEdits(); }
 
-bool StickersTab::saveStickerLayout() { return m_layout->save(m_data.stickerLayoutFile()); }
+bool StickersTab::saveStickerLayout()
+{
+    const auto tell = [this](const BiText &done) {
+        if (m_showStatus)
+            m_showStatus(done);
+    };
+    db::Database *file = m_data.stickerLayoutFile();
+    if (!file) {
+        tell({u"Kvd10.mdb kon nie oopgemaak word nie: die plakker uitleg is nie gestoor nie."_qs,
+              u"Kvd10.mdb could not be opened: the sticker structure was not saved."_qs});
+        return false;
+    }
+    if (!m_layout->save(file))
+        return false;
+    const QString name = QFileInfo(file->path()).fileName();
+    tell(
+        {u"Die plakker uitleg is in %1 gestoor."_qs.arg(name), u"The sticker structure was saved in %1."_qs.arg(name)});
+    return true;
+}
 
 void StickersTab::showTeam(int team)
 {

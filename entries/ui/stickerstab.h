@@ -28,6 +28,8 @@ public:
     /// The team grid, made and kept in step by the form.
     void setTeamGrid(ui::Grid *grid);
     void retranslate();
+    /// Where the tab says what a button did.
+    void setStatusLine(std::function<void(const BiText &)> show) { m_showStatus = std::move(show); }
     /// Fills the layout grid from the Measure record and draws the schematic.
     void load();
     /// Fills the athlete grid with the team's athletes, none marked.
@@ -62,6 +64,7 @@ private:
     ui::Grid *m_teams = nullptr; // object name "flxSpan"
     ui::Grid *m_athletes;
     ui::StickerLayoutPanel *m_layout;
+    std::function<void(const BiText &)> m_showStatus;
     QCheckBox *m_withId, *m_withTimes;
     QPushButton *m_save, *m_mark, *m_print, *m_edit, *m_test;
     QProgressBar *m_progress;

@@ -585,7 +585,8 @@ void EntriesForm::onDeleteTeam()
     const QString name = m_teamsTeams->textMatrix(r, TeamName);
     if (!ui::askYesNo(this, language(),
                       t(u"Moet ", u"Must ") + name
-                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?")))
+                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?"),
+                      {}, false))
         return;
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });
@@ -597,7 +598,8 @@ void EntriesForm::toggleTeamMark(ui::Grid *grid, int row) { ui::toggleMark(grid,
 
 QString EntriesForm::markTeamsCaption() const
 {
-    return m_allTeamsMarked ? t(u"Ver&wyder", u"Re&move") : t(u"&Merk", u"&Mark");
+    // One letter in both captions, so that the key that marked the teams removes the marks.
+    return m_allTeamsMarked ? t(u"Verwyder &Merke", u"Re&move") : t(u"&Merk", u"&Mark");
 }
 
 void EntriesForm::markAllTeams()
@@ -666,7 +668,9 @@ void EntriesForm::saveAllTeamRelays()
             .arg(plan.removed);
     DrawnRelayRows drawn = DrawnRelayRows::Keep;
     if (plan.removedWorked == 0) {
-        if (!ui::askYesNo(this, language(), counts + u"\n\n"_qs + t(u"Gaan voort?", u"Continue?")))
+        // Where yes removes entries, Enter answers no.
+        if (!ui::askYesNo(this, language(), counts + u"\n\n"_qs + t(u"Gaan voort?", u"Continue?"), {},
+                          plan.removed == 0))
             return;
     } else {
         const auto answer = ui::askYesNoCancel(
@@ -676,7 +680,8 @@ void EntriesForm::saveAllTeamRelays()
                     u"word? (Nee hou hulle.)",
                     u"A further %1 entries without a result have a heat, lane or best performance. Must they be "
                     u"removed too? (No keeps them.)")
-                      .arg(plan.removedWorked));
+                      .arg(plan.removedWorked),
+            {}, {}, QMessageBox::No);
         if (answer == QMessageBox::Cancel)
             return;
         drawn = answer == QMessageBox::Yes ? DrawnRelayRows::Remove : DrawnRelayRows::Keep;
@@ -690,10 +695,21 @@ void EntriesForm::saveAllTeamRelays()
 void EntriesForm::showProgrammeItems()
 {
     m_programmeItemsOnly = true;
-    if (m_data.programme().empty())
+    if (m_data.programme().empty()) {
+        showStatus({u"Die program het geen items nie: die lyste bly soos hulle is."_qs,
+                    u"The programme has no events: the lists stay as they are."_qs});
         return;
+    }
+    const auto events = m_items->lines().size(), relays = m_relays->lines().size();
     m_items->removeLinesNotOnProgramme();
     m_relays->removeLinesNotOnProgramme();
+    const auto droppedEvents = events - m_items->lines().size(), droppedRelays = relays - m_relays->lines().size();
+    showStatus(
+        {u"Net items op die program word gewys: %1 items en %2 aflosse is uit die lyste gehaal."_qs.arg(droppedEvents)
+             .arg(droppedRelays),
+         u"Only events on the programme are shown: %1 events and %2 relays were taken off the lists."_qs
+             .arg(droppedEvents)
+             .arg(droppedRelays)});
 }
 
 void EntriesForm::showAllItems()

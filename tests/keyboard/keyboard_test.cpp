@@ -232,6 +232,34 @@ QStringList buttonsWithoutKeys(QWidget *form)
     return problems;
 }
 
+/// Alt+letters that two controls taking keys now share in one window (a panel's own or the form's),
+/// captions of inputs and tabs included: the letter would only move the focus between them and never
+/// press the button. Controls a panel covers are off and take none.
+QStringList sharedLetters(QWidget *form)
+{
+    QMap<std::pair<const QWidget *, QString>, QStringList> byLetter;
+    const auto take = [&](const QWidget *w, const QString &caption, const QString &name) {
+        if (const QString m = test::mnemonicOf(caption); !m.isEmpty())
+            byLetter[{w->window(), m}] << name + u" \""_qs + caption + u'"';
+    };
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(form) && b->isEnabled() && !qobject_cast<QTabBar *>(b->parentWidget()))
+            take(b, b->text(), nameOf(b));
+    for (QLabel *l : form->findChildren<QLabel *>())
+        if (l->isVisibleTo(form) && l->buddy() && l->buddy()->isVisibleTo(form) && l->buddy()->isEnabled())
+            take(l, l->text(), u"caption of "_qs + nameOf(l->buddy()));
+    for (QTabBar *bar : form->findChildren<QTabBar *>())
+        if (bar->isVisibleTo(form) && bar->isEnabled())
+            for (int i = 0; i < bar->count(); ++i)
+                if (bar->isTabEnabled(i))
+                    take(bar, bar->tabText(i), u"tab"_qs);
+    QStringList problems;
+    for (auto it = byLetter.cbegin(); it != byLetter.cend(); ++it)
+        if (it.value().size() > 1)
+            problems << u"Alt+"_qs + it.key().second + u" twice: "_qs + it.value().join(u", "_qs);
+    return problems;
+}
+
 /// The tab widgets of the form itself, not those within a page.
 QList<QTabWidget *> formTabs(QWidget *form)
 {
@@ -458,8 +486,40 @@ TEST_P(KeyboardWalk, EveryButtonHasAMnemonicAndANameOfItsOwn)
         auto form = open(language);
         QStringList problems;
         walk(form.get(), where(language), [&](const QString &at) {
-            for (const QString &p : buttonsWithoutKeys(form.get()) + sharedNames(form.get()))
+            for (const QString &p :
+                 buttonsWithoutKeys(form.get()) + sharedNames(form.get()) + sharedLetters(form.get()))
                 problems << at + u": "_qs + p;
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    }
+}
+
+// A button whose caption changes with what it will do next ("Merk" / "Verwyder Merke") keeps a letter
+// of its own in each caption.
+TEST_P(KeyboardWalk, AButtonsOtherCaptionKeepsALetterOfItsOwn)
+{
+    static const QStringList toggles{u"cmdSMerk"_qs,  u"cmdPMerk"_qs,   u"cmdTeamMove"_qs, u"cmdAtlete"_qs,
+                                     u"cmdMerk"_qs,   u"cmdRekMerk"_qs, u"cmdRItems"_qs,   u"cmdFilter"_qs,
+                                     u"cmdSelect"_qs, u"cmdKFilter"_qs};
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        walk(form.get(), where(language), [&](const QString &at) {
+            for (QPushButton *b : form->findChildren<QPushButton *>()) {
+                if (!toggles.contains(b->objectName()) || !b->isVisibleTo(form.get()) || !b->isEnabled())
+                    continue;
+                const QString before = b->text();
+                b->click();
+                test::settle();
+                if (b->text() != before)
+                    for (const QString &p : sharedLetters(form.get()))
+                        problems << at + u" after "_qs + b->objectName() + u": "_qs + p;
+                if (b->isVisibleTo(form.get()) && b->isEnabled() && b->text() != before) {
+                    b->click();
+                    test::settle();
+                }
+            }
         });
         problems.removeDuplicates();
         EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
@@ -616,6 +676,18 @@ TEST_F(TabOrder, TeamsGoOnToTheirDetailsBeforeTheRelaysAndTabLeavesTheRelays)
     }
     ASSERT_LT(relays + 1, order.size());
     EXPECT_NE(order[relays + 1], u"flxItems1"_qs);
+}
+
+TEST_F(TabOrder, StickersGoDownEachColumnInTurn)
+{
+    auto form = open("ZAV3", 5);
+    ASSERT_EQ(form->findChild<QTabWidget *>()->currentWidget()->objectName(), u"tabPlakkers"_qs);
+    QStringList order = tabSequence(test::child(form.get(), u"flxSpan2"_qs), 30);
+    // The form's own buttons below the pages come after the page.
+    order = order.mid(0, order.indexOf(u"cmdPToets"_qs) + 1);
+    EXPECT_EQ(order.join(u", "_qs).toStdString(),
+              "flxSpan2, stickerAthletes, cmdPMerk, chkID, chkTyd, cmdPDruk, "
+              "cmdWord, stickerLayout, cmdPsave, cmdPToets");
 }
 
 TEST_F(TabOrder, CaptureGoesAlongTheTopRowBeforeTheItemListBelowAndLeavesTheAthleteGrid)

@@ -199,6 +199,45 @@ struct KeyedGrid {
 
 } // namespace
 
+TEST(Grid, ABatchWhileTheTabsHoldBackPaintingLeavesTheGridPaintingAfterTheSwitch)
+{
+    // A page that refills its grid as it is shown does so while the tab switch holds back painting.
+    dovrin::test::app();
+    QTabWidget tabs;
+    auto *other = new QLabel(u"other"_qs);
+    auto *grid = new Grid;
+    grid->setCols(2);
+    tabs.addTab(other, u"a"_qs);
+    tabs.addTab(grid, u"b"_qs);
+    struct Refill : QObject {
+        Grid *grid;
+        explicit Refill(Grid *g) : grid(g) { }
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show) {
+                Grid::Batch batch(grid);
+                grid->setRows(2);
+                grid->setRowTexts(1, {u"1"_qs, u"x"_qs});
+            }
+            return false;
+        }
+    } refill(grid);
+    grid->installEventFilter(&refill);
+    tabs.show();
+    for (int i = 0; i < 2; ++i) {
+        tabs.setCurrentIndex(1);
+        EXPECT_TRUE(grid->updatesEnabled()) << i;
+        EXPECT_TRUE(grid->viewport()->updatesEnabled()) << i;
+        tabs.setCurrentIndex(0);
+    }
+    // A grid its form holds back stays held back through a batch.
+    grid->setUpdatesEnabled(false);
+    {
+        Grid::Batch batch(grid);
+    }
+    EXPECT_FALSE(grid->updatesEnabled());
+}
+
 TEST(Grid, SpaceNeverTypesOverACell)
 {
     app();
