@@ -41,9 +41,7 @@ void stepTab(QTabWidget *tabs, int step)
     for (int n = 0; n < tabs->count(); ++n) {
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
-            const bool changed = tabs->currentIndex() != i;
-            tabs->setCurrentIndex(i);
-            enterPage(tabs, changed);
+            goToPage(tabs, i);
             return;
         }
     }

@@ -144,11 +144,20 @@ QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &want
     for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
         if (!inside(w, root) || w->window() != window)
             continue;
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+        // Shown as the root shows it, so that a page about to be shown is searched too.
+        if (w->isVisibleTo(root) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
             && !partOfAnother(w, root) && wanted(w))
             return w;
     }
     return nullptr;
+}
+
+QWidget *firstOfPage(QWidget *page)
+{
+    QWidget *first = firstIn(page, isInput);
+    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
+        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
+    return first;
 }
 
 } // namespace
@@ -166,12 +175,22 @@ void enterPage(QTabWidget *tabs, bool pageChanged)
     // acts, a control of the hidden page, or the control this page had last (a grid in its middle).
     if (!page || !page->isVisible() || (!pageChanged && inside(now, page) && isInput(now)))
         return;
-    QWidget *first = firstIn(page, isInput);
-    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
-        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
+    QWidget *first = firstOfPage(page);
     if (!first)
         first = tabs->tabBar();
     first->setFocus(Qt::TabFocusReason);
+}
+
+void goToPage(QTabWidget *tabs, int index)
+{
+    const bool changed = tabs->currentIndex() != index;
+    QWidget *now = QApplication::focusWidget();
+    if (changed && tabs->currentWidget() && inside(now, tabs->currentWidget()) && tabs->widget(index)) {
+        QWidget *first = firstOfPage(tabs->widget(index));
+        (first ? first : tabs->tabBar())->setFocus(Qt::TabFocusReason);
+    }
+    tabs->setCurrentIndex(index);
+    enterPage(tabs, changed);
 }
 
 void holdKeys(QWidget *panel, PanelKeys keys)

@@ -318,6 +318,10 @@ TEST_F(RaceKeysTest, BackupOpensOnTheSuggestedNameAndAFileNamesTheCopyOnlyWhenPi
         ASSERT_GT(files->count(), 0) << "the program folder holds the race file";
         EXPECT_EQ(focus(), frame->nameBox());
         EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);
+        // The proposal is typed over, not typed on.
+        QTest::keyClicks(focus(), u"qz"_qs);
+        EXPECT_EQ(frame->nameBox()->text(), u"qz"_qs);
+        frame->nameBox()->setText(u"Intersko.mdb"_qs);
         // Going through the list is no choice; Space on a file is.
         files->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);

@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -114,11 +115,12 @@ QWidget *RaceForm::buildTimeTab()
     auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
     m_remarkBox = new QLineEdit(w);
     m_texts.accessibleName(m_remarkBox, {u"Opmerking", u"Remark"});
-    auto *save = button(w, u"Stoor t&ye", u"Save &Data", [this] { savePlaces(true); });
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data", [this] { keepingTheFocus([this] { savePlaces(true); }); });
     ui::BilingualForm::addSaveShortcut(w, save);
     ui::returnFocusAfter(save);
     auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
-    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
+    auto *delAll =
+        button(w, u"&Verwyder tye", u"Dele&te All", [this] { keepingTheFocus([this] { deleteAllPlaces(); }); });
 
     m_savedLabel = new QLabel(u"0"_qs, w);
     m_inLabel = new QLabel(u"0"_qs, w);
@@ -494,6 +496,14 @@ void RaceForm::deleteLastPlace()
                                              u"Place %1 was deleted; \"Save Data\" takes it out of the file too.")
                                                .arg(place)
                                          : t(u"Plek %1 is geskraap.", u"Place %1 was deleted.").arg(place));
+}
+
+void RaceForm::keepingTheFocus(const std::function<void()> &action)
+{
+    const QPointer<QWidget> was = ui::focusReturnPoint(focusWidget());
+    action();
+    if (was && was->isVisible() && was->isEnabled())
+        was->setFocus(Qt::OtherFocusReason);
 }
 
 void RaceForm::tellTime(const QString &text) { ui::showStatus(m_timeStatus, text, ui::Announce::Again); }

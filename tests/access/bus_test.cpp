@@ -196,3 +196,26 @@ TEST(AccessibilityBus, CombosAndListsAreHeardByWhatTheyHoldNotTheirValue)
         }
     }
 }
+
+TEST(AccessibilityBus, TheTablesItemChoiceIsHeardByWhatItChooses)
+{
+    test::app();
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs) << "run through CTest: it starts the X server and bus";
+    test::TempProgramFolder folder;
+    Reader reader;
+    bool opened = false;
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(l == Language::Afrikaans ? "af" : "en");
+        std::unique_ptr<QWidget> tables(program("ZAV7").open(ui::ModuleStart{folder.path(), l, u"Hoërskool Noord"_qs}));
+        tables->show();
+        test::settle();
+        if (!opened) {
+            const QString why = reader.open();
+            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+            opened = true;
+        }
+        auto *items = child<QComboBox>(tables.get(), "cmbItems");
+        ASSERT_TRUE(items);
+        EXPECT_EQ(reader.spoken(items).toStdString(), l == Language::Afrikaans ? "Items" : "Events");
+    }
+}

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -434,6 +435,40 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
             }
         }
         problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+// A reader says every control the focus lands on, however briefly: Ctrl+number from a control of
+// another page goes to the new page's controls (or its tab, on a page of buttons) only, never
+// through a language or exit button.
+TEST_P(KeyboardWalk, CtrlNumberPutsTheFocusOnThePageWithoutAStopOutsideIt)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        for (QTabWidget *tabs : formTabs(form.get())) {
+            for (int i = 0; i < tabs->count() && i < 10; ++i) {
+                const int before = (i + tabs->count() - 1) % tabs->count();
+                if (!tabs->isTabEnabled(i) || !tabs->isTabEnabled(before) || before == i)
+                    continue;
+                tabs->setCurrentIndex(before);
+                test::settle();
+                QWidget *from = controlOnPage(tabs, form.get());
+                from->setFocus(Qt::TabFocusReason);
+                test::settle();
+                QStringList landed;
+                const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+                    if (now && !tabs->widget(i)->isAncestorOf(now) && now != tabs->tabBar())
+                        landed << nameOf(now);
+                });
+                press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
+                QObject::disconnect(watch);
+                if (!landed.isEmpty())
+                    problems << u"Ctrl+"_qs + QString::number((i + 1) % 10) + u" from "_qs + nameOf(from)
+                            + u" passes "_qs + landed.join(u", "_qs);
+            }
+        }
         EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
     }
 }
@@ -964,5 +999,93 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamQuestion{"LinkNo", 1, link, {Ok, No}, "flxAtleet"},
                       TeamQuestion{"LinkYes", 1, link, {Ok, Yes, Ok}, "flxAtleet"}),
     [](const ::testing::TestParamInfo<TeamQuestion> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+/// ZAV8 on a program folder of its own, opened as the launcher opens it; no closer: each box gets its answer.
+class RaceTimeKeys : public ::testing::Test {
+protected:
+    std::unique_ptr<QWidget> openRace(Language language)
+    {
+        std::unique_ptr<QWidget> form(
+            programNamed("ZAV8").open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        test::settle();
+        return form;
+    }
+    /// Presses an Alt+letter where the focus is, waits for its click and for the form to be active again.
+    static void alt(QWidget *form, int key)
+    {
+        press(key, Qt::AltModifier);
+        QTest::qWait(250);
+        test::settle();
+        // A desktop activates the form again once a box closes; the offscreen platform does not.
+        if (!QApplication::activeWindow()) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form);
+        }
+        test::settle();
+    }
+
+    /// A desktop may leave the form without a control of its own while a box is up; on its next
+    /// activation Qt then gives the focus to the form's first control, the race clock.
+    static void forgetTheFocus(QMessageBox *box)
+    {
+        if (QWidget *form = box->parentWidget() ? box->parentWidget()->window() : nullptr)
+            if (QWidget *had = form->focusWidget())
+                had->clearFocus();
+    }
+
+    QApplication &m_app = test::app();
+    test::TempProgramFolder m_folder;
+};
+
+// Places taken, then saved or all deleted with the keys: the official goes on in the places grid,
+// on the row they were on, with the next Down.
+TEST_F(RaceTimeKeys, SaveAndDeleteAllGiveTheFocusBackToThePlaceItWasOn)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const bool af = language == Language::Afrikaans;
+        const std::string at = af ? "af" : "en";
+        auto form = openRace(language);
+        press(Qt::Key_3, Qt::ControlModifier);
+        auto *race = dynamic_cast<crosscountry::RaceForm *>(form.get());
+        ASSERT_NE(race, nullptr);
+        QTableWidget *places = race->placeGrid();
+        for (int i = 0; i < 3; ++i)
+            alt(form.get(), Qt::Key_R); // "&Registreer", "&Register"
+        ASSERT_EQ(places->rowCount(), 3) << at;
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                          places->visualRect(places->model()->index(0, 0)).center());
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), places) << at;
+        {
+            test::MessageAnswers ok;
+            ok.seen = forgetTheFocus;
+            alt(form.get(), af ? Qt::Key_Y : Qt::Key_D); // "Stoor t&ye", "Save &Data"
+            EXPECT_EQ(ok.texts.size(), 1) << at;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), places)
+            << at << ": " << nameOf(QApplication::focusWidget()).toStdString();
+        press(Qt::Key_Down);
+        EXPECT_EQ(places->currentRow(), 1) << at;
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            const std::string which = at + (answer == QMessageBox::Yes ? " yes" : " no");
+            {
+                test::MessageAnswers asked({answer});
+                asked.seen = forgetTheFocus;
+                alt(form.get(), af ? Qt::Key_V : Qt::Key_T); // "&Verwyder tye", "Dele&te All"
+                EXPECT_GE(asked.texts.size(), 1) << which;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), places)
+                << which << ": " << nameOf(QApplication::focusWidget()).toStdString();
+            EXPECT_EQ(places->rowCount(), answer == QMessageBox::Yes ? 0 : 3) << which;
+        }
+    }
+}
 
 } // namespace
