@@ -59,5 +59,11 @@ QString unreadablePerformance(Language l, const QString &typed, points::Measure 
 
 /// The suite's title in message boxes.
 QString suiteTitle();
+/// Makes every box shown from `form` without a title of its own carry the form's window title, so
+/// that its pages' boxes all say one title.
+void titleBoxesByForm(QWidget *form);
+/// The title of a box shown from `parent` without one of its own: its form's window title where the
+/// form asked for it (titleBoxesByForm), else the suite's.
+QString boxTitle(QWidget *parent);
 
 } // namespace dovrin::ui

@@ -379,12 +379,13 @@ void RaceForm::adjustClock(int sign)
     m_state->clocks.adjust(sign * step);
     tickClocks();
     const QString correction = QString::number(m_state->clocks.correction());
-    tellTime(sign > 0 ? t(u"Die klokke is %1 sekondes vorentoe gesit (altesaam %2 s).",
-                          u"The clocks were put forward by %1 seconds (%2 s in all).")
-                            .arg(num(step), correction)
-                      : t(u"Die klokke is %1 sekondes teruggesit (altesaam %2 s).",
-                          u"The clocks were put back by %1 seconds (%2 s in all).")
-                            .arg(num(step), correction));
+    const QString seconds = step == 1 ? t(u"1 sekonde", u"1 second") : t(u"%1 sekondes", u"%1 seconds").arg(num(step));
+    tellTime(sign > 0
+                 ? t(u"Die klokke is %1 vorentoe gesit (altesaam %2 s).",
+                     u"The clocks were put forward by %1 (%2 s in all).")
+                       .arg(seconds, correction)
+                 : t(u"Die klokke is %1 teruggesit (altesaam %2 s).", u"The clocks were put back by %1 (%2 s in all).")
+                       .arg(seconds, correction));
 }
 
 void RaceForm::takePlace(const QString &time)
