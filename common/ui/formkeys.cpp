@@ -277,6 +277,16 @@ void announce(QAccessibleEvent &event)
 
 StatusListener listenToStatusLines(StatusListener listener) { return std::exchange(statusListener, listener); }
 
+void announceRenamed(QWidget *control)
+{
+    QAccessibleEvent named(control, QAccessible::NameChanged);
+    announce(named);
+    if (control->hasFocus()) {
+        QAccessibleEvent focus(control, QAccessible::Focus);
+        announce(focus);
+    }
+}
+
 void showStatus(QLabel *label, const QString &text, Announce when)
 {
     if (label->text() == text && when == Announce::OnChange)

@@ -10,6 +10,8 @@
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/preview/previewform.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -1085,6 +1087,84 @@ TEST_F(RaceTimeKeys, SaveAndDeleteAllGiveTheFocusBackToThePlaceItWasOn)
                 << which << ": " << nameOf(QApplication::focusWidget()).toStdString();
             EXPECT_EQ(places->rowCount(), answer == QMessageBox::Yes ? 0 : 3) << which;
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// What the readers were told: the name each rename or status line announced.
+QStringList &heard()
+{
+    static QStringList h;
+    return h;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    heard() << (iface ? iface->text(QAccessible::Name) : QString());
+}
+
+class LauncherKeys : public ::testing::Test, protected ProgramOnMeeting {
+protected:
+    LauncherKeys() : m_before(ui::listenToStatusLines(hear)) { heard().clear(); }
+    ~LauncherKeys() override { ui::listenToStatusLines(m_before); }
+    ui::StatusListener m_before;
+};
+
+// "Ander Sport" swaps the module buttons for the sports: the focus goes on among them and the status
+// line says what happened; the last sport button brings the modules and the focus back.
+TEST_F(LauncherKeys, OtherSportPutsTheFocusOnItsFirstButtonAndSaysSo)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const std::string at = language == Language::Afrikaans ? "af" : "en";
+        auto form = openForm(programNamed("ZAV"), language);
+        auto *other = test::child<QAbstractButton>(form.get(), u"cmdTaal(0)"_qs);
+        auto *sports = test::child(form.get(), u"fraIns2"_qs);
+        ASSERT_TRUE(other && sports) << at;
+        other->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        press(Qt::Key_Space);
+        ASSERT_TRUE(sports->isVisible()) << at;
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && sports->isAncestorOf(focus) && focus == ui::firstControlOf(sports))
+            << at << ": " << (focus ? nameOf(focus).toStdString() : "nothing");
+        EXPECT_TRUE(
+            heard().join(u' ').contains(language == Language::Afrikaans ? u"ander sporte"_qs : u"other sports"_qs))
+            << at << ": " << heard().join(u" | "_qs).toStdString();
+        auto *back = test::child<QAbstractButton>(form.get(), u"cmdASport(11)"_qs);
+        back->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        press(Qt::Key_Space);
+        EXPECT_FALSE(sports->isVisible()) << at;
+        EXPECT_EQ(QApplication::focusWidget(), other) << at;
+        EXPECT_TRUE(heard().join(u' ').contains(language == Language::Afrikaans ? u"atletiek"_qs : u"athletics"_qs))
+            << at << ": " << heard().join(u" | "_qs).toStdString();
+    }
+}
+
+// The splash's language button renames the button the focus is on: a reader hears the new name.
+TEST_F(LauncherKeys, TheSplashsLanguageSwitchIsHeardOnTheFocusedButton)
+{
+    auto form = openForm(programNamed("ZAV_splash"), Language::Afrikaans);
+    auto *switchButton = test::child<QAbstractButton>(form.get(), u"cmdAE"_qs);
+    auto *go = test::child<QAbstractButton>(form.get(), u"cmdStart"_qs);
+    ASSERT_TRUE(switchButton && go);
+    const struct {
+        QAbstractButton *on;
+        const char16_t *named; ///< what the focused button says after the switch
+    } cases[] = {{switchButton, u"Afrikaans"}, {go, u"Gaan Voort"}};
+    for (const auto &c : cases) {
+        c.on->setFocus(Qt::TabFocusReason);
+        test::settle();
+        heard().clear();
+        switchButton->click();
+        test::settle();
+        EXPECT_TRUE(heard().contains(QString::fromUtf16(c.named))) << heard().join(u" | "_qs).toStdString();
     }
 }
 
