@@ -1,5 +1,6 @@
 #include "common/ui/grid.h"
 
+#include "common/ui/celleditors.h"
 #include "common/ui/gridaccessible.h"
 #include "common/ui/numberbox.h"
 
@@ -76,6 +77,7 @@ private:
 Grid::Grid(QWidget *parent) : QTableWidget(parent)
 {
     GridAccessible::install();
+    nameCellEditors();
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -33,6 +33,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -438,6 +439,60 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
         }
         problems.removeDuplicates();
         EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+// A cell being typed is heard by its column ("Van", "Tyd in"), never as a bare "text": on every tab,
+// the first editable cell of each grid is opened and its editor's name read.
+TEST_P(KeyboardWalk, CellEditorsAreNamedByTheirColumn)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        int opened = 0;
+        test::eachTab(form.get(), where(language), [&](const QString &at) {
+            for (auto *view : form->findChildren<QAbstractItemView *>()) {
+                if (qobject_cast<QHeaderView *>(view) || !shownAndEnabled(view, form.get()) || !view->model()
+                    || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+                    continue;
+                QModelIndex cell;
+                const QAbstractItemModel *m = view->model();
+                for (int r = 0; r < std::min(m->rowCount(), 3) && !cell.isValid(); ++r)
+                    for (int c = 0; c < m->columnCount() && !cell.isValid(); ++c) {
+                        const QModelIndex i = m->index(r, c);
+                        auto *table = qobject_cast<QTableView *>(view);
+                        if ((i.flags() & Qt::ItemIsEditable) && !(table && table->isColumnHidden(c))
+                            && !m->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                            cell = i;
+                    }
+                if (!cell.isValid())
+                    continue;
+                view->setFocus(Qt::TabFocusReason);
+                view->setCurrentIndex(cell);
+                view->edit(cell);
+                test::settle();
+                QWidget *editor = QApplication::focusWidget();
+                if (!editor || editor == view || !view->isAncestorOf(editor))
+                    continue; // the grid keeps this cell for its own keys
+                ++opened;
+                const QString heading = m->headerData(cell.column(), Qt::Horizontal).toString().trimmed();
+                while (editor->parentWidget() != view->viewport())
+                    editor = editor->parentWidget();
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+                QString name = iface ? iface->text(QAccessible::Name) : QString();
+                // A combo box is named by the label it is labelled by, as a reader on Linux names it.
+                if (iface && qobject_cast<QComboBox *>(editor))
+                    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+                        name = label->text(QAccessible::Name);
+                if (name != heading)
+                    problems << at + u": "_qs + test::widgetPath(view) + u" column \""_qs + heading
+                            + u"\" is typed in an editor named \""_qs + name + u'"';
+                press(Qt::Key_Escape);
+            }
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        RecordProperty("editors", opened);
     }
 }
 
