@@ -157,10 +157,10 @@ void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringLi
 }
 
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title,
-                                           const QString &details)
+                                           const QString &details, QMessageBox::StandardButton defaultButton)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes, details);
+               defaultButton, details);
 }
 
 namespace {

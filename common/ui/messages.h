@@ -21,9 +21,11 @@ void warn(QWidget *parent, Language l, const QString &text, const QString &title
 /// table a question is about, say) are behind "Besonderhede..." / "Show Details...".
 bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true,
               const QString &details = {});
-/// Yes/No/Cancel: QMessageBox::Yes, No or Cancel.
+/// Yes/No/Cancel: QMessageBox::Yes, No or Cancel. `defaultButton` is the one Enter presses: No where
+/// yes removes or overwrites data.
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {},
-                                           const QString &details = {});
+                                           const QString &details = {},
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
 
 /// Rows a message lists: the first `named` of them one a line, then how many more there are, so that
 /// a box fits the screen however many rows there are; `all` holds every row, one a line, for the

@@ -186,7 +186,8 @@ void RaceForm::backupRaceDatabase()
     if (target.exists
         && !ui::askYesNo(
             this, language(),
-            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?")))
+            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"), {},
+            false))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))
         ui::inform(

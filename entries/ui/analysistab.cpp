@@ -423,7 +423,8 @@ void AnalysisTab::deleteUnavailableEntry()
         if (current >= 1 && current < m_unavailable->rows()
             && ui::askYesNo(this, m_language(),
                             t(u"Skraap die inskrywing van ", u"Delete the entries from ")
-                                + m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs))
+                                + m_unavailable->textMatrix(current, kUnavailableAthlete) + u" ?"_qs,
+                            {}, false))
             rowids.push_back(m_unavailable->rowKey(current));
         else
             current = -1;

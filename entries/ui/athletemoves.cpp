@@ -231,7 +231,8 @@ void EntriesForm::enterCombinedEvent()
         return;
     if (!ui::askYesNo(this, language(),
                       t(u"Nie-veelkamp-items sal vir hierdie atleet geskraap word.",
-                        u"Non-multi events for this athlete will be removed.")))
+                        u"Non-multi events for this athlete will be removed."),
+                      {}, false))
         return;
     AthleteGridRow row = athleteRow(r);
     row.cells[ColTeam] = QString::number(m_currentTeam);

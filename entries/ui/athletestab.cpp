@@ -635,7 +635,8 @@ bool EntriesForm::askAboutEntriesNotFitting(const AthleteGridRow &row, std::vect
         this, language(),
         text + u"\n\n"_qs
             + t(u"Moet die inskrywings sonder uitslae geskraap word? (Nee stoor die atleet en hou hulle.)",
-                u"Must the entries without results be deleted? (No saves the athlete and keeps them.)"));
+                u"Must the entries without results be deleted? (No saves the athlete and keeps them.)"),
+        {}, {}, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer != QMessageBox::Yes)
@@ -659,7 +660,8 @@ void EntriesForm::onDeleteAthlete()
         ui::inform(this, language(), refusal);
         return;
     }
-    if (!ui::askYesNo(this, language(), t(u"Moet ", u"Must ") + name + t(u" geskraap word?", u" be deleted?")))
+    if (!ui::askYesNo(this, language(), t(u"Moet ", u"Must ") + name + t(u" geskraap word?", u" be deleted?"), {},
+                      false))
         return;
     DeleteAthleteResult result = DeleteAthleteResult::Deleted;
     if (!guarded([&] { result = deleteAthlete(m_data.meeting(), row.number(), row.rowId()); }))

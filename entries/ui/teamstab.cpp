@@ -585,7 +585,8 @@ void EntriesForm::onDeleteTeam()
     const QString name = m_teamsTeams->textMatrix(r, TeamName);
     if (!ui::askYesNo(this, language(),
                       t(u"Moet ", u"Must ") + name
-                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?")))
+                          + t(u" en alle atlete van die span geskraap word?", u" and all its athletes be deleted?"),
+                      {}, false))
         return;
     m_currentTeam = int(m_teamsTeams->rowKey(r));
     guarded([&] { deleteTeam(m_data.meeting(), m_currentTeam); });

@@ -1224,3 +1224,83 @@ TEST_F(LauncherKeys, TheSplashsLanguageSwitchIsHeardOnTheFocusedButton)
 }
 
 } // namespace
+
+namespace {
+
+/// A question whose yes removes data, and how the official comes to it.
+struct RemovingQuestion {
+    const char *name;
+    const char *program;
+    int tab;
+    std::function<void(QWidget *form)> ask;
+};
+
+void PrintTo(const RemovingQuestion &q, std::ostream *os) { *os << q.name; }
+
+/// Goes to row `row` of grid `grid`, then presses `button` by its Alt+letter.
+std::function<void(QWidget *)> onRowPress(const char *grid, int row, const char *button)
+{
+    return [=](QWidget *form) {
+        auto *g = test::child<ui::Grid>(form, QString::fromLatin1(grid));
+        ASSERT_TRUE(g && g->rows() > row) << grid;
+        g->setFocus(Qt::TabFocusReason);
+        g->setCurrentDataRow(row, 0);
+        pressByMnemonic(test::child<QAbstractButton>(form, QString::fromLatin1(button)));
+        QTest::qWait(200); // a button's own key clicks a moment later
+    };
+}
+
+// No closer here: the answers below take every box.
+class RemovingQuestions : public ::testing::TestWithParam<RemovingQuestion> {
+protected:
+    RemovingQuestions()
+    {
+        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+    }
+    std::unique_ptr<QWidget> openForm(const test::ProgramForm &program, Language language, int tab)
+    {
+        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (auto *tabs = form->findChild<QTabWidget *>())
+            tabs->setCurrentIndex(tab);
+        test::settle();
+        return form;
+    }
+
+    QApplication &m_app = test::app();
+    test::TempProgramFolder m_folder;
+};
+
+// Enter on a question whose yes deletes or overwrites presses No: nothing goes by a key pressed once too often.
+TEST_P(RemovingQuestions, DefaultToNo)
+{
+    const RemovingQuestion &q = GetParam();
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const std::string at = std::string(q.name) + (language == Language::Afrikaans ? " af" : " en");
+        auto form = openForm(programNamed(q.program), language, q.tab);
+        test::MessageAnswers answers({QMessageBox::No});
+        q.ask(form.get());
+        (void)QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 1000);
+        ASSERT_FALSE(answers.texts.isEmpty()) << at << ": no question was asked";
+        EXPECT_EQ(answers.defaults.front().toStdString(), language == Language::Afrikaans ? "&Nee" : "&No")
+            << at << ": " << answers.texts.front().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, RemovingQuestions,
+    ::testing::Values(RemovingQuestion{"DeleteTeamAndItsAthletes", "ZAV3", 0, onRowPress("flxSpan1", 2, "cmdSSkraap")},
+                      RemovingQuestion{"DeleteAthlete", "ZAV3", 1, onRowPress("flxAtleet", 2, "cmdSkraap0")},
+                      RemovingQuestion{"DeleteAllRaceTimes", "ZAV8", 2,
+                                       [](QWidget *form) {
+                                           auto *race = dynamic_cast<crosscountry::RaceForm *>(form);
+                                           ASSERT_NE(race, nullptr);
+                                           race->registerPlace();
+                                           race->deleteAllPlaces();
+                                       }}),
+    [](const ::testing::TestParamInfo<RemovingQuestion> &info) { return std::string(info.param.name); });
+
+} // namespace
