@@ -9,6 +9,7 @@
 #include "common/docs/logo.h"
 #include "common/core/numbers.h"
 #include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
 #include "common/ui/lineup.h"
 #include "common/ui/messages.h"
 #include "common/ui/preview/previewform.h"
@@ -36,7 +37,7 @@ namespace {
 
 QTableWidget *workGrid(QWidget *parent, const QStringList &headers)
 {
-    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    auto *g = new ui::PlainGrid(0, int(headers.size()), parent);
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
     // Tab moves on to the next control; arrows move between the cells.
