@@ -3,8 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QString>
+#include <QTableView>
 #include <QVariant>
 
 namespace dovrin::ui {
@@ -42,7 +44,14 @@ QString cellEditorName(const QWidget *w)
         index = view->currentIndex();
     if (!index.isValid())
         return {};
-    return view->model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    const auto *table = qobject_cast<const QTableView *>(view);
+    if (!table || !table->horizontalHeader()->isHidden())
+        return view->model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    // A grid without a heading row is a form of captions and values ("Byeenkoms" and the meeting's
+    // name): a value is typed under the caption its row begins with, not under a column number.
+    if (index.column() == 0)
+        return {};
+    return index.siblingAtColumn(0).data().toString().trimmed();
 }
 
 void nameCellEditors()

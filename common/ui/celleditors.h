@@ -11,8 +11,9 @@ namespace dovrin::ui {
 /// nothing.
 void nameCellEditors();
 
-/// The name of the cell editor `w` (or a field inside one) stands for, from its grid's heading; empty
-/// where `w` is no cell editor or its column has no heading.
+/// The name of the cell editor `w` (or a field inside one) stands for, from its grid's heading (in a
+/// grid without a heading row, the caption its row begins with); empty where `w` is no cell editor or
+/// its column has no heading.
 QString cellEditorName(const QWidget *w);
 
 } // namespace dovrin::ui

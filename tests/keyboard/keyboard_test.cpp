@@ -457,12 +457,21 @@ TEST_P(KeyboardWalk, CellEditorsAreNamedByTheirColumn)
                     continue;
                 QModelIndex cell;
                 const QAbstractItemModel *m = view->model();
+                // What the official reads over the cell: its column's heading, or in a grid without a
+                // heading row (a form of captions and values) the caption its row begins with.
+                auto *table = qobject_cast<QTableView *>(view);
+                const bool headed = !table || !table->horizontalHeader()->isHidden();
+                const auto headingOf = [&](const QModelIndex &i) {
+                    return (headed               ? m->headerData(i.column(), Qt::Horizontal).toString()
+                                : i.column() > 0 ? i.siblingAtColumn(0).data().toString()
+                                                 : QString())
+                        .trimmed();
+                };
                 for (int r = 0; r < std::min(m->rowCount(), 3) && !cell.isValid(); ++r)
                     for (int c = 0; c < m->columnCount() && !cell.isValid(); ++c) {
                         const QModelIndex i = m->index(r, c);
-                        auto *table = qobject_cast<QTableView *>(view);
                         if ((i.flags() & Qt::ItemIsEditable) && !(table && table->isColumnHidden(c))
-                            && !m->headerData(c, Qt::Horizontal).toString().trimmed().isEmpty())
+                            && !headingOf(i).isEmpty())
                             cell = i;
                     }
                 if (!cell.isValid())
@@ -475,7 +484,7 @@ TEST_P(KeyboardWalk, CellEditorsAreNamedByTheirColumn)
                 if (!editor || editor == view || !view->isAncestorOf(editor))
                     continue; // the grid keeps this cell for its own keys
                 ++opened;
-                const QString heading = m->headerData(cell.column(), Qt::Horizontal).toString().trimmed();
+                const QString heading = headingOf(cell);
                 while (editor->parentWidget() != view->viewport())
                     editor = editor->parentWidget();
                 QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
