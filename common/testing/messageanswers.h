@@ -30,6 +30,7 @@ public:
     QStringList titles;
     QStringList details; ///< the details part
     QStringList buttons; ///< the button captions, "|"-joined per box
+    QStringList defaults; ///< the caption of the button Enter presses, per box (empty without one)
     /// Called with each box before it is answered (a picture of it, say).
     std::function<void(QMessageBox *)> seen;
     /// objectName of a button to press where a box has one (questions with buttons of their own).
@@ -59,6 +60,7 @@ private:
         for (QAbstractButton *b : box->buttons())
             captions << b->text();
         buttons << captions.join(u'|');
+        defaults << (box->defaultButton() ? box->defaultButton()->text() : QString());
         if (seen)
             seen(box);
         QMessageBox::StandardButton a = QMessageBox::Ok;

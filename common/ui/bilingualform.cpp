@@ -1,5 +1,6 @@
 #include "common/ui/bilingualform.h"
 
+#include "common/ui/celleditors.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/savefocus.h"
 #include "common/ui/unsavedwork.h"
@@ -15,6 +16,7 @@ namespace dovrin::ui {
 BilingualForm::BilingualForm(Language language, QWidget *parent) : QWidget(parent), m_language(language)
 {
     startOnFirstInput(this);
+    nameCellEditors();
 }
 
 void BilingualForm::setLanguage(Language language)

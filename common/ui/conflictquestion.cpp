@@ -46,8 +46,8 @@ ConflictAnswer askConflicts(QWidget *parent, Language l, const QString &file, co
                             const std::vector<db::FieldConflict> &conflicts, const FieldCaption &caption,
                             const QStringList &rows, const QString &intro)
 {
-    QMessageBox box(QMessageBox::Question, suiteTitle(), conflictText(l, file, table, conflicts, caption, rows, intro),
-                    QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Question, boxTitle(parent),
+                    conflictText(l, file, table, conflicts, caption, rows, intro), QMessageBox::NoButton, parent);
     box.setObjectName(u"conflictQuestion"_qs);
     QPushButton *keep = box.addButton(dovrin::tr(l, u"&Behou hulle s'n", u"&Keep theirs"), QMessageBox::AcceptRole);
     QPushButton *overwrite = box.addButton(dovrin::tr(l, u"&Oorskryf", u"&Overwrite"), QMessageBox::DestructiveRole);

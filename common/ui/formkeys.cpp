@@ -41,9 +41,7 @@ void stepTab(QTabWidget *tabs, int step)
     for (int n = 0; n < tabs->count(); ++n) {
         i = (i + step + tabs->count()) % tabs->count();
         if (tabs->isTabEnabled(i) && tabs->isTabVisible(i)) {
-            const bool changed = tabs->currentIndex() != i;
-            tabs->setCurrentIndex(i);
-            enterPage(tabs, changed);
+            goToPage(tabs, i);
             return;
         }
     }
@@ -278,6 +276,16 @@ void announce(QAccessibleEvent &event)
 } // namespace
 
 StatusListener listenToStatusLines(StatusListener listener) { return std::exchange(statusListener, listener); }
+
+void announceRenamed(QWidget *control)
+{
+    QAccessibleEvent named(control, QAccessible::NameChanged);
+    announce(named);
+    if (control->hasFocus()) {
+        QAccessibleEvent focus(control, QAccessible::Focus);
+        announce(focus);
+    }
+}
 
 void showStatus(QLabel *label, const QString &text, Announce when)
 {

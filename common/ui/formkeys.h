@@ -36,8 +36,12 @@ void makeStatusLine(QLabel *label);
 /// the report of a new action (`Announce::Again`: a second save that ends the same way is news too).
 enum class Announce { OnChange, Again };
 void showStatus(QLabel *label, const QString &text, Announce when = Announce::OnChange);
-/// Hears what status lines announce, beside the screen reader's bridge (which drops every event where
-/// none is active, as on the offscreen platform); returns the listener it replaces. For tests.
+/// Announces that `control`, which may hold the focus, was renamed where it stands (a language
+/// button that now names the other language): a reader says its new name, as it does on focus.
+void announceRenamed(QWidget *control);
+/// Hears what status lines and announceRenamed announce, beside the screen reader's bridge (which
+/// drops every event where none is active, as on the offscreen platform); returns the listener it
+/// replaces. For tests.
 using StatusListener = void (*)(QAccessibleEvent *event);
 StatusListener listenToStatusLines(StatusListener listener);
 

@@ -1,5 +1,6 @@
 #include "common/ui/grid.h"
 
+#include "common/ui/celleditors.h"
 #include "common/ui/gridaccessible.h"
 #include "common/ui/numberbox.h"
 
@@ -84,9 +85,46 @@ private:
 
 } // namespace
 
-Grid::Grid(QWidget *parent) : QTableWidget(parent)
+PlainGrid::PlainGrid(QWidget *parent) : QTableWidget(parent) { GridAccessible::install(); }
+
+PlainGrid::PlainGrid(int rows, int columns, QWidget *parent) : QTableWidget(rows, columns, parent)
 {
     GridAccessible::install();
+}
+
+void PlainGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table view would name the new cell by its place among all columns, hidden ones included;
+    // a screen reader counts the columns in sight only (GridAccessible).
+    QAbstractItemView::currentChanged(current, previous);
+    tellReader(current, QAccessible::Focus);
+}
+
+void PlainGrid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!selected.isEmpty())
+        tellReader(selected.first().topLeft(), QAccessible::SelectionAdd);
+    if (!deselected.isEmpty())
+        tellReader(deselected.first().topLeft(), QAccessible::SelectionRemove);
+}
+
+void PlainGrid::tellReader(const QModelIndex &index, QAccessible::Event what)
+{
+    if (!QAccessible::isActive() || !index.isValid() || (what == QAccessible::Focus && !hasFocus()))
+        return;
+    auto *self = static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(this));
+    const int child = self ? self->childIndex(index.row(), index.column()) : -1;
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
+}
+
+Grid::Grid(QWidget *parent) : PlainGrid(parent)
+{
+    nameCellEditors();
     verticalHeader()->setVisible(false);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -150,10 +188,7 @@ void Grid::endBatch()
 
 void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
-    // The table view would name the new cell by its place among all columns, hidden ones included;
-    // a screen reader counts the shown columns only (GridAccessible).
-    QAbstractItemView::currentChanged(current, previous);
-    tellReader(current, QAccessible::Focus);
+    PlainGrid::currentChanged(current, previous);
     if (m_restoring || m_batch > 0 || current.row() == previous.row())
         return;
     const int row = current.isValid() ? current.row() + 1 : -1;
@@ -170,28 +205,6 @@ void Grid::currentChanged(const QModelIndex &current, const QModelIndex &previou
         return;
     }
     emit currentRowChanged(row, before);
-}
-
-void Grid::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
-{
-    QAbstractItemView::selectionChanged(selected, deselected);
-    if (!selected.isEmpty())
-        tellReader(selected.first().topLeft(), QAccessible::SelectionAdd);
-    if (!deselected.isEmpty())
-        tellReader(deselected.first().topLeft(), QAccessible::SelectionRemove);
-}
-
-void Grid::tellReader(const QModelIndex &index, QAccessible::Event what)
-{
-    if (!QAccessible::isActive() || !index.isValid() || (what == QAccessible::Focus && !hasFocus()))
-        return;
-    auto *self = static_cast<GridAccessible *>(QAccessible::queryAccessibleInterface(this));
-    const int child = self ? self->childIndex(index.row(), index.column()) : -1;
-    if (child < 0)
-        return;
-    QAccessibleEvent event(this, what);
-    event.setChild(child);
-    QAccessible::updateAccessibility(&event);
 }
 
 void Grid::keepCurrentSelected()

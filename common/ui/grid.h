@@ -17,13 +17,32 @@ struct SortKey {
     bool descending = false;
 };
 
+/// A table a form fills with the table widget's own calls, met by a screen reader as every grid of
+/// the suite is (GridAccessible): its heading and the columns in sight only, so the columns that hold
+/// stored numbers out of sight are never heard, and a cell that takes the focus is told by its place
+/// among the columns in sight.
+class PlainGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit PlainGrid(QWidget *parent = nullptr);
+    PlainGrid(int rows, int columns, QWidget *parent = nullptr);
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+
+private:
+    /// Tells a screen reader of a cell that took the focus or the selection, counted as it counts them.
+    void tellReader(const QModelIndex &index, QAccessible::Event what);
+};
+
 /// The grid the forms work with, counted with the heading: row 0 is the fixed heading
 /// row, data rows are 1..rows()-1. Each data row may carry a key (a rowid) so a write can find the
 /// row it means whatever the order on screen.
 ///
 /// The current row drives a form: `currentRowChanged` fires whatever moved it (mouse, arrows, Page,
 /// Home/End, type-ahead, a screen reader, code), so a form fills its details from that one signal.
-class Grid : public QTableWidget {
+class Grid : public PlainGrid {
     Q_OBJECT
 public:
     explicit Grid(QWidget *parent = nullptr);
@@ -130,7 +149,6 @@ signals:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
-    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -140,8 +158,6 @@ private:
     /// A cell of the column, with `text` where one is given (else without a text of its own).
     QTableWidgetItem *newItem(int col, const QString *text = nullptr) const;
     void endBatch();
-    /// Tells a screen reader of a cell that took the focus or the selection, counted as it counts them.
-    void tellReader(const QModelIndex &index, QAccessible::Event what);
     void keyPress(QKeyEvent *event);
     void keepCurrentSelected();
     /// Opens the cell's editor on its text, the cursor at its end and nothing selected.

@@ -14,11 +14,23 @@ namespace dovrin::ui {
 
 namespace {
 
+/// What the heading of a column says where the grid shows its heading row.
+QString headingText(const PlainGrid *grid, int column)
+{
+    return grid->horizontalHeader()->isHidden() ? QString()
+                                                : grid->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+bool inSight(const PlainGrid *grid, int column)
+{
+    return !grid->isColumnHidden(column) && grid->columnWidth(column) > 0;
+}
+
 /// One cell or heading of a grid as a screen reader reads it. It holds its grid weakly, so a cell a
 /// reader still holds after its grid went reads as gone rather than as freed memory.
 class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    GridCell(Grid *grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) { }
+    GridCell(PlainGrid *grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) { }
 
     bool isValid() const override
     {
@@ -43,7 +55,7 @@ public:
             return {};
         if (t == QAccessible::Value && heading())
             return {};
-        return m_grid->textMatrix(m_row + 1, m_column);
+        return heading() ? headingText(m_grid, m_column) : index().data().toString();
     }
     void setText(QAccessible::Text, const QString &) override { }
     QRect rect() const override
@@ -74,7 +86,7 @@ public:
         s.selected = isSelected();
         s.focusable = true;
         s.focused = m_grid->hasFocus() && m_grid->currentIndex() == index();
-        s.editable = m_grid->isColumnEditable(m_column);
+        s.editable = editable();
         return s;
     }
     void *interface_cast(QAccessible::InterfaceType type) override
@@ -109,15 +121,21 @@ public:
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
 
-    const Grid *grid() const { return m_grid; }
+    const PlainGrid *grid() const { return m_grid; }
     int row() const { return m_row; }
     int column() const { return m_column; }
 
 private:
     bool heading() const { return m_row < 0; }
     QModelIndex index() const { return m_grid->model()->index(m_row, m_column); }
+    bool editable() const
+    {
+        if (const auto *g = qobject_cast<const Grid *>(m_grid))
+            return g->isColumnEditable(m_column);
+        return m_grid->editTriggers() != QAbstractItemView::NoEditTriggers && (index().flags() & Qt::ItemIsEditable);
+    }
 
-    QPointer<Grid> m_grid;
+    QPointer<PlainGrid> m_grid;
     int m_row;
     int m_column;
 };
@@ -126,15 +144,16 @@ qint64 cellKey(int row, int column) { return (qint64(row) + 1) << 20 | qint64(co
 
 QAccessibleInterface *makeGridInterface(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Grid::staticMetaObject.className()))
-        if (auto *grid = qobject_cast<Grid *>(object))
+    // Asked for the most derived class first: a Grid is met as a PlainGrid before the table view's own.
+    if (className == QLatin1String(PlainGrid::staticMetaObject.className()))
+        if (auto *grid = qobject_cast<PlainGrid *>(object))
             return new GridAccessible(grid);
     return nullptr;
 }
 
 } // namespace
 
-GridAccessible::GridAccessible(Grid *grid) : QAccessibleWidget(grid, QAccessible::Table)
+GridAccessible::GridAccessible(PlainGrid *grid) : QAccessibleWidget(grid, QAccessible::Table)
 {
     // Rows that come or go move the cells behind them, whether or not a reader is told of it.
     const QAbstractItemModel *model = grid->model();
@@ -150,6 +169,13 @@ GridAccessible::GridAccessible(Grid *grid) : QAccessibleWidget(grid, QAccessible
         if ((before == 0) != (now == 0))
             dropCells();
     });
+    // A column hidden, shown or drawn zero wide moves the columns a reader counts after it.
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, grid, [grid](int, int before, int now) {
+        if ((before == 0) != (now == 0) && QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent reset(grid, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+        }
+    });
 }
 
 GridAccessible::~GridAccessible() { dropCells(); }
@@ -163,7 +189,7 @@ void GridAccessible::install()
     Q_UNUSED(installed);
 }
 
-Grid *GridAccessible::grid() const { return static_cast<Grid *>(widget()); }
+PlainGrid *GridAccessible::grid() const { return static_cast<PlainGrid *>(widget()); }
 
 void *GridAccessible::interface_cast(QAccessible::InterfaceType type)
 {
@@ -175,16 +201,16 @@ void *GridAccessible::interface_cast(QAccessible::InterfaceType type)
 QList<int> GridAccessible::shownColumns() const
 {
     QList<int> out;
-    const Grid *g = grid();
+    const PlainGrid *g = grid();
     for (int c = 0; c < g->columnCount(); ++c)
-        if (!g->isColumnHidden(c))
+        if (inSight(g, c))
             out << c;
     return out;
 }
 
 const std::vector<int> *GridAccessible::shownRows() const
 {
-    const Grid *g = grid();
+    const PlainGrid *g = grid();
     const int hidden = g->verticalHeader()->hiddenSectionCount();
     if (hidden == 0)
         return nullptr;
@@ -264,7 +290,7 @@ int GridAccessible::indexOfChild(const QAccessibleInterface *child) const
 
 QAccessibleInterface *GridAccessible::childAt(int x, int y) const
 {
-    const Grid *g = grid();
+    const PlainGrid *g = grid();
     const QModelIndex index = g->indexAt(g->viewport()->mapFromGlobal(QPoint(x, y)));
     return index.isValid() ? cellAt(readerRow(index.row()), int(shownColumns().indexOf(index.column()))) : nullptr;
 }
@@ -280,7 +306,7 @@ QAccessibleInterface *GridAccessible::cellAt(int row, int column) const
 QString GridAccessible::columnDescription(int column) const
 {
     const QList<int> shown = shownColumns();
-    return column >= 0 && column < shown.size() ? grid()->textMatrix(0, shown[column]) : QString();
+    return column >= 0 && column < shown.size() ? headingText(grid(), shown[column]) : QString();
 }
 
 int GridAccessible::selectedCellCount() const { return int(selectedCells().size()); }
@@ -290,7 +316,7 @@ QList<QAccessibleInterface *> GridAccessible::selectedCells() const
     QList<QAccessibleInterface *> out;
     if (const QItemSelectionModel *s = grid()->selectionModel())
         for (const QModelIndex &i : s->selectedIndexes())
-            if (!grid()->isColumnHidden(i.column()) && !grid()->isRowHidden(i.row()))
+            if (inSight(grid(), i.column()) && !grid()->isRowHidden(i.row()))
                 out << cell(i.row(), i.column());
     return out;
 }

@@ -7,26 +7,27 @@
 
 namespace dovrin::ui {
 
-class Grid;
+class PlainGrid;
 
-/// What a screen reader sees of a Grid: its heading row and its shown data rows in the columns that
-/// are shown, so that the columns a grid only carries data in (a catalogue's twenty-odd) and the rows
-/// a filter hides (the other heats of an item) are never announced.
+/// What a screen reader sees of a grid (a Grid or a PlainGrid): its heading row and its shown data rows
+/// in the columns in sight, so that the columns a grid only carries data in (a catalogue's twenty-odd,
+/// a stored record's number), hidden or drawn zero wide, and the rows a filter hides (the other heats
+/// of an item) are never announced.
 /// Cells are made when a reader asks for them and remember their row and column as numbers, not as
 /// model indexes the grid must keep up to date: a reader that has walked fifty thousand cells leaves
 /// the next refill as quick as the first. Any change of the rows drops them all at once.
 class GridAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit GridAccessible(Grid *grid);
+    explicit GridAccessible(PlainGrid *grid);
     ~GridAccessible() override;
 
-    /// Installed once for the whole program: every Grid gets this interface.
+    /// Installed once for the whole program, by the first grid made: every grid gets this interface.
     static void install();
 
-    Grid *grid() const;
+    PlainGrid *grid() const;
     /// The child number of a cell (model `row`, -1 for its heading), or -1 for a hidden row or column.
     int childIndex(int row, int column) const;
-    /// The shown columns in order, as model columns.
+    /// The columns in sight in order, as model columns.
     QList<int> shownColumns() const;
     /// The row a reader counts for a model row (its place among the shown rows), or -1 when it is hidden.
     int readerRow(int modelRow) const;

@@ -16,6 +16,19 @@ namespace dovrin::ui {
 
 QString suiteTitle() { return u"Dovrin Sport"_qs; }
 
+namespace {
+constexpr const char *kFormTitle = "dovrinBoxesTakeTheFormsTitle";
+}
+
+void titleBoxesByForm(QWidget *form) { form->setProperty(kFormTitle, true); }
+
+QString boxTitle(QWidget *parent)
+{
+    QWidget *form = parent ? parent->window() : nullptr;
+    return form && form->property(kFormTitle).toBool() && !form->windowTitle().isEmpty() ? form->windowTitle()
+                                                                                         : suiteTitle();
+}
+
 QString unreadablePerformance(Language l, const QString &typed, points::Measure measure, points::ReadError error)
 {
     const bool time = measure == points::Measure::Time;
@@ -56,7 +69,7 @@ QMessageBox::StandardButton run(QWidget *parent, Language l, QMessageBox::Icon i
                                 const QString &title, QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton, const QString &details = {})
 {
-    QMessageBox box(icon, title.isEmpty() ? suiteTitle() : title, text, buttons, parent);
+    QMessageBox box(icon, title.isEmpty() ? boxTitle(parent) : title, text, buttons, parent);
     box.setObjectName(u"messageBox"_qs);
     box.setDefaultButton(defaultButton);
     if (!details.isEmpty())
@@ -144,10 +157,10 @@ void warnAbout(QWidget *parent, Language l, const QString &lead, const QStringLi
 }
 
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title,
-                                           const QString &details, QMessageBox::StandardButton enter)
+                                           const QString &details, QMessageBox::StandardButton defaultButton)
 {
     return run(parent, l, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               enter, details);
+               defaultButton, details);
 }
 
 namespace {
@@ -219,7 +232,7 @@ void showError(QWidget *parent, Language l, const db::Error &e, const QString &l
 
 void warnWithDetails(QWidget *parent, Language l, const QString &text, const QString &details)
 {
-    QMessageBox box(QMessageBox::Warning, suiteTitle(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, boxTitle(parent), text, QMessageBox::Ok, parent);
     box.setObjectName(u"messageBox"_qs);
     if (!details.isEmpty())
         box.setDetailedText(details);

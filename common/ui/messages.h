@@ -21,11 +21,11 @@ void warn(QWidget *parent, Language l, const QString &text, const QString &title
 /// table a question is about, say) are behind "Besonderhede..." / "Show Details...".
 bool askYesNo(QWidget *parent, Language l, const QString &text, const QString &title = {}, bool defaultYes = true,
               const QString &details = {});
-/// Yes/No/Cancel: QMessageBox::Yes, No or Cancel. `enter` is the button Enter presses (No where yes
-/// removes data).
+/// Yes/No/Cancel: QMessageBox::Yes, No or Cancel. `defaultButton` is the one Enter presses: No where
+/// yes removes or overwrites data.
 QMessageBox::StandardButton askYesNoCancel(QWidget *parent, Language l, const QString &text, const QString &title = {},
                                            const QString &details = {},
-                                           QMessageBox::StandardButton enter = QMessageBox::Yes);
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::Yes);
 
 /// Rows a message lists: the first `named` of them one a line, then how many more there are, so that
 /// a box fits the screen however many rows there are; `all` holds every row, one a line, for the
@@ -61,5 +61,11 @@ QString unreadablePerformance(Language l, const QString &typed, points::Measure 
 
 /// The suite's title in message boxes.
 QString suiteTitle();
+/// Makes every box shown from `form` without a title of its own carry the form's window title, so
+/// that its pages' boxes all say one title.
+void titleBoxesByForm(QWidget *form);
+/// The title of a box shown from `parent` without one of its own: its form's window title where the
+/// form asked for it (titleBoxesByForm), else the suite's.
+QString boxTitle(QWidget *parent);
 
 } // namespace dovrin::ui

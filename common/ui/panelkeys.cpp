@@ -49,8 +49,13 @@ public:
         case QEvent::Hide:
             // Sent before Qt moves a focus that was inside to the next control of the window; a
             // panel hidden with its page (another tab) is not closed.
-            if (!event->spontaneous() && m_panel->isHidden())
+            if (!event->spontaneous() && m_panel->isHidden()) {
                 m_hadFocus = inside(QApplication::focusWidget(), m_panel);
+                // Given back now where it can be: a reader would otherwise say the control Qt
+                // passes it to on the way (a language button) before the one it comes back to.
+                if (m_hadFocus && giveBackAtOnce())
+                    m_hadFocus = false;
+            }
             break;
         case QEvent::HideToParent: close(); break;
         default: break;
@@ -83,15 +88,36 @@ private:
             focusOn(first);
     }
 
+    void uncover()
+    {
+        for (const QPointer<QWidget> &w : m_off)
+            if (w)
+                w->setEnabled(true);
+        m_off.clear();
+    }
+
+    /// Gives the focus back while the panel hides, when what takes it is already there: the work
+    /// named, or else the control the panel opened from. A work that is shown only once the close
+    /// has run (the frame of the panel's button) waits for the close.
+    bool giveBackAtOnce()
+    {
+        QWidget *back = m_keys.back ? m_keys.back() : nullptr;
+        QWidget *to = back ? back : m_before.data();
+        if (!to || inside(to, m_panel) || !to->isVisible())
+            return false;
+        uncover();
+        if (!canTakeFocus(to))
+            return false;
+        focusOn(to);
+        return true;
+    }
+
     void close()
     {
         if (!m_open)
             return;
         m_open = false;
-        for (const QPointer<QWidget> &w : m_off)
-            if (w)
-                w->setEnabled(true);
-        m_off.clear();
+        uncover();
         if (!std::exchange(m_hadFocus, false))
             return;
         if (giveBack())
@@ -144,11 +170,20 @@ QWidget *firstIn(QWidget *root, const std::function<bool(const QWidget *)> &want
     for (QWidget *w = root->nextInFocusChain(); w && w != root; w = w->nextInFocusChain()) {
         if (!inside(w, root) || w->window() != window)
             continue;
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+        // Shown as the root shows it, so that a page about to be shown is searched too.
+        if (w->isVisibleTo(root) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
             && !partOfAnother(w, root) && wanted(w))
             return w;
     }
     return nullptr;
+}
+
+QWidget *firstOfPage(QWidget *page)
+{
+    QWidget *first = firstIn(page, isInput);
+    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
+        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
+    return first;
 }
 
 } // namespace
@@ -166,12 +201,22 @@ void enterPage(QTabWidget *tabs, bool pageChanged)
     // acts, a control of the hidden page, or the control this page had last (a grid in its middle).
     if (!page || !page->isVisible() || (!pageChanged && inside(now, page) && isInput(now)))
         return;
-    QWidget *first = firstIn(page, isInput);
-    if (!first) // a page of boxes starts on its first box; a page of buttons on its tab
-        first = firstIn(page, [](const QWidget *w) { return !qobject_cast<const QPushButton *>(w); });
+    QWidget *first = firstOfPage(page);
     if (!first)
         first = tabs->tabBar();
     first->setFocus(Qt::TabFocusReason);
+}
+
+void goToPage(QTabWidget *tabs, int index)
+{
+    const bool changed = tabs->currentIndex() != index;
+    QWidget *now = QApplication::focusWidget();
+    if (changed && tabs->currentWidget() && inside(now, tabs->currentWidget()) && tabs->widget(index)) {
+        QWidget *first = firstOfPage(tabs->widget(index));
+        (first ? first : tabs->tabBar())->setFocus(Qt::TabFocusReason);
+    }
+    tabs->setCurrentIndex(index);
+    enterPage(tabs, changed);
 }
 
 void holdKeys(QWidget *panel, PanelKeys keys)

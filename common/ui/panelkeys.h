@@ -38,4 +38,9 @@ QWidget *firstControlOf(QWidget *panel);
 /// that has the focus keeps it.
 void enterPage(QTabWidget *tabs, bool pageChanged = true);
 
+/// Makes page `index` of `tabs` current as its key does and enters it (enterPage): when the focus is
+/// on the page left, the new page's first control takes it directly, never passing through the
+/// control Qt would hand it to while the old page hides (a language button a reader would say).
+void goToPage(QTabWidget *tabs, int index);
+
 } // namespace dovrin::ui

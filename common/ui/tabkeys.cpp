@@ -97,11 +97,8 @@ void reachTabsByNumber(QTabWidget *tabs, Qt::KeyboardModifiers modifier)
         shortcut->setObjectName(name);
         shortcut->setProperty("tab", i);
         QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, i] {
-            if (tabs->isEnabled() && tabs->isTabEnabled(i)) {
-                const bool changed = tabs->currentIndex() != i;
-                tabs->setCurrentIndex(i);
-                enterPage(tabs, changed);
-            }
+            if (tabs->isEnabled() && tabs->isTabEnabled(i))
+                goToPage(tabs, i);
         });
     }
 }

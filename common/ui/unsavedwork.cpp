@@ -17,7 +17,7 @@ SaveChoice askToSave(QWidget *parent, Language l, const QString &what)
     QString text = dovrin::tr(l, u"Die veranderinge is nog nie gestoor nie.", u"The changes have not been saved.");
     if (!what.isEmpty())
         text = what + u"\n"_qs + text;
-    QMessageBox box(QMessageBox::Question, suiteTitle(), text,
+    QMessageBox box(QMessageBox::Question, boxTitle(parent), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setObjectName(u"saveQuestion"_qs);
     box.setInformativeText(dovrin::tr(l, u"Wil u dit stoor?", u"Do you want to save them?"));

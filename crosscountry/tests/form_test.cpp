@@ -902,6 +902,15 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(said(),
                   af ? u"Die klokke is 2 sekondes teruggesit (altesaam 0 s)."
                      : u"The clocks were put back by 2 seconds (0 s in all).");
+        form->stepText()->setText(u"1"_qs); // one second is no "seconds"
+        form->adjustClock(1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 1 sekonde vorentoe gesit (altesaam 1 s)."
+                     : u"The clocks were put forward by 1 second (1 s in all).");
+        form->adjustClock(-1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 1 sekonde teruggesit (altesaam 0 s)."
+                     : u"The clocks were put back by 1 second (0 s in all).");
         form->stepText()->clear();
         form->adjustClock(1);
         EXPECT_EQ(said(),

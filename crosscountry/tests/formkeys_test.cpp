@@ -1,7 +1,9 @@
 // The race form driven with the keys an official uses: a header, a team and an athlete typed and
 // saved, with the file read back with plain SQL after each save.
 #include "crosscountry/ui/backupframe.h"
+#include "crosscountry/ui/linktab.h"
 #include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/reportstab.h"
 #include "crosscountry/tests/raceformfixture.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/widgetapp.h"
@@ -11,6 +13,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -318,6 +321,10 @@ TEST_F(RaceKeysTest, BackupOpensOnTheSuggestedNameAndAFileNamesTheCopyOnlyWhenPi
         ASSERT_GT(files->count(), 0) << "the program folder holds the race file";
         EXPECT_EQ(focus(), frame->nameBox());
         EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);
+        // The proposal is typed over, not typed on.
+        QTest::keyClicks(focus(), u"qz"_qs);
+        EXPECT_EQ(frame->nameBox()->text(), u"qz"_qs);
+        frame->nameBox()->setText(u"Intersko.mdb"_qs);
         // Going through the list is no choice; Space on a file is.
         files->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(frame->nameBox()->text(), u"Intersko.mdb"_qs);
@@ -325,5 +332,24 @@ TEST_F(RaceKeysTest, BackupOpensOnTheSuggestedNameAndAFileNamesTheCopyOnlyWhenPi
         EXPECT_EQ(frame->nameBox()->text(), files->currentItem()->text());
         press(Qt::Key_Escape);
         EXPECT_FALSE(frame->isVisible());
+    }
+}
+
+TEST_F(RaceKeysTest, EveryPagesBoxesCarryTheFormsTitle)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = shown(l);
+        const QString title = form->windowTitle();
+        ASSERT_FALSE(title.isEmpty());
+        test::MessageAnswers answers({QMessageBox::No});
+        form->deleteAllPlaces(); // Time Capture, a question
+        form->showStickers(); // Athletes: no team yet
+        form->reportsTab()->printRaceReport(); // Reports: nothing read
+        form->linkTab()->linkPlaceToAthlete(LinkTab::Save); // Link: nothing changed
+        form->groupCount()->setText(u"drie"_qs);
+        form->saveSetup(true); // Control: the count refused
+        EXPECT_EQ(answers.titles.size(), 5) << answers.texts.join(u" | "_qs).toStdString();
+        for (int i = 0; i < answers.titles.size(); ++i)
+            EXPECT_EQ(answers.titles[i], title) << answers.texts[i].toStdString();
     }
 }

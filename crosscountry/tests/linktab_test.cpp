@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -481,4 +482,38 @@ TEST_F(LinkTabTest, SaveWritesOnlyTheFieldsTheGridChanged)
     EXPECT_TRUE(saveMessages.texts[1].startsWith(u"Die plekke en hulle atlete is gestoor in "))
         << saveMessages.texts[1].toStdString();
     EXPECT_TRUE(saveMessages.texts[2].startsWith(u"Niks is verander nie")) << saveMessages.texts[2].toStdString();
+}
+
+TEST_F(LinkTabTest, RereadAndLinkSayWhatTheyDid)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        const bool af = l == Language::Afrikaans;
+        auto [form, tab, p, a] = openTab(l);
+        const QString file = QDir::toNativeSeparators(RaceFile::open(folder.path())->database().path());
+        tab.linkPlaceToAthlete(LinkTab::Reread);
+        EXPECT_EQ(tab.statusLine()->text(),
+                  af ? u"Herlees uit "_qs + file + u": 5 plekke en 4 atlete."_qs
+                     : u"Read again from "_qs + file + u": 5 places and 4 athletes."_qs);
+        link(tab, 2, 3);
+        EXPECT_EQ(tab.statusLine()->text(),
+                  af ? u"Plek 2 is aan 2001 Sara Venter gekoppel; \"Stoor\" hou dit in die lêer."_qs
+                     : u"Place 2 was linked to 2001 Sara Venter; \"Save\" keeps it in the file."_qs);
+        {
+            test::MessageAnswers no({QMessageBox::No});
+            link(tab, 4, 3); // Sara holds place 2: asked, and No
+            EXPECT_EQ(no.texts.size(), 1);
+        }
+        EXPECT_EQ(tab.statusLine()->text(),
+                  af ? u"Niks is verander nie: plek 4 en 2001 Sara Venter bly soos hulle was."_qs
+                     : u"Nothing changed: place 4 and 2001 Sara Venter stay as they were."_qs);
+        p->setCurrentCell(-1, -1);
+        tab.linkPlaceToAthlete(LinkTab::Link);
+        EXPECT_EQ(tab.statusLine()->text(),
+                  af ? u"Kies eers die plek en die atleet wat gekoppel word: niks is gekoppel nie."_qs
+                     : u"Choose the place and the athlete to link first: nothing was linked."_qs);
+        // A reread with the links unsaved asks first; Don't Save reads the file again.
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        tab.linkPlaceToAthlete(LinkTab::Reread);
+        EXPECT_TRUE(tab.statusLine()->text().contains(af ? u"5 plekke en 4 atlete"_qs : u"5 places and 4 athletes"_qs));
+    }
 }

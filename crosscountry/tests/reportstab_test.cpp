@@ -11,7 +11,9 @@
 #include "common/ui/grid.h"
 #include "common/ui/preview/previewform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -326,5 +328,35 @@ TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
             QFile::copy(tab->documentPath(), shots + u'/' + raceReportFileName(l));
         }
         form->preview()->close();
+    }
+}
+
+TEST_F(ReportsTabTest, ReadDataSaysHowManyFinishersItReadFromTheFile)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        const bool af = l == Language::Afrikaans;
+        auto form = open(l);
+        ReportsTab *tab = form->reportsTab();
+        auto *status = tab->findChild<QLabel *>(u"lblVerslagStatus"_qs);
+        ASSERT_TRUE(status);
+        const QString file = QDir::toNativeSeparators(RaceFile::open(folder.path())->database().path());
+        tab->readFinishers();
+        EXPECT_EQ(status->text(),
+                  af ? u"4 atlete met 'n tyd is uit "_qs + file + u" gelees."_qs
+                     : u"4 athletes with a time were read from "_qs + file + u"."_qs);
+        RaceFile::open(folder.path())->database().exec(u"update ZAV03 set Klaar = '' where Nommer <> '1002'"_qs);
+        tab->readFinishers();
+        EXPECT_EQ(status->text(),
+                  af ? u"1 atleet met 'n tyd is uit "_qs + file + u" gelees."_qs
+                     : u"1 athlete with a time was read from "_qs + file + u"."_qs);
+        RaceFile::open(folder.path())->database().exec(u"update ZAV03 set Klaar = ''"_qs);
+        tab->readFinishers();
+        EXPECT_EQ(status->text(),
+                  af ? u"Geen atleet in "_qs + file + u" het nog 'n tyd nie: daar is niks om te rangskik nie."_qs
+                     : u"No athlete in "_qs + file + u" has a time yet: there is nothing to rank."_qs);
+        RaceFile::open(folder.path())
+            ->database()
+            .exec(u"update ZAV03 set Klaar = case Nommer when '1001' then '00:12:00' when '1002' then '00:10:00' "
+                  "when '2001' then '00:11:00' when '2002' then '00:10:30' else '' end"_qs);
     }
 }

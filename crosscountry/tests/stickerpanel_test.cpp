@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -188,5 +190,28 @@ TEST_F(StickerPanelTest, ExitAsksBeforeALayoutEditIsDropped)
         test::MessageAnswers none; // stored: nothing to ask
         EXPECT_TRUE(form->mayEnd());
         EXPECT_TRUE(none.texts.isEmpty());
+    }
+}
+
+TEST_F(StickerPanelTest, EscapeGivesTheFocusBackToTheTeamItCameFrom)
+{
+    addAthletes();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        QTableWidget *teams = form->teamGrid();
+        ASSERT_EQ(teams->rowCount(), 2);
+        teams->setFocus(Qt::TabFocusReason);
+        teams->setCurrentCell(1, 0);
+        QTest::keyClick(teams, l == Language::Afrikaans ? Qt::Key_P : Qt::Key_K, Qt::AltModifier); // Plakkers
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->stickerPanel()->isVisible(); }, 1000));
+        ASSERT_TRUE(form->stickerPanel()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->stickerPanel()->isVisible(); }, 1000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), teams);
+        EXPECT_EQ(teams->currentRow(), 1);
     }
 }

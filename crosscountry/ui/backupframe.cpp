@@ -96,6 +96,8 @@ void BackupFrame::openFor(Mode mode, const QString &suggestedName)
     showFolder(m_folder);
     show();
     raise();
+    // The focus lands on the proposed name: what is typed replaces it.
+    m_name->selectAll();
 }
 
 } // namespace dovrin::crosscountry

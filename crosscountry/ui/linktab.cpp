@@ -407,8 +407,13 @@ void LinkTab::deriveGroupTimes()
 void LinkTab::link()
 {
     const int p = m_placeGrid->currentDataRow(), a = m_athleteGrid->currentDataRow();
-    if (p < 1 || a < 1)
+    if (p < 1 || a < 1) {
+        ui::showStatus(m_status,
+                       t(u"Kies eers die plek en die atleet wat gekoppel word: niks is gekoppel nie.",
+                         u"Choose the place and the athlete to link first: nothing was linked."),
+                       ui::Announce::Again);
         return;
+    }
     QVector<LinkPlaceRow> places = placeRows();
     QVector<LinkAthleteRow> athletes = athleteRows();
     const QString title = window()->windowTitle();
@@ -429,8 +434,17 @@ void LinkTab::link()
     };
     const QVector<LinkPlaceRow> placesBefore = places;
     const QVector<LinkAthleteRow> athletesBefore = athletes;
-    if (!linkPlace(places, athletes, p - 1, a - 1, ask))
+    const LinkAthleteRow &athlete = athletes.at(a - 1);
+    const QString who = (athlete.nommer + u' ' + athlete.naam + u' ' + athlete.van).simplified();
+    const QString place = places.at(p - 1).plek;
+    if (!linkPlace(places, athletes, p - 1, a - 1, ask)) {
+        ui::showStatus(m_status,
+                       t(u"Niks is verander nie: plek %1 en %2 bly soos hulle was.",
+                         u"Nothing changed: place %1 and %2 stay as they were.")
+                           .arg(place, who),
+                       ui::Announce::Again);
         return;
+    }
     {
         ui::Grid::Batch placeBatch(m_placeGrid);
         ui::Grid::Batch athleteBatch(m_athleteGrid);
@@ -444,6 +458,11 @@ void LinkTab::link()
         }
     }
     m_work->setDirty();
+    ui::showStatus(m_status,
+                   t(u"Plek %1 is aan %2 gekoppel; \"Stoor\" hou dit in die lêer.",
+                     u"Place %1 was linked to %2; \"Save\" keeps it in the file.")
+                       .arg(place, who),
+                   ui::Announce::Again);
 }
 
 void LinkTab::addIn()
@@ -592,10 +611,20 @@ void LinkTab::reread()
         m_teamNumbersBox->addItem(number);
     }
     m_teamBox->setCurrentIndex(-1);
-    fillPlaces(linkPlaceRows(m_state->file->places()));
-    fillAthletes(linkAthleteRows(m_state->file->athletes(), m_lang));
+    const QVector<Place> places = m_state->file->places();
+    const QVector<Athlete> athletes = m_state->file->athletes();
+    fillPlaces(linkPlaceRows(places));
+    fillAthletes(linkAthleteRows(athletes, m_lang));
     m_work->clear();
     emit tablesChanged();
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    const auto count = [this](qsizetype n, const char16_t *af1, const char16_t *en1, const char16_t *af,
+                              const char16_t *en) { return n == 1 ? t(af1, en1) : t(af, en).arg(n); };
+    ui::showStatus(m_status,
+                   t(u"Herlees uit %1: %2 en %3.", u"Read again from %1: %2 and %3.")
+                       .arg(file, count(places.size(), u"1 plek", u"1 place", u"%1 plekke", u"%1 places"),
+                            count(athletes.size(), u"1 atleet", u"1 athlete", u"%1 atlete", u"%1 athletes")),
+                   ui::Announce::Again);
 }
 
 void LinkTab::sort()

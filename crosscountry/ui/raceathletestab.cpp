@@ -178,12 +178,12 @@ QWidget *RaceForm::buildAthletesTab()
     m_layoutWork->setSave([this] { return m_stickers->saveStickerLayout(); });
     m_layoutWork->setDiscard([this] { m_stickers->layoutPanel()->discardEdits(); });
     m_layoutWork->setSubject([this] { return t(u"Plakker uitleg", u"Sticker layout"); });
-    // Closed by Einde or Escape: the work goes on at the button that opened it.
-    connect(m_stickers, &StickerPanel::closed, this, [this, stickers] {
+    // Closed by Einde or Escape: the work goes on in the team grid, on the team it was on.
+    connect(m_stickers, &StickerPanel::closed, this, [this] {
         const bool inside = m_stickers->isAncestorOf(QApplication::focusWidget());
         m_athletesPages->setCurrentIndex(0);
         if (inside)
-            stickers->setFocus(Qt::OtherFocusReason);
+            m_teamGrid->setFocus(Qt::OtherFocusReason);
     });
     return m_athletesPages;
 }

@@ -2,6 +2,7 @@
 
 // The race program's plain grids: their cells read and written as text.
 #include "crosscountry/domain/timeslist.h"
+#include "common/ui/grid.h"
 
 #include <QEvent>
 #include <QFont>
@@ -74,7 +75,7 @@ public:
 
 inline QTableWidget *makeGrid(QWidget *parent, const QStringList &headers, const QList<int> &hidden = {})
 {
-    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    auto *g = new ui::PlainGrid(0, int(headers.size()), parent);
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
     // Tab moves on to the next control; arrows move between the cells.

@@ -54,6 +54,7 @@ RaceForm::RaceForm(std::shared_ptr<RaceState> state, Language language, QWidget 
     : ui::BilingualForm(language, parent), m_state(std::move(state)), m_texts(language)
 {
     m_texts.windowTitle(this, {u"Dovrin Sport - Landloop", u"Dovrin Sport - Road Races"});
+    ui::titleBoxesByForm(this); // one title for the boxes of every page
     build();
     showLanguageParts();
     m_timer = new QTimer(this);

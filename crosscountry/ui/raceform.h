@@ -158,6 +158,10 @@ private:
     void showCounters();
     /// Says on the Time Capture tab's status line what an action did.
     void tellTime(const QString &text);
+    /// Runs a time capture action that answers in a box, then gives the focus back to the control
+    /// the official was on (the places grid, on its cell): a desktop may leave the form without
+    /// one while the box is up and then start it on its first control, the race clock.
+    void keepingTheFocus(const std::function<void()> &action);
     void storeStart(int slot, double secs, const QString &begin);
     bool guard(const std::function<void()> &write);
 

@@ -176,8 +176,7 @@ void RaceForm::backupRaceDatabase()
         if (!guard([this] { load(); }))
             return;
         if (restored)
-            ui::inform(this, language(), t(u"Terugplasing was suksesvol.", u"Data was restored."),
-                       t(u"Suksesvol", u"Restore"));
+            ui::inform(this, language(), t(u"Terugplasing was suksesvol.", u"Data was restored."));
         return;
     }
 
@@ -187,13 +186,13 @@ void RaceForm::backupRaceDatabase()
     if (target.exists
         && !ui::askYesNo(
             this, language(),
-            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
-            t(u"Bestaande data", u"Existing data")))
+            t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"), {},
+            false))
         return;
     if (guard([&] { backupRace(*m_state->file, target.path); }))
-        ui::inform(this, language(),
-                   t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(QDir::toNativeSeparators(target.path)),
-                   t(u"Suksesvol", u"Backup"));
+        ui::inform(
+            this, language(),
+            t(u"Rugsteun was suksesvol: %1", u"Backup completed: %1").arg(QDir::toNativeSeparators(target.path)));
 }
 
 } // namespace dovrin::crosscountry

@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -114,11 +115,12 @@ QWidget *RaceForm::buildTimeTab()
     auto *rem = button(w, u"O&pmerking", u"Re&mark", &RaceForm::remark);
     m_remarkBox = new QLineEdit(w);
     m_texts.accessibleName(m_remarkBox, {u"Opmerking", u"Remark"});
-    auto *save = button(w, u"Stoor t&ye", u"Save &Data", [this] { savePlaces(true); });
+    auto *save = button(w, u"Stoor t&ye", u"Save &Data", [this] { keepingTheFocus([this] { savePlaces(true); }); });
     ui::BilingualForm::addSaveShortcut(w, save);
     ui::returnFocusAfter(save);
     auto *delLast = button(w, u"Skraap &Laaste", u"Delete &Last", &RaceForm::deleteLastPlace);
-    auto *delAll = button(w, u"&Verwyder tye", u"Dele&te All", &RaceForm::deleteAllPlaces);
+    auto *delAll =
+        button(w, u"&Verwyder tye", u"Dele&te All", [this] { keepingTheFocus([this] { deleteAllPlaces(); }); });
 
     m_savedLabel = new QLabel(u"0"_qs, w);
     m_inLabel = new QLabel(u"0"_qs, w);
@@ -377,12 +379,13 @@ void RaceForm::adjustClock(int sign)
     m_state->clocks.adjust(sign * step);
     tickClocks();
     const QString correction = QString::number(m_state->clocks.correction());
-    tellTime(sign > 0 ? t(u"Die klokke is %1 sekondes vorentoe gesit (altesaam %2 s).",
-                          u"The clocks were put forward by %1 seconds (%2 s in all).")
-                            .arg(num(step), correction)
-                      : t(u"Die klokke is %1 sekondes teruggesit (altesaam %2 s).",
-                          u"The clocks were put back by %1 seconds (%2 s in all).")
-                            .arg(num(step), correction));
+    const QString seconds = step == 1 ? t(u"1 sekonde", u"1 second") : t(u"%1 sekondes", u"%1 seconds").arg(num(step));
+    tellTime(sign > 0
+                 ? t(u"Die klokke is %1 vorentoe gesit (altesaam %2 s).",
+                     u"The clocks were put forward by %1 (%2 s in all).")
+                       .arg(seconds, correction)
+                 : t(u"Die klokke is %1 teruggesit (altesaam %2 s).", u"The clocks were put back by %1 (%2 s in all).")
+                       .arg(seconds, correction));
 }
 
 void RaceForm::takePlace(const QString &time)
@@ -494,6 +497,14 @@ void RaceForm::deleteLastPlace()
                                              u"Place %1 was deleted; \"Save Data\" takes it out of the file too.")
                                                .arg(place)
                                          : t(u"Plek %1 is geskraap.", u"Place %1 was deleted.").arg(place));
+}
+
+void RaceForm::keepingTheFocus(const std::function<void()> &action)
+{
+    const QPointer<QWidget> was = ui::focusReturnPoint(focusWidget());
+    action();
+    if (was && was->isVisible() && was->isEnabled())
+        was->setFocus(Qt::OtherFocusReason);
 }
 
 void RaceForm::tellTime(const QString &text) { ui::showStatus(m_timeStatus, text, ui::Announce::Again); }

@@ -8,6 +8,8 @@
 #include "crosscountry/domain/racereport.h"
 #include "common/docs/logo.h"
 #include "common/core/numbers.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/grid.h"
 #include "common/ui/lineup.h"
 #include "common/ui/messages.h"
 #include "common/ui/preview/previewform.h"
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,7 +37,7 @@ namespace {
 
 QTableWidget *workGrid(QWidget *parent, const QStringList &headers)
 {
-    auto *g = new QTableWidget(0, int(headers.size()), parent);
+    auto *g = new ui::PlainGrid(0, int(headers.size()), parent);
     g->setHorizontalHeaderLabels(headers);
     g->verticalHeader()->setVisible(false);
     // Tab moves on to the next control; arrows move between the cells.
@@ -129,7 +132,13 @@ ReportsTab::ReportsTab(std::shared_ptr<RaceState> state, RaceForm *form, Languag
     m_texts.accessibleName(m_medalGrid, {u"Medaljes", u"Medals"});
 
     auto *l = new QHBoxLayout(this);
-    l->addLayout(ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_progressBar, ui::kStretch}));
+    m_status = new QLabel(this);
+    m_status->setObjectName(u"lblVerslagStatus"_qs);
+    m_status->setWordWrap(true);
+    m_status->setMaximumWidth(220);
+    ui::makeStatusLine(m_status);
+    l->addLayout(
+        ui::lineUp(new QVBoxLayout, {read, kinds, scoring, display, edit, m_progressBar, m_status, ui::kStretch}));
     l->addWidget(m_finisherGrid, 1);
     l->addWidget(m_medalGrid, 1);
 }
@@ -146,6 +155,7 @@ void ReportsTab::setLanguage(Language language)
 {
     m_lang = language;
     m_texts.apply(language);
+    m_status->clear(); // it spoke the other language
     for (Finisher &f : m_data.rows)
         f.ges = reshownGender(f.ges, language);
     showFinishers();
@@ -172,6 +182,19 @@ void ReportsTab::readFinishers()
     m_data = crosscountry::readFinishers(m_state->file->athletes(), m_state->file->groups(), m_form->groupStarts(),
                                          m_state->clocks.start(0), m_lang);
     m_read = true;
+    const qsizetype n = m_data.rows.size();
+    const QString file = QDir::toNativeSeparators(m_state->file->database().path());
+    ui::showStatus(
+        m_status,
+        (n == 0 ? dovrin::tr(m_lang, u"Geen atleet in %2 het nog 'n tyd nie: daar is niks om te rangskik nie.",
+                             u"No athlete in %2 has a time yet: there is nothing to rank.")
+             : n == 1
+             ? dovrin::tr(m_lang, u"1 atleet met 'n tyd is uit %2 gelees.", u"1 athlete with a time was read from %2.")
+             : dovrin::tr(m_lang, u"%1 atlete met 'n tyd is uit %2 gelees.",
+                          u"%1 athletes with a time were read from %2."))
+            .replace(u"%1"_qs, QString::number(n))
+            .replace(u"%2"_qs, file),
+        ui::Announce::Again);
     // The kind chosen before the read ranks what was read: the report never prints unranked rows.
     if (ranking()) {
         rankFinishers();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -62,6 +63,7 @@ private:
     QRadioButton *m_rankingOptions[4] = {};
     QRadioButton *m_pointSystemOptions[2] = {};
     QProgressBar *m_progressBar = nullptr;
+    QLabel *m_status = nullptr; ///< what "Lees data" read
     bool m_pressedChecked = false;
     bool m_read = false; ///< "Lees data" has read the finishers
 };

@@ -5,6 +5,7 @@
 
 #include "common/db/error.h"
 #include "common/ui/busycursor.h"
+#include "common/ui/grid.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/messages.h"
 #include "common/ui/panelkeys.h"
@@ -27,7 +28,7 @@ namespace {
 
 QTableWidget *makeGrid(QWidget *parent, int columns)
 {
-    auto *g = new QTableWidget(0, columns, parent);
+    auto *g = new ui::PlainGrid(0, columns, parent);
     g->verticalHeader()->setVisible(false);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // Tab moves on to the next control; arrows move between the cells.

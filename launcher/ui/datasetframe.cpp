@@ -412,7 +412,7 @@ void DataSetFrame::makeBackup()
         && !dovrin::ui::askYesNo(
             this, m_language,
             t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
-            t(u"Bestaande data", u"Existing data"))) {
+            t(u"Bestaande data", u"Existing data"), false)) {
         hideFrame();
         return;
     }

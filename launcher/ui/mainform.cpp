@@ -12,6 +12,7 @@
 #include "launcher/ui/texts.h"
 #include "common/ui/messages.h"
 #include "common/ui/formkeys.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/unsavedwork.h"
 
 #include <QDateTime>
@@ -462,6 +463,14 @@ void MainForm::startModule(int index)
         m_modules->hide();
         m_sports->show();
         m_sports->raise();
+        // The focus goes on among the sports, not to whatever follows the hidden buttons.
+        if (QWidget *first = dovrin::ui::firstControlOf(m_sports))
+            first->setFocus(Qt::OtherFocusReason);
+        dovrin::ui::showStatus(
+            m_status,
+            t(u"Die ander sporte se programme word gewys; die laaste knoppie gaan terug na atletiek.",
+              u"The other sports' programs are shown; the last button goes back to athletics."),
+            dovrin::ui::Announce::Again);
         return;
     }
     if (index >= 1 && index <= kModuleCount)
@@ -474,6 +483,10 @@ void MainForm::startOtherSport(int index)
         m_sports->hide();
         m_modules->show();
         m_modules->raise();
+        m_moduleButtons[0]->setFocus(Qt::OtherFocusReason);
+        dovrin::ui::showStatus(
+            m_status, t(u"Die atletiek programme word weer gewys.", u"The athletics programs are shown again."),
+            dovrin::ui::Announce::Again);
         return;
     }
     if (index >= 0 && index < kSportPrograms)

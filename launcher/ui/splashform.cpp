@@ -7,6 +7,7 @@
 #include "launcher/ui/pictures.h"
 #include "launcher/ui/texts.h"
 #include "common/ui/bilingualform.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/guardedwrite.h"
 #include "common/ui/messages.h"
 
@@ -92,6 +93,10 @@ void SplashForm::toggleStartLanguage()
     // Stored at once, so it holds for the next start even if the user then cancels.
     dovrin::ui::guardedWrite(this, m_language, [this] { storeLauncherLanguage(m_programFolder, m_language); });
     applyStartLanguage();
+    // The button the focus is on now says the other language: a reader on it hears its new name.
+    for (QPushButton *b : {m_cancel, m_switch, m_continue})
+        if (b->hasFocus())
+            dovrin::ui::announceRenamed(b);
 }
 
 void SplashForm::continueToMainForm()

@@ -752,7 +752,7 @@ void StandingsPage::backup()
         && !ui::askYesNo(
             this, m_language,
             t(u"Die rugsteun bestaan reeds, moet dit vervang word?", u"The backup exists, must it be replaced?"),
-            t(u"Bestaande data", u"Current data")))
+            t(u"Bestaande data", u"Current data"), false))
         return;
     try {
         const ui::BusyCursor busy;

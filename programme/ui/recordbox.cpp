@@ -139,7 +139,7 @@ void RecordBox::storeEventRecord()
                                  u"(Nee: hou hulle waardes en stoor die res.)",
                                  u"Another program changed this record meanwhile. Overwrite their values? "
                                  u"(No: keep their values and save the rest.)"),
-                               {}, t(u"Tabel: AtlD60", u"Table: AtlD60"));
+                               {}, t(u"Tabel: AtlD60", u"Table: AtlD60"), QMessageBox::No);
         if (answer == QMessageBox::Cancel)
             return;
         const db::OnConflict choice =

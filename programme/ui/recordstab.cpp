@@ -379,7 +379,7 @@ bool RecordsTab::saveSetRecords(bool tell)
                 + rowList(saved.conflictRows)
                 + t(u" intussen verander. Oorskryf hulle waardes? (Nee: hou hulle waardes en stoor die res.)",
                     u" meanwhile. Overwrite their values? (No: keep their values and save the rest.)"),
-            {}, t(u"Tabel: AtlD60", u"Table: AtlD60"));
+            {}, t(u"Tabel: AtlD60", u"Table: AtlD60"), QMessageBox::No);
         if (answer == QMessageBox::Cancel)
             return false;
         const db::OnConflict choice =

@@ -106,7 +106,7 @@ void ReportsForm::wireMegaEditor()
     connect(m_frames[u"fraMVerslag"_qs]->findChild<QPushButton *>(u"cmdVol"_qs), &QPushButton::clicked, this,
             [this] { printMegaResults(2); });
     QWidget *report = m_frames[u"fraMVerslag"_qs];
-    m_scoreGrid = new QTableWidget(0, 8, report);
+    m_scoreGrid = new ui::PlainGrid(0, 8, report);
     m_scoreGrid->setObjectName(u"flxGen"_qs);
     m_scoreGrid->setAccessibleName(t(u"Punte per span", u"Scores per team"));
     m_scoreGrid->setHorizontalHeaderLabels(megaScoreHeadings(language()));

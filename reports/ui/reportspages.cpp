@@ -737,7 +737,7 @@ QWidget *ReportsForm::buildMegaPage()
     m_groupCountBox = addTextBox(u"txtGroep"_qs, groep, u"Aantal groepe", u"Number of Groups");
     m_resultsPerTeamBox =
         addTextBox(u"txtAantal"_qs, groep, u"Aantal items wat tel vir die span", u"No of event to be used per team");
-    m_groupGrid = new QTableWidget(0, kMegaGroupColumns);
+    m_groupGrid = new ui::PlainGrid(0, kMegaGroupColumns);
     m_groupGrid->setObjectName(u"flxGroep"_qs);
     m_groupGrid->setAccessibleName(t(u"Groepe", u"Groups"));
     m_groupGrid->setHorizontalHeaderLabels(megaGroupHeadings(language()));

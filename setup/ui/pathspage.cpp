@@ -113,7 +113,7 @@ const NameTexts kNames[8] = {
     {u"Rapport data", u"Report Data", u".doc", u"Naam wat gebruik word om verslae te stoor"},
     {u"Sigblad data", u"Spreadsheet Data", u".xls",
      u"Naam wat gebruik word om u sigblad vir in/uitvoer te stoor (.xls)"},
-    {u"Nuwe span data", u"New team data", u".xls", u"Naam wat gebruik word om u nuwe span  te stoor (.xls)"},
+    {u"Nuwe span data", u"New team data", u".xls", u"Naam wat gebruik word om u nuwe span te stoor (.xls)"},
 };
 
 void setInfo(QLabel *label, const QString &text, bool red)

@@ -444,6 +444,57 @@ TEST_F(TablesFormTest, CalculatorReadsCommasAndClockTimesAndRefusesTheRest)
     EXPECT_EQ(points->text(), before);
 }
 
+TEST_F(TablesFormTest, PointsBoxTakesANumberAndRefusesAloudWhatItCannotRead)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        if (l == Language::English)
+            open(l);
+        const bool af = l == Language::Afrikaans;
+        const int run = rowOf(u"S"_qs, 14, u"800m"_qs);
+        clickRow(grid, run);
+        auto *points = find<QLineEdit>(u"txtTab"_qs);
+        auto *minutes = find<QLineEdit>(u"txtPrm1"_qs);
+        auto *status = test::child<QLabel>(page, u"lblStatus"_qs);
+        // Keys that make no number are not taken; a sign and a point are.
+        points->clear();
+        points->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(points, u"abc"_qs);
+        EXPECT_EQ(points->text(), QString());
+        QTest::keyClicks(points, u"-2x0.5"_qs);
+        EXPECT_EQ(points->text(), u"-20.5"_qs);
+
+        const struct {
+            const char16_t *text, *said;
+        } refused[] = {
+            {u"abc", u"\"abc\""},
+            {u"12abc", u"\"12abc\""},
+            {u"", nullptr},
+        };
+        for (const auto &c : refused) {
+            const QString at = (af ? u"af \""_qs : u"en \""_qs) + QString::fromUtf16(c.text) + u'"';
+            minutes->setText(u"7"_qs);
+            status->clear();
+            points->setText(QString::fromUtf16(c.text)); // pasted or put there otherwise
+            test::MessageAnswers ok;
+            press(u"cmdBPres");
+            ASSERT_EQ(ok.texts.size(), 1) << at.toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(af ? u"Tabelpunt benodig"_qs : u"Score"_qs)) << ok.texts[0].toStdString();
+            if (c.said) {
+                EXPECT_TRUE(ok.texts[0].contains(QString::fromUtf16(c.said))) << ok.texts[0].toStdString();
+            }
+            EXPECT_EQ(minutes->text(), u"7"_qs) << at.toStdString() << ": nothing is worked out from it";
+            EXPECT_EQ(status->text(), QString()) << at.toStdString();
+            EXPECT_EQ(points->text(), QString::fromUtf16(c.text)) << at.toStdString();
+            EXPECT_EQ(form->focusWidget(), points) << at.toStdString();
+        }
+        // A number out of range is still bounded as it was.
+        points->setText(u"1500"_qs);
+        press(u"cmdBPres");
+        EXPECT_EQ(points->text(), u"1200"_qs);
+        EXPECT_TRUE(status->text().contains(u"1200"_qs)) << status->text().toStdString();
+    }
+}
+
 TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)
 {
     clickRow(grid, rowOf(u"S"_qs, 12, u"100m"_qs));
@@ -522,6 +573,40 @@ TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"Alle items"_qs);
     EXPECT_EQ(find<QLabel>(u"Label14"_qs)->text(), u"&Hoogte bo seevlak"_qs);
+}
+
+TEST_F(TablesFormTest, PrintListButtonsSayWhatTheyDid)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        if (l == Language::English)
+            open(l);
+        const bool af = l == Language::Afrikaans;
+        form->tabs()->setCurrentIndex(1);
+        PrintListPage *list = form->printListPage();
+        auto *status = test::child<QLabel>(list, u"lblPStatus"_qs);
+        ASSERT_TRUE(status);
+        const auto said = [&](const char16_t *button) {
+            status->clear();
+            press(button);
+            return status->text();
+        };
+        EXPECT_EQ(said(u"cmdPKies"),
+                  af ? u"Daar is niks om te merk nie: lees eers die data met \"Lees data\"."_qs
+                     : u"There is nothing to mark: read the data first with \"Read data\"."_qs);
+        find<QRadioButton>(u"optAgeP(1)"_qs)->setChecked(true);
+        const QString read = said(u"cmdPRead");
+        const QString n = QString::number(list->grid()->rows() - 1);
+        ASSERT_GT(list->grid()->rows(), 2);
+        EXPECT_EQ(read,
+                  af ? n + u" tabelle is in die druklys gelees."_qs : n + u" tables were read into the print list."_qs);
+        EXPECT_EQ(said(u"cmdPKies"),
+                  af ? u"Al "_qs + n + u" tabelle in die druklys is gemerk."_qs
+                     : u"All "_qs + n + u" tables of the print list were marked."_qs);
+        EXPECT_EQ(said(u"cmdPKies"),
+                  af ? u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs
+                     : u"The marks were removed from all "_qs + n + u" tables of the print list."_qs);
+        EXPECT_EQ(markedRows(list->grid()), 0);
+    }
 }
 
 TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)

@@ -5,6 +5,7 @@
 #include "common/docs/logo.h"
 #include "tables/domain/tabledocuments.h"
 #include "common/ui/captions.h"
+#include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
 #include "common/ui/gridmarks.h"
 #include "common/ui/lineup.h"
@@ -70,6 +71,11 @@ PrintListPage::PrintListPage(TablesState &state, ui::PreviewForm &preview, std::
     auto *buttons = ui::lineUp(new QVBoxLayout, {m_readButton, m_markAllButton, m_showListButton});
     buttons->addSpacing(12);
     buttons->addWidget(m_logo);
+    m_status = ui::named<QLabel>(u"lblPStatus"_qs, this);
+    ui::makeStatusLine(m_status);
+    m_status->setWordWrap(true);
+    m_status->setMaximumWidth(240);
+    buttons->addWidget(m_status);
     buttons->addStretch(1);
     auto *side = new QHBoxLayout;
     side->setContentsMargins(40, 0, 0, 0);
@@ -101,6 +107,8 @@ void PrintListPage::retranslate()
                         {m_showListButton, u"&Vertoon", u"&Display"},
                     });
     showLogo();
+    if (!m_told.af.isEmpty())
+        ui::showStatus(m_status, m_told.in(m_state.language));
 
     // The short and full names follow the language; the marks stay.
     const PointsTable &table = m_state.data.table;
@@ -131,6 +139,12 @@ void PrintListPage::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+void PrintListPage::tell(BiText done)
+{
+    m_told = std::move(done);
+    ui::showStatus(m_status, m_told.in(m_state.language), ui::Announce::Again);
+}
+
 bool PrintListPage::itemsOrder() const { return m_orderOptions[1]->isChecked(); }
 
 void PrintListPage::readPrintList()
@@ -156,14 +170,34 @@ void PrintListPage::readPrintList()
         if (m_grid->rows() > 1)
             m_grid->setCurrentDataRow(1, 0);
     }
+    const auto n = QString::number(rows.size());
+    tell(rows.empty()           ? BiText(u"Geen tabel pas by die keuses nie: die druklys is leeg.",
+                                         u"No table fits the choices: the print list is empty.")
+             : rows.size() == 1 ? BiText(u"1 tabel is in die druklys gelees.", u"1 table was read into the print list.")
+                                : BiText(u"%1 tabelle is in die druklys gelees."_qs.arg(n),
+                                         u"%1 tables were read into the print list."_qs.arg(n)));
 }
 
 void PrintListPage::markOrRemoveAll()
 {
-    if (m_grid->rows() < 2)
+    if (m_grid->rows() < 2) {
+        tell({u"Daar is niks om te merk nie: lees eers die data met \"Lees data\".",
+              u"There is nothing to mark: read the data first with \"Read data\"."});
         return;
+    }
     const bool mark = m_grid->textMatrix(1, PcMark) != u"x";
     ui::setMarks(m_grid, PcMark, [mark](int) { return mark; });
+    const int count = m_grid->rows() - 1;
+    const auto n = QString::number(count);
+    if (count == 1)
+        tell(mark ? BiText(u"Die tabel in die druklys is gemerk.", u"The table of the print list was marked.")
+                  : BiText(u"Die merk van die tabel in die druklys is verwyder.",
+                           u"The mark was removed from the table of the print list."));
+    else
+        tell(mark ? BiText(u"Al %1 tabelle in die druklys is gemerk."_qs.arg(n),
+                           u"All %1 tables of the print list were marked."_qs.arg(n))
+                  : BiText(u"Die merke van al %1 tabelle in die druklys is verwyder."_qs.arg(n),
+                           u"The marks were removed from all %1 tables of the print list."_qs.arg(n)));
 }
 
 void PrintListPage::toggleRow(int row) { ui::toggleMark(m_grid, row, PcMark); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tables/ui/pagecontext.h"
+#include "common/core/language.h"
 #include "common/ui/formfwd.h"
 
 #include <QWidget>
@@ -34,6 +35,8 @@ protected:
 private:
     bool itemsOrder() const;
     void showLogo();
+    /// Says on the status line what a button did, in the form's language (again after a switch).
+    void tell(BiText done);
 
     std::function<QString()> m_levelText;
 
@@ -44,6 +47,8 @@ private:
     std::array<QRadioButton *, 2> m_orderOptions{};
     QPushButton *m_readButton = nullptr, *m_markAllButton = nullptr, *m_showListButton = nullptr;
     QLabel *m_logo = nullptr;
+    QLabel *m_status = nullptr;
+    BiText m_told;
     std::optional<Language> m_logoLanguage; ///< the logo's drawn, none before the page first shows
 };
 

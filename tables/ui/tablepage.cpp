@@ -13,6 +13,7 @@
 #include "common/ui/lineup.h"
 #include "common/ui/messages.h"
 #include "common/ui/namedwidgets.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/panelkeys.h"
 #include "common/ui/preview/previewform.h"
 #include "common/ui/windowfit.h"
@@ -66,6 +67,10 @@ template <size_t N> QWidget *optionGroup(QWidget *parent, const char *name, std:
     }
     return group;
 }
+
+/// The points box reads any number of points the calculator shows (to their tenth decimal).
+constexpr double kAnyPoints = 1e9;
+constexpr int kPointsDecimals = 11;
 
 } // namespace
 
@@ -220,6 +225,8 @@ void TablePage::buildCalculator()
     m_pointsLabel = ui::named<QLabel>(u"Label15"_qs, m_calculator);
     m_pointsBox = box(m_calculator, "txtTab", 80);
     m_pointsLabel->setBuddy(m_pointsBox);
+    // Any number is taken, out of range too: "Prestasie" bounds it to 0..1200 where it is seen.
+    ui::acceptNumbers(m_pointsBox, -kAnyPoints, kAnyPoints, kPointsDecimals);
 
     auto *timing = new QWidget(m_calculator);
     m_timingOptions[0] = ui::named<QRadioButton>(arrayName("optHE", 0), timing);
@@ -328,6 +335,8 @@ void TablePage::retranslate()
         e->setAccessibleName(t(u"Sekondes", u"Seconds"));
     renameFirst(m_levelBox, u"Seevlak"_qs, u"Sea level"_qs, t(u"Seevlak", u"Sea level"));
     ui::nameTextField(m_itemsBox, t(u"Items", u"Events"));
+    // The combo is labelled by "en" for its Alt key; a reader hears what it chooses instead.
+    m_eventLabel->setAccessibleName(t(u"Items", u"Events"));
     ui::nameTextField(m_levelBox, t(u"Hoogte bo seevlak", u"Height above sea level"));
 }
 
@@ -508,6 +517,19 @@ void TablePage::computePerformance()
         return;
     }
     const points::TvwCalc calc = tvwFromRow(rowValues(row), m_timingOptions[1]->isChecked());
+    if (!ui::readNumber(m_pointsBox->text(), -kAnyPoints, kAnyPoints, kPointsDecimals)) {
+        const QString typed = m_pointsBox->text().trimmed();
+        ui::warn(this, m_state.language,
+                 typed.isEmpty()
+                     ? t(u"Tik eers die tabelpunte by \"Tabelpunt benodig\", soos 850.",
+                         u"Type the points at \"Score\" first, such as 850.")
+                     : t(u"\"%1\" by \"Tabelpunt benodig\" is nie 'n getal nie: tik die tabelpunte, soos 850.",
+                         u"\"%1\" at \"Score\" is not a number: type the points, such as 850.")
+                           .arg(typed));
+        m_pointsBox->setFocus(Qt::OtherFocusReason);
+        m_pointsBox->selectAll();
+        return;
+    }
     const QString bounded = boundedPointsText(m_pointsBox->text());
     if (bounded != m_pointsBox->text())
         m_pointsBox->setText(bounded);

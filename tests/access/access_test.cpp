@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -186,6 +187,73 @@ TEST_P(FormWalk, EveryCaptionIsSpeltRight)
         for (auto it = unknown.cbegin(); it != unknown.cend(); ++it)
             lines << it.key() + u"  ("_qs + it.value() + u")"_qs;
         EXPECT_TRUE(unknown.isEmpty()) << "words in no list:\n" << lines.join(u'\n').toStdString();
+    }
+}
+
+/// The columns a user sees: hidden ones and those drawn zero wide are out of sight.
+QList<int> columnsInSight(const QTableView *view)
+{
+    QList<int> out;
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (!view->isColumnHidden(c) && view->columnWidth(c) > 0)
+            out << c;
+    return out;
+}
+
+TEST_P(FormWalk, AReaderMeetsEachGridByTheColumnsInSightHeadedInTheFormsLanguage)
+{
+    const QRegularExpression word(u"\\p{L}+"_qs);
+    const QSet<QString> afrikaans = test::readWordLists(QStringLiteral(ACCESS_WORDS_DIR), {"words-af.txt"});
+    const QSet<QString> english = test::readWordLists(QStringLiteral(ACCESS_WORDS_DIR), {"words-en.txt"});
+    const QSet<QString> names = test::readWordLists(QStringLiteral(ACCESS_WORDS_DIR), {"names.txt"});
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        QStringList found;
+        walk(language, [&](QWidget *form, const QString &where) {
+            for (QTableView *view : form->findChildren<QTableView *>()) {
+                if (view->window() != form || !view->isVisibleTo(form))
+                    continue;
+                const QString at = where + u": "_qs + test::widgetPath(view);
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(view);
+                QAccessibleTableInterface *table = iface ? iface->tableInterface() : nullptr;
+                if (!table) {
+                    found << at + u" is no table to a reader"_qs;
+                    continue;
+                }
+                const QList<int> shown = columnsInSight(view);
+                QStringList seen, heard;
+                // A grid without a heading row (a form of captions and values) has none to say.
+                for (int c : shown)
+                    seen << (view->horizontalHeader()->isHidden()
+                                 ? QString()
+                                 : view->model()->headerData(c, Qt::Horizontal).toString());
+                for (int c = 0; c < table->columnCount(); ++c)
+                    heard << table->columnDescription(c);
+                if (heard != seen)
+                    found << at + u" is heard as \""_qs + heard.join(u" | "_qs) + u"\", shows \""_qs
+                            + seen.join(u" | "_qs) + u"\""_qs;
+                if (view->model()->rowCount() > 0 && !shown.isEmpty()) {
+                    QAccessibleInterface *last = table->cellAt(0, table->columnCount() - 1);
+                    const QString text = view->model()->index(0, shown.last()).data().toString();
+                    if (!last || last->text(QAccessible::Name) != text)
+                        found << at + u": the first row's last cell in sight is not heard as \""_qs + text + u"\""_qs;
+                }
+                // Both word lists hold words of both languages ("Van"), so only the English form's
+                // headings are checked: there the hidden columns' Afrikaans names would be heard.
+                // The card grids' number column and the team selection's count say the same word on
+                // both forms.
+                static const QSet<QString> sameOnBoth = {u"flxExcLoot/Nommer"_qs, u"flxExcByvoeg/Nommer"_qs,
+                                                         u"flxAtl/Aantal"_qs};
+                for (const QString &heading : language == Language::English ? heard : QStringList())
+                    if (!sameOnBoth.contains(view->objectName() + u'/' + heading))
+                        for (auto it = word.globalMatch(heading); it.hasNext();) {
+                            const QString w = it.next().captured().toLower();
+                            if (afrikaans.contains(w) && !english.contains(w) && !names.contains(w))
+                                found << at + u": the heading \""_qs + heading + u"\" speaks the other language"_qs;
+                        }
+            }
+        });
+        found.removeDuplicates();
+        EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
     }
 }
 

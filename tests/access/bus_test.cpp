@@ -105,6 +105,24 @@ public:
         return labels.isEmpty() ? nameAt(pathOf(w)) : labels.join(u' ');
     }
 
+    /// The column headings a reader hears of a table, in its order.
+    QStringList headings(QWidget *table) const
+    {
+        const QString count = call(
+            m_app, pathOf(table),
+            {u"--method"_qs, u"org.freedesktop.DBus.Properties.Get"_qs, u"org.a11y.atspi.Table"_qs, u"NColumns"_qs});
+        const auto n = QRegularExpression(u"<(\\d+)>"_qs).match(count);
+        QStringList out;
+        for (int c = 0; n.hasMatch() && c < n.captured(1).toInt(); ++c) {
+            const QString heading =
+                call(m_app, pathOf(table),
+                     {u"--method"_qs, u"org.a11y.atspi.Table.GetColumnDescription"_qs, QString::number(c)});
+            const auto m = QRegularExpression(u"\\('(.*)',\\)"_qs).match(heading);
+            out << (m.hasMatch() ? m.captured(1) : heading);
+        }
+        return out;
+    }
+
 private:
     QString call(const QString &dest, const QString &path, const QStringList &method) const
     {
@@ -194,5 +212,58 @@ TEST(AccessibilityBus, CombosAndListsAreHeardByWhatTheyHoldNotTheirValue)
                 EXPECT_NE(spoken.toStdString(), combo->currentText().toStdString());
             }
         }
+    }
+}
+
+TEST(AccessibilityBus, TheTablesItemChoiceIsHeardByWhatItChooses)
+{
+    test::app();
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs) << "run through CTest: it starts the X server and bus";
+    test::TempProgramFolder folder;
+    Reader reader;
+    bool opened = false;
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(l == Language::Afrikaans ? "af" : "en");
+        std::unique_ptr<QWidget> tables(program("ZAV7").open(ui::ModuleStart{folder.path(), l, u"Hoërskool Noord"_qs}));
+        tables->show();
+        test::settle();
+        if (!opened) {
+            const QString why = reader.open();
+            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+            opened = true;
+        }
+        auto *items = child<QComboBox>(tables.get(), "cmbItems");
+        ASSERT_TRUE(items);
+        EXPECT_EQ(reader.spoken(items).toStdString(), l == Language::Afrikaans ? "Items" : "Events");
+    }
+}
+
+TEST(AccessibilityBus, TheRaceGridsAreHeardByTheColumnsInSightInTheFormsLanguage)
+{
+    test::app();
+    ASSERT_EQ(QGuiApplication::platformName(), u"xcb"_qs) << "run through CTest: it starts the X server and bus";
+    test::TempProgramFolder folder;
+    test::ModalCloser closer;
+    Reader reader;
+    bool opened = false;
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        const bool af = l == Language::Afrikaans;
+        SCOPED_TRACE(af ? "af" : "en");
+        std::unique_ptr<QWidget> form(program("ZAV8").open(ui::ModuleStart{folder.path(), l, u"Hoërskool Noord"_qs}));
+        form->show();
+        test::settle();
+        if (!opened) {
+            const QString why = reader.open();
+            ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+            opened = true;
+        }
+        auto *race = qobject_cast<crosscountry::RaceForm *>(form.get());
+        ASSERT_TRUE(race);
+        // The stored seconds and group numbers stay out of sight, and out of hearing.
+        EXPECT_EQ(reader.headings(race->placeGrid()).join(u" | "_qs).toStdString(),
+                  af ? "Plek | Tyd in | Opmerking" : "Place | Time in | Remark");
+        EXPECT_EQ(reader.headings(race->clockGrid()).join(u" | "_qs).toStdString(),
+                  af ? "Groep | Tyd Begin | Verstreke" : "Group | Start Time | Race Time");
+        EXPECT_EQ(reader.headings(race->teamGrid()).join(u" | "_qs).toStdString(), af ? "Span | Afkort" : "Team | Abr");
     }
 }

@@ -10,6 +10,8 @@
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/preview/previewform.h"
+#include "common/ui/formkeys.h"
+#include "common/ui/panelkeys.h"
 #include "common/ui/tabkeys.h"
 
 #include <QAbstractButton>
@@ -31,6 +33,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -462,6 +466,103 @@ TEST_P(KeyboardWalk, CtrlNumberAndCtrlTabReachEveryTabFromAnyControl)
             }
         }
         problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
+    }
+}
+
+// A cell being typed is heard by its column ("Van", "Tyd in"), never as a bare "text": on every tab,
+// the first editable cell of each grid is opened and its editor's name read.
+TEST_P(KeyboardWalk, CellEditorsAreNamedByTheirColumn)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        int opened = 0;
+        test::eachTab(form.get(), where(language), [&](const QString &at) {
+            for (auto *view : form->findChildren<QAbstractItemView *>()) {
+                if (qobject_cast<QHeaderView *>(view) || !shownAndEnabled(view, form.get()) || !view->model()
+                    || view->editTriggers() == QAbstractItemView::NoEditTriggers)
+                    continue;
+                QModelIndex cell;
+                const QAbstractItemModel *m = view->model();
+                // What the official reads over the cell: its column's heading, or in a grid without a
+                // heading row (a form of captions and values) the caption its row begins with.
+                auto *table = qobject_cast<QTableView *>(view);
+                const bool headed = !table || !table->horizontalHeader()->isHidden();
+                const auto headingOf = [&](const QModelIndex &i) {
+                    return (headed               ? m->headerData(i.column(), Qt::Horizontal).toString()
+                                : i.column() > 0 ? i.siblingAtColumn(0).data().toString()
+                                                 : QString())
+                        .trimmed();
+                };
+                for (int r = 0; r < std::min(m->rowCount(), 3) && !cell.isValid(); ++r)
+                    for (int c = 0; c < m->columnCount() && !cell.isValid(); ++c) {
+                        const QModelIndex i = m->index(r, c);
+                        if ((i.flags() & Qt::ItemIsEditable) && !(table && table->isColumnHidden(c))
+                            && !headingOf(i).isEmpty())
+                            cell = i;
+                    }
+                if (!cell.isValid())
+                    continue;
+                view->setFocus(Qt::TabFocusReason);
+                view->setCurrentIndex(cell);
+                view->edit(cell);
+                test::settle();
+                QWidget *editor = QApplication::focusWidget();
+                if (!editor || editor == view || !view->isAncestorOf(editor))
+                    continue; // the grid keeps this cell for its own keys
+                ++opened;
+                const QString heading = headingOf(cell);
+                while (editor->parentWidget() != view->viewport())
+                    editor = editor->parentWidget();
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor);
+                QString name = iface ? iface->text(QAccessible::Name) : QString();
+                // A combo box is named by the label it is labelled by, as a reader on Linux names it.
+                if (iface && qobject_cast<QComboBox *>(editor))
+                    for (const auto &[label, relation] : iface->relations(QAccessible::Label))
+                        name = label->text(QAccessible::Name);
+                if (name != heading)
+                    problems << at + u": "_qs + test::widgetPath(view) + u" column \""_qs + heading
+                            + u"\" is typed in an editor named \""_qs + name + u'"';
+                press(Qt::Key_Escape);
+            }
+        });
+        problems.removeDuplicates();
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        RecordProperty("editors", opened);
+    }
+}
+
+// A reader says every control the focus lands on, however briefly: Ctrl+number from a control of
+// another page goes to the new page's controls (or its tab, on a page of buttons) only, never
+// through a language or exit button.
+TEST_P(KeyboardWalk, CtrlNumberPutsTheFocusOnThePageWithoutAStopOutsideIt)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        auto form = open(language);
+        QStringList problems;
+        for (QTabWidget *tabs : formTabs(form.get())) {
+            for (int i = 0; i < tabs->count() && i < 10; ++i) {
+                const int before = (i + tabs->count() - 1) % tabs->count();
+                if (!tabs->isTabEnabled(i) || !tabs->isTabEnabled(before) || before == i)
+                    continue;
+                tabs->setCurrentIndex(before);
+                test::settle();
+                QWidget *from = controlOnPage(tabs, form.get());
+                from->setFocus(Qt::TabFocusReason);
+                test::settle();
+                QStringList landed;
+                const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+                    if (now && !tabs->widget(i)->isAncestorOf(now) && now != tabs->tabBar())
+                        landed << nameOf(now);
+                });
+                press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
+                QObject::disconnect(watch);
+                if (!landed.isEmpty())
+                    problems << u"Ctrl+"_qs + QString::number((i + 1) % 10) + u" from "_qs + nameOf(from)
+                            + u" passes "_qs + landed.join(u", "_qs);
+            }
+        }
         EXPECT_TRUE(problems.isEmpty()) << where(language).toStdString() << ":\n" << problems.join(u'\n').toStdString();
     }
 }
@@ -1106,5 +1207,251 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamQuestion{"LinkNo", 1, link, {Ok, No}, "flxAtleet"},
                       TeamQuestion{"LinkYes", 1, link, {Ok, Yes, Ok}, "flxAtleet"}),
     [](const ::testing::TestParamInfo<TeamQuestion> &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+/// ZAV8 on a program folder of its own, opened as the launcher opens it; no closer: each box gets its answer.
+class RaceTimeKeys : public ::testing::Test {
+protected:
+    std::unique_ptr<QWidget> openRace(Language language)
+    {
+        std::unique_ptr<QWidget> form(
+            programNamed("ZAV8").open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        test::settle();
+        return form;
+    }
+    /// Presses an Alt+letter where the focus is, waits for its click and for the form to be active again.
+    static void alt(QWidget *form, int key)
+    {
+        press(key, Qt::AltModifier);
+        QTest::qWait(250);
+        test::settle();
+        // A desktop activates the form again once a box closes; the offscreen platform does not.
+        if (!QApplication::activeWindow()) {
+            form->activateWindow();
+            (void)QTest::qWaitForWindowActive(form);
+        }
+        test::settle();
+    }
+
+    /// A desktop may leave the form without a control of its own while a box is up; on its next
+    /// activation Qt then gives the focus to the form's first control, the race clock.
+    static void forgetTheFocus(QMessageBox *box)
+    {
+        if (QWidget *form = box->parentWidget() ? box->parentWidget()->window() : nullptr)
+            if (QWidget *had = form->focusWidget())
+                had->clearFocus();
+    }
+
+    QApplication &m_app = test::app();
+    test::TempProgramFolder m_folder;
+};
+
+// Places taken, then saved or all deleted with the keys: the official goes on in the places grid,
+// on the row they were on, with the next Down.
+TEST_F(RaceTimeKeys, SaveAndDeleteAllGiveTheFocusBackToThePlaceItWasOn)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const bool af = language == Language::Afrikaans;
+        const std::string at = af ? "af" : "en";
+        auto form = openRace(language);
+        press(Qt::Key_3, Qt::ControlModifier);
+        auto *race = dynamic_cast<crosscountry::RaceForm *>(form.get());
+        ASSERT_NE(race, nullptr);
+        QTableWidget *places = race->placeGrid();
+        for (int i = 0; i < 3; ++i)
+            alt(form.get(), Qt::Key_R); // "&Registreer", "&Register"
+        ASSERT_EQ(places->rowCount(), 3) << at;
+        QTest::mouseClick(places->viewport(), Qt::LeftButton, {},
+                          places->visualRect(places->model()->index(0, 0)).center());
+        test::settle();
+        ASSERT_EQ(QApplication::focusWidget(), places) << at;
+        {
+            test::MessageAnswers ok;
+            ok.seen = forgetTheFocus;
+            alt(form.get(), af ? Qt::Key_Y : Qt::Key_D); // "Stoor t&ye", "Save &Data"
+            EXPECT_EQ(ok.texts.size(), 1) << at;
+        }
+        EXPECT_EQ(QApplication::focusWidget(), places)
+            << at << ": " << nameOf(QApplication::focusWidget()).toStdString();
+        press(Qt::Key_Down);
+        EXPECT_EQ(places->currentRow(), 1) << at;
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            const std::string which = at + (answer == QMessageBox::Yes ? " yes" : " no");
+            {
+                test::MessageAnswers asked({answer});
+                asked.seen = forgetTheFocus;
+                alt(form.get(), af ? Qt::Key_V : Qt::Key_T); // "&Verwyder tye", "Dele&te All"
+                EXPECT_GE(asked.texts.size(), 1) << which;
+            }
+            EXPECT_EQ(QApplication::focusWidget(), places)
+                << which << ": " << nameOf(QApplication::focusWidget()).toStdString();
+            EXPECT_EQ(places->rowCount(), answer == QMessageBox::Yes ? 0 : 3) << which;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// What the readers were told: the name each rename or status line announced.
+QStringList &heard()
+{
+    static QStringList h;
+    return h;
+}
+
+void hear(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::NameChanged && event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    heard() << (iface ? iface->text(QAccessible::Name) : QString());
+}
+
+class LauncherKeys : public ::testing::Test, protected ProgramOnMeeting {
+protected:
+    LauncherKeys() : m_before(ui::listenToStatusLines(hear)) { heard().clear(); }
+    ~LauncherKeys() override { ui::listenToStatusLines(m_before); }
+    ui::StatusListener m_before;
+};
+
+// "Ander Sport" swaps the module buttons for the sports: the focus goes on among them and the status
+// line says what happened; the last sport button brings the modules and the focus back.
+TEST_F(LauncherKeys, OtherSportPutsTheFocusOnItsFirstButtonAndSaysSo)
+{
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const std::string at = language == Language::Afrikaans ? "af" : "en";
+        auto form = openForm(programNamed("ZAV"), language);
+        auto *other = test::child<QAbstractButton>(form.get(), u"cmdTaal(0)"_qs);
+        auto *sports = test::child(form.get(), u"fraIns2"_qs);
+        ASSERT_TRUE(other && sports) << at;
+        other->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        press(Qt::Key_Space);
+        ASSERT_TRUE(sports->isVisible()) << at;
+        QWidget *focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && sports->isAncestorOf(focus) && focus == ui::firstControlOf(sports))
+            << at << ": " << (focus ? nameOf(focus).toStdString() : "nothing");
+        EXPECT_TRUE(
+            heard().join(u' ').contains(language == Language::Afrikaans ? u"ander sporte"_qs : u"other sports"_qs))
+            << at << ": " << heard().join(u" | "_qs).toStdString();
+        auto *back = test::child<QAbstractButton>(form.get(), u"cmdASport(11)"_qs);
+        back->setFocus(Qt::TabFocusReason);
+        heard().clear();
+        press(Qt::Key_Space);
+        EXPECT_FALSE(sports->isVisible()) << at;
+        EXPECT_EQ(QApplication::focusWidget(), other) << at;
+        EXPECT_TRUE(heard().join(u' ').contains(language == Language::Afrikaans ? u"atletiek"_qs : u"athletics"_qs))
+            << at << ": " << heard().join(u" | "_qs).toStdString();
+    }
+}
+
+// The splash's language button renames the button the focus is on: a reader hears the new name.
+TEST_F(LauncherKeys, TheSplashsLanguageSwitchIsHeardOnTheFocusedButton)
+{
+    auto form = openForm(programNamed("ZAV_splash"), Language::Afrikaans);
+    auto *switchButton = test::child<QAbstractButton>(form.get(), u"cmdAE"_qs);
+    auto *go = test::child<QAbstractButton>(form.get(), u"cmdStart"_qs);
+    ASSERT_TRUE(switchButton && go);
+    const struct {
+        QAbstractButton *on;
+        const char16_t *named; ///< what the focused button says after the switch
+    } cases[] = {{switchButton, u"Afrikaans"}, {go, u"Gaan Voort"}};
+    for (const auto &c : cases) {
+        c.on->setFocus(Qt::TabFocusReason);
+        test::settle();
+        heard().clear();
+        switchButton->click();
+        test::settle();
+        EXPECT_TRUE(heard().contains(QString::fromUtf16(c.named))) << heard().join(u" | "_qs).toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// A question whose yes removes data, and how the official comes to it.
+struct RemovingQuestion {
+    const char *name;
+    const char *program;
+    int tab;
+    std::function<void(QWidget *form)> ask;
+};
+
+void PrintTo(const RemovingQuestion &q, std::ostream *os) { *os << q.name; }
+
+/// Goes to row `row` of grid `grid`, then presses `button` by its Alt+letter.
+std::function<void(QWidget *)> onRowPress(const char *grid, int row, const char *button)
+{
+    return [=](QWidget *form) {
+        auto *g = test::child<ui::Grid>(form, QString::fromLatin1(grid));
+        ASSERT_TRUE(g && g->rows() > row) << grid;
+        g->setFocus(Qt::TabFocusReason);
+        g->setCurrentDataRow(row, 0);
+        pressByMnemonic(test::child<QAbstractButton>(form, QString::fromLatin1(button)));
+        QTest::qWait(200); // a button's own key clicks a moment later
+    };
+}
+
+// No closer here: the answers below take every box.
+class RemovingQuestions : public ::testing::TestWithParam<RemovingQuestion> {
+protected:
+    RemovingQuestions()
+    {
+        auto meeting = m_folder.open(u"Kvd00.mdb"_qs);
+        test::generateMeeting(*meeting, {.teams = 4, .athletes = 40, .entries = 80, .items = 12, .records = 6});
+    }
+    std::unique_ptr<QWidget> openForm(const test::ProgramForm &program, Language language, int tab)
+    {
+        std::unique_ptr<QWidget> form(program.open(ui::ModuleStart{m_folder.path(), language, u"Hoërskool Noord"_qs}));
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        if (auto *tabs = form->findChild<QTabWidget *>())
+            tabs->setCurrentIndex(tab);
+        test::settle();
+        return form;
+    }
+
+    QApplication &m_app = test::app();
+    test::TempProgramFolder m_folder;
+};
+
+// Enter on a question whose yes deletes or overwrites presses No: nothing goes by a key pressed once too often.
+TEST_P(RemovingQuestions, DefaultToNo)
+{
+    const RemovingQuestion &q = GetParam();
+    for (Language language : {Language::Afrikaans, Language::English}) {
+        const std::string at = std::string(q.name) + (language == Language::Afrikaans ? " af" : " en");
+        auto form = openForm(programNamed(q.program), language, q.tab);
+        test::MessageAnswers answers({QMessageBox::No});
+        q.ask(form.get());
+        (void)QTest::qWaitFor([&] { return !answers.texts.isEmpty(); }, 1000);
+        ASSERT_FALSE(answers.texts.isEmpty()) << at << ": no question was asked";
+        EXPECT_EQ(answers.defaults.front().toStdString(), language == Language::Afrikaans ? "&Nee" : "&No")
+            << at << ": " << answers.texts.front().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, RemovingQuestions,
+    ::testing::Values(RemovingQuestion{"DeleteTeamAndItsAthletes", "ZAV3", 0, onRowPress("flxSpan1", 2, "cmdSSkraap")},
+                      RemovingQuestion{"DeleteAthlete", "ZAV3", 1, onRowPress("flxAtleet", 2, "cmdSkraap0")},
+                      RemovingQuestion{"DeleteAllRaceTimes", "ZAV8", 2,
+                                       [](QWidget *form) {
+                                           auto *race = dynamic_cast<crosscountry::RaceForm *>(form);
+                                           ASSERT_NE(race, nullptr);
+                                           race->registerPlace();
+                                           race->deleteAllPlaces();
+                                       }}),
+    [](const ::testing::TestParamInfo<RemovingQuestion> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "utilities/ui/meetingchooser.h"
 
 #include "common/core/dates.h"
+#include "common/ui/grid.h"
 #include "common/ui/namedwidgets.h"
 #include "common/ui/workbooklists.h"
 
@@ -49,7 +50,7 @@ MeetingChooser::MeetingChooser(std::function<Language()> language, QString progr
     layout->addWidget(m_lists, 1);
 
     const int rows = m_options.fileNameRow ? 4 : 3;
-    m_info = new QTableWidget(rows, 2, this);
+    m_info = new ui::PlainGrid(rows, 2, this);
     m_info->horizontalHeader()->hide();
     m_info->verticalHeader()->hide();
     m_info->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -483,6 +484,54 @@ TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
     for (int child : ReaderLog::focusChildren)
         focused << iface->child(child)->text(QAccessible::Name);
     EXPECT_EQ(focused, (QStringList{u"b4"_qs, u"a4"_qs}));
+}
+
+TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmongThem)
+{
+    startReader();
+    QWidget window;
+    // A places list as the race program keeps it: the stored seconds hidden, a group number drawn zero wide.
+    auto *g = new PlainGrid(0, 5, &window);
+    g->setHorizontalHeaderLabels({u"Place"_qs, u"Time in"_qs, u"Secs"_qs, u"Nom"_qs, u"Remark"_qs});
+    g->verticalHeader()->hide();
+    g->setColumnHidden(2, true);
+    g->setColumnWidth(3, 0);
+    for (const QStringList &row : {QStringList{u"1"_qs, u"00:14:05"_qs, u"845"_qs, u"2"_qs, u"fell"_qs},
+                                   QStringList{u"2"_qs, u"00:14:09"_qs, u"849"_qs, u"1"_qs, u"late"_qs}}) {
+        const int r = g->rowCount();
+        g->insertRow(r);
+        for (int c = 0; c < row.size(); ++c)
+            g->setItem(r, c, new QTableWidgetItem(row[c]));
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    g->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(g);
+    ASSERT_TRUE(iface && iface->tableInterface());
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QStringList headings;
+    for (int c = 0; c < table->columnCount(); ++c)
+        headings << table->columnDescription(c);
+    EXPECT_EQ(headings, (QStringList{u"Place"_qs, u"Time in"_qs, u"Remark"_qs}));
+    ASSERT_EQ(iface->childCount(), 3 * 3);
+    EXPECT_EQ(iface->child(2)->text(QAccessible::Name), u"Remark"_qs);
+    EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"late"_qs);
+
+    ReaderLog::clear();
+    g->setCurrentCell(0, 4);
+    QTest::keyClick(g, Qt::Key_Down);
+    QStringList focused;
+    for (int child : ReaderLog::focusChildren)
+        focused << iface->child(child)->text(QAccessible::Name);
+    EXPECT_EQ(focused, (QStringList{u"fell"_qs, u"late"_qs}));
+
+    // The hidden column shown again is heard from then on, and the reader is told to read afresh.
+    ReaderLog::clear();
+    g->setColumnHidden(2, false);
+    EXPECT_EQ(ReaderLog::resets, 1);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
 }
 
 TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)

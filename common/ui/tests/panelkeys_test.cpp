@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -92,7 +93,15 @@ TEST(PanelKeys, APanelTakesTheFocusKeepsKeysFromWhatItCoversAndGivesTheFocusBack
         EXPECT_FALSE(p.grid->isEnabled()) << "a covered grid takes no keys";
         press(Qt::Key_Space);
         EXPECT_EQ(p.marks, 0);
+        // A reader says every control the focus lands on, however briefly: never the language button.
+        QStringList passed;
+        const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+            if (now && now != p.grid && !p.panel->isAncestorOf(now))
+                passed << now->metaObject()->className() + (u' ' + now->objectName());
+        });
         closings[i](p);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(passed.isEmpty()) << i << ": the focus passed " << passed.join(u", "_qs).toStdString();
         EXPECT_FALSE(p.panel->isVisible()) << i;
         EXPECT_EQ(QApplication::focusWidget(), p.grid)
             << i << ": the focus goes back where it was, not on "
