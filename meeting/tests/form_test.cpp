@@ -772,6 +772,72 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     shoot(f.get(), u"standings-en"_qs);
 }
 
+TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttemptsLeaveItAndEachAnswerHolds)
+{
+    // Both 6.20s for the one next-best place of a final of three lanes; the groups' winners go through by place.
+    longJumpGroups();
+    const Jumps decided1002{u"6.20", u"6.05", u"5.90"}, decided2002{u"6.20", u"6.11", u"X"};
+    const Jumps equal1002{u"6.20", u"6.05", u"X"}, equal2002{u"6.05", u"-", u"6.20"};
+    const struct {
+        const char *what;
+        Language l;
+        Jumps of1002, of2002;
+        const char *press; ///< the question's button; none where nothing is asked
+        const char *through; ///< the third finalist; none where nobody is drawn
+    } cases[] = {
+        {"the attempts decide", Language::Afrikaans, decided1002, decided2002, nullptr, "2002"},
+        {"1002 chosen", Language::Afrikaans, equal1002, equal2002, "tied1002", "1002"},
+        {"2002 chosen", Language::Afrikaans, equal1002, equal2002, "tied2002", "2002"},
+        {"cancelled", Language::English, equal1002, equal2002, "cancel", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_meeting->exec(u"DELETE FROM AtlD31"_qs);
+        {
+            CaptureSession s;
+            ASSERT_TRUE(s.open(m_folder.path()));
+            captureLongJumpGroups(s, {{1002, c.of1002}, {2002, c.of2002}});
+        }
+        auto f = form(c.l);
+        ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+        find<QPushButton>(f.get(), "cmdLLees")->click();
+        for (const auto &[box, typed] :
+             {std::pair{"txtLopies0", "3"}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", "1"}}) {
+            auto *edit = find<QLineEdit>(f.get(), box);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+        }
+        test::MessageAnswers answers;
+        if (c.press)
+            answers.press = QString::fromLatin1(c.press);
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        if (!c.press) {
+            EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+        } else {
+            ASSERT_EQ(answers.texts.size(), 1);
+            const QString &asked = answers.texts[0];
+            const bool english = c.l == Language::English;
+            EXPECT_EQ(asked.count(english ? u"6.20; attempts 6.20, 6.05)"_qs : u"6.20; pogings 6.20, 6.05)"_qs), 2)
+                << asked.toStdString();
+            EXPECT_TRUE(asked.contains(english ? u"Their attempts, best first, do not decide it."_qs
+                                               : u"Hulle pogings, die beste eerste, beslis dit nie."_qs))
+                << asked.toStdString();
+        }
+        auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+        QStringList drawn;
+        for (int r = 1; r < draw->rows(); ++r)
+            if (const QString a = draw->textMatrix(r, drawAthleteNumber); !a.isEmpty())
+                drawn << a;
+        drawn.sort();
+        QStringList expected;
+        if (c.through)
+            expected = QStringList{u"1001"_qs, u"2001"_qs, QString::fromLatin1(c.through)};
+        expected.sort();
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 // The capture page's actions that open nothing say on the status line, in the form's language, what
 // they did or why they did nothing; another page starts with an empty line.
 TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)

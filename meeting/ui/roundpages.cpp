@@ -399,20 +399,31 @@ bool DrawPage::chooseTied()
     const QualifyingTie tie = *m_next.tie;
     std::vector<size_t> left = tie.athletes;
     std::vector<long long> chosen;
-    for (int slot = 0; slot < tie.places; ++slot) {
-        QStringList names;
-        for (size_t r : tie.athletes) {
-            const RoundResult &a = m_next.results[r];
-            names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs
-                    + a.performance.trimmed() + u')';
+    // Where the attempts decide equal marks, the official sees the ones compared: nothing left to choose by.
+    QStringList names;
+    for (size_t i = 0; i < tie.athletes.size(); ++i) {
+        const RoundResult &a = m_next.results[tie.athletes[i]];
+        QString compared;
+        if (tie.byAttempts) {
+            QStringList marks;
+            for (double m : tie.attempts[i])
+                if (m > 0)
+                    marks << QString::number(m, 'f', 2);
+            compared = marks.isEmpty() ? t(u"; geen pogings op lêer nie", u"; no attempts on file")
+                                       : t(u"; pogings ", u"; attempts ") + marks.join(u", "_qs);
         }
+        names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs
+                + a.performance.trimmed() + compared + u')';
+    }
+    const QString undecided = tie.byAttempts ? t(u"\n\nHulle pogings, die beste eerste, beslis dit nie.",
+                                                 u"\n\nTheir attempts, best first, do not decide it.")
+                                             : QString();
+    for (int slot = 0; slot < tie.places; ++slot) {
         const QString text =
-            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
-              u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2\n\nWho goes through? Choose one (%3 of %4).")
-                .arg(tie.places)
-                .arg(names.join(u'\n'))
-                .arg(slot + 1)
-                .arg(tie.places);
+            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2%3\n\nWie gaan deur? Kies een (%4 van %5).",
+              u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2%3\n\nWho goes through? Choose one (%4 of %5).")
+                .arg(QString::number(tie.places), names.join(u'\n'), undecided, QString::number(slot + 1),
+                     QString::number(tie.places));
         QMessageBox box(QMessageBox::Question, ui::suiteTitle(), text, QMessageBox::NoButton, this);
         box.setObjectName(u"tieQuestion"_qs);
         std::vector<std::pair<QAbstractButton *, long long>> buttons;
