@@ -838,6 +838,77 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
     }
 }
 
+TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothingIsDrawn)
+{
+    semiFinalsRun();
+    const struct {
+        const char *box;
+        const char *typed, *mended;
+        DrawMethod method;
+        Language l;
+        const char16_t *said; ///< the status line once the box is left
+    } cases[] = {
+        {"txtLopies0", "8qz", "8", DrawMethod::Standard, Language::Afrikaans,
+         u"\"8qz\" by \"Aantal Bane\" is nie 'n heelgetal van 1 tot 999 nie"},
+        {"txtLopies0", "0", "8", DrawMethod::Results, Language::Afrikaans,
+         u"\"0\" by \"Aantal Bane\" is nie 'n heelgetal van 1 tot 999 nie"},
+        {"txtLopies1", "", "1", DrawMethod::Standard, Language::English,
+         u"\"\" at \"No of heats\" is not a whole number from 1 to 999"},
+        {"txtLopies3", "2.5", "2", DrawMethod::Standard, Language::Afrikaans,
+         u"\"2.5\" by \"Volgende Beste Tye\" is nie 'n heelgetal van -999 tot 999 nie"},
+        {"txtLopies2", "a", "1", DrawMethod::Standard, Language::Afrikaans,
+         u"\"a\" by \"Volgens Plek/Lopie\" is nie 'n heelgetal van 0 tot 999 nie"},
+        {"txtLLp1", "-1", "2", DrawMethod::Placings, Language::English,
+         u"\"-1\" at \"Number of heat 2\" is not a whole number from 0 to 999"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::app();
+        test::MessageAnswers none;
+        auto f = form(c.l);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(f->goToItem(5));
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+        find<QRadioButton>(f.get(), ("optMetode" + std::to_string(int(c.method))).c_str())->setChecked(true);
+        find<QPushButton>(f.get(), "cmdLLees")->click();
+        auto *box = find<QLineEdit>(f.get(), c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "what was typed stays for the official to mend";
+        EXPECT_EQ(f->statusText(), QString::fromUtf16(c.said));
+        // The button that reads it draws nothing and says why.
+        auto *placing = find<QPushButton>(f.get(), "cmdLPlaas");
+        QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([placing] { return !placing->isDown(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(f->statusText(),
+                  (c.l == Language::English ? u"Place Athletes: "_qs : u"Plaas Atlete: "_qs)
+                      + QString::fromUtf16(c.said)
+                      + (c.l == Language::English ? u"; nothing was drawn"_qs : u"; niks is geloot nie"_qs));
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        if (c.box == std::string("txtLopies0") || c.box == std::string("txtLopies1")) {
+            // The lanes and heats typed stay when the round is read again: they must be numbers too.
+            find<QPushButton>(f.get(), "cmdLLees")->click();
+            EXPECT_TRUE(
+                f->statusText().startsWith(c.l == Language::English ? u"Read Data: \""_qs : u"Lees Data: \""_qs))
+                << f->statusText().toStdString();
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        }
+
+        // Mended, the draw is made.
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.mended));
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        EXPECT_GT(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1) << f->statusText().toStdString();
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u"; ").toStdString();
+    }
+}
+
 // The capture page's actions that open nothing say on the status line, in the form's language, what
 // they did or why they did nothing; another page starts with an empty line.
 TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
