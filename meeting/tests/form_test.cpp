@@ -8,6 +8,7 @@
 #include "common/docs/document.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/render.h"
+#include "common/db/backuptarget.h"
 #include "common/db/meetingfile.h"
 #include "common/testing/gridkeys.h"
 #include "common/testing/meetingbuilder.h"
@@ -1288,24 +1289,52 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     QDir().mkpath(backups);
     page3->setBackupFolder(backups);
     auto *name = find<QLineEdit>(f.get(), "txtFile");
+    const QString longest(db::kMostBackupNameBytes, u'R');
     const struct {
         QString folder;
-        const char *name;
+        QString name;
         const char *says;
     } refused[] = {
-        {backups, "", "without folders"},
-        {backups, "*.mdb", "without folders"},
-        {m_folder.path() + u"Ander"_qs, "ANDER.mdb", "meeting's data itself"},
-        {m_folder.path(), "Kvd00.mdb", "program's own files"},
+        {backups, u""_qs, "Type a name for the backup."},
+        {backups, u"*.mdb"_qs, "The backup's name may not hold \"*\": a file name cannot hold it."},
+        {backups, u"Rug>x"_qs, "The backup's name may not hold \">\": a file name cannot hold it."},
+        {backups, u"a/b:c/d"_qs, "may not hold \"/\" or \":\": a file name cannot hold them."},
+        {backups, u"x\tb\x01?"_qs, "may not hold a control character or \"?\": a file name"},
+        {backups, longest + u'R', "The backup's name is too long for a file name: 225 letters at most"},
+        {m_folder.path() + u"Ander"_qs, u"ANDER.mdb"_qs, "meeting's data itself"},
+        {m_folder.path(), u"Kvd00.mdb"_qs, "program's own files"},
     };
     for (const auto &c : refused) {
         page3->setBackupFolder(c.folder);
-        name->setText(QString::fromLatin1(c.name));
+        name->setText(c.name);
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdARug")->click();
-        ASSERT_EQ(answers.texts.size(), 1) << c.name;
+        ASSERT_EQ(answers.texts.size(), 1) << c.name.toStdString();
         EXPECT_TRUE(answers.texts[0].contains(QString::fromLatin1(c.says))) << answers.texts[0].toStdString();
     }
+    EXPECT_TRUE(QDir(backups).isEmpty());
+    // The Afrikaans form says the same.
+    f->switchLanguage();
+    for (const auto &[typed, says] : {std::pair{u"Rug>x"_qs, u"Die naam van die rugsteun mag nie \">\" bevat nie"_qs},
+                                      std::pair{longest + u'R', u"Die naam van die rugsteun is te lank"_qs}}) {
+        page3->setBackupFolder(backups);
+        name->setText(typed);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(says)) << answers.texts[0].toStdString();
+    }
+    f->switchLanguage();
+    // The longest name a backup may take is a backup like any other.
+    page3->setBackupFolder(backups);
+    name->setText(longest);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u'/' + longest)});
+    }
+    QFile::remove(backups + u'/' + longest);
     page3->setBackupFolder(backups);
     name->setText(u"Kopie"_qs);
     {
