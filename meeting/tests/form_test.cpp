@@ -96,8 +96,25 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
             find<QPushButton>(f.get(), "cmdPlaas")->click();
             ASSERT_EQ(answers.texts.size(), 1);
             EXPECT_TRUE(answers.texts[0].contains(athlete + u": 4.10"_qs)) << answers.texts[0].toStdString();
-            EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"points table"_qs : u"punte-tabel"_qs));
+            EXPECT_TRUE(answers.texts[0].startsWith(
+                l == Language::English
+                    ? u"This performance lies beyond the points table (1300 points); was it typed"_qs
+                    : u"Hierdie prestasie lê buite die punte-tabel (1300 punte); is dit reg getik?"_qs))
+                << answers.texts[0].toStdString();
             EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"");
+        }
+        {
+            // Several such marks are spoken of as several.
+            entries->setTextMatrix(2, entryColumn::Performance, u"4.20"_qs);
+            test::MessageAnswers answers({QMessageBox::No});
+            find<QPushButton>(f.get(), "cmdPlaas")->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_TRUE(answers.texts[0].startsWith(
+                l == Language::English
+                    ? u"These 2 performances lie beyond the points table (1300 points); were they typed as meant?"_qs
+                    : u"Hierdie 2 prestasies lê buite die punte-tabel (1300 punte); is hulle reg getik?"_qs))
+                << answers.texts[0].toStdString();
+            entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
         }
         test::MessageAnswers answers({QMessageBox::Yes});
         find<QPushButton>(f.get(), "cmdPlaas")->click();
@@ -143,6 +160,7 @@ TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMark
     answers.seen = [&](QMessageBox *box) { height = box->sizeHint().height(); };
     find<QPushButton>(f.get(), "cmdPlaas")->click();
     ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"Hierdie 200 prestasies lê buite die punte-tabel"_qs));
     EXPECT_EQ(answers.texts[0].count(u'\n'), 4 + 8); // the lead, eight athletes, the count of the rest, the question
     EXPECT_TRUE(answers.texts[0].contains(beyond[7] + u"\n... en nog 192 (sien Besonderhede)"_qs))
         << answers.texts[0].toStdString();
