@@ -425,9 +425,11 @@ void DrawPage::readData()
 {
     if (!nextRoundOnProgramme())
         return;
-    // The lanes and heats typed stay for the round read: they must be numbers.
-    if ((m_next.lanesTyped || m_next.heatsTyped)
-        && !countsRead({u"Lees Data"_qs, u"Read Data"_qs}, {m_counts[0], m_counts[1]}))
+    // The lanes and heats typed stay for the round read: they must be numbers. A box not typed in is
+    // filled by the read, whatever it shows before.
+    const BiText reading{u"Lees Data"_qs, u"Read Data"_qs};
+    if ((m_next.lanesTyped && !countsRead(reading, {m_counts[0]}))
+        || (m_next.heatsTyped && !countsRead(reading, {m_counts[1]})))
         return;
     m_next.readRoundResults();
     showCounts();
