@@ -808,7 +808,7 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
 void MeetingForm::retranslateCapturePage()
 {
     m_entries->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
-                            t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
+                            t(u"Plek", u"Place"), u"TVW"_qs, t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
                             t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
                             u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"),
                             u"PB"_qs});
