@@ -1255,6 +1255,12 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
         EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
     }
     auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    // Each press says what it did.
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Al 2 rekords is gemerk om geskryf te word");
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Geen van die 2 rekords is nog gemerk nie");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
     mark->click();
     EXPECT_EQ(mark->text(), u"&Merk geen");
     EXPECT_EQ(improved->textMatrix(2, 0), u"x");
@@ -1278,6 +1284,9 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
     EXPECT_EQ(improved->textMatrix(1, 0), u"x");
     shoot(f.get(), u"records-en"_qs);
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"None of the 2 records is marked any longer");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
 }
 
 TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
