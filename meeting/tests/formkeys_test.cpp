@@ -648,6 +648,96 @@ TEST_F(FormKeysTest, CtrlTwoStartsOnTheCapturePagesFirstInputAndTabReachesTheBac
     }
 }
 
+/// The option buttons Tab (Shift+Tab with `back`) stops on, once round from `start` until the focus
+/// comes back to it.
+QStringList optionStops(QWidget *start, bool back)
+{
+    start->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *w = QApplication::focusWidget();
+        if (!w || w == start)
+            break;
+        if (qobject_cast<QRadioButton *>(w))
+            stops << w->objectName();
+    }
+    stops.sort();
+    return stops;
+}
+
+// Every option group of every page and panel is one Tab stop both ways, entered on its checked button
+// (here the last one shown, chosen as code chooses a heat), never on another; the arrows move the choice.
+TEST_F(FormKeysTest, TabEntersEveryOptionGroupOnItsCheckedButton)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2); // a later round, so the draw page shows its options
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 4); // two heats, so the heat choice shows
+    enter(2001, m_100m, 2, 4);
+    enter(1002, m_100m, 1, 4, 2);
+    enter(2002, m_100m, 2, 4, 2);
+    enter(1001, m_shot, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5 WHERE Tnom = %1"_qs.arg(m_shot)); // in the entry grid
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto f = shown(l);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        test::MessageAnswers answers; // whatever a choice might ask
+        const auto check = [&](const std::string &where, QWidget *start) {
+            // The last button shown of each group is chosen; those are the only ones Tab may stop on.
+            std::map<QWidget *, QRadioButton *> last;
+            for (QRadioButton *r : f->findChildren<QRadioButton *>())
+                if (r->isVisible())
+                    last[r->parentWidget()] = r;
+            QStringList chosen;
+            for (const auto &[parent, r] : last) {
+                r->setChecked(true);
+                chosen << r->objectName();
+            }
+            chosen.sort();
+            ASSERT_FALSE(chosen.isEmpty()) << where;
+            EXPECT_EQ(optionStops(start, false).join(u' ').toStdString(), chosen.join(u' ').toStdString())
+                << where << ", Tab";
+            EXPECT_EQ(optionStops(start, true).join(u' ').toStdString(), chosen.join(u' ').toStdString())
+                << where << ", Shift+Tab";
+        };
+        tabs->setCurrentIndex(0);
+        check("item list", find<QWidget>(f.get(), "flxILys"));
+        find<QRadioButton>(f.get(), "OptHET0")->setChecked(true); // every item listed again
+        tabs->setCurrentIndex(1);
+        ASSERT_TRUE(f->goToItem(1));
+        ASSERT_TRUE(find<QWidget>(f.get(), "optGrp2")->isVisible());
+        check("capture page", find<QWidget>(f.get(), "flxInvoer"));
+        click(f.get(), "cmdETyd");
+        check("timing panel", find<QWidget>(f.get(), "optETyd0")->parentWidget()->findChild<QPushButton *>());
+        click(f.get(), "cmdEtydT");
+        ASSERT_TRUE(f->goToItem(4));
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click(f.get(), "cmdDet");
+        ASSERT_TRUE(find<QWidget>(f.get(), "fraDet")->isVisible());
+        check("attempts panel", find<QWidget>(f.get(), "flxDet"));
+        click(f.get(), "cmdDKans");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
+        ASSERT_TRUE(f->goToItem(5));
+        for (int page = 2; page <= 4; ++page) {
+            tabs->setCurrentIndex(page);
+            check("page " + std::to_string(page), tabs->tabBar());
+        }
+        // The arrows move the choice, and Tab then enters the group on the new one.
+        tabs->setCurrentIndex(3);
+        auto *iaaf = find<QRadioButton>(f.get(), "optAbsa1");
+        iaaf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(iaaf, Qt::Key_Left);
+        EXPECT_TRUE(find<QRadioButton>(f.get(), "optAbsa0")->isChecked());
+        EXPECT_EQ(optionStops(tabs->tabBar(), false).join(u' ').toStdString(), "optAbsa0");
+    }
+}
+
 // "Stoor" of the new athletes says what it wrote, and the label above their grid names the
 // athlete it wrote, not the first of the list.
 TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
