@@ -457,6 +457,84 @@ TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithIts
     EXPECT_LE(least.width(), workArea.width()) << "no items";
 }
 
+/// The part of `w` its parents leave in view, in the window's coordinates.
+QRect shownPart(const QWidget *w)
+{
+    QRect shown(w->mapTo(w->window(), QPoint()), w->size());
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        shown &= QRect(p->mapTo(p->window(), QPoint()), p->size());
+    return shown & w->window()->rect();
+}
+
+/// The buttons shown under `page` that lie cut or out of view.
+QStringList cutButtons(const QWidget *page)
+{
+    QStringList cut;
+    for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible())
+            continue;
+        if (shownPart(b) != QRect(b->mapTo(b->window(), QPoint()), b->size()))
+            cut << b->objectName() + u" \""_qs + b->text() + u'"';
+    }
+    return cut;
+}
+
+// On a laptop's 1366x768 every button of the capture page lies whole in view, also with a panel open
+// below the grids: none is cut by the frames beside the grids scrolling.
+TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEveryPanel)
+{
+    // The 100m run in ten heats, the most the heat choice shows; the long jump in two.
+    const std::pair<long long, int> heats[] = {{1001, 1}, {1002, 4}, {2001, 7}, {2002, 10}};
+    for (const auto &[athlete, heat] : heats) {
+        enter(athlete, m_100m, heat, 4);
+        enter(athlete, m_longJump, 1 + athlete % 2, 1);
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Rk = 'M', Pres = 12 + Nommer / 10000.0"_qs);
+    const QSize inside = QSize(1366, 728) - QSize(8, 32); // the work area less the window's frame
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto f = shown(l);
+        f->resize(inside);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        tabs->setCurrentIndex(1);
+        QWidget *page = tabs->currentWidget();
+        for (int item : {1, 2}) {
+            ASSERT_TRUE(f->goToItem(item));
+            if (item == 1) {
+                ASSERT_TRUE(find<QWidget>(f.get(), "optGrp10")->isVisible());
+            }
+            const auto check = [&](const char *where) {
+                QApplication::processEvents();
+                ASSERT_EQ(f->size(), inside) << where;
+                EXPECT_EQ(cutButtons(page).join(u", "_qs).toStdString(), "") << where << ", item " << item;
+            };
+            check("no panel");
+            click(f.get(), "cmdAdA");
+            check("Nuwe atlete");
+            click(f.get(), "cmdAddS3");
+            click(f.get(), "cmdETyd");
+            check("timing panel");
+            click(f.get(), "cmdEtydT");
+            click(f.get(), "cmdHetNie");
+            check("special results");
+            click(f.get(), "cmdSpesKanseleer");
+            click(f.get(), "cmdExcelInvoer");
+            ASSERT_TRUE(find<QWidget>(f.get(), "fraExcelIn")->isVisible());
+            check("Excel cards");
+            find<QWidget>(f.get(), "fraExcelIn")->hide();
+        }
+        // The long jump's attempts.
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click(f.get(), "cmdDet");
+        ASSERT_TRUE(find<QWidget>(f.get(), "fraDet")->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(cutButtons(page).join(u", "_qs).toStdString(), "") << "attempts";
+        click(f.get(), "cmdDKans");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
+    }
+}
+
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 {
     auto f = shown(Language::English);
