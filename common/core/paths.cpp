@@ -86,15 +86,34 @@ QString fileNameFrom(QString name)
     return name;
 }
 
+namespace {
+// The characters no file name of a file system the suite runs on may hold, beside the controls.
+bool refusedInName(QChar c) { return c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c); }
+} // namespace
+
 bool isSafeFileName(const QString &name)
 {
     const QString n = name.trimmed();
     if (n.isEmpty() || n == u"." || n.contains(u".."_qs))
         return false;
     for (const QChar c : n)
-        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+        if (refusedInName(c))
             return false;
     return true;
+}
+
+QStringList refusedInFileName(const QString &name)
+{
+    const QString n = name.trimmed();
+    QStringList refused;
+    if (n == u".")
+        refused << n;
+    else if (n.contains(u".."_qs))
+        refused << u".."_qs;
+    for (const QChar c : n)
+        if (refusedInName(c) && !refused.contains(QString(c)))
+            refused << QString(c);
+    return refused;
 }
 
 } // namespace dovrin

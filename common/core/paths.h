@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace dovrin {
 
@@ -28,6 +29,9 @@ bool sameFile(const QString &a, const QString &b);
 /// A plain file or folder name typed by a user: not empty, no separator, no "..", no ':' and
 /// none of the characters file systems refuse.
 bool isSafeFileName(const QString &name);
+/// What makes a typed name no safe file name: each refused character once, in the order typed, and
+/// ".." or "." where the name holds them; empty for a safe name, or one that is empty.
+QStringList refusedInFileName(const QString &name);
 
 /// A name made from data (an item caption) as a file name: every character a file system refuses
 /// becomes "_". Callers still choose a name for one that is empty or dots alone.

@@ -3,6 +3,7 @@
 #include "common/core/paths.h"
 #include "common/db/schema/schema.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -27,6 +28,11 @@ BackupTarget checkBackupTarget(const QString &programFolder, const QString &fold
     const QString trimmed = name.trimmed();
     if (!isSafeFileName(trimmed)) {
         t.refusal = BackupRefusal::BadName;
+        t.refused = refusedInFileName(trimmed);
+        return t;
+    }
+    if (QFile::encodeName(trimmed).size() > kMostBackupNameBytes) {
+        t.refusal = BackupRefusal::NameTooLong;
         return t;
     }
     t.path = findInFolder(folder, trimmed);

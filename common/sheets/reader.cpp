@@ -566,13 +566,25 @@ bool Reader::readSharedStrings(const QString &part)
             return true;
         }
         const bool start = xml.isStartElement();
-        if (name == u"si") {
+        const auto tooMany = [this] {
+            return fail(
+                Error::TooManyStrings,
+                QStringLiteral("The workbook %1 has more than %2 shared strings").arg(m->path).arg(MaxSharedStrings));
+        };
+        if (name == u"sst" && start) {
+            // A count stated beyond the limit is refused before any string is read; one stated lower
+            // may lie, so the strings read are counted too.
+            bool ok = false;
+            const qint64 stated = xml.attributes().value(QLatin1String("uniqueCount")).toLongLong(&ok);
+            if (ok && stated > MaxSharedStrings)
+                return tooMany();
+        } else if (name == u"si") {
             inItem = start;
             if (start) {
                 text.clear();
             } else {
-                if (m->sharedStrings.size() >= MaxCells)
-                    return fail(Error::TooLarge, QStringLiteral("The shared strings of %1 are too many").arg(m->path));
+                if (m->sharedStrings.size() >= MaxSharedStrings)
+                    return tooMany();
                 m->sharedStrings << text;
             }
         } else if (name == u"t") {

@@ -25,6 +25,7 @@ public:
         NotAWorkbook, ///< neither kind of workbook, or a zip without a workbook in it
         Damaged, ///< a workbook whose parts cannot be read
         TooLarge, ///< more rows or cells than a card or team workbook can hold
+        TooManyStrings, ///< more shared strings than MaxSharedStrings
         NoSuchSheet,
         OlderFormat, ///< an .xls older than Excel 97 (BIFF2 to BIFF5), not read: it is to be saved as .xlsx
         FileTooLarge, ///< the file, or a part of an .xlsx unpacked, has more bytes than a workbook may
@@ -54,8 +55,8 @@ public:
     /// True for the refusals of a file that passes one of the limits below, whichever it passed.
     static bool isOverLimit(Error e)
     {
-        return e == Error::TooLarge || e == Error::FileTooLarge || e == Error::TextTooLong || e == Error::TagTooLarge
-            || e == Error::TooDeep;
+        return e == Error::TooLarge || e == Error::TooManyStrings || e == Error::FileTooLarge || e == Error::TextTooLong
+            || e == Error::TagTooLarge || e == Error::TooDeep;
     }
     /// What failed, in English, for a message's details.
     QString error() const { return m_errorText; }
@@ -67,6 +68,8 @@ public:
     static constexpr qint64 MaxPartBytes = 256LL * 1024 * 1024; ///< unpacked bytes of one part of an .xlsx
     static constexpr int MaxRows = 65'536; ///< as many as a legacy .xls can hold
     static constexpr qint64 MaxCells = 250'000;
+    /// Distinct texts of a workbook's cells, kept apart from them: no more than a sheet has cells.
+    static constexpr qint64 MaxSharedStrings = MaxCells;
     /// Characters of all the shared strings, and of all the cells of a sheet.
     static constexpr qint64 MaxStringCharacters = 4LL * 1024 * 1024;
     /// Characters of one cell or shared string: the most a spreadsheet program lets a cell hold.

@@ -96,6 +96,10 @@ QString workbookProblem(sheets::Reader::Error error, Language l)
                   u"The workbook is too large: it holds more than %1 rows or %2 cells.")
             .arg(sheets::Reader::MaxRows)
             .arg(sheets::Reader::MaxCells);
+    case E::TooManyStrings:
+        return tr(l, u"Die sigblad is te groot: dit hou meer as %1 verskillende tekste.",
+                  u"The workbook is too large: it holds more than %1 distinct texts.")
+            .arg(sheets::Reader::MaxSharedStrings);
     case E::NoSuchSheet:
         return tr(l, u"Die sigblad het nie die werkblaaie wat verwag word nie.",
                   u"The workbook lacks the expected worksheets.");

@@ -159,8 +159,8 @@ void printFullFieldResult(docs::PrintControl &printer, const std::vector<QString
     printer.text(u"\n"_qs);
     printer.addTable(attemptsTable(
         u"^1.4cm|<4.5cm|<1.4cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.6cm|>1.5cm|^1.5cm|^1.5cm|>1.5cm"_qs,
-        l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|ASA|IAAF|  BP"_qs
-                               : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|ASA|IAAF|  BP"_qs,
+        l == Language::English ? u"Place|Athlete|Team|Perf 1|Perf 2|Perf 3|Perf 4|Perf 5|Perf 6|Best|TVW|IAAF|  BP"_qs
+                               : u"Plek|Atleet|Span|Pres 1|Pres 2|Pres 3|Pres 4|Pres 5|Pres 6|Beste|TVW|IAAF|  BP"_qs,
         rows));
     printer.text(u"\n"_qs);
     printer.endDocument();

@@ -730,13 +730,20 @@ void CaptureSession::sortForPlacing()
         if (e.curvePoints.value_or(0) <= 0)
             e.curvePoints = points;
     }
-    const bool field = isFieldItem();
-    // In a horizontal jump or a throw, equal best marks are decided by the next-best attempts.
+    const AttemptMarks attempts = hasEqualPerformances(entrants) ? countBackMarks() : AttemptMarks{};
+    undecidedTies = meeting::sortForPlacing(entrants, isFieldItem(), attempts);
+}
+
+bool CaptureSession::tiesGoByAttempts() const
+{
+    // A vertical jump's equal heights are not decided by the later attempts.
     const ItemDefinition *d = currentDefinition();
-    AttemptMarks attempts;
-    if (field && !(d && isVerticalJump(itemType, d->names())) && hasEqualPerformances(entrants))
-        attempts = attemptMarks();
-    undecidedTies = meeting::sortForPlacing(entrants, field, attempts);
+    return currentItem() && isFieldItem() && !(d && isVerticalJump(itemType, d->names()));
+}
+
+QHash<long long, std::vector<double>> CaptureSession::countBackMarks() const
+{
+    return tiesGoByAttempts() ? attemptMarks() : QHash<long long, std::vector<double>>{};
 }
 
 QHash<long long, std::vector<double>> CaptureSession::attemptMarks() const

@@ -241,6 +241,12 @@ public:
     /// a horizontal jump or a throw equal marks then by the next-best attempts on file. A row with a
     /// result but no points gets its points first.
     void sortForPlacing();
+    /// The stored attempts (AtlD31) that decide equal marks in the loaded round, by athlete, best first:
+    /// those of a horizontal jump or a throw; none for any other item, nor when they cannot be read (the
+    /// ties then stay for the official).
+    QHash<long long, std::vector<double>> countBackMarks() const;
+    /// Whether equal marks of the loaded item go by the later attempts: a horizontal jump or a throw.
+    bool tiesGoByAttempts() const;
     /// After placing a field item: the runs of shown rows (entrant indexes, in place order) whose equal
     /// marks nothing on file decided (a vertical jump, no attempts stored, equal attempts). They stand
     /// in entry order; the official sets their places by hand.

@@ -25,6 +25,7 @@ struct CardCells {
     int place, performance, wind;
 };
 
+/// The cells of a kind from cardKindOf.
 const CardCells &cellsOfKind(int kind)
 {
     static const CardCells cells[] = {
@@ -33,7 +34,7 @@ const CardCells &cellsOfKind(int kind)
         {u"Z7", u"AD5", u"G9", u"L9", 40, 39, 0}, // 3: Veld3
         {u"M7", u"N5", u"G9", u"J9", 10, 9, 11}, // 4 and any other: Baan1, Baan2
     };
-    return cells[kind >= sheets::kThrowsCard && kind <= sheets::kVerticalJumpsCard ? kind - 1 : 3];
+    return cells[kind - 1];
 }
 
 constexpr int kFirstEntrantRow = 13;
@@ -49,8 +50,7 @@ sheets::Reader::Error readExcelCard(const QString &path, ExcelCard &card, QStrin
             *detail = book.error();
         return book.errorCode();
     }
-    const int kind = int(leadingNumber(book.text(u"A1"_qs)));
-    const CardCells &c = cellsOfKind(kind);
+    const CardCells &c = cellsOfKind(cardKindOf(leadingNumber(book.text(u"A1"_qs))));
     const auto row = [&](int r) {
         CardRow read{leadingInt(book.text(r, c.place)),
                      book.text(r, kColG),

@@ -2,6 +2,7 @@
 
 #include "meeting/domain/capture.h"
 #include "meeting/domain/nextround.h"
+#include "common/sheets/drawcard.h"
 #include "common/sheets/reader.h"
 
 namespace dovrin::meeting {
@@ -24,6 +25,13 @@ struct ExcelCard {
     std::vector<bool> registered; ///< per added athlete: registered by "Lees Nuut" already
     bool addedShown = false;
 };
+
+/// The card kind of the number in A1: a field card's 1, 2 or 3 (a fraction read down), the track card's
+/// 4 for any other number, however large.
+constexpr int cardKindOf(double a1)
+{
+    return a1 >= sheets::kThrowsCard && a1 < sheets::kVerticalJumpsCard + 1 ? int(a1) : sheets::kTrackCard;
+}
 
 /// Reads the first worksheet of a card (.xlsx or .xls, by content). The drawn entrants stand in
 /// rows 13 to A2 - 2 (a row without an athlete number is passed over); the added athletes from

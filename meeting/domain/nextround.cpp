@@ -252,14 +252,18 @@ int NextRound::qualifyAndDraw()
     std::vector<double> points(work.size());
     for (size_t r = 0; r < work.size(); ++r)
         points[r] = work[r].tablePoints.value_or(0);
-    // Equal table points go by the better performance; equal in both is a tie.
+    // Equal table points go by the better performance, equal marks by the attempts as the placing
+    // takes them; what is left equal is a tie.
     const bool field = isFieldKind(cardItemType);
+    const AttemptMarks attempts = field ? m_session.countBackMarks() : AttemptMarks{};
 
     const auto better = [&](size_t a, size_t b) {
         if (points[a] != points[b])
             return points[a] > points[b];
         const double pa = work[a].performanceValue, pb = work[b].performanceValue;
-        return pa != pb && (field ? pa > pb : pa < pb);
+        if (pa != pb)
+            return field ? pa > pb : pa < pb;
+        return field && compareByAttempts(attempts, work[a].athleteNumber, work[b].athleteNumber) > 0;
     };
     const auto byTablePoints = [&] { std::stable_sort(order.begin(), order.end(), better); };
     const std::vector<int> heatPlace = placesInHeat(work);
@@ -275,7 +279,7 @@ int NextRound::qualifyAndDraw()
                 }
         byTablePoints();
         const int untaken = int(std::count_if(points.begin(), points.end(), [](double p) { return p >= 0; }));
-        settleCut(order, std::min({counts.nextBest, untaken, cursor.free()}), better);
+        settleCut(order, std::min({counts.nextBest, untaken, cursor.free()}), better, attempts);
         for (int i = 0; i < counts.nextBest && i < int(order.size()); ++i) {
             if (points[order[size_t(i)]] < 0)
                 break;
@@ -285,7 +289,7 @@ int NextRound::qualifyAndDraw()
     }
     case DrawMethod::Results:
         byTablePoints();
-        settleCut(order, cursor.free(), better);
+        settleCut(order, cursor.free(), better, attempts);
         for (size_t i = 0; i < order.size() && !cursor.full(); ++i)
             placeRow(order[i], true, true);
         break;
@@ -313,7 +317,8 @@ int NextRound::qualifyAndDraw()
     return leftOut;
 }
 
-void NextRound::settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better)
+void NextRound::settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better,
+                          const AttemptMarks &attempts)
 {
     const size_t n = size_t(std::max(0, through));
     const auto equal = [&](size_t a, size_t b) { return !better(a, b) && !better(b, a); };
@@ -333,7 +338,10 @@ void NextRound::settleCut(std::vector<size_t> &order, int through, const std::fu
         std::stable_partition(from, to, chosen);
         return;
     }
-    tie = QualifyingTie{std::vector<size_t>(from, to), places};
+    tie = QualifyingTie{
+        std::vector<size_t>(from, to), places, isFieldKind(cardItemType) && m_session.tiesGoByAttempts(), {}};
+    for (size_t r : tie->athletes)
+        tie->attempts.push_back(attempts.value(results[r].athleteNumber));
 }
 
 NextRound::ReplaceResult NextRound::replaceLaneZero(int resultIndex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "meeting/domain/capture.h"
+#include "meeting/domain/placing.h"
 
 #include <algorithm>
 #include <array>
@@ -58,10 +59,15 @@ struct DrawCounts {
     int nextBest = 0; ///< the standard method: further qualifiers on their table points
 };
 
-/// Athletes equal in table points and performance at the last qualifying place(s) of the next round.
+/// Athletes equal in table points and performance at the last qualifying place(s) of the next round,
+/// and in a horizontal jump or a throw equal in their attempts too (or without attempts on file).
 struct QualifyingTie {
     std::vector<size_t> athletes; ///< indexes into NextRound::results, in the order the draw took them
     int places = 0; ///< how many of them go through
+    /// The item's equal marks go by the attempts; `attempts` then holds, per athlete, the attempt marks
+    /// compared (best first), empty where none are on file.
+    bool byAttempts = false;
+    std::vector<std::vector<double>> attempts;
 };
 
 /// The next round of `item` on the programme: of the items of the same event whose round comes
@@ -115,7 +121,8 @@ public:
     void countsChanged();
 
     /// "Plaas Atlete". Returns how many qualifiers found no slot (they stay in the results). Equal
-    /// table points go by the better performance; a tie in both at the last place(s) is set in `tie`.
+    /// table points go by the better performance, equal marks of a horizontal jump or a throw by the
+    /// attempts on file as in the placing; a tie left at the last place(s) is set in `tie`.
     int qualifyAndDraw();
 
     enum class ReplaceResult { Done, NoneSelected, AlreadyPlaced, NoRoom };
@@ -140,7 +147,8 @@ private:
     void readPlacedRows();
     /// `order` ranked by `better`, of which the first `through` qualify: a tie across that cut is put in the
     /// order tieChoice gives, or reported in `tie`.
-    void settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better);
+    void settleCut(std::vector<size_t> &order, int through, const std::function<bool(size_t, size_t)> &better,
+                   const AttemptMarks &attempts);
     void place(const RoundResult &from, DrawSlot &slot, int heat, int lane, const QString &mark, bool withTable);
     QString mark(bool byPlace) const;
     bool relay() const;

@@ -46,13 +46,23 @@ QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int pl
     return marks;
 }
 
+int compareByAttempts(const AttemptMarks &attempts, long long a, long long b)
+{
+    const auto ia = attempts.constFind(a), ib = attempts.constFind(b);
+    if (ia == attempts.cend() || ib == attempts.cend())
+        return 0;
+    const std::vector<double> &ma = *ia, &mb = *ib;
+    for (size_t i = 0; i < std::max(ma.size(), mb.size()); ++i) {
+        const double x = i < ma.size() ? ma[i] : 0, y = i < mb.size() ? mb[i] : 0;
+        if (x != y)
+            return x > y ? 1 : -1;
+    }
+    return 0;
+}
+
 std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool field, const AttemptMarks &attempts)
 {
-    const auto marksOf = [&attempts](const Entrant &e) -> const std::vector<double> * {
-        const auto it = attempts.constFind(e.number);
-        return it == attempts.cend() ? nullptr : &*it;
-    };
-    const auto less = [field, &marksOf](const Entrant &a, const Entrant &b) {
+    const auto less = [field, &attempts](const Entrant &a, const Entrant &b) {
         const bool va = isValidPerformance(a.performance), vb = isValidPerformance(b.performance);
         if (va != vb)
             return va;
@@ -61,14 +71,7 @@ std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool fi
             return pa > pb;
         if (a.performance != b.performance)
             return field ? a.performance > b.performance : a.performance < b.performance;
-        const std::vector<double> *ma = va ? marksOf(a) : nullptr, *mb = vb ? marksOf(b) : nullptr;
-        if (ma && mb)
-            for (size_t i = 0; i < std::max(ma->size(), mb->size()); ++i) {
-                const double x = i < ma->size() ? (*ma)[i] : 0, y = i < mb->size() ? (*mb)[i] : 0;
-                if (x != y)
-                    return x > y;
-            }
-        return false;
+        return va && compareByAttempts(attempts, a.number, b.number) > 0;
     };
     sortRows(rows, less);
     // Field rows still equal after that: their order is the entry order, which the official sets right.

@@ -26,8 +26,14 @@ bool hasEqualPerformances(const std::vector<Entrant> &rows);
 /// record up, a time from it down; a new event's first record goes to its winner only.
 QString recordMarksOf(const std::vector<ItemRecordSet> &sets, bool field, int place, double performance);
 
+/// The count-back of two equal marks of a horizontal jump or a throw: the athletes' attempts in `attempts`,
+/// best first, compared one by one. Above 0 when `a`'s are the better, below 0 when `b`'s, 0 when they
+/// are equal or either athlete has none on file.
+int compareByAttempts(const AttemptMarks &attempts, long long a, long long b);
+
 /// Orders the rows for placing: rows with a result first, then table points, then performance (the
-/// longest first in a field item); equal field marks then by their next-best attempts in `attempts`.
+/// longest first in a field item); equal field marks then by their next-best attempts in `attempts`
+/// (compareByAttempts).
 /// Returns, for a field item, the runs of shown rows (indexes, in place order) still equal after that.
 std::vector<std::vector<int>> sortForPlacing(std::vector<Entrant> &rows, bool field, const AttemptMarks &attempts);
 

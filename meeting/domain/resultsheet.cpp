@@ -54,7 +54,8 @@ const ColumnSpec RelayAbbreviation{u"<2.0cm", u"Afk", u"Abr", EntrantText::Team}
 const ColumnSpec Result{u">2.3cm", u"Uitslag", u"Result", EntrantText::Performance};
 const ColumnSpec Wind{u"^1.4cm", u"Wind", u"Wind", EntrantText::Wind};
 const ColumnSpec Points{u"^1.4cm", u"Punt", u"Point", EntrantText::PlacePoints};
-const ColumnSpec Asa{u">1.5cm", u"ASA", u"ASA", EntrantText::TablePoints};
+// The first table's points go by the table's name as the setup, the capture grid and the standings give it.
+const ColumnSpec FirstTable{u">1.5cm", u"TVW", u"TVW", EntrantText::TablePoints};
 const ColumnSpec Iaaf{u">1.5cm", u"IAAF", u"IAAF", EntrantText::CurvePoints};
 const ColumnSpec Rec{u"^1.3cm", u"Rek", u"Rec", EntrantText::RecordMarks};
 
@@ -134,7 +135,7 @@ ResultTableLayout resultTableLayout(EventKind itemType, const EventNames &names,
     if (points)
         cols.push_back(&Points);
     if (asa)
-        cols.push_back(&Asa);
+        cols.push_back(&FirstTable);
     if (iaaf)
         cols.push_back(&Iaaf);
     cols.push_back(&Rec);

@@ -17,8 +17,10 @@ struct WrittenRow {
     QString nommer, heat, lane, name, team, place, performance, wind;
 };
 
-/// A filled-in card in the cell layout of its kind, as the officials hand it back.
-QString writeCard(const QString &path, int kind, int a2, const std::vector<WrittenRow> &rows)
+/// A filled-in card in the cell layout of its kind, as the officials hand it back; A1 holds the kind,
+/// or the number given.
+QString writeCard(const QString &path, int kind, int a2, const std::vector<WrittenRow> &rows,
+                  std::optional<double> a1 = std::nullopt)
 {
     struct Cells {
         int place, performance, wind;
@@ -30,7 +32,7 @@ QString writeCard(const QString &path, int kind, int a2, const std::vector<Writt
                            {10, 9, 11, u"M7", u"N5", u"J9"}};
     const Cells &c = cells[kind >= 1 && kind <= 3 ? kind - 1 : 3];
     sheets::Writer w(path);
-    w.setNumber(1, 1, kind);
+    w.setNumber(1, 1, a1.value_or(kind));
     w.setNumber(2, 1, a2);
     const auto put = [&w](const QString &cell, const QString &text) {
         int col = 0, i = 0;
@@ -146,6 +148,25 @@ TEST(ExcelCardRead, EveryKindGapsAndTheAddedSection)
     EXPECT_EQ(readExcelCard(text.fileName(), plain, &detail), sheets::Reader::Error::NotAWorkbook);
     EXPECT_FALSE(detail.isEmpty());
     EXPECT_EQ(plain.drawn.size(), 1u);
+}
+
+// A1 is read in range: only 1, 2 and 3 name a field card; every other number, however far beyond a
+// whole number of the machine, is the track card.
+static_assert(cardKindOf(1) == 1 && cardKindOf(2.5) == 2 && cardKindOf(3.99) == 3);
+static_assert(cardKindOf(0) == 4 && cardKindOf(0.5) == 4 && cardKindOf(4) == 4 && cardKindOf(-1) == 4);
+static_assert(cardKindOf(4294967297.0) == 4 && cardKindOf(-4294967295.0) == 4 && cardKindOf(1e300) == 4);
+
+TEST(ExcelCardRead, AKindBeyondAWholeNumberReadsAsTheTrackCard)
+{
+    QTemporaryDir dir;
+    const std::vector<WrittenRow> rows{
+        {13, u"1001"_qs, u"1"_qs, u"2"_qs, u"Anna Smit"_qs, u"ALP"_qs, u"1"_qs, u"12.5"_qs, u"1.2"_qs}};
+    for (double a1 : {4294967297.0, 4294967298.0, -4294967295.0, 1e300, 9.2e18}) {
+        ExcelCard card;
+        ASSERT_EQ(readExcelCard(writeCard(dir.filePath(u"k.xlsx"_qs), 4, 15, rows, a1), card),
+                  sheets::Reader::Error::None);
+        EXPECT_EQ(rowsOf(card.drawn), QStringList{u"1|Anna Smit|ALP|12.5|1|2|1001|1.2"_qs}) << a1;
+    }
 }
 
 TEST(ExcelCardRead, ALegacyCard)

@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include "common/core/numbers.h"
+#include "meeting/domain/attempts.h"
 
 namespace dovrin::meeting::testing {
 
@@ -56,6 +57,44 @@ CaptureSession &CaptureTest::open()
 QStringList CaptureTest::dump(const QString &table, const QStringList &fields) const
 {
     return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
+}
+
+void CaptureTest::longJumpGroups()
+{
+    test::MeetingBuilder b(*m_meeting);
+    b.item(5, m_longJump, 4);
+    b.commit();
+    enter(1001, m_longJump, 1, 1, 4);
+    enter(1002, m_longJump, 1, 2, 4);
+    enter(2001, m_longJump, 2, 1, 4);
+    enter(2002, m_longJump, 2, 2, 4);
+}
+
+void CaptureTest::captureLongJumpGroups(CaptureSession &s, const std::map<long long, Jumps> &attempts)
+{
+    s.loadItemForCapture(*s.findItemByNumber(u"5"_qs));
+    const std::map<long long, const char16_t *> best{
+        {1001, u"6.50"}, {1002, u"6.20"}, {2001, u"6.40"}, {2002, u"6.20"}};
+    for (int group : {1, 2}) {
+        s.chooseHeat(group);
+        s.enterAllAvailable();
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            if (!s.entrants[size_t(i)].hidden) {
+                ASSERT_TRUE(s.typePerformance(i, QString::fromUtf16(best.at(s.entrants[size_t(i)].number))));
+            }
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults().ok());
+        for (int i = 0; i < int(s.entrants.size()); ++i) {
+            const auto jumps = attempts.find(s.entrants[size_t(i)].number);
+            if (s.entrants[size_t(i)].hidden || jumps == attempts.end())
+                continue;
+            FieldAttempts panel(s);
+            ASSERT_FALSE(panel.loadAttempts(i + 1));
+            for (size_t a = 0; a < jumps->second.size(); ++a)
+                panel.attempts[a].mark = QString::fromUtf16(jumps->second[a]);
+            ASSERT_TRUE(panel.saveAttempts().ok());
+        }
+    }
 }
 
 } // namespace dovrin::meeting::testing

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace dovrin::meeting::testing {
@@ -23,6 +24,14 @@ protected:
     /// An entry row with heat and lane.
     void enter(long long athlete, int event, int heat, int lane, int level = 0);
     QStringList dump(const QString &table, const QStringList &fields) const;
+    /// Long jump in two qualifying groups (item 5, heats) to the final (item 2): 1001 and 1002 in group 1,
+    /// 2001 and 2002 in group 2.
+    void longJumpGroups();
+    using Jumps = std::vector<const char16_t *>;
+    /// Both groups typed, placed and stored group by group in `s`: 1001 and 2001 win their groups with
+    /// 6.50 and 6.40, 1002 and 2002 both jump 6.20; the attempts of an athlete given are stored from the
+    /// attempts panel.
+    void captureLongJumpGroups(CaptureSession &s, const std::map<long long, Jumps> &attempts);
     int definition(const char *besk) const;
 
     test::TempProgramFolder m_folder;

@@ -8,6 +8,7 @@
 #include "common/docs/document.h"
 #include "common/docs/printcontrol.h"
 #include "common/docs/render.h"
+#include "common/db/backuptarget.h"
 #include "common/db/meetingfile.h"
 #include "common/testing/gridkeys.h"
 #include "common/testing/meetingbuilder.h"
@@ -95,8 +96,25 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
             find<QPushButton>(f.get(), "cmdPlaas")->click();
             ASSERT_EQ(answers.texts.size(), 1);
             EXPECT_TRUE(answers.texts[0].contains(athlete + u": 4.10"_qs)) << answers.texts[0].toStdString();
-            EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"points table"_qs : u"punte-tabel"_qs));
+            EXPECT_TRUE(answers.texts[0].startsWith(
+                l == Language::English
+                    ? u"This performance lies beyond the points table (1300 points); was it typed"_qs
+                    : u"Hierdie prestasie lê buite die punte-tabel (1300 punte); is dit reg getik?"_qs))
+                << answers.texts[0].toStdString();
             EXPECT_EQ(entries->textMatrix(1, entryColumn::Place), u"");
+        }
+        {
+            // Several such marks are spoken of as several.
+            entries->setTextMatrix(2, entryColumn::Performance, u"4.20"_qs);
+            test::MessageAnswers answers({QMessageBox::No});
+            find<QPushButton>(f.get(), "cmdPlaas")->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_TRUE(answers.texts[0].startsWith(
+                l == Language::English
+                    ? u"These 2 performances lie beyond the points table (1300 points); were they typed as meant?"_qs
+                    : u"Hierdie 2 prestasies lê buite die punte-tabel (1300 punte); is hulle reg getik?"_qs))
+                << answers.texts[0].toStdString();
+            entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
         }
         test::MessageAnswers answers({QMessageBox::Yes});
         find<QPushButton>(f.get(), "cmdPlaas")->click();
@@ -142,6 +160,7 @@ TEST_F(FormTest, AnItemOfSixHundredRowsWithAScreenReaderRunningAsksAboutAFewMark
     answers.seen = [&](QMessageBox *box) { height = box->sizeHint().height(); };
     find<QPushButton>(f.get(), "cmdPlaas")->click();
     ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(u"Hierdie 200 prestasies lê buite die punte-tabel"_qs));
     EXPECT_EQ(answers.texts[0].count(u'\n'), 4 + 8); // the lead, eight athletes, the count of the rest, the question
     EXPECT_TRUE(answers.texts[0].contains(beyond[7] + u"\n... en nog 192 (sien Besonderhede)"_qs))
         << answers.texts[0].toStdString();
@@ -772,6 +791,143 @@ TEST_F(FormTest, AnOfficialDrawsAndStoresTheFinalAndReadsTheStandings)
     shoot(f.get(), u"standings-en"_qs);
 }
 
+TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttemptsLeaveItAndEachAnswerHolds)
+{
+    // Both 6.20s for the one next-best place of a final of three lanes; the groups' winners go through by place.
+    longJumpGroups();
+    const Jumps decided1002{u"6.20", u"6.05", u"5.90"}, decided2002{u"6.20", u"6.11", u"X"};
+    const Jumps equal1002{u"6.20", u"6.05", u"X"}, equal2002{u"6.05", u"-", u"6.20"};
+    const struct {
+        const char *what;
+        Language l;
+        Jumps of1002, of2002;
+        const char *press; ///< the question's button; none where nothing is asked
+        const char *through; ///< the third finalist; none where nobody is drawn
+    } cases[] = {
+        {"the attempts decide", Language::Afrikaans, decided1002, decided2002, nullptr, "2002"},
+        {"1002 chosen", Language::Afrikaans, equal1002, equal2002, "tied1002", "1002"},
+        {"2002 chosen", Language::Afrikaans, equal1002, equal2002, "tied2002", "2002"},
+        {"cancelled", Language::English, equal1002, equal2002, "cancel", nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_meeting->exec(u"DELETE FROM AtlD31"_qs);
+        {
+            CaptureSession s;
+            ASSERT_TRUE(s.open(m_folder.path()));
+            captureLongJumpGroups(s, {{1002, c.of1002}, {2002, c.of2002}});
+        }
+        auto f = form(c.l);
+        ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+        find<QPushButton>(f.get(), "cmdLLees")->click();
+        for (const auto &[box, typed] :
+             {std::pair{"txtLopies0", "3"}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", "1"}}) {
+            auto *edit = find<QLineEdit>(f.get(), box);
+            edit->selectAll();
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+        }
+        test::MessageAnswers answers;
+        if (c.press)
+            answers.press = QString::fromLatin1(c.press);
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        if (!c.press) {
+            EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+        } else {
+            ASSERT_EQ(answers.texts.size(), 1);
+            const QString &asked = answers.texts[0];
+            const bool english = c.l == Language::English;
+            EXPECT_EQ(asked.count(english ? u"6.20; attempts 6.20, 6.05)"_qs : u"6.20; pogings 6.20, 6.05)"_qs), 2)
+                << asked.toStdString();
+            EXPECT_TRUE(asked.contains(english ? u"Their attempts, best first, do not decide it."_qs
+                                               : u"Hulle pogings, die beste eerste, beslis dit nie."_qs))
+                << asked.toStdString();
+        }
+        auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+        QStringList drawn;
+        for (int r = 1; r < draw->rows(); ++r)
+            if (const QString a = draw->textMatrix(r, drawAthleteNumber); !a.isEmpty())
+                drawn << a;
+        drawn.sort();
+        QStringList expected;
+        if (c.through)
+            expected = QStringList{u"1001"_qs, u"2001"_qs, QString::fromLatin1(c.through)};
+        expected.sort();
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothingIsDrawn)
+{
+    semiFinalsRun();
+    const struct {
+        const char *box;
+        const char *typed, *mended;
+        DrawMethod method;
+        Language l;
+        const char16_t *said; ///< the status line once the box is left
+    } cases[] = {
+        {"txtLopies0", "8qz", "8", DrawMethod::Standard, Language::Afrikaans,
+         u"\"8qz\" by \"Aantal Bane\" is nie 'n heelgetal van 1 tot 999 nie"},
+        {"txtLopies0", "0", "8", DrawMethod::Results, Language::Afrikaans,
+         u"\"0\" by \"Aantal Bane\" is nie 'n heelgetal van 1 tot 999 nie"},
+        {"txtLopies1", "", "1", DrawMethod::Standard, Language::English,
+         u"\"\" at \"No of heats\" is not a whole number from 1 to 999"},
+        {"txtLopies3", "2.5", "2", DrawMethod::Standard, Language::Afrikaans,
+         u"\"2.5\" by \"Volgende Beste Tye\" is nie 'n heelgetal van -999 tot 999 nie"},
+        {"txtLopies2", "a", "1", DrawMethod::Standard, Language::Afrikaans,
+         u"\"a\" by \"Volgens Plek/Lopie\" is nie 'n heelgetal van 0 tot 999 nie"},
+        {"txtLLp1", "-1", "2", DrawMethod::Placings, Language::English,
+         u"\"-1\" at \"Number of heat 2\" is not a whole number from 0 to 999"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        test::app();
+        test::MessageAnswers none;
+        auto f = form(c.l);
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        ASSERT_TRUE(f->goToItem(5));
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+        find<QRadioButton>(f.get(), ("optMetode" + std::to_string(int(c.method))).c_str())->setChecked(true);
+        find<QPushButton>(f.get(), "cmdLLees")->click();
+        auto *box = find<QLineEdit>(f.get(), c.box);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "what was typed stays for the official to mend";
+        EXPECT_EQ(f->statusText(), QString::fromUtf16(c.said));
+        // The button that reads it draws nothing and says why.
+        auto *placing = find<QPushButton>(f.get(), "cmdLPlaas");
+        QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([placing] { return !placing->isDown(); }));
+        QApplication::processEvents();
+        EXPECT_EQ(f->statusText(),
+                  (c.l == Language::English ? u"Place Athletes: "_qs : u"Plaas Atlete: "_qs)
+                      + QString::fromUtf16(c.said)
+                      + (c.l == Language::English ? u"; nothing was drawn"_qs : u"; niks is geloot nie"_qs));
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        if (c.box == std::string("txtLopies0") || c.box == std::string("txtLopies1")) {
+            // The lanes and heats typed stay when the round is read again: they must be numbers too.
+            find<QPushButton>(f.get(), "cmdLLees")->click();
+            EXPECT_TRUE(
+                f->statusText().startsWith(c.l == Language::English ? u"Read Data: \""_qs : u"Lees Data: \""_qs))
+                << f->statusText().toStdString();
+            EXPECT_EQ(box->text(), QString::fromLatin1(c.typed));
+        }
+
+        // Mended, the draw is made.
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromLatin1(c.mended));
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        EXPECT_GT(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1) << f->statusText().toStdString();
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u"; ").toStdString();
+    }
+}
+
 // The capture page's actions that open nothing say on the status line, in the form's language, what
 // they did or why they did nothing; another page starts with an empty line.
 TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
@@ -1099,6 +1255,12 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
         EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
     }
     auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    // Each press says what it did.
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Al 2 rekords is gemerk om geskryf te word");
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Geen van die 2 rekords is nog gemerk nie");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
     mark->click();
     EXPECT_EQ(mark->text(), u"&Merk geen");
     EXPECT_EQ(improved->textMatrix(2, 0), u"x");
@@ -1122,6 +1284,9 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     EXPECT_EQ(improved->model()->headerData(5, Qt::Horizontal).toString(), u"New");
     EXPECT_EQ(improved->textMatrix(1, 0), u"x");
     shoot(f.get(), u"records-en"_qs);
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"None of the 2 records is marked any longer");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
 }
 
 TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
@@ -1151,24 +1316,52 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     QDir().mkpath(backups);
     page3->setBackupFolder(backups);
     auto *name = find<QLineEdit>(f.get(), "txtFile");
+    const QString longest(db::kMostBackupNameBytes, u'R');
     const struct {
         QString folder;
-        const char *name;
+        QString name;
         const char *says;
     } refused[] = {
-        {backups, "", "without folders"},
-        {backups, "*.mdb", "without folders"},
-        {m_folder.path() + u"Ander"_qs, "ANDER.mdb", "meeting's data itself"},
-        {m_folder.path(), "Kvd00.mdb", "program's own files"},
+        {backups, u""_qs, "Type a name for the backup."},
+        {backups, u"*.mdb"_qs, "The backup's name may not hold \"*\": a file name cannot hold it."},
+        {backups, u"Rug>x"_qs, "The backup's name may not hold \">\": a file name cannot hold it."},
+        {backups, u"a/b:c/d"_qs, "may not hold \"/\" or \":\": a file name cannot hold them."},
+        {backups, u"x\tb\x01?"_qs, "may not hold a control character or \"?\": a file name"},
+        {backups, longest + u'R', "The backup's name is too long for a file name: 225 letters at most"},
+        {m_folder.path() + u"Ander"_qs, u"ANDER.mdb"_qs, "meeting's data itself"},
+        {m_folder.path(), u"Kvd00.mdb"_qs, "program's own files"},
     };
     for (const auto &c : refused) {
         page3->setBackupFolder(c.folder);
-        name->setText(QString::fromLatin1(c.name));
+        name->setText(c.name);
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdARug")->click();
-        ASSERT_EQ(answers.texts.size(), 1) << c.name;
+        ASSERT_EQ(answers.texts.size(), 1) << c.name.toStdString();
         EXPECT_TRUE(answers.texts[0].contains(QString::fromLatin1(c.says))) << answers.texts[0].toStdString();
     }
+    EXPECT_TRUE(QDir(backups).isEmpty());
+    // The Afrikaans form says the same.
+    f->switchLanguage();
+    for (const auto &[typed, says] : {std::pair{u"Rug>x"_qs, u"Die naam van die rugsteun mag nie \">\" bevat nie"_qs},
+                                      std::pair{longest + u'R', u"Die naam van die rugsteun is te lank"_qs}}) {
+        page3->setBackupFolder(backups);
+        name->setText(typed);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(says)) << answers.texts[0].toStdString();
+    }
+    f->switchLanguage();
+    // The longest name a backup may take is a backup like any other.
+    page3->setBackupFolder(backups);
+    name->setText(longest);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdARug")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Backup completed: "_qs + QDir::toNativeSeparators(backups + u'/' + longest)});
+    }
+    QFile::remove(backups + u'/' + longest);
     page3->setBackupFolder(backups);
     name->setText(u"Kopie"_qs);
     {

@@ -457,6 +457,84 @@ TEST_F(FormKeysTest, WhateverItemIsLoadedTheFormShrinksToALaptopsWorkAreaWithIts
     EXPECT_LE(least.width(), workArea.width()) << "no items";
 }
 
+/// The part of `w` its parents leave in view, in the window's coordinates.
+QRect shownPart(const QWidget *w)
+{
+    QRect shown(w->mapTo(w->window(), QPoint()), w->size());
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        shown &= QRect(p->mapTo(p->window(), QPoint()), p->size());
+    return shown & w->window()->rect();
+}
+
+/// The buttons shown under `page` that lie cut or out of view.
+QStringList cutButtons(const QWidget *page)
+{
+    QStringList cut;
+    for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible())
+            continue;
+        if (shownPart(b) != QRect(b->mapTo(b->window(), QPoint()), b->size()))
+            cut << b->objectName() + u" \""_qs + b->text() + u'"';
+    }
+    return cut;
+}
+
+// On a laptop's 1366x768 every button of the capture page lies whole in view, also with a panel open
+// below the grids: none is cut by the frames beside the grids scrolling.
+TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEveryPanel)
+{
+    // The 100m run in ten heats, the most the heat choice shows; the long jump in two.
+    const std::pair<long long, int> heats[] = {{1001, 1}, {1002, 4}, {2001, 7}, {2002, 10}};
+    for (const auto &[athlete, heat] : heats) {
+        enter(athlete, m_100m, heat, 4);
+        enter(athlete, m_longJump, 1 + athlete % 2, 1);
+    }
+    m_meeting->exec(u"UPDATE AtlD37 SET Rk = 'M', Pres = 12 + Nommer / 10000.0"_qs);
+    const QSize inside = QSize(1366, 728) - QSize(8, 32); // the work area less the window's frame
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto f = shown(l);
+        f->resize(inside);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        tabs->setCurrentIndex(1);
+        QWidget *page = tabs->currentWidget();
+        for (int item : {1, 2}) {
+            ASSERT_TRUE(f->goToItem(item));
+            if (item == 1) {
+                ASSERT_TRUE(find<QWidget>(f.get(), "optGrp10")->isVisible());
+            }
+            const auto check = [&](const char *where) {
+                QApplication::processEvents();
+                ASSERT_EQ(f->size(), inside) << where;
+                EXPECT_EQ(cutButtons(page).join(u", "_qs).toStdString(), "") << where << ", item " << item;
+            };
+            check("no panel");
+            click(f.get(), "cmdAdA");
+            check("Nuwe atlete");
+            click(f.get(), "cmdAddS3");
+            click(f.get(), "cmdETyd");
+            check("timing panel");
+            click(f.get(), "cmdEtydT");
+            click(f.get(), "cmdHetNie");
+            check("special results");
+            click(f.get(), "cmdSpesKanseleer");
+            click(f.get(), "cmdExcelInvoer");
+            ASSERT_TRUE(find<QWidget>(f.get(), "fraExcelIn")->isVisible());
+            check("Excel cards");
+            find<QWidget>(f.get(), "fraExcelIn")->hide();
+        }
+        // The long jump's attempts.
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click(f.get(), "cmdDet");
+        ASSERT_TRUE(find<QWidget>(f.get(), "fraDet")->isVisible());
+        QApplication::processEvents();
+        EXPECT_EQ(cutButtons(page).join(u", "_qs).toStdString(), "") << "attempts";
+        click(f.get(), "cmdDKans");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
+    }
+}
+
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 {
     auto f = shown(Language::English);
@@ -645,6 +723,96 @@ TEST_F(FormKeysTest, CtrlTwoStartsOnTheCapturePagesFirstInputAndTabReachesTheBac
         find<QWidget>(f.get(), "cmdARug")->setFocus();
         pressKey(Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(QApplication::focusWidget(), name) << focusName().toStdString();
+    }
+}
+
+/// The option buttons Tab (Shift+Tab with `back`) stops on, once round from `start` until the focus
+/// comes back to it.
+QStringList optionStops(QWidget *start, bool back)
+{
+    start->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int i = 0; i < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                        back ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget *w = QApplication::focusWidget();
+        if (!w || w == start)
+            break;
+        if (qobject_cast<QRadioButton *>(w))
+            stops << w->objectName();
+    }
+    stops.sort();
+    return stops;
+}
+
+// Every option group of every page and panel is one Tab stop both ways, entered on its checked button
+// (here the last one shown, chosen as code chooses a heat), never on another; the arrows move the choice.
+TEST_F(FormKeysTest, TabEntersEveryOptionGroupOnItsCheckedButton)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2); // a later round, so the draw page shows its options
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 4); // two heats, so the heat choice shows
+    enter(2001, m_100m, 2, 4);
+    enter(1002, m_100m, 1, 4, 2);
+    enter(2002, m_100m, 2, 4, 2);
+    enter(1001, m_shot, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 9.5 WHERE Tnom = %1"_qs.arg(m_shot)); // in the entry grid
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto f = shown(l);
+        auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+        test::MessageAnswers answers; // whatever a choice might ask
+        const auto check = [&](const std::string &where, QWidget *start) {
+            // The last button shown of each group is chosen; those are the only ones Tab may stop on.
+            std::map<QWidget *, QRadioButton *> last;
+            for (QRadioButton *r : f->findChildren<QRadioButton *>())
+                if (r->isVisible())
+                    last[r->parentWidget()] = r;
+            QStringList chosen;
+            for (const auto &[parent, r] : last) {
+                r->setChecked(true);
+                chosen << r->objectName();
+            }
+            chosen.sort();
+            ASSERT_FALSE(chosen.isEmpty()) << where;
+            EXPECT_EQ(optionStops(start, false).join(u' ').toStdString(), chosen.join(u' ').toStdString())
+                << where << ", Tab";
+            EXPECT_EQ(optionStops(start, true).join(u' ').toStdString(), chosen.join(u' ').toStdString())
+                << where << ", Shift+Tab";
+        };
+        tabs->setCurrentIndex(0);
+        check("item list", find<QWidget>(f.get(), "flxILys"));
+        find<QRadioButton>(f.get(), "OptHET0")->setChecked(true); // every item listed again
+        tabs->setCurrentIndex(1);
+        ASSERT_TRUE(f->goToItem(1));
+        ASSERT_TRUE(find<QWidget>(f.get(), "optGrp2")->isVisible());
+        check("capture page", find<QWidget>(f.get(), "flxInvoer"));
+        click(f.get(), "cmdETyd");
+        check("timing panel", find<QWidget>(f.get(), "optETyd0")->parentWidget()->findChild<QPushButton *>());
+        click(f.get(), "cmdEtydT");
+        ASSERT_TRUE(f->goToItem(4));
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(true);
+        find<ui::Grid>(f.get(), "flxInvoer")->setCurrentDataRow(1, 0);
+        click(f.get(), "cmdDet");
+        ASSERT_TRUE(find<QWidget>(f.get(), "fraDet")->isVisible());
+        check("attempts panel", find<QWidget>(f.get(), "flxDet"));
+        click(f.get(), "cmdDKans");
+        find<QCheckBox>(f.get(), "chkDet")->setChecked(false);
+        ASSERT_TRUE(f->goToItem(5));
+        for (int page = 2; page <= 4; ++page) {
+            tabs->setCurrentIndex(page);
+            check("page " + std::to_string(page), tabs->tabBar());
+        }
+        // The arrows move the choice, and Tab then enters the group on the new one.
+        tabs->setCurrentIndex(3);
+        auto *iaaf = find<QRadioButton>(f.get(), "optAbsa1");
+        iaaf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(iaaf, Qt::Key_Left);
+        EXPECT_TRUE(find<QRadioButton>(f.get(), "optAbsa0")->isChecked());
+        EXPECT_EQ(optionStops(tabs->tabBar(), false).join(u' ').toStdString(), "optAbsa0");
     }
 }
 

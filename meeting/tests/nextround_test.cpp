@@ -1,5 +1,6 @@
 #include "meeting/tests/fixture.h"
 
+#include "meeting/domain/attempts.h"
 #include "meeting/domain/nextround.h"
 
 #include <QRegularExpression>
@@ -445,6 +446,113 @@ TEST(NextRoundOf, IsTheNearestLaterRoundOfTheEventOnTheProgramme)
     for (const auto &c : cases) {
         const ItemListRow *next = nextRoundOf(items, items[c.from]);
         EXPECT_EQ(next ? next->number : QString(), QString::fromLatin1(c.next)) << "item " << c.from + 1;
+    }
+}
+
+/// The long-jump groups of the fixture drawn into a final.
+class FieldQualifyingTest : public CaptureTest {
+protected:
+    FieldQualifyingTest() { longJumpGroups(); }
+    void capture(const std::map<long long, Jumps> &attempts) { captureLongJumpGroups(open(), attempts); }
+    /// The group round loaded afresh and drawn into a final of three: each group's winner and one next best.
+    NextRound &drawn(DrawMethod method)
+    {
+        m_session.loadItemForCapture(*m_session.findItemByNumber(u"5"_qs));
+        m_next.prepareForItem();
+        m_next.readRoundResults();
+        m_next.method = method;
+        m_next.counts.lanes = 3;
+        m_next.counts.heats = 1;
+        m_next.countsChanged();
+        m_next.counts.placesPerHeat = 1;
+        m_next.counts.nextBest = 1;
+        m_next.qualifyAndDraw();
+        return m_next;
+    }
+    QStringList drawnAthletes() const
+    {
+        QStringList l;
+        for (const DrawSlot &slot : m_next.draw)
+            if (!slot.empty())
+                l << QString::number(slot.athleteNumber);
+        l.sort();
+        return l;
+    }
+    NextRound m_next{m_session};
+};
+
+TEST_F(FieldQualifyingTest, EqualMarksAtTheLastQualifyingPlaceAreDecidedByTheNextBestJumps)
+{
+    const struct {
+        const char *what;
+        Jumps of1002, of2002;
+        DrawMethod method;
+        const char *through;
+    } cases[] = {
+        {"the second group's next best",
+         {u"6.20", u"6.05", u"5.90"},
+         {u"6.20", u"6.11", u"X"},
+         DrawMethod::Standard,
+         "2002"},
+        {"the first group's next best",
+         {u"6.05", u"6.20", u"6.11"},
+         {u"X", u"6.20", u"6.05"},
+         DrawMethod::Standard,
+         "1002"},
+        {"the third jump",
+         {u"6.20", u"6.05", u"5.90"},
+         {u"5.91", u"-", u"6.20", u"6.05"},
+         DrawMethod::Standard,
+         "2002"},
+        {"by results alone", {u"6.20", u"6.05", u"5.90"}, {u"6.20", u"6.11", u"X"}, DrawMethod::Results, "2002"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        capture({{1002, c.of1002}, {2002, c.of2002}});
+        NextRound &n = drawn(c.method);
+        EXPECT_FALSE(n.tie);
+        QStringList expected{u"1001"_qs, u"2001"_qs, QString::fromLatin1(c.through)};
+        expected.sort();
+        EXPECT_EQ(drawnAthletes(), expected);
+        m_meeting->exec(u"DELETE FROM AtlD31"_qs);
+    }
+}
+
+TEST_F(FieldQualifyingTest, ATieTheAttemptsDoNotBreakIsAskedWithTheMarksCompared)
+{
+    const struct {
+        const char *what;
+        std::map<long long, Jumps> attempts;
+        std::vector<double> of1002, of2002; ///< the marks the tie shows, best first
+    } cases[] = {
+        {"equal jumps in another order",
+         {{1002, {u"6.20", u"X", u"6.05"}}, {2002, {u"6.05", u"6.20", u"-"}}},
+         {6.2, 6.05, 0, 0, 0, 0},
+         {6.2, 6.05, 0, 0, 0, 0}},
+        {"no attempts on file for one", {{1002, {u"6.20", u"6.05", u"5.90"}}}, {6.2, 6.05, 5.9, 0, 0, 0}, {}},
+        {"no attempts on file", {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        capture(c.attempts);
+        NextRound &n = drawn(DrawMethod::Standard);
+        ASSERT_TRUE(n.tie);
+        EXPECT_EQ(n.tie->places, 1);
+        ASSERT_EQ(n.tie->athletes.size(), 2u);
+        ASSERT_EQ(n.tie->attempts.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const long long a = n.results[n.tie->athletes[i]].athleteNumber;
+            EXPECT_EQ(n.tie->attempts[i], a == 1002 ? c.of1002 : c.of2002) << a;
+        }
+        for (long long chosen : {1002, 2002}) {
+            n.tieChoice = {chosen};
+            n.qualifyAndDraw();
+            EXPECT_FALSE(n.tie);
+            QStringList expected{u"1001"_qs, u"2001"_qs, QString::number(chosen)};
+            expected.sort();
+            EXPECT_EQ(drawnAthletes(), expected);
+        }
+        m_meeting->exec(u"DELETE FROM AtlD31"_qs);
     }
 }
 

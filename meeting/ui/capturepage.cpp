@@ -177,7 +177,6 @@ void MeetingForm::buildCapturePage(QWidget *page)
         });
     }
     m_timing[0]->setChecked(true);
-    side->addWidget(m_timingFrame);
     m_windFrame = ui::named<QGroupBox>(u"fraWind"_qs, page);
     auto *wl = new QHBoxLayout(m_windFrame);
     m_windLabel = new QLabel(m_windFrame);
@@ -185,14 +184,22 @@ void MeetingForm::buildCapturePage(QWidget *page)
     m_windLabel->setBuddy(m_wind);
     wl->addWidget(m_windLabel);
     wl->addWidget(m_wind);
+    m_wind->setMaximumWidth(m_wind->fontMetrics().horizontalAdvance(u"-00.00"_qs) * 2);
     connect(m_wind, &QLineEdit::textEdited, this, [this](const QString &t) { m_session.windBox = t; });
-    side->addWidget(m_windFrame);
+    // The timing and the heat's wind side by side: a laptop's height holds every frame then.
+    auto *timingAndWind = new QHBoxLayout;
+    timingAndWind->setSpacing(side->spacing());
+    timingAndWind->addWidget(m_timingFrame);
+    timingAndWind->addWidget(m_windFrame, 1, Qt::AlignTop);
+    side->addLayout(timingAndWind);
 
     m_heatFrame = ui::named<QGroupBox>(u"fraLopie"_qs, page);
+    // "Almal" and ten heats in two rows.
+    constexpr int kHeatsInARow = 6;
     auto *hl = new QGridLayout(m_heatFrame);
     for (int i = 0; i <= 10; ++i) {
         m_heats[i] = ui::named<QRadioButton>(u"optGrp%1"_qs.arg(i), m_heatFrame);
-        hl->addWidget(m_heats[i], i / 4, i % 4);
+        hl->addWidget(m_heats[i], i / kHeatsInARow, i % kHeatsInARow);
         connect(m_heats[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || m_filling)
                 return;
@@ -219,12 +226,13 @@ void MeetingForm::buildCapturePage(QWidget *page)
     ro->addWidget(m_documentName, 4, 0, 1, 2);
     side->addWidget(m_resultOptions);
     m_specialFrame = ui::named<QGroupBox>(u"fraSpesiaal"_qs, page);
-    auto *sl = new QVBoxLayout(m_specialFrame);
+    // Two to a row: in place of the result options, the six fit a laptop's height with the frames above.
+    auto *sl = new QGridLayout(m_specialFrame);
     const char *specialNames[] = {"cmdDNR", "cmdDNS", "cmdDNF", "cmdNR", "cmdDQ", "cmdSpesKanseleer"};
     const char16_t *codes[] = {u"DNR", u"DNS", u"DNF", u"NR", u"DQ", u""};
     for (int i = 0; i < 6; ++i) {
         m_specials[i] = ui::named<QPushButton>(QString::fromLatin1(specialNames[i]), m_specialFrame);
-        sl->addWidget(m_specials[i]);
+        sl->addWidget(m_specials[i], i / 2, i % 2);
         const QString code = QString::fromUtf16(codes[i]);
         connect(m_specials[i], &QPushButton::clicked, this, [this, code] { special(code); });
     }
@@ -242,16 +250,18 @@ void MeetingForm::buildCapturePage(QWidget *page)
         nav->insertWidget(at++, b);
     side->addStretch();
     m_side->setWidget(sideBox);
-    l->addWidget(m_side, 2, 3);
+    // The frames beside the grids keep the page's whole height: a panel opens below the grids only, so
+    // the buttons there are never pushed out of view while it is open.
+    l->addWidget(m_side, 2, 3, 2, 1);
 
     buildTimingPanel(page);
     buildAddPanel(page);
-    l->addWidget(m_timingPanel, 3, 2, 1, 2);
+    l->addWidget(m_timingPanel, 3, 1, 1, 2);
     l->addWidget(m_addPanel, 3, 1, 1, 2);
     m_attemptsPanel = new AttemptsPanel(m_session, page);
-    l->addWidget(m_attemptsPanel, 3, 1, 1, 3);
+    l->addWidget(m_attemptsPanel, 3, 1, 1, 2);
     m_excelPanel = new ExcelImportPanel(m_session, page);
-    l->addWidget(m_excelPanel, 3, 1, 1, 3);
+    l->addWidget(m_excelPanel, 3, 1, 1, 2);
     connect(m_excelImport, &QPushButton::clicked, this,
             [this] { m_excelPanel->open(m_session.data.FolderPaths.importFolder()); });
     connect(m_excelPanel, &ExcelImportPanel::entriesChanged, this, [this] {
@@ -467,7 +477,8 @@ void MeetingForm::fitSideColumn()
 {
     // Frames that take turns there count too, so opening one never narrows the grids; the records
     // grid takes the width the others give it.
-    int width = 0;
+    int width =
+        m_timingFrame->sizeHint().width() + m_side->widget()->layout()->spacing() + m_windFrame->sizeHint().width();
     for (QWidget *w : m_side->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (w != m_recordsFrame)
             width = std::max(width, w->sizeHint().width());
@@ -784,11 +795,13 @@ void MeetingForm::place()
             rows << m_session.athleteCaption(e).trimmed() + u": "_qs + m_session.performanceText(e).trimmed();
         }
         // An item of hundreds of rows may hold many: the question names a few and fits the screen.
-        if (!ui::askYesNoAbout(this, language(),
-                               t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?",
-                                 u"This performance lies beyond the points table (%1 points); was it typed as meant?")
-                                   .arg(kMostTablePoints),
-                               rows, t(u"Plaas die atlete tog?", u"Place the athletes all the same?"), false)) {
+        const QString lead = beyond.size() == 1
+            ? t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?",
+                u"This performance lies beyond the points table (%1 points); was it typed as meant?")
+            : t(u"Hierdie %2 prestasies lê buite die punte-tabel (%1 punte); is hulle reg getik?",
+                u"These %2 performances lie beyond the points table (%1 points); were they typed as meant?");
+        if (!ui::askYesNoAbout(this, language(), lead.arg(kMostTablePoints).arg(beyond.size()), rows,
+                               t(u"Plaas die atlete tog?", u"Place the athletes all the same?"), false)) {
             m_entries->setCurrentDataRow(beyond.front() + 1, entryColumn::Performance);
             return;
         }
@@ -871,7 +884,7 @@ void MeetingForm::reportRefused(const std::vector<int> &entrants)
 void MeetingForm::retranslateCapturePage()
 {
     m_entries->setHeadings({t(u"Atleet", u"Athlete"), t(u"Span", u"Team"), t(u"Prestasie", u"Performance"),
-                            t(u"Plek", u"Place"), t(u"TVW", u"ASA"), t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
+                            t(u"Plek", u"Place"), u"TVW"_qs, t(u"Punte", u"Points"), t(u"Wnd", u"Wind"),
                             t(u"Rek", u"Record"), u"Verw"_qs, u"Naam"_qs, u"Van"_qs, t(u"Lp", u"Leg"), u"Bnom"_qs,
                             u"volWrde"_qs, t(u"Bn", u"Track"), u"Averw"_qs, u"IAAF"_qs, t(u"Vlak", u"Level"),
                             u"PB"_qs});

@@ -16,6 +16,7 @@
 #include "common/ui/windowfit.h"
 
 #include <QBoxLayout>
+#include <QButtonGroup>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -24,7 +25,30 @@
 #include <QTime>
 #include <QTimer>
 
+#include <map>
+
 namespace dovrin::meeting {
+
+namespace {
+
+// The option buttons that share a parent are one choice: Tab enters it once, on the choice made,
+// wherever its buttons stand among the other controls.
+void oneTabStopPerOptionGroup(QWidget *form)
+{
+    std::map<QWidget *, QButtonGroup *> groups;
+    for (QRadioButton *b : form->findChildren<QRadioButton *>()) {
+        if (b->group() || !b->autoExclusive())
+            continue;
+        QButtonGroup *&group = groups[b->parentWidget()];
+        if (!group)
+            group = new QButtonGroup(b->parentWidget());
+        group->addButton(b);
+    }
+    for (const auto &[parent, group] : groups)
+        ui::oneTabStop(group);
+}
+
+} // namespace
 
 MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : ui::BilingualForm(start.language, parent), m_start(start)
@@ -74,6 +98,7 @@ MeetingForm::MeetingForm(const ui::ModuleStart &start, QWidget *parent, ui::Open
     keepFocusInWork();
     buildHelp();
     m_het[0]->setChecked(true);
+    oneTabStopPerOptionGroup(this);
 
     connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
     // The pages' letters are all taken by their buttons: Ctrl+1 to Ctrl+5 open them.

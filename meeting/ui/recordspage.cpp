@@ -177,11 +177,29 @@ void RecordsPage::list()
 
 void RecordsPage::markAll()
 {
+    const bool marking = m_nextMarks;
     for (ImprovedRecord &r : m_rows)
-        r.marked = m_nextMarks;
+        r.marked = marking;
     m_nextMarks = !m_nextMarks;
     retranslate(m_language);
     showRows();
+    if (!m_status)
+        return;
+    const auto rows = m_rows.size();
+    if (rows == 0)
+        m_status({u"Geen rekords is gelys nie: druk eers \"Kry Rekords\"; niks is gemerk nie"_qs,
+                  u"No records are listed: press \"Get Records\" first; nothing was marked"_qs});
+    else if (rows == 1)
+        m_status(marking
+                     ? BiText{u"Die een rekord is gemerk om geskryf te word"_qs,
+                              u"The one record is marked to be written"_qs}
+                     : BiText{u"Die een rekord is nie meer gemerk nie"_qs, u"The one record is no longer marked"_qs});
+    else if (marking)
+        m_status({u"Al %1 rekords is gemerk om geskryf te word"_qs.arg(rows),
+                  u"All %1 records are marked to be written"_qs.arg(rows)});
+    else
+        m_status({u"Geen van die %1 rekords is nog gemerk nie"_qs.arg(rows),
+                  u"None of the %1 records is marked any longer"_qs.arg(rows)});
 }
 
 void RecordsPage::write()

@@ -21,6 +21,7 @@
 #include "common/ui/lineup.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/messages.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
@@ -165,21 +166,35 @@ DrawPage::DrawPage(CaptureSession &session, QWidget *parent) : QWidget(parent), 
     grids->addWidget(m_out, 1, 1);
     v->addLayout(grids, 1);
 
+    // Every key typed stays in its box; a count takes only a whole number. What cannot be read leaves the
+    // count as it was and is refused aloud when the box is left, and by the buttons that read it.
     int *const counts[] = {&m_next.counts.lanes, &m_next.counts.heats, &m_next.counts.placesPerHeat,
                            &m_next.counts.nextBest};
-    for (int i = 0; i < 4; ++i)
-        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this, [this, i, count = counts[i]](const QString &text) {
-            *count = typedWholeNumber(text).value_or(0);
+    for (int i = 0; i < 4; ++i) {
+        connect(m_counts[size_t(i)], &QLineEdit::textEdited, this, [this, i, count = counts[i]] {
+            if (i < 2)
+                (i == 0 ? m_next.lanesTyped : m_next.heatsTyped) = true;
+            const auto typed = countIn(m_counts[size_t(i)]);
+            if (!typed)
+                return;
+            *count = *typed;
             if (i > 1)
                 return;
-            (i == 0 ? m_next.lanesTyped : m_next.heatsTyped) = true;
             // The lanes and heats set the other counts.
             m_next.countsChanged();
             showCounts(m_counts[size_t(i)]);
         });
-    for (int i = 0; i < NextRound::kMaxHeats; ++i)
-        connect(m_quotaBoxes[size_t(i)], &QLineEdit::textEdited, this,
-                [this, i](const QString &text) { m_next.heatQuotas[size_t(i)] = typedWholeNumber(text).value_or(0); });
+        connect(m_counts[size_t(i)], &QLineEdit::editingFinished, this,
+                [this, i] { refuseUnreadCount(m_counts[size_t(i)]); });
+    }
+    for (int i = 0; i < NextRound::kMaxHeats; ++i) {
+        connect(m_quotaBoxes[size_t(i)], &QLineEdit::textEdited, this, [this, i] {
+            if (const auto typed = countIn(m_quotaBoxes[size_t(i)]))
+                m_next.heatQuotas[size_t(i)] = *typed;
+        });
+        connect(m_quotaBoxes[size_t(i)], &QLineEdit::editingFinished, this,
+                [this, i] { refuseUnreadCount(m_quotaBoxes[size_t(i)]); });
+    }
     for (int i = 0; i < 3; ++i)
         connect(m_methods[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on)
@@ -334,9 +349,87 @@ bool DrawPage::nextRoundOnProgramme()
     return false;
 }
 
+namespace {
+
+/// The most a count box takes: more lanes, heats or athletes than any draw needs.
+constexpr int kMostCount = 999;
+/// The captions of the four count boxes.
+constexpr const char16_t *kCountCaptionsAf[] = {u"Aantal Bane", u"Aantal Lopies", u"Volgens Plek/Lopie",
+                                                u"Volgende Beste Tye"};
+constexpr const char16_t *kCountCaptionsEn[] = {u"No of tracks", u"No of heats", u"Order by Place/Leg",
+                                                u"Next Best Times"};
+
+} // namespace
+
+int DrawPage::leastCount(const QLineEdit *box) const
+{
+    // Lanes and heats of the next round are at least one; the next best may stand below none, as it is
+    // worked out when the places per heat take more than the slots.
+    if (box == m_counts[0] || box == m_counts[1])
+        return 1;
+    return box == m_counts[3] ? -kMostCount : 0;
+}
+
+std::optional<int> DrawPage::countIn(const QLineEdit *box) const
+{
+    const auto n = ui::readNumber(box->text(), leastCount(box), kMostCount);
+    return n ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+BiText DrawPage::unreadCount(const QLineEdit *box) const
+{
+    const auto at = std::find(m_counts.begin(), m_counts.end(), box);
+    const int least = leastCount(box);
+    const auto caption = [&](Language l) {
+        if (at != m_counts.end()) {
+            const size_t i = size_t(at - m_counts.begin());
+            return dovrin::tr(l, kCountCaptionsAf[i], kCountCaptionsEn[i]);
+        }
+        const auto quota = std::find(m_quotaBoxes.begin(), m_quotaBoxes.end(), box);
+        const int heat = int(quota - m_quotaBoxes.begin()) + 1;
+        return dovrin::tr(l, u"Aantal van lopie %1", u"Number of heat %1").arg(heat);
+    };
+    return {u"\"%1\" by \"%2\" is nie 'n heelgetal van %3 tot %4 nie"_qs
+                .arg(box->text().trimmed(), caption(Language::Afrikaans))
+                .arg(least)
+                .arg(kMostCount),
+            u"\"%1\" at \"%2\" is not a whole number from %3 to %4"_qs
+                .arg(box->text().trimmed(), caption(Language::English))
+                .arg(least)
+                .arg(kMostCount)};
+}
+
+void DrawPage::refuseUnreadCount(const QLineEdit *box)
+{
+    if (box->isVisibleTo(this) && !countIn(box))
+        say(unreadCount(box));
+}
+
+bool DrawPage::countsRead(const BiText &action, std::initializer_list<const QLineEdit *> boxes)
+{
+    for (const QLineEdit *box : boxes) {
+        if (countIn(box))
+            continue;
+        const BiText why = unreadCount(box);
+        say({action.af + u": "_qs + why.af + u"; niks is geloot nie"_qs,
+             action.en + u": "_qs + why.en + u"; nothing was drawn"_qs});
+        auto *edit = const_cast<QLineEdit *>(box);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void DrawPage::readData()
 {
     if (!nextRoundOnProgramme())
+        return;
+    // The lanes and heats typed stay for the round read: they must be numbers. A box not typed in is
+    // filled by the read, whatever it shows before.
+    const BiText reading{u"Lees Data"_qs, u"Read Data"_qs};
+    if ((m_next.lanesTyped && !countsRead(reading, {m_counts[0]}))
+        || (m_next.heatsTyped && !countsRead(reading, {m_counts[1]})))
         return;
     m_next.readRoundResults();
     showCounts();
@@ -365,6 +458,16 @@ void DrawPage::placeAthletes()
              u"Place Athletes: nobody is read; press \"Read Data\" first; nothing was drawn"_qs});
         return;
     }
+    // The boxes the method reads.
+    std::vector<const QLineEdit *> read{m_counts[0], m_counts[1]};
+    if (m_next.method == DrawMethod::Standard)
+        read.insert(read.end(), {m_counts[2], m_counts[3]});
+    if (m_next.method == DrawMethod::Placings)
+        read.insert(read.end(), m_quotaBoxes.begin(),
+                    m_quotaBoxes.begin() + std::min(m_next.quotasShown, m_session.heatCount));
+    for (const QLineEdit *box : read)
+        if (!countsRead({u"Plaas Atlete"_qs, u"Place Athletes"_qs}, {box}))
+            return;
     int leftOut = 0;
     {
         const ui::BusyCursor busy;
@@ -399,20 +502,31 @@ bool DrawPage::chooseTied()
     const QualifyingTie tie = *m_next.tie;
     std::vector<size_t> left = tie.athletes;
     std::vector<long long> chosen;
-    for (int slot = 0; slot < tie.places; ++slot) {
-        QStringList names;
-        for (size_t r : tie.athletes) {
-            const RoundResult &a = m_next.results[r];
-            names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs
-                    + a.performance.trimmed() + u')';
+    // Where the attempts decide equal marks, the official sees the ones compared: nothing left to choose by.
+    QStringList names;
+    for (size_t i = 0; i < tie.athletes.size(); ++i) {
+        const RoundResult &a = m_next.results[tie.athletes[i]];
+        QString compared;
+        if (tie.byAttempts) {
+            QStringList marks;
+            for (double m : tie.attempts[i])
+                if (m > 0)
+                    marks << QString::number(m, 'f', 2);
+            compared = marks.isEmpty() ? t(u"; geen pogings op lêer nie", u"; no attempts on file")
+                                       : t(u"; pogings ", u"; attempts ") + marks.join(u", "_qs);
         }
+        names << a.athlete.trimmed() + u" ("_qs + t(u"lopie", u"heat") + u' ' + QString::number(a.heat) + u", "_qs
+                + a.performance.trimmed() + compared + u')';
+    }
+    const QString undecided = tie.byAttempts ? t(u"\n\nHulle pogings, die beste eerste, beslis dit nie.",
+                                                 u"\n\nTheir attempts, best first, do not decide it.")
+                                             : QString();
+    for (int slot = 0; slot < tie.places; ++slot) {
         const QString text =
-            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2\n\nWie gaan deur? Kies een (%3 van %4).",
-              u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2\n\nWho goes through? Choose one (%3 of %4).")
-                .arg(tie.places)
-                .arg(names.join(u'\n'))
-                .arg(slot + 1)
-                .arg(tie.places);
+            t(u"Hierdie atlete is gelyk vir die laaste %1 plek(ke) in die volgende rondte:\n\n%2%3\n\nWie gaan deur? Kies een (%4 van %5).",
+              u"These athletes are equal for the last %1 place(s) in the next round:\n\n%2%3\n\nWho goes through? Choose one (%4 of %5).")
+                .arg(QString::number(tie.places), names.join(u'\n'), undecided, QString::number(slot + 1),
+                     QString::number(tie.places));
         QMessageBox box(QMessageBox::Question, ui::suiteTitle(), text, QMessageBox::NoButton, this);
         box.setObjectName(u"tieQuestion"_qs);
         std::vector<std::pair<QAbstractButton *, long long>> buttons;
@@ -577,10 +691,10 @@ void DrawPage::retranslate(Language l)
         {
             {m_none, u"Daar is geen opvolg loting vir hierdie item nie!", u"No follow-on event for this data!"},
             {m_options, u" Opsies vir Volgende Vlak ", u" Next Level Options "},
-            {m_countLabels[0], u"Aantal Bane", u"No of tracks"},
-            {m_countLabels[1], u"Aantal Lopies", u"No of heats"},
-            {m_countLabels[2], u"Volgens Plek/Lopie", u"Order by Place/Leg"},
-            {m_countLabels[3], u"Volgende Beste Tye", u"Next Best Times"},
+            {m_countLabels[0], kCountCaptionsAf[0], kCountCaptionsEn[0]},
+            {m_countLabels[1], kCountCaptionsAf[1], kCountCaptionsEn[1]},
+            {m_countLabels[2], kCountCaptionsAf[2], kCountCaptionsEn[2]},
+            {m_countLabels[3], kCountCaptionsAf[3], kCountCaptionsEn[3]},
             {m_methods[0], u"Stan&daard", u"S&tandard", u"Gebruik ASA/IAAF metode", u"Use ASA/IAAF placing"},
             {m_methods[1], u"P&restasies", u"Res&ults", u"Gebruik slegs prestasies", u"Use results only"},
             {m_methods[2], u"Slegs Ple&kke", u"Placi&ngs", u"Gebruik slegs plekke", u"Use placings only"},

@@ -64,6 +64,17 @@ private:
     QString t(const char16_t *af, const char16_t *en) const;
     /// The counts into their boxes, but for the box being typed in.
     void showCounts(const QLineEdit *typing = nullptr);
+    /// The least whole number a count box takes; the most is the same for all.
+    int leastCount(const QLineEdit *box) const;
+    /// The whole number a count box holds; none for a text that is none, or out of its range.
+    std::optional<int> countIn(const QLineEdit *box) const;
+    /// Why the text of a count box is refused, naming the box.
+    BiText unreadCount(const QLineEdit *box) const;
+    /// A shown count box left holding what is no count: the status line says so.
+    void refuseUnreadCount(const QLineEdit *box);
+    /// Whether every box holds a count; else `action` is refused on the status line, naming the first
+    /// box that does not, and that box takes the focus.
+    bool countsRead(const BiText &action, std::initializer_list<const QLineEdit *> boxes);
     /// A typed cell of the draw into its slot.
     void drawCellTyped(int row, int column, const QString &text);
     void showGrids();

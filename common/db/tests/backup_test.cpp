@@ -44,6 +44,7 @@ TEST_F(BackupTest, TargetsThatAreRefused)
         {folder(), "*.mdb", BackupRefusal::BadName},
         {folder(), "x?.mdb", BackupRefusal::BadName},
         {folder(), "c:x.mdb", BackupRefusal::BadName},
+        {folder(), "Rug>x", BackupRefusal::BadName},
         {folder(), "ANDER.MDB", BackupRefusal::LiveFile},
         {home.path(), "Kvd00.mdb", BackupRefusal::SuiteFile}, // the base file, while another is active
         {home.path(), "kvd03.mdb", BackupRefusal::SuiteFile},
@@ -53,6 +54,24 @@ TEST_F(BackupTest, TargetsThatAreRefused)
     for (const auto &c : cases)
         EXPECT_EQ(checkBackupTarget(home.path(), c.folder, QString::fromLatin1(c.name), live()).refusal, c.refusal)
             << c.name;
+
+    // What a refused name is refused for, and a name longer than a file system takes.
+    const struct {
+        const char *name;
+        QStringList refused;
+    } named[] = {{"", {}},
+                 {"Rug>x", {u">"_qs}},
+                 {"..", {u".."_qs}},
+                 {" a/b\\c/d ", {u"/"_qs, u"\\"_qs}},
+                 {"*x*?", {u"*"_qs, u"?"_qs}}};
+    for (const auto &n : named)
+        EXPECT_EQ(checkBackupTarget(home.path(), folder(), QString::fromLatin1(n.name), live()).refused, n.refused)
+            << n.name;
+    const QString longest(kMostBackupNameBytes, u'R');
+    EXPECT_EQ(checkBackupTarget(home.path(), folder(), longest, live()).refusal, BackupRefusal::None);
+    EXPECT_EQ(checkBackupTarget(home.path(), folder(), longest + u'R', live()).refusal, BackupRefusal::NameTooLong);
+    // Letters of two bytes each: half as many fit.
+    EXPECT_EQ(checkBackupTarget(home.path(), folder(), QString(113, u'ë'), live()).refusal, BackupRefusal::NameTooLong);
 
     QFile::copy(live(), folder() + u"Ou.mdb"_qs);
     const BackupTarget t = checkBackupTarget(home.path(), folder(), u" ou.MDB "_qs, live());

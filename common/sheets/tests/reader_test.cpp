@@ -399,6 +399,48 @@ TEST(SheetsReader, APartInflatingPastItsLimitIsRefusedWithinTheMemoryBound)
     EXPECT_LT(peakMemoryMegabytes() - before, 64);
 }
 
+// Millions of short shared strings fit in a small file: they are refused as too many strings, not as
+// too many rows or cells, and before they take the memory, whether the part states their count or not.
+TEST(SheetsReader, MillionsOfSharedStringsAreRefusedAsSuchWithinTheMemoryBound)
+{
+    QTemporaryDir dir;
+    const QString good = writeCard(dir.filePath(u"good.xlsx"_qs));
+    const QByteArray oneCell = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                               "<sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row></sheetData></worksheet>";
+    const QByteArray item = "<si><t>x</t></si>";
+    const auto strings = [&](const char *name, const QByteArray &sst, qint64 count) {
+        const QString once = dir.filePath(QString::fromLatin1(name) + u"-sheet.xlsx"_qs);
+        withPart(good, once, "xl/worksheets/sheet1.xml", oneCell);
+        return withInflatingPart(once, dir.filePath(QString::fromLatin1(name)), "xl/sharedStrings.xml",
+                                 "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"" + sst + ">",
+                                 item, count, "</sst>");
+    };
+    const qint64 most = Reader::MaxSharedStrings;
+    const struct {
+        const char *what;
+        QString path;
+        Reader::Error error;
+    } cases[] = {
+        {"five million, counted", strings("counted.xlsx", "", 5'000'000), Reader::Error::TooManyStrings},
+        {"five million, stated", strings("stated.xlsx", " uniqueCount=\"5000000\"", 5'000'000),
+         Reader::Error::TooManyStrings},
+        {"stated fewer than there are", strings("lie.xlsx", " uniqueCount=\"1\"", most + 1),
+         Reader::Error::TooManyStrings},
+        {"the most", strings("most.xlsx", " uniqueCount=\"250000\"", most), Reader::Error::None},
+    };
+    const qint64 before = peakMemoryMegabytes();
+    for (const auto &c : cases) {
+        EXPECT_LT(QFileInfo(c.path).size(), 2 * 1024 * 1024) << c.what;
+        Reader r;
+        EXPECT_EQ(r.open(c.path), c.error == Reader::Error::None) << c.what;
+        EXPECT_EQ(r.errorCode(), c.error) << c.what << ": " << r.error().toStdString();
+        if (c.error == Reader::Error::None) {
+            EXPECT_EQ(r.text(1, 1), u"x"_qs) << c.what;
+        }
+    }
+    EXPECT_LT(peakMemoryMegabytes() - before, 64);
+}
+
 // Text within a cell, the tags and elements within one another have limits of their own, each
 // refused with its own reason, not as too many rows or cells; an .xls older than Excel 97 (in a
 // compound file or a plain BIFF2 to BIFF4 stream) is asked for again as .xlsx; a password is named.

@@ -130,6 +130,7 @@ TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
         const char16_t *en;
     } cases[] = {
         {E::TooLarge, u"more than 65536 rows or 250000 cells"},
+        {E::TooManyStrings, u"more than 250000 distinct texts"},
         {E::TextTooLong, u"too long a text (more than 32767 characters)"},
         {E::TagTooLarge, u"attributes are too large"},
         {E::TooDeep, u"more than 24 levels"},
