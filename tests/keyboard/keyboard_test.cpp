@@ -9,6 +9,7 @@
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/preview/previewform.h"
 #include "common/ui/tabkeys.h"
 
@@ -728,6 +729,38 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
         EXPECT_TRUE(reached) << GetParam().name << (language == Language::Afrikaans ? " af" : " en") << " starts on "
                              << (focus ? nameOf(focus).toStdString() : std::string("nothing"));
     }
+}
+
+// The window's first frame is the program's page as it stands once read, not a page that changes
+// under the official's eyes when the meeting comes in.
+TEST_P(StartAfterReading, ShowsItsPageFromTheFirstFrame)
+{
+    struct FirstFrame : QObject {
+        QWidget *window = nullptr;
+        int controls = -1;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (controls < 0 && event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->window() == window)
+                controls = ui::controlsOnScreen(window);
+            return false;
+        }
+    } first;
+    std::unique_ptr<QWidget> form(
+        GetParam().open(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}));
+    first.window = form.get();
+    qApp->installEventFilter(&first);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const bool read = QTest::qWaitFor([&] {
+        QWidget *focus = controlOf(QApplication::focusWidget());
+        return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
+    });
+    qApp->removeEventFilter(&first);
+    ASSERT_TRUE(read);
+    EXPECT_GT(first.controls, 0);
+    EXPECT_EQ(first.controls, ui::controlsOnScreen(form.get()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
