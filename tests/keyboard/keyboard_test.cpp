@@ -780,13 +780,10 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
         test::ProgramForm{
             "ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
-        test::ProgramForm{"ZAV6",
-                          [](const ui::ModuleStart &s) -> QWidget
-                                                           * {
-                                                               auto *form = new utilities::UtilitiesForm(s);
-                                                               form->activateAfterFirstPaint();
-                                                               return form;
-                                                           }}),
+        test::ProgramForm{
+            "ZAV6",
+            [](const ui::ModuleStart &s)
+                -> QWidget * { return new utilities::UtilitiesForm(s, nullptr, ui::Opening::AfterFirstPaint); }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {
