@@ -1,7 +1,7 @@
 // Each program started on the large meeting beside an empty Qt window of the size of the program's
 // window, one after the other, six pairs each: how long after its start each first paints, and how long
-// until the program has painted its data (the programme, entries, meeting, reports and utilities
-// programs read and check their files once their window has painted). Reports the medians and the
+// until the program has painted its data (the programme, entries, meeting, reports, utilities and
+// points-table programs read and check their files once their window has painted). Reports the medians and the
 // program's times over the empty window's, and the same for the processor time, which a busy machine
 // disturbs less. Goal: the first paint within 0.1 s of the empty window's; a full-size run past it fails.
 // A start counts only when its window painted, showed its data and had the size the empty window was
@@ -107,7 +107,7 @@ double median(std::vector<double> v)
 // shows at a later paint.
 bool readsAfterFirstPaint(const char *name)
 {
-    for (const char *reads : {"ZAV2", "ZAV3", "ZAV4", "ZAV5", "ZAV6"})
+    for (const char *reads : {"ZAV2", "ZAV3", "ZAV4", "ZAV5", "ZAV6", "ZAV7"})
         if (std::strcmp(name, reads) == 0)
             return true;
     return false;

@@ -707,9 +707,9 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
     }
 }
 
-// The programme, entries, meeting, reports and utilities programs read the meeting once their window has painted, their
-// pages off until then: once read, the focus stands on the work, not on the language button that
-// was the only control on when the window showed.
+// The programme, entries, meeting, reports, utilities and points-table programs read the meeting once
+// their window has painted, their pages off until then: once read, the focus stands on the work, not
+// on the language button that was the only control on when the window showed.
 class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting { };
 
 TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
@@ -783,7 +783,10 @@ INSTANTIATE_TEST_SUITE_P(
         test::ProgramForm{
             "ZAV6",
             [](const ui::ModuleStart &s)
-                -> QWidget * { return new utilities::UtilitiesForm(s, nullptr, ui::Opening::AfterFirstPaint); }}),
+                -> QWidget * { return new utilities::UtilitiesForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm{"ZAV7",
+                          [](const ui::ModuleStart &s)
+                              -> QWidget * { return tables::TablesForm::create(s, ui::Opening::AfterFirstPaint); }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {
