@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -170,10 +171,12 @@ void BM_FirstPaint(benchmark::State &state, const char *name)
     state.counters["cpu_painted_over_empty_s"] = median(paintedCpu) - median(emptyCpu);
     state.counters["cpu_shown_over_empty_s"] = median(shownCpu) - median(emptyCpu);
     // The smoke run's meeting is a tenth of the size and its one pair says little: it checks the frames.
-    if (const double over = median(painted) - median(empty); !test::smokeRun() && over > kGoalSeconds)
-        state.SkipWithError(
-            ("the first paint came " + std::to_string(over) + " s after the empty window's, past the goal of 0.1 s")
-                .c_str());
+    if (const double over = median(painted) - median(empty); !test::smokeRun() && over > kGoalSeconds) {
+        char why[96];
+        std::snprintf(why, sizeof why, "the first paint came %.3f s after the empty window's, past the goal of %g s",
+                      over, kGoalSeconds);
+        state.SkipWithError(why);
+    }
 }
 
 int emptyWindow(int argc, char **argv)
