@@ -1,9 +1,12 @@
 // Each program started on the large meeting beside an empty Qt window of the size of the program's
 // window, one after the other, six pairs each: how long after its start each first paints, and how long
-// until the program has painted its data (the reports, entries and meeting programs read the meeting
-// once their window has painted). Reports the medians and the program's times over the empty window's
-// (goal: within 0.2 s), and the same for the processor time, which a busy machine disturbs less. A start
-// counts only when its window painted, showed its data and had the size the empty window was given.
+// until the program has painted its data (the programme, entries, meeting, reports, utilities and
+// points-table programs read and check their files once their window has painted). Reports the medians and the
+// program's times over the empty window's, and the same for the processor time, which a busy machine
+// disturbs less. Goal: the first paint within 0.1 s of the empty window's; a full-size run past it fails.
+// A start counts only when its window painted, showed its data and had the size the empty window was
+// given, and when its first frame showed the program's page: as many controls on screen as once its
+// data is in (a window that painted an empty shell first and built its page after would show fewer).
 #include "common/testing/benchmain.h"
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
@@ -17,6 +20,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -27,6 +31,7 @@ using namespace dovrin;
 namespace {
 
 const int kPairs = test::turns(6);
+const double kGoalSeconds = 0.1;
 
 QString selfPath() { return QFileInfo(u"/proc/self/exe"_qs).canonicalFilePath(); }
 
@@ -37,11 +42,13 @@ double monotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-/// What a program's line says: when, from its start, and at what processor time and window size.
+/// What a program's line says: when, from its start, and at what processor time, window size and
+/// number of controls on screen.
 struct Line {
     double wall = -1; ///< seconds from the start; negative when the line never came
     double cpu = 0;
     QSize size;
+    int controls = 0;
 };
 
 struct Start {
@@ -56,11 +63,12 @@ Line lineOf(const QByteArray &out, const char *name, double started)
     if (at < 0 || end < 0)
         return l;
     const QList<QByteArray> f = out.mid(at, end - at).split(' ');
-    if (f.size() != 5)
+    if (f.size() != 6)
         return l;
     l.cpu = f[1].toDouble();
     l.wall = f[2].toDouble() - started;
     l.size = QSize(f[3].toInt(), f[4].toInt());
+    l.controls = f[5].toInt();
     return l;
 }
 
@@ -100,7 +108,7 @@ double median(std::vector<double> v)
 // shows at a later paint.
 bool readsAfterFirstPaint(const char *name)
 {
-    for (const char *reads : {"ZAV2", "ZAV3", "ZAV4", "ZAV5", "ZAV6"})
+    for (const char *reads : {"ZAV2", "ZAV3", "ZAV4", "ZAV5", "ZAV6", "ZAV7"})
         if (std::strcmp(name, reads) == 0)
             return true;
     return false;
@@ -136,6 +144,13 @@ void BM_FirstPaint(benchmark::State &state, const char *name)
                 state.SkipWithError("the empty window and the program's differ in size");
                 return;
             }
+            // The first frame is the program's page, its controls all there, not a shell filled later.
+            if (o.painted.controls == 0 || o.painted.controls != o.shown.controls) {
+                state.SkipWithError(("the first frame showed " + std::to_string(o.painted.controls)
+                                     + " controls, the page with its data " + std::to_string(o.shown.controls))
+                                        .c_str());
+                return;
+            }
             empty.push_back(e.painted.wall);
             painted.push_back(o.painted.wall);
             shown.push_back(o.shown.wall);
@@ -155,6 +170,13 @@ void BM_FirstPaint(benchmark::State &state, const char *name)
     state.counters["ratio"] = median(shown) / median(empty);
     state.counters["cpu_painted_over_empty_s"] = median(paintedCpu) - median(emptyCpu);
     state.counters["cpu_shown_over_empty_s"] = median(shownCpu) - median(emptyCpu);
+    // The smoke run's meeting is a tenth of the size and its one pair says little: it checks the frames.
+    if (const double over = median(painted) - median(empty); !test::smokeRun() && over > kGoalSeconds) {
+        char why[96];
+        std::snprintf(why, sizeof why, "the first paint came %.3f s after the empty window's, past the goal of %g s",
+                      over, kGoalSeconds);
+        state.SkipWithError(why);
+    }
 }
 
 int emptyWindow(int argc, char **argv)

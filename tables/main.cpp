@@ -4,6 +4,6 @@
 int main(int argc, char **argv)
 {
     return dovrin::ui::runProgram(argc, argv, u"ZAV7"_qs, [](const dovrin::ui::ModuleStart &start) -> QWidget * {
-        return dovrin::tables::TablesForm::create(start);
+        return dovrin::tables::TablesForm::create(start, dovrin::ui::Opening::AfterFirstPaint);
     });
 }

@@ -3,10 +3,7 @@
 
 int main(int argc, char **argv)
 {
-    return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV6"),
-                                  [](const dovrin::ui::ModuleStart &start) -> QWidget * {
-                                      auto *form = new dovrin::utilities::UtilitiesForm(start);
-                                      form->activateAfterFirstPaint();
-                                      return form;
-                                  });
+    return dovrin::ui::runProgram(argc, argv, QStringLiteral("ZAV6"), [](const dovrin::ui::ModuleStart &start) {
+        return new dovrin::utilities::UtilitiesForm(start, nullptr, dovrin::ui::Opening::AfterFirstPaint);
+    });
 }

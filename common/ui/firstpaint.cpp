@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -82,9 +83,10 @@ private:
         timespec cpu{}, now{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         clock_gettime(CLOCK_MONOTONIC, &now);
-        char line[96];
-        std::snprintf(line, sizeof line, "%.4f %.6f %d %d\n", double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9,
-                      double(now.tv_sec) + double(now.tv_nsec) * 1e-9, m_window->width(), m_window->height());
+        char line[112];
+        std::snprintf(line, sizeof line, "%.4f %.6f %d %d %d\n", double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9,
+                      double(now.tv_sec) + double(now.tv_nsec) * 1e-9, m_window->width(), m_window->height(),
+                      controlsOnScreen(m_window));
         return line;
     }
 
@@ -145,6 +147,18 @@ private:
 bool workWaitsForFirstPaint(QWidget *window) { return helperOf<FirstPaintWatch>(window) != nullptr; }
 
 } // namespace
+
+int controlsOnScreen(const QWidget *window)
+{
+    int controls = 0;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        // Scroll bars come and go with the rows a list holds.
+        if (qobject_cast<const QScrollBar *>(w) || w->objectName().startsWith(u"qt_scrollarea_"))
+            continue;
+        controls += w->isVisible();
+    }
+    return controls;
+}
 
 void afterFirstPaint(QWidget *window, std::function<void()> then) { FirstPaintWatch::of(window)->add(std::move(then)); }
 

@@ -16,11 +16,16 @@ enum class Opening { AtOnce, AfterFirstPaint };
 /// unless it is on one (pages kept off until the work is done had none to offer when it showed).
 void afterFirstPaint(QWidget *window, std::function<void()> then);
 
+/// The widgets of `window` on screen, scroll bars left out: a window that paints an empty shell first and
+/// its page later shows fewer in its first frame than once its data is in.
+int controlsOnScreen(const QWidget *window);
+
 /// With DOVRIN_REPORT_FIRST_PAINT set, prints two lines on standard output for the start-up benchmark:
 /// "painted" once `window` has first painted, and "shown" once it has painted again after the work
 /// waiting for its first paint (its data; at once when there is none). Each gives the processor
-/// seconds used until then, the system's monotonic clock in seconds and the window's width and height,
-/// taken when the paint ended, whatever runs before the line is printed.
+/// seconds used until then, the system's monotonic clock in seconds, the window's width and height and
+/// its controls on screen (controlsOnScreen), taken when the paint ended, whatever runs before the line is
+/// printed.
 void reportFirstPaintWhenAsked(QWidget *window);
 
 } // namespace dovrin::ui

@@ -177,6 +177,9 @@ CompileTab::CompileTab(ProgrammeData &data, std::function<Language()> language, 
     layout->addWidget(m_grid, 3);
     layout->addLayout(ui::lineUp(new QVBoxLayout, {m_editor, m_recordBox, ui::kStretch}), 2);
     layout->addLayout(ui::lineUp(new QVBoxLayout, {m_frames, m_display}), 1);
+    // The editor opens for an item chosen: the page shows without it from its first frame, as once read.
+    m_editor->hide();
+    m_recordBox->hide();
 }
 
 void CompileTab::retranslate()

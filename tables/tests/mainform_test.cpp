@@ -129,6 +129,26 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
     shot(u"tables-af.png"_qs);
 }
 
+// At the program's start the catalogues are read and checked, and the grid filled, once the window has
+// painted, the pages off until then.
+TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
+{
+    form.reset(TablesForm::create(ui::ModuleStart{folder.path(), Language::English, u"Eienaar"_qs},
+                                  ui::Opening::AfterFirstPaint));
+    ASSERT_TRUE(form);
+    grid = form->tablePage()->grid();
+    EXPECT_FALSE(form->tabs()->isEnabled());
+    EXPECT_EQ(grid->rows(), 1);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(form->tabs()->isEnabled());
+    EXPECT_EQ(size_t(grid->rows() - 1), openMeetData(folder.path()).table.size());
+    auto *items = find<QComboBox>(u"cmbItems"_qs);
+    EXPECT_EQ(items->count(), 65);
+    EXPECT_EQ(items->currentText(), u"All events"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+}
+
 TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
 {
     const int all = grid->rows();

@@ -9,6 +9,7 @@
 #include "common/ui/windowfit.h"
 #include "common/ui/preview/previewform.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,14 +18,36 @@
 
 namespace dovrin::tables {
 
-TablesForm *TablesForm::create(const ui::ModuleStart &start)
+TablesForm *TablesForm::create(const ui::ModuleStart &start, ui::Opening opening)
 {
+    if (opening == ui::Opening::AfterFirstPaint) {
+        auto *form = new TablesForm(start, TablesData{});
+        form->openAfterFirstPaint(start.programFolder);
+        return form;
+    }
     try {
         return new TablesForm(start, openMeetData(start.programFolder));
     } catch (const db::Error &e) {
         ui::showError(nullptr, start.language, e);
         return nullptr;
     }
+}
+
+void TablesForm::openAfterFirstPaint(const QString &programFolder)
+{
+    // Reading and checking the catalogues and filling the grid take a while: the window shows first.
+    m_tabs->setEnabled(false);
+    ui::afterFirstPaint(this, [this, programFolder] {
+        try {
+            m_state.data = openMeetData(programFolder);
+        } catch (const db::Error &e) {
+            ui::showError(this, language(), e);
+            QCoreApplication::exit(1);
+            return;
+        }
+        m_tablePage->showData();
+        m_tabs->setEnabled(true);
+    });
 }
 
 TablesForm::TablesForm(const ui::ModuleStart &start, TablesData data, QWidget *parent)

@@ -131,10 +131,16 @@ TablePage::TablePage(TablesState &state, ui::PreviewForm &preview, QWidget *pare
     m_genderOptions[0]->setChecked(true);
     m_timingOptions[0]->setChecked(true);
     retranslate();
+    showPerformanceForm(PerformanceForm::Single);
+    showData();
+}
+
+void TablePage::showData()
+{
+    fillItemsBox();
     m_itemsBox->setCurrentIndex(0);
     m_levelBox->setCurrentIndex(m_state.data.limits.altitude);
     m_state.altitudeLevel = m_state.data.limits.altitude;
-    showPerformanceForm(PerformanceForm::Single);
     fillTableGrid();
 }
 
@@ -189,9 +195,14 @@ void TablePage::buildGroupFrame()
     m_ageFromBox->setToolTip(lowest);
     m_ageToBox->setToolTip(u"Hoogste ouderdom wat gemerk word"_qs);
     m_itemsBox->setToolTip(u"Kies die item wat benodig word"_qs);
+}
+
+void TablePage::fillItemsBox()
+{
+    m_itemsBox->clear();
+    m_itemsBox->addItem(allItemsText());
     for (const meet::EventType &type : m_state.data.eventTypes)
         m_itemsBox->addItem(type.Ita);
-    m_itemsBox->insertItem(0, QString());
 }
 
 void TablePage::buildCalculator()

@@ -23,6 +23,9 @@ public:
 
     /// Refills the grid from the points table under the filters in force; drops every mark.
     void fillTableGrid();
+    /// Shows the data read after the page was made: the event list, the meeting's altitude level and
+    /// the grid.
+    void showData();
     /// The text of the altitude combo, as the documents' headings name it.
     QString levelText() const;
     /// Sets the altitude level from the combo: its entry's position, -1 for a typed text.
@@ -49,6 +52,7 @@ public:
     void printAltitudeAdjustments();
 
 private:
+    void fillItemsBox();
     void buildGrid();
     void buildFilterFrame();
     void buildGroupFrame();

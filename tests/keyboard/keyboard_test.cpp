@@ -9,6 +9,7 @@
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/preview/previewform.h"
 #include "common/ui/formkeys.h"
 #include "common/ui/panelkeys.h"
@@ -879,9 +880,9 @@ TEST_F(TabOrder, AReportPreviewClosedGivesTheFocusBackWhereItWas)
     }
 }
 
-// The programme, entries, meeting, reports and utilities programs read the meeting once their window has painted, their
-// pages off until then: once read, the focus stands on the work, not on the language button that
-// was the only control on when the window showed.
+// The programme, entries, meeting, reports, utilities and points-table programs read the meeting once
+// their window has painted, their pages off until then: once read, the focus stands on the work, not
+// on the language button that was the only control on when the window showed.
 class StartAfterReading : public ::testing::TestWithParam<test::ProgramForm>, protected ProgramOnMeeting { };
 
 TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
@@ -903,6 +904,38 @@ TEST_P(StartAfterReading, StartsOnTheWorkOnceTheMeetingIsRead)
     }
 }
 
+// The window's first frame is the program's page as it stands once read, not a page that changes
+// under the official's eyes when the meeting comes in.
+TEST_P(StartAfterReading, ShowsItsPageFromTheFirstFrame)
+{
+    struct FirstFrame : QObject {
+        QWidget *window = nullptr;
+        int controls = -1;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (controls < 0 && event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->window() == window)
+                controls = ui::controlsOnScreen(window);
+            return false;
+        }
+    } first;
+    std::unique_ptr<QWidget> form(
+        GetParam().open(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}));
+    first.window = form.get();
+    qApp->installEventFilter(&first);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    const bool read = QTest::qWaitFor([&] {
+        QWidget *focus = controlOf(QApplication::focusWidget());
+        return focus && (isInput(focus) || qobject_cast<QCheckBox *>(focus));
+    });
+    qApp->removeEventFilter(&first);
+    ASSERT_TRUE(read);
+    EXPECT_GT(first.controls, 0);
+    EXPECT_EQ(first.controls, ui::controlsOnScreen(form.get()));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, StartAfterReading,
     ::testing::Values(
@@ -920,13 +953,13 @@ INSTANTIATE_TEST_SUITE_P(
                           }},
         test::ProgramForm{
             "ZAV5", [](const ui::ModuleStart &s) -> QWidget * { return new reports::ReportsForm(s, s.language); }},
-        test::ProgramForm{"ZAV6",
-                          [](const ui::ModuleStart &s) -> QWidget
-                                                           * {
-                                                               auto *form = new utilities::UtilitiesForm(s);
-                                                               form->activateAfterFirstPaint();
-                                                               return form;
-                                                           }}),
+        test::ProgramForm{
+            "ZAV6",
+            [](const ui::ModuleStart &s)
+                -> QWidget * { return new utilities::UtilitiesForm(s, nullptr, ui::Opening::AfterFirstPaint); }},
+        test::ProgramForm{"ZAV7",
+                          [](const ui::ModuleStart &s)
+                              -> QWidget * { return tables::TablesForm::create(s, ui::Opening::AfterFirstPaint); }}),
     [](const ::testing::TestParamInfo<test::ProgramForm> &info) { return std::string(info.param.name); });
 
 struct Panel {

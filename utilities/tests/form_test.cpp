@@ -98,21 +98,36 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
         }
 }
 
-// At the program's start the files are read and checked once the window has painted, the pages off
-// until then.
+// At the program's start the pages after the first are built, and the files read and checked, once
+// the window has painted, the pages off until then.
 TEST_F(Form, AtTheStartTheFilesAreReadOnceTheWindowHasPainted)
 {
     build().settings(u"Opm"_qs, u"Interskole"_qs).settings(u"Plek"_qs, u"Stadion"_qs);
-    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs});
-    form.activateAfterFirstPaint();
+    UtilitiesForm form(ui::ModuleStart{m_folder.path(), Language::Afrikaans, u"Eienaar"_qs}, nullptr,
+                       ui::Opening::AfterFirstPaint);
     auto *tabs = form.findChild<QTabWidget *>(u"tabNuts"_qs);
     EXPECT_FALSE(tabs->isEnabled());
     EXPECT_FALSE(form.data().isOpen());
+    QStringList named;
+    for (int i = 0; i < tabs->count(); ++i)
+        named << tabs->tabText(i);
+    EXPECT_EQ(named.size(), 6);
+    EXPECT_EQ(QString(named.value(3)).remove(u'&'), u"Geskiedenis"_qs);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTRY_VERIFY(tabs->isEnabled());
     EXPECT_TRUE(form.data().isOpen());
     EXPECT_TRUE(form.findChild<QLabel *>(u"lblMeet"_qs)->text().startsWith(u"Interskole, Stadion"_qs));
+    // The pages built once it painted stand in their tabs' places, named and read.
+    ASSERT_EQ(tabs->count(), 6);
+    EXPECT_EQ(tabs->widget(1), form.officialsPage());
+    EXPECT_EQ(tabs->widget(2), form.teamSelectPage());
+    EXPECT_EQ(tabs->widget(3), form.historyPage());
+    EXPECT_EQ(tabs->widget(5), form.transferPage());
+    for (int i = 0; i < tabs->count(); ++i)
+        EXPECT_EQ(tabs->tabText(i).remove(u'&'), QString(named.value(i)).remove(u'&'));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(form.transferPage()->dataLabel()->text().contains(form.data().activeDataPath()));
 }
 
 // The age panel opened by its key from the checks grid stands over the grid and its buttons: Space

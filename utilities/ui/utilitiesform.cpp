@@ -115,11 +115,26 @@ QGridLayout *overlayFrame(QGroupBox *&frame, const QString &name, QWidget *page,
 }
 } // namespace
 
-UtilitiesForm::UtilitiesForm(const ui::ModuleStart &start, QWidget *parent)
+UtilitiesForm::UtilitiesForm(const ui::ModuleStart &start, QWidget *parent, ui::Opening opening)
     : BilingualForm(start.language, parent), m_start(start)
 {
     build();
+    if (opening == ui::Opening::AtOnce) {
+        buildPages();
+        retranslate();
+        return;
+    }
     retranslate();
+    m_tabs->setEnabled(false);
+    ui::afterFirstPaint(this, [this] {
+        buildPages();
+        retranslate();
+        m_tabs->setEnabled(true);
+        if (activate())
+            return;
+        ui::showError(this, language(), *m_data.problem());
+        QCoreApplication::exit(1);
+    });
 }
 
 void UtilitiesForm::build()
@@ -139,20 +154,46 @@ void UtilitiesForm::build()
     auto *testPage = new QWidget;
     buildTestPage(testPage);
     m_tabs->addTab(testPage, QString());
+    // The other pages' places, their tabs named from the first frame (buildPages puts them in).
+    for (int i = 1; i < 6; ++i)
+        m_tabs->addTab(new QWidget, QString());
+    layout->addWidget(m_tabs, 1);
+
+    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
+    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
+    ui::makeStatusLine(m_status);
+    m_status->setWordWrap(true);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_meet, 1);
+    bottom->addWidget(m_status, 2);
+    layout->addLayout(bottom);
+    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
+    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
+    resize(900, 640);
+}
+
+void UtilitiesForm::buildPages()
+{
+    const auto place = [this](int index, QWidget *page) {
+        QWidget *empty = m_tabs->widget(index);
+        m_tabs->removeTab(index);
+        m_tabs->insertTab(index, page, QString());
+        delete empty;
+    };
     const auto lang = [this] { return language(); };
     m_officials = new OfficialsPage(m_data, lang, [this] { return preview(); });
     m_history = new HistoryPage(m_data, lang, [this] { return preview(); });
-    m_tabs->addTab(m_officials, QString());
+    place(1, m_officials);
     m_teamSelect = new TeamSelectPage(lang);
-    m_tabs->addTab(m_teamSelect, QString());
-    m_tabs->addTab(m_history, QString());
+    place(2, m_teamSelect);
+    place(3, m_history);
     m_combineTabs = new QTabWidget;
     m_combineTabs->setObjectName(u"tabKombi"_qs);
     m_combine = new CombinePage(m_data, lang);
     m_combineTabs->addTab(m_combine, QString());
     m_split = new SplitPage(m_data, lang, m_start.programFolder);
     m_combineTabs->addTab(m_split, QString());
-    m_tabs->addTab(m_combineTabs, QString());
+    place(4, m_combineTabs);
     // Einde and closing ask for the edits of both pages that keep work.
     m_unsaved = new ui::UnsavedWork(this, lang);
     m_unsaved->setDirtyCheck([this] {
@@ -169,23 +210,9 @@ void UtilitiesForm::build()
     setUnsavedWork(m_unsaved);
     m_transfer = new TransferPage(m_combine, m_start.programFolder, lang);
     m_data_ = m_transfer->dataLabel();
-    m_tabs->addTab(m_transfer, QString());
-    layout->addWidget(m_tabs, 1);
-
-    m_meet = ui::named<QLabel>(u"lblMeet"_qs, this);
-    m_status = ui::named<QLabel>(u"lblStatus"_qs, this);
-    ui::makeStatusLine(m_status);
-    m_status->setWordWrap(true);
-    auto *bottom = new QHBoxLayout;
-    bottom->addWidget(m_meet, 1);
-    bottom->addWidget(m_status, 2);
-    layout->addLayout(bottom);
+    place(5, m_transfer);
     connect(m_history, &HistoryPage::status, this, &UtilitiesForm::showStatus);
     connect(m_teamSelect, &TeamSelectPage::status, this, &UtilitiesForm::showStatus);
-
-    connect(m_language, &QPushButton::clicked, this, [this] { switchLanguage(); });
-    connect(m_exit, &QPushButton::clicked, this, [this] { requestEnd(); });
-    resize(900, 640);
 }
 
 void UtilitiesForm::buildTestPage(QWidget *page)
@@ -316,16 +343,18 @@ void UtilitiesForm::retranslate()
                                   {u"Kombinasies", u"Combine"},  {u"Oordrag", u"Data"}};
     for (int i = 0; i < 6; ++i)
         m_tabs->setTabText(i, t(tabs[i][0], tabs[i][1]));
-    m_officials->retranslate();
-    m_history->retranslate();
-    m_teamSelect->retranslate();
-    m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
-    m_combineTabs->setTabText(1, t(u"Verdeel", u"Split"));
-    m_combine->retranslate();
-    m_split->retranslate();
-    m_transfer->retranslate();
-    if (m_data.isOpen())
-        m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.activeDataPath());
+    if (m_officials) {
+        m_officials->retranslate();
+        m_history->retranslate();
+        m_teamSelect->retranslate();
+        m_combineTabs->setTabText(0, t(u"Kombineer", u"Combine"));
+        m_combineTabs->setTabText(1, t(u"Verdeel", u"Split"));
+        m_combine->retranslate();
+        m_split->retranslate();
+        m_transfer->retranslate();
+        if (m_data.isOpen())
+            m_data_->setText(t(u"Data getoets: ", u"Data tested: ") + m_data.activeDataPath());
+    }
     ui::showStatus(m_status, m_statusText.in(l));
 
     m_checks->setHeadings({t(u"Tipe Fout", u"Type of Error"), t(u"Foute", u"Errors"), t(u"Effek", u"Effect"),
@@ -439,18 +468,6 @@ bool UtilitiesForm::activate()
     return ok;
 }
 
-void UtilitiesForm::activateAfterFirstPaint()
-{
-    m_tabs->setEnabled(false);
-    ui::afterFirstPaint(this, [this] {
-        m_tabs->setEnabled(true);
-        if (activate())
-            return;
-        ui::showError(this, language(), *m_data.problem());
-        QCoreApplication::exit(1);
-    });
-}
-
 void UtilitiesForm::showStatus(const BiText &done)
 {
     m_statusText = done;
@@ -475,7 +492,7 @@ void UtilitiesForm::changeEvent(QEvent *event)
         return;
     m_returning = false;
     // Edits not yet stored are kept: the data is opened anew at the next return without them.
-    if (m_unsaved->isDirty())
+    if (!m_unsaved || m_unsaved->isDirty())
         return;
     QTimer::singleShot(0, this, [this] { activate(); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ui/bilingualform.h"
+#include "common/ui/firstpaint.h"
 #include "common/ui/grid.h"
 #include "common/ui/moduleapp.h"
 #include "utilities/domain/datatest.h"
@@ -27,15 +28,17 @@ namespace dovrin::utilities {
 class UtilitiesForm : public ui::BilingualForm {
     Q_OBJECT
 public:
-    explicit UtilitiesForm(const ui::ModuleStart &start, QWidget *parent = nullptr);
+    /// Opened AtOnce (tests, tools), the form has every page and waits for activate(). Opened
+    /// AfterFirstPaint (the program's start), the window shows its test page first, the other pages'
+    /// tabs empty and every page off: building those pages and reading and checking every file takes
+    /// a while. Once it has painted, the pages are built and the form activated; when a file cannot be
+    /// used, it says which and ends the program.
+    explicit UtilitiesForm(const ui::ModuleStart &start, QWidget *parent = nullptr,
+                           ui::Opening opening = ui::Opening::AtOnce);
 
     /// The activation: opens the data anew and presets the pages. False when a file, table or the
     /// pointer row is missing; the pages are then disabled.
     bool activate();
-    /// The activation of a program's start, once the window has first painted: reading and checking
-    /// every file takes a while, so the window shows first, its pages off until then. When a file
-    /// cannot be used, says which and ends the program.
-    void activateAfterFirstPaint();
     const UtilityData &data() const { return m_data; }
     TeamSelectPage *teamSelectPage() const { return m_teamSelect; }
 
@@ -68,6 +71,8 @@ protected:
 private:
     void build();
     void buildTestPage(QWidget *page);
+    /// The pages after the test page, in the places their tabs hold.
+    void buildPages();
     void showResult(int row, const CheckResult &r);
     void writeTotal();
     void setPagesEnabled(bool on);

@@ -231,7 +231,8 @@ TEST(FirstPaint, WorkWaitsForTheWindowsFirstPaintAndRunsOnce)
 }
 
 // The start-up benchmark reads these lines: the paint is reported when it ends, not behind the work
-// waiting for it, and the data once that work has run and the window painted again.
+// waiting for it, and the data once that work has run and the window painted again, each with the
+// controls on screen.
 TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
 {
     dovrin::test::app();
@@ -253,6 +254,8 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     {
         QWidget window;
         window.resize(320, 200);
+        new QLabel(u"Atlete"_qs, &window);
+        (new QLabel(u"Span"_qs, &window))->hide();
         afterFirstPaint(&window, [&] {
             workStarted = now();
             while (now() < workStarted + 0.02) { }
@@ -275,8 +278,8 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     const QList<QByteArray> lines = out.readAll().split('\n');
     ASSERT_GE(lines.size(), 2);
     const QList<QByteArray> painted = lines[0].split(' '), shown = lines[1].split(' ');
-    ASSERT_EQ(painted.size(), 5);
-    ASSERT_EQ(shown.size(), 5);
+    ASSERT_EQ(painted.size(), 6);
+    ASSERT_EQ(shown.size(), 6);
     EXPECT_EQ(painted[0], "painted");
     EXPECT_EQ(shown[0], "shown");
     EXPECT_GT(workStarted, 0);
@@ -284,6 +287,9 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     EXPECT_GT(shown[2].toDouble(), workEnded);
     EXPECT_EQ(painted[3] + ' ' + painted[4],
               QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()));
+    // The controls on screen: the label shown, not the hidden one.
+    EXPECT_EQ(painted[5], "1");
+    EXPECT_EQ(shown[5], "1");
 }
 
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
