@@ -74,26 +74,28 @@ QString checkedUpdate(const QString &table, const QStringList &fields, const std
 
 /// Writes the changed columns with the checked UPDATE; false (nothing written) when the row is gone
 /// or any of them differs, so that the caller sorts out which.
-bool writeIfUnchanged(Database &db, const QString &table, const QString &update, long long rowId,
-                      const std::vector<int> &changed, const std::vector<const QVariant *> &was,
-                      const std::vector<const QVariant *> &now)
+bool writeIfUnchanged(Database &db, Statement &st, long long rowId, const std::vector<int> &changed,
+                      const std::vector<const QVariant *> &was, const std::vector<const QVariant *> &now)
 {
-    Statement st(db, update, table);
+    // A kept statement may have been left by a step that failed.
+    st.reset();
     int i = 1;
     for (int c : changed)
         st.bind(i++, *now[size_t(c)]);
-    st.bind(i++, rowId);
+    st.bindWhole(i++, rowId);
     for (int c : changed)
         st.bind(i++, *was[size_t(c)]);
     st.step();
-    return db.changes() == 1;
+    const bool written = db.changes() == 1;
+    st.reset();
+    return written;
 }
 
 /// The save of one row once its changed columns are known, in table order; `was` and `now` hold the
 /// loaded and typed values by column. `update` gives the checked UPDATE of those columns.
 RowSave saveColumns(Database &db, const QString &stored, const QStringList &fields, long long rowId,
                     const std::vector<int> &changed, const std::vector<const QVariant *> &was,
-                    const std::vector<const QVariant *> &now, const std::function<QString()> &update,
+                    const std::vector<const QVariant *> &now, const std::function<Statement &()> &update,
                     OnConflict onConflict)
 {
     RowSave result;
@@ -112,7 +114,7 @@ RowSave saveColumns(Database &db, const QString &stored, const QStringList &fiel
             tx->commit();
         return result;
     }
-    if (writeIfUnchanged(db, stored, update(), rowId, changed, was, now)) {
+    if (writeIfUnchanged(db, update(), rowId, changed, was, now)) {
         for (int c : changed)
             result.written << fields[c];
         if (tx)
@@ -176,8 +178,14 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
     for (int c = 0; c < fields.size(); ++c)
         if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
             changed.push_back(c);
+    std::optional<Statement> update;
     return saveColumns(
-        db, stored, fields, rowId, changed, was, now, [&] { return checkedUpdate(stored, fields, changed); },
+        db, stored, fields, rowId, changed, was, now,
+        [&]() -> Statement & {
+            if (!update)
+                update.emplace(db, checkedUpdate(stored, fields, changed), stored);
+            return *update;
+        },
         onConflict);
 }
 
@@ -211,13 +219,17 @@ RowSave RowSaver::save(long long rowId, const std::vector<QVariant> &loaded, con
             changed.push_back(c);
             mask |= c < 64 ? quint64(1) << c : 0;
         }
-    const auto update = [&] {
-        if (m_columns.size() > 64)
-            return checkedUpdate(m_table, m_columns, changed);
-        auto it = m_updates.find(mask);
-        if (it == m_updates.end())
-            it = m_updates.insert(mask, checkedUpdate(m_table, m_columns, changed));
-        return *it;
+    std::optional<Statement> wide;
+    const auto update = [&]() -> Statement & {
+        if (m_columns.size() > 64) {
+            if (!wide)
+                wide.emplace(m_db, checkedUpdate(m_table, m_columns, changed), m_table);
+            return *wide;
+        }
+        std::unique_ptr<Statement> &kept = m_updates[mask];
+        if (!kept)
+            kept = std::make_unique<Statement>(m_db, checkedUpdate(m_table, m_columns, changed), m_table);
+        return *kept;
     };
     return saveColumns(m_db, m_table, m_columns, rowId, changed, was, now, update, onConflict);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace dovrin::db {
@@ -66,7 +68,8 @@ private:
     QString m_table;
     QStringList m_columns;
     std::vector<int> m_columnOf; ///< the table column of each field
-    QHash<quint64, QString> m_updates; ///< the checked UPDATE by its set of changed columns
+    /// The checked UPDATE by its set of changed columns, prepared once for all the rows saved.
+    std::unordered_map<quint64, std::unique_ptr<Statement>> m_updates;
 };
 
 /// The current row of a recordset as a field map, to keep as `loaded`.

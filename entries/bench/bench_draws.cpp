@@ -131,10 +131,11 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
         athletes.insert(athleteNumber(sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2)));
     }
     sqlite3_finalize(st);
+    // As the program writes: the heat and lane, and the round where it changes.
     struct Table {
         std::string name;
         bool relays;
-        sqlite3_stmt *rows = nullptr, *update = nullptr;
+        sqlite3_stmt *rows = nullptr, *update = nullptr, *updateRound = nullptr;
     };
     std::vector<Table> tables = {{"AtlD37", false}, {"AtlD28", true}};
     for (Table &t : tables) {
@@ -143,8 +144,10 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
                             + " WHERE Tnom = ? ORDER BY Nommer, Uvlak, rowid")
                                .c_str(),
                            -1, &t.rows, nullptr);
+        sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ? WHERE rowid = ?").c_str(), -1, &t.update,
+                           nullptr);
         sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").c_str(), -1,
-                           &t.update, nullptr);
+                           &t.updateRound, nullptr);
     }
     // The columns of entryRowFields(): Nommer, Tnom, Uvlak, Been, Baan after the rowid.
     enum { RowId, Nommer, Tnom, Uvlak, Been, Baan };
@@ -188,12 +191,16 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
             const int heat = 1 + order[r] / lanes, lane = 1 + order[r] % lanes;
             if (heat == round[r].heat && lane == round[r].lane && round[r].level == storedLevel(item.level))
                 continue;
-            sqlite3_bind_int(table.update, 1, heat);
-            sqlite3_bind_int(table.update, 2, lane);
-            sqlite3_bind_int(table.update, 3, storedLevel(item.level));
-            sqlite3_bind_int64(table.update, 4, round[r].rowId);
-            sqlite3_step(table.update);
-            sqlite3_reset(table.update);
+            const bool roundChanges = round[r].level != storedLevel(item.level);
+            sqlite3_stmt *update = roundChanges ? table.updateRound : table.update;
+            int at = 0;
+            sqlite3_bind_int(update, ++at, heat);
+            sqlite3_bind_int(update, ++at, lane);
+            if (roundChanges)
+                sqlite3_bind_int(update, ++at, storedLevel(item.level));
+            sqlite3_bind_int64(update, ++at, round[r].rowId);
+            sqlite3_step(update);
+            sqlite3_reset(update);
             ++written;
         }
         sqlite3_exec(db, "RELEASE item", nullptr, nullptr, nullptr);
@@ -201,6 +208,7 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
     for (Table &t : tables) {
         sqlite3_finalize(t.rows);
         sqlite3_finalize(t.update);
+        sqlite3_finalize(t.updateRound);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return written;

@@ -177,7 +177,7 @@ struct StoredRow {
 };
 
 /// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
-/// row of the event in it, in row order: one read serves the draw and its store.
+/// row of the event in it: one read serves the draw and its store.
 std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
                                           Level level, bool allLevels, Language l, std::vector<StoredRow> *stored)
 {
@@ -241,9 +241,6 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             entrants.push_back(e);
         }
     }
-    if (stored)
-        std::sort(stored->begin(), stored->end(),
-                  [](const StoredRow &a, const StoredRow &b) { return a.slot.row < b.slot.row; });
     sortDrawOrder(entrants);
     return entrants;
 }
@@ -757,6 +754,8 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     places.reserve(stored.size());
     for (const StoredRow &s : stored)
         places.push_back(s.slot);
+    // In row order, as the file gives them, so that a clash names the same rows however they were read.
+    std::sort(places.begin(), places.end(), [](const EntrySlot &a, const EntrySlot &b) { return a.row < b.row; });
     if (auto clash = findSlotClash(places, written)) {
         const EntrantNames names = loadEntrantNames(meeting);
         clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
