@@ -204,15 +204,18 @@ int RowSaver::indexOf(const QString &storedField) const
     return -1;
 }
 
-RowSave RowSaver::save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+RowSave RowSaver::save(long long rowId, std::span<const QVariant> loaded, std::span<const QVariant> ours,
                        OnConflict onConflict)
 {
-    std::vector<const QVariant *> was(size_t(m_columns.size()), nullptr), now(was);
+    std::vector<const QVariant *> &was = m_was, &now = m_now;
+    was.assign(size_t(m_columns.size()), nullptr);
+    now.assign(size_t(m_columns.size()), nullptr);
     for (size_t i = 0; i < m_columnOf.size() && i < loaded.size() && i < ours.size(); ++i) {
         was[size_t(m_columnOf[i])] = &loaded[i];
         now[size_t(m_columnOf[i])] = &ours[i];
     }
-    std::vector<int> changed;
+    std::vector<int> &changed = m_changed;
+    changed.clear();
     quint64 mask = 0;
     for (int c = 0; c < m_columns.size(); ++c)
         if (was[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)])) {

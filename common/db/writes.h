@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -58,7 +59,7 @@ class RowSaver {
 public:
     /// Throws Error(TableMissing) or Error(FieldMissing) as saveChangedFields does.
     RowSaver(Database &db, const QString &table, const QStringList &fields);
-    RowSave save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+    RowSave save(long long rowId, std::span<const QVariant> loaded, std::span<const QVariant> ours,
                  OnConflict onConflict = OnConflict::Report);
     /// The position in `fields` of a stored field name (as a conflict names it); -1 for none.
     int indexOf(const QString &storedField) const;
@@ -70,6 +71,9 @@ private:
     std::vector<int> m_columnOf; ///< the table column of each field
     /// The checked UPDATE by its set of changed columns, prepared once for all the rows saved.
     std::unordered_map<quint64, std::unique_ptr<Statement>> m_updates;
+    // Each save's values by table column and its changed columns, kept for the next save's.
+    std::vector<const QVariant *> m_was, m_now;
+    std::vector<int> m_changed;
 };
 
 /// The current row of a recordset as a field map, to keep as `loaded`.

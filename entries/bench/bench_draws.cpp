@@ -6,7 +6,6 @@
 #include "common/core/athlete.h"
 #include "common/core/eventkinds.h"
 #include "common/docs/printcontrol.h"
-#include "common/meet/entryrow.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
 #include "entries/domain/officialcards.h"
@@ -95,10 +94,10 @@ int takeColumns(sqlite3_stmt *st)
 }
 
 /// The fields the draw reads of an entry row, in a select list.
-std::string entryFields(bool withWind)
+std::string entryFields()
 {
     std::string list;
-    for (const QString &f : meet::entryRowFields(withWind))
+    for (const QString &f : drawnEntryFields())
         list += ", " + f.toStdString();
     return list;
 }
@@ -139,18 +138,18 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
     };
     std::vector<Table> tables = {{"AtlD37", false}, {"AtlD28", true}};
     for (Table &t : tables) {
-        sqlite3_prepare_v2(db,
-                           ("SELECT rowid" + entryFields(!t.relays) + " FROM " + t.name
-                            + " WHERE Tnom = ? ORDER BY Nommer, Uvlak, rowid")
-                               .c_str(),
-                           -1, &t.rows, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            ("SELECT rowid" + entryFields() + " FROM " + t.name + " WHERE Tnom = ? ORDER BY Nommer, Uvlak, rowid")
+                .c_str(),
+            -1, &t.rows, nullptr);
         sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ? WHERE rowid = ?").c_str(), -1, &t.update,
                            nullptr);
         sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").c_str(), -1,
                            &t.updateRound, nullptr);
     }
-    // The columns of entryRowFields(): Nommer, Tnom, Uvlak, Been, Baan after the rowid.
-    enum { RowId, Nommer, Tnom, Uvlak, Been, Baan };
+    // The columns of drawnEntryFields() after the rowid.
+    enum { RowId, Nommer, Uvlak, Been, Baan };
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
         const Table &table = tables[isRelayKind(item.kind) ? 1 : 0];
@@ -235,7 +234,7 @@ Reads readsOfBatch(const QString &file, const std::vector<DrawProgrammeItem> &it
         const long long rows = count(u"SELECT COUNT(*) FROM "_qs + QString::fromLatin1(table) + u" WHERE Tnom = "_qs
                                      + QString::number(items[size_t(i)].event));
         want[table].rows += rows;
-        want[table].cells += rows * meet::entryRowFields(!relays).size();
+        want[table].cells += rows * drawnEntryFields().size();
     }
     return want;
 }

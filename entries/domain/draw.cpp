@@ -18,6 +18,7 @@
 #include "common/core/levels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -166,14 +167,24 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, Even
     return loadItemEntrants(meeting, loadEntrantNames(meeting), event, kind, level, allLevels, l);
 }
 
+const QStringList &drawnEntryFields()
+{
+    static const QStringList fields{db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan,
+                                    db::col::Pres,   db::col::Plek,  db::col::PB1,  db::col::PB2};
+    return fields;
+}
+
 namespace {
+
+// The fields of an entry row the draw reads, in the order of drawnEntryFields().
+enum DrawnField { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
 
 /// An entry row of the event as the file holds it: where it stands, and the stored values a write
 /// checks it still replaces.
 struct StoredRow {
     EntrySlot slot;
     bool hasResult = false;
-    std::vector<QVariant> values; ///< Been, Baan, Uvlak
+    std::array<QVariant, 3> values; ///< Been, Baan, Uvlak
 };
 
 /// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
@@ -184,18 +195,25 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(kind);
     std::vector<DrawEntrant> entrants;
-    const bool withWind = table == EntryTable::Athletes;
     db::RowReader rows(
         meeting,
         db::Query(tableName(table)).whereEq(db::col::Tnom, event).orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak),
-        meet::entryRowFields(withWind));
+        drawnEntryFields());
+    // What the draw takes of the row, and the row as the store finds it.
     const auto readRow = [&] {
-        EntryRow row = meet::readEntryRow(rows, withWind);
+        EntryRow row;
+        row.rowId = rows.rowId();
+        row.Nommer = db::StoredNumber::of(rows, Nommer);
+        row.Uvlak = db::StoredNumber::of(rows, Uvlak);
+        row.Been = db::StoredNumber::of(rows, Been);
+        row.Baan = db::StoredNumber::of(rows, Baan);
+        row.Pres = db::StoredNumber::of(rows, Pres);
+        row.Plek = db::StoredNumber::of(rows, Plek);
+        row.PB1 = rows.text(PB1);
+        row.PB2 = db::StoredNumber::of(rows, PB2);
         if (stored) {
-            // The places of entryRowFields().
-            enum { Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek };
             StoredRow s;
-            s.slot = {rows.rowId(), rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
+            s.slot = {row.rowId, rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
                       int(std::lround(rows.real(Been))), int(std::lround(rows.real(Baan)))};
             s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
             s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
@@ -222,7 +240,7 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             e.vest = athlete->Bnom;
             e.team = teamRow->Afkort;
             e.teamNumber = team;
-            entrants.push_back(e);
+            entrants.push_back(std::move(e));
         }
     } else {
         while (rows.next()) {
@@ -238,7 +256,7 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             e.vest = u" "_qs;
             e.team = teamRow->Afkort;
             e.teamNumber = int(drawnNumber(row));
-            entrants.push_back(e);
+            entrants.push_back(std::move(e));
         }
     }
     sortDrawOrder(entrants);
@@ -743,8 +761,8 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         if (same)
             continue;
         // Only the fields that change are written, each checked to hold what was read.
-        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), storedLevel(e.level)}).status
-            != db::RowSave::Status::Saved)
+        const QVariant drawn[] = {double(e.heat), double(e.lane), storedLevel(e.level)};
+        if (saver.save(e.rowId, s.values, drawn).status != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
         written.insert(e.rowId);
