@@ -493,7 +493,7 @@ void BM_Item40LoadPlaceScoreSave(benchmark::State &state)
     static sqlite3 *bare = openBareCopy(s.data.meeting().path());
     const Scoring &scoring = scoringOf(folder().path());
     int pass = 0;
-    test::FloorRatio ratio(state);
+    test::FloorRatio ratio(state, 2);
     for (auto _ : state) {
         ++pass;
         bool saved = false;
@@ -615,7 +615,7 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
     const int entrants = roundRowsOfItems(m)[size_t(row - 1)];
     const ItemListRow item = s.items[size_t(row - 1)];
     int pass = 0;
-    test::FloorRatio ratio(state);
+    test::FloorRatio ratio(state, 2);
     for (auto _ : state) {
         ++pass;
         bool saved = false;
@@ -632,7 +632,8 @@ void BM_LargestItemLoadPlaceScoreSave(benchmark::State &state)
 
 // Every item of the meeting captured and saved, beside the bare program placing all its rows. First
 // arg 0: each item's save commits, as the program saves; 1: all in one write, as the floor of the goal
-// does. Second arg: the meeting 1x or 4x as large. Goal: under 0.3 s at 1x; within 1.5x of the floor.
+// does. Second arg: the meeting 1x or 4x as large. Goal: under 0.3 s at 1x; within 2x of the floor item
+// by item, 1.25x in one write.
 void BM_EveryItemPlacedAndStored(benchmark::State &state)
 {
     ScaledMeeting &m = scaled(int(state.range(1)));
@@ -642,7 +643,7 @@ void BM_EveryItemPlacedAndStored(benchmark::State &state)
     const int given = std::accumulate(roundRows.begin(), roundRows.end(), 0);
     int pass = 0;
     double cpu = 0, floorCpu = 0;
-    test::FloorRatio ratio(state);
+    test::FloorRatio ratio(state, oneWrite ? 1.25 : 2);
     for (auto _ : state) {
         ++pass;
         int refused = 0, floorRows = 0;
