@@ -69,8 +69,13 @@ private:
     QString m_table;
     QStringList m_columns;
     std::vector<int> m_columnOf; ///< the table column of each field
+    std::vector<int> m_inTableOrder; ///< those columns in table order, each once
     /// The checked UPDATE by its set of changed columns, prepared once for all the rows saved.
-    std::unordered_map<quint64, std::unique_ptr<Statement>> m_updates;
+    struct Update {
+        std::unique_ptr<Statement> statement;
+        QStringList names; ///< of the columns it writes, in table order
+    };
+    std::unordered_map<quint64, Update> m_updates;
     // Each save's values by table column and its changed columns, kept for the next save's.
     std::vector<const QVariant *> m_was, m_now;
     std::vector<int> m_changed;

@@ -187,6 +187,50 @@ struct StoredRow {
     std::array<QVariant, 3> values; ///< Been, Baan, Uvlak
 };
 
+/// A numeric cell of an entry row as the draw reads it, as the engine gives it as a whole number and as
+/// a real, and its kind: one look at the cell for all three.
+struct DrawnCell {
+    db::RowReader::Kind kind = db::RowReader::Kind::Null;
+    db::StoredNumber number;
+    long long whole = 0;
+    double real = 0;
+
+    /// The cell as stored, as RowReader::value gives it.
+    QVariant value(const db::RowReader &rows, int field) const
+    {
+        switch (kind) {
+        case db::RowReader::Kind::Integer: return QVariant(qlonglong(whole));
+        case db::RowReader::Kind::Real: return QVariant(real);
+        default: return rows.value(field);
+        }
+    }
+};
+
+DrawnCell drawnCell(const db::RowReader &rows, int field)
+{
+    DrawnCell c;
+    c.kind = rows.kind(field);
+    switch (c.kind) {
+    case db::RowReader::Kind::Null: break;
+    case db::RowReader::Kind::Integer:
+        c.whole = rows.integer(field);
+        c.real = double(c.whole);
+        c.number = db::StoredNumber(c.real);
+        break;
+    case db::RowReader::Kind::Real:
+        c.real = rows.real(field);
+        // Cut toward zero as the engine cuts a real it gives as a whole number.
+        c.whole = std::fabs(c.real) < 9e18 ? (long long)c.real : rows.integer(field);
+        c.number = db::StoredNumber(c.real);
+        break;
+    default:
+        c.number = db::StoredNumber::of(rows, field);
+        c.whole = rows.integer(field);
+        c.real = rows.real(field);
+    }
+    return c;
+}
+
 /// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
 /// row of the event in it: one read serves the draw and its store.
 std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
@@ -195,28 +239,34 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(kind);
     std::vector<DrawEntrant> entrants;
+    // A batch keeps the rows' scratch from item to item: an item takes about as many as the last.
+    if (stored)
+        entrants.reserve(stored->capacity());
     db::RowReader rows(
         meeting,
         db::Query(tableName(table)).whereEq(db::col::Tnom, event).orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak),
         drawnEntryFields());
-    // What the draw takes of the row, and the row as the store finds it.
+    // What the draw takes of the row, and the row as the store finds it: each cell looked at once.
+    DrawnCell cells[PB2 + 1];
     const auto readRow = [&] {
+        for (int f : {Nommer, Uvlak, Been, Baan, Pres, Plek, PB2})
+            cells[f] = drawnCell(rows, f);
         EntryRow row;
         row.rowId = rows.rowId();
-        row.Nommer = db::StoredNumber::of(rows, Nommer);
-        row.Uvlak = db::StoredNumber::of(rows, Uvlak);
-        row.Been = db::StoredNumber::of(rows, Been);
-        row.Baan = db::StoredNumber::of(rows, Baan);
-        row.Pres = db::StoredNumber::of(rows, Pres);
-        row.Plek = db::StoredNumber::of(rows, Plek);
+        row.Nommer = cells[Nommer].number;
+        row.Uvlak = cells[Uvlak].number;
+        row.Been = cells[Been].number;
+        row.Baan = cells[Baan].number;
+        row.Pres = cells[Pres].number;
+        row.Plek = cells[Plek].number;
         row.PB1 = rows.text(PB1);
-        row.PB2 = db::StoredNumber::of(rows, PB2);
+        row.PB2 = cells[PB2].number;
         if (stored) {
             StoredRow s;
-            s.slot = {row.rowId, rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
-                      int(std::lround(rows.real(Been))), int(std::lround(rows.real(Baan)))};
-            s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
-            s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
+            s.slot = {row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
+                      int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))};
+            s.hasResult = cells[Pres].real > 0 || cells[Plek].real > 0;
+            s.values = {cells[Been].value(rows, Been), cells[Baan].value(rows, Baan), cells[Uvlak].value(rows, Uvlak)};
             stored->push_back(std::move(s));
         }
         return row;
@@ -666,6 +716,9 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     std::vector<DrawEntrant> pool;
     std::vector<size_t> origin;
     std::vector<long long> rowIds;
+    pool.reserve(size_t(drawnCount));
+    origin.reserve(size_t(drawnCount));
+    rowIds.reserve(size_t(drawnCount));
     for (size_t i = 0; i < entrants.size(); ++i) {
         DrawEntrant &e = entrants[i];
         e.kept = roles[i] == DrawRole::Kept;
@@ -743,6 +796,7 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         byRow.insert(stored[i].slot.row, i);
     db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
+    written.reserve(qsizetype(stored.size()));
     const auto gone = [&](long long rowId) {
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
@@ -772,8 +826,6 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     places.reserve(stored.size());
     for (const StoredRow &s : stored)
         places.push_back(s.slot);
-    // In row order, as the file gives them, so that a clash names the same rows however they were read.
-    std::sort(places.begin(), places.end(), [](const EntrySlot &a, const EntrySlot &b) { return a.row < b.row; });
     if (auto clash = findSlotClash(places, written)) {
         const EntrantNames names = loadEntrantNames(meeting);
         clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
@@ -979,13 +1031,13 @@ namespace {
 BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
                                   const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
                                   const std::vector<int> &teamOrder, const BatchOptions &options,
-                                  const RandomSource &random)
+                                  const RandomSource &random, std::vector<StoredRow> &stored)
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
         options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind, item->text);
     // Read inside the batch's write, so that the store writes over the rows the draw read.
-    std::vector<StoredRow> stored;
+    stored.clear();
     std::vector<DrawEntrant> entrants =
         readItemEntrants(meeting, names, item->event, item->kind, item->level, true, options.language, &stored);
     BatchItemOutcome outcome;
@@ -1033,13 +1085,15 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
         // its own inside it, so a refused or failing item is undone alone.
         db::Transaction tx(meeting);
         const EntrantNames names = loadEntrantNames(meeting);
+        std::vector<StoredRow> rows; // each item's, its room kept for the next
         bool stored = false;
         for (int row : itemsToDraw(items)) {
             current = row;
             if (progress)
                 progress(row);
             try {
-                outcomes.push_back(drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random));
+                outcomes.push_back(
+                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.
