@@ -1,5 +1,5 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
-// storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
+// storing every item in one batch (goal under 1 s and within 1.25 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
 #include "entries/bench/benchdata.h"
