@@ -233,6 +233,16 @@ RowSave RowSaver::save(long long rowId, std::span<const QVariant> loaded, std::s
             changed.push_back(c);
             mask |= c < 64 ? quint64(1) << c : 0;
         }
+    // The usual save inside a larger write, the file still holding what was loaded: the kept update
+    // checks and writes at once, with nothing to set up around it.
+    if (!changed.empty() && m_columns.size() <= 64 && m_db.inWrite()) {
+        if (const auto kept = m_updates.find(mask);
+            kept != m_updates.end() && writeIfUnchanged(m_db, *kept->second.statement, rowId, changed, was, now)) {
+            RowSave saved;
+            saved.written = kept->second.names;
+            return saved;
+        }
+    }
     std::optional<Statement> wide;
     const auto update = [&](const QStringList **names) -> Statement & {
         if (m_columns.size() > 64) {

@@ -129,9 +129,8 @@ long long drawnNumber(const EntryRow &row) { return static_cast<long long>(row.N
 Level drawnLevel(const EntryRow &row) { return levelOf(int(row.Uvlak.value())); }
 
 /// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
-DrawEntrant entrantOfRow(const EntryRow &row, Language l)
+void takeRow(DrawEntrant &e, const EntryRow &row, Language l)
 {
-    DrawEntrant e;
     e.heat = int(std::lround(row.Been.value()));
     e.lane = int(std::lround(row.Baan.value()));
     e.level = drawnLevel(row);
@@ -141,7 +140,6 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
     e.pb2 = row.PB2.value();
     e.nommer = drawnNumber(row);
     e.hasResult = row.Pres.value() > 0 || row.Plek.value() > 0;
-    return e;
 }
 
 } // namespace
@@ -149,11 +147,15 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    for (meet::TeamRow &t : meet::readTeamRows(meeting))
+    std::vector<meet::TeamRow> teams = meet::readTeamRows(meeting);
+    names.teams.reserve(qsizetype(teams.size()));
+    for (meet::TeamRow &t : teams)
         if (!names.teams.contains(t.Nommer))
             names.teams.insert(t.Nommer, std::move(t));
     db::Recordset rs(meeting, db::Query(db::table::AtlD30));
-    for (meet::AthleteRow &a : meet::readAthleteRows(&rs)) {
+    std::vector<meet::AthleteRow> athletes = meet::readAthleteRows(&rs);
+    names.athletes.reserve(qsizetype(athletes.size()));
+    for (meet::AthleteRow &a : athletes) {
         const QPair<int, int> key(athleteTeam(a), athleteRunning(a));
         if (!names.athletes.contains(key))
             names.athletes.insert(key, std::move(a));
@@ -284,13 +286,13 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e = entrantOfRow(row, l);
+            DrawEntrant &e = entrants.emplace_back();
+            takeRow(e, row, l);
             e.name = athlete->Naam;
             e.surname = athlete->Van;
             e.vest = athlete->Bnom;
             e.team = teamRow->Afkort;
             e.teamNumber = team;
-            entrants.push_back(std::move(e));
         }
     } else {
         while (rows.next()) {
@@ -300,13 +302,13 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(int(drawnNumber(row)));
             if (teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e = entrantOfRow(row, l);
+            DrawEntrant &e = entrants.emplace_back();
+            takeRow(e, row, l);
             e.name = teamRow->Naam;
             e.surname = u" "_qs;
             e.vest = u" "_qs;
             e.team = teamRow->Afkort;
             e.teamNumber = int(drawnNumber(row));
-            entrants.push_back(std::move(e));
         }
     }
     sortDrawOrder(entrants);
@@ -790,10 +792,12 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     const EntryTable table = entryTableForKind(kind);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
-    QHash<long long, size_t> byRow;
-    byRow.reserve(qsizetype(stored.size()));
+    // The rows by their rowid, to find each entrant's.
+    std::vector<std::pair<long long, size_t>> byRow;
+    byRow.reserve(stored.size());
     for (size_t i = 0; i < stored.size(); ++i)
-        byRow.insert(stored[i].slot.row, i);
+        byRow.emplace_back(stored[i].slot.row, i);
+    std::sort(byRow.begin(), byRow.end());
     db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
     written.reserve(qsizetype(stored.size()));
@@ -802,10 +806,10 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
     };
     for (const DrawEntrant &e : entrants) {
-        const auto at = byRow.constFind(e.rowId);
-        if (at == byRow.constEnd() || stored[*at].slot.nommer != e.nommer)
+        const auto at = std::lower_bound(byRow.begin(), byRow.end(), std::make_pair(e.rowId, size_t(0)));
+        if (at == byRow.end() || at->first != e.rowId || stored[at->second].slot.nommer != e.nommer)
             throw gone(e.rowId);
-        StoredRow &s = stored[*at];
+        StoredRow &s = stored[at->second];
         const bool same = s.slot.heat == e.heat && s.slot.lane == e.lane && s.slot.level == e.level;
         if (s.hasResult) {
             if (e.kept || !same)
