@@ -34,8 +34,8 @@ endfunction()
 
 # dovrin_benchmark(<name> SOURCES <files> LIBS <libraries>)
 # A benchmark executable, linked to the benchmark library, built into bench/ of the build folder.
-# With the tests, CTest also runs it once on a small meeting ("<name>_smoke", label bench): a check
-# of what it times that fails turns the test run red.
+# With the tests, CTest also runs it once on a small meeting ("<name>_smoke", label bench), and each of
+# its benchmarks alone ("<name>_alone"): a check of what it times that fails turns the test run red.
 function(dovrin_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -47,6 +47,11 @@ function(dovrin_benchmark name)
         add_test(NAME ${name}_smoke COMMAND ${name})
         set_tests_properties(${name}_smoke PROPERTIES ENVIRONMENT "DOVRIN_BENCH_SMOKE=1;QT_QPA_PLATFORM=offscreen"
                              LABELS bench TIMEOUT 300)
+        # Each benchmark once more in a process of its own: its checks must hold without the state
+        # the benchmarks before it left.
+        add_test(NAME ${name}_alone COMMAND ${name} --dovrin_each_alone)
+        set_tests_properties(${name}_alone PROPERTIES ENVIRONMENT "DOVRIN_BENCH_SMOKE=1;QT_QPA_PLATFORM=offscreen"
+                             LABELS bench TIMEOUT 600)
     endif()
 endfunction()
 

@@ -379,6 +379,14 @@ void dropStatements(sqlite3 *connection)
 
 int bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
+    // The numbers a save binds by the thousand, without the general look at the type.
+    const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<double>())
+        return sqlite3_bind_double(stmt, index, *static_cast<const double *>(value.constData()));
+    if (type == QMetaType::fromType<qlonglong>())
+        return sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong *>(value.constData()));
+    if (type == QMetaType::fromType<int>())
+        return sqlite3_bind_int64(stmt, index, *static_cast<const int *>(value.constData()));
     if (!value.isValid())
         return sqlite3_bind_null(stmt, index);
     switch (value.typeId()) {
@@ -467,6 +475,8 @@ void Statement::reset()
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
+
+void Statement::rewind() { sqlite3_reset(m_stmt); }
 
 int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
 

@@ -111,6 +111,8 @@ public:
     /// True while a row is ready.
     bool step();
     void reset();
+    /// Ready to step again, the values bound kept: for a statement whose values are all bound afresh.
+    void rewind();
     int columnCount() const;
     QVariant value(int column) const;
     /// The column's value as stored, without a QVariant.

@@ -2,6 +2,7 @@
 
 #include "common/db/fields.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -74,27 +75,30 @@ QString checkedUpdate(const QString &table, const QStringList &fields, const std
 
 /// Writes the changed columns with the checked UPDATE; false (nothing written) when the row is gone
 /// or any of them differs, so that the caller sorts out which.
-bool writeIfUnchanged(Database &db, const QString &table, const QString &update, long long rowId,
-                      const std::vector<int> &changed, const std::vector<const QVariant *> &was,
-                      const std::vector<const QVariant *> &now)
+bool writeIfUnchanged(Database &db, Statement &st, long long rowId, const std::vector<int> &changed,
+                      const std::vector<const QVariant *> &was, const std::vector<const QVariant *> &now)
 {
-    Statement st(db, update, table);
+    // A kept statement may have been left by a step that failed; every value is bound afresh.
+    st.rewind();
     int i = 1;
     for (int c : changed)
         st.bind(i++, *now[size_t(c)]);
-    st.bind(i++, rowId);
+    st.bindWhole(i++, rowId);
     for (int c : changed)
         st.bind(i++, *was[size_t(c)]);
     st.step();
-    return db.changes() == 1;
+    const bool written = db.changes() == 1;
+    st.rewind();
+    return written;
 }
 
 /// The save of one row once its changed columns are known, in table order; `was` and `now` hold the
-/// loaded and typed values by column. `update` gives the checked UPDATE of those columns.
+/// loaded and typed values by column. `update` gives the checked UPDATE of those columns and, when
+/// known, the names of those columns (shared by every row saved with them).
 RowSave saveColumns(Database &db, const QString &stored, const QStringList &fields, long long rowId,
                     const std::vector<int> &changed, const std::vector<const QVariant *> &was,
-                    const std::vector<const QVariant *> &now, const std::function<QString()> &update,
-                    OnConflict onConflict)
+                    const std::vector<const QVariant *> &now,
+                    const std::function<Statement &(const QStringList **names)> &update, OnConflict onConflict)
 {
     RowSave result;
     // Nearly always the file still holds what was loaded: one statement checks and writes. Inside a
@@ -112,9 +116,13 @@ RowSave saveColumns(Database &db, const QString &stored, const QStringList &fiel
             tx->commit();
         return result;
     }
-    if (writeIfUnchanged(db, stored, update(), rowId, changed, was, now)) {
-        for (int c : changed)
-            result.written << fields[c];
+    const QStringList *names = nullptr;
+    if (writeIfUnchanged(db, update(&names), rowId, changed, was, now)) {
+        if (names)
+            result.written = *names;
+        else
+            for (int c : changed)
+                result.written << fields[c];
         if (tx)
             tx->commit();
         return result;
@@ -176,8 +184,14 @@ RowSave saveChangedFields(Database &db, const QString &table, long long rowId, c
     for (int c = 0; c < fields.size(); ++c)
         if (was[size_t(c)] && now[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)]))
             changed.push_back(c);
+    std::optional<Statement> update;
     return saveColumns(
-        db, stored, fields, rowId, changed, was, now, [&] { return checkedUpdate(stored, fields, changed); },
+        db, stored, fields, rowId, changed, was, now,
+        [&](const QStringList **) -> Statement & {
+            if (!update)
+                update.emplace(db, checkedUpdate(stored, fields, changed), stored);
+            return *update;
+        },
         onConflict);
 }
 
@@ -186,6 +200,11 @@ RowSaver::RowSaver(Database &db, const QString &table, const QStringList &fields
 {
     for (const QString &f : fields)
         m_columnOf.push_back(columnOf(db, m_table, m_columns, f));
+    m_inTableOrder = m_columnOf;
+    std::sort(m_inTableOrder.begin(), m_inTableOrder.end());
+    m_inTableOrder.erase(std::unique(m_inTableOrder.begin(), m_inTableOrder.end()), m_inTableOrder.end());
+    m_was.assign(size_t(m_columns.size()), nullptr);
+    m_now.assign(size_t(m_columns.size()), nullptr);
 }
 
 int RowSaver::indexOf(const QString &storedField) const
@@ -196,28 +215,49 @@ int RowSaver::indexOf(const QString &storedField) const
     return -1;
 }
 
-RowSave RowSaver::save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+RowSave RowSaver::save(long long rowId, std::span<const QVariant> loaded, std::span<const QVariant> ours,
                        OnConflict onConflict)
 {
-    std::vector<const QVariant *> was(size_t(m_columns.size()), nullptr), now(was);
-    for (size_t i = 0; i < m_columnOf.size() && i < loaded.size() && i < ours.size(); ++i) {
-        was[size_t(m_columnOf[i])] = &loaded[i];
-        now[size_t(m_columnOf[i])] = &ours[i];
+    std::vector<const QVariant *> &was = m_was, &now = m_now;
+    // Only this saver's columns are ever set; the others stay null from the constructor on.
+    for (size_t i = 0; i < m_columnOf.size(); ++i) {
+        const bool given = i < loaded.size() && i < ours.size();
+        was[size_t(m_columnOf[i])] = given ? &loaded[i] : nullptr;
+        now[size_t(m_columnOf[i])] = given ? &ours[i] : nullptr;
     }
-    std::vector<int> changed;
+    std::vector<int> &changed = m_changed;
+    changed.clear();
     quint64 mask = 0;
-    for (int c = 0; c < m_columns.size(); ++c)
+    for (int c : m_inTableOrder)
         if (was[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)])) {
             changed.push_back(c);
             mask |= c < 64 ? quint64(1) << c : 0;
         }
-    const auto update = [&] {
-        if (m_columns.size() > 64)
-            return checkedUpdate(m_table, m_columns, changed);
-        auto it = m_updates.find(mask);
-        if (it == m_updates.end())
-            it = m_updates.insert(mask, checkedUpdate(m_table, m_columns, changed));
-        return *it;
+    // The usual save inside a larger write, the file still holding what was loaded: the kept update
+    // checks and writes at once, with nothing to set up around it.
+    if (!changed.empty() && m_columns.size() <= 64 && m_db.inWrite()) {
+        if (const auto kept = m_updates.find(mask);
+            kept != m_updates.end() && writeIfUnchanged(m_db, *kept->second.statement, rowId, changed, was, now)) {
+            RowSave saved;
+            saved.written = kept->second.names;
+            return saved;
+        }
+    }
+    std::optional<Statement> wide;
+    const auto update = [&](const QStringList **names) -> Statement & {
+        if (m_columns.size() > 64) {
+            if (!wide)
+                wide.emplace(m_db, checkedUpdate(m_table, m_columns, changed), m_table);
+            return *wide;
+        }
+        Update &kept = m_updates[mask];
+        if (!kept.statement) {
+            kept.statement = std::make_unique<Statement>(m_db, checkedUpdate(m_table, m_columns, changed), m_table);
+            for (int c : changed)
+                kept.names << m_columns[c];
+        }
+        *names = &kept.names;
+        return *kept.statement;
     };
     return saveColumns(m_db, m_table, m_columns, rowId, changed, was, now, update, onConflict);
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace dovrin::db {
@@ -56,7 +59,7 @@ class RowSaver {
 public:
     /// Throws Error(TableMissing) or Error(FieldMissing) as saveChangedFields does.
     RowSaver(Database &db, const QString &table, const QStringList &fields);
-    RowSave save(long long rowId, const std::vector<QVariant> &loaded, const std::vector<QVariant> &ours,
+    RowSave save(long long rowId, std::span<const QVariant> loaded, std::span<const QVariant> ours,
                  OnConflict onConflict = OnConflict::Report);
     /// The position in `fields` of a stored field name (as a conflict names it); -1 for none.
     int indexOf(const QString &storedField) const;
@@ -66,7 +69,16 @@ private:
     QString m_table;
     QStringList m_columns;
     std::vector<int> m_columnOf; ///< the table column of each field
-    QHash<quint64, QString> m_updates; ///< the checked UPDATE by its set of changed columns
+    std::vector<int> m_inTableOrder; ///< those columns in table order, each once
+    /// The checked UPDATE by its set of changed columns, prepared once for all the rows saved.
+    struct Update {
+        std::unique_ptr<Statement> statement;
+        QStringList names; ///< of the columns it writes, in table order
+    };
+    std::unordered_map<quint64, Update> m_updates;
+    // Each save's values by table column and its changed columns, kept for the next save's.
+    std::vector<const QVariant *> m_was, m_now;
+    std::vector<int> m_changed;
 };
 
 /// The current row of a recordset as a field map, to keep as `loaded`.

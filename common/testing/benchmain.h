@@ -5,10 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -50,10 +53,65 @@ inline std::unique_ptr<benchmark::BenchmarkReporter> reporterAskedFor(int argc, 
         isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular);
 }
 
+/// The argument quoted for the shell.
+inline std::string shellQuoted(const std::string &arg)
+{
+    std::string quoted = "'";
+    for (char c : arg)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+/// The option that runs each benchmark of the selection alone, in a process of its own, so that no
+/// check holds only on the state a benchmark before it left.
+inline constexpr const char *kEachAlone = "--dovrin_each_alone";
+
+/// Starts the executable once for each benchmark (family of arguments) the other options select, with
+/// those options. Returns 1 when one of them failed or none was selected.
+inline int runEachAlone(int argc, char **argv)
+{
+    std::string self = shellQuoted(argv[0]), passed, filter;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == kEachAlone)
+            continue;
+        if (arg.rfind("--benchmark_filter=", 0) == 0)
+            filter = " " + shellQuoted(arg);
+        else
+            passed += " " + shellQuoted(arg);
+    }
+    std::vector<std::string> families;
+    if (FILE *list = popen((self + filter + " --benchmark_list_tests=true").c_str(), "r")) {
+        char line[1024];
+        while (std::fgets(line, sizeof line, list)) {
+            std::string name(line);
+            name = name.substr(0, name.find_first_of("/\n"));
+            if (!name.empty() && (families.empty() || families.back() != name))
+                families.push_back(name);
+        }
+        pclose(list);
+    }
+    int failed = 0;
+    for (const std::string &family : families) {
+        const int status =
+            std::system((self + passed + " " + shellQuoted("--benchmark_filter=^" + family + "(/|$)")).c_str());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "FAILED %s run alone\n", family.c_str());
+            ++failed;
+        }
+    }
+    if (families.empty())
+        std::fprintf(stderr, "FAILED no benchmark matched the filter\n");
+    return families.empty() || failed > 0 ? 1 : 0;
+}
+
 /// Runs the benchmarks the command line selects. Returns 1 when one failed its check or none ran, so
 /// that a wrong result turns a run (and CI) red.
 inline int runBenchmarks(int argc, char **argv)
 {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], kEachAlone) == 0)
+            return runEachAlone(argc, argv);
     std::vector<char *> args(argv, argv + argc);
     // One turn of each in a smoke run, unless the command line asks otherwise.
     static char oneTurn[] = "--benchmark_min_time=0";

@@ -1,24 +1,45 @@
 #pragma once
 
+#include "common/testing/smokerun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace dovrin::test {
 
+/// Fails a full-size run whose work took more than `goal` times its floor, naming both figures (in
+/// milliseconds a pass); a smoke run checks correctness only, its timing being noise.
+inline bool checkRatioGoal(benchmark::State &state, double workMs, double floorMs, double goal)
+{
+    if (goal <= 0 || smokeRun() || state.error_occurred() || floorMs <= 0 || workMs <= goal * floorMs)
+        return true;
+    char why[200];
+    std::snprintf(why, sizeof why, "the ratio %.2f is past its goal %.2f: %.3f ms a pass against the floor's %.3f ms",
+                  workMs / floorMs, goal, workMs, floorMs);
+    state.SkipWithError(why);
+    return false;
+}
+
 /// Times the work beside its floor (the bare read, or a short bare-SQLite program doing the same), one
 /// after the other in each iteration, so that a busy machine slows both alike. The benchmark's time is
-/// the work's (register it with UseManualTime()); the counters give the floor and the ratio.
+/// the work's (register it with UseManualTime()); the counters give the floor and the ratio. With a
+/// goal, a full-size run whose ratio is past it fails.
 class FloorRatio {
 public:
-    explicit FloorRatio(benchmark::State &state) : m_state(state) { }
+    explicit FloorRatio(benchmark::State &state, double goal = 0) : m_state(state), m_goal(goal) { }
     ~FloorRatio()
     {
         if (m_floor <= 0 || m_state.iterations() == 0)
             return;
-        m_state.counters["floor_ms"] = m_floor * 1e3 / double(m_state.iterations());
+        const double passes = double(m_state.iterations());
+        m_state.counters["floor_ms"] = m_floor * 1e3 / passes;
         m_state.counters["ratio"] = m_work / m_floor;
+        if (m_goal > 0)
+            m_state.counters["goal"] = m_goal;
+        checkRatioGoal(m_state, m_work * 1e3 / passes, m_floor * 1e3 / passes, m_goal);
     }
     FloorRatio(const FloorRatio &) = delete;
     FloorRatio &operator=(const FloorRatio &) = delete;
@@ -40,6 +61,7 @@ public:
 
 private:
     benchmark::State &m_state;
+    double m_goal;
     double m_work = 0;
     double m_floor = 0;
 };

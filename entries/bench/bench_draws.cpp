@@ -1,8 +1,10 @@
 // The draw tab on the generated meeting (400 programme items, 20,000 entry rows): drawing and
-// storing every item in one batch (goal under 1 s and within 1.5 times a bare SQLite program drawing and
+// storing every item in one batch (goal under 1 s and within 1.25 times a bare SQLite program drawing and
 // storing the same rows, at 1x and 4x the meeting), the draw summary and the officials' cards of every
 // item laid out (goal at least 50 pages a second), each checked against what it was given.
 #include "entries/bench/benchdata.h"
+#include "common/core/athlete.h"
+#include "common/core/eventkinds.h"
 #include "common/docs/printcontrol.h"
 #include "entries/domain/draw.h"
 #include "entries/domain/drawsummary.h"
@@ -20,6 +22,7 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <unordered_set>
 
 #include <sqlite3.h>
 
@@ -68,77 +71,186 @@ DrawMeeting &meetingAt(int factor)
     return m;
 }
 
-void readAllColumns(sqlite3 *db, const char *sql)
+/// What a floor read from one table: its rows and their cells.
+struct TableReads {
+    long long rows = 0, cells = 0;
+    bool operator==(const TableReads &) const = default;
+};
+using Reads = std::map<std::string, TableReads>;
+
+/// Takes each column of the row the statement stands on as it is stored (no number read as text);
+/// returns the columns taken.
+int takeColumns(sqlite3_stmt *st)
 {
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    sqlite3_finalize(st);
+    const int columns = sqlite3_column_count(st);
+    for (int c = 0; c < columns; ++c)
+        switch (sqlite3_column_type(st, c)) {
+        case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+        case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+        case SQLITE_NULL: break;
+        default: benchmark::DoNotOptimize(sqlite3_column_text(st, c));
+        }
+    return columns;
+}
+
+/// The fields the draw reads of an entry row, in a select list.
+std::string entryFields()
+{
+    std::string list;
+    for (const QString &f : drawnEntryFields())
+        list += ", " + f.toStdString();
+    return list;
 }
 
 /// What a short script does for the same batch on a copy of the file, in one write with a savepoint an
-/// item: the athletes and the teams read once, then per item its entry rows read, its entrants shuffled
-/// into heats of its lanes at its round, each row whose heat, lane or round changes written, and the
-/// rows read again for a shared lane. Returns the rows written.
+/// item: the teams (by name) and the athletes read once, each row with all its columns as the program
+/// keeps them; then per item its event's entry rows read once with the fields the draw takes, each as
+/// stored, in athlete order, the rows of athletes on file at the item's round shuffled into heats of its
+/// lanes, and each row whose heat, lane or round changes written. Counts what it read in `reads` and
+/// returns the rows written.
 int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, const meet::LaneCounts &laneCounts,
-                     std::mt19937 &random)
+                     std::mt19937 &random, Reads &reads)
 {
     int written = 0;
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    readAllColumns(db, "SELECT * FROM AtlD30");
-    readAllColumns(db, "SELECT * FROM AtlD20 ORDER BY Naam");
-    sqlite3_stmt *update = nullptr;
-    sqlite3_prepare_v2(db, "UPDATE AtlD37 SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?", -1, &update, nullptr);
-    sqlite3_stmt *entryRows = nullptr, *again = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan, * FROM AtlD37 WHERE Tnom = ? ORDER BY Nommer, Uvlak", -1,
-                       &entryRows, nullptr);
-    sqlite3_prepare_v2(db, "SELECT rowid, Uvlak, Been, Baan FROM AtlD37 WHERE Tnom = ?", -1, &again, nullptr);
+    std::unordered_set<int> teams;
+    std::unordered_set<long long> athletes;
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rowid, Nommer, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        reads["AtlD20"].cells += takeColumns(st) - 2;
+        ++reads["AtlD20"].rows;
+        teams.insert(sqlite3_column_int(st, 1));
+    }
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db, "SELECT rowid, SpanNo, Nommer, * FROM AtlD30 ORDER BY rowid", -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        reads["AtlD30"].cells += takeColumns(st) - 3;
+        ++reads["AtlD30"].rows;
+        athletes.insert(athleteNumber(sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2)));
+    }
+    sqlite3_finalize(st);
+    // As the program writes: the heat and lane, and the round where it changes.
+    struct Table {
+        std::string name;
+        bool relays;
+        sqlite3_stmt *rows = nullptr, *update = nullptr, *updateRound = nullptr;
+    };
+    std::vector<Table> tables = {{"AtlD37", false}, {"AtlD28", true}};
+    for (Table &t : tables) {
+        sqlite3_prepare_v2(
+            db,
+            ("SELECT rowid" + entryFields() + " FROM " + t.name + " WHERE Tnom = ? ORDER BY Nommer, Uvlak, rowid")
+                .c_str(),
+            -1, &t.rows, nullptr);
+        sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ? WHERE rowid = ?").c_str(), -1, &t.update,
+                           nullptr);
+        sqlite3_prepare_v2(db, ("UPDATE " + t.name + " SET Been = ?, Baan = ?, Uvlak = ? WHERE rowid = ?").c_str(), -1,
+                           &t.updateRound, nullptr);
+    }
+    // The columns of drawnEntryFields() after the rowid.
+    enum { RowId, Nommer, Uvlak, Been, Baan };
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
+        const Table &table = tables[isRelayKind(item.kind) ? 1 : 0];
         const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind, item.text));
         sqlite3_exec(db, "SAVEPOINT item", nullptr, nullptr, nullptr);
         struct Row {
             long long rowId;
-            int heat, lane, level;
+            double heat, lane;
+            int level;
         };
+        // One row an entrant: its row at the item's round, or else its first (the rows come in athlete
+        // order); no row holds a result on the generated meeting.
         std::vector<Row> round;
-        sqlite3_bind_int(entryRows, 1, item.event);
-        while (sqlite3_step(entryRows) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(entryRows); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(entryRows, c));
-            round.push_back({sqlite3_column_int64(entryRows, 0), sqlite3_column_int(entryRows, 2),
-                             sqlite3_column_int(entryRows, 3), sqlite3_column_int(entryRows, 1)});
+        long long last = -1;
+        TableReads &read = reads[table.name];
+        sqlite3_bind_int(table.rows, 1, item.event);
+        while (sqlite3_step(table.rows) == SQLITE_ROW) {
+            read.cells += takeColumns(table.rows) - 1;
+            ++read.rows;
+            const long long nommer = sqlite3_column_int64(table.rows, Nommer);
+            const bool onFile = table.relays ? teams.count(int(nommer)) > 0
+                                             : athletes.count(nommer) > 0 && teams.count(teamOfAthlete(nommer)) > 0;
+            if (!onFile)
+                continue;
+            const Row row{sqlite3_column_int64(table.rows, RowId), sqlite3_column_double(table.rows, Been),
+                          sqlite3_column_double(table.rows, Baan), sqlite3_column_int(table.rows, Uvlak)};
+            if (nommer != last)
+                round.push_back(row);
+            else if (row.level == storedLevel(item.level) && round.back().level != row.level)
+                round.back() = row;
+            last = nommer;
         }
-        sqlite3_reset(entryRows);
+        sqlite3_reset(table.rows);
         std::vector<int> order(round.size());
         std::iota(order.begin(), order.end(), 0);
         std::shuffle(order.begin(), order.end(), random);
         for (size_t r = 0; r < round.size(); ++r) {
             const int heat = 1 + order[r] / lanes, lane = 1 + order[r] % lanes;
-            if (heat == round[r].heat && lane == round[r].lane && storedLevel(item.level) == round[r].level)
+            if (heat == round[r].heat && lane == round[r].lane && round[r].level == storedLevel(item.level))
                 continue;
-            sqlite3_bind_int(update, 1, heat);
-            sqlite3_bind_int(update, 2, lane);
-            sqlite3_bind_int(update, 3, storedLevel(item.level));
-            sqlite3_bind_int64(update, 4, round[r].rowId);
+            const bool roundChanges = round[r].level != storedLevel(item.level);
+            sqlite3_stmt *update = roundChanges ? table.updateRound : table.update;
+            int at = 0;
+            sqlite3_bind_int(update, ++at, heat);
+            sqlite3_bind_int(update, ++at, lane);
+            if (roundChanges)
+                sqlite3_bind_int(update, ++at, storedLevel(item.level));
+            sqlite3_bind_int64(update, ++at, round[r].rowId);
             sqlite3_step(update);
             sqlite3_reset(update);
             ++written;
         }
-        sqlite3_bind_int(again, 1, item.event);
-        while (sqlite3_step(again) == SQLITE_ROW)
-            for (int c = 0; c < 4; ++c)
-                benchmark::DoNotOptimize(sqlite3_column_int64(again, c));
-        sqlite3_reset(again);
         sqlite3_exec(db, "RELEASE item", nullptr, nullptr, nullptr);
     }
-    sqlite3_finalize(entryRows);
-    sqlite3_finalize(again);
-    sqlite3_finalize(update);
+    for (Table &t : tables) {
+        sqlite3_finalize(t.rows);
+        sqlite3_finalize(t.update);
+        sqlite3_finalize(t.updateRound);
+    }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return written;
+}
+
+/// What the program reads for the batch, counted with plain SQL on its file: every team and athlete
+/// row with all its columns, and the entry rows of each drawn item's event with the fields the draw
+/// takes.
+Reads readsOfBatch(const QString &file, const std::vector<DrawProgrammeItem> &items)
+{
+    Reads want;
+    const auto count = [&](const QString &sql) {
+        const QStringList rows = test::queryRows(file, sql);
+        return rows.isEmpty() ? 0LL : rows.front().toLongLong();
+    };
+    for (const char *table : {"AtlD20", "AtlD30"}) {
+        const QString name = QString::fromLatin1(table);
+        want[table].rows = count(u"SELECT COUNT(*) FROM "_qs + name);
+        want[table].cells = want[table].rows * count(u"SELECT COUNT(*) FROM pragma_table_info('"_qs + name + u"')"_qs);
+    }
+    for (int i : itemsToDraw(items)) {
+        const bool relays = isRelayKind(items[size_t(i)].kind);
+        const char *table = relays ? "AtlD28" : "AtlD37";
+        const long long rows = count(u"SELECT COUNT(*) FROM "_qs + QString::fromLatin1(table) + u" WHERE Tnom = "_qs
+                                     + QString::number(items[size_t(i)].event));
+        want[table].rows += rows;
+        want[table].cells += rows * drawnEntryFields().size();
+    }
+    return want;
+}
+
+/// The first table whose rows or cells the floor read otherwise than the program; empty when none.
+std::string readsDiffer(const Reads &floor, const Reads &want)
+{
+    for (const char *table : {"AtlD20", "AtlD30", "AtlD37", "AtlD28"}) {
+        const auto f = floor.find(table), w = want.find(table);
+        const TableReads got = f == floor.end() ? TableReads{} : f->second;
+        const TableReads wanted = w == want.end() ? TableReads{} : w->second;
+        if (!(got == wanted))
+            return std::string(table) + ": " + std::to_string(got.rows) + " rows and " + std::to_string(got.cells)
+                + " cells, not " + std::to_string(wanted.rows) + " and " + std::to_string(wanted.cells);
+    }
+    return {};
 }
 
 /// Reads the stored draw back with plain SQL and compares it with what the batch said it drew: each
@@ -181,11 +293,16 @@ std::string storedDrawDiffers(const QString &file, const std::vector<DrawProgram
     return differs;
 }
 
-/// Reads the floor's draw back with plain SQL: each drawn event's rows (counted on the program's file) lie at
-/// its item's round in heats 1 to as many as its lanes need, lanes from 1 to its lane count, no heat and
-/// lane taken twice. Empty when it drew so, else what differs.
+/// The entry rows of an event and the athletes they enter.
+struct EventRows {
+    int rows = 0, athletes = 0;
+};
+
+/// Reads the floor's draw back with plain SQL: a row of each athlete of each drawn event (counted on the
+/// program's file) lies at its item's round in heats 1 to as many as its lanes need, lanes from 1 to its lane count, no
+/// heat and lane taken twice. Empty when it drew so, else what differs.
 std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &items,
-                             const std::map<int, int> &rowsOfEvent, const meet::LaneCounts &laneCounts)
+                             const std::map<int, EventRows> &rowsOfEvent, const meet::LaneCounts &laneCounts)
 {
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(
@@ -197,10 +314,10 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
     for (int i : itemsToDraw(items)) {
         const DrawProgrammeItem &item = items[size_t(i)];
         const auto rows = rowsOfEvent.find(item.event);
-        if (rows == rowsOfEvent.end() || rows->second == 0)
+        if (rows == rowsOfEvent.end() || rows->second.athletes == 0)
             continue;
         const int lanes = std::max(1, meet::laneCount(laneCounts, item.kind, item.text));
-        const int n = rows->second, heats = (n + lanes - 1) / lanes;
+        const int n = rows->second.athletes, heats = (n + lanes - 1) / lanes;
         sqlite3_bind_int(st, 1, item.event);
         sqlite3_bind_int(st, 2, storedLevel(item.level));
         sqlite3_step(st);
@@ -220,19 +337,20 @@ std::string floorDrawDiffers(sqlite3 *db, const std::vector<DrawProgrammeItem> &
     return differs;
 }
 
-/// The entry rows of each event, counted with plain SQL.
-std::map<int, int> entryRowsByEvent(const QString &file)
+/// The entry rows of each event and the athletes they enter, counted with plain SQL.
+std::map<int, EventRows> entryRowsByEvent(const QString &file)
 {
-    std::map<int, int> rows;
-    for (const QString &line : test::queryRows(file, u"SELECT Tnom, COUNT(*) FROM AtlD37 GROUP BY Tnom"_qs))
-        rows[line.section(u'|', 0, 0).toInt()] = line.section(u'|', 1, 1).toInt();
+    std::map<int, EventRows> rows;
+    for (const QString &line :
+         test::queryRows(file, u"SELECT Tnom, COUNT(*), COUNT(DISTINCT Nommer) FROM AtlD37 GROUP BY Tnom"_qs))
+        rows[line.section(u'|', 0, 0).toInt()] = {line.section(u'|', 1, 1).toInt(), line.section(u'|', 2, 2).toInt()};
     return rows;
 }
 
 // Wall time, timed beside the bare draw and store in each iteration, at the generated meeting's size
 // times the second argument. Before each pass, untimed, the heats and lanes of both files are cleared,
 // so that every pass writes its draw, also where the method draws the same as before (team rotation,
-// best performance).
+// best performance). Goal: within 1.25x of the floor.
 void BM_DrawAndStoreEveryItem(benchmark::State &state)
 {
     DrawMeeting &m = meetingAt(int(state.range(1)));
@@ -248,34 +366,39 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
     sqlite3 *bare = nullptr;
     sqlite3_open_v2(copy.toUtf8().constData(), &bare, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     std::mt19937 random(1);
-    // What the floor must draw: the rows the program was given.
-    const std::map<int, int> rowsOfEvent = entryRowsByEvent(m.folder + u"Kvd00.mdb"_qs);
+    // What the floor must draw and read: the rows the program was given.
+    const std::map<int, EventRows> rowsOfEvent = entryRowsByEvent(m.folder + u"Kvd00.mdb"_qs);
+    const Reads programReads = readsOfBatch(m.folder + u"Kvd00.mdb"_qs, items);
     int given = 0;
     for (const auto &[event, rows] : rowsOfEvent)
-        given += rows;
+        given += rows.rows;
     if (given != test::scaledSize(int(state.range(1))).entries)
         state.SkipWithError("the meeting holds other entry rows than the generated one");
     int written = 0, floorWritten = 0;
     {
-        test::FloorRatio ratio(state);
+        test::FloorRatio ratio(state, 1.25);
         for (auto _ : state) {
             meeting.meeting().exec(u"UPDATE AtlD37 SET Been = 0, Baan = 0"_qs);
             sqlite3_exec(bare, "UPDATE AtlD37 SET Been = 0, Baan = 0", nullptr, nullptr, nullptr);
             std::vector<BatchItemOutcome> outcomes;
+            Reads floorReads;
+            int floorPass = 0;
             ratio.run(
                 [&] {
                     outcomes = drawAndStoreMarkedItems(meeting.meeting(), items, lanes, teams, options, systemRandom());
                 },
-                [&] { floorWritten += bareDrawAndStore(bare, items, lanes, random); });
-            int drawn = 0;
+                [&] { floorPass = bareDrawAndStore(bare, items, lanes, random, floorReads); });
+            int drawn = 0, pass = 0;
             for (const BatchItemOutcome &o : outcomes) {
                 if (o.clash) {
                     state.SkipWithError("the store refused an item");
                     break;
                 }
                 drawn += o.result == DrawResult::Drawn ? 1 : 0;
-                written += o.store.written;
+                pass += o.store.written;
             }
+            written += pass;
+            floorWritten += floorPass;
             if (drawn == 0)
                 state.SkipWithError("no item drawn");
             const std::string differs = storedDrawDiffers(meeting.meeting().path(), items, outcomes, lanes);
@@ -286,6 +409,17 @@ void BM_DrawAndStoreEveryItem(benchmark::State &state)
             const std::string floorDiffers = floorDrawDiffers(bare, items, rowsOfEvent, lanes);
             if (!floorDiffers.empty()) {
                 state.SkipWithError(("the floor's stored draw is not whole: " + floorDiffers).c_str());
+                break;
+            }
+            const std::string readOtherwise = readsDiffer(floorReads, programReads);
+            if (!readOtherwise.empty()) {
+                state.SkipWithError(("the floor read otherwise than the program: " + readOtherwise).c_str());
+                break;
+            }
+            if (floorPass != pass) {
+                state.SkipWithError(
+                    ("the floor wrote " + std::to_string(floorPass) + " rows, the program " + std::to_string(pass))
+                        .c_str());
                 break;
             }
         }

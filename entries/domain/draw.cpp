@@ -18,6 +18,7 @@
 #include "common/core/levels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -128,9 +129,8 @@ long long drawnNumber(const EntryRow &row) { return static_cast<long long>(row.N
 Level drawnLevel(const EntryRow &row) { return levelOf(int(row.Uvlak.value())); }
 
 /// What an entrant takes from its entry row: the draw, the best performance, whether it holds a result.
-DrawEntrant entrantOfRow(const EntryRow &row, Language l)
+void takeRow(DrawEntrant &e, const EntryRow &row, Language l)
 {
-    DrawEntrant e;
     e.heat = int(std::lround(row.Been.value()));
     e.lane = int(std::lround(row.Baan.value()));
     e.level = drawnLevel(row);
@@ -140,7 +140,6 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
     e.pb2 = row.PB2.value();
     e.nommer = drawnNumber(row);
     e.hasResult = row.Pres.value() > 0 || row.Plek.value() > 0;
-    return e;
 }
 
 } // namespace
@@ -148,11 +147,15 @@ DrawEntrant entrantOfRow(const EntryRow &row, Language l)
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    for (meet::TeamRow &t : meet::readTeamRows(meeting))
+    std::vector<meet::TeamRow> teams = meet::readTeamRows(meeting);
+    names.teams.reserve(qsizetype(teams.size()));
+    for (meet::TeamRow &t : teams)
         if (!names.teams.contains(t.Nommer))
             names.teams.insert(t.Nommer, std::move(t));
     db::Recordset rs(meeting, db::Query(db::table::AtlD30));
-    for (meet::AthleteRow &a : meet::readAthleteRows(&rs)) {
+    std::vector<meet::AthleteRow> athletes = meet::readAthleteRows(&rs);
+    names.athletes.reserve(qsizetype(athletes.size()));
+    for (meet::AthleteRow &a : athletes) {
         const QPair<int, int> key(athleteTeam(a), athleteRunning(a));
         if (!names.athletes.contains(key))
             names.athletes.insert(key, std::move(a));
@@ -166,18 +169,110 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, int event, Even
     return loadItemEntrants(meeting, loadEntrantNames(meeting), event, kind, level, allLevels, l);
 }
 
-std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
-                                          Level level, bool allLevels, Language l)
+const QStringList &drawnEntryFields()
+{
+    static const QStringList fields{db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan,
+                                    db::col::Pres,   db::col::Plek,  db::col::PB1,  db::col::PB2};
+    return fields;
+}
+
+namespace {
+
+// The fields of an entry row the draw reads, in the order of drawnEntryFields().
+enum DrawnField { Nommer, Uvlak, Been, Baan, Pres, Plek, PB1, PB2 };
+
+/// An entry row of the event as the file holds it: where it stands, and the stored values a write
+/// checks it still replaces.
+struct StoredRow {
+    EntrySlot slot;
+    bool hasResult = false;
+    std::array<QVariant, 3> values; ///< Been, Baan, Uvlak
+};
+
+/// A numeric cell of an entry row as the draw reads it, as the engine gives it as a whole number and as
+/// a real, and its kind: one look at the cell for all three.
+struct DrawnCell {
+    db::RowReader::Kind kind = db::RowReader::Kind::Null;
+    db::StoredNumber number;
+    long long whole = 0;
+    double real = 0;
+
+    /// The cell as stored, as RowReader::value gives it.
+    QVariant value(const db::RowReader &rows, int field) const
+    {
+        switch (kind) {
+        case db::RowReader::Kind::Integer: return QVariant(qlonglong(whole));
+        case db::RowReader::Kind::Real: return QVariant(real);
+        default: return rows.value(field);
+        }
+    }
+};
+
+DrawnCell drawnCell(const db::RowReader &rows, int field)
+{
+    DrawnCell c;
+    c.kind = rows.kind(field);
+    switch (c.kind) {
+    case db::RowReader::Kind::Null: break;
+    case db::RowReader::Kind::Integer:
+        c.whole = rows.integer(field);
+        c.real = double(c.whole);
+        c.number = db::StoredNumber(c.real);
+        break;
+    case db::RowReader::Kind::Real:
+        c.real = rows.real(field);
+        // Cut toward zero as the engine cuts a real it gives as a whole number.
+        c.whole = std::fabs(c.real) < 9e18 ? (long long)c.real : rows.integer(field);
+        c.number = db::StoredNumber(c.real);
+        break;
+    default:
+        c.number = db::StoredNumber::of(rows, field);
+        c.whole = rows.integer(field);
+        c.real = rows.real(field);
+    }
+    return c;
+}
+
+/// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
+/// row of the event in it: one read serves the draw and its store.
+std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
+                                          Level level, bool allLevels, Language l, std::vector<StoredRow> *stored)
 {
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(kind);
     std::vector<DrawEntrant> entrants;
-    const bool withWind = table == EntryTable::Athletes;
+    // A batch keeps the rows' scratch from item to item: an item takes about as many as the last.
+    if (stored)
+        entrants.reserve(stored->capacity());
     db::RowReader rows(
         meeting,
         db::Query(tableName(table)).whereEq(db::col::Tnom, event).orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak),
-        meet::entryRowFields(withWind));
-    const auto readRow = [&] { return meet::readEntryRow(rows, withWind); };
+        drawnEntryFields());
+    // What the draw takes of the row, and the row as the store finds it: each cell looked at once.
+    DrawnCell cells[PB2 + 1];
+    const auto readRow = [&] {
+        for (int f : {Nommer, Uvlak, Been, Baan, Pres, Plek, PB2})
+            cells[f] = drawnCell(rows, f);
+        EntryRow row;
+        row.rowId = rows.rowId();
+        row.Nommer = cells[Nommer].number;
+        row.Uvlak = cells[Uvlak].number;
+        row.Been = cells[Been].number;
+        row.Baan = cells[Baan].number;
+        row.Pres = cells[Pres].number;
+        row.Plek = cells[Plek].number;
+        row.PB1 = rows.text(PB1);
+        row.PB2 = cells[PB2].number;
+        if (stored) {
+            StoredRow s;
+            s.slot = {row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
+                      int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))};
+            s.hasResult = cells[Pres].real > 0 || cells[Plek].real > 0;
+            s.values = {cells[Been].value(rows, Been), cells[Baan].value(rows, Baan), cells[Uvlak].value(rows, Uvlak)};
+            stored->push_back(std::move(s));
+        }
+        return row;
+    };
     if (table == EntryTable::Athletes) {
         const auto &athletes = names.athletes;
         while (rows.next()) {
@@ -191,13 +286,13 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(team);
             if (athlete == athletes.constEnd() || teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e = entrantOfRow(row, l);
+            DrawEntrant &e = entrants.emplace_back();
+            takeRow(e, row, l);
             e.name = athlete->Naam;
             e.surname = athlete->Van;
             e.vest = athlete->Bnom;
             e.team = teamRow->Afkort;
             e.teamNumber = team;
-            entrants.push_back(e);
         }
     } else {
         while (rows.next()) {
@@ -207,17 +302,25 @@ std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNa
             const auto teamRow = teams.constFind(int(drawnNumber(row)));
             if (teamRow == teams.constEnd())
                 continue;
-            DrawEntrant e = entrantOfRow(row, l);
+            DrawEntrant &e = entrants.emplace_back();
+            takeRow(e, row, l);
             e.name = teamRow->Naam;
             e.surname = u" "_qs;
             e.vest = u" "_qs;
             e.team = teamRow->Afkort;
             e.teamNumber = int(drawnNumber(row));
-            entrants.push_back(e);
         }
     }
     sortDrawOrder(entrants);
     return entrants;
+}
+
+} // namespace
+
+std::vector<DrawEntrant> loadItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
+                                          Level level, bool allLevels, Language l)
+{
+    return readItemEntrants(meeting, names, event, kind, level, allLevels, l, nullptr);
 }
 
 namespace {
@@ -379,49 +482,85 @@ void placeRestAtRandom(std::vector<DrawEntrant> &entrants, Placer &placer, const
 void drawTeamRotation(std::vector<DrawEntrant> &entrants, const DrawRequest &r, const DrawNumbers &n,
                       const KeptSlots &kept, const RandomSource &random)
 {
-    std::stable_sort(entrants.begin(), entrants.end(),
-                     [](const DrawEntrant &a, const DrawEntrant &b) { return a.teamNumber > b.teamNumber; });
-    const int teams = int(r.teamOrder.size());
-    auto teamAt = [&](int position) {
-        return position >= 1 && position <= teams ? r.teamOrder[size_t(position - 1)] : -1;
+    // The highest team number first, stably.
+    struct Key {
+        int team;
+        size_t at;
+        bool operator<(const Key &o) const { return team > o.team; }
     };
-    // The rows of each team's entrants not placed yet, in list order, and those of the listed teams
-    // together: each turn asks them, and a pick takes its row without searching the list.
-    std::unordered_map<int, std::vector<int>> open;
+    std::vector<Key> keys;
+    keys.reserve(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i)
+        keys.push_back({entrants[i].teamNumber, i});
+    orderByKeys(entrants, keys);
+    const int teams = int(r.teamOrder.size());
+    // The rows of each team's entrants not placed yet, in list order, and the positions the team
+    // holds in the team order: each turn asks them, and a pick takes its row without searching the list.
+    struct Open {
+        std::vector<int> rows;
+        std::vector<int> positions;
+    };
+    std::unordered_map<int, Open> open;
     for (int row = 0; row < int(entrants.size()); ++row)
         if (entrants[size_t(row)].heat == 0)
-            open[entrants[size_t(row)].teamNumber].push_back(row);
-    int listedOpen = 0;
-    for (int team : std::set<int>(r.teamOrder.begin(), r.teamOrder.end()))
-        if (const auto it = open.find(team); it != open.end())
-            listedOpen += int(it->second.size());
-    auto openOf = [&](int position) -> std::vector<int> * {
-        const int team = teamAt(position);
-        const auto it = team >= 0 ? open.find(team) : open.end();
-        return it == open.end() || it->second.empty() ? nullptr : &it->second;
-    };
-    auto next = [&](int position) { return position >= teams ? 1 : position + 1; };
+            open[entrants[size_t(row)].teamNumber].rows.push_back(row);
+    // The positions (1 to teams) whose team has open entrants, in a ring: a team whose entrants are all
+    // placed leaves it, so that a turn never walks past it again.
+    std::vector<Open *> teamAt(size_t(teams) + 1, nullptr);
+    std::vector<int> after(size_t(teams) + 1, 0), before(size_t(teams) + 1, 0);
+    int listedOpen = 0, first = 0, last = 0;
+    for (int position = 1; position <= teams; ++position) {
+        const auto it = open.find(r.teamOrder[size_t(position - 1)]);
+        if (it == open.end())
+            continue;
+        Open &team = it->second;
+        if (team.positions.empty())
+            listedOpen += int(team.rows.size());
+        team.positions.push_back(position);
+        teamAt[size_t(position)] = &team;
+        if (last > 0)
+            after[size_t(last)] = position, before[size_t(position)] = last;
+        else
+            first = position;
+        last = position;
+    }
     Placer placer(n, false, kept);
-    if (teams > 0 && listedOpen > 0) {
+    if (listedOpen > 0) {
+        after[size_t(last)] = first, before[size_t(first)] = last;
+        const auto isOpen = [&](int position) { return teamAt[size_t(position)] != nullptr; };
+        // The position after `position` in the ring; one that has left it leads on to the ones after.
+        const auto next = [&](int position) {
+            int t = after[size_t(position)];
+            while (!isOpen(t))
+                t = after[size_t(t)];
+            return t;
+        };
         int t = r.itemRow % (teams + 1);
-        while (!openOf(t))
-            t = next(t);
+        while (t <= teams && !isOpen(t))
+            ++t;
+        if (t > teams)
+            t = first;
         int from = 0;
         for (;;) {
             // The team's first open entrant from the row after the last pick onwards, round to the start.
-            std::vector<int> &rows = *openOf(t);
-            auto at = std::lower_bound(rows.begin(), rows.end(), from);
-            if (at == rows.end())
-                at = rows.begin();
+            Open &team = *teamAt[size_t(t)];
+            auto at = std::lower_bound(team.rows.begin(), team.rows.end(), from);
+            if (at == team.rows.end())
+                at = team.rows.begin();
             const int found = *at;
-            rows.erase(at);
+            team.rows.erase(at);
             placer.place(entrants[size_t(found)]);
             from = found + 1;
             if (--listedOpen == 0)
                 break;
-            t = next(t);
-            while (!openOf(t))
-                t = next(t);
+            const int turn = t;
+            if (team.rows.empty())
+                for (int position : team.positions) {
+                    teamAt[size_t(position)] = nullptr;
+                    after[size_t(before[size_t(position)])] = after[size_t(position)];
+                    before[size_t(after[size_t(position)])] = before[size_t(position)];
+                }
+            t = next(turn);
         }
     }
     // Entrants of teams missing from the team list take the places left, at random.
@@ -509,10 +648,18 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
 {
     const Level level = r.level;
     std::vector<DrawRole> roles(entrants.size(), DrawRole::Left);
-    std::map<long long, std::vector<size_t>> rowsOf;
+    // The rows of each athlete (team) together, in list order.
+    std::vector<std::pair<long long, size_t>> byNumber;
+    byNumber.reserve(entrants.size());
     for (size_t i = 0; i < entrants.size(); ++i)
-        rowsOf[entrants[i].nommer].push_back(i);
-    for (const auto &[nommer, rows] : rowsOf) {
+        byNumber.push_back({entrants[i].nommer, i});
+    std::sort(byNumber.begin(), byNumber.end());
+    std::vector<size_t> rows;
+    for (size_t g = 0; g < byNumber.size();) {
+        const long long nommer = byNumber[g].first;
+        rows.clear();
+        for (; g < byNumber.size() && byNumber[g].first == nommer; ++g)
+            rows.push_back(byNumber[g].second);
         // A later round takes the athletes of the rounds before it, never the entries themselves.
         if (r.laterRound && !r.qualified.contains(nommer))
             continue;
@@ -570,6 +717,10 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     KeptSlots kept;
     std::vector<DrawEntrant> pool;
     std::vector<size_t> origin;
+    std::vector<long long> rowIds;
+    pool.reserve(size_t(drawnCount));
+    origin.reserve(size_t(drawnCount));
+    rowIds.reserve(size_t(drawnCount));
     for (size_t i = 0; i < entrants.size(); ++i) {
         DrawEntrant &e = entrants[i];
         e.kept = roles[i] == DrawRole::Kept;
@@ -584,8 +735,10 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
         e.heat = 0;
         e.lane = 0;
         if (roles[i] == DrawRole::Drawn) {
-            pool.push_back(e);
-            // While the methods reorder the pool, its rowId holds the row's place in `entrants`.
+            // While the methods reorder the pool, its rowId holds the row's place in `entrants`; the
+            // entrant moves back when drawn.
+            rowIds.push_back(e.rowId);
+            pool.push_back(std::move(e));
             pool.back().rowId = (long long)origin.size();
             origin.push_back(i);
         }
@@ -601,10 +754,10 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
     case DrawMethod::TeamRotation: drawTeamRotation(pool, request, n, kept, random); break;
     case DrawMethod::BestPerformance: drawBestPerformance(pool, request, n, kept, random); break;
     }
-    for (const DrawEntrant &p : pool) {
-        DrawEntrant &e = entrants[origin[size_t(p.rowId)]];
-        e.heat = p.heat;
-        e.lane = p.lane;
+    for (DrawEntrant &p : pool) {
+        const size_t at = size_t(p.rowId);
+        p.rowId = rowIds[at];
+        entrants[origin[at]] = std::move(p);
     }
     if (heats)
         *heats = n.H;
@@ -630,46 +783,33 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
 
 } // namespace
 
-DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, const std::vector<DrawEntrant> &entrants)
+namespace {
+
+/// Writes the draw over the event's rows `stored`, read inside the current write.
+DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
+                               const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored)
 {
     const EntryTable table = entryTableForKind(kind);
     DrawStoreOutcome outcome;
     db::Transaction tx(meeting);
-    // The event's rows as the file holds them inside the write: where each stands, and the stored
-    // values a write checks it still replaces.
-    struct Stored {
-        EntrySlot slot;
-        bool hasResult = false;
-        std::vector<QVariant> values; ///< Been, Baan, Uvlak
-    };
-    std::vector<Stored> stored;
-    QHash<long long, size_t> byRow;
-    {
-        enum { Nommer, Uvlak, Been, Baan, Pres, Plek };
-        db::RowReader rows(
-            meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event),
-            {db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan, db::col::Pres, db::col::Plek});
-        while (rows.next()) {
-            Stored s;
-            s.slot = {rows.rowId(), rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
-                      int(std::lround(rows.real(Been))), int(std::lround(rows.real(Baan)))};
-            s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
-            s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
-            byRow.insert(s.slot.row, stored.size());
-            stored.push_back(std::move(s));
-        }
-    }
+    // The rows by their rowid, to find each entrant's.
+    std::vector<std::pair<long long, size_t>> byRow;
+    byRow.reserve(stored.size());
+    for (size_t i = 0; i < stored.size(); ++i)
+        byRow.emplace_back(stored[i].slot.row, i);
+    std::sort(byRow.begin(), byRow.end());
     db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
+    written.reserve(qsizetype(stored.size()));
     const auto gone = [&](long long rowId) {
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
     };
     for (const DrawEntrant &e : entrants) {
-        const auto at = byRow.constFind(e.rowId);
-        if (at == byRow.constEnd() || stored[*at].slot.nommer != e.nommer)
+        const auto at = std::lower_bound(byRow.begin(), byRow.end(), std::make_pair(e.rowId, size_t(0)));
+        if (at == byRow.end() || at->first != e.rowId || stored[at->second].slot.nommer != e.nommer)
             throw gone(e.rowId);
-        Stored &s = stored[*at];
+        StoredRow &s = stored[at->second];
         const bool same = s.slot.heat == e.heat && s.slot.lane == e.lane && s.slot.level == e.level;
         if (s.hasResult) {
             if (e.kept || !same)
@@ -679,8 +819,8 @@ DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, con
         if (same)
             continue;
         // Only the fields that change are written, each checked to hold what was read.
-        if (saver.save(e.rowId, s.values, {double(e.heat), double(e.lane), storedLevel(e.level)}).status
-            != db::RowSave::Status::Saved)
+        const QVariant drawn[] = {double(e.heat), double(e.lane), storedLevel(e.level)};
+        if (saver.save(e.rowId, s.values, drawn).status != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
         written.insert(e.rowId);
@@ -688,7 +828,7 @@ DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, con
     }
     std::vector<EntrySlot> places;
     places.reserve(stored.size());
-    for (const Stored &s : stored)
+    for (const StoredRow &s : stored)
         places.push_back(s.slot);
     if (auto clash = findSlotClash(places, written)) {
         const EntrantNames names = loadEntrantNames(meeting);
@@ -696,6 +836,33 @@ DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, con
         clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
         throw SlotClashError(*clash);
     }
+    tx.commit();
+    return outcome;
+}
+
+} // namespace
+
+DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, const std::vector<DrawEntrant> &entrants)
+{
+    const EntryTable table = entryTableForKind(kind);
+    // The event's rows as the file holds them inside the write.
+    db::Transaction tx(meeting);
+    std::vector<StoredRow> stored;
+    {
+        enum { Nommer, Uvlak, Been, Baan, Pres, Plek };
+        db::RowReader rows(
+            meeting, db::Query(tableName(table)).whereEq(db::col::Tnom, event),
+            {db::col::Nommer, db::col::Uvlak, db::col::Been, db::col::Baan, db::col::Pres, db::col::Plek});
+        while (rows.next()) {
+            StoredRow s;
+            s.slot = {rows.rowId(), rows.integer(Nommer), levelOf(int(rows.integer(Uvlak))),
+                      int(std::lround(rows.real(Been))), int(std::lround(rows.real(Baan)))};
+            s.hasResult = rows.real(Pres) > 0 || rows.real(Plek) > 0;
+            s.values = {rows.value(Been), rows.value(Baan), rows.value(Uvlak)};
+            stored.push_back(std::move(s));
+        }
+    }
+    const DrawStoreOutcome outcome = storeDrawOver(meeting, kind, event, entrants, stored);
     tx.commit();
     return outcome;
 }
@@ -868,13 +1035,15 @@ namespace {
 BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
                                   const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
                                   const std::vector<int> &teamOrder, const BatchOptions &options,
-                                  const RandomSource &random)
+                                  const RandomSource &random, std::vector<StoredRow> &stored)
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
         options.forcedLanes > 0 ? options.forcedLanes : meet::laneCount(lanes, item->kind, item->text);
+    // Read inside the batch's write, so that the store writes over the rows the draw read.
+    stored.clear();
     std::vector<DrawEntrant> entrants =
-        loadItemEntrants(meeting, names, item->event, item->kind, item->level, true, options.language);
+        readItemEntrants(meeting, names, item->event, item->kind, item->level, true, options.language, &stored);
     BatchItemOutcome outcome;
     const int finalRow = straightFinalItem(items, row, entrants, laneCount);
     if (finalRow >= 0) {
@@ -897,7 +1066,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDraw(meeting, item->kind, item->event, entrants);
+            outcome.store = storeDrawOver(meeting, item->kind, item->event, entrants, stored);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }
@@ -920,13 +1089,15 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
         // its own inside it, so a refused or failing item is undone alone.
         db::Transaction tx(meeting);
         const EntrantNames names = loadEntrantNames(meeting);
+        std::vector<StoredRow> rows; // each item's, its room kept for the next
         bool stored = false;
         for (int row : itemsToDraw(items)) {
             current = row;
             if (progress)
                 progress(row);
             try {
-                outcomes.push_back(drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random));
+                outcomes.push_back(
+                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.

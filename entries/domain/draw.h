@@ -76,6 +76,9 @@ struct EntrantNames {
 };
 EntrantNames loadEntrantNames(db::Database &meeting);
 
+/// The fields of an entry row the draw reads of each entrant.
+const QStringList &drawnEntryFields();
+
 /// The entrants of an item (`event`: its definition number): every level with `allLevels`, otherwise
 /// only rows of `level`; in draw order. Relay kinds read AtlD28, all others AtlD37; rows whose athlete
 /// or team is missing are left out.

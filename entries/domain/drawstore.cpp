@@ -4,9 +4,10 @@
 #include "common/db/recordset.h"
 #include "common/db/schema/names.h"
 
+#include <algorithm>
 #include <cmath>
-#include <map>
 #include <tuple>
+#include <vector>
 
 namespace dovrin::entries {
 
@@ -25,27 +26,48 @@ void seek(db::Recordset &rs, long long rowId)
 
 std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written)
 {
-    std::map<std::tuple<Level, int, int>, const EntrySlot *> taken;
-    for (const EntrySlot &s : rows) {
-        if (s.heat <= 0 || s.lane <= 0)
+    // The rows with a place, by place and then in row order: each place's first row leads its run.
+    struct Key {
+        Level level;
+        int heat, lane;
+        long long row;
+        size_t at;
+        bool operator<(const Key &o) const
+        {
+            return std::tie(level, heat, lane, row, at) < std::tie(o.level, o.heat, o.lane, o.row, o.at);
+        }
+        bool samePlace(const Key &o) const { return level == o.level && heat == o.heat && lane == o.lane; }
+    };
+    std::vector<Key> keys;
+    keys.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].heat > 0 && rows[i].lane > 0)
+            keys.push_back({rows[i].level, rows[i].heat, rows[i].lane, rows[i].row, i});
+    std::sort(keys.begin(), keys.end());
+    // The first row in row order that shares its place with an earlier one, either of them written.
+    size_t clashAt = rows.size(), firstAt = 0;
+    for (size_t k = 1, lead = 0; k < keys.size(); ++k) {
+        if (!keys[k].samePlace(keys[lead])) {
+            lead = k;
             continue;
-        const auto [it, fresh] = taken.emplace(std::make_tuple(s.level, s.heat, s.lane), &s);
-        if (fresh)
-            continue;
-        const EntrySlot &first = *it->second;
-        // Report the row being written against the one it would share with.
-        const bool secondWritten = written.contains(s.row);
-        if (!secondWritten && !written.contains(first.row))
-            continue;
-        const EntrySlot &mine = secondWritten ? s : first;
-        const EntrySlot &theirs = secondWritten ? first : s;
-        SlotClash clash;
-        clash.writtenRow = mine.row, clash.writtenNommer = mine.nommer;
-        clash.otherRow = theirs.row, clash.otherNommer = theirs.nommer;
-        clash.level = s.level, clash.heat = s.heat, clash.lane = s.lane;
-        return clash;
+        }
+        const size_t first = keys[lead].at, at = keys[k].at;
+        const bool earlier = clashAt == rows.size() || keys[k].row < rows[clashAt].row;
+        if (earlier && (written.contains(rows[at].row) || written.contains(rows[first].row)))
+            clashAt = at, firstAt = first;
     }
-    return std::nullopt;
+    if (clashAt == rows.size())
+        return std::nullopt;
+    const EntrySlot &s = rows[clashAt], &first = rows[firstAt];
+    // Report the row being written against the one it would share with.
+    const bool secondWritten = written.contains(s.row);
+    const EntrySlot &mine = secondWritten ? s : first;
+    const EntrySlot &theirs = secondWritten ? first : s;
+    SlotClash clash;
+    clash.writtenRow = mine.row, clash.writtenNommer = mine.nommer;
+    clash.otherRow = theirs.row, clash.otherNommer = theirs.nommer;
+    clash.level = s.level, clash.heat = s.heat, clash.lane = s.lane;
+    return clash;
 }
 
 void removeDrawEntrant(db::Database &meeting, EntryTable table, int event, long long rowId)

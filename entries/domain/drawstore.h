@@ -42,8 +42,9 @@ struct EntrySlot {
     int heat = 0, lane = 0;
 };
 
-/// The first of the `written` rows among `rows` (all rows of one event, in stored order) that shares
-/// level, heat and lane with another; rows without a heat or lane share nothing.
+/// The first of the `written` rows among `rows` (all rows of one event, in any order) that shares level,
+/// heat and lane with another, in row order (as the file holds them, so that the same rows are named
+/// however they were read); rows without a heat or lane share nothing.
 std::optional<SlotClash> findSlotClash(const std::vector<EntrySlot> &rows, const QSet<long long> &written);
 /// Relay items keep their entrants in AtlD28, all others in AtlD37.
 EntryTable entryTableForKind(EventKind kind);

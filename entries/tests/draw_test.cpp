@@ -170,9 +170,13 @@ TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
     } cases[] = {
         {6, {2, 2, 2}, {1, 2, 3}, "BCABCA"}, // 6 mod 4 = 2
         {4, {2, 2, 2}, {1, 2, 3}, "ABCABC"}, // position 0 holds no team
-        {5, {2, 2, 2}, {1, 2, 3}, "ABCABC"}, {1, {3, 1, 1}, {1, 2, 3}, "ABCAA"}, // an exhausted team is passed over
+        {5, {2, 2, 2}, {1, 2, 3}, "ABCABC"},
+        {1, {3, 1, 1}, {1, 2, 3}, "ABCAA"}, // an exhausted team is passed over
         {2, {1, 0, 2}, {1, 2, 3}, "CAC"}, // a team without entrants is passed over
         {1, {2, 2, 0}, {1}, "AABB"}, // B is missing from the team list: placed after, never lost
+        {1, {3, 1, 1}, {1, 2, 1, 3}, "ABACA"}, // a team listed twice takes a turn at each of its places
+        {1, {1, 1, 3}, {1, 2, 1, 2, 3}, "ABCCC"}, // and is passed over at both once it has none left
+        {3, {2, 1, 2}, {3, 1, 2}, "BCACA"}, // the turns go round the end of the list
     };
     for (const auto &c : cases) {
         std::vector<DrawEntrant> list;

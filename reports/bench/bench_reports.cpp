@@ -28,6 +28,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <benchmark/benchmark.h>
 
@@ -259,15 +261,15 @@ std::vector<int> slotsWithAGenerator(const GeneratorTable &generators)
 }
 
 /// The pages the slots of `toRun` take on the meeting each laid out alone by its generator, in slot order,
-/// in a document of its own with the header, added up, and those of them that took one page. Each slot
-/// gets the event-group block its slot sets; the run-state values the slots set and the printer with its
-/// settings go on from slot to slot, as they do in the run (the reprints take 555 pages on the printer the
-/// slots before them used, 468 on a fresh one). A slot with nothing to show on the meeting takes its first page alone
-/// and none in the whole run, so the run holds at most the sum and at least the sum less the one-page slots. Pages -1
-/// when a slot alone laid out nothing.
+/// in a document of its own with the header, each and added up, and the slots that laid out nothing after
+/// the header. Each slot gets the event-group block its slot sets; the run-state values the slots set and
+/// the printer with its settings go on from slot to slot, as they do in the run (the reprints take 555
+/// pages on the printer the slots before them used, 468 on a fresh one). Pages -1 when a slot alone made
+/// no document.
 struct PagesAlone {
     int pages = 0;
-    int onePage = 0;
+    std::map<int, int> ofSlot; ///< the pages of each slot alone
+    std::set<int> showNothing; ///< the slots that laid out nothing after the header
 };
 PagesAlone pagesOfSlotsAlone(ReportData &data, const ReportOptions &options, const GeneratorTable &generators,
                              const std::vector<int> &toRun)
@@ -286,15 +288,47 @@ PagesAlone pagesOfSlotsAlone(ReportData &data, const ReportOptions &options, con
         ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
         printer.startDocument();
         drawDocumentHeader(ctx);
+        const auto itemsOnFile = [&] {
+            size_t items = printer.document()->flow.size();
+            for (const docs::Page &page : printer.document()->pages)
+                items += page.items.size();
+            return items;
+        };
+        const size_t headerItems = itemsOnFile();
         ctx.applyFilter(rule.filterBase);
         (*generators.find(rule.generator))(ctx);
+        if (itemsOnFile() == headerItems)
+            alone.showNothing.insert(slot);
         printer.endDocument();
         if (printer.pageCount() == 0)
-            return {-1, 0};
+            return {-1, {}, {}};
         alone.pages += printer.pageCount();
-        alone.onePage += printer.pageCount() == 1 ? 1 : 0;
+        alone.ofSlot[slot] = printer.pageCount();
     }
     return alone;
+}
+
+/// Compares the pages each slot added to the run (`runPages`: the document's pages after each listed
+/// slot, in slot order) with those it takes alone: the same, but for a slot that lays out nothing alone on
+/// the meeting (it takes the header's page), which takes that page or none. A slot without a generator
+/// takes none. Empty when all agree, else the first slot that differs.
+std::string slotPagesDiffer(std::vector<int> listed, const std::vector<int> &runPages, const PagesAlone &alone)
+{
+    std::sort(listed.begin(), listed.end());
+    for (size_t i = 0; i < listed.size() && i < runPages.size(); ++i) {
+        const int slot = listed[i], added = runPages[i] - (i > 0 ? runPages[i - 1] : 0);
+        const auto pages = alone.ofSlot.find(slot);
+        const int expected = pages == alone.ofSlot.end() ? 0 : pages->second;
+        if (pages != alone.ofSlot.end() && alone.showNothing.count(slot) > 0) {
+            if (added > expected)
+                return "slot " + std::to_string(slot) + " took " + std::to_string(added)
+                    + " pages in the run, showing nothing alone";
+        } else if (added != expected) {
+            return "slot " + std::to_string(slot) + " took " + std::to_string(added) + " pages in the run, not the "
+                + std::to_string(expected) + " it takes alone";
+        }
+    }
+    return {};
 }
 
 // Every report of the run list (slots 1 to 85, every family) into one Report.doc, as "Druk alles" does.
@@ -313,10 +347,14 @@ void BM_WholeReportRun(benchmark::State &state)
     const GeneratorTable generators = GeneratorTable::builtIn();
     docs::PrintControl printer;
     RunResult result;
+    std::vector<int> runPages; // the document's pages after each listed slot
     for (auto _ : state) {
         RunState run;
         ReportContext ctx{data, options, run, printer, Language::Afrikaans, docs::suiteLogo(Language::Afrikaans), {}};
-        result = runSelectedReports(ctx, catalogue, generators);
+        RunObserver observer;
+        runPages.clear();
+        observer.done = [&](int position) { runPages.push_back(printer.pageCount()); };
+        result = runSelectedReports(ctx, catalogue, generators, observer);
         if (!result.exported.ok() || !result.failures.empty() || result.ran.empty())
             state.SkipWithError("the run refused, failed a slot or saved no document");
     }
@@ -339,12 +377,12 @@ void BM_WholeReportRun(benchmark::State &state)
     // Every slot with a generator ran, and the document holds the pages each takes on this meeting alone.
     const std::vector<int> toRun = slotsWithAGenerator(generators);
     const PagesAlone alone = pagesOfSlotsAlone(data, options, generators, toRun);
-    if (result.ran != toRun || printer.pageCount() > alone.pages || printer.pageCount() < alone.pages - alone.onePage)
-        state.SkipWithError(("the run laid out " + std::to_string(result.ran.size()) + " slots on "
-                             + std::to_string(printer.pageCount()) + " pages, not " + std::to_string(toRun.size())
-                             + " on the " + std::to_string(alone.pages - alone.onePage) + " to "
-                             + std::to_string(alone.pages) + " they take alone")
-                                .c_str());
+    if (result.ran != toRun || runPages.size() != result.listed.size())
+        state.SkipWithError(
+            ("the run laid out " + std::to_string(result.ran.size()) + " slots, not " + std::to_string(toRun.size()))
+                .c_str());
+    else if (const std::string differs = slotPagesDiffer(result.listed, runPages, alone); !differs.empty())
+        state.SkipWithError(differs.c_str());
     state.counters["pages_alone"] = alone.pages;
     state.counters["table_rows"] = rows;
     state.counters["performances"] = performances;

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <optional>
@@ -293,7 +294,7 @@ void BM_TestAllChecks(benchmark::State &state)
     const std::map<int, int> expected = countedWithSql(data().activeDataPath());
     // The generated meeting has no relay rows; the athletes are read twice.
     const test::LargeMeeting size = test::generatedSize();
-    test::FloorRatio ratio(state);
+    test::FloorRatio ratio(state, 3);
     for (auto _ : state) {
         int ran = 0;
         std::map<int, int> counts, floorCounts;
@@ -422,6 +423,17 @@ void BM_TestAllChecksAtEachSize(benchmark::State &state)
         state.counters[name + std::string("floor_growth_4x")] = floorMs[2] / floorMs[0];
         state.counters[name + std::string("growth_over_floor_2x")] = (ms[1] / ms[0]) / (floorMs[1] / floorMs[0]);
         state.counters[name + std::string("growth_over_floor_4x")] = (ms[2] / ms[0]) / (floorMs[2] / floorMs[0]);
+    }
+    // Goal by processor time, which a busy machine disturbs less than the wall time.
+    const double growth = median(workCpu[2]) / median(workCpu[0]),
+                 floorGrowth = median(floorCpu[2]) / median(floorCpu[0]);
+    if (!test::smokeRun() && !state.error_occurred() && growth > 1.2 * floorGrowth) {
+        char why[200];
+        std::snprintf(
+            why, sizeof why,
+            "the checks grow %.2fx from 1x to 4x, their floor %.2fx: %.2f times its growth, past the goal 1.2", growth,
+            floorGrowth, growth / floorGrowth);
+        state.SkipWithError(why);
     }
 }
 

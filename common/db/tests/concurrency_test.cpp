@@ -237,6 +237,41 @@ TEST_F(TwoProgramsTest, ASaveWritesOnlyChangedFieldsAndReportsOthersChanges)
     EXPECT_THROW(saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, {{u"Nope"_qs, 1}}), Error);
 }
 
+// A row saver inside one write keeps the checked update of a set of fields for every row saved with
+// it: a row another program changed or deleted before the write is still found out, not overwritten.
+TEST_F(TwoProgramsTest, ARowSaverInsideAWriteChecksEveryRowWithItsKeptUpdate)
+{
+    auto ours = connect(), theirs = connect();
+    theirs->exec(u"INSERT INTO AtlD30 VALUES (2, 1, 'Anna', 'Botha', 13), (3, 1, 'Sarel', 'Cilliers', 14), "
+                 u"(4, 1, 'Dina', 'Du Toit', 15)"_qs);
+    const auto rowOf = [&](int nommer) {
+        return theirs->scalar(u"SELECT rowid FROM AtlD30 WHERE Nommer = ?"_qs, {nommer}).toLongLong();
+    };
+    // Each row loaded as "Naam, Oud" before the other program's changes.
+    const QVariant loaded[4][2] = {{u"Piet"_qs, 12.0}, {u"Anna"_qs, 13.0}, {u"Sarel"_qs, 14.0}, {u"Dina"_qs, 15.0}};
+    const QVariant typed[4][2] = {{u"Piet"_qs, 22.0}, {u"Anna"_qs, 23.0}, {u"Sarel"_qs, 24.0}, {u"Dina"_qs, 25.0}};
+    const long long ids[4] = {rowOf(1), rowOf(2), rowOf(3), rowOf(4)};
+    theirs->exec(u"UPDATE AtlD30 SET Oud = 33 WHERE Nommer = 2"_qs);
+    theirs->exec(u"DELETE FROM AtlD30 WHERE Nommer = 3"_qs);
+
+    Transaction tx(*ours);
+    RowSaver saver(*ours, u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs});
+    RowSave s = saver.save(ids[0], loaded[0], typed[0]);
+    EXPECT_EQ(s.status, RowSave::Status::Saved);
+    EXPECT_EQ(s.written, QStringList{u"Oud"_qs});
+    s = saver.save(ids[1], loaded[1], typed[1]);
+    ASSERT_EQ(s.status, RowSave::Status::Conflicts);
+    ASSERT_EQ(s.conflicts.size(), 1u);
+    EXPECT_EQ(s.conflicts[0].onFile.toDouble(), 33.0);
+    EXPECT_TRUE(s.written.isEmpty());
+    EXPECT_EQ(saver.save(ids[2], loaded[2], typed[2]).status, RowSave::Status::RowGone);
+    s = saver.save(ids[3], loaded[3], typed[3]);
+    EXPECT_EQ(s.status, RowSave::Status::Saved);
+    EXPECT_EQ(s.written, QStringList{u"Oud"_qs});
+    tx.commit();
+    EXPECT_EQ(rows(u"AtlD30"_qs, {u"Nommer"_qs, u"Oud"_qs}), (QStringList{u"1|22.0"_qs, u"2|33.0"_qs, u"4|25.0"_qs}));
+}
+
 TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)
 {
     const pid_t child = fork();
