@@ -245,6 +245,18 @@ TEST_F(AnalysisForm, ANumberBoxTakesOnlyANumberAndAnEmptyOneIsRefusedAloudNotRea
     find<QPushButton>(u"cmdLees"_qs)->click();
     EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(),
               u"Die inskrywings van 2 items is getel. 2 het minder as 3 atlete."_qs);
+    {
+        // An item with as many athletes as the box says is not one with fewer.
+        auto *fewest = find<QLineEdit>(u"txtMin"_qs);
+        fewest->setFocus();
+        fewest->selectAll();
+        QTest::keyClicks(fewest, u"2"_qs);
+        find<QPushButton>(u"cmdLees"_qs)->click();
+        EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(),
+                  u"Die inskrywings van 2 items is getel. 1 het minder as 2 atlete."_qs);
+        fewest->selectAll();
+        QTest::keyClicks(fewest, u"3"_qs);
+    }
     find<QPushButton>(u"cmdOLees"_qs)->click();
     EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), u"3 inskrywings is vir items wat nie op die program is nie."_qs);
     const struct {

@@ -20,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace dovrin;
 using namespace dovrin::programme;
 using namespace dovrin::programme::testing;
@@ -439,6 +441,38 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     form->switchLanguage();
     EXPECT_EQ(items->textMatrix(1, 2), u"Long Jump"_qs) << "the English short name on the English form";
     EXPECT_EQ(status->text(), u"Delete Event: B 12 100m was removed from the list."_qs);
+    // The last row of the list goes as well.
+    items->setFocus(Qt::TabFocusReason);
+    items->setCurrentDataRow(1, 2);
+    press(Qt::Key_L, Qt::AltModifier); // "De&lete Event"
+    EXPECT_EQ(status->text(), u"Delete Event: B 12 Long Jump was removed from the list."_qs);
+    EXPECT_EQ(items->rows(), 1);
+}
+
+TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(jan, 2).commit(); // 100m and 800m: one after the other
+    }
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *start = find<QLineEdit>(*form, "txtBeg");
+    auto *items = find<ui::Grid>(*form, "flxItemList");
+    start->setFocus(Qt::TabFocusReason);
+    start->selectAll();
+    type(u"8:00"_qs);
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program"
+    ASSERT_EQ(items->rows(), 3);
+    QString latest;
+    for (int r = 1; r < items->rows(); ++r)
+        latest = std::max(latest, items->textMatrix(r, 5));
+    ASSERT_GT(latest, u"08:00"_qs);
+    EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
+              u"Skep Program: 2 items het nommers en tye gekry, van 08:00 tot "_qs + latest + u'.');
 }
 
 TEST_F(ProgrammeKeysTest, TabEntersAnOptionGroupOnItsCheckedButton)
@@ -486,6 +520,18 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     ASSERT_EQ(number->text(), u" 10"_qs);
     type(u"12"_qs);
     EXPECT_EQ(number->text(), u"12"_qs) << "the next proposal is replaced as well";
+    // An emptied box holds no wrong number: Tab leaves it without a word.
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    ASSERT_TRUE(number->text().isEmpty());
+    {
+        test::MessageAnswers none;
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+    }
+    backFromBox(form.get());
+    EXPECT_NE(focus(), number) << "the box does not hold the official";
+    number->setFocus(Qt::TabFocusReason);
     // A fraction stays in the box as typed and is refused aloud, never made 25.
     number->selectAll();
     type(u"2.5"_qs);

@@ -118,6 +118,8 @@ TEST_F(TeamStandingsTest, SelectsRowsBySexAgeRoundEventAndPoints)
 
 TEST_F(TeamStandingsTest, RoundsTogetherAndInTwoSeries)
 {
+    entry(2001, 105, 6, 12.0, 5, 3, 50); // a C competition counts in no series
+    load(m_data);
     m_options.scores.bCompetition = true;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=31"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));
     EXPECT_EQ(totals(SeriesRounds::WithoutB), (QStringList{u"Alfa=25"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));

@@ -63,6 +63,20 @@ protected:
         programme::writeProgramme(other.meeting(), check.rows);
     }
 
+    /// The programme program: the row at `at` of its grid put on `day`, its number kept, and saved.
+    void moveToDay(int at, int day)
+    {
+        programme::ProgrammeData other;
+        other.openMeetData(m_folder.path());
+        ASSERT_TRUE(other.hasMeeting());
+        programme::ProgrammeRows grid =
+            programme::loadProgrammeGrid(other.meeting(), other.catalogue(), Language::Afrikaans);
+        grid[size_t(at)][programme::ColDay] = QString::number(day);
+        const programme::ProgrammeSaveCheck check = programme::checkProgramme(grid, Language::Afrikaans);
+        ASSERT_TRUE(check.canSave());
+        programme::writeProgramme(other.meeting(), check.rows);
+    }
+
     void key(int k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QWidget *at = QApplication::focusWidget();
@@ -150,6 +164,7 @@ TEST_F(ProgrammeFollowTest, ASemiFinalSavedAfterARenumberMarksTheSemiFinalAndThe
         EXPECT_TRUE(told.contains(u"5 S-14 100m S-Fin: nou item 4"_qs)) << told.toStdString();
         EXPECT_TRUE(told.contains(u"1 S-14 100m Finaal: nou item 5"_qs)) << told.toStdString();
         EXPECT_TRUE(told.contains(u"2 S-14 Verspring Finaal: nou item 1"_qs)) << told.toStdString();
+        EXPECT_FALSE(told.contains(u"op dag"_qs)) << "every item stays on its day";
     }
     backFromTheQuestion();
     EXPECT_EQ(m_form->statusText(), u"2 uitslae van item 4 gestoor");
@@ -243,6 +258,17 @@ TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
         ASSERT_EQ(answers.texts.size(), 1);
     }
     EXPECT_TRUE(next->text().endsWith(u"(item 5)"_qs)) << next->text().toStdString();
+}
+
+TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
+{
+    openFromTheList(5); // the semi-final
+    moveToDay(1, 2); // the long jump, still item 2
+    test::MessageAnswers answers;
+    alt(Qt::Key_U); // "Herbou"
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts.front().contains(u"2 S-14 Verspring Finaal: nou item 2 op dag 2"_qs))
+        << answers.texts.front().toStdString();
 }
 
 TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
