@@ -1049,6 +1049,49 @@ TEST_F(FormTest, AGenderLetterIsCheckedAgainstTheAgeAndItsMeaningShown)
     }
 }
 
+TEST_F(FormTest, TheAdultLettersAreTakenFromTwentyAndTheOthersUpToNineteen)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs).athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+    }
+    openActive(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    // The age typed first brings the letter of the same gender; the other gender's letter is then typed.
+    const struct {
+        const char16_t *age, *shown, *refused, *letters, *taken, *stored;
+    } cases[] = {{u"20", u"V", u"S", u"V = Vrou, M = Man", u"M", u"S|20"},
+                 {u"19", u"S", u"V", u"D = Dogter, S = Seun", u"D", u"M|19"}};
+    for (const auto &c : cases) {
+        const QString age = QString::fromUtf16(c.age);
+        typeInto(athletes, 1, 3, age);
+        ASSERT_EQ(athletes->textMatrix(1, 2), QString::fromUtf16(c.shown)) << age.toStdString();
+        athletes->setFocus();
+        athletes->setCurrentDataRow(1, 2);
+        {
+            test::MessageAnswers ok({QMessageBox::Ok});
+            type(QString::fromUtf16(c.refused));
+            key(Qt::Key_Return);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); })) << age.toStdString();
+            EXPECT_TRUE(ok.texts[0].contains(u"Vir %1 jaar: %2."_qs.arg(age, QString::fromUtf16(c.letters))))
+                << ok.texts[0].toStdString();
+        }
+        EXPECT_EQ(athletes->textMatrix(1, 2), QString::fromUtf16(c.shown)) << age.toStdString();
+        {
+            test::MessageAnswers none;
+            athletes->setFocus();
+            athletes->setCurrentDataRow(1, 2);
+            type(QString::fromUtf16(c.taken));
+            key(Qt::Key_Return);
+            key(Qt::Key_S, Qt::ControlModifier);
+            EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+        }
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"SM"_qs, u"Oud"_qs}), QStringList{QString::fromUtf16(c.stored)})
+            << age.toStdString();
+    }
+}
+
 TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
 {
     {

@@ -27,6 +27,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QDir>
 
 #include <optional>
 #include <set>
@@ -1145,4 +1147,27 @@ TEST_F(FormTest, UnreadablePathsSaveAndOpenNoReportFile)
     EXPECT_EQ(answers.texts,
               QStringList({said + u"the report was not saved."_qs, said + u"no report can be opened."_qs}));
     EXPECT_EQ(test::fileDigest(doc), before);
+}
+
+// Unreadable paths name no report file, so the start looks for no leftover of one: not beside the
+// program folder's report, nor beside a bare "Report.doc" in the folder the program was started from.
+TEST_F(FormTest, UnreadablePathsLeaveEveryFileLikeALeftoverAlone)
+{
+    QTemporaryDir startedIn;
+    ASSERT_TRUE(startedIn.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(startedIn.path()));
+    const QStringList copies{m_folder.path() + u"Report.doc.kIlLeD"_qs, startedIn.filePath(u"Report.doc.kIlLeD"_qs)};
+    for (const QString &copy : copies)
+        test::writeFile(copy, "{\\rtf1 a whole copy}");
+    const bool broken = test::zeroRootPage(m_folder.file(u"Kvd07.mdb"_qs), u"Paths"_qs);
+    if (broken) {
+        test::MessageAnswers answers;
+        auto form = open(Language::English);
+        EXPECT_FALSE(form->program().data.pathsRead());
+    }
+    QDir::setCurrent(before);
+    ASSERT_TRUE(broken);
+    for (const QString &copy : copies)
+        EXPECT_TRUE(QFile::exists(copy)) << copy.toStdString();
 }
