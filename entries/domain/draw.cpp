@@ -144,21 +144,38 @@ void takeRow(DrawEntrant &e, const EntryRow &row, Language l)
 
 } // namespace
 
+const QStringList &drawnTeamFields()
+{
+    static const QStringList fields{db::col::Nommer, db::col::Naam, db::col::Afkort};
+    return fields;
+}
+
+const QStringList &drawnAthleteFields()
+{
+    static const QStringList fields{db::col::SpanNo, db::col::Nommer, db::col::Naam, db::col::Van, db::col::Bnom};
+    return fields;
+}
+
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    std::vector<meet::TeamRow> teams = meet::readTeamRows(meeting);
-    names.teams.reserve(qsizetype(teams.size()));
-    for (meet::TeamRow &t : teams)
-        if (!names.teams.contains(t.Nommer))
-            names.teams.insert(t.Nommer, std::move(t));
-    db::Recordset rs(meeting, db::Query(db::table::AtlD30));
-    std::vector<meet::AthleteRow> athletes = meet::readAthleteRows(&rs);
-    names.athletes.reserve(qsizetype(athletes.size()));
-    for (meet::AthleteRow &a : athletes) {
-        const QPair<int, int> key(athleteTeam(a), athleteRunning(a));
+    {
+        enum { Nommer, Naam, Afkort };
+        // In name order, as the team list reads them: of two teams with one number the first named wins.
+        db::RowReader rows(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam), drawnTeamFields());
+        while (rows.next()) {
+            const int number = int(rows.integer(Nommer));
+            if (!names.teams.contains(number))
+                names.teams.insert(number, {rows.text(Naam), rows.text(Afkort)});
+        }
+    }
+    enum { SpanNo, Nommer, Naam, Van, Bnom };
+    db::RowReader rows(meeting, db::Query(db::table::AtlD30), drawnAthleteFields());
+    while (rows.next()) {
+        const QPair<int, int> key(wholeNumberOf(db::StoredNumber::of(rows, SpanNo)),
+                                  wholeNumberOf(db::StoredNumber::of(rows, Nommer)));
         if (!names.athletes.contains(key))
-            names.athletes.insert(key, std::move(a));
+            names.athletes.insert(key, {rows.text(Naam), rows.text(Van), rows.text(Bnom)});
     }
     return names;
 }
