@@ -280,14 +280,13 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
         row.Plek = cells[Plek].number;
         row.PB1 = rows.text(PB1);
         row.PB2 = cells[PB2].number;
-        if (stored) {
-            StoredRow s;
-            s.slot = {row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
-                      int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))};
-            s.hasResult = cells[Pres].real > 0 || cells[Plek].real > 0;
-            s.values = {cells[Been].value(rows, Been), cells[Baan].value(rows, Baan), cells[Uvlak].value(rows, Uvlak)};
-            stored->push_back(std::move(s));
-        }
+        if (stored)
+            // Made in place: no row or value is copied or moved.
+            stored->emplace_back(EntrySlot{row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
+                                           int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))},
+                                 cells[Pres].real > 0 || cells[Plek].real > 0,
+                                 std::array<QVariant, 3>{cells[Been].value(rows, Been), cells[Baan].value(rows, Baan),
+                                                         cells[Uvlak].value(rows, Uvlak)});
         return row;
     };
     if (table == EntryTable::Athletes) {
