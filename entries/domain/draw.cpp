@@ -227,19 +227,15 @@ struct DrawnCell {
 
 DrawnCell drawnCell(const db::RowReader &rows, int field)
 {
+    const db::RowReader::Number n = rows.number(field);
     DrawnCell c;
-    c.kind = rows.kind(field);
+    c.kind = n.kind;
     switch (c.kind) {
     case db::RowReader::Kind::Null: break;
     case db::RowReader::Kind::Integer:
-        c.whole = rows.integer(field);
-        c.real = double(c.whole);
-        c.number = db::StoredNumber(c.real);
-        break;
     case db::RowReader::Kind::Real:
-        c.real = rows.real(field);
-        // Cut toward zero as the engine cuts a real it gives as a whole number.
-        c.whole = std::fabs(c.real) < 9e18 ? (long long)c.real : rows.integer(field);
+        c.whole = n.whole;
+        c.real = n.real;
         c.number = db::StoredNumber(c.real);
         break;
     default:
