@@ -101,12 +101,14 @@ RowReader::Number RowReader::number(int field) const
 
 QString RowReader::text(int field) const
 {
-    sqlite3_stmt *raw = m_open->raw;
-    switch (sqlite3_column_type(raw, field + 1)) {
+    // The cell's value itself, found once for its type, its bytes and their count.
+    sqlite3_value *cell = sqlite3_column_value(m_open->raw, field + 1);
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL: return {};
-    case SQLITE_TEXT:
-        return m_open->texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, field + 1)),
-                                  sqlite3_column_bytes(raw, field + 1));
+    case SQLITE_TEXT: {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        return m_open->texts.text(bytes, sqlite3_value_bytes(cell));
+    }
     default: return value(field).toString();
     }
 }
