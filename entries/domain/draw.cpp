@@ -665,7 +665,9 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
     byNumber.reserve(entrants.size());
     for (size_t i = 0; i < entrants.size(); ++i)
         byNumber.push_back({entrants[i].nommer, i});
-    std::sort(byNumber.begin(), byNumber.end());
+    // The list comes in athlete order as it was read, unless rows were drawn before.
+    if (!std::is_sorted(byNumber.begin(), byNumber.end()))
+        std::sort(byNumber.begin(), byNumber.end());
     std::vector<size_t> rows;
     for (size_t g = 0; g < byNumber.size();) {
         const long long nommer = byNumber[g].first;
@@ -727,11 +729,16 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
         return DrawResult::NoLanes;
     const QString code = drawRoundCode(request.level, request.language);
     KeptSlots kept;
+    // Nearly always every row is drawn: the methods then reorder the list itself, not a pool of its
+    // entrants moved out and back.
+    const bool allDrawn = drawnCount == int(entrants.size());
     std::vector<DrawEntrant> pool;
     std::vector<size_t> origin;
     std::vector<long long> rowIds;
-    pool.reserve(size_t(drawnCount));
-    origin.reserve(size_t(drawnCount));
+    if (!allDrawn) {
+        pool.reserve(size_t(drawnCount));
+        origin.reserve(size_t(drawnCount));
+    }
     rowIds.reserve(size_t(drawnCount));
     for (size_t i = 0; i < entrants.size(); ++i) {
         DrawEntrant &e = entrants[i];
@@ -747,34 +754,67 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
         e.heat = 0;
         e.lane = 0;
         if (roles[i] == DrawRole::Drawn) {
-            // While the methods reorder the pool, its rowId holds the row's place in `entrants`; the
-            // entrant moves back when drawn.
+            // While the methods reorder the drawn entrants, a rowId holds the row's place in `entrants`.
             rowIds.push_back(e.rowId);
+            if (allDrawn) {
+                e.rowId = (long long)i;
+                continue;
+            }
+            // The entrant moves back when drawn.
             pool.push_back(std::move(e));
             pool.back().rowId = (long long)origin.size();
             origin.push_back(i);
         }
     }
+    std::vector<DrawEntrant> &drawn = allDrawn ? entrants : pool;
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
         Placer placer(n, !centresInLanes(request.kind), kept);
 
-        placeRestAtRandom(pool, placer, random);
+        placeRestAtRandom(drawn, placer, random);
         break;
     }
-    case DrawMethod::TeamRotation: drawTeamRotation(pool, request, n, kept, random); break;
-    case DrawMethod::BestPerformance: drawBestPerformance(pool, request, n, kept, random); break;
+    case DrawMethod::TeamRotation: drawTeamRotation(drawn, request, n, kept, random); break;
+    case DrawMethod::BestPerformance: drawBestPerformance(drawn, request, n, kept, random); break;
+    }
+    if (heats)
+        *heats = n.H;
+    if (placed)
+        *placed = n.N;
+    if (allDrawn) {
+        // In draw order, places shared kept in the order the rows were read, as sortDrawOrder leaves
+        // them: the place a row was read at breaks the tie.
+        struct Key {
+            Level level;
+            int heat, lane;
+            size_t read, at;
+            bool operator<(const Key &o) const
+            {
+                if (level != o.level)
+                    return level > o.level;
+                return std::tie(heat, lane, read) < std::tie(o.heat, o.lane, o.read);
+            }
+        };
+        std::vector<Key> keys;
+        keys.reserve(entrants.size());
+        for (size_t i = 0; i < entrants.size(); ++i)
+            keys.push_back({entrants[i].level, entrants[i].heat, entrants[i].lane, size_t(entrants[i].rowId), i});
+        std::sort(keys.begin(), keys.end());
+        std::vector<DrawEntrant> ordered;
+        ordered.reserve(entrants.size());
+        for (const Key &k : keys) {
+            ordered.push_back(std::move(entrants[k.at]));
+            ordered.back().rowId = rowIds[k.read];
+        }
+        entrants.swap(ordered);
+        return DrawResult::Drawn;
     }
     for (DrawEntrant &p : pool) {
         const size_t at = size_t(p.rowId);
         p.rowId = rowIds[at];
         entrants[origin[at]] = std::move(p);
     }
-    if (heats)
-        *heats = n.H;
-    if (placed)
-        *placed = n.N;
     sortDrawOrder(entrants);
     return DrawResult::Drawn;
 }
@@ -809,7 +849,9 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     byRow.reserve(stored.size());
     for (size_t i = 0; i < stored.size(); ++i)
         byRow.emplace_back(stored[i].slot.row, i);
-    std::sort(byRow.begin(), byRow.end());
+    // Rows entered athlete by athlete are read in rowid order already.
+    if (!std::is_sorted(byRow.begin(), byRow.end()))
+        std::sort(byRow.begin(), byRow.end());
     db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
     written.reserve(qsizetype(stored.size()));
