@@ -607,6 +607,8 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         capacity[size_t(h)] = std::max(0, capacity[size_t(h)] - kept.inHeat(h + 1));
     std::vector<int> order; // placing sequence inside each heat
     std::vector<std::vector<int>> members(size_t(n.H));
+    for (int h = 0; h < n.H; ++h)
+        members[size_t(h)].reserve(size_t(capacity[size_t(h)]));
     int heat = 0, step = 1;
     auto advance = [&] {
         if (n.H == 1)
