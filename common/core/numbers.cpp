@@ -46,8 +46,8 @@ double leadingNumber(const QString &text)
             return radixNumber(text, i + 2, 8);
     }
 
+    // A number's text nearly always fits in the string's own room, with nothing allocated.
     std::string digits;
-    digits.reserve(16);
     bool seenDigit = false, seenPoint = false, seenSign = false;
     for (; i < n; ++i) {
         const QChar c = text[i];

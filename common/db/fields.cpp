@@ -63,17 +63,6 @@ bool isNumberType(const QVariant &v)
     }
 }
 
-/// The value of the number types the file and the forms hand over, read directly; false for any other.
-bool plainNumber(const QVariant &v, double &out)
-{
-    switch (v.typeId()) {
-    case QMetaType::LongLong: out = double(*static_cast<const qlonglong *>(v.constData())); return true;
-    case QMetaType::Int: out = *static_cast<const int *>(v.constData()); return true;
-    case QMetaType::Double: out = *static_cast<const double *>(v.constData()); return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 bool sameValue(const QVariant &a, const QVariant &b)

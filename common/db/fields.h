@@ -18,7 +18,24 @@ double numberOr(const QVariant &v, double whenBlank);
 /// or of a letter with its combining marks.
 QString cutToLength(const QString &text, int length);
 
+/// The value of the number types the file and the forms hand over, read directly; false for any other.
+inline bool plainNumber(const QVariant &v, double &out)
+{
+    switch (v.typeId()) {
+    case QMetaType::LongLong: out = double(*static_cast<const qlonglong *>(v.constData())); return true;
+    case QMetaType::Int: out = *static_cast<const int *>(v.constData()); return true;
+    case QMetaType::Double: out = *static_cast<const double *>(v.constData()); return true;
+    default: return false;
+    }
+}
+
 /// True when two stored values mean the same: both Null, equal numbers (12 and "12"), or the same text.
 bool sameValue(const QVariant &a, const QVariant &b);
+/// As sameValue, the usual two numbers compared without a call.
+inline bool sameStoredValue(const QVariant &a, const QVariant &b)
+{
+    double x = 0, y = 0;
+    return plainNumber(a, x) && plainNumber(b, y) ? x == y : sameValue(a, b);
+}
 
 } // namespace dovrin::db

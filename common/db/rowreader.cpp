@@ -75,14 +75,40 @@ long long RowReader::integer(int field) const { return sqlite3_column_int64(m_op
 
 double RowReader::real(int field) const { return sqlite3_column_double(m_open->raw, field + 1); }
 
+RowReader::Number RowReader::number(int field) const
+{
+    // The cell's value itself: one call to the engine for the cell, not one for its type and one for its
+    // number, each finding the column afresh.
+    sqlite3_value *cell = sqlite3_column_value(m_open->raw, field + 1);
+    Number n;
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_NULL: break;
+    case SQLITE_INTEGER:
+        n.kind = Kind::Integer;
+        n.whole = sqlite3_value_int64(cell);
+        n.real = double(n.whole);
+        break;
+    case SQLITE_FLOAT:
+        n.kind = Kind::Real;
+        n.real = sqlite3_value_double(cell);
+        n.whole = sqlite3_value_int64(cell);
+        break;
+    case SQLITE_TEXT: n.kind = Kind::Text; break;
+    default: n.kind = Kind::Other;
+    }
+    return n;
+}
+
 QString RowReader::text(int field) const
 {
-    sqlite3_stmt *raw = m_open->raw;
-    switch (sqlite3_column_type(raw, field + 1)) {
+    // The cell's value itself, found once for its type, its bytes and their count.
+    sqlite3_value *cell = sqlite3_column_value(m_open->raw, field + 1);
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_NULL: return {};
-    case SQLITE_TEXT:
-        return m_open->texts.text(reinterpret_cast<const char *>(sqlite3_column_text(raw, field + 1)),
-                                  sqlite3_column_bytes(raw, field + 1));
+    case SQLITE_TEXT: {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        return m_open->texts.text(bytes, sqlite3_value_bytes(cell));
+    }
     default: return value(field).toString();
     }
 }

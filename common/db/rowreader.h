@@ -39,6 +39,14 @@ public:
     Kind kind(int field) const;
     long long integer(int field) const;
     double real(int field) const;
+    /// A cell as kind() names it and, for a number, as integer() and real() give it, in one look at the
+    /// cell; a text or other cell gives only its kind (read it with the calls above).
+    struct Number {
+        Kind kind = Kind::Null;
+        long long whole = 0;
+        double real = 0;
+    };
+    Number number(int field) const;
     /// The cell as Recordset::text() gives it; repeated texts share one string.
     QString text(int field) const;
     /// The cell as Recordset::value() gives it.

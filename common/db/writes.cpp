@@ -80,12 +80,21 @@ bool writeIfUnchanged(Database &db, Statement &st, long long rowId, const std::v
 {
     // A kept statement may have been left by a step that failed; every value is bound afresh.
     st.rewind();
+    // The usual numbers straight to the engine, as Statement::bind binds them.
+    const auto bind = [&st](int at, const QVariant &v) {
+        switch (v.typeId()) {
+        case QMetaType::Double: st.bindNumber(at, *static_cast<const double *>(v.constData())); break;
+        case QMetaType::LongLong: st.bindWhole(at, *static_cast<const qlonglong *>(v.constData())); break;
+        case QMetaType::Int: st.bindWhole(at, *static_cast<const int *>(v.constData())); break;
+        default: st.bind(at, v);
+        }
+    };
     int i = 1;
     for (int c : changed)
-        st.bind(i++, *now[size_t(c)]);
+        bind(i++, *now[size_t(c)]);
     st.bindWhole(i++, rowId);
     for (int c : changed)
-        st.bind(i++, *was[size_t(c)]);
+        bind(i++, *was[size_t(c)]);
     st.step();
     const bool written = db.changes() == 1;
     st.rewind();
@@ -229,7 +238,7 @@ RowSave RowSaver::save(long long rowId, std::span<const QVariant> loaded, std::s
     changed.clear();
     quint64 mask = 0;
     for (int c : m_inTableOrder)
-        if (was[size_t(c)] && !sameValue(*was[size_t(c)], *now[size_t(c)])) {
+        if (was[size_t(c)] && !sameStoredValue(*was[size_t(c)], *now[size_t(c)])) {
             changed.push_back(c);
             mask |= c < 64 ? quint64(1) << c : 0;
         }

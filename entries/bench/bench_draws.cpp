@@ -93,18 +93,19 @@ int takeColumns(sqlite3_stmt *st)
     return columns;
 }
 
-/// The fields the draw reads of an entry row, in a select list.
-std::string entryFields()
+/// Fields the draw reads, in a select list after the rowid.
+std::string selectList(const QStringList &fields)
 {
     std::string list;
-    for (const QString &f : drawnEntryFields())
+    for (const QString &f : fields)
         list += ", " + f.toStdString();
     return list;
 }
+std::string entryFields() { return selectList(drawnEntryFields()); }
 
 /// What a short script does for the same batch on a copy of the file, in one write with a savepoint an
-/// item: the teams (by name) and the athletes read once, each row with all its columns as the program
-/// keeps them; then per item its event's entry rows read once with the fields the draw takes, each as
+/// item: the teams (by name) and the athletes read once, each row with the columns the program keeps of
+/// them; then per item its event's entry rows read once with the fields the draw takes, each as
 /// stored, in athlete order, the rows of athletes on file at the item's round shuffled into heats of its
 /// lanes, and each row whose heat, lane or round changes written. Counts what it read in `reads` and
 /// returns the rows written.
@@ -116,16 +117,21 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
     std::unordered_set<int> teams;
     std::unordered_set<long long> athletes;
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT rowid, Nommer, * FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid", -1, &st, nullptr);
+    // The columns of drawnTeamFields() and drawnAthleteFields() after the rowid: Nommer, and SpanNo, Nommer.
+    sqlite3_prepare_v2(
+        db,
+        ("SELECT rowid" + selectList(drawnTeamFields()) + " FROM AtlD20 ORDER BY Naam COLLATE NOCASE, rowid").c_str(),
+        -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        reads["AtlD20"].cells += takeColumns(st) - 2;
+        reads["AtlD20"].cells += takeColumns(st) - 1;
         ++reads["AtlD20"].rows;
         teams.insert(sqlite3_column_int(st, 1));
     }
     sqlite3_finalize(st);
-    sqlite3_prepare_v2(db, "SELECT rowid, SpanNo, Nommer, * FROM AtlD30 ORDER BY rowid", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, ("SELECT rowid" + selectList(drawnAthleteFields()) + " FROM AtlD30 ORDER BY rowid").c_str(),
+                       -1, &st, nullptr);
     while (sqlite3_step(st) == SQLITE_ROW) {
-        reads["AtlD30"].cells += takeColumns(st) - 3;
+        reads["AtlD30"].cells += takeColumns(st) - 1;
         ++reads["AtlD30"].rows;
         athletes.insert(athleteNumber(sqlite3_column_int64(st, 1), sqlite3_column_int64(st, 2)));
     }
@@ -214,7 +220,7 @@ int bareDrawAndStore(sqlite3 *db, const std::vector<DrawProgrammeItem> &items, c
 }
 
 /// What the program reads for the batch, counted with plain SQL on its file: every team and athlete
-/// row with all its columns, and the entry rows of each drawn item's event with the fields the draw
+/// row with the fields it keeps of them, and the entry rows of each drawn item's event with the fields the draw
 /// takes.
 Reads readsOfBatch(const QString &file, const std::vector<DrawProgrammeItem> &items)
 {
@@ -223,10 +229,14 @@ Reads readsOfBatch(const QString &file, const std::vector<DrawProgrammeItem> &it
         const QStringList rows = test::queryRows(file, sql);
         return rows.isEmpty() ? 0LL : rows.front().toLongLong();
     };
-    for (const char *table : {"AtlD20", "AtlD30"}) {
+    for (const auto &[table, fields] :
+         {std::pair{"AtlD20", drawnTeamFields()}, std::pair{"AtlD30", drawnAthleteFields()}}) {
         const QString name = QString::fromLatin1(table);
         want[table].rows = count(u"SELECT COUNT(*) FROM "_qs + name);
-        want[table].cells = want[table].rows * count(u"SELECT COUNT(*) FROM pragma_table_info('"_qs + name + u"')"_qs);
+        // Each field once, and only fields the table has.
+        want[table].cells = want[table].rows
+            * count(u"SELECT COUNT(*) FROM pragma_table_info('"_qs + name + u"') WHERE name COLLATE NOCASE IN ('"_qs
+                    + fields.join(u"', '"_qs) + u"')"_qs);
     }
     for (int i : itemsToDraw(items)) {
         const bool relays = isRelayKind(items[size_t(i)].kind);

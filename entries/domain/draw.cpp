@@ -144,21 +144,38 @@ void takeRow(DrawEntrant &e, const EntryRow &row, Language l)
 
 } // namespace
 
+const QStringList &drawnTeamFields()
+{
+    static const QStringList fields{db::col::Nommer, db::col::Naam, db::col::Afkort};
+    return fields;
+}
+
+const QStringList &drawnAthleteFields()
+{
+    static const QStringList fields{db::col::SpanNo, db::col::Nommer, db::col::Naam, db::col::Van, db::col::Bnom};
+    return fields;
+}
+
 EntrantNames loadEntrantNames(db::Database &meeting)
 {
     EntrantNames names;
-    std::vector<meet::TeamRow> teams = meet::readTeamRows(meeting);
-    names.teams.reserve(qsizetype(teams.size()));
-    for (meet::TeamRow &t : teams)
-        if (!names.teams.contains(t.Nommer))
-            names.teams.insert(t.Nommer, std::move(t));
-    db::Recordset rs(meeting, db::Query(db::table::AtlD30));
-    std::vector<meet::AthleteRow> athletes = meet::readAthleteRows(&rs);
-    names.athletes.reserve(qsizetype(athletes.size()));
-    for (meet::AthleteRow &a : athletes) {
-        const QPair<int, int> key(athleteTeam(a), athleteRunning(a));
+    {
+        enum { Nommer, Naam, Afkort };
+        // In name order, as the team list reads them: of two teams with one number the first named wins.
+        db::RowReader rows(meeting, db::Query(db::table::AtlD20).orderedBy(db::col::Naam), drawnTeamFields());
+        while (rows.next()) {
+            const int number = int(rows.integer(Nommer));
+            if (!names.teams.contains(number))
+                names.teams.insert(number, {rows.text(Naam), rows.text(Afkort)});
+        }
+    }
+    enum { SpanNo, Nommer, Naam, Van, Bnom };
+    db::RowReader rows(meeting, db::Query(db::table::AtlD30), drawnAthleteFields());
+    while (rows.next()) {
+        const QPair<int, int> key(wholeNumberOf(db::StoredNumber::of(rows, SpanNo)),
+                                  wholeNumberOf(db::StoredNumber::of(rows, Nommer)));
         if (!names.athletes.contains(key))
-            names.athletes.insert(key, std::move(a));
+            names.athletes.insert(key, {rows.text(Naam), rows.text(Van), rows.text(Bnom)});
     }
     return names;
 }
@@ -210,19 +227,15 @@ struct DrawnCell {
 
 DrawnCell drawnCell(const db::RowReader &rows, int field)
 {
+    const db::RowReader::Number n = rows.number(field);
     DrawnCell c;
-    c.kind = rows.kind(field);
+    c.kind = n.kind;
     switch (c.kind) {
     case db::RowReader::Kind::Null: break;
     case db::RowReader::Kind::Integer:
-        c.whole = rows.integer(field);
-        c.real = double(c.whole);
-        c.number = db::StoredNumber(c.real);
-        break;
     case db::RowReader::Kind::Real:
-        c.real = rows.real(field);
-        // Cut toward zero as the engine cuts a real it gives as a whole number.
-        c.whole = std::fabs(c.real) < 9e18 ? (long long)c.real : rows.integer(field);
+        c.whole = n.whole;
+        c.real = n.real;
         c.number = db::StoredNumber(c.real);
         break;
     default:
@@ -263,14 +276,13 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
         row.Plek = cells[Plek].number;
         row.PB1 = rows.text(PB1);
         row.PB2 = cells[PB2].number;
-        if (stored) {
-            StoredRow s;
-            s.slot = {row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
-                      int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))};
-            s.hasResult = cells[Pres].real > 0 || cells[Plek].real > 0;
-            s.values = {cells[Been].value(rows, Been), cells[Baan].value(rows, Baan), cells[Uvlak].value(rows, Uvlak)};
-            stored->push_back(std::move(s));
-        }
+        if (stored)
+            // Made in place: no row or value is copied or moved.
+            stored->emplace_back(EntrySlot{row.rowId, cells[Nommer].whole, levelOf(int(cells[Uvlak].whole)),
+                                           int(std::lround(cells[Been].real)), int(std::lround(cells[Baan].real))},
+                                 cells[Pres].real > 0 || cells[Plek].real > 0,
+                                 std::array<QVariant, 3>{cells[Been].value(rows, Been), cells[Baan].value(rows, Baan),
+                                                         cells[Uvlak].value(rows, Uvlak)});
         return row;
     };
     if (table == EntryTable::Athletes) {
@@ -595,6 +607,8 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
         capacity[size_t(h)] = std::max(0, capacity[size_t(h)] - kept.inHeat(h + 1));
     std::vector<int> order; // placing sequence inside each heat
     std::vector<std::vector<int>> members(size_t(n.H));
+    for (int h = 0; h < n.H; ++h)
+        members[size_t(h)].reserve(size_t(capacity[size_t(h)]));
     int heat = 0, step = 1;
     auto advance = [&] {
         if (n.H == 1)
@@ -653,7 +667,9 @@ std::vector<DrawRole> drawRoles(const std::vector<DrawEntrant> &entrants, const 
     byNumber.reserve(entrants.size());
     for (size_t i = 0; i < entrants.size(); ++i)
         byNumber.push_back({entrants[i].nommer, i});
-    std::sort(byNumber.begin(), byNumber.end());
+    // The list comes in athlete order as it was read, unless rows were drawn before.
+    if (!std::is_sorted(byNumber.begin(), byNumber.end()))
+        std::sort(byNumber.begin(), byNumber.end());
     std::vector<size_t> rows;
     for (size_t g = 0; g < byNumber.size();) {
         const long long nommer = byNumber[g].first;
@@ -715,11 +731,16 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
         return DrawResult::NoLanes;
     const QString code = drawRoundCode(request.level, request.language);
     KeptSlots kept;
+    // Nearly always every row is drawn: the methods then reorder the list itself, not a pool of its
+    // entrants moved out and back.
+    const bool allDrawn = drawnCount == int(entrants.size());
     std::vector<DrawEntrant> pool;
     std::vector<size_t> origin;
     std::vector<long long> rowIds;
-    pool.reserve(size_t(drawnCount));
-    origin.reserve(size_t(drawnCount));
+    if (!allDrawn) {
+        pool.reserve(size_t(drawnCount));
+        origin.reserve(size_t(drawnCount));
+    }
     rowIds.reserve(size_t(drawnCount));
     for (size_t i = 0; i < entrants.size(); ++i) {
         DrawEntrant &e = entrants[i];
@@ -735,34 +756,67 @@ DrawResult drawItem(std::vector<DrawEntrant> &entrants, const DrawRequest &reque
         e.heat = 0;
         e.lane = 0;
         if (roles[i] == DrawRole::Drawn) {
-            // While the methods reorder the pool, its rowId holds the row's place in `entrants`; the
-            // entrant moves back when drawn.
+            // While the methods reorder the drawn entrants, a rowId holds the row's place in `entrants`.
             rowIds.push_back(e.rowId);
+            if (allDrawn) {
+                e.rowId = (long long)i;
+                continue;
+            }
+            // The entrant moves back when drawn.
             pool.push_back(std::move(e));
             pool.back().rowId = (long long)origin.size();
             origin.push_back(i);
         }
     }
+    std::vector<DrawEntrant> &drawn = allDrawn ? entrants : pool;
     const DrawNumbers &n = plan.numbers;
     switch (request.method) {
     case DrawMethod::Random: {
         Placer placer(n, !centresInLanes(request.kind), kept);
 
-        placeRestAtRandom(pool, placer, random);
+        placeRestAtRandom(drawn, placer, random);
         break;
     }
-    case DrawMethod::TeamRotation: drawTeamRotation(pool, request, n, kept, random); break;
-    case DrawMethod::BestPerformance: drawBestPerformance(pool, request, n, kept, random); break;
+    case DrawMethod::TeamRotation: drawTeamRotation(drawn, request, n, kept, random); break;
+    case DrawMethod::BestPerformance: drawBestPerformance(drawn, request, n, kept, random); break;
+    }
+    if (heats)
+        *heats = n.H;
+    if (placed)
+        *placed = n.N;
+    if (allDrawn) {
+        // In draw order, places shared kept in the order the rows were read, as sortDrawOrder leaves
+        // them: the place a row was read at breaks the tie.
+        struct Key {
+            Level level;
+            int heat, lane;
+            size_t read, at;
+            bool operator<(const Key &o) const
+            {
+                if (level != o.level)
+                    return level > o.level;
+                return std::tie(heat, lane, read) < std::tie(o.heat, o.lane, o.read);
+            }
+        };
+        std::vector<Key> keys;
+        keys.reserve(entrants.size());
+        for (size_t i = 0; i < entrants.size(); ++i)
+            keys.push_back({entrants[i].level, entrants[i].heat, entrants[i].lane, size_t(entrants[i].rowId), i});
+        std::sort(keys.begin(), keys.end());
+        std::vector<DrawEntrant> ordered;
+        ordered.reserve(entrants.size());
+        for (const Key &k : keys) {
+            ordered.push_back(std::move(entrants[k.at]));
+            ordered.back().rowId = rowIds[k.read];
+        }
+        entrants.swap(ordered);
+        return DrawResult::Drawn;
     }
     for (DrawEntrant &p : pool) {
         const size_t at = size_t(p.rowId);
         p.rowId = rowIds[at];
         entrants[origin[at]] = std::move(p);
     }
-    if (heats)
-        *heats = n.H;
-    if (placed)
-        *placed = n.N;
     sortDrawOrder(entrants);
     return DrawResult::Drawn;
 }
@@ -797,7 +851,9 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     byRow.reserve(stored.size());
     for (size_t i = 0; i < stored.size(); ++i)
         byRow.emplace_back(stored[i].slot.row, i);
-    std::sort(byRow.begin(), byRow.end());
+    // Rows entered athlete by athlete are read in rowid order already.
+    if (!std::is_sorted(byRow.begin(), byRow.end()))
+        std::sort(byRow.begin(), byRow.end());
     db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
     QSet<long long> written;
     written.reserve(qsizetype(stored.size()));

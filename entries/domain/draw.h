@@ -69,12 +69,22 @@ struct DrawEntrant {
     bool kept = false; ///< held a result at the drawn level: the draw left its heat and lane
 };
 
-/// The names of the athletes (by team and running number) and of the teams, read once for many items.
+/// The names of the athletes (by team and running number) and of the teams, read once for many items:
+/// only the fields an entrant shows.
 struct EntrantNames {
-    QHash<int, meet::TeamRow> teams; ///< by Nommer, the first in name order
-    QHash<QPair<int, int>, meet::AthleteRow> athletes;
+    struct Team {
+        QString Naam, Afkort;
+    };
+    struct Athlete {
+        QString Naam, Van, Bnom;
+    };
+    QHash<int, Team> teams; ///< by Nommer, the first in name order
+    QHash<QPair<int, int>, Athlete> athletes; ///< the first in stored order
 };
 EntrantNames loadEntrantNames(db::Database &meeting);
+/// The fields loadEntrantNames reads of a team (AtlD20) and of an athlete (AtlD30).
+const QStringList &drawnTeamFields();
+const QStringList &drawnAthleteFields();
 
 /// The fields of an entry row the draw reads of each entrant.
 const QStringList &drawnEntryFields();
