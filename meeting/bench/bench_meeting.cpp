@@ -445,11 +445,23 @@ int bareCaptureItem(sqlite3 *db, const Scoring &scoring, const ItemListRow &item
     }
     for (const auto &[changed, update] : updates)
         sqlite3_finalize(update);
+    // The items of the round marked where they are not yet; when all are, the round's item is looked for.
     if (!rows.empty()) {
-        sqlite3_prepare_v2(db, "UPDATE AtlD40 SET Invoer = 'X' WHERE rowid = ?", -1, &st, nullptr);
-        sqlite3_bind_int64(st, 1, item.rowId);
+        sqlite3_prepare_v2(db, "UPDATE AtlD40 SET Invoer = 'X' WHERE TabVerw = ? AND UFvlak = ? AND Invoer IS NOT 'X'",
+                           -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, item.Verw);
+        sqlite3_bind_int(st, 2, item.UVlak);
         sqlite3_step(st);
         sqlite3_finalize(st);
+        if (sqlite3_changes(db) == 0) {
+            sqlite3_prepare_v2(db, "SELECT EXISTS (SELECT 1 FROM AtlD40 WHERE TabVerw = ? AND UFvlak = ?)", -1, &st,
+                               nullptr);
+            sqlite3_bind_int(st, 1, item.Verw);
+            sqlite3_bind_int(st, 2, item.UVlak);
+            sqlite3_step(st);
+            benchmark::DoNotOptimize(sqlite3_column_int(st, 0));
+            sqlite3_finalize(st);
+        }
     }
     sqlite3_exec(db, ownTransaction ? "COMMIT" : "RELEASE item", nullptr, nullptr, nullptr);
     return int(rows.size());

@@ -19,10 +19,17 @@ std::vector<int> itemEvents(Database &meeting)
 
 bool markCaptured(Database &meeting, long long tabVerw, long long ufVlak)
 {
-    meeting.exec(u"UPDATE "_qs + QString(table::AtlD40) + u" SET "_qs + QString(col::Invoer) + u" = 'X' WHERE "_qs
-                     + detail::equalsMark(col::TabVerw) + u" AND "_qs + detail::equalsMark(col::UFvlak),
+    const QString ofItem =
+        u" WHERE "_qs + detail::equalsMark(col::TabVerw) + u" AND "_qs + detail::equalsMark(col::UFvlak);
+    // An item saved again is marked already: its row is not written again.
+    meeting.exec(u"UPDATE "_qs + QString(table::AtlD40) + u" SET "_qs + QString(col::Invoer) + u" = 'X'"_qs + ofItem
+                     + u" AND "_qs + QString(col::Invoer) + u" IS NOT 'X'"_qs,
                  {tabVerw, ufVlak});
-    return meeting.changes() > 0;
+    if (meeting.changes() > 0)
+        return true;
+    return meeting
+        .scalar(u"SELECT EXISTS (SELECT 1 FROM "_qs + QString(table::AtlD40) + ofItem + u")"_qs, {tabVerw, ufVlak})
+        .toBool();
 }
 
 void readListedItems(Database &meeting, const std::function<void(const ListedItem &)> &take)
