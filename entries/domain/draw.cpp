@@ -839,9 +839,23 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
 
 namespace {
 
+/// The savers of the heats and lanes of each entry table, made at first use: a batch keeps their
+/// prepared writes from item to item.
+struct DrawSavers {
+    std::optional<db::RowSaver> athletes, relays;
+    db::RowSaver &of(db::Database &meeting, EntryTable table)
+    {
+        std::optional<db::RowSaver> &saver = table == EntryTable::Relays ? relays : athletes;
+        if (!saver)
+            saver.emplace(meeting, tableName(table), QStringList{db::col::Been, db::col::Baan, db::col::Uvlak});
+        return *saver;
+    }
+};
+
 /// Writes the draw over the event's rows `stored`, read inside the current write.
 DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
-                               const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored)
+                               const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored,
+                               DrawSavers &savers)
 {
     const EntryTable table = entryTableForKind(kind);
     DrawStoreOutcome outcome;
@@ -854,7 +868,7 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     // Rows entered athlete by athlete are read in rowid order already.
     if (!std::is_sorted(byRow.begin(), byRow.end()))
         std::sort(byRow.begin(), byRow.end());
-    db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
+    db::RowSaver &saver = savers.of(meeting, table);
     QSet<long long> written;
     written.reserve(qsizetype(stored.size()));
     const auto gone = [&](long long rowId) {
@@ -918,7 +932,8 @@ DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, con
             stored.push_back(std::move(s));
         }
     }
-    const DrawStoreOutcome outcome = storeDrawOver(meeting, kind, event, entrants, stored);
+    DrawSavers savers;
+    const DrawStoreOutcome outcome = storeDrawOver(meeting, kind, event, entrants, stored, savers);
     tx.commit();
     return outcome;
 }
@@ -1091,7 +1106,7 @@ namespace {
 BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
                                   const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
                                   const std::vector<int> &teamOrder, const BatchOptions &options,
-                                  const RandomSource &random, std::vector<StoredRow> &stored)
+                                  const RandomSource &random, std::vector<StoredRow> &stored, DrawSavers &savers)
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
@@ -1122,7 +1137,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDrawOver(meeting, item->kind, item->event, entrants, stored);
+            outcome.store = storeDrawOver(meeting, item->kind, item->event, entrants, stored, savers);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }
@@ -1146,6 +1161,8 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
         db::Transaction tx(meeting);
         const EntrantNames names = loadEntrantNames(meeting);
         std::vector<StoredRow> rows; // each item's, its room kept for the next
+        // Their statements go before the write ends, which may open the file afresh.
+        auto savers = std::make_unique<DrawSavers>();
         bool stored = false;
         for (int row : itemsToDraw(items)) {
             current = row;
@@ -1153,10 +1170,11 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
                 progress(row);
             try {
                 outcomes.push_back(
-                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows));
+                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows, *savers));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.
+                savers.reset();
                 tx.commit();
                 throw BatchDrawError(e, row, stored);
             }
@@ -1164,6 +1182,7 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
             stored = stored || (done.result == DrawResult::Drawn && !done.clash);
         }
         current = -1;
+        savers.reset();
         tx.commit();
     } catch (const BatchDrawError &) {
         throw;
