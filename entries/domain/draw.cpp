@@ -592,8 +592,17 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
     };
     std::vector<Key> keys;
     keys.reserve(entrants.size());
-    for (size_t i = 0; i < entrants.size(); ++i)
-        keys.push_back({leadingNumber(entrants[i].pb1) > 0, higherIsBetter ? -entrants[i].pb2 : entrants[i].pb2, i});
+    // Entrants without a best performance mostly hold one text ("0" or blank): a text like the one
+    // before it reads as that one did.
+    const QString *lastText = nullptr;
+    bool lastHasBest = false;
+    for (size_t i = 0; i < entrants.size(); ++i) {
+        const QString &pb1 = entrants[i].pb1;
+        if (!lastText || pb1 != *lastText)
+            lastHasBest = leadingNumber(pb1) > 0;
+        lastText = &pb1;
+        keys.push_back({lastHasBest, higherIsBetter ? -entrants[i].pb2 : entrants[i].pb2, i});
+    }
     orderByKeys(entrants, keys);
     std::vector<bool> hasBestAt(entrants.size());
     for (size_t i = 0; i < keys.size(); ++i)
@@ -852,6 +861,23 @@ struct DrawSavers {
     }
 };
 
+/// Whether two of the rows share level, heat and lane; rows without a heat or lane share nothing.
+bool sharesAPlace(const std::vector<StoredRow> &stored)
+{
+    struct Place {
+        Level level;
+        int heat, lane;
+        auto operator<=>(const Place &) const = default;
+    };
+    std::vector<Place> places;
+    places.reserve(stored.size());
+    for (const StoredRow &s : stored)
+        if (s.slot.heat > 0 && s.slot.lane > 0)
+            places.push_back({s.slot.level, s.slot.heat, s.slot.lane});
+    std::sort(places.begin(), places.end());
+    return std::adjacent_find(places.begin(), places.end()) != places.end();
+}
+
 /// Writes the draw over the event's rows `stored`, read inside the current write.
 DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
                                const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored,
@@ -869,8 +895,8 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     if (!std::is_sorted(byRow.begin(), byRow.end()))
         std::sort(byRow.begin(), byRow.end());
     db::RowSaver &saver = savers.of(meeting, table);
-    QSet<long long> written;
-    written.reserve(qsizetype(stored.size()));
+    std::vector<long long> written;
+    written.reserve(stored.size());
     const auto gone = [&](long long rowId) {
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
@@ -893,18 +919,21 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         if (saver.save(e.rowId, s.values, drawn).status != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
-        written.insert(e.rowId);
+        written.push_back(e.rowId);
         ++outcome.written;
     }
-    std::vector<EntrySlot> places;
-    places.reserve(stored.size());
-    for (const StoredRow &s : stored)
-        places.push_back(s.slot);
-    if (auto clash = findSlotClash(places, written)) {
-        const EntrantNames names = loadEntrantNames(meeting);
-        clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
-        clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
-        throw SlotClashError(*clash);
+    // Nearly always no two rows share a place: which rows do is sorted out only then.
+    if (sharesAPlace(stored)) {
+        std::vector<EntrySlot> places;
+        places.reserve(stored.size());
+        for (const StoredRow &s : stored)
+            places.push_back(s.slot);
+        if (auto clash = findSlotClash(places, QSet<long long>(written.begin(), written.end()))) {
+            const EntrantNames names = loadEntrantNames(meeting);
+            clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
+            clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
+            throw SlotClashError(*clash);
+        }
     }
     tx.commit();
     return outcome;
