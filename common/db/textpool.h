@@ -33,7 +33,8 @@ private:
     {
         if (m_used + size > m_capacity) {
             m_capacity = std::max<size_t>(size, 64 * 1024);
-            m_blocks.push_back(std::make_unique<char[]>(m_capacity));
+            // Left unfilled: a reader of a few texts would otherwise clear a whole block first.
+            m_blocks.push_back(std::make_unique_for_overwrite<char[]>(m_capacity));
             m_used = 0;
         }
         char *at = m_blocks.back().get() + m_used;

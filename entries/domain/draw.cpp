@@ -592,8 +592,17 @@ void drawBestPerformance(std::vector<DrawEntrant> &entrants, const DrawRequest &
     };
     std::vector<Key> keys;
     keys.reserve(entrants.size());
-    for (size_t i = 0; i < entrants.size(); ++i)
-        keys.push_back({leadingNumber(entrants[i].pb1) > 0, higherIsBetter ? -entrants[i].pb2 : entrants[i].pb2, i});
+    // Entrants without a best performance mostly hold one text ("0" or blank): a text like the one
+    // before it reads as that one did.
+    const QString *lastText = nullptr;
+    bool lastHasBest = false;
+    for (size_t i = 0; i < entrants.size(); ++i) {
+        const QString &pb1 = entrants[i].pb1;
+        if (!lastText || pb1 != *lastText)
+            lastHasBest = leadingNumber(pb1) > 0;
+        lastText = &pb1;
+        keys.push_back({lastHasBest, higherIsBetter ? -entrants[i].pb2 : entrants[i].pb2, i});
+    }
     orderByKeys(entrants, keys);
     std::vector<bool> hasBestAt(entrants.size());
     for (size_t i = 0; i < keys.size(); ++i)
@@ -839,9 +848,40 @@ QString entrantName(const std::vector<DrawEntrant> &entrants, const EntrantNames
 
 namespace {
 
+/// The savers of the heats and lanes of each entry table, made at first use: a batch keeps their
+/// prepared writes from item to item.
+struct DrawSavers {
+    std::optional<db::RowSaver> athletes, relays;
+    db::RowSaver &of(db::Database &meeting, EntryTable table)
+    {
+        std::optional<db::RowSaver> &saver = table == EntryTable::Relays ? relays : athletes;
+        if (!saver)
+            saver.emplace(meeting, tableName(table), QStringList{db::col::Been, db::col::Baan, db::col::Uvlak});
+        return *saver;
+    }
+};
+
+/// Whether two of the rows share level, heat and lane; rows without a heat or lane share nothing.
+bool sharesAPlace(const std::vector<StoredRow> &stored)
+{
+    struct Place {
+        Level level;
+        int heat, lane;
+        auto operator<=>(const Place &) const = default;
+    };
+    std::vector<Place> places;
+    places.reserve(stored.size());
+    for (const StoredRow &s : stored)
+        if (s.slot.heat > 0 && s.slot.lane > 0)
+            places.push_back({s.slot.level, s.slot.heat, s.slot.lane});
+    std::sort(places.begin(), places.end());
+    return std::adjacent_find(places.begin(), places.end()) != places.end();
+}
+
 /// Writes the draw over the event's rows `stored`, read inside the current write.
 DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
-                               const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored)
+                               const std::vector<DrawEntrant> &entrants, std::vector<StoredRow> &stored,
+                               DrawSavers &savers)
 {
     const EntryTable table = entryTableForKind(kind);
     DrawStoreOutcome outcome;
@@ -854,9 +894,9 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
     // Rows entered athlete by athlete are read in rowid order already.
     if (!std::is_sorted(byRow.begin(), byRow.end()))
         std::sort(byRow.begin(), byRow.end());
-    db::RowSaver saver(meeting, tableName(table), {db::col::Been, db::col::Baan, db::col::Uvlak});
-    QSet<long long> written;
-    written.reserve(qsizetype(stored.size()));
+    db::RowSaver &saver = savers.of(meeting, table);
+    std::vector<long long> written;
+    written.reserve(stored.size());
     const auto gone = [&](long long rowId) {
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
@@ -879,18 +919,21 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         if (saver.save(e.rowId, s.values, drawn).status != db::RowSave::Status::Saved)
             throw gone(e.rowId);
         s.slot.heat = e.heat, s.slot.lane = e.lane, s.slot.level = e.level;
-        written.insert(e.rowId);
+        written.push_back(e.rowId);
         ++outcome.written;
     }
-    std::vector<EntrySlot> places;
-    places.reserve(stored.size());
-    for (const StoredRow &s : stored)
-        places.push_back(s.slot);
-    if (auto clash = findSlotClash(places, written)) {
-        const EntrantNames names = loadEntrantNames(meeting);
-        clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
-        clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
-        throw SlotClashError(*clash);
+    // Nearly always no two rows share a place: which rows do is sorted out only then.
+    if (sharesAPlace(stored)) {
+        std::vector<EntrySlot> places;
+        places.reserve(stored.size());
+        for (const StoredRow &s : stored)
+            places.push_back(s.slot);
+        if (auto clash = findSlotClash(places, QSet<long long>(written.begin(), written.end()))) {
+            const EntrantNames names = loadEntrantNames(meeting);
+            clash->writtenName = entrantName(entrants, names, table, clash->writtenRow, clash->writtenNommer);
+            clash->otherName = entrantName(entrants, names, table, clash->otherRow, clash->otherNommer);
+            throw SlotClashError(*clash);
+        }
     }
     tx.commit();
     return outcome;
@@ -918,7 +961,8 @@ DrawStoreOutcome storeDraw(db::Database &meeting, EventKind kind, int event, con
             stored.push_back(std::move(s));
         }
     }
-    const DrawStoreOutcome outcome = storeDrawOver(meeting, kind, event, entrants, stored);
+    DrawSavers savers;
+    const DrawStoreOutcome outcome = storeDrawOver(meeting, kind, event, entrants, stored, savers);
     tx.commit();
     return outcome;
 }
@@ -1091,7 +1135,7 @@ namespace {
 BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &names,
                                   const std::vector<DrawProgrammeItem> &items, int row, const meet::LaneCounts &lanes,
                                   const std::vector<int> &teamOrder, const BatchOptions &options,
-                                  const RandomSource &random, std::vector<StoredRow> &stored)
+                                  const RandomSource &random, std::vector<StoredRow> &stored, DrawSavers &savers)
 {
     const DrawProgrammeItem *item = &items[size_t(row)];
     const int laneCount =
@@ -1122,7 +1166,7 @@ BatchItemOutcome drawAndStoreItem(db::Database &meeting, const EntrantNames &nam
     outcome.result = drawItem(entrants, request, random, &outcome.heats, &outcome.placed);
     if (outcome.result == DrawResult::Drawn) {
         try {
-            outcome.store = storeDrawOver(meeting, item->kind, item->event, entrants, stored);
+            outcome.store = storeDrawOver(meeting, item->kind, item->event, entrants, stored, savers);
         } catch (const SlotClashError &e) {
             outcome.clash = e.clash();
         }
@@ -1146,6 +1190,8 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
         db::Transaction tx(meeting);
         const EntrantNames names = loadEntrantNames(meeting);
         std::vector<StoredRow> rows; // each item's, its room kept for the next
+        // Their statements go before the write ends, which may open the file afresh.
+        auto savers = std::make_unique<DrawSavers>();
         bool stored = false;
         for (int row : itemsToDraw(items)) {
             current = row;
@@ -1153,10 +1199,11 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
                 progress(row);
             try {
                 outcomes.push_back(
-                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows));
+                    drawAndStoreItem(meeting, names, items, row, lanes, teamOrder, options, random, rows, *savers));
             } catch (const db::Error &e) {
                 // The items before it stay stored, as they would have item by item; a write the engine
                 // has already undone fails this commit and says nothing was stored.
+                savers.reset();
                 tx.commit();
                 throw BatchDrawError(e, row, stored);
             }
@@ -1164,6 +1211,7 @@ std::vector<BatchItemOutcome> drawAndStoreMarkedItems(db::Database &meeting,
             stored = stored || (done.result == DrawResult::Drawn && !done.clash);
         }
         current = -1;
+        savers.reset();
         tx.commit();
     } catch (const BatchDrawError &) {
         throw;
