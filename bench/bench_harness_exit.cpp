@@ -47,6 +47,17 @@ void BM_WithinItsGoal(benchmark::State &state)
         ratio.run([] { pause(10); }, [] { pause(10); });
 }
 
+// Which of the two goes first alternates, so that neither always finds the caches the other warmed.
+void BM_TakesTurnsFirst(benchmark::State &state)
+{
+    dovrin::test::FloorRatio ratio(state);
+    std::string order;
+    for (auto _ : state)
+        ratio.run([&] { order += 'w'; }, [&] { order += 'f'; });
+    if (order != "wffwwf")
+        state.SkipWithError(("the work and the floor ran in the order " + order).c_str());
+}
+
 // Holds only after BM_CheckHolds ran in the same process.
 bool g_earlierRan = false;
 void BM_Earlier(benchmark::State &state)
@@ -68,6 +79,7 @@ BENCHMARK(BM_CheckHolds)->Iterations(1);
 BENCHMARK(BM_CheckFails)->Iterations(1);
 BENCHMARK(BM_PastItsGoal)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_WithinItsGoal)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_TakesTurnsFirst)->Iterations(3)->UseManualTime();
 BENCHMARK(BM_Earlier)->Iterations(1);
 BENCHMARK(BM_NeedsTheEarlier)->Iterations(1);
 
@@ -85,6 +97,7 @@ int main(int argc, char **argv)
         {"--benchmark_filter=NoSuchBenchmark", 1, 1},
         {"--benchmark_filter=PastItsGoal", 1, 0},
         {"--benchmark_filter=WithinItsGoal", 0, 0},
+        {"--benchmark_filter=TakesTurnsFirst", 0, 0},
         {"'--benchmark_filter=Earlier|NeedsTheEarlier'", 0, 0},
         {"--dovrin_each_alone '--benchmark_filter=Earlier|NeedsTheEarlier'", 1, 1},
         {"--dovrin_each_alone '--benchmark_filter=CheckHolds|WithinItsGoal'", 0, 0},

@@ -24,7 +24,9 @@ inline bool checkRatioGoal(benchmark::State &state, double workMs, double floorM
 }
 
 /// Times the work beside its floor (the bare read, or a short bare-SQLite program doing the same), one
-/// after the other in each iteration, so that a busy machine slows both alike. The benchmark's time is
+/// after the other in each iteration, so that a busy machine slows both alike. Which goes first
+/// alternates from pass to pass: the second of the two finds the caches the first warmed, and a fixed
+/// order would hand that to the same side every time. The benchmark's time is
 /// the work's (register it with UseManualTime()); the counters give the floor and the ratio. With a
 /// goal, a full-size run whose ratio is past it fails.
 class FloorRatio {
@@ -46,8 +48,14 @@ public:
 
     template <class Work, class Floor> void run(Work &&work, Floor &&floor)
     {
-        const double w = seconds(work);
-        m_floor += seconds(floor);
+        double w = 0;
+        if (m_passes++ % 2 == 0) {
+            w = seconds(work);
+            m_floor += seconds(floor);
+        } else {
+            m_floor += seconds(floor);
+            w = seconds(work);
+        }
         m_work += w;
         m_state.SetIterationTime(w);
     }
@@ -64,6 +72,7 @@ private:
     double m_goal;
     double m_work = 0;
     double m_floor = 0;
+    long long m_passes = 0;
 };
 
 /// Fails the run unless the floor read the `expected` rows (counted from the inputs): a floor that read
