@@ -589,7 +589,8 @@ void BM_OfficialCardsOfEveryItem(benchmark::State &state)
 BENCHMARK(BM_DrawAndStoreEveryItem)
     ->ArgsProduct({{0, 1, 2}, {1, 4}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(dovrin::test::turns(5))
+    // Ten passes: a pass slowed by the host moves the ratio of ten a tenth as much.
+    ->Iterations(dovrin::test::turns(10))
     ->UseManualTime();
 BENCHMARK(BM_SummaryOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(dovrin::test::turns(3));
 BENCHMARK(BM_OfficialCardsOfEveryItem)->Unit(benchmark::kMillisecond)->Iterations(1);

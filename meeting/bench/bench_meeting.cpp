@@ -985,7 +985,8 @@ BENCHMARK(BM_EveryItemPlacedAndStored)
     ->Args({1, 4})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(dovrin::test::turns(3));
+    // Six passes: the first alone writes the items' marks, and a pass slowed by the host counts less.
+    ->Iterations(dovrin::test::turns(6));
 BENCHMARK(BM_EveryItemLoadedAndPlacedAtSize)
     ->Arg(1)
     ->Arg(2)
