@@ -397,6 +397,12 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     EXPECT_EQ(start->selectedText(), u"8:xx"_qs) << "what is typed next replaces it";
 
     test::MessageAnswers ok;
+    // Before Lees Items there is no list to schedule or delete from.
+    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program"
+    EXPECT_EQ(status->text(), u"Skep Program: daar is geen items nie; druk eers \"Lees Items\"."_qs);
+    press(Qt::Key_K, Qt::AltModifier); // "S&kraap Item"
+    EXPECT_EQ(status->text(), u"Skraap Item: daar is geen item om te skraap nie; druk eers \"Lees Items\"."_qs);
+    EXPECT_TRUE(ok.texts.isEmpty());
     press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
     EXPECT_EQ(status->text(), u"Lees Items: 2 items uit 3 inskrywings in Kvd00.mdb."_qs);
     ASSERT_EQ(items->rows(), 3);
@@ -473,6 +479,40 @@ TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
     ASSERT_GT(latest, u"08:00"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
               u"Skep Program: 2 items het nommers en tye gekry, van 08:00 tot "_qs + latest + u'.');
+}
+
+// One item scheduled past 23:59 is enough to refuse the transfer: the save would refuse its time.
+TEST_F(ProgrammeKeysTest, TransferRefusesASingleItemTimedPastMidnight)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(jan, 2).item(5, 2, 0, u"09:00"_qs).commit();
+    }
+    const QStringList before = dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs});
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *start = find<QLineEdit>(*form, "txtBeg");
+    start->setFocus(Qt::TabFocusReason);
+    start->selectAll();
+    type(u"23:58"_qs);
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program": the 100m's one heat of 2 minutes, then the 800m
+    auto *items = find<ui::Grid>(*form, "flxItemList");
+    ASSERT_EQ(items->rows(), 3);
+    ASSERT_EQ(items->textMatrix(2, 5), u"24:00"_qs);
+    {
+        // No to any question whether to replace the programme: the refusal comes before it.
+        test::MessageAnswers ok({QMessageBox::No});
+        press(Qt::Key_D, Qt::AltModifier); // "&Dra oor"
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"Die tyd van item 2 (\"24:00\") is nie 'n tyd van 00:00 tot 23:59 nie: begin vroeër of "
+                  u"skraap items. Niks is oorgedra nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}), before);
 }
 
 TEST_F(ProgrammeKeysTest, TabEntersAnOptionGroupOnItsCheckedButton)

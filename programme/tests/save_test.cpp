@@ -41,6 +41,9 @@ TEST(ProgrammeSave, ConvertsEveryCell)
         // "h" is not "H"; an empty number is 1; site "A" padded; an empty day is day 1; an English level text.
         {gridRow(u""_qs, u"b"_qs, u"10:00"_qs, u"Heat"_qs, u"A"_qs, u"5"_qs, u""_qs, u"h"_qs, u""_qs, u""_qs),
          {5, 4, 1, u"10:00"_qs, u"A  "_qs, u"b"_qs, u""_qs, u"E"_qs, 0, 1}},
+        // Day 0 is shown in no day list: it is day 1 too.
+        {gridRow(u"9"_qs, u""_qs, u"11:15"_qs, u"Finaal"_qs, u""_qs, u"4"_qs, u""_qs, u"E"_qs, u"-0.5"_qs, u"0"_qs),
+         {4, 0, 9, u"11:15"_qs, u"   "_qs, u" "_qs, u""_qs, u"E"_qs, -0.5, 1}},
     };
     for (const Case &c : cases) {
         const ProgrammeSaveCheck check = checkProgramme({c.row}, L::Afrikaans);

@@ -322,6 +322,8 @@ TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray good = whole.readAll();
     whole.close();
+    // One page through every load, as the form keeps its Mega page from activation to activation.
+    MegaPage page;
     for (const QString &table : {u"AtlD44"_qs, u"AtlD45"_qs, u"AtlD46"_qs}) {
         SCOPED_TRACE(table.toStdString());
         test::writeFile(path, good);
@@ -337,7 +339,6 @@ TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
             return !p.silent && !p.disablesRun && p.error.table() == table;
         }));
 
-        MegaPage page;
         loadMegaPage(page, d, {{7, u"Boland"_qs, u"BOL"_qs}});
         ASSERT_TRUE(page.unreadable);
         EXPECT_EQ(page.groupCount, 0);
@@ -362,7 +363,6 @@ TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
     ReportData d;
     load(d);
     EXPECT_EQ(d.megaProblem(), nullptr);
-    MegaPage page;
     loadMegaPage(page, d, {});
     EXPECT_FALSE(page.unreadable);
     EXPECT_EQ(page.groupCount, 2);

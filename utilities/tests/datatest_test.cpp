@@ -1,5 +1,7 @@
 #include "utilities/tests/fixture.h"
 
+#include "common/testing/fixtures.h"
+
 using namespace dovrin;
 using namespace dovrin::utilities;
 using namespace dovrin::utilities::testing;
@@ -133,6 +135,26 @@ TEST_F(Checks, RepairsLeaveNoAttemptWithoutItsEntry)
     EXPECT_TRUE(test().deletions(14).empty());
     repair(14);
     EXPECT_EQ(attempts(), (QStringList{key(1005, lj12, 0, "5.00"), key(1006, lj13, 0, "5.50")}));
+
+    // Piet of team 9, which does not exist, goes with his entry and its attempts; Jan keeps all of his,
+    // though Piet's row in AtlD30 has the row number of Jan's long jump of 13 in AtlD37.
+    exec(u"DELETE FROM AtlD30"_qs);
+    exec(u"DELETE FROM AtlD37"_qs);
+    exec(u"DELETE FROM AtlD31"_qs);
+    const long long jan = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    build().entry(jan, lj12, 0, 5.10, 2).entry(jan, lj13, 0, 4.90, 1).entry(piet, lj12, 0, 5.30, 1);
+    ASSERT_EQ(
+        dovrin::test::queryRows(m_folder.file(u"Kvd00.mdb"_qs), u"SELECT rowid FROM AtlD30 WHERE Naam = 'Piet'"_qs),
+        dovrin::test::queryRows(m_folder.file(u"Kvd00.mdb"_qs),
+                                u"SELECT rowid FROM AtlD37 WHERE Nommer = %1 AND Tnom = %2"_qs.arg(jan).arg(lj13)));
+    attempt(jan, lj12, 0, 1, "5.10");
+    attempt(jan, lj13, 0, 1, "4.90");
+    attempt(piet, lj12, 0, 1, "5.20");
+    attempt(piet, lj12, 0, 2, "5.30");
+    EXPECT_EQ(test().deletions(2), (std::vector<Deletion>{{u"AtlD30"_qs, 1}, {u"AtlD37"_qs, 1}, {u"AtlD31"_qs, 2}}));
+    repair(2);
+    EXPECT_EQ(attempts(), (QStringList{key(jan, lj12, 0, "5.10"), key(jan, lj13, 0, "4.90")}));
 }
 
 TEST_F(Checks, DuplicateEntriesKeepTheRowWithAResult)
