@@ -358,6 +358,29 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
     }
 }
 
+// Each group is placed on its own, so every group has its second place: a tie typed in the group
+// shown shares that group's places' points, whatever the group hidden holds at that place.
+TEST_F(CaptureTest, APlaceTypedInOneHeatIsSharedByThatHeatsRowsOnly)
+{
+    longJumpGroups();
+    CaptureSession &s = open();
+    captureLongJumpGroups(s, {});
+    ASSERT_EQ(s.currentHeat, 2);
+    const auto indexOf = [&s](long long nommer) {
+        for (int i = 0; i < int(s.entrants.size()); ++i)
+            if (s.entrants[size_t(i)].number == nommer)
+                return i;
+        return -1;
+    };
+    ASSERT_TRUE(s.editEntrant(indexOf(2001), CaptureSession::TypedField::Place, u"2"_qs));
+    QStringList shown;
+    for (long long a : {1001, 1002, 2001, 2002})
+        shown << u"%1|%2|%3"_qs.arg(a).arg(entryText(s, indexOf(a), EntrantText::Place),
+                                           entryText(s, indexOf(a), EntrantText::PlacePoints));
+    // Places 2 and 3 of group 2 give 3 and 1 points: 2 each.
+    EXPECT_EQ(shown, (QStringList{u"1001|1|5"_qs, u"1002|2|3"_qs, u"2001|2|2"_qs, u"2002|2|2"_qs}));
+}
+
 TEST_F(CaptureTest, RowsStoredWithoutPointsArePlacedByTheirPerformance)
 {
     const struct {
@@ -863,6 +886,10 @@ TEST_F(FieldTieTest, TiesNothingOnFileDecidesAreLeftToTheOfficial)
             << c.what;
         EXPECT_EQ(ties(), QStringList{u"2,3"_qs}) << c.what;
     }
+    // Two ties at two heights are two questions, each of its own places.
+    enter(2002, m_highJump, 1, 4);
+    placed(5, {u"1.70", u"1.60", u"1.70", u"1.60"});
+    EXPECT_EQ(ties(), (QStringList{u"1,2"_qs, u"3,4"_qs}));
     // Equal times keep the order of entry, and are no question for the official.
     for (long long a : {1001, 1002})
         enter(a, m_100m, 1, int(a % 10));
@@ -1013,6 +1040,48 @@ TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgram
     EXPECT_EQ(dump(u"AtlD40"_qs, fields), (QStringList{u"1|0|"_qs, u"2|0|"_qs, u"3|0|"_qs, u"5|0|"_qs}));
 }
 
+// Whichever row of the list the item was loaded from, the first one too, it is followed to its row of
+// the renumbered programme, and the save marks that item, not the one now on its old row.
+TEST_F(CaptureTest, TheLoadedItemIsFollowedToItsNewRowFromAnyRowOfTheList)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 2);
+        b.commit();
+    }
+    enter(1001, m_100m, 1, 2, 0);
+    enter(1001, m_100m, 1, 2, 2);
+    m_meeting->exec(u"CREATE TEMP TABLE Was AS SELECT * FROM AtlD40"_qs);
+    const struct {
+        const char *what;
+        int loadedRow, level, rowNow;
+        QStringList marked; ///< Nommer|UFvlak|Invoer of the programme after the save
+    } cases[] = {
+        {"the final, first on the list", 1, 0, 5, {u"1|0|"_qs, u"2|0|"_qs, u"3|0|"_qs, u"4|2|"_qs, u"5|0|X"_qs}},
+        {"the semi-final, last on the list", 5, 2, 4, {u"1|0|"_qs, u"2|0|"_qs, u"3|0|"_qs, u"4|2|X"_qs, u"5|0|"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+        m_meeting->exec(u"INSERT INTO AtlD40 SELECT * FROM Was"_qs);
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        s.loadItemForCapture(c.loadedRow);
+        ASSERT_EQ(s.currentItem()->UVlak, c.level);
+        s.enterAllAvailable();
+        ASSERT_TRUE(s.typePerformance(0, u"12.0"_qs));
+        // The final moved to the end, every item renumbered in its new order.
+        m_meeting->exec(u"DELETE FROM AtlD40"_qs);
+        m_meeting->exec(u"INSERT INTO AtlD40 SELECT * FROM Was ORDER BY Nommer = 1, Nommer"_qs);
+        m_meeting->exec(u"UPDATE AtlD40 SET Nommer = rowid"_qs);
+
+        EXPECT_TRUE(s.followProgramme().changed);
+        EXPECT_EQ(s.currentItemRow, c.rowNow);
+        ASSERT_TRUE(s.saveItemResults().ok());
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs, u"Invoer"_qs}), c.marked);
+    }
+}
+
 TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
 {
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
@@ -1063,6 +1132,11 @@ TEST_F(CaptureTest, CompletionMarks)
     ASSERT_TRUE(s.resetAllItemsCompleted().ok());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), (QStringList{u""_qs, u""_qs, u""_qs, u""_qs}));
     EXPECT_EQ(s.markItemCompleted(0).status, Status::NothingLoaded);
+    // A mark another program set, and nothing else it changed, shows once the list is read again.
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE Nommer = 4"_qs);
+    EXPECT_TRUE(s.followProgramme().changed);
+    EXPECT_EQ(s.items[3].Invoer, u"X");
+    EXPECT_EQ(s.items[2].Invoer, u"");
 }
 
 TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)

@@ -608,28 +608,41 @@ TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverT
     EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
 }
 
-// A wind cell takes a reading in tenths within what a gauge shows; a mark typed there is refused
-// aloud and the cell keeps its reading, ready to be typed again.
+// A wind cell takes a reading in tenths within what a gauge shows, either way; a mark typed there is
+// refused aloud and the cell keeps its reading, ready to be typed again in the attempt it was typed in.
+// A cell emptied holds no wind.
 TEST_F(AttemptKeysTest, AWindCellTakesOnlyAWindReading)
 {
     openAttempts(1);
-    m_attempts->setCurrentDataRow(1, attemptWind);
     const struct {
-        const char *typed;
+        int attempt;
+        const char *typed; ///< "" for the cell emptied: its editor opened on its text, that text rubbed out
         const char *held; ///< the cell afterwards
     } cases[] = {
-        {"6.20", "0"},    {"6.2", "6.2"},   {"-1.8", "-1.8"}, {"+0.4", "+0.4"},
-        {"10.0", "+0.4"}, {"-9.9", "-9.9"}, {"2,5", "2,5"},   {"1.25", "2,5"},
+        {1, "6.20", "0"},    {1, "6.2", "6.2"},    {1, "-1.8", "-1.8"}, {1, "+0.4", "+0.4"},
+        {1, "10.0", "+0.4"}, {1, "-10.0", "+0.4"}, {1, "-9.9", "-9.9"}, {1, "2,5", "2,5"},
+        {1, "1.25", "2,5"},  {3, "1.8", "1.8"},    {3, "6.05", "1.8"},  {3, "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
-        m_attempts->setCurrentDataRow(1, attemptWind);
-        keys(QString::fromLatin1(c.typed));
+        m_attempts->setCurrentDataRow(c.attempt, attemptWind);
+        const QString typed = QString::fromLatin1(c.typed);
+        if (typed.isEmpty()) {
+            key(Qt::Key_Space);
+            for (qsizetype i = m_attempts->textMatrix(c.attempt, attemptWind).size(); i > 0; --i)
+                key(Qt::Key_Backspace);
+        }
+        keys(typed);
         key(Qt::Key_Return);
         QApplication::processEvents();
-        EXPECT_EQ(m_attempts->textMatrix(1, attemptWind), QString::fromLatin1(c.held));
+        EXPECT_EQ(m_attempts->textMatrix(c.attempt, attemptWind), QString::fromLatin1(c.held));
+        if (typed != QString::fromLatin1(c.held) && !typed.isEmpty()) { // refused: typed again where it was
+            EXPECT_EQ(m_attempts->currentDataRow(), c.attempt);
+            EXPECT_EQ(m_attempts->currentColumn(), int(attemptWind));
+        }
     }
     // The refusal is said, and the cursor stays on the cell refused.
+    m_attempts->setCurrentDataRow(1, attemptWind);
     keys(u"6.11"_qs);
     key(Qt::Key_Return);
     QApplication::processEvents();
@@ -639,7 +652,9 @@ TEST_F(AttemptKeysTest, AWindCellTakesOnlyAWindReading)
     EXPECT_EQ(m_attempts->currentDataRow(), 1);
     EXPECT_EQ(m_attempts->currentColumn(), int(attemptWind));
     alt(Qt::Key_R);
-    EXPECT_EQ(attemptsOf(m_form->session().entrants.at(0).number).at(0), u"1|0|2.5");
+    const QStringList stored = attemptsOf(m_form->session().entrants.at(0).number);
+    EXPECT_EQ(stored.at(0), u"1|0|2.5");
+    EXPECT_EQ(stored.at(2), u"3|0|0.0");
 }
 
 } // namespace

@@ -455,7 +455,7 @@ protected:
     FieldQualifyingTest() { longJumpGroups(); }
     void capture(const std::map<long long, Jumps> &attempts) { captureLongJumpGroups(open(), attempts); }
     /// The group round loaded afresh and drawn into a final of three: each group's winner and one next best.
-    NextRound &drawn(DrawMethod method)
+    NextRound &drawn(DrawMethod method, int nextBest = 1)
     {
         m_session.loadItemForCapture(*m_session.findItemByNumber(u"5"_qs));
         m_next.prepareForItem();
@@ -465,7 +465,7 @@ protected:
         m_next.counts.heats = 1;
         m_next.countsChanged();
         m_next.counts.placesPerHeat = 1;
-        m_next.counts.nextBest = 1;
+        m_next.counts.nextBest = nextBest;
         m_next.qualifyAndDraw();
         return m_next;
     }
@@ -524,6 +524,7 @@ TEST_F(FieldQualifyingTest, ATieTheAttemptsDoNotBreakIsAskedWithTheMarksCompared
         const char *what;
         std::map<long long, Jumps> attempts;
         std::vector<double> of1002, of2002; ///< the marks the tie shows, best first
+        int nextBest = 1; ///< more than the one lane left: the tie is for that lane all the same
     } cases[] = {
         {"equal jumps in another order",
          {{1002, {u"6.20", u"X", u"6.05"}}, {2002, {u"6.05", u"6.20", u"-"}}},
@@ -531,12 +532,14 @@ TEST_F(FieldQualifyingTest, ATieTheAttemptsDoNotBreakIsAskedWithTheMarksCompared
          {6.2, 6.05, 0, 0, 0, 0}},
         {"no attempts on file for one", {{1002, {u"6.20", u"6.05", u"5.90"}}}, {6.2, 6.05, 5.9, 0, 0, 0}, {}},
         {"no attempts on file", {}, {}, {}},
+        {"more next best asked for than lanes are left", {}, {}, {}, 2},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         capture(c.attempts);
-        NextRound &n = drawn(DrawMethod::Standard);
+        NextRound &n = drawn(DrawMethod::Standard, c.nextBest);
         ASSERT_TRUE(n.tie);
+        EXPECT_TRUE(n.tie->byAttempts);
         EXPECT_EQ(n.tie->places, 1);
         ASSERT_EQ(n.tie->athletes.size(), 2u);
         ASSERT_EQ(n.tie->attempts.size(), 2u);
@@ -554,6 +557,52 @@ TEST_F(FieldQualifyingTest, ATieTheAttemptsDoNotBreakIsAskedWithTheMarksCompared
         }
         m_meeting->exec(u"DELETE FROM AtlD31"_qs);
     }
+}
+
+// Equal heights are not decided by the later attempts: the question shows none compared, even with
+// attempts on file that a count-back would go by.
+TEST_F(CaptureTest, AHighJumpTieForTheLastQualifyingPlaceIsAskedWithoutTheAttempts)
+{
+    const int highJump = definition("43");
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, highJump).item(6, highJump, 4);
+        b.commit();
+    }
+    const struct {
+        long long athlete;
+        int group;
+        double height, points;
+        int place;
+    } rows[] = {{1001, 1, 1.80, 700, 1}, {1002, 1, 1.70, 600, 2}, {2001, 2, 1.75, 650, 1}, {2002, 2, 1.70, 600, 2}};
+    for (const auto &r : rows) {
+        enter(r.athlete, highJump, r.group, r.group, 4);
+        m_meeting->exec(u"UPDATE AtlD37 SET Pres = ?, Tpnt = ?, Plek = ? WHERE Nommer = ?"_qs,
+                        {r.height, r.points, r.place, r.athlete});
+    }
+    int n = 0;
+    for (const char *m : {"1.70", "1.65", "1.60"})
+        m_meeting->exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) "
+                        "VALUES (?, 4, 1002, ?, ?, 0, '')"_qs,
+                        {highJump, ++n, QString::fromLatin1(m)});
+    CaptureSession &s = open();
+    s.loadItemForCapture(*s.findItemByNumber(u"6"_qs));
+    NextRound next(s);
+    next.prepareForItem();
+    next.readRoundResults();
+    next.method = DrawMethod::Standard;
+    next.counts.lanes = 3;
+    next.counts.heats = 1;
+    next.countsChanged();
+    next.counts.placesPerHeat = 1;
+    next.counts.nextBest = 1;
+    next.qualifyAndDraw();
+    ASSERT_TRUE(next.tie);
+    EXPECT_FALSE(next.tie->byAttempts);
+    EXPECT_EQ(next.tie->places, 1);
+    ASSERT_EQ(next.tie->athletes.size(), 2u);
+    for (const std::vector<double> &compared : next.tie->attempts)
+        EXPECT_TRUE(compared.empty());
 }
 
 /// Storing the draw of heats of the 100m (item 5) and of relay semi-finals (item 6).

@@ -132,6 +132,16 @@ protected:
         }
         alt(Qt::Key_P);
     }
+    /// The programme program takes the semi-final, last in number order, off the programme.
+    void takeTheSemiFinalOff()
+    {
+        programme::ProgrammeData other;
+        other.openMeetData(m_folder.path());
+        programme::ProgrammeRows grid =
+            programme::loadProgrammeGrid(other.meeting(), other.catalogue(), Language::Afrikaans);
+        grid.pop_back();
+        programme::writeProgramme(other.meeting(), programme::checkProgramme(grid, Language::Afrikaans).rows);
+    }
     /// Item number, level and mark of each programme row on file: "Nommer|UFvlak|Invoer".
     QStringList programmeOnFile() const
     {
@@ -210,14 +220,7 @@ TEST_F(ProgrammeFollowTest, ASemiFinalSavedAfterARenumberMarksTheSemiFinalAndThe
 TEST_F(ProgrammeFollowTest, ASaveOfAnItemTakenOffTheProgrammeAsksAndStoresWithoutAMark)
 {
     openFromTheList(5);
-    {
-        programme::ProgrammeData other;
-        other.openMeetData(m_folder.path());
-        programme::ProgrammeRows grid =
-            programme::loadProgrammeGrid(other.meeting(), other.catalogue(), Language::Afrikaans);
-        grid.pop_back(); // the semi-final, last in number order
-        programme::writeProgramme(other.meeting(), programme::checkProgramme(grid, Language::Afrikaans).rows);
-    }
+    takeTheSemiFinalOff();
     alt(Qt::Key_1);
     readTypeAndPlace(12.0);
     {
@@ -243,6 +246,24 @@ TEST_F(ProgrammeFollowTest, ASaveOfAnItemTakenOffTheProgrammeAsksAndStoresWithou
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Pres"_qs}).mid(0, 2),
               (QStringList{u"1001|2|12.0"_qs, u"1002|2|12.1"_qs}));
     EXPECT_EQ(programmeOnFile().size(), 4);
+    EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
+}
+
+// An item off the programme gets no completed mark: saved before anything is typed, it is not asked
+// whether to mark it all the same.
+TEST_F(ProgrammeFollowTest, AnItemTakenOffTheProgrammeSavedWithoutResultsIsNotAskedAboutAMark)
+{
+    openFromTheList(5);
+    takeTheSemiFinalOff();
+    {
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Yes});
+        alt(Qt::Key_S);
+        ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(u"; "_qs).toStdString();
+        EXPECT_TRUE(
+            answers.texts[1].startsWith(u"Item 5 S-14 100m S-Fin is nie meer op die program van Kvd00.mdb nie"_qs))
+            << answers.texts[1].toStdString();
+    }
+    backFromTheQuestion();
     EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
 }
 
