@@ -1383,6 +1383,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         test::MessageAnswers answers({QMessageBox::No});
         find<QPushButton>(f.get(), "cmdARug")->click();
         EXPECT_EQ(answers.texts, QStringList{u"The backup exists, must it be replaced?"_qs});
+        // Replacing overwrites the file there: Enter keeps it.
+        EXPECT_EQ(answers.defaults, QStringList{u"&No"_qs});
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Alpha");
     {
