@@ -1327,6 +1327,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         {backups, u"Rug>x"_qs, "The backup's name may not hold \">\": a file name cannot hold it."},
         {backups, u"a/b:c/d"_qs, "may not hold \"/\" or \":\": a file name cannot hold them."},
         {backups, u"x\tb\x01?"_qs, "may not hold a control character or \"?\": a file name"},
+        // Two control characters are named as one thing, and said as one.
+        {backups, u"x\tb\x01"_qs, "may not hold a control character: a file name cannot hold it."},
         {backups, longest + u'R', "The backup's name is too long for a file name: 225 letters at most"},
         {m_folder.path() + u"Ander"_qs, u"ANDER.mdb"_qs, "meeting's data itself"},
         {m_folder.path(), u"Kvd00.mdb"_qs, "program's own files"},
