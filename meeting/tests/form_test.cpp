@@ -106,6 +106,7 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
         {
             // Several such marks are spoken of as several.
             entries->setTextMatrix(2, entryColumn::Performance, u"4.20"_qs);
+            entries->setCurrentDataRow(2, entryColumn::Athlete);
             test::MessageAnswers answers({QMessageBox::No});
             find<QPushButton>(f.get(), "cmdPlaas")->click();
             ASSERT_EQ(answers.texts.size(), 1);
@@ -114,6 +115,10 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
                     ? u"These 2 performances lie beyond the points table (1300 points); were they typed as meant?"_qs
                     : u"Hierdie 2 prestasies lê buite die punte-tabel (1300 punte); is hulle reg getik?"_qs))
                 << answers.texts[0].toStdString();
+            // Enter leaves them unplaced, and No goes back to the first of them to be mended.
+            EXPECT_EQ(answers.defaults, QStringList{l == Language::English ? u"&No"_qs : u"&Nee"_qs});
+            EXPECT_EQ(entries->currentDataRow(), 1);
+            EXPECT_EQ(entries->currentColumn(), entryColumn::Performance);
             entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
         }
         test::MessageAnswers answers({QMessageBox::Yes});
