@@ -1247,6 +1247,14 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     auto *improved = find<ui::Grid>(f.get(), "flxRekNuut");
     ASSERT_EQ(improved->rows(), 2); // the long jump only: 11.20 is no province record
     EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Province");
+    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    // One record listed is spoken of as the one, marked and then no longer.
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Die een rekord is gemerk om geskryf te word");
+    EXPECT_EQ(improved->textMatrix(1, 0), u"x");
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Die een rekord is nie meer gemerk nie");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
     QTest::keyClick(setGrid, Qt::Key_Space);
     read->click();
     ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
@@ -1259,7 +1267,6 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
             QStringList{u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie."_qs});
         EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
     }
-    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
     // Each press says what it did.
     mark->click();
     EXPECT_EQ(f->statusText(), u"Al 2 rekords is gemerk om geskryf te word");
