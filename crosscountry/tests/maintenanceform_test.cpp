@@ -116,6 +116,8 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
         form->clearRaceData(RaceForm::Maintenance::Backup);
         form->backupRaceDatabase();
         EXPECT_EQ(no.texts, QStringList{u"Die rugsteun bestaan reeds, moet dit vervang word?"_qs});
+        // Replacing overwrites the backup there: Enter keeps it.
+        EXPECT_EQ(no.defaults, QStringList{u"&Nee"_qs});
     }
     form->switchLanguage();
     {
@@ -123,6 +125,7 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
         form->clearRaceData(RaceForm::Maintenance::Backup);
         form->backupRaceDatabase();
         EXPECT_EQ(no.texts, QStringList{u"The backup exists, must it be replaced?"_qs});
+        EXPECT_EQ(no.defaults, QStringList{u"&No"_qs});
     }
     form->switchLanguage();
     {

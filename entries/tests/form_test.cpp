@@ -1549,17 +1549,18 @@ TEST_F(FormTest, CombineAndDeleteWithNoAthleteChosenSayWhy)
     }
 }
 
-TEST_F(FormTest, TheUnsavedQuestionNamesANewTeamOrAthleteWithoutANameByWhatItIs)
+TEST_F(FormTest, TheUnsavedQuestionNamesATeamOrAthleteTypedWithoutANameByWhatItIs)
 {
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     const struct {
         Language language;
         const char16_t *team, *athlete, *rest;
+        const char16_t *savedTeam, *savedAthlete;
     } cases[] = {
         {Language::Afrikaans, u"Die nuwe span", u"Die nuwe atleet",
-         u"\nDie veranderinge is nog nie gestoor nie.\nWil u dit stoor?"},
+         u"\nDie veranderinge is nog nie gestoor nie.\nWil u dit stoor?", u"Span Alpha", u"Die atleet"},
         {Language::English, u"The new team", u"The new athlete",
-         u"\nThe changes have not been saved.\nDo you want to save them?"},
+         u"\nThe changes have not been saved.\nDo you want to save them?", u"Team Alpha", u"The athlete"},
     };
     for (const auto &c : cases) {
         openActive(c.language);
@@ -1581,8 +1582,27 @@ TEST_F(FormTest, TheUnsavedQuestionNamesANewTeamOrAthleteWithoutANameByWhatItIs)
         grid(u"flxAtleet"_qs)->setFocus();
         alt(Qt::Key_N);
         key(Qt::Key_Return);
+        {
+            test::MessageAnswers cancel({QMessageBox::Cancel});
+            key(Qt::Key_Up);
+            EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.athlete) + rest});
+        }
+
+        // A stored team whose name was typed away goes by the name it has on file; a stored
+        // athlete without names is the athlete, not a new one.
+        openActive(c.language);
+        typeInto(grid(u"flxSpan1"_qs), 1, 0, QString()); // the name
+        {
+            test::MessageAnswers cancel({QMessageBox::Cancel});
+            alt(Qt::Key_N);
+            EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.savedTeam) + rest});
+        }
+        openActive(c.language);
+        find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+        typeInto(grid(u"flxAtleet"_qs), 1, ColName, QString());
+        typeInto(grid(u"flxAtleet"_qs), 1, ColSurname, QString());
         test::MessageAnswers cancel({QMessageBox::Cancel});
-        key(Qt::Key_Up);
-        EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.athlete) + rest});
+        alt(Qt::Key_N);
+        EXPECT_EQ(cancel.texts, QStringList{QString::fromUtf16(c.savedAthlete) + rest});
     }
 }

@@ -106,6 +106,7 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
         {
             // Several such marks are spoken of as several.
             entries->setTextMatrix(2, entryColumn::Performance, u"4.20"_qs);
+            entries->setCurrentDataRow(2, entryColumn::Athlete);
             test::MessageAnswers answers({QMessageBox::No});
             find<QPushButton>(f.get(), "cmdPlaas")->click();
             ASSERT_EQ(answers.texts.size(), 1);
@@ -114,6 +115,10 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
                     ? u"These 2 performances lie beyond the points table (1300 points); were they typed as meant?"_qs
                     : u"Hierdie 2 prestasies lê buite die punte-tabel (1300 punte); is hulle reg getik?"_qs))
                 << answers.texts[0].toStdString();
+            // Enter leaves them unplaced, and No goes back to the first of them to be mended.
+            EXPECT_EQ(answers.defaults, QStringList{l == Language::English ? u"&No"_qs : u"&Nee"_qs});
+            EXPECT_EQ(entries->currentDataRow(), 1);
+            EXPECT_EQ(entries->currentColumn(), entryColumn::Performance);
             entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
         }
         test::MessageAnswers answers({QMessageBox::Yes});
@@ -1242,6 +1247,14 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     auto *improved = find<ui::Grid>(f.get(), "flxRekNuut");
     ASSERT_EQ(improved->rows(), 2); // the long jump only: 11.20 is no province record
     EXPECT_EQ(improved->model()->headerData(4, Qt::Horizontal).toString(), u"Province");
+    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
+    // One record listed is spoken of as the one, marked and then no longer.
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Die een rekord is gemerk om geskryf te word");
+    EXPECT_EQ(improved->textMatrix(1, 0), u"x");
+    mark->click();
+    EXPECT_EQ(f->statusText(), u"Die een rekord is nie meer gemerk nie");
+    EXPECT_EQ(improved->textMatrix(1, 0), u" ");
     QTest::keyClick(setGrid, Qt::Key_Space);
     read->click();
     ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
@@ -1254,7 +1267,6 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
             QStringList{u"Geen rekord is gemerk nie: merk die rekords wat geskryf moet word. Niks is geskryf nie."_qs});
         EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}).size(), 2);
     }
-    auto *mark = find<QPushButton>(f.get(), "cmdRekMerk");
     // Each press says what it did.
     mark->click();
     EXPECT_EQ(f->statusText(), u"Al 2 rekords is gemerk om geskryf te word");
@@ -1327,6 +1339,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         {backups, u"Rug>x"_qs, "The backup's name may not hold \">\": a file name cannot hold it."},
         {backups, u"a/b:c/d"_qs, "may not hold \"/\" or \":\": a file name cannot hold them."},
         {backups, u"x\tb\x01?"_qs, "may not hold a control character or \"?\": a file name"},
+        // Two control characters are named as one thing, and said as one.
+        {backups, u"x\tb\x01"_qs, "may not hold a control character: a file name cannot hold it."},
         {backups, longest + u'R', "The backup's name is too long for a file name: 225 letters at most"},
         {m_folder.path() + u"Ander"_qs, u"ANDER.mdb"_qs, "meeting's data itself"},
         {m_folder.path(), u"Kvd00.mdb"_qs, "program's own files"},
@@ -1383,6 +1397,8 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         test::MessageAnswers answers({QMessageBox::No});
         find<QPushButton>(f.get(), "cmdARug")->click();
         EXPECT_EQ(answers.texts, QStringList{u"The backup exists, must it be replaced?"_qs});
+        // Replacing overwrites the file there: Enter keeps it.
+        EXPECT_EQ(answers.defaults, QStringList{u"&No"_qs});
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Alpha");
     {

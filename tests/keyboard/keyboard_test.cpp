@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 #include <QTabBar>
@@ -535,9 +536,9 @@ TEST_P(KeyboardWalk, CellEditorsAreNamedByTheirColumn)
 }
 
 // A reader says every control the focus lands on, however briefly: Ctrl+number from a control of
-// another page goes to the new page's controls (or its tab, on a page of buttons) only, never
-// through a language or exit button.
-TEST_P(KeyboardWalk, CtrlNumberPutsTheFocusOnThePageWithoutAStopOutsideIt)
+// another page goes to the new page's first control (or its tab, on a page of buttons) only, never
+// through a language or exit button, nor through a control of the page before its first.
+TEST_P(KeyboardWalk, CtrlNumberPutsTheFocusOnThePagesFirstControlWithoutAStopOnTheWay)
 {
     for (Language language : {Language::Afrikaans, Language::English}) {
         auto form = open(language);
@@ -553,12 +554,18 @@ TEST_P(KeyboardWalk, CtrlNumberPutsTheFocusOnThePageWithoutAStopOutsideIt)
                 from->setFocus(Qt::TabFocusReason);
                 test::settle();
                 QStringList landed;
+                QList<QPointer<QWidget>> stops;
                 const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
                     if (now && !tabs->widget(i)->isAncestorOf(now) && now != tabs->tabBar())
                         landed << nameOf(now);
+                    if (now)
+                        stops << now;
                 });
                 press(Qt::Key_1 + (i < 9 ? i : -1), Qt::ControlModifier);
                 QObject::disconnect(watch);
+                for (const QPointer<QWidget> &stop : stops)
+                    if (stop && stop != QApplication::focusWidget() && landed.indexOf(nameOf(stop)) < 0)
+                        landed << nameOf(stop);
                 if (!landed.isEmpty())
                     problems << u"Ctrl+"_qs + QString::number((i + 1) % 10) + u" from "_qs + nameOf(from)
                             + u" passes "_qs + landed.join(u", "_qs);
