@@ -7,6 +7,7 @@
 #include "reports/domain/reportrun.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 using namespace dovrin;
 using namespace dovrin::reports;
@@ -213,7 +214,11 @@ TEST_F(RunTest, ReportLeftoversGoAndNothingElse)
                            u"Report.doc.ZyXwVu"_qs};
     for (const QString &name : gone + kept)
         test::writeFile(m_folder.path() + name, name == u"Report.doc.ZyXwVu"_qs ? QByteArray("notes") : rtf);
+    // A link of the official's under a leftover's name, to a report: no write of ours makes one.
+    const QString link = m_folder.path() + u"Report.doc.LiNkEd"_qs;
+    ASSERT_TRUE(QFile::link(doc, link));
     EXPECT_EQ(removeReportLeftovers(doc), 2);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
     for (const QString &name : gone)
         EXPECT_FALSE(QFile::exists(m_folder.path() + name)) << name.toStdString();
     for (const QString &name : kept)
