@@ -1135,6 +1135,18 @@ TEST_F(FormTest, UnreadablePathsSaveAndOpenNoReportFile)
         ASSERT_FALSE(answers.texts.isEmpty());
         EXPECT_TRUE(answers.texts[0].contains(u"Table: Paths"_qs)) << answers.texts[0].toStdString();
     }
+    {
+        // The team report with every team taken out has nothing to print, so nothing to save: it says only that.
+        test::MessageAnswers answers;
+        box(form.get(), u"chkSSpanne"_qs)->setChecked(false);
+        auto *teams = find<QListWidget>(form.get(), u"lstTeams(0)"_qs);
+        for (int r = 0; r < teams->count(); ++r)
+            teams->item(r)->setCheckState(Qt::Unchecked);
+        find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(1);
+        find<QPushButton>(form.get(), u"cmdVertoon(0)"_qs)->click();
+        EXPECT_EQ(answers.texts, QStringList{u"There is nothing to print for the chosen pages."_qs})
+            << answers.texts.join(u'|').toStdString();
+    }
     test::MessageAnswers answers;
     find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(3);
     form->showPageReports(2);
