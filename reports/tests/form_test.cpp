@@ -1061,6 +1061,10 @@ TEST_F(FormTest, MegaPageOnDamagedRulesShowsNoDefaultsAndRefusesItsButtons)
         EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
         const QString said = find<QLabel>(form.get(), u"lblMes"_qs)->text();
         EXPECT_TRUE(said.contains(path) && said.contains(u"AtlD45"_qs)) << said.toStdString();
+        // Enter in the count box, as after typing a count, makes no group of rules that were never read.
+        QTest::keyClick(find<QLineEdit>(form.get(), u"txtGroep"_qs), Qt::Key_Return);
+        EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), said);
 
         find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
         EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), said);
