@@ -1061,8 +1061,13 @@ TEST_F(FormTest, MegaPageOnDamagedRulesShowsNoDefaultsAndRefusesItsButtons)
         EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
         const QString said = find<QLabel>(form.get(), u"lblMes"_qs)->text();
         EXPECT_TRUE(said.contains(path) && said.contains(u"AtlD45"_qs)) << said.toStdString();
-        // Enter in the count box, as after typing a count, makes no group of rules that were never read.
-        QTest::keyClick(find<QLineEdit>(form.get(), u"txtGroep"_qs), Qt::Key_Return);
+        // A count typed and entered makes no group of rules that were never read, nor stands in the box.
+        for (const QString &name : {u"txtAantal"_qs, u"txtGroep"_qs}) {
+            auto *edit = find<QLineEdit>(form.get(), name);
+            QTest::keyClicks(edit, u"3"_qs);
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(edit->text(), QString()) << name.toStdString();
+        }
         EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
         EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), said);
 
