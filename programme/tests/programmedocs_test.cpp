@@ -242,6 +242,20 @@ TEST_F(ProgrammeTest, StandardProgrammeKeepsEveryHolderLevelWithItsRecord)
         ASSERT_GE(team.size(), 2u) << "the long team wraps";
         EXPECT_LE(team.front(), second);
         EXPECT_GE(team.back(), second);
+        // The event's six cells, to its level, span its record rows, as the word processor is given them.
+        const docs::Table *table = nullptr;
+        for (const docs::FlowBlock &b : doc->flow)
+            if (const auto *t = std::get_if<docs::FlowTable>(&b))
+                table = &t->table;
+        ASSERT_NE(table, nullptr);
+        int secondRow = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->cell(r, 6).text == u"P - 11.20"_qs)
+                secondRow = r;
+        ASSERT_GT(secondRow, 0);
+        const std::vector<bool> covered = table->coverMap()[size_t(secondRow)];
+        for (size_t c = 0; c < covered.size(); ++c)
+            EXPECT_EQ(covered[c], c < 6) << c;
     }
 }
 
