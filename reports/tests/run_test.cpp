@@ -172,7 +172,11 @@ TEST_F(RunTest, OnlyARunWithTextReplacesTheReportFile)
     m_catalogue.mark(16);
     m_options.families[2] = true;
     GeneratorTable silent;
-    silent.set(Generator::Participation, [](ReportContext &ctx) { startReportSection(ctx); });
+    // Blank lines are no text either.
+    silent.set(Generator::Participation, [](ReportContext &ctx) {
+        startReportSection(ctx);
+        ctx.printer.text(u"\n \n\t\n"_qs);
+    });
     RunResult r = run(silent);
     EXPECT_FALSE(r.heldText);
     EXPECT_TRUE(r.exported.path.isEmpty());
