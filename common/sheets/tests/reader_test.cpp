@@ -426,6 +426,9 @@ TEST(SheetsReader, MillionsOfSharedStringsAreRefusedAsSuchWithinTheMemoryBound)
          Reader::Error::TooManyStrings},
         {"stated fewer than there are", strings("lie.xlsx", " uniqueCount=\"1\"", most + 1),
          Reader::Error::TooManyStrings},
+        // The stated count alone refuses it, before a string is read.
+        {"stated one more than the most", strings("over.xlsx", " uniqueCount=\"250001\"", 1),
+         Reader::Error::TooManyStrings},
         {"the most", strings("most.xlsx", " uniqueCount=\"250000\"", most), Reader::Error::None},
     };
     const qint64 before = peakMemoryMegabytes();
