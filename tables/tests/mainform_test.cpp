@@ -626,6 +626,11 @@ TEST_F(TablesFormTest, PrintListButtonsSayWhatTheyDid)
                   af ? u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs
                      : u"The marks were removed from all "_qs + n + u" tables of the print list."_qs);
         EXPECT_EQ(markedRows(list->grid()), 0);
+        // The other language says the last of it again, in its own words.
+        press(u"cmdAE");
+        EXPECT_EQ(status->text(),
+                  af ? u"The marks were removed from all "_qs + n + u" tables of the print list."_qs
+                     : u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs);
     }
 }
 
