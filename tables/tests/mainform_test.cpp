@@ -507,6 +507,16 @@ TEST_F(TablesFormTest, PointsBoxTakesANumberAndRefusesAloudWhatItCannotRead)
             EXPECT_EQ(points->text(), QString::fromUtf16(c.text)) << at.toStdString();
             EXPECT_EQ(form->focusWidget(), points) << at.toStdString();
         }
+        // Points typed to more than one decimal are taken and worked from as typed.
+        points->clear();
+        QTest::keyClicks(points, u"890.255"_qs);
+        EXPECT_EQ(points->text(), u"890.255"_qs);
+        {
+            test::MessageAnswers none;
+            press(u"cmdBPres");
+            EXPECT_EQ(none.texts, QStringList());
+        }
+        EXPECT_TRUE(status->text().contains(u"890.255"_qs)) << status->text().toStdString();
         // A number out of range is still bounded as it was.
         points->setText(u"1500"_qs);
         press(u"cmdBPres");
