@@ -517,3 +517,30 @@ TEST_F(LinkTabTest, RereadAndLinkSayWhatTheyDid)
         EXPECT_TRUE(tab.statusLine()->text().contains(af ? u"5 plekke en 4 atlete"_qs : u"5 places and 4 athletes"_qs));
     }
 }
+
+TEST_F(LinkTabTest, RereadCountsOneAndNoneAsSuch)
+{
+    // Each case trims the file further.
+    struct Case {
+        int places, athletes;
+        const char16_t *af, *en;
+    };
+    const Case cases[] = {
+        {2, 1, u"2 plekke en 1 atleet", u"2 places and 1 athlete"},
+        {1, 0, u"1 plek en 0 atlete", u"1 place and 0 athletes"},
+    };
+    for (const Case &c : cases)
+        for (Language l : {Language::Afrikaans, Language::English}) {
+            auto [form, tab, p, a] = openTab(l);
+            auto f = RaceFile::open(folder.path());
+            f->database().exec(u"delete from ZAV04 where Plek > %1"_qs.arg(c.places));
+            f->database().exec(u"delete from ZAV03 where Nommer not in (select Nommer from ZAV03 order by Nommer "
+                               u"limit %1)"_qs.arg(c.athletes));
+            const QString file = QDir::toNativeSeparators(f->database().path());
+            tab.linkPlaceToAthlete(LinkTab::Reread);
+            EXPECT_EQ(tab.statusLine()->text(),
+                      l == Language::Afrikaans
+                          ? u"Herlees uit "_qs + file + u": "_qs + QString::fromUtf16(c.af) + u'.'
+                          : u"Read again from "_qs + file + u": "_qs + QString::fromUtf16(c.en) + u'.');
+        }
+}

@@ -367,6 +367,7 @@ TEST_F(FormTest, CompileTooltipsFollowTheFormsLanguage)
 TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
 {
     test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();
+    catalogue().exec(u"update AtlD10 set Nota = 'wind' where Nommer = 3"_qs);
     auto form = open(Language::English);
     click(*form, "cmdSNuut");
     auto *sets = find<ui::Grid>(*form, "flxRekords");
@@ -379,11 +380,12 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
     EXPECT_EQ(records->textMatrix(boys100, 4), u"12.50"_qs);
     EXPECT_EQ(records->textMatrix(boys100, 1), u"B - 12"_qs);
-    // The event's short name follows the form's language, as its gender does.
+    // The event's short name follows the form's language, as its gender does, its note in either.
     const int boysLongJump = rowOfEvent(records, 3);
-    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Long Jump"_qs);
+    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Long Jump (wind)"_qs);
+    EXPECT_EQ(records->textMatrix(boys100, 0), u"100m"_qs);
     form->switchLanguage();
-    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Verspring"_qs);
+    EXPECT_EQ(records->textMatrix(boysLongJump, 0), u"Verspring (wind)"_qs);
     EXPECT_EQ(records->textMatrix(boysLongJump, 1), u"S - 12"_qs);
     form->switchLanguage();
     records->setTextMatrix(boys800, 4, u"2:10,5"_qs);

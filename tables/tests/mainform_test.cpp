@@ -507,6 +507,16 @@ TEST_F(TablesFormTest, PointsBoxTakesANumberAndRefusesAloudWhatItCannotRead)
             EXPECT_EQ(points->text(), QString::fromUtf16(c.text)) << at.toStdString();
             EXPECT_EQ(form->focusWidget(), points) << at.toStdString();
         }
+        // Points typed to more than one decimal are taken and worked from as typed.
+        points->clear();
+        QTest::keyClicks(points, u"890.255"_qs);
+        EXPECT_EQ(points->text(), u"890.255"_qs);
+        {
+            test::MessageAnswers none;
+            press(u"cmdBPres");
+            EXPECT_EQ(none.texts, QStringList());
+        }
+        EXPECT_TRUE(status->text().contains(u"890.255"_qs)) << status->text().toStdString();
         // A number out of range is still bounded as it was.
         points->setText(u"1500"_qs);
         press(u"cmdBPres");
@@ -626,6 +636,11 @@ TEST_F(TablesFormTest, PrintListButtonsSayWhatTheyDid)
                   af ? u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs
                      : u"The marks were removed from all "_qs + n + u" tables of the print list."_qs);
         EXPECT_EQ(markedRows(list->grid()), 0);
+        // The other language says the last of it again, in its own words.
+        press(u"cmdAE");
+        EXPECT_EQ(status->text(),
+                  af ? u"The marks were removed from all "_qs + n + u" tables of the print list."_qs
+                     : u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs);
     }
 }
 
