@@ -188,6 +188,37 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));
 }
 
+// Reading again lists what is on file then, and the status line says which of its three cases it is;
+// entries removed elsewhere leave no row behind, even when none is left.
+TEST_F(AnalysisForm, ReadingUnavailableEntriesAgainListsOnlyWhatIsOnFileThen)
+{
+    open(Language::English);
+    auto *grid = find<ui::Grid>(u"flxOnb"_qs);
+    auto *count = find<QLabel>(u"lblFout"_qs);
+    const struct {
+        const char16_t *removedElsewhere; ///< what another program deletes before the read
+        bool enteredAgain; ///< 1001 entered for event 4 before the read
+        int rows;
+        const char16_t *said;
+    } reads[] = {
+        {nullptr, false, 3, u"3 entries are for events not on the programme."},
+        {u"Nommer = 1002 AND Tnom = 11", false, 2, u"2 entries are for events not on the programme."},
+        {u"1 = 1", false, 0, u"The meeting has no entries: no unavailable events."},
+        {nullptr, true, 0, u"Every entry is for an event on the programme."},
+    };
+    for (const auto &r : reads) {
+        SCOPED_TRACE(QString::fromUtf16(r.said).toStdString());
+        if (r.removedElsewhere)
+            meeting().exec(u"DELETE FROM AtlD37 WHERE "_qs + QString::fromUtf16(r.removedElsewhere));
+        if (r.enteredAgain)
+            test::MeetingBuilder(meeting()).entry(1001, 4);
+        find<QPushButton>(u"cmdOLees"_qs)->click();
+        EXPECT_EQ(grid->rows(), r.rows + 1);
+        EXPECT_EQ(count->text(), QString::number(r.rows));
+        EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), QString::fromUtf16(r.said));
+    }
+}
+
 TEST_F(AnalysisForm, EveryPageAndButtonHasItsOwnLetter)
 {
     open(Language::Afrikaans);

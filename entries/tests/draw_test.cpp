@@ -414,6 +414,26 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(relays[0].nommer, 1);
 }
 
+// Of two teams stored with one number the draw names the first in name order, as the team list does,
+// not the first stored; of two athletes with one team and running number, the first stored.
+TEST_F(DrawData, OfTwoTeamsOrAthletesWithOneNumberTheDrawNamesTheFirstAsTheListsDo)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(2, u"Akasia"_qs, u"AKA"_qs);
+        b.athlete(2, 1, u"Later"_qs, u"Stored"_qs, u"S"_qs, 12);
+        b.commit();
+    }
+    QStringList names;
+    for (const auto &e : loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English))
+        names << e.name + u'/' + e.team;
+    EXPECT_EQ(names, (QStringList{u"A1/ALF"_qs, u"A2/ALF"_qs, u"B1/AKA"_qs, u"B2/AKA"_qs}));
+    names.clear();
+    for (const auto &e : loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, Level::Final, true, Language::English))
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{u"Alfa"_qs, u"Akasia"_qs}));
+}
+
 // A stored fraction or a text in a number cell: the draw cuts the athlete number and level to whole
 // numbers and reads a text by its leading number, where the entry grids round them and read the text as 0.
 TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
