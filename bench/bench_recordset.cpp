@@ -52,14 +52,20 @@ struct Read {
     }
 };
 
+/// The query the program opens the table with, in its order.
+db::Query queryOf(const Opening &o)
+{
+    db::Query q(QLatin1String(o.table));
+    for (const char *f : o.order)
+        q.orderedBy(QLatin1String(f));
+    return q;
+}
+
 Read openThroughRecordsets(db::Database &db)
 {
     Read read;
     for (const Opening &o : openings()) {
-        db::Query q(QLatin1String(o.table));
-        for (const char *f : o.order)
-            q.orderedBy(QLatin1String(f));
-        db::Recordset rs(db, q);
+        db::Recordset rs(db, queryOf(o));
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             read.sum += rs.number(u"Nommer"_qs);
             ++read.rows;
@@ -73,10 +79,7 @@ Read cellsThroughRecordsets(db::Database &db)
 {
     Read read;
     for (const Opening &o : openings()) {
-        db::Query q(QLatin1String(o.table));
-        for (const char *f : o.order)
-            q.orderedBy(QLatin1String(f));
-        db::Recordset rs(db, q);
+        db::Recordset rs(db, queryOf(o));
         const int columns = int(rs.fieldNames().size());
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             read.sum += rs.number(u"Nommer"_qs);

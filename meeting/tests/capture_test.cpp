@@ -996,11 +996,7 @@ TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
 // again names what moved.
 TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgramme)
 {
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2); // the semi-final, added after the finals
-        b.commit();
-    }
+    semiFinalAdded();
     enter(1001, m_100m, 1, 2, 2);
     CaptureSession &s = open();
     s.loadItemForCapture(5);
@@ -1044,11 +1040,7 @@ TEST_F(CaptureTest, AnItemIsItsEventAndRoundAfterAnotherProgramRewroteTheProgram
 // the renumbered programme, and the save marks that item, not the one now on its old row.
 TEST_F(CaptureTest, TheLoadedItemIsFollowedToItsNewRowFromAnyRowOfTheList)
 {
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2);
-        b.commit();
-    }
+    semiFinalAdded();
     enter(1001, m_100m, 1, 2, 0);
     enter(1001, m_100m, 1, 2, 2);
     m_meeting->exec(u"CREATE TEMP TABLE Was AS SELECT * FROM AtlD40"_qs);

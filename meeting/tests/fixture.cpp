@@ -59,6 +59,13 @@ QStringList CaptureTest::dump(const QString &table, const QStringList &fields) c
     return test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
 }
 
+void CaptureTest::semiFinalAdded()
+{
+    test::MeetingBuilder b(*m_meeting);
+    b.item(5, m_100m, 2);
+    b.commit();
+}
+
 void CaptureTest::longJumpGroups()
 {
     test::MeetingBuilder b(*m_meeting);

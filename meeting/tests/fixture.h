@@ -24,6 +24,8 @@ protected:
     /// An entry row with heat and lane.
     void enter(long long athlete, int event, int heat, int lane, int level = 0);
     QStringList dump(const QString &table, const QStringList &fields) const;
+    /// The 100m semi-final as item 5, added after the generator's finals.
+    void semiFinalAdded();
     /// Long jump in two qualifying groups (item 5, heats) to the final (item 2): 1001 and 1002 in group 1,
     /// 2001 and 2002 in group 2.
     void longJumpGroups();

@@ -61,11 +61,7 @@ protected:
     /// 1002 and 2002 in heat 2, each heat won by its first.
     void semiFinalsRun()
     {
-        {
-            test::MeetingBuilder b(*m_meeting);
-            b.item(5, m_100m, 2);
-            b.commit();
-        }
+        semiFinalAdded();
         m_meeting->exec(u"UPDATE AtlD95 SET B100 = 8"_qs);
         int i = 0;
         for (long long a : {1001, 2001, 1002, 2002}) {

@@ -382,11 +382,7 @@ TEST_F(FormKeysTest, EveryGridAndInputHasAnAccessibleNameInTheFormsLanguage)
 TEST_F(FormKeysTest, EveryButtonAndPageHasItsOwnKeyOnEveryPageAndPanelInBothLanguages)
 {
     // A later round on the programme, so the draw page shows its buttons.
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2);
-        b.commit();
-    }
+    semiFinalAdded();
     enter(1001, m_100m, 1, 4, 2);
     enter(2001, m_100m, 2, 4, 2);
     auto f = shown(Language::Afrikaans);
@@ -749,11 +745,7 @@ QStringList optionStops(QWidget *start, bool back)
 // (here the last one shown, chosen as code chooses a heat), never on another; the arrows move the choice.
 TEST_F(FormKeysTest, TabEntersEveryOptionGroupOnItsCheckedButton)
 {
-    {
-        test::MeetingBuilder b(*m_meeting);
-        b.item(5, m_100m, 2); // a later round, so the draw page shows its options
-        b.commit();
-    }
+    semiFinalAdded(); // a later round, so the draw page shows its options
     enter(1001, m_100m, 1, 4); // two heats, so the heat choice shows
     enter(2001, m_100m, 2, 4);
     enter(1002, m_100m, 1, 4, 2);
