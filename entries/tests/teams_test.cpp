@@ -56,6 +56,45 @@ TEST_F(Teams, SavesTrimmedAndCutNamesAndTheDetailsAsTyped)
     EXPECT_EQ(teams[0].handicapText(), u"1"_qs);
 }
 
+TEST_F(Teams, EveryDetailIsStoredInItsOwnFieldOnAddAndOnEdit)
+{
+    // Each detail typed differently, so that one stored in another's field shows.
+    const struct {
+        QString TeamInput::*box;
+        QString field, added, edited;
+    } details[] = {
+        {&TeamInput::Kleure, u"Kleure"_qs, u"Blou"_qs, u"Groen"_qs},
+        {&TeamInput::Plek, u"Plek"_qs, u"Bloemfontein"_qs, u"Welkom"_qs},
+        {&TeamInput::Adres1, u"Adres1"_qs, u"Posbus 12"_qs, u"Posbus 40"_qs},
+        {&TeamInput::Adres2, u"Adres2"_qs, u"Brandwag"_qs, u"Dagbreek"_qs},
+        {&TeamInput::Pkode, u"Pkode"_qs, u"9301"_qs, u"9460"_qs},
+        {&TeamInput::Tel, u"Tel"_qs, u"051 123"_qs, u"057 352"_qs},
+        {&TeamInput::Self, u"Self"_qs, u"082 555"_qs, u"083 777"_qs},
+        {&TeamInput::Bestuurder, u"Bestuurder"_qs, u"Mnr. Botha"_qs, u"Mev. Nel"_qs},
+        {&TeamInput::Epos, u"Epos"_qs, u"sport@grey.za"_qs, u"atletiek@grey.za"_qs},
+        {&TeamInput::Fax, u"Fax"_qs, u"051 124"_qs, u"057 353"_qs},
+    };
+    QStringList fields, added, edited;
+    TeamInput t = input(u"Grey"_qs, u"GR"_qs);
+    for (const auto &d : details) {
+        fields << d.field;
+        added << d.added;
+        edited << d.edited;
+        t.*d.box = d.added;
+    }
+    ASSERT_EQ(saveTeam(meeting(), t, nullptr).result, TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD20"_qs, fields), QStringList{added.join(u'|')});
+
+    // Every box changed on the screen of the stored team.
+    t = teamInputFrom(loadTeams(meeting()).front());
+    for (const auto &d : details) {
+        EXPECT_EQ(t.*d.box, d.added) << d.field.toStdString();
+        t.*d.box = d.edited;
+    }
+    ASSERT_EQ(saveTeam(meeting(), t, nullptr).result, TeamSaveResult::Saved);
+    EXPECT_EQ(dump(u"AtlD20"_qs, fields), QStringList{edited.join(u'|')});
+}
+
 TEST_F(Teams, RefusesEmptyOrBlankNames)
 {
     struct Case {
