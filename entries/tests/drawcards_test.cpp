@@ -51,15 +51,27 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
 
 TEST(DrawCardValues, ItemTextNamesTheLaterItemsOfTheEvent)
 {
-    std::vector<DrawProgrammeItem> items(4);
-    const char *numbers[] = {"12", "13", "25", "30"};
-    const int events[] = {5, 6, 5, 5};
-    const Level levels[] = {Level::Heat, Level::SemiFinal, Level::Final, Level::Final};
-    for (size_t i = 0; i < 4; ++i)
-        items[i].number = QString::fromLatin1(numbers[i]), items[i].event = events[i], items[i].level = levels[i];
-    EXPECT_EQ(cardItemText(items, 0), u"12 (25, 30)"_qs);
-    EXPECT_EQ(cardItemText(items, 1), u"13 ()"_qs);
-    EXPECT_EQ(cardItemText(items, 2), u"25"_qs);
+    // Every level past the finals names the items of its event that follow; a final names none.
+    const struct {
+        const char *number;
+        int event;
+        Level level;
+        const char16_t *text;
+    } rows[] = {
+        {"12", 5, Level::Heat, u"12 (25, 30)"}, {"13", 6, Level::SemiFinal, u"13 ()"},
+        {"20", 7, Level::B, u"20 (21)"},        {"21", 7, Level::C, u"21 ()"},
+        {"22", 8, Level::Pentathlon, u"22 ()"}, {"23", 9, Level::FinalOnTime, u"23"},
+        {"24", 9, Level::Final, u"24"},         {"25", 5, Level::Final, u"25"},
+        {"30", 5, Level::Final, u"30"},
+    };
+    std::vector<DrawProgrammeItem> items(std::size(rows));
+    for (size_t i = 0; i < items.size(); ++i) {
+        items[i].number = QString::fromLatin1(rows[i].number);
+        items[i].event = rows[i].event;
+        items[i].level = rows[i].level;
+    }
+    for (size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(cardItemText(items, int(i)), QString::fromUtf16(rows[i].text)) << rows[i].number;
 }
 
 DrawCard sampleCard(int kind, int entrants)
