@@ -177,6 +177,7 @@ TEST(DrawTeamRotation, StartsAtTheItemRowAndTakesTurns)
         {1, {3, 1, 1}, {1, 2, 1, 3}, "ABACA"}, // a team listed twice takes a turn at each of its places
         {1, {1, 1, 3}, {1, 2, 1, 2, 3}, "ABCCC"}, // and is passed over at both once it has none left
         {3, {2, 1, 2}, {3, 1, 2}, "BCACA"}, // the turns go round the end of the list
+        {3, {2, 2, 0}, {1, 2, 3}, "ABAB"}, // a start past the last team with entrants goes round to the first
     };
     for (const auto &c : cases) {
         std::vector<DrawEntrant> list;
@@ -513,6 +514,29 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     // A zero lane count refuses that item and stores nothing for it.
     const auto refused = drawBatch(items, meet::LaneCounts{});
     EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
+}
+
+TEST_F(DrawData, BatchKeepsARowWithAPlaceAloneAsItKeepsOneWithAPerformance)
+{
+    const auto items = markedItems();
+    meet::LaneCounts lanes;
+    lanes.B100 = 8, lanes.B400 = 8, lanes.Veld = 15;
+    // B2 (2002) holds a result in the heats: a performance, a place given without one, or both.
+    const struct {
+        double performance;
+        int place;
+    } results[] = {{12.5, 0}, {0, 3}, {12.5, 1}};
+    for (const auto &r : results) {
+        meeting().exec(
+            u"UPDATE AtlD37 SET Pres = %1, Plek = %2, Been = 1, Baan = 7 WHERE Nommer = 2002"_qs.arg(r.performance)
+                .arg(r.place));
+        const auto outcomes = drawBatch(items, lanes);
+        ASSERT_FALSE(outcomes.empty());
+        EXPECT_EQ(outcomes[0].result, DrawResult::Drawn);
+        EXPECT_EQ(outcomes[0].store.keptWithResult, 1) << r.performance << " " << r.place;
+        EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).contains(u"2002|1|7"_qs))
+            << r.performance << " " << r.place;
+    }
 }
 
 TEST_F(DrawData, BatchUndoesARefusedItemAloneAndStoresTheOthers)
@@ -1088,6 +1112,31 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
     ASSERT_EQ(outcomes.size(), 1u);
     ASSERT_TRUE(outcomes[0].clash);
     EXPECT_EQ(outcomes[0].clash->otherNommer, 2009);
+}
+
+TEST(DrawStore, TwoSharedPlacesNameTheFirstRowOfTheFileHoweverTheRowsWereRead)
+{
+    // Heat 1 lane 2 is shared by rows 10 and 30, heat 2 lane 5 by rows 5 and 20; rows 20 and 30 were
+    // written. Row 20 comes first in the file of the two that share with an earlier one.
+    const std::vector<EntrySlot> asRead{{30, 3003, Level::Heat, 1, 2},
+                                        {10, 1001, Level::Heat, 1, 2},
+                                        {20, 2002, Level::Heat, 2, 5},
+                                        {5, 1005, Level::Heat, 2, 5},
+                                        {40, 4004, Level::Heat, 3, 0}};
+    const QSet<long long> written{20, 30};
+    for (const bool reversed : {false, true}) {
+        std::vector<EntrySlot> rows = asRead;
+        if (reversed)
+            std::reverse(rows.begin(), rows.end());
+        const std::optional<SlotClash> clash = findSlotClash(rows, written);
+        ASSERT_TRUE(clash) << reversed;
+        EXPECT_EQ(std::make_tuple(clash->writtenRow, clash->writtenNommer, clash->otherRow, clash->otherNommer),
+                  std::make_tuple(20LL, 2002LL, 5LL, 1005LL))
+            << reversed;
+        EXPECT_EQ(std::make_tuple(clash->level, clash->heat, clash->lane), std::make_tuple(Level::Heat, 2, 5));
+    }
+    // Places shared by rows of which neither was written are the file's own: the store lets them be.
+    EXPECT_FALSE(findSlotClash(asRead, {40}));
 }
 
 } // namespace
