@@ -5,12 +5,14 @@
 #include "programme/ui/programmeform.h"
 #include "common/ui/grid.h"
 
+#include "common/testing/gridkeys.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -657,4 +659,43 @@ TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
         EXPECT_TRUE(no.texts[0].startsWith(u"Must all 2 events be removed from the programme list?"_qs))
             << no.texts[0].toStdString();
     }
+}
+
+TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    auto form = shown();
+    auto *status = find<QLabel>(*form, "lblStatus");
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *keepSubs = find<QCheckBox>(*form, "chkHer");
+    const auto renumber = [&](bool withSubs) {
+        press(Qt::Key_H, Qt::AltModifier); // "&Hernommer", all events from 1
+        if (keepSubs->isChecked() != withSubs) {
+            keepSubs->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Space);
+        }
+        find<QPushButton>(*form, "cmdHerNou")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        const QString said = status->text();
+        find<QPushButton>(*form, "cmdHerEinde")->click();
+        return said;
+    };
+    test::MessageAnswers none;
+    // Added with the number proposed and no sub: every event already has its number, subs kept or
+    // cleared.
+    grid->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_N, Qt::AltModifier); // "&Nuwe Item"
+    ASSERT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u" 3"_qs);
+    press(Qt::Key_S, Qt::AltModifier); // "&Skuif data na program lys"
+    ASSERT_EQ(grid->rows(), 4);
+    press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
+    for (const bool withSubs : {true, false})
+        EXPECT_EQ(renumber(withSubs), u"Hernommer: elke item het reeds sy nommer; niks is verander nie."_qs)
+            << withSubs;
+
+    // Only the event whose number is out of step is counted.
+    ASSERT_TRUE(test::typeIntoCell(grid, 2, ColNo, u"7"_qs));
+    ASSERT_EQ(grid->textMatrix(2, ColNo).trimmed(), u"7"_qs);
+    EXPECT_EQ(renumber(false), u"Hernommer: 1 van 3 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
 }
