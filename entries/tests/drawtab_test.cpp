@@ -165,6 +165,22 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
     EXPECT_EQ(tab->drawGrid()->textMatrix(1, 3), before);
 }
 
+TEST_F(DrawTabTest, TheBatchSaysHowManyAthletesKeptTheirPlaceForAResultInEveryItem)
+{
+    // A 100m result captured beside the long jump's, and lanes for the field: both items are drawn.
+    meeting().exec(u"UPDATE AtlD37 SET Pres = 12.4, Plek = 1 WHERE Nommer = 1003 AND Tnom = 1"_qs);
+    meeting().exec(u"UPDATE AtlD95 SET Veld = 8"_qs);
+    open(Language::Afrikaans);
+    press(u"cmdMerk"_qs);
+    test::MessageAnswers answers({QMessageBox::Ok});
+    press(u"cmdAloot"_qs);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_EQ(answers.texts[0], u"2 atlete het reeds uitslae: hul uitdun, baan en vlak is nie verander nie."_qs);
+    const QStringList rows = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
+    EXPECT_TRUE(rows.contains(u"1|1003|0|0"_qs)) << rows.join(u' ').toStdString();
+    EXPECT_TRUE(rows.contains(u"2|2005|0|0"_qs)) << rows.join(u' ').toStdString();
+}
+
 TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
 {
     DrawTab *tab = open(Language::English);
