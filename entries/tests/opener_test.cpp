@@ -108,6 +108,30 @@ TEST_F(Opener, MarksDefinitionsOnTheProgrammeAndTheCombinedEvents)
     EXPECT_TRUE(load().hasCombinedEvents());
 }
 
+// The own catalogue may reuse a type number of the official one: the official type names the official
+// events, and the own catalogue's other types still name its own.
+TEST_F(Opener, ATypeNumberInBothCataloguesNamesTheOfficialEvents)
+{
+    addSmallCatalogue();
+    {
+        auto own = m_folder.open(u"Kvd06.mdb"_qs);
+        own->exec(u"INSERT INTO AtlD18 (Nom, Bska, Bske) VALUES ('1', 'Sakresies', 'Sack Race'), "
+                  "('90', 'Eie', 'Own')"_qs);
+        own->exec(u"INSERT INTO AtlD19 (Nommer, Besk, Oud, SM, Tipe) VALUES (2901, '90', 12, 'S', 0)"_qs);
+    }
+    load();
+    // The names each type number's events take, once each.
+    QMap<int, QStringList> named;
+    for (const EventDefinition &d : m_data.definitions()) {
+        const EventType *type = m_data.typeOf(d);
+        QStringList &names = named[d.Besk];
+        if (const QString name = type ? type->Bska + u'/' + type->Bske : u"-"_qs; !names.contains(name))
+            names << name;
+    }
+    EXPECT_EQ(named.value(1), QStringList{u"100m/100m"_qs});
+    EXPECT_EQ(named.value(90), QStringList{u"Eie/Own"_qs});
+}
+
 TEST_F(Opener, ReadsBlankProgrammeFieldsAsTheirDefaults)
 {
     meeting().exec(u"INSERT INTO AtlD40 (TabVerw, UFvlak, Nommer, Sub, Tyd) VALUES (NULL, NULL, NULL, NULL, '  ')"_qs);

@@ -62,6 +62,11 @@ TEST(Core, StoredDates)
     EXPECT_EQ(parseStoredDate(u" 3/15/2020"_qs), QDate(2020, 3, 15)); // old English form
     EXPECT_FALSE(parseStoredDate(u"31/02/2020"_qs).isValid());
     EXPECT_FALSE(parseStoredDate(u"gister"_qs).isValid());
+    // Years of two digits, as older files hold them: below 50 this century, from 50 the last.
+    EXPECT_EQ(parseStoredDate(u"15/03/24"_qs), QDate(2024, 3, 15));
+    EXPECT_EQ(parseStoredDate(u"01/12/49"_qs), QDate(2049, 12, 1));
+    EXPECT_EQ(parseStoredDate(u"01/12/50"_qs), QDate(1950, 12, 1));
+    EXPECT_EQ(parseStoredDate(u" 12/1/95"_qs), QDate(1995, 12, 1));
 }
 
 // The kinds as the catalogue's kinds table lists them: each predicate against every kind and two

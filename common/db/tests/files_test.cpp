@@ -312,6 +312,21 @@ TEST(Files, ACommitAfterTheEngineUndidTheWriteNamesWhatUndidIt)
     meeting->exec(u"UPDATE AtlD20 SET Naam = 'z' WHERE Nommer = 1"_qs);
     again.commit();
     EXPECT_EQ(meeting->scalar(u"SELECT Naam FROM AtlD20 WHERE Nommer = 1"_qs).toString(), u"z"_qs);
+    // A second write the engine undoes names its own failure, not the first one's.
+    const Error second = failureOf([&] {
+        Transaction tx(*meeting);
+        try {
+            const test::FileSizeLimit full(rlim_t(8 * 1024));
+            Transaction item(*meeting);
+            meeting->exec(u"UPDATE AtlD20 SET Naam = 'w' || Naam WHERE Nommer > 1"_qs);
+            item.commit();
+        } catch (const Error &) { }
+        tx.commit();
+    });
+    EXPECT_EQ(second.kind(), ErrorKind::DiskFull);
+    EXPECT_TRUE(second.detail().contains(u"'w'"_qs)) << second.detail().toStdString();
+    EXPECT_TRUE(second.nothingSaved());
+    EXPECT_EQ(meeting->scalar(u"SELECT COUNT(*) FROM AtlD20 WHERE Naam LIKE 'w%'"_qs).toInt(), 0);
 }
 
 TEST(MeetingFilePointer, ResolvesThePointerRow)

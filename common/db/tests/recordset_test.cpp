@@ -165,6 +165,29 @@ TEST_F(RecordsetTest, TextInANumberFieldIsKeptAndReadAsZero)
     EXPECT_EQ(rs.number(u"Oud"_qs), 0);
 }
 
+TEST_F(RecordsetTest, WholeNumbersAreStoredWholeInTextAndNumberFields)
+{
+    // A number given to a text field is stored as its own text, and a whole number past a double's
+    // precision keeps every digit.
+    const struct {
+        QVariant given;
+        const char *stored;
+    } cases[] = {
+        {QVariant(int(12)), "12|12"},
+        {QVariant(qlonglong(4001)), "4001|4001"},
+        {QVariant(12.5), "12.5|12.5"},
+        {QVariant(qlonglong(9007199254740993LL)), "9007199254740993|9007199254740993"},
+    };
+    for (const auto &c : cases) {
+        db->exec(u"UPDATE AtlD30 SET Van = ?, Nommer = ? WHERE Naam = 'Piet'"_qs, {c.given, c.given});
+        EXPECT_EQ(test::queryRows(path, u"SELECT Van, Nommer FROM AtlD30 WHERE Naam = 'Piet'"_qs),
+                  QStringList{QString::fromLatin1(c.stored)})
+            << c.given.typeName();
+        Recordset rs(*db, Query(u"AtlD30"_qs).whereEq(u"Naam"_qs, u"Piet"_qs));
+        EXPECT_EQ(rs.text(u"Van"_qs), QString::fromLatin1(c.stored).section(u'|', 0, 0)) << c.given.typeName();
+    }
+}
+
 TEST_F(RecordsetTest, BlankFieldsTakeTheirDefaults)
 {
     // Stored values as the recordset hands them over: Null, blanks, numbers, text with a leading number.

@@ -102,6 +102,40 @@ TEST(Layout, TextAfterANewPageStartsAtTheTop)
     EXPECT_EQ(doc.pageText(0), u"Bladsy een"_qs);
 }
 
+// A page header reaching below the top margin keeps the text under its last line, on every page.
+TEST(Layout, ThePageHeaderKeepsTheTextBelowItsLastLine)
+{
+    const struct {
+        QString header;
+        QString lastLine;
+    } cases[] = {
+        {u"Uitslae"_qs, u"Uitslae"_qs},
+        {u"Uitslae|Bladsy %d\nSkole-byeenkoms"_qs, u"Skole-byeenkoms"_qs},
+    };
+    for (const auto &c : cases) {
+        PrintControl pc;
+        pc.setTopMargin(200);
+        pc.setPageHeader(c.header);
+        pc.startDocument();
+        for (int i = 0; i < 120; ++i)
+            pc.paragraph(QStringLiteral("Reël %1").arg(i));
+        pc.endDocument();
+        const Document &doc = *pc.document();
+        ASSERT_GE(doc.pageCount(), 2);
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            const TextItem *last = find(doc, p, c.lastLine);
+            ASSERT_TRUE(last) << c.header.toStdString() << " page " << p + 1;
+            const TextItem *body = nullptr;
+            for (const TextItem *t : texts(doc, p))
+                if (t->text.startsWith(u"Reël"_qs) && (!body || t->origin.y() < body->origin.y()))
+                    body = t;
+            ASSERT_TRUE(body);
+            EXPECT_GE(top(*body), last->origin.y() + lineMetrics(last->font).descent)
+                << c.header.toStdString() << " page " << p + 1;
+        }
+    }
+}
+
 TEST(Layout, PictureIsFittedKeepingItsAspectRatio)
 {
     PrintControl pc;
