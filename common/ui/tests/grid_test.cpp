@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace dovrin;
 using namespace dovrin::ui;
 
@@ -303,6 +306,40 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     k.grid->setFocus();
     k.key(Qt::Key_Tab);
     EXPECT_EQ(k.focus(), k.after);
+}
+
+TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
+{
+    app();
+    struct Case {
+        const char *typed;
+        const char *stays;
+        bool refused;
+    };
+    // The number column is the fourth; Koos, the second data row, holds 8.
+    const Case cases[] = {
+        {"12", "12", false}, {"0", "0", false}, {"20", "20", false}, // the ends of the range are numbers too
+        {"21", "8", true},   {"x", "8", true},  {"2.5", "8", true},  {"", "", false}, // a cleared cell is no refusal
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        KeyedGrid k;
+        std::vector<std::tuple<int, int, QString>> said;
+        k.grid->setColumnNumbers(3, 0, 20,
+                                 [&](int row, int col, const QString &typed) { said.emplace_back(row, col, typed); });
+        k.grid->setCurrentCell(1, 3);
+        k.key(Qt::Key_Space); // opens the cell on its text
+        k.key(Qt::Key_Backspace);
+        QTest::keyClicks(k.focus(), QString::fromLatin1(c.typed));
+        k.key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(k.grid->textMatrix(2, 3), QString::fromLatin1(c.stays));
+        EXPECT_EQ(k.grid->textMatrix(1, 3), u"7"_qs) << "the row above is left alone";
+        if (c.refused)
+            EXPECT_EQ(said, (std::vector<std::tuple<int, int, QString>>{{2, 3, QString::fromLatin1(c.typed)}}));
+        else
+            EXPECT_TRUE(said.empty());
+    }
 }
 
 TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)
