@@ -571,6 +571,38 @@ TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmo
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
 }
 
+TEST(GridForScreenReaders, AnEditorInAGridWithoutHeadingsIsNamedByTheCaptionItsRowBeginsWith)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(2);
+    grid->horizontalHeader()->hide();
+    grid->setColumnEditable(0, true);
+    grid->setColumnEditable(1, true);
+    grid->addRow({u"Byeenkoms"_qs, u"Gala"_qs});
+    grid->addRow({u"Plek"_qs, u"Tuks"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    // The value is typed under its caption; the caption itself is named by nothing, not by its own old text.
+    const struct {
+        int row, col;
+        const char *name;
+    } cells[] = {{1, 1, "Plek"}, {0, 1, "Byeenkoms"}, {1, 0, ""}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.name);
+        grid->setCurrentCell(c.row, c.col);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
+        EXPECT_EQ(editor->accessibleName(), QString::fromLatin1(c.name));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
 TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)
 {
     startReader();
