@@ -789,6 +789,37 @@ TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
     EXPECT_EQ(grid->rowCount(), 0);
 }
 
+TEST_F(RaceFormTest, ANewAthleteTakesTheRowAboveAndTheSaveCountsAnAthleteMovedToAnotherTeam)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs); // number 1
+        f->addTeam(u"Brandwag"_qs, u"BW"_qs); // number 2, listed first
+        QVector<Athlete> rows{{-1, u"201"_qs, u"Ann"_qs, u"Kok"_qs, 14, u"V"_qs, 2}};
+        f->saveAthletes(rows);
+    }
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    ASSERT_EQ(grid->rowCount(), 1);
+    form->newAthlete();
+    // Number, age, gender and team follow the athlete above: a team's athletes are typed one after another.
+    EXPECT_EQ(QStringList({cell(grid, 1, 0), cell(grid, 1, 3), cell(grid, 1, 4), cell(grid, 1, 5)}),
+              QStringList({u"202"_qs, u"14"_qs, u"F"_qs, u"2"_qs}));
+    grid->item(1, 1)->setText(u"Piet"_qs);
+    grid->item(1, 2)->setText(u"Bok"_qs);
+    grid->item(0, 5)->setText(u"1"_qs); // Ann runs for Grey now: only her team changed
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    {
+        test::MessageAnswers ok;
+        form->saveAthletes(true);
+        EXPECT_EQ(ok.texts, QStringList{u"2 athletes were saved in "_qs + file + u'.'});
+    }
+    ASSERT_EQ(state->file->athletesOfTeam(1).size(), 1);
+    EXPECT_EQ(state->file->athletesOfTeam(1)[0].naam, u"Ann");
+    ASSERT_EQ(state->file->athletesOfTeam(2).size(), 1);
+    EXPECT_EQ(state->file->athletesOfTeam(2)[0].naam, u"Piet");
+}
+
 TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItStands)
 {
     {

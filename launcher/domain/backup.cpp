@@ -17,8 +17,8 @@ BackupTarget backupTarget(const QString &programFolder, const QString &folder, c
     BackupTarget t{BackupOutcome::Done, checked.path, checked.exists};
     switch (checked.refusal) {
     case db::BackupRefusal::None: break;
-    case db::BackupRefusal::BadName:
-    case db::BackupRefusal::NameTooLong: t.refusal = BackupOutcome::BadName; break;
+    case db::BackupRefusal::BadName: t.refusal = BackupOutcome::BadName; break;
+    case db::BackupRefusal::NameTooLong: t.refusal = BackupOutcome::NameTooLong; break;
     case db::BackupRefusal::LiveFile: t.refusal = BackupOutcome::BaseFile; break;
     case db::BackupRefusal::SuiteFile: t.refusal = BackupOutcome::SuiteFile; break;
     case db::BackupRefusal::FolderMissing: t.refusal = BackupOutcome::FolderMissing; break;

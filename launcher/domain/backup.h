@@ -7,6 +7,7 @@ namespace dovrin::launcher {
 enum class BackupOutcome {
     Done,
     BadName, ///< empty, or holding a separator or ".."
+    NameTooLong, ///< longer than a file name can be
     BaseFile, ///< the target is the base meeting file itself
     SuiteFile, ///< the target is another of the suite's own files in the program folder
     FolderMissing, ///< the chosen folder does not exist

@@ -187,6 +187,8 @@ TEST_F(DataSetTest, BackupRefusesNamesAndTheSuitesOwnFiles)
     };
     for (const auto &c : cases)
         EXPECT_EQ(makeBackup(home.path(), c.folder, QString::fromLatin1(c.name)).outcome, c.outcome) << c.name;
+    // A name no file name can hold is refused as such, before anything is written.
+    EXPECT_EQ(makeBackup(home.path(), backupFolder(), QString(230, u'a')).outcome, BackupOutcome::NameTooLong);
     EXPECT_EQ(fileBytes(base()), baseBefore);
     EXPECT_EQ(fileBytes(home.file(u"Kvd03.mdb"_qs)), programsBefore);
     // Another name in the program folder is an ordinary backup.

@@ -634,6 +634,35 @@ TEST_F(FormTest, BackupAndRestoreFromTheFrame)
     EXPECT_EQ(dumpAllCarried(home.file(u"Kvd00.mdb"_qs)), beforeBroken);
 }
 
+TEST_F(FormTest, ReplacingABackupLeavesEnterOnNoAndANameTooLongIsRefusedAsSuch)
+{
+    open();
+    const QString copy = other() + u"Kopie.mdb"_qs;
+    choose(other(), u"Kopie"_qs);
+    clickAndExpect(u"cmdARug"_qs, u"Rugsteun was suksesvol: "_qs + QDir::toNativeSeparators(copy), u"Suksesvol"_qs);
+    fillSampleMeeting(*db::Database::open(copy), 6);
+    const QByteArray changed = fileBytes(copy);
+    choose(other(), u"Kopie.mdb"_qs);
+    {
+        MessageAnswers answers({QMessageBox::No});
+        click(u"cmdARug"_qs);
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the backup that is there";
+    }
+    EXPECT_EQ(fileBytes(copy), changed);
+
+    // A name too long for a file name is told as too long, not as one with folders in it.
+    const QString longName = QString(230, u'a');
+    choose(other(), longName);
+    {
+        MessageAnswers answers;
+        click(u"cmdARug"_qs);
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Die naam van die rugsteun is te lank vir 'n lêernaam: hoogstens 225 "
+                              u"letters, minder met letters soos ë. Tik 'n korter naam."_qs});
+    }
+    EXPECT_FALSE(QFileInfo::exists(other() + longName + u".mdb"_qs));
+}
+
 TEST_F(FormTest, ReturningFromTheHelpWindowActivatesTheForm)
 {
     open();

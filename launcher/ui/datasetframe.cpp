@@ -2,6 +2,7 @@
 
 #include "launcher/ui/browser.h"
 #include "common/core/paths.h"
+#include "common/db/backuptarget.h"
 #include "common/db/error.h"
 #include "common/db/meetingfile.h"
 #include "launcher/domain/backup.h"
@@ -391,6 +392,15 @@ void DataSetFrame::makeBackup()
         dovrin::ui::warn(this, m_language,
                          t(u"Tik 'n naam vir die rugsteun sonder gidse daarin.",
                            u"Type a name for the backup without folders in it."));
+        return;
+    case BackupOutcome::NameTooLong:
+        // Said apart from a bad name: a long name has no folder in it to take out.
+        dovrin::ui::warn(this, m_language,
+                         t(u"Die naam van die rugsteun is te lank vir 'n lêernaam: hoogstens %1 letters, minder met "
+                           u"letters soos ë. Tik 'n korter naam.",
+                           u"The backup's name is too long for a file name: %1 letters at most, fewer with letters "
+                           u"such as ë. Type a shorter name.")
+                             .arg(db::kMostBackupNameBytes));
         return;
     case BackupOutcome::BaseFile:
         dovrin::ui::warn(

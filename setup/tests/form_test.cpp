@@ -162,6 +162,38 @@ TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"20"_qs); // the page keeps what was typed
 }
 
+TEST_F(SettingsFormTest, AFieldAnotherProgramChangedMeanwhileIsKeptOrOverwrittenAsAnswered)
+{
+    // The venue is changed in the file after the page read it; the page changes it too, and the date.
+    const struct {
+        const char *press;
+        const char *stored;
+        const char *shown;
+    } answers[] = {
+        {"keepTheirs", "Pilditch|16/03/2024", "Pilditch"}, // the page then shows what the file holds
+        {"overwrite", "Loftus|16/03/2024", "Loftus"},
+    };
+    for (const auto &a : answers) {
+        SCOPED_TRACE(a.press);
+        folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Tuks', Datum = '15/03/2024'"_qs);
+        auto form = makeForm(Language::English);
+        QWidget *f = form.get();
+        folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Plek = 'Pilditch'"_qs);
+        retype(find<QLineEdit>(f, u"txtPlek"_qs), u"Loftus"_qs);
+        choose(find<QComboBox>(f, u"cmbDag(0)"_qs), 15);
+        {
+            test::MessageAnswers asked;
+            asked.press = QString::fromLatin1(a.press);
+            find<QPushButton>(f, u"cmdInsStoor"_qs)->click();
+            ASSERT_FALSE(asked.texts.isEmpty());
+            EXPECT_TRUE(asked.texts[0].contains(u"Pilditch"_qs)) << asked.texts[0].toStdString();
+        }
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs, u"Datum"_qs}), QStringList{QString::fromLatin1(a.stored)});
+        EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), QString::fromLatin1(a.shown));
+        EXPECT_EQ(find<QComboBox>(f, u"cmbDag(0)"_qs)->currentText(), u"16"_qs);
+    }
+}
+
 // The meeting's name and venue take what their fields keep: what is typed is what stays.
 TEST_F(SettingsFormTest, TextBoxesTakeNoMoreThanTheirFieldsKeep)
 {

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,34 @@ TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
         const QString show = afr ? u"Besonderhede..."_qs : u"Show Details..."_qs;
         const QString hide = afr ? u"Versteek besonderhede..."_qs : u"Hide Details..."_qs;
         EXPECT_EQ(detailsCaptions, (QStringList{show, hide, show, hide, show, hide}));
+    }
+}
+
+TEST(MessageBoxes, ABoxCarriesItsFormsTitleOnlyWhereTheFormAskedForIt)
+{
+    test::app();
+    const struct {
+        const char *title;
+        bool asked;
+        const char *boxes;
+    } forms[] = {
+        {"Wedloop", true, "Wedloop"},
+        {"Dovrin Sport - Instellings", false, "Dovrin Sport"},
+        {"", true, "Dovrin Sport"}, // a form without a title of its own leaves the suite's
+    };
+    for (const auto &f : forms) {
+        SCOPED_TRACE(f.title);
+        QWidget form;
+        form.setWindowTitle(QString::fromLatin1(f.title));
+        if (f.asked)
+            ui::titleBoxesByForm(&form);
+        auto *page = new QWidget(&form); // boxes are shown from a control on one of its pages
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        ui::warn(page, Language::English, u"warned"_qs);
+        ui::warnWithDetails(page, Language::English, u"detailed"_qs, u"SQL"_qs);
+        ui::inform(page, Language::English, u"told"_qs, u"Own title"_qs);
+        const QString box = QString::fromLatin1(f.boxes);
+        EXPECT_EQ(answers.titles, (QStringList{box, box, u"Own title"_qs}));
     }
 }
 

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 using namespace dovrin;
 using namespace dovrin::ui;
 
@@ -305,6 +308,40 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     EXPECT_EQ(k.focus(), k.after);
 }
 
+TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
+{
+    app();
+    struct Case {
+        const char *typed;
+        const char *stays;
+        bool refused;
+    };
+    // The number column is the fourth; Koos, the second data row, holds 8.
+    const Case cases[] = {
+        {"12", "12", false}, {"0", "0", false}, {"20", "20", false}, // the ends of the range are numbers too
+        {"21", "8", true},   {"x", "8", true},  {"2.5", "8", true},  {"", "", false}, // a cleared cell is no refusal
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        KeyedGrid k;
+        std::vector<std::tuple<int, int, QString>> said;
+        k.grid->setColumnNumbers(3, 0, 20,
+                                 [&](int row, int col, const QString &typed) { said.emplace_back(row, col, typed); });
+        k.grid->setCurrentCell(1, 3);
+        k.key(Qt::Key_Space); // opens the cell on its text
+        k.key(Qt::Key_Backspace);
+        QTest::keyClicks(k.focus(), QString::fromLatin1(c.typed));
+        k.key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(k.grid->textMatrix(2, 3), QString::fromLatin1(c.stays));
+        EXPECT_EQ(k.grid->textMatrix(1, 3), u"7"_qs) << "the row above is left alone";
+        if (c.refused)
+            EXPECT_EQ(said, (std::vector<std::tuple<int, int, QString>>{{2, 3, QString::fromLatin1(c.typed)}}));
+        else
+            EXPECT_TRUE(said.empty());
+    }
+}
+
 TEST(BilingualForm, SwitchesTextsInPlaceKeepingEdits)
 {
     app();
@@ -532,6 +569,38 @@ TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmo
     EXPECT_EQ(ReaderLog::resets, 1);
     EXPECT_EQ(table->columnCount(), 4);
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
+}
+
+TEST(GridForScreenReaders, AnEditorInAGridWithoutHeadingsIsNamedByTheCaptionItsRowBeginsWith)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(2);
+    grid->horizontalHeader()->hide();
+    grid->setColumnEditable(0, true);
+    grid->setColumnEditable(1, true);
+    grid->addRow({u"Byeenkoms"_qs, u"Gala"_qs});
+    grid->addRow({u"Plek"_qs, u"Tuks"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    // The value is typed under its caption; the caption itself is named by nothing, not by its own old text.
+    const struct {
+        int row, col;
+        const char *name;
+    } cells[] = {{1, 1, "Plek"}, {0, 1, "Byeenkoms"}, {1, 0, ""}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.name);
+        grid->setCurrentCell(c.row, c.col);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
+        EXPECT_EQ(editor->accessibleName(), QString::fromLatin1(c.name));
+        QTest::keyClick(editor, Qt::Key_Escape);
+    }
 }
 
 TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)
