@@ -199,6 +199,7 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
     button(form.get(), "cmdMerk")->click();
     EXPECT_EQ(meet->textMatrix(1, 2), u"x"_qs);
     EXPECT_EQ(meet->textMatrix(2, 2), QString());
+    EXPECT_EQ(form->statusText(), u"1 van die 2 atlete met 'n plek in 'n finaal is gemerk."_qs);
     button(form.get(), "cmdRegistreer")->click();
     EXPECT_EQ(athletes().last(), u"6|Botha|Jan|01/01/2011"_qs);
     EXPECT_EQ(results(), QStringList{u"6|"_qs + QString::number(event(13, false)) + u"|15/03/2024|12.5|ALF"_qs});
