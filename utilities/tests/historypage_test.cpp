@@ -171,6 +171,10 @@ TEST_F(Pages, DeleteJoinAndMarkAll)
     // The deleted athlete's results are gone from view, so a save cannot bring it back.
     button(form.get(), "cmdStoor")->click();
     EXPECT_EQ(athletes().size(), 1);
+    // The one athlete left is marked like many, and the status line says so.
+    button(form.get(), "cmdMerk1")->click();
+    EXPECT_EQ(list->textMatrix(1, 3), u"x"_qs);
+    EXPECT_EQ(form->statusText(), u"Al 1 atlete is gemerk."_qs);
 }
 
 TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
