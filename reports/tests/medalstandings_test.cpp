@@ -133,6 +133,20 @@ TEST_F(MedalStandingsTest, CountsFinalPlacesByEventChoice)
     EXPECT_EQ(counts(), (QStringList{u"BRA 0 1 0 0 / 1 0 0"_qs}));
 }
 
+// The table counts places up to the tenth, of athletes and relays alike; an eleventh counts nowhere.
+TEST_F(MedalStandingsTest, PlacesCountUpToTheTenth)
+{
+    const long long koos = test::MeetingBuilder(*m_meeting).athlete(3, 1, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 13);
+    test::MeetingBuilder(*m_meeting).entry(koos, 101, 0, 13.5, 10).entry(koos, 110, 0, 1.2, 9);
+    relay(3, 301, 0, u"10"_qs);
+    relay(3, 301, 1, u"11"_qs);
+    load(m_data);
+    const std::vector<MedalTeam> teams = countMedals(m_data, m_options, Language::Afrikaans);
+    ASSERT_EQ(teams.size(), 3u);
+    EXPECT_EQ(allPlaces(teams[1]), u"BRA 0 1 0 0 0 0 0 0 0 0 / 1 0 0 0 0 0 0 0 0 0"_qs); // Piet's eleventh
+    EXPECT_EQ(allPlaces(teams[2]), u"CHA 0 0 0 0 0 0 0 0 1 1 / 0 0 0 0 0 0 0 0 0 1"_qs);
+}
+
 TEST_F(MedalStandingsTest, TheHeadingSpeaksTheFormsLanguage)
 {
     for (const auto &[l, heading] :

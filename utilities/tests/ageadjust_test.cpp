@@ -74,6 +74,24 @@ TEST_F(AgeAdjustment, MovesEntriesToTheEventsOfTheNewAge)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}), QStringList{u" "_qs});
 }
 
+// The default map keeps the seniors at 25: their athletes, entries and results stay as they are.
+TEST_F(AgeAdjustment, AnAgeTheMapKeepsLeavesItsAthletesAndResultsAlone)
+{
+    addDefinition(2510, 10, u"S"_qs, 25);
+    const long long senior = build().athlete(1, 1, u"Koos"_qs, u"Bos"_qs, u"S"_qs, 25);
+    build().entry(senior, 2510, 0, 1.85, 1);
+    const long long boy = build().athlete(1, 2, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
+    build().entry(boy, 1410, 0, 1.55, 2);
+    exec(u"UPDATE AtlD37 SET Rk = 'S'"_qs);
+
+    const AgeAdjustSummary sum = applyAgeAdjustment(meeting(), load().events(), defaultAgeMap());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Oud"_qs}), (QStringList{u"Koos|25"_qs, u"Jan|15"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs}),
+              (QStringList{u"1001|2510|1.85|1|S"_qs, u"1002|1510|0.0|0| "_qs}));
+    EXPECT_EQ(sum.athletesMoved, 1);
+    EXPECT_EQ(sum.entriesMoved, 1);
+}
+
 TEST_F(AgeAdjustment, AnEntryNumberWithAFractionIsNoAthletesEntry)
 {
     build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);

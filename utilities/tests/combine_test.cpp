@@ -1,5 +1,6 @@
 #include "utilities/tests/fixture.h"
 
+#include "common/core/levels.h"
 #include "utilities/domain/combine.h"
 
 using namespace dovrin;
@@ -183,6 +184,24 @@ TEST_F(Combine, AddsMissingItemsAndRunsTheCleanUpPasses)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}), (QStringList{u"1"_qs, u"3"_qs}));
     EXPECT_EQ(s.itemsAdded, 2);
     EXPECT_EQ(s.rowsRemoved, 3);
+}
+
+// The selection table counts the placings of finals alone: a placed row of any other level goes,
+// semi-finals and heats, B and C competitions and multi-events alike.
+TEST_F(Combine, TheSelectionKeepsThePlacedRowsOfFinalsAlone)
+{
+    addSmallCatalogue();
+    m_catalogue->exec(u"UPDATE AtlD10 SET Tipe = CAST(Besk AS INTEGER)"_qs);
+    const int e100 = event(14, false);
+    build().team(1, u"Een"_qs, u"E"_qs).athlete(1, 1, u"A"_qs, u"A"_qs, u"S"_qs, 14);
+    for (int level = 0; level < kLevelCount; ++level)
+        build().entry(1001, e100, level, 12.0 + level / 10.0, 1);
+
+    CombineOptions select;
+    select.selectByTable = true;
+    const CombineSummary s = run(select);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.0"_qs, u"1|12.1"_qs}));
+    EXPECT_EQ(s.rowsRemoved, kLevelCount - 2);
 }
 
 TEST_F(Combine, RefusesTheMainFileAsSecondFile)

@@ -171,6 +171,10 @@ TEST_F(Pages, DeleteJoinAndMarkAll)
     // The deleted athlete's results are gone from view, so a save cannot bring it back.
     button(form.get(), "cmdStoor")->click();
     EXPECT_EQ(athletes().size(), 1);
+    // The one athlete left is marked like many, and the status line says so.
+    button(form.get(), "cmdMerk1")->click();
+    EXPECT_EQ(list->textMatrix(1, 3), u"x"_qs);
+    EXPECT_EQ(form->statusText(), u"Al 1 atlete is gemerk."_qs);
 }
 
 TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
@@ -199,6 +203,7 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
     button(form.get(), "cmdMerk")->click();
     EXPECT_EQ(meet->textMatrix(1, 2), u"x"_qs);
     EXPECT_EQ(meet->textMatrix(2, 2), QString());
+    EXPECT_EQ(form->statusText(), u"1 van die 2 atlete met 'n plek in 'n finaal is gemerk."_qs);
     button(form.get(), "cmdRegistreer")->click();
     EXPECT_EQ(athletes().last(), u"6|Botha|Jan|01/01/2011"_qs);
     EXPECT_EQ(results(), QStringList{u"6|"_qs + QString::number(event(13, false)) + u"|15/03/2024|12.5|ALF"_qs});

@@ -73,6 +73,46 @@ TEST(HistoryReportLines, OrdersFilterAndNameBlanking)
     EXPECT_TRUE(r.lines.empty());
 }
 
+// The dates the page fills in after a read are the first result's and today's: applied as they stand
+// they keep every line, and a line on either day stays when the official narrows them.
+TEST(HistoryReportLines, TheDatesKeepTheLinesOnBothDays)
+{
+    const std::vector<ReportAthlete> jan{
+        {u"Smit"_qs,
+         u"Jan"_qs,
+         u"01/01/2010"_qs,
+         {{u"Verspring"_qs, u"5.10"_qs, u"2"_qs, u"2023/03/14"_qs, u"Skole"_qs, u"410"_qs, u"ALF"_qs},
+          {u"100m"_qs, u"12.50"_qs, u"1"_qs, u"2024/03/15"_qs, u"Vandag"_qs, u"0"_qs, u"ALF"_qs},
+          {u"200m"_qs, u"25.10"_qs, u"3"_qs, u"2023/09/01"_qs, u"Liga"_qs, u"0"_qs, u"ALF"_qs}}}};
+    const QDate today(2024, 3, 15);
+    const auto kept = [](const HistoryReport &r) {
+        QStringList events;
+        for (const ReportLine &l : r.lines)
+            events << l[2];
+        return events;
+    };
+    HistoryReport r;
+    QString begin, end;
+    r.buildHistoryReport(jan, today, &begin, &end);
+    r.applyDates(begin, end);
+    EXPECT_EQ(kept(r), (QStringList{u"100m"_qs, u"200m"_qs, u"Verspring"_qs}));
+
+    struct Case {
+        const char16_t *from, *to;
+        QStringList kept;
+    } cases[] = {
+        {u"2023/03/14", u"2023/09/01", {u"200m"_qs, u"Verspring"_qs}},
+        {u"2023/03/15", u"2024/03/15", {u"100m"_qs, u"200m"_qs}},
+        {u"2023/09/01", u"2023/09/01", {u"200m"_qs}},
+        {u"2023/09/02", u"2024/03/14", {}},
+    };
+    for (const Case &c : cases) {
+        r.buildHistoryReport(jan, today, nullptr, nullptr);
+        r.applyDates(QString::fromUtf16(c.from), QString::fromUtf16(c.to));
+        EXPECT_EQ(kept(r), c.kept) << QString::fromUtf16(c.from).toStdString();
+    }
+}
+
 TEST(HistoryReportLines, RemoveAthleteTakesTheLineAndTheRestOfItsRun)
 {
     for (bool repeat : {true, false}) {
