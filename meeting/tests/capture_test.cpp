@@ -205,6 +205,25 @@ TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
+// A jump or a throw equal to a record is the record, as an equalled time is.
+TEST_F(CaptureTest, AFieldMarkEqualToTheRecordIsMarked)
+{
+    test::MeetingBuilder(*m_meeting).record(1, m_longJump, 6.2, u"Old"_qs).commit();
+    enter(1001, m_longJump, 1, 1);
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 1);
+    const struct {
+        const char16_t *typed, *marks;
+    } cases[] = {{u"6.19", u""}, {u"6.20", u"M"}, {u"6.21", u"M"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        ASSERT_TRUE(s.typePerformance(0, QString::fromUtf16(c.typed)));
+        EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), QString::fromUtf16(c.marks));
+    }
+}
+
 TEST_F(CaptureTest, AResultTheItemCannotHoldIsNeitherPlacedNorSaved)
 {
     const QString fortyOneDigits(41, u'4');
@@ -301,6 +320,24 @@ TEST_F(CaptureTest, PlacingOrdersScoresAndClearsRowsWithoutAResult)
     EXPECT_EQ(places, (QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u""_qs}));
     EXPECT_EQ(points, (QStringList{u"5"_qs, u"3"_qs, u"0"_qs, u""_qs}));
     EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"1.8");
+}
+
+// A time typed over with "DNF" scores nothing once placed: neither on screen nor on file.
+TEST_F(CaptureTest, ATimeTypedOverWithASpecialResultKeepsNoTablePoints)
+{
+    for (long long a : {1001, 1002})
+        enter(a, m_100m, 1, int(a % 10));
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.10"_qs));
+    ASSERT_TRUE(s.typePerformance(1, u"12.40"_qs));
+    ASSERT_NE(entryText(s, 1, EntrantText::TablePoints), u"");
+    ASSERT_TRUE(s.typePerformance(1, u"DNF"_qs));
+    s.placeEntrants();
+    EXPECT_EQ(entryText(s, 1, EntrantText::Performance), u"DNF");
+    EXPECT_EQ(entryText(s, 1, EntrantText::TablePoints), u"");
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Tpnt"_qs}).at(1), u"1002|0|0.0");
 }
 
 TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShareThem)
@@ -843,6 +880,17 @@ TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+// A jumper with a further measured attempt on file is ahead of one whose fewer attempts match his.
+TEST_F(FieldTieTest, AFurtherMeasuredAttemptDecidesAgainstFewerAttemptsOnFile)
+{
+    for (long long a : {1001, 1002})
+        enter(a, m_longJump, 1, int(a % 10));
+    attempts(m_longJump, 1001, {"5.90", "5.80"});
+    attempts(m_longJump, 1002, {"5.90", "5.80", "5.10"});
+    EXPECT_EQ(placed(2, {u"5.90", u"5.90"}), (QStringList{u"1002/1"_qs, u"1001/2"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
 TEST_F(FieldTieTest, RowsWithoutAValidMarkAreNoTie)
 {
     const struct {
@@ -1074,6 +1122,45 @@ TEST_F(CaptureTest, TheLoadedItemIsFollowedToItsNewRowFromAnyRowOfTheList)
     }
 }
 
+// Another program that puts an item on another day, its number kept, moves it among that day's items:
+// the list is read again, the move named, and the item loaded found at its row of the list.
+TEST_F(CaptureTest, AnItemPutOnAnotherDayKeepingItsNumberIsFollowed)
+{
+    const struct {
+        const char *what;
+        int moved, loaded; ///< the item put on day 2, the item loaded (numbers)
+        QStringList list; ///< number/day of the list read again
+        int loadedRowNow;
+    } cases[] = {
+        {"the last item, its row kept", 4, 2, {u"1/1"_qs, u"2/1"_qs, u"3/1"_qs, u"4/2"_qs}, 2},
+        {"an item before others, to the end", 2, 4, {u"1/1"_qs, u"3/1"_qs, u"4/1"_qs, u"2/2"_qs}, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_meeting->exec(u"UPDATE AtlD40 SET Draws = 1"_qs);
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        s.loadItemForCapture(*s.findItemByNumber(QString::number(c.loaded)));
+        const ItemListRow before = *s.currentItem();
+        m_meeting->exec(u"UPDATE AtlD40 SET Draws = 2 WHERE Nommer = ?"_qs, {c.moved});
+
+        const ProgrammeFollow follow = s.followProgramme();
+        EXPECT_TRUE(follow.changed);
+        ASSERT_EQ(follow.moved.size(), 1u);
+        EXPECT_EQ(follow.moved[0].numberBefore, QString::number(c.moved));
+        EXPECT_EQ(follow.moved[0].numberNow, QString::number(c.moved));
+        EXPECT_EQ(follow.moved[0].dayBefore, 1);
+        EXPECT_EQ(follow.moved[0].dayNow, 2);
+        QStringList list;
+        for (const ItemListRow &item : s.items)
+            list << item.number + u'/' + QString::number(item.Draws);
+        EXPECT_EQ(list, c.list);
+        EXPECT_EQ(s.currentItemRow, c.loadedRowNow);
+        ASSERT_TRUE(s.currentItem());
+        EXPECT_EQ(s.currentItem()->Verw, before.Verw);
+    }
+}
+
 TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
 {
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
@@ -1095,15 +1182,18 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
 {
     enter(1001, m_100m, 1, 3);
     enter(1001, m_100m, 1, 3, 4);
-    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Rk = 'M', Tvw = 700"_qs);
+    m_meeting->exec(
+        u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Wind = 1.5, Rk = 'M', Tvw = 700"_qs);
     CaptureSession &s = open();
     ASSERT_EQ(int(s.entrants.size()), 1);
     ASSERT_TRUE(s.scratchEntrant(0).ok());
     EXPECT_EQ(int(s.entrants.size()), 0);
     EXPECT_EQ(int(s.available.size()), 1);
     EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Rk"_qs, u"Tvw"_qs}),
-              (QStringList{u"0|0.0|0||700.0"_qs, u"4|12.0|1|M|700.0"_qs}));
+    // The result and all it scored go; the standings would count a place or points left behind.
+    EXPECT_EQ(dump(u"AtlD37"_qs,
+                   {u"Uvlak"_qs, u"Pres"_qs, u"Plek"_qs, u"Pnt"_qs, u"Tpnt"_qs, u"Wind"_qs, u"Rk"_qs, u"Tvw"_qs}),
+              (QStringList{u"0|0.0|0|0.0|0.0|0.0||700.0"_qs, u"4|12.0|1|5.0|650.0|1.5|M|700.0"_qs}));
     EXPECT_EQ(s.scratchEntrant(0).status, Status::NothingLoaded);
 
     // The scratch is what the next save compares with: entering the athlete again is no conflict.

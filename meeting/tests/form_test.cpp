@@ -48,6 +48,27 @@
 namespace dovrin::meeting::testing {
 namespace {
 
+// The warnings Qt logs while one is in scope: a text built with an argument it has no place for.
+class LoggedWarnings {
+public:
+    LoggedWarnings() : m_was(qInstallMessageHandler(keep)) { kept().clear(); }
+    ~LoggedWarnings() { qInstallMessageHandler(m_was); }
+    QStringList startingWith(const QString &lead) const { return kept().filter(QRegularExpression(u'^' + lead)); }
+
+private:
+    static QStringList &kept()
+    {
+        static QStringList warnings;
+        return warnings;
+    }
+    static void keep(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            kept() << message;
+    }
+    QtMessageHandler m_was;
+};
+
 class FormTest : public FormFixture {
 protected:
     // Screenshots for a person to look at, when DOVRIN_SHOTS names a folder.
@@ -88,8 +109,10 @@ TEST_F(FormTest, AMarkBeyondThePointsTableIsPlacedOnlyOnceTheOfficialConfirmsIt)
         entries->setTextMatrix(2, entryColumn::Performance, u"12.3"_qs);
         const QString athlete = entries->textMatrix(1, entryColumn::Athlete).trimmed();
         {
+            const LoggedWarnings warnings;
             test::MessageAnswers answers({QMessageBox::No});
             find<QPushButton>(f.get(), "cmdPlaas")->click();
+            EXPECT_EQ(warnings.startingWith(u"QString::arg"_qs), QStringList());
             ASSERT_EQ(answers.texts.size(), 1);
             EXPECT_TRUE(answers.texts[0].contains(athlete + u": 4.10"_qs)) << answers.texts[0].toStdString();
             EXPECT_TRUE(answers.texts[0].startsWith(

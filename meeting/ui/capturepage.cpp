@@ -795,12 +795,16 @@ void MeetingForm::place()
             rows << m_session.athleteCaption(e).trimmed() + u": "_qs + m_session.performanceText(e).trimmed();
         }
         // An item of hundreds of rows may hold many: the question names a few and fits the screen.
+        // Only the question of several names their count: the one of a single mark has no %2 to fill.
         const QString lead = beyond.size() == 1
             ? t(u"Hierdie prestasie lê buite die punte-tabel (%1 punte); is dit reg getik?",
                 u"This performance lies beyond the points table (%1 points); was it typed as meant?")
+                  .arg(kMostTablePoints)
             : t(u"Hierdie %2 prestasies lê buite die punte-tabel (%1 punte); is hulle reg getik?",
-                u"These %2 performances lie beyond the points table (%1 points); were they typed as meant?");
-        if (!ui::askYesNoAbout(this, language(), lead.arg(kMostTablePoints).arg(beyond.size()), rows,
+                u"These %2 performances lie beyond the points table (%1 points); were they typed as meant?")
+                  .arg(kMostTablePoints)
+                  .arg(beyond.size());
+        if (!ui::askYesNoAbout(this, language(), lead, rows,
                                t(u"Plaas die atlete tog?", u"Place the athletes all the same?"), false)) {
             m_entries->setCurrentDataRow(beyond.front() + 1, entryColumn::Performance);
             return;
