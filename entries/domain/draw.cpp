@@ -956,7 +956,14 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
     };
-    for (const DrawEntrant &e : entrants) {
+    // Written in rowid order, not in draw order: each write finds its row next to the one before.
+    std::vector<std::pair<long long, size_t>> inRowOrder;
+    inRowOrder.reserve(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i)
+        inRowOrder.emplace_back(entrants[i].rowId, i);
+    std::sort(inRowOrder.begin(), inRowOrder.end());
+    for (const auto &[rowId, index] : inRowOrder) {
+        const DrawEntrant &e = entrants[index];
         const auto at = std::lower_bound(byRow.begin(), byRow.end(), std::make_pair(e.rowId, size_t(0)));
         if (at == byRow.end() || at->first != e.rowId || stored[at->second].slot.nommer != e.nommer)
             throw gone(e.rowId);
