@@ -24,6 +24,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace dovrin::entries {
@@ -246,21 +247,50 @@ DrawnCell drawnCell(const db::RowReader &rows, int field)
     return c;
 }
 
-/// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
-/// row of the event in it: one read serves the draw and its store.
-std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
-                                          Level level, bool allLevels, Language l, std::vector<StoredRow> *stored)
+/// Puts the entrants in the order of `keys` (one a entrant, each with the entrant's place), sorted
+/// stably by them: the small keys are sorted, and each entrant is moved once.
+template <class Key> void orderByKeys(std::vector<DrawEntrant> &entrants, std::vector<Key> &keys)
+{
+    std::stable_sort(keys.begin(), keys.end());
+    std::vector<DrawEntrant> ordered;
+    ordered.reserve(entrants.size());
+    for (const Key &k : keys)
+        ordered.push_back(std::move(entrants[k.at]));
+    entrants.swap(ordered);
+}
+
+/// Where an entrant read in stored order goes in draw order: by its place (as sortDrawOrder orders),
+/// then as the engine orders the rows by athlete number and round (blank first, then by number), then
+/// by rowid.
+struct ReadKey {
+    Level level;
+    int heat, lane;
+    std::pair<bool, long long> nommer, round; // set, value
+    long long rowId;
+    size_t at;
+    bool operator<(const ReadKey &o) const
+    {
+        if (level != o.level)
+            return level > o.level;
+        return std::tie(heat, lane, nommer, round, rowId) < std::tie(o.heat, o.lane, o.nommer, o.round, o.rowId);
+    }
+};
+
+/// Reads the entry rows of the event into `entrants` (and `stored`), as readItemEntrants describes:
+/// `inEngineOrder` in the order of athlete and round the engine sorts them in; otherwise in stored
+/// order, each entrant's ReadKey in `keys`, and false as soon as an entrant's athlete number or round
+/// is neither blank nor a whole number, which only the engine's order ranks.
+bool readEntrantRows(db::Database &meeting, const EntrantNames &names, int event, EventKind kind, Level level,
+                     bool allLevels, Language l, std::vector<StoredRow> *stored, bool inEngineOrder,
+                     std::vector<DrawEntrant> &entrants, std::vector<ReadKey> &keys)
 {
     const auto &teams = names.teams;
     const EntryTable table = entryTableForKind(kind);
-    std::vector<DrawEntrant> entrants;
-    // A batch keeps the rows' scratch from item to item: an item takes about as many as the last.
-    if (stored)
-        entrants.reserve(stored->capacity());
-    db::RowReader rows(
-        meeting,
-        db::Query(tableName(table)).whereEq(db::col::Tnom, event).orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak),
-        drawnEntryFields());
+    db::Query query = db::Query(tableName(table)).whereEq(db::col::Tnom, event);
+    if (inEngineOrder)
+        query.orderedBy(db::col::Nommer).orderedBy(db::col::Uvlak);
+    // In stored order the engine walks the event's index, with no sort of its own.
+    db::RowReader rows(meeting, query, drawnEntryFields());
     // What the draw takes of the row, and the row as the store finds it: each cell looked at once.
     DrawnCell cells[PB2 + 1];
     const auto readRow = [&] {
@@ -285,6 +315,18 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
                                                          cells[Uvlak].value(rows, Uvlak)});
         return row;
     };
+    using Kind = db::RowReader::Kind;
+    const auto keyed = [](const DrawnCell &c) { return c.kind == Kind::Null || c.kind == Kind::Integer; };
+    // The entrant just made, keyed for draw order; false when its row cannot be keyed.
+    const auto key = [&](const DrawEntrant &e) {
+        if (inEngineOrder)
+            return true;
+        if (!keyed(cells[Nommer]) || !keyed(cells[Uvlak]))
+            return false;
+        const auto held = [](const DrawnCell &c) { return std::pair(c.kind != Kind::Null, c.whole); };
+        keys.push_back({e.level, e.heat, e.lane, held(cells[Nommer]), held(cells[Uvlak]), e.rowId, keys.size()});
+        return true;
+    };
     if (table == EntryTable::Athletes) {
         const auto &athletes = names.athletes;
         while (rows.next()) {
@@ -305,6 +347,8 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             e.vest = athlete->Bnom;
             e.team = teamRow->Afkort;
             e.teamNumber = team;
+            if (!key(e))
+                return false;
         }
     } else {
         while (rows.next()) {
@@ -321,8 +365,35 @@ std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNa
             e.vest = u" "_qs;
             e.team = teamRow->Afkort;
             e.teamNumber = int(drawnNumber(row));
+            if (!key(e))
+                return false;
         }
     }
+    return true;
+}
+
+/// The entrants of an item as loadItemEntrants gives them, and, when `stored` is given, every entry
+/// row of the event in it: one read serves the draw and its store.
+std::vector<DrawEntrant> readItemEntrants(db::Database &meeting, const EntrantNames &names, int event, EventKind kind,
+                                          Level level, bool allLevels, Language l, std::vector<StoredRow> *stored)
+{
+    std::vector<DrawEntrant> entrants;
+    std::vector<ReadKey> keys;
+    // A batch keeps the rows' scratch from item to item: an item takes about as many as the last.
+    if (stored) {
+        entrants.reserve(stored->capacity());
+        keys.reserve(stored->capacity());
+    }
+    // Athlete numbers and rounds are whole numbers nearly always: their order is sorted out here.
+    if (readEntrantRows(meeting, names, event, kind, level, allLevels, l, stored, false, entrants, keys)) {
+        if (!std::is_sorted(keys.begin(), keys.end()))
+            orderByKeys(entrants, keys);
+        return entrants;
+    }
+    entrants.clear();
+    if (stored)
+        stored->clear();
+    readEntrantRows(meeting, names, event, kind, level, allLevels, l, stored, true, entrants, keys);
     sortDrawOrder(entrants);
     return entrants;
 }
@@ -365,22 +436,6 @@ RandomSource systemRandom()
     auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
     return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
-
-namespace {
-
-/// Puts the entrants in the order of `keys` (one a entrant, each with the entrant's place), sorted
-/// stably by them: the small keys are sorted, and each entrant is moved once.
-template <class Key> void orderByKeys(std::vector<DrawEntrant> &entrants, std::vector<Key> &keys)
-{
-    std::stable_sort(keys.begin(), keys.end());
-    std::vector<DrawEntrant> ordered;
-    ordered.reserve(entrants.size());
-    for (const Key &k : keys)
-        ordered.push_back(std::move(entrants[k.at]));
-    entrants.swap(ordered);
-}
-
-} // namespace
 
 void sortDrawOrder(std::vector<DrawEntrant> &entrants)
 {
@@ -901,7 +956,14 @@ DrawStoreOutcome storeDrawOver(db::Database &meeting, EventKind kind, int event,
         return db::Error(db::ErrorKind::RowGone, meeting.path(), tableName(table),
                          u"Entry row %1 of event %2 is gone or changed"_qs.arg(rowId).arg(event));
     };
-    for (const DrawEntrant &e : entrants) {
+    // Written in rowid order, not in draw order: each write finds its row next to the one before.
+    std::vector<std::pair<long long, size_t>> inRowOrder;
+    inRowOrder.reserve(entrants.size());
+    for (size_t i = 0; i < entrants.size(); ++i)
+        inRowOrder.emplace_back(entrants[i].rowId, i);
+    std::sort(inRowOrder.begin(), inRowOrder.end());
+    for (const auto &[rowId, index] : inRowOrder) {
+        const DrawEntrant &e = entrants[index];
         const auto at = std::lower_bound(byRow.begin(), byRow.end(), std::make_pair(e.rowId, size_t(0)));
         if (at == byRow.end() || at->first != e.rowId || stored[at->second].slot.nommer != e.nommer)
             throw gone(e.rowId);

@@ -435,6 +435,27 @@ TEST_F(DrawData, OfTwoTeamsOrAthletesWithOneNumberTheDrawNamesTheFirstAsTheLists
     EXPECT_EQ(names, (QStringList{u"Alfa"_qs, u"Akasia"_qs}));
 }
 
+// The entrants come by place, then by athlete and round, then as stored, whatever order the rows were
+// stored in; an athlete number stored as text comes after every number.
+TEST_F(DrawData, EntrantsComeInAthleteOrderHoweverTheRowsWereStored)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.entry(2001, 1, 0).entry(1002, 1, 4).entry(1001, 1, 0);
+        b.commit();
+    }
+    const auto order = [&] {
+        QStringList names;
+        for (const auto &e : loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, true, Language::English))
+            names << e.name + u'/' + e.roundCode + u'/' + QString::number(e.heat);
+        return names.join(u' ');
+    };
+    EXPECT_EQ(order(), u"A1/R4/0 A2/R4/0 A2/R4/0 B1/R4/0 B2/R4/0 A1/Fin/0 A3/Fin/0 B1/Fin/0"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET Nommer = '1001x' WHERE Nommer = 1001 AND Uvlak = 4"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET Been = 1 WHERE Nommer = 2001 AND Uvlak = 0"_qs);
+    EXPECT_EQ(order(), u"A2/R4/0 A2/R4/0 B1/R4/0 B2/R4/0 A1/R4/0 A1/Fin/0 A3/Fin/0 B1/Fin/1"_qs);
+}
+
 // A stored fraction or a text in a number cell: the draw cuts the athlete number and level to whole
 // numbers and reads a text by its leading number, where the entry grids round them and read the text as 0.
 TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
