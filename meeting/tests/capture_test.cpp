@@ -255,6 +255,44 @@ TEST_F(CaptureTest, HandTimingOfSprints)
     EXPECT_EQ(s.items[0].HE, u"H");
 }
 
+TEST_F(CaptureTest, AHandTimeKeptToTwoDecimalsIsScoredFromTheTenthAbove)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    const auto pointsOf = [&s](CaptureSession::Timing timing, const QString &typed) {
+        s.setTiming(timing);
+        EXPECT_TRUE(s.typePerformance(0, typed));
+        return entryText(s, 0, EntrantText::TablePoints).toInt();
+    };
+    const QString slower = QString::number(m_std100 + 1.0, 'f', 1);
+    const QString hundredthAbove = QString::number(m_std100 + 0.91, 'f', 2);
+    const int ofTheTenth = pointsOf(CaptureSession::Timing::Hand1, slower);
+    EXPECT_EQ(pointsOf(CaptureSession::Timing::Hand2, hundredthAbove), ofTheTenth);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), hundredthAbove) << "shown as typed";
+    EXPECT_EQ(pointsOf(CaptureSession::Timing::Hand1, hundredthAbove), ofTheTenth);
+    EXPECT_GT(pointsOf(CaptureSession::Timing::Electronic, hundredthAbove), ofTheTenth);
+}
+
+TEST_F(CaptureTest, AFieldMarkThatEqualsTheRecordIsMarkedAndAShorterOneIsNot)
+{
+    m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (1, ?, 6.20, '', '')"_qs, {m_longJump});
+    enter(1001, m_longJump, 1, 1);
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    const struct {
+        const char16_t *typed, *marks;
+    } cases[] = {{u"6.21", u"M"}, {u"6.20", u"M"}, {u"6.19", u""}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        ASSERT_TRUE(s.typePerformance(0, QString::fromUtf16(c.typed)));
+        EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), QString::fromUtf16(c.marks));
+        s.placeEntrants();
+        EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), QString::fromUtf16(c.marks));
+    }
+}
+
 TEST_F(CaptureTest, ANewEventRecordGoesToTheWinnerOnlyForEveryKind)
 {
     m_meeting->exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam, Van) VALUES (1, ?, 0.01, '', '')"_qs, {m_longJump});
@@ -843,6 +881,18 @@ TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+TEST_F(FieldTieTest, AJumpMoreOnFileBeatsTheAttemptsTheOtherHasNotStored)
+{
+    // Rows of the attempts taken only, as another writer keeps them: 1002's third jump is a mark where
+    // 1001 has none, so 1002 is ahead though entered after.
+    for (long long a : {1001, 1002})
+        enter(a, m_longJump, 1, int(a % 10));
+    attempts(m_longJump, 1001, {"5.90", "5.50"});
+    attempts(m_longJump, 1002, {"5.50", "5.20", "5.90"});
+    EXPECT_EQ(placed(2, {u"5.90", u"5.90"}), (QStringList{u"1002/1"_qs, u"1001/2"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
 TEST_F(FieldTieTest, RowsWithoutAValidMarkAreNoTie)
 {
     const struct {
@@ -1129,6 +1179,23 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_TRUE(s.followProgramme().changed);
     EXPECT_EQ(s.items[3].Invoer, u"X");
     EXPECT_EQ(s.items[2].Invoer, u"");
+}
+
+// Another program took an item off the programme while the list showed it: its mark is refused, and a
+// reset of all the marks writes none of them, so the list and the file still agree.
+TEST_F(CaptureTest, CompletionMarksOfAnItemGoneFromTheProgrammeAreRefused)
+{
+    CaptureSession &s = open();
+    ASSERT_TRUE(s.markItemCompleted(2).ok());
+    ASSERT_TRUE(s.markItemCompleted(3).ok());
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 4"_qs);
+
+    EXPECT_EQ(s.markItemCompleted(4).status, Status::Failed);
+    EXPECT_EQ(s.items[3].Invoer, u"");
+    EXPECT_EQ(s.resetAllItemsCompleted().status, Status::Failed);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}), (QStringList{u"1|"_qs, u"2|X"_qs, u"3|X"_qs}));
+    EXPECT_EQ(s.items[1].Invoer, u"X");
+    EXPECT_EQ(s.items[2].Invoer, u"X");
 }
 
 TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
