@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace dovrin::meeting::testing {
 namespace {
 
@@ -265,8 +267,10 @@ TEST_F(CaptureTest, AHandTimeKeptToTwoDecimalsIsScoredFromTheTenthAbove)
         EXPECT_TRUE(s.typePerformance(0, typed));
         return entryText(s, 0, EntrantText::TablePoints).toInt();
     };
-    const QString slower = QString::number(m_std100 + 1.0, 'f', 1);
-    const QString hundredthAbove = QString::number(m_std100 + 0.91, 'f', 2);
+    // A tenth a second or more slower than the standard, and the time a hundredth above the tenth before it.
+    const double tenth = std::ceil(m_std100 * 10 + 10) / 10;
+    const QString slower = QString::number(tenth, 'f', 1);
+    const QString hundredthAbove = QString::number(tenth - 0.09, 'f', 2);
     const int ofTheTenth = pointsOf(CaptureSession::Timing::Hand1, slower);
     EXPECT_EQ(pointsOf(CaptureSession::Timing::Hand2, hundredthAbove), ofTheTenth);
     EXPECT_EQ(entryText(s, 0, EntrantText::Value), hundredthAbove) << "shown as typed";
