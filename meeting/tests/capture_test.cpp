@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 namespace dovrin::meeting::testing {
 namespace {
 
@@ -221,6 +223,8 @@ TEST_F(CaptureTest, AFieldMarkEqualToTheRecordIsMarked)
         SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
         ASSERT_TRUE(s.typePerformance(0, QString::fromUtf16(c.typed)));
         EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), QString::fromUtf16(c.marks));
+        s.placeEntrants();
+        EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), QString::fromUtf16(c.marks)) << "after placing";
     }
 }
 
@@ -272,6 +276,27 @@ TEST_F(CaptureTest, HandTimingOfSprints)
     EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"10.41");
     EXPECT_EQ(entryText(s, 0, EntrantText::TablePoints), pointsHand1); // scored as 10.5 plus the correction
     EXPECT_EQ(s.items[0].HE, u"H");
+}
+
+TEST_F(CaptureTest, AHandTimeKeptToTwoDecimalsIsScoredFromTheTenthAbove)
+{
+    enter(1001, m_100m, 1, 1);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    const auto pointsOf = [&s](CaptureSession::Timing timing, const QString &typed) {
+        s.setTiming(timing);
+        EXPECT_TRUE(s.typePerformance(0, typed));
+        return entryText(s, 0, EntrantText::TablePoints).toInt();
+    };
+    // A tenth a second or more slower than the standard, and the time a hundredth above the tenth before it.
+    const double tenth = std::ceil(m_std100 * 10 + 10) / 10;
+    const QString slower = QString::number(tenth, 'f', 1);
+    const QString hundredthAbove = QString::number(tenth - 0.09, 'f', 2);
+    const int ofTheTenth = pointsOf(CaptureSession::Timing::Hand1, slower);
+    EXPECT_EQ(pointsOf(CaptureSession::Timing::Hand2, hundredthAbove), ofTheTenth);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Value), hundredthAbove) << "shown as typed";
+    EXPECT_EQ(pointsOf(CaptureSession::Timing::Hand1, hundredthAbove), ofTheTenth);
+    EXPECT_GT(pointsOf(CaptureSession::Timing::Electronic, hundredthAbove), ofTheTenth);
 }
 
 TEST_F(CaptureTest, ANewEventRecordGoesToTheWinnerOnlyForEveryKind)
@@ -1219,6 +1244,23 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_TRUE(s.followProgramme().changed);
     EXPECT_EQ(s.items[3].Invoer, u"X");
     EXPECT_EQ(s.items[2].Invoer, u"");
+}
+
+// Another program took an item off the programme while the list showed it: its mark is refused, and a
+// reset of all the marks writes none of them, so the list and the file still agree.
+TEST_F(CaptureTest, CompletionMarksOfAnItemGoneFromTheProgrammeAreRefused)
+{
+    CaptureSession &s = open();
+    ASSERT_TRUE(s.markItemCompleted(2).ok());
+    ASSERT_TRUE(s.markItemCompleted(3).ok());
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 4"_qs);
+
+    EXPECT_EQ(s.markItemCompleted(4).status, Status::Failed);
+    EXPECT_EQ(s.items[3].Invoer, u"");
+    EXPECT_EQ(s.resetAllItemsCompleted().status, Status::Failed);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}), (QStringList{u"1|"_qs, u"2|X"_qs, u"3|X"_qs}));
+    EXPECT_EQ(s.items[1].Invoer, u"X");
+    EXPECT_EQ(s.items[2].Invoer, u"X");
 }
 
 TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)

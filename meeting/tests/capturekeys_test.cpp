@@ -608,6 +608,32 @@ TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverT
     EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
 }
 
+// A wind refused changed nothing: the panel follows the entry grid to the next athlete without a
+// question. A reading taken is work, asked about before the panel moves on.
+TEST_F(AttemptKeysTest, OnlyAWindTakenIsAskedAboutWhenThePanelMovesToAnotherAthlete)
+{
+    openAttempts(1);
+    m_attempts->setCurrentDataRow(1, attemptWind);
+    typeDown({u"6.20"_qs});
+    {
+        test::MessageAnswers answers;
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+    }
+    m_attempts->setFocus();
+    m_attempts->setCurrentDataRow(1, attemptWind);
+    typeDown({u"1.8"_qs});
+    {
+        test::MessageAnswers answers({QMessageBox::Discard});
+        m_entries->setCurrentDataRow(1, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(m_attempts->textMatrix(1, attemptWind), u"0") << "athlete 1 has no wind on file";
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
 // A wind cell takes a reading in tenths within what a gauge shows, either way; a mark typed there is
 // refused aloud and the cell keeps its reading, ready to be typed again in the attempt it was typed in.
 // A cell emptied holds no wind.

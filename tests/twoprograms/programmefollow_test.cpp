@@ -327,5 +327,28 @@ TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
     EXPECT_EQ(m_form->statusText(), u"Event 3 marked as completed");
 }
 
+// The list on screen still shows the old numbers when the official picks the final there: the final
+// is loaded, at the row the renumbered programme gives it, not what now stands on its old row.
+TEST_F(ProgrammeFollowTest, AnItemPickedOnTheListShownIsLoadedWhereTheProgrammeOnFileHasItNow)
+{
+    openFromTheList(5); // the semi-final
+    moveToTheEndAndRenumber(0); // 1 long jump, 2 relay, 3 shot put, 4 the semi-final, 5 the final
+    {
+        test::MessageAnswers answers;
+        openFromTheList(1); // the final, as the list still shows it
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.front().contains(u"1 S-14 100m Finaal: nou item 5"_qs))
+            << answers.texts.front().toStdString();
+    }
+    backFromTheQuestion();
+    const CaptureSession &s = m_form->session();
+    ASSERT_NE(s.currentItem(), nullptr);
+    EXPECT_EQ(s.currentItem()->number, u"5");
+    EXPECT_EQ(s.currentEvent, m_100m);
+    EXPECT_EQ(s.currentLevel, Level::Final);
+    EXPECT_EQ(s.currentItemRow, 5);
+    EXPECT_EQ(s.entrants.size() + s.available.size(), 2u) << "the final's two athletes";
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing
