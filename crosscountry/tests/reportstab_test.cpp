@@ -354,6 +354,8 @@ TEST_F(ReportsTabTest, ReadDataSaysHowManyFinishersItReadFromTheFile)
         EXPECT_EQ(status->text(),
                   af ? u"Geen atleet in "_qs + file + u" het nog 'n tyd nie: daar is niks om te rangskik nie."_qs
                      : u"No athlete in "_qs + file + u" has a time yet: there is nothing to rank."_qs);
+        form->switchLanguage();
+        EXPECT_TRUE(status->text().isEmpty()) << "what it said was in the other language";
         RaceFile::open(folder.path())
             ->database()
             .exec(u"update ZAV03 set Klaar = case Nommer when '1001' then '00:12:00' when '1002' then '00:10:00' "

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -213,5 +214,15 @@ TEST_F(StickerPanelTest, EscapeGivesTheFocusBackToTheTeamItCameFrom)
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), teams);
         EXPECT_EQ(teams->currentRow(), 1);
+
+        // Escape on the form's tabs closes the panel too; the focus stays on the tabs.
+        QTest::keyClick(teams, l == Language::Afrikaans ? Qt::Key_P : Qt::Key_K, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->stickerPanel()->isVisible(); }, 1000));
+        QTabBar *tabs = form->findChild<QTabWidget *>(QString(), Qt::FindDirectChildrenOnly)->tabBar();
+        tabs->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tabs, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->stickerPanel()->isVisible(); }, 1000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), tabs);
     }
 }

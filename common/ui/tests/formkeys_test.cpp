@@ -1,5 +1,6 @@
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
+#include "common/ui/tabkeys.h"
 
 #include "common/testing/widgetapp.h"
 
@@ -76,6 +77,35 @@ TEST(FormKeys, CtrlTabAndCtrlNumberSwitchTabsFromAGridAndPlainTabLeavesIt)
     EXPECT_EQ(tabs->currentIndex(), 2) << "from the first tab back to the last";
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST(FormKeys, CtrlNumberOfTheShownPageLeavesTheWorkWhereItIsAndAnotherPageStartsOnItsFirstInput)
+{
+    test::app();
+    QWidget window;
+    auto *tabs = new QTabWidget(&window);
+    (new QVBoxLayout(&window))->addWidget(tabs);
+    QLineEdit *inputs[2][2];
+    for (int p = 0; p < 2; ++p) {
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        for (QLineEdit *&input : inputs[p])
+            pageLayout->addWidget(input = new QLineEdit(page));
+        tabs->addTab(page, p == 0 ? u"een"_qs : u"twee"_qs);
+    }
+    reachTabsByNumber(tabs, Qt::ControlModifier);
+    showActive(window);
+
+    inputs[0][1]->setFocus(Qt::TabFocusReason); // typing in the page's second box
+    pressAtFocus(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), inputs[0][1]) << "the key of the page shown moves nothing";
+    pressAtFocus(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), inputs[1][0]);
+    inputs[1][1]->setFocus(Qt::TabFocusReason);
+    pressAtFocus(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), inputs[0][0]) << "another page starts on its first box";
 }
 
 TEST(FormKeys, EscapePressesTheCancelOfTheShownPanelOnly)
