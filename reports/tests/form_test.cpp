@@ -1115,6 +1115,10 @@ TEST_F(FormTest, TheStartClearsAReportLeftoverAndNothingToPrintKeepsTheLastFile)
     auto form = open(Language::Afrikaans);
     EXPECT_FALSE(QFile::exists(doc + u".kIlLeD"_qs));
     EXPECT_TRUE(QFile::exists(doc + u".notes"_qs));
+    // Only the start clears: a copy made later may be another program's write under way.
+    test::writeFile(doc + u".wRiTiN"_qs, "{\\rtf1 being written}");
+    form->activate();
+    EXPECT_TRUE(QFile::exists(doc + u".wRiTiN"_qs));
 
     // The team report with every team taken out prints no line.
     const QByteArray before = test::fileDigest(doc);

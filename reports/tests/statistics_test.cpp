@@ -125,6 +125,20 @@ TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
     EXPECT_EQ(lines(Statistic::Averages)[1].chosen, 1);
 }
 
+// A placed row without a round is in no final: the counts and the average stay those of the final.
+TEST_F(StatisticsTest, ARowWithoutARoundCountsInNoFinal)
+{
+    m_meeting->exec(
+        u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek, Tpnt) VALUES (2003, 101, NULL, 11.9, 1, 500)"_qs);
+    load(m_data);
+    const std::vector<EventLine> averages = lines(Statistic::Averages);
+    ASSERT_EQ(averages.size(), 2u);
+    const EventLine &sprint = averages[1];
+    EXPECT_EQ(sprint.label, u"100m S- 13"_qs);
+    EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{5, 5, 4, 4}));
+    EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+}
+
 TEST_F(StatisticsTest, AthletesPerEventOrder)
 {
     entry(2003, 103, 0, 2, 700);

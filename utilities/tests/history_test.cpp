@@ -17,8 +17,9 @@ TEST(HistoryText, EventSuffixesInBothLanguages)
         int oud;
         const char16_t *af, *en;
     } cases[] = {
-        {"S", 13, u" (S-13)", u" (B-13)"}, {"S", 25, u" (Mans)", u" (Men)"},  {"S", 21, u" (M-21)", u" (M-21)"},
-        {"M", 19, u" (D-19)", u" (G-19)"}, {"M", 20, u" (V-20)", u" (F-20)"}, {"M", 25, u" (Vrlk)", u" (Fmale)"},
+        {"S", 13, u" (S-13)", u" (B-13)"}, {"S", 19, u" (S-19)", u" (B-19)"},  {"S", 20, u" (M-20)", u" (M-20)"},
+        {"S", 25, u" (Mans)", u" (Men)"},  {"S", 21, u" (M-21)", u" (M-21)"},  {"M", 19, u" (D-19)", u" (G-19)"},
+        {"M", 20, u" (V-20)", u" (F-20)"}, {"M", 25, u" (Vrlk)", u" (Fmale)"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(historyEventSuffix(QString::fromLatin1(c.sm), c.oud, Language::Afrikaans), QString::fromUtf16(c.af));

@@ -575,7 +575,7 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     EXPECT_EQ(press("cmdStoor"), u"Botha, Jan met 1 uitslae is in %1 gestoor."_qs.arg(history));
     EXPECT_EQ(press("cmdVerwyder"), u"Kies eers 'n uitslag in die lys: niks is verwyder nie."_qs);
     items->setCurrentDataRow(1);
-    EXPECT_TRUE(press("cmdVerwyder").startsWith(u"Uitslag 1 ("_qs)) << form->statusText().toStdString();
+    EXPECT_EQ(press("cmdVerwyder"), u"Uitslag 1 (100m o13 (S-13)) is uit die lys verwyder; Stoor hou die lys so."_qs);
     EXPECT_EQ(press("cmdVoegBy"),
               u"Nuwe uitslag 1 vir Botha, Jan: kies die item en tik die prestasie; Stoor hou dit."_qs);
     {

@@ -176,6 +176,24 @@ TEST_F(TeamSelectTest, AgeCombinationCarriesOnceReranksAndFilters)
     EXPECT_TRUE(select().team.empty());
 }
 
+// Carried up, the 12-year-olds are placed again by time: the winner's hand-timed 12.0 scored fewer
+// points than the 12.1 behind it, which is held one point below the winner, and a minimum sees that.
+TEST_F(TeamSelectTest, APlaceBehindHoldsThePointsBelowTheAthleteAhead)
+{
+    crit.ages.remove(12);
+    crit.combineAges = true;
+    crit.combinations = {AgeCombination{u"M"_qs, 12, 13, {true, true, true, true, true}}};
+    entry(1001, ev(k100, 12), 1, 12.0, 680);
+    entry(1002, ev(k100, 12), 2, 12.1, 690);
+    crit.byPlace = false;
+    crit.byPoints = true;
+    crit.minPoints = 680;
+    const auto t = select();
+    EXPECT_EQ(who(t.team), QStringList{u"1001@112"_qs});
+    crit.minPoints = 679;
+    EXPECT_EQ(who(select().team), (QStringList{u"1001@112"_qs, u"1002@112"_qs}));
+}
+
 TEST_F(TeamSelectTest, RecordSetStandardAndWinners)
 {
     entry(1001, ev(k100, 12), 1, 11, 0, 0, u"A"_qs);
