@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollArea>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -270,11 +271,16 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     });
     connect(m_byName, &QPushButton::clicked, this, [this] {
         setTeamGridOrder(2);
-        const int rows = int(m_team.names.size());
-        emit status(rows == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
-                                       u"The new team holds no athletes yet: select the team first."_qs}
-                              : BiText{u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(rows),
-                                       u"The new team is shown in name order (%1 athletes)."_qs.arg(rows)});
+        // A row per athlete and event: an athlete in two events is still one athlete.
+        QSet<QString> athletes;
+        for (const TeamRow &r : m_team.names)
+            athletes.insert(r.athlete != 0 ? QString::number(r.athlete)
+                                           : r.abbreviation + u'|' + r.Van + u'|' + r.Naam);
+        const int count = int(athletes.size());
+        emit status(count == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
+                                        u"The new team holds no athletes yet: select the team first."_qs}
+                               : BiText{u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(count),
+                                        u"The new team is shown in name order (%1 athletes)."_qs.arg(count)});
     });
 }
 
