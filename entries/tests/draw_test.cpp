@@ -1216,7 +1216,7 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
         {track,
          {entrant(u"A"_qs, 1, 2), entrant(u"B"_qs, 1, 3), entrant(u"C"_qs, 1, 5), entrant(u"D"_qs, 3, 1),
           entrant(u"E"_qs, 3, 1), entrant(u"F|G"_qs, 3, 0)}},
-        {field, {entrant(u"P"_qs, 1, 2), entrant(u"Q"_qs, 1, 9), entrant(u"R"_qs, 1, 0)}},
+        {field, {entrant(u"P"_qs, 1, 2), entrant(u"Q"_qs, 1, 9), entrant(u"R"_qs, 1, 0), entrant(u"S"_qs, 1, 2)}},
         {empty, {entrant(u"Z"_qs, 0, 0)}},
     };
     docs::PrintControl printer;
@@ -1243,11 +1243,13 @@ TEST(DrawSummaryDocument, HeadingsLaneGapsAndEveryDrawnEntrant)
         u"Baan|Nom|Naam|Van|Span"_qs,
         u"1|7|D|VD|T"_qs,
         u"1|7|E|VE|T"_qs,
-        // Field: order 9 of three entrants, and one without an order, still appear.
+        // Field: order 9 of four entrants, an order given twice and one without an order still appear,
+        // each in a free row.
         u"Item 4  Finaal Dogters -  12  Verspring  (09:00)"_qs,
         u"|No.|Naam|Van|Span"_qs,
-        u"9|7|Q|VQ|T"_qs,
+        u"2|7|S|VS|T"_qs,
         u"2|7|P|VP|T"_qs,
+        u"9|7|Q|VQ|T"_qs,
         u"|7|R|VR|T"_qs,
     };
     EXPECT_EQ(lines, expected);

@@ -119,6 +119,35 @@ TEST_F(Entries, OffersTheAthletesGroupWithinTheAgeLimitsAndEveryRelay)
     EXPECT_EQ(descriptions(relays),
               (QStringList{u"4x100m  D-12"_qs, u"4x100m  S-12"_qs, u"4x100m  D-13"_qs, u"4x100m  S-13"_qs,
                            u"4x100m  D-16"_qs}));
+
+    // The upper limit is itself an age offered; the groups above it are not.
+    test::MeetingBuilder(meeting()).settings(u"MaxGrens"_qs, 16);
+    load();
+    EXPECT_EQ(descriptions(eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 16, false}, Af)),
+              QStringList{u"100m  S-16"_qs});
+    EXPECT_TRUE(eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, entryAgeGroup(33), false}, Af).empty());
+    EXPECT_EQ(eligibleLines(m_data, EntryGridKind::Relay, {}, Af).back().description, u"4x100m  D-16"_qs);
+}
+
+TEST_F(Entries, AResultInAnyRoundOfTheEventMarksItsLine)
+{
+    addSmallCatalogue();
+    test::MeetingBuilder(meeting()).item(2, 2, 4).item(3, 2, 0).entry(5012, 2, 0).entry(5012, 2, 4).commit();
+    load();
+    // The rows are read final first, heats after: the line shows the heats row.
+    const struct {
+        int level;
+        bool marked;
+    } cases[] = {{-1, false}, {0, true}, {4, true}};
+    for (const auto &c : cases) {
+        meeting().exec(u"UPDATE AtlD37 SET Pres = 0, Plek = 0"_qs);
+        meeting().exec(u"UPDATE AtlD37 SET Pres = 5.1, Plek = 1 WHERE Uvlak = %1"_qs.arg(c.level));
+        auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+        applyStoredRows(lines, entryRowsOf(meeting(), EntryTable::Athletes, 5012), EntryGridKind::Athlete, Af);
+        const EntryLine &jump = *lineFor(lines, 2);
+        EXPECT_EQ(entryLevel(jump.row), Level::Heat);
+        EXPECT_EQ(jump.resultMark, c.marked) << "result at level " << c.level;
+    }
 }
 
 TEST_F(Entries, FillCarriesStoredRowsAndTogglingCountsProgrammeEvents)

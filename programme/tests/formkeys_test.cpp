@@ -170,6 +170,35 @@ TEST_F(ProgrammeKeysTest, AfterTheSaveMessageTheFocusIsWhereTheOfficialWasTyping
     EXPECT_EQ(focus(), grid);
 }
 
+TEST_F(ProgrammeKeysTest, AfterASaveTheGridStaysOnTheSubItemTheOfficialWasOn)
+{
+    // Three items numbered 4: one without a sub, 4a and 4b.
+    test::MeetingBuilder(meeting())
+        .item(4, 1, 0, u"09:00"_qs)
+        .item(4, 2, 0, u"09:00"_qs)
+        .item(4, 3, 0, u"09:00"_qs)
+        .commit();
+    meeting().exec(u"UPDATE AtlD40 SET Sub = 'a' WHERE TabVerw = 2"_qs);
+    meeting().exec(u"UPDATE AtlD40 SET Sub = 'b' WHERE TabVerw = 3"_qs);
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentDataRow(2, ColTime);
+    type(u"09:10"_qs);
+    press(Qt::Key_Return);
+    ASSERT_EQ(grid->currentDataRow(), 3);
+    ASSERT_EQ(grid->textMatrix(3, ColSub).trimmed(), u"b"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_S, Qt::ControlModifier);
+        ASSERT_EQ(ok.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(grid->currentDataRow(), 3) << "item 4b, not the first item numbered 4";
+    EXPECT_EQ(grid->textMatrix(grid->currentDataRow(), ColSub).trimmed(), u"b"_qs);
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Sub"_qs, u"Tyd"_qs}), (QStringList{u" |09:00"_qs, u"a|09:10"_qs, u"b|09:00"_qs}));
+}
+
 TEST_F(ProgrammeKeysTest, TheExchangeAndRecordsCaptionsSpeakTheFormsLanguage)
 {
     meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1)"_qs);

@@ -97,6 +97,17 @@ TEST(RecordCells, CutsOfHolderTeamAndVenueAndTheValueByType)
     EXPECT_EQ(c.venue, QStringList{u"Bloemf "_qs});
     EXPECT_EQ(c.date, QStringList{u"14/03/2019  "_qs});
     EXPECT_EQ(c.lines, 0);
+    // A holder's whole name up to 15 letters; past that the first name goes to its initial.
+    const struct {
+        const char16_t *naam, *van, *holder;
+    } holders[] = {{u"Johan", u"Steenkamp", u"Johan Steenkamp "}, {u"Jannie", u"Steenkamp", u"J Steenkamp "}};
+    for (const auto &h : holders) {
+        RecordIndex named;
+        named.add(1, 1, rec(118.5, QString::fromUtf16(h.naam), QString::fromUtf16(h.van)));
+        EXPECT_EQ(
+            buildRecordCells(named, one, 1, EventKind::Distance, true, RecordDate::Full, Language::Afrikaans).holder,
+            QStringList{QString::fromUtf16(h.holder)});
+    }
     // An event whose definition is unknown prints an empty value, never another record's.
     c = buildRecordCells(index, one, 1, eventKind(0), false, RecordDate::None, Language::Afrikaans);
     EXPECT_EQ(c.value, QStringList{u"S - "_qs});
