@@ -201,6 +201,9 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
     EXPECT_EQ(found->first, 4);
     EXPECT_EQ(found->second.Nommer, 2);
     EXPECT_FALSE(source.findAthlete(u"botha"_qs, u"Jan"_qs));
+    // Two teams stored with one number: the first in name order, whatever the case, is the athlete's.
+    exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (4, 'alfa', 'ALF')"_qs);
+    EXPECT_EQ(source.teamAbbreviation(4), u"ALF"_qs);
 }
 
 class Officials : public UtilitiesTest {
