@@ -57,6 +57,12 @@ TEST_F(ProgrammeTest, EntryCountsAreOneGroupedReadPerTable)
     EXPECT_EQ(counts.individual.value(7), 1);
     EXPECT_EQ(counts.relay.value(9), 2);
     EXPECT_EQ(counts.individual.value(9), 0);
+
+    // An event number stored as text, as a decimal comma leaves it, counts with that event's numbers.
+    meeting().exec(u"UPDATE AtlD37 SET Tnom = '7,0' WHERE Nommer = ? AND Uvlak = 4"_qs, {a});
+    const EntryCounts mixed = readEntryCounts(meeting());
+    EXPECT_EQ(mixed.individual.value(5), 2);
+    EXPECT_EQ(mixed.individual.value(7), 2);
 }
 
 TEST(Analysis, RowsCountsRecordsAndTotals)

@@ -177,13 +177,19 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
         u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) VALUES (4, 2, 'Jan', 'Botha', 'S', 13), (4, 1, 'Ann', 'Botha', 'M', 12)"_qs);
     exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, UVlak, Pres, Plek, Tpnt) VALUES "
-        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0)"_qs);
+        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0), "
+        "(4001, 111, 4, 13.4, 1, 0)"_qs);
     MeetingHistorySource source(meeting());
     const auto athletes = source.athletes(4);
     ASSERT_EQ(athletes.size(), 2u);
     EXPECT_EQ(athletes[0].Naam, u"Ann"_qs); // girls' "M" before boys' "S"
     const auto shown = source.results(4, 2);
     EXPECT_EQ(shown.size(), 3u); // the row without a performance is not listed
+    // By event, then by round: the heat of a lower-numbered event before a later event's final.
+    QStringList ann;
+    for (const MeetingResult &r : source.results(4, 1))
+        ann << QString::number(r.Tnom) + u'/' + r.UVlak.toString();
+    EXPECT_EQ(ann, (QStringList{u"111/4"_qs, u"125/0"_qs}));
     const auto taken = historyResultsFrom(shown, QDate(2024, 3, 15), u"Skole"_qs, source.teamAbbreviation(4));
     const long long verw =
         m_reg.registerAthlete(u"Botha"_qs, u"Jan"_qs, importedBirthDate(QDate(2024, 3, 15), 13), taken);
@@ -196,6 +202,9 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
     EXPECT_EQ(found->first, 4);
     EXPECT_EQ(found->second.Nommer, 2);
     EXPECT_FALSE(source.findAthlete(u"botha"_qs, u"Jan"_qs));
+    // Two teams stored with one number: the first in name order, whatever the case, is the athlete's.
+    exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (4, 'alfa', 'ALF')"_qs);
+    EXPECT_EQ(source.teamAbbreviation(4), u"ALF"_qs);
 }
 
 class Officials : public UtilitiesTest {

@@ -301,6 +301,30 @@ TEST(Layout, ExportMakesAMissingFolderOrReportsIt)
     EXPECT_TRUE(pc.endDocument().path.isEmpty());
 }
 
+// A caller that decides after the end whether the document is worth a file exports the ended
+// document; asked while the document is still being written, nothing is written.
+TEST(Layout, ADocumentIsExportedOnlyOnceItIsEnded)
+{
+    QTemporaryDir tmp;
+    const QString later = tmp.filePath(u"Later.doc"_qs);
+    PrintControl pc;
+    pc.startDocument();
+    pc.text(u"inhoud"_qs);
+    pc.setExportFile(later);
+    EXPECT_TRUE(pc.exportDocument().path.isEmpty());
+    EXPECT_FALSE(QFile::exists(later));
+    pc.setExportFile({});
+    EXPECT_TRUE(pc.endDocument().path.isEmpty());
+    EXPECT_FALSE(QFile::exists(later));
+
+    pc.setExportFile(later);
+    const ExportResult written = pc.exportDocument();
+    EXPECT_TRUE(written.ok());
+    EXPECT_EQ(written.path, later);
+    EXPECT_TRUE(QFile::exists(later));
+    EXPECT_EQ(pc.document()->exported.path, later);
+}
+
 } // namespace
 
 namespace {
