@@ -102,6 +102,15 @@ TEST_F(ParticipationTest, TheAgeRangeAndTheTeamChoiceLimitTheCounts)
     rows = cells(3);
     EXPECT_EQ(rows[0][2], u"2"_qs);
     EXPECT_EQ(rows[1][6], u"0"_qs); // the older boy's final is out of range
+    // Both ends of the range are ages in it.
+    m_options.participation.ageFrom = m_options.participation.ageTo = u"13"_qs;
+    rows = cells(3);
+    EXPECT_EQ(rows[0][2], u"2"_qs);
+    EXPECT_EQ(rows[1][6], u"0"_qs);
+    m_options.participation.ageFrom = m_options.participation.ageTo = u"19"_qs;
+    rows = cells(3);
+    EXPECT_EQ(rows[0][2], u"0"_qs);
+    EXPECT_EQ(rows[1][6], u"1"_qs);
 
     m_options.participation.allAges = true;
     m_options.participation.allTeams = false;
