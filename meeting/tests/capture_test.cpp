@@ -936,6 +936,30 @@ TEST_F(FieldTieTest, RowsWithoutAValidMarkAreNoTie)
     }
 }
 
+// The attempts decide equal marks only: two jumpers disqualified stay in entry order, the one with the
+// better attempts on file second.
+TEST_F(FieldTieTest, DisqualifiedJumpersKeepTheirEntryOrderWhateverTheirAttempts)
+{
+    for (long long a : {1001, 1002, 2001, 2002})
+        enter(a, m_longJump, 1, int(a % 10 + 2 * (a / 1000 - 1)));
+    attempts(m_longJump, 1001, {"5.90", "5.80"});
+    attempts(m_longJump, 1002, {"5.90", "5.70"});
+    attempts(m_longJump, 2001, {"5.00", "4.90"});
+    attempts(m_longJump, 2002, {"5.50", "5.40"});
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"5.90"_qs));
+    ASSERT_TRUE(s.typePerformance(1, u"5.90"_qs));
+    s.setSpecialResult(2, u"DQ"_qs);
+    s.setSpecialResult(3, u"DQ"_qs);
+    s.placeEntrants();
+    QStringList order;
+    for (const Entrant &e : s.entrants)
+        order << QString::number(e.number);
+    EXPECT_EQ(order, (QStringList{u"1001"_qs, u"1002"_qs, u"2001"_qs, u"2002"_qs}));
+}
+
 TEST_F(FieldTieTest, TiesNothingOnFileDecidesAreLeftToTheOfficial)
 {
     const int poleVault = definition("45");
@@ -1244,6 +1268,24 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_TRUE(s.followProgramme().changed);
     EXPECT_EQ(s.items[3].Invoer, u"X");
     EXPECT_EQ(s.items[2].Invoer, u"");
+}
+
+// A mark belongs to one round: the final of an event run in rounds is not marked with its semi-final,
+// nor reset with it.
+TEST_F(CaptureTest, ACompletionMarkIsOfTheOneRoundMarked)
+{
+    semiFinalAdded();
+    CaptureSession &s = open();
+    ASSERT_EQ(s.items[4].Verw, s.items[0].Verw);
+    ASSERT_TRUE(s.markItemCompleted(5).ok());
+    EXPECT_EQ(s.items[0].Invoer, u"");
+    EXPECT_EQ(s.items[4].Invoer, u"X");
+    ASSERT_TRUE(s.markItemCompleted(1).ok());
+    ASSERT_TRUE(s.resetItemCompleted(5).ok());
+    EXPECT_EQ(s.items[0].Invoer, u"X");
+    EXPECT_EQ(s.items[4].Invoer, u"");
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}),
+              (QStringList{u"1|X"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
 }
 
 // Another program took an item off the programme while the list showed it: its mark is refused, and a

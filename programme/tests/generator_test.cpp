@@ -130,6 +130,19 @@ TEST(Generator, AScheduleRunPastMidnightNamesTheItemsWithoutATime)
     EXPECT_TRUE(itemsWithoutTime(list).empty());
 }
 
+// Entry rows without an event make a row of the list that the transfer leaves out: a time past
+// midnight there refuses nothing.
+TEST(Generator, ARowOfEntriesWithoutAnEventIsNoItemWithoutATime)
+{
+    // Event 99 is not in the catalogue; the blank entry comes after it, as the entry rows are read.
+    ItemList list = readEntryItems({99, 0}, catalogue());
+    ASSERT_EQ(list.items.size(), 2u);
+    ASSERT_EQ(list.items[1].tnom, 0);
+    scheduleItems(list, u"23:58"_qs);
+    ASSERT_FALSE(programmeTime(list.items[1].time)) << list.items[1].time.toStdString();
+    EXPECT_TRUE(itemsWithoutTime(list).empty());
+}
+
 TEST(Generator, ScheduleRunsFieldBlocksBesideTheTrack)
 {
     // Track: 100m 40 (5 heats, 10 min), 80mH 12 (5 min), 800m 20 (8 min); field: LJ 6 (30 min) and SP 6.
