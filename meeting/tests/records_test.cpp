@@ -37,6 +37,7 @@ TEST_F(RecordsTest, TheBestQualifyingWinnerOfEachItemIsListed)
     result(2002, m_100m, 4, 1, 11.4);
     result(1002, m_100m, 4, 1, 11.4);
     result(1001, m_100m, 4, 2, 10.0); // second place never counts
+    result(2003, m_100m, 0, 0, 10.5); // nor a row with no place yet
     // Long jump: no record in the set, any winner is a record. Shot put: 0.01 is no record yet.
     result(1001, m_longJump, 0, 1, 5.2);
     result(2002, m_shot, 0, 1, 9.5);

@@ -395,6 +395,35 @@ TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
     EXPECT_EQ(find<QPushButton>(f, u"cmdAE"_qs)->text(), u"En&gels"_qs);
 }
 
+// The age lists name each class by its school band, in the form's language: 13 is the last of the
+// primary school, 18 the last of the youth, and the open class stands between the juniors and the masters.
+TEST_F(SettingsFormTest, TheAgeListsNameEachClassInTheFormsLanguage)
+{
+    const struct {
+        int entry;
+        const char16_t *af, *en;
+    } classes[] = {
+        {0, u"VSkool 5 Jaar", u"PSchool 5 Years"},   {1, u"SJeug 6 Jaar", u"SYouth 6 Years"},
+        {8, u"SJeug 13 Jaar", u"SYouth 13 Years"},   {9, u"Jeug 14 Jaar", u"Youth 14 Years"},
+        {13, u"Jeug 18 Jaar", u"Youth 18 Years"},    {14, u"Junior 19 Jaar", u"Junior 19 Years"},
+        {19, u"Junior 24 Jaar", u"Junior 24 Years"}, {20, u"Mans/Vroue", u"Men/Women"},
+        {21, u"Meesters 30 Jr", u"Masters 30 Yrs"},  {33, u"Meesters 90 Jr", u"Masters 90 Yrs"},
+    };
+    auto form = makeForm();
+    QWidget *f = form.get();
+    for (const bool english : {false, true}) {
+        if (english)
+            find<QPushButton>(f, u"cmdAE"_qs)->click();
+        for (const char16_t *box : {u"cmbMinGrens", u"cmbMaxGrens"}) {
+            const auto *ages = find<QComboBox>(f, QString::fromUtf16(box));
+            EXPECT_EQ(ages->count(), 34);
+            for (const auto &c : classes)
+                EXPECT_EQ(ages->itemText(c.entry), QString::fromUtf16(english ? c.en : c.af))
+                    << QString::fromUtf16(box).toStdString() << ' ' << c.entry;
+        }
+    }
+}
+
 TEST_F(SettingsFormTest, ActivationFollowsThePointer)
 {
     QDir(folder.path()).mkdir(u"gala"_qs);

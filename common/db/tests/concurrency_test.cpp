@@ -265,6 +265,10 @@ TEST_F(TwoProgramsTest, ARowSaverInsideAWriteChecksEveryRowWithItsKeptUpdate)
     EXPECT_EQ(s.conflicts[0].onFile.toDouble(), 33.0);
     EXPECT_TRUE(s.written.isEmpty());
     EXPECT_EQ(saver.save(ids[2], loaded[2], typed[2]).status, RowSave::Status::RowGone);
+    // A write the file refuses fails alone; the same saver writes the row once the file takes it.
+    ours->exec(u"CREATE TRIGGER full BEFORE UPDATE ON AtlD30 BEGIN SELECT RAISE(ABORT, 'full'); END"_qs);
+    EXPECT_THROW(saver.save(ids[3], loaded[3], typed[3]), Error);
+    ours->exec(u"DROP TRIGGER full"_qs);
     s = saver.save(ids[3], loaded[3], typed[3]);
     EXPECT_EQ(s.status, RowSave::Status::Saved);
     EXPECT_EQ(s.written, QStringList{u"Oud"_qs});

@@ -129,6 +129,8 @@ TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScr
          athletes.join(u'\n')},
         {Language::English, athletes.mid(0, 9), athletes.mid(0, 8).join(u'\n') + u"\n... and 1 more (see Details)"_qs,
          athletes.mid(0, 9).join(u'\n')},
+        // As many as are named: every row is named, none counted.
+        {Language::Afrikaans, athletes.mid(0, 8), athletes.mid(0, 8).join(u'\n'), QString()},
         {Language::English, few, few.join(u'\n'), QString()},
         {Language::Afrikaans, {longRow}, longRow.left(117) + u"..."_qs, longRow},
     };
