@@ -121,6 +121,23 @@ TEST(RankFinishers, MedalTableCountsGroupPlacesOneToThree)
     EXPECT_EQ(got.join(u' '), u"2:1/2/1/4 1:1/0/0/1 3:0/0/0/0"_qs);
 }
 
+TEST(RankFinishers, MedalTableBreaksEqualGoldBySilverThenBronze)
+{
+    // Every team has one gold; team 3 has a silver more, team 2 a bronze more than team 1.
+    const QVector<Athlete> athletes{
+        athlete("1001", 11, "M", 1, "00:10:00"), athlete("2001", 11, "V", 2, "00:09:00"),
+        athlete("3001", 11, "V", 3, "00:09:30"), athlete("2002", 11, "V", 2, "00:09:45"),
+        athlete("3002", 13, "M", 3, "00:08:00"),
+    };
+    FinisherData d = readFinishers(athletes, groups(), GroupStarts({u"00:00:00"_qs, u"00:00:00"_qs, u"00:00:00"_qs}), 0,
+                                   Language::Afrikaans);
+    rankFinishers(d, Ranking::Medals, groups());
+    QStringList got;
+    for (const MedalRow &t : d.teams)
+        got << u"%1:%2/%3/%4"_qs.arg(t.span).arg(t.gold).arg(t.silver).arg(t.bronze);
+    EXPECT_EQ(got.join(u' '), u"3:1/1/0 2:1/0/1 1:1/0/0"_qs);
+}
+
 TEST(RankFinishers, NoFinishersReadsNoRow)
 {
     FinisherData d;
