@@ -57,7 +57,7 @@ void endDocument(docs::PrintControl &printer)
 
 double handTime(double electronic, double offset)
 {
-    // The small allowance keeps 10.34 - 0.24 at 10.1 in binary arithmetic.
+    // The small allowance keeps 10.54 - 0.24 at 10.3 in binary arithmetic.
     return std::floor((electronic - offset) * 10 + 1e-9) / 10;
 }
 

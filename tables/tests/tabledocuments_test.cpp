@@ -124,8 +124,15 @@ TEST(PointsTableDocument, ColumnsAndFormsOfOtherKinds)
 
 TEST(PointsTableDocument, RepeatedValuesStandOnceAndHandTimesTakeTheirTenths)
 {
-    EXPECT_DOUBLE_EQ(handTime(10.52, 0.24), 10.2);
-    EXPECT_DOUBLE_EQ(handTime(10.34, 0.24), 10.1);
+    // Down to the tenth: 10.54 - 0.24 is 10.3 on paper but a hair under it in binary.
+    const struct {
+        double electronic, offset, hand;
+    } times[] = {
+        {10.52, 0.24, 10.2}, {10.34, 0.24, 10.1}, {10.54, 0.24, 10.3},
+        {12.04, 0.24, 11.8}, {5.14, 0.24, 4.9},   {10.59, 0.24, 10.3},
+    };
+    for (const auto &c : times)
+        EXPECT_DOUBLE_EQ(handTime(c.electronic, c.offset), c.hand) << c.electronic;
     EXPECT_DOUBLE_EQ(handTimeOffset(u"100m"_qs), 0.24);
     EXPECT_DOUBLE_EQ(handTimeOffset(u"400m"_qs), 0.14);
     EXPECT_DOUBLE_EQ(handTimeOffset(u"HS"_qs), 0.24);
