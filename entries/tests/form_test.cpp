@@ -11,6 +11,7 @@
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
@@ -673,6 +674,34 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}),
               (QStringList{u"1|6|1"_qs, u"1|3|0"_qs, u"2|3|0"_qs}));
+}
+
+// Where yes removes entries, an official's Enter keeps them.
+TEST_F(FormTest, EnterOnRegAlleRegistersOnlyWhereNoEntryIsRemoved)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).item(1, 3).item(2, 6).relay(1, 6);
+    }
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    clickCell(teams, 1, 2);
+    clickCell(teams, 2, 2);
+    clickCell(teams, 2, 0);
+    EntryGrid *relays = find<EntryGrid>(u"flxItems1"_qs);
+    const auto pressEnter = [&] {
+        test::WhenModalOpens<QMessageBox> enter([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+        click(u"cmdRegAfl"_qs);
+    };
+    // Beta shows relay 3 ticked and 6 not: Alpha's entry in 6, without a heat or lane, would go.
+    clickCell(relays, rowWith(relays, 12, u"3"_qs), 1);
+    const QStringList before = dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs});
+    pressEnter();
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), before);
+    // With 6 ticked too nothing is removed, and Enter registers.
+    clickCell(relays, rowWith(relays, 12, u"6"_qs), 1);
+    pressEnter();
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}).size(), 4);
 }
 
 TEST_F(FormTest, ACorrectedAgeOffersToRemoveTheOldGroupsEntries)

@@ -12,6 +12,7 @@
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 
 #include <QAccessible>
@@ -213,6 +214,27 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
         EXPECT_EQ(ok.texts.size(), 1);
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
+}
+
+TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    auto form = open(Language::English);
+    click(*form, "cmdWysig");
+    click(*form, "cmdPRLees");
+    ASSERT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Jan"_qs);
+    find<QLineEdit>(*form, "txtPRek0")->setText(u"Johan"_qs);
+    find<QLineEdit>(*form, "txtPRek3")->setText(u"2021"_qs);
+    meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys'"_qs); // another program
+    {
+        test::WhenModalOpens<QMessageBox> enter([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+        click(*form, "cmdPRek");
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{u"Jan Uys|2021"_qs});
 }
 
 TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
