@@ -5,6 +5,17 @@
 
 namespace dovrin::ui {
 
+QString backupNameTooLong(Language l)
+{
+    // The limit is in bytes of the file system's encoding: a letter such as "ë" takes two.
+    return tr(l,
+              u"Die naam van die rugsteun is te lank vir 'n lêernaam: hoogstens %1 letters, minder met letters "
+              u"soos ë. Tik 'n korter naam.",
+              u"The backup's name is too long for a file name: %1 letters at most, fewer with letters such as ë. "
+              u"Type a shorter name.")
+        .arg(db::kMostBackupNameBytes);
+}
+
 bool refuseBackupTarget(QWidget *parent, Language l, const db::BackupTarget &target, const QString &folder,
                         const std::optional<BiText> &overLive)
 {
@@ -43,16 +54,7 @@ bool refuseBackupTarget(QWidget *parent, Language l, const db::BackupTarget &tar
                  .arg(list));
         return true;
     }
-    case db::BackupRefusal::NameTooLong:
-        // The limit is in bytes of the file system's encoding: a letter such as "ë" takes two.
-        warn(parent, l,
-             tr(l,
-                u"Die naam van die rugsteun is te lank vir 'n lêernaam: hoogstens %1 letters, minder met letters "
-                u"soos ë. Tik 'n korter naam.",
-                u"The backup's name is too long for a file name: %1 letters at most, fewer with letters such as ë. "
-                u"Type a shorter name.")
-                 .arg(db::kMostBackupNameBytes));
-        return true;
+    case db::BackupRefusal::NameTooLong: warn(parent, l, backupNameTooLong(l)); return true;
     case db::BackupRefusal::LiveFile: warn(parent, l, overLive.value_or(ownFile).in(l) + target.path); return true;
     case db::BackupRefusal::SuiteFile: warn(parent, l, ownFile.in(l) + target.path); return true;
     case db::BackupRefusal::FolderMissing:

@@ -2,7 +2,7 @@
 
 #include "launcher/ui/browser.h"
 #include "common/core/paths.h"
-#include "common/db/backuptarget.h"
+#include "common/ui/backuprefusal.h"
 #include "common/db/error.h"
 #include "common/db/meetingfile.h"
 #include "launcher/domain/backup.h"
@@ -395,12 +395,7 @@ void DataSetFrame::makeBackup()
         return;
     case BackupOutcome::NameTooLong:
         // Said apart from a bad name: a long name has no folder in it to take out.
-        dovrin::ui::warn(this, m_language,
-                         t(u"Die naam van die rugsteun is te lank vir 'n lêernaam: hoogstens %1 letters, minder met "
-                           u"letters soos ë. Tik 'n korter naam.",
-                           u"The backup's name is too long for a file name: %1 letters at most, fewer with letters "
-                           u"such as ë. Type a shorter name.")
-                             .arg(db::kMostBackupNameBytes));
+        dovrin::ui::warn(this, m_language, dovrin::ui::backupNameTooLong(m_language));
         return;
     case BackupOutcome::BaseFile:
         dovrin::ui::warn(
