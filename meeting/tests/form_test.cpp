@@ -1217,6 +1217,39 @@ TEST_F(FormTest, SavingAnItemWithoutResultsAsksBeforeMarkingItDone)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).first(), u"X");
 }
 
+// Down the item list to the semi-final added after the finals, its last row: "Voltooi" marks each row
+// the keys stand on, and "Herstel, Hierdie" takes the mark off the last row only.
+TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLastToo)
+{
+    semiFinalAdded();
+    auto f = form(Language::Afrikaans);
+    auto *items = find<ui::Grid>(f.get(), "flxILys");
+    ASSERT_EQ(items->rows(), 6);
+    const auto marks = [&] { return dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}); };
+    items->setFocus();
+    items->setCurrentDataRow(1, 1);
+    QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
+    for (int row = 1; row <= 5; ++row) {
+        if (row > 1)
+            QTest::keyClick(items, Qt::Key_Down);
+        ASSERT_EQ(items->currentDataRow(), row);
+        find<QPushButton>(f.get(), "cmdVoltooi")->click();
+        expected[row - 1] += u'X';
+        EXPECT_EQ(marks(), expected) << "row " << row;
+        EXPECT_EQ(f->statusText(), u"Item %1 as voltooi gemerk"_qs.arg(row));
+        EXPECT_EQ(items->textMatrix(row, 7), u"X");
+    }
+    find<QPushButton>(f.get(), "cmdVoltooi")->click();
+    EXPECT_EQ(f->statusText(), u"Item 5 was reeds as voltooi gemerk; die merk bly staan");
+
+    find<QPushButton>(f.get(), "cmdHerstel")->click();
+    find<QPushButton>(f.get(), "cmdHerHierdie")->click();
+    expected[4] = u"5|"_qs;
+    EXPECT_EQ(marks(), expected);
+    EXPECT_EQ(items->textMatrix(5, 7).trimmed(), u"");
+    EXPECT_EQ(items->textMatrix(4, 7), u"X");
+}
+
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
 {
     enter(1001, m_100m, 1, 4);
