@@ -148,6 +148,20 @@ TEST_F(Split, RemovesOnlyItemsWithoutEntries)
     EXPECT_EQ(entries(chosen).size() + entries(target).size(), 15);
 }
 
+// An event entered by one side only is empty in the other file once its entries have gone there.
+TEST_F(Split, AnItemWhoseEntriesAllWentToTheOtherFileIsRemoved)
+{
+    {
+        auto db = db::Database::open(chosen);
+        test::MeetingBuilder(*db).entry(1002, 300).entry(2002, 300).item(22, 500).entry(1001, 500).entry(2001, 500);
+    }
+    run(SplitMethod::Gender, 0, true);
+    EXPECT_EQ(test::dumpTable(chosen, u"AtlD40"_qs, {u"Nommer"_qs}),
+              (QStringList{u"5"_qs, u"12"_qs, u"8"_qs, u"21"_qs, u"22"_qs}));
+    EXPECT_EQ(test::dumpTable(target, u"AtlD40"_qs, {u"Nommer"_qs}),
+              (QStringList{u"5"_qs, u"12"_qs, u"8"_qs, u"20"_qs, u"21"_qs}));
+}
+
 TEST_F(Split, AFailureInEitherPassLeavesBothFilesAsTheyWere)
 {
     // 1001 goes in the copy's pass, 1002 in the chosen file's pass.
