@@ -145,6 +145,24 @@ TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
         EXPECT_NE(r[4], u"S"_qs) << r[6].toStdString();
 }
 
+TEST_F(TeamListDoc, OnlyAPlaceInAFinalIsAMedalNotInAnotherRoundCompetitionOrMultiEvent)
+{
+    // Piet holds bronze in the 100m final; his other places are won at every other kind of level.
+    test::MeetingBuilder b(meeting());
+    b.item(21, 2, 1, u"13:00"_qs).entry(2001, 2, 1, 5.1, 2); // final on time: silver
+    b.item(22, 1, 3, u"13:30"_qs).entry(2001, 1, 3, 12.8, 1); // quarter-final
+    b.item(23, 1, 5, u"14:00"_qs).entry(2001, 1, 5, 12.9, 1); // B competition
+    b.item(24, 1, 6, u"14:30"_qs).entry(2001, 1, 6, 13.0, 2); // C competition
+    b.item(25, 2, 7, u"15:00"_qs).entry(2001, 2, 7, 2500, 1); // pentathlon
+    b.commit();
+    load();
+    data = readTeamListData(m_data);
+    const TeamListTeam beta = gatherTeamList(data, data.teams[1], {.includeHeats = true}, u" "_qs, Language::English);
+    EXPECT_EQ(beta.medals.gold, 0);
+    EXPECT_EQ(beta.medals.silver, 1);
+    EXPECT_EQ(beta.medals.bronze, 1);
+}
+
 TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
 {
     // The final was made first (item 5), its heats later (item 12): each row keeps its own item.

@@ -486,6 +486,45 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     EXPECT_EQ(items->rows(), 1);
 }
 
+// Items are struck off one after another: each press takes the item the cursor is left on.
+TEST_F(ProgrammeKeysTest, DeleteEventLeavesTheCursorOnTheNextItemOrTheLastOne)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        const long long piet = b.athlete(1, 2, u"Piet"_qs, u"Bok"_qs, u"S"_qs, 13);
+        b.entry(jan, 1).entry(jan, 2).entry(jan, 3).entry(piet, 7).entry(piet, 9).commit(); // five items
+    }
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *status = find<QLabel>(*form, "lblStatus");
+    auto *items = find<ui::Grid>(*form, "flxItemList");
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    ASSERT_EQ(items->rows(), 6);
+    QStringList named;
+    for (int r = 1; r < items->rows(); ++r)
+        named << QStringList{items->textMatrix(r, 0), items->textMatrix(r, 1), items->textMatrix(r, 2)}.join(u' ');
+    const auto struck = [&](int at) { return u"Skraap Item: "_qs + named[at] + u" is uit die lys geskraap."_qs; };
+
+    items->setFocus(Qt::TabFocusReason);
+    items->setCurrentDataRow(2, 2);
+    press(Qt::Key_K, Qt::AltModifier); // "S&kraap Item"
+    EXPECT_EQ(status->text(), struck(1));
+    EXPECT_EQ(items->currentDataRow(), 2) << "on the item that came after";
+    press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(status->text(), struck(2));
+
+    items->setCurrentDataRow(items->rows() - 1, 2);
+    press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(status->text(), struck(4));
+    ASSERT_EQ(items->rows(), 3);
+    EXPECT_EQ(items->currentDataRow(), 2) << "on the item that is now the last";
+    press(Qt::Key_K, Qt::AltModifier);
+    EXPECT_EQ(status->text(), struck(3));
+    EXPECT_EQ(items->rows(), 2);
+}
+
 TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
 {
     {
