@@ -370,6 +370,37 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
 }
 
+// Each box of the own-data frame stands for its own field of the owner record, both ways: what is stored
+// shows in its box, and what is typed in each box is saved into its field.
+TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
+{
+    const QStringList fields{u"Eienaar"_qs, u"Adr1"_qs, u"Adr2"_qs,   u"Plek"_qs, u"Pcode"_qs,
+                             u"Telw"_qs,    u"Fax"_qs,  u"Kontak"_qs, u"Sel"_qs,  u"Epos"_qs};
+    const int boxes[] = {9, 0, 1, 2, 3, 4, 5, 6, 7, 8}; // the fields' boxes, top to bottom
+    const QStringList stored{
+        u"Hoërskool Noord"_qs, u"Posbus 1"_qs,     u"Noordweg 2"_qs, u"Pretoria"_qs,     u"0001"_qs,
+        u"012 111 1111"_qs,    u"012 222 2222"_qs, u"Mev. Botha"_qs, u"082 333 3333"_qs, u"kantoor@noord.example"_qs};
+    {
+        auto owner = home.open(u"Kvd13.mdb"_qs);
+        for (qsizetype i = 0; i < fields.size(); ++i)
+            owner->exec(u"UPDATE AtlD03 SET %1 = ?"_qs.arg(fields[i]), {stored[i]});
+    }
+    open();
+    click(u"cmdHelp"_qs);
+    const QStringList typed{
+        u"Laerskool Suid"_qs, u"Posbus 7"_qs,     u"Suidweg 8"_qs,   u"Kimberley"_qs,    u"8301"_qs,
+        u"053 444 4444"_qs,   u"053 555 5555"_qs, u"Mnr. Venter"_qs, u"083 666 6666"_qs, u"kantoor@suid.example"_qs};
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        auto *box = child<QLineEdit>(form.get(), u"txtEie(%1)"_qs.arg(boxes[i]));
+        EXPECT_EQ(box->text(), stored[i]) << fields[i].toStdString();
+        box->selectAll();
+        QTest::keyClicks(box, typed[i]);
+    }
+    click(u"cmdStoor"_qs);
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, fields), QStringList{typed.join(u'|')});
+}
+
 TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
 {
     open();

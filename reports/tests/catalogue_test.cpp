@@ -150,6 +150,19 @@ TEST(EventGroupFilter, JoinsCaptionsIntoLinesOfSixtyCharacters)
         EXPECT_EQ(en.passes(t), !(t == 0 || (t >= 57 && t <= 60) || t == 65 || t == 66)) << t;
 }
 
+// Sixty characters of captions still fit a line; only a caption that would pass sixty starts the next.
+TEST(EventGroupFilter, ACaptionThatFillsTheLineToSixtyStaysOnIt)
+{
+    std::array<bool, kEventGroups> ticked{};
+    for (int k : {0, 1, 2, 3, 4, 10, 11}) // 11 + 8 + 8 + 13 + 10 + 10 characters, then 9
+        ticked[size_t(k)] = true;
+    EventGroupFilter f;
+    applyEventGroupFilter(f, ticked, captions(20, Language::Afrikaans));
+    ASSERT_EQ(f.EventGroupLineLast, 1);
+    EXPECT_EQ(f.EventGroupLines[0], u"60 tot 100m, 150/200m, 300/400m, 600 tot 1000m, 1200/1500m, Hoogspring"_qs);
+    EXPECT_EQ(f.EventGroupLines[1], u"Verspring"_qs);
+}
+
 TEST(EventGroupFilter, FlagsOnlyTheTickedGroupsAndKeepsOldLines)
 {
     EventGroupFilter f;

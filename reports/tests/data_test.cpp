@@ -322,14 +322,14 @@ TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
     ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
     const QByteArray good = whole.readAll();
     whole.close();
-    // One page through every load, as the form keeps its Mega page from activation to activation.
+    // One page and one data through every load, as the form keeps both from activation to activation.
     MegaPage page;
+    ReportData d;
     for (const QString &table : {u"AtlD44"_qs, u"AtlD45"_qs, u"AtlD46"_qs}) {
         SCOPED_TRACE(table.toStdString());
         test::writeFile(path, good);
         ASSERT_TRUE(test::zeroRootPage(path, table));
         const QByteArray damaged = test::fileDigest(path);
-        ReportData d;
         load(d);
         EXPECT_TRUE(d.runEnabled()); // the other reports do not read the Mega rules
         ASSERT_NE(d.megaProblem(), nullptr);
@@ -360,7 +360,6 @@ TEST_F(ReportsTest, DamagedMegaRulesAreNamedAndStandInForNothing)
         EXPECT_EQ(test::fileDigest(path), damaged);
     }
     test::writeFile(path, good);
-    ReportData d;
     load(d);
     EXPECT_EQ(d.megaProblem(), nullptr);
     loadMegaPage(page, d, {});

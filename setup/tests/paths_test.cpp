@@ -68,6 +68,14 @@ TEST(StorageFolders, CreatedFromTheLevelNames)
     EXPECT_EQ(o.folder, QDir::toNativeSeparators(r + u"/Alleen"_qs));
     EXPECT_TRUE(QFileInfo(o.folder).isDir());
 
+    // An empty level between two names is passed over: the names on either side still make the folder.
+    o = createStorageFolder(r, {{u"Data"_qs, u" "_qs, u"Invoer"_qs}, true});
+    EXPECT_EQ(o.problem, FolderProblem::None);
+    EXPECT_EQ(o.folder, QDir::toNativeSeparators(r + u"/Data/Invoer"_qs));
+    EXPECT_TRUE(QFileInfo(o.folder).isDir());
+    o = createStorageFolder(r, {{u""_qs, u"Vizedevu"_qs, u"x"_qs}, false});
+    EXPECT_EQ(o.folder, QDir::toNativeSeparators(r + u"/Vizedevu"_qs));
+
     EXPECT_EQ(createStorageFolder(r, {{u""_qs, u" "_qs, u"ignored"_qs}, false}).problem, FolderProblem::NoName);
 }
 
