@@ -123,6 +123,20 @@ TEST_F(RecordsetTest, AddEditDeleteReachTheFile)
               (QStringList{u"3001|Piet"_qs, u"2001|Koos"_qs, u"4001|Sipho"_qs}));
 }
 
+TEST_F(RecordsetTest, ARequeryAfterADeleteStandsOnTheFirstRowAgain)
+{
+    Recordset rs(*db, Query(u"AtlD30"_qs).orderedBy(u"Nommer"_qs));
+    rs.moveFirst();
+    rs.moveNext();
+    rs.remove(); // anna
+    rs.requery();
+    // Read on at once, as a loop over the fresh rows does, without moving first.
+    EXPECT_EQ(rs.text(u"Naam"_qs), u"Bets"_qs);
+    rs.moveNext();
+    EXPECT_EQ(rs.text(u"Naam"_qs), u"Koos"_qs);
+    EXPECT_EQ(rs.recordCount(), 3);
+}
+
 TEST_F(RecordsetTest, AWriteToARowDeletedElsewhereFails)
 {
     Recordset rs(*db, Query(u"AtlD30"_qs));

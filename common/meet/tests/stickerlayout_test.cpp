@@ -80,3 +80,15 @@ TEST(StickerLayout, AMissingRecordIsAddedAndAChangedFieldSavedAlone)
     EXPECT_EQ(saved.status, db::RowSave::Status::Saved);
     EXPECT_EQ(test::dumpTable(file, u"Measure"_qs, kAll), QStringList{u"1.0|1.0|6.5|0.5|1.0|15.0|1.0|1.0|11.0"_qs});
 }
+
+TEST(StickerLayout, ABlankStoredFieldReadsBlankBesideAStoredNought)
+{
+    test::TempProgramFolder folder;
+    auto kvd10 = folder.open(u"Kvd10.mdb"_qs);
+    kvd10->exec(u"DELETE FROM Measure"_qs);
+    kvd10->exec(u"INSERT INTO Measure (Aantal, Links, Wydte, Regs, Bo, Hoog, Onder, Bladsy, Font) "
+                u"VALUES (2, NULL, 6.5, 0, NULL, 7, 0, 24, NULL)"_qs);
+    const StoredLayout stored = readLabelLayout(*kvd10);
+    EXPECT_GT(stored.rowId, 0);
+    EXPECT_EQ(stored.texts, texts({u"2", u"", u"6.5", u"0", u"", u"7", u"0", u"24", u""}));
+}
