@@ -691,6 +691,19 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     EXPECT_EQ(grid->rows(), 10) << "the event is not added";
     EXPECT_EQ(focus(), number);
     EXPECT_EQ(number->selectedText(), u"2.5"_qs);
+    auto *editor = find<QGroupBox>(*form, "fraData");
+    {
+        // Save at the end: the number is still refused, so the editor stays open on it.
+        test::MessageAnswers save({QMessageBox::Save});
+        press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
+        ASSERT_EQ(save.texts.size(), 1) << "the number was refused already";
+        EXPECT_TRUE(save.texts[0].startsWith(u"Item 2.5 in die redigeerder"_qs)) << save.texts[0].toStdString();
+    }
+    backFromBox(form.get());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(grid->rows(), 10);
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->text(), u"2.5"_qs);
     {
         test::MessageAnswers dontSave({QMessageBox::Discard});
         press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
