@@ -814,5 +814,18 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     ASSERT_TRUE(test::typeIntoCell(grid, 2, ColNo, u"7"_qs));
     ASSERT_EQ(grid->textMatrix(2, ColNo).trimmed(), u"7"_qs);
     EXPECT_EQ(renumber(false), u"Hernommer: 1 van 3 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+
+    // Sub-items 2a and 2b: kept, nothing changes; cleared, 2a keeps its number but loses its
+    // letter, and that counts as a new number too.
+    ASSERT_TRUE(test::typeIntoCell(grid, 2, ColSub, u"a"_qs));
+    ASSERT_TRUE(test::typeIntoCell(grid, 3, ColNo, u"2"_qs));
+    ASSERT_TRUE(test::typeIntoCell(grid, 3, ColSub, u"b"_qs));
+    ASSERT_EQ(grid->textMatrix(2, ColSub).trimmed() + grid->textMatrix(3, ColNo).trimmed()
+                  + grid->textMatrix(3, ColSub).trimmed(),
+              u"a2b"_qs);
+    EXPECT_EQ(renumber(true), u"Hernommer: elke item het reeds sy nommer; niks is verander nie."_qs);
+    EXPECT_EQ(renumber(false), u"Hernommer: 2 van 3 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+    EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed() + grid->textMatrix(2, ColSub).trimmed(), u"2"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColNo).trimmed() + grid->textMatrix(3, ColSub).trimmed(), u"3"_qs);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
 }
