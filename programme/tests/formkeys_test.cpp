@@ -585,6 +585,42 @@ TEST_F(ProgrammeKeysTest, TransferRefusesASingleItemTimedPastMidnight)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}), before);
 }
 
+// Several items past 23:59: the time quoted is the first one's, the item named first.
+TEST_F(ProgrammeKeysTest, TransferRefusingSeveralItemsQuotesTheFirstLateTime)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(jan, 2).entry(jan, 4).entry(jan, 5).entry(jan, 6).commit();
+    }
+    const QStringList before = dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs});
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *start = find<QLineEdit>(*form, "txtBeg");
+    start->setFocus(Qt::TabFocusReason);
+    start->selectAll();
+    type(u"23:58"_qs);
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program": two 100m of 2 minutes, then two 800m of 4
+    auto *items = find<ui::Grid>(*form, "flxItemList");
+    ASSERT_EQ(items->rows(), 6);
+    QStringList track;
+    for (int r = 1; r <= 4; ++r)
+        track << items->textMatrix(r, 2) + u' ' + items->textMatrix(r, 5);
+    ASSERT_EQ(track, (QStringList{u"100m 23:58"_qs, u"100m 24:00"_qs, u"800m 24:02"_qs, u"800m 24:06"_qs}));
+    {
+        test::MessageAnswers ok({QMessageBox::No});
+        press(Qt::Key_D, Qt::AltModifier); // "&Dra oor"
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"Die tyd van item 2, 3, 4 (\"24:00\") is nie 'n tyd van 00:00 tot 23:59 nie: begin vroeër of "
+                  u"skraap items. Niks is oorgedra nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs}), before);
+}
+
 TEST_F(ProgrammeKeysTest, TabEntersAnOptionGroupOnItsCheckedButton)
 {
     auto form = shown();
@@ -655,6 +691,19 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     EXPECT_EQ(grid->rows(), 10) << "the event is not added";
     EXPECT_EQ(focus(), number);
     EXPECT_EQ(number->selectedText(), u"2.5"_qs);
+    auto *editor = find<QGroupBox>(*form, "fraData");
+    {
+        // Save at the end: the number is still refused, so the editor stays open on it.
+        test::MessageAnswers save({QMessageBox::Save});
+        press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
+        ASSERT_EQ(save.texts.size(), 1) << "the number was refused already";
+        EXPECT_TRUE(save.texts[0].startsWith(u"Item 2.5 in die redigeerder"_qs)) << save.texts[0].toStdString();
+    }
+    backFromBox(form.get());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(grid->rows(), 10);
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->text(), u"2.5"_qs);
     {
         test::MessageAnswers dontSave({QMessageBox::Discard});
         press(Qt::Key_A, Qt::AltModifier); // "Einde v&an nuwe items"
@@ -765,5 +814,18 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     ASSERT_TRUE(test::typeIntoCell(grid, 2, ColNo, u"7"_qs));
     ASSERT_EQ(grid->textMatrix(2, ColNo).trimmed(), u"7"_qs);
     EXPECT_EQ(renumber(false), u"Hernommer: 1 van 3 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+
+    // Sub-items 2a and 2b: kept, nothing changes; cleared, 2a keeps its number but loses its
+    // letter, and that counts as a new number too.
+    ASSERT_TRUE(test::typeIntoCell(grid, 2, ColSub, u"a"_qs));
+    ASSERT_TRUE(test::typeIntoCell(grid, 3, ColNo, u"2"_qs));
+    ASSERT_TRUE(test::typeIntoCell(grid, 3, ColSub, u"b"_qs));
+    ASSERT_EQ(grid->textMatrix(2, ColSub).trimmed() + grid->textMatrix(3, ColNo).trimmed()
+                  + grid->textMatrix(3, ColSub).trimmed(),
+              u"a2b"_qs);
+    EXPECT_EQ(renumber(true), u"Hernommer: elke item het reeds sy nommer; niks is verander nie."_qs);
+    EXPECT_EQ(renumber(false), u"Hernommer: 2 van 3 items het 'n nuwe nommer; druk Stoor om dit te bewaar."_qs);
+    EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed() + grid->textMatrix(2, ColSub).trimmed(), u"2"_qs);
+    EXPECT_EQ(grid->textMatrix(3, ColNo).trimmed() + grid->textMatrix(3, ColSub).trimmed(), u"3"_qs);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
 }

@@ -506,6 +506,9 @@ TEST_F(TablesFormTest, PointsBoxTakesANumberAndRefusesAloudWhatItCannotRead)
             EXPECT_EQ(status->text(), QString()) << at.toStdString();
             EXPECT_EQ(points->text(), QString::fromUtf16(c.text)) << at.toStdString();
             EXPECT_EQ(form->focusWidget(), points) << at.toStdString();
+            // What was refused is selected: the points typed next replace it.
+            QTest::keyClicks(points, u"850"_qs);
+            EXPECT_EQ(points->text(), u"850"_qs) << at.toStdString();
         }
         // Points typed to more than one decimal are taken and worked from as typed.
         points->clear();
