@@ -215,6 +215,26 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(to->toPlainText(), u" a@x.za , manager ;; b@y.za\nc@z.za;"_qs);
 }
 
+// Without its file the sticker layout cannot be saved: the official is told which file, in each language.
+TEST_F(ListsForm, SavingTheStickerLayoutWithoutItsFileSaysItWasNotSaved)
+{
+    ASSERT_TRUE(QFile::remove(m_folder.file(u"Kvd10.mdb"_qs)));
+    for (const auto &[l, told] :
+         {std::pair{Language::Afrikaans,
+                    u"Kvd10.mdb kon nie oopgemaak word nie: die plakker uitleg is nie gestoor nie."},
+          std::pair{Language::English, u"Kvd10.mdb could not be opened: the sticker structure was not saved."}}) {
+        test::MessageAnswers answers; // the file's problem is reported as the form opens
+        open(l);
+        EXPECT_FALSE(answers.texts.isEmpty());
+        auto *tabs = find<QTabWidget>(u"tabVoor"_qs);
+        tabs->setCurrentWidget(m_form->stickersTab());
+        find<QPushButton>(u"cmdPsave"_qs)->click();
+        EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), QString::fromUtf16(told));
+        EXPECT_FALSE(QFile::exists(m_folder.file(u"Kvd10.mdb"_qs)));
+        m_form.reset();
+    }
+}
+
 TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
 {
     test::TempProgramFolder &folder = m_folder;

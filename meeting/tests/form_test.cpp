@@ -1155,6 +1155,36 @@ TEST_F(FormTest, AthletesOfTheFinalAreEnteredForTheBCompetitionFromTheirTeamsLis
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}).size(), 4);
 }
 
+// The labels over the add panel's grids name the team whose athletes are listed, as the keys move
+// from team to team.
+TEST_F(FormTest, TheAddPanelNamesTheTeamTheKeysStandOnAndListsItsAthletes)
+{
+    auto f = form(Language::Afrikaans);
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdAdA")->click();
+    auto *teams = find<ui::Grid>(f.get(), "flxNSpan");
+    auto *athletes = find<ui::Grid>(f.get(), "flxNAtleet");
+    const auto listed = [athletes] {
+        QStringList names;
+        for (int r = 1; r < athletes->rows(); ++r)
+            names << athletes->textMatrix(r, 0) + u' ' + athletes->textMatrix(r, 1);
+        return names;
+    };
+    ASSERT_EQ(teams->currentDataRow(), 1);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNSpan")->text(), u"Alpha"_qs);
+    EXPECT_EQ(listed(), (QStringList{u"Anna Smit"_qs, u"Ben Botha"_qs}));
+    teams->setFocus();
+    QTest::keyClick(teams, Qt::Key_Down);
+    ASSERT_EQ(teams->currentDataRow(), 2);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNSpan")->text(), u"Beta"_qs);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Carl, Cronje"_qs);
+    EXPECT_EQ(listed(), (QStringList{u"Carl Cronje"_qs, u"Dirk Du Toit"_qs}));
+    QTest::keyClick(teams, Qt::Key_Up);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNSpan")->text(), u"Alpha"_qs);
+    EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Anna, Smit"_qs);
+}
+
 TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
 {
     auto f = form(Language::Afrikaans);
