@@ -3,10 +3,15 @@
 #include "reports/tests/fixture.h"
 
 #include "reports/domain/megaeditor.h"
+#include "common/testing/fixtures.h"
 #include "common/docs/printcontrol.h"
+#include "reports/domain/mega.h"
 #include "reports/domain/megareport.h"
 #include "reports/domain/megascores.h"
+#include "reports/domain/programmelist.h"
 #include "reports/domain/reportrun.h"
+
+#include <QFile>
 
 using namespace dovrin;
 using namespace dovrin::reports;
@@ -254,4 +259,40 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     printer.endDocument();
     EXPECT_EQ(printer.document()->pageCount(), 1);
     EXPECT_EQ(state.DocumentStarted, 1);
+}
+
+// The form keeps its Mega page from activation to activation: scores from before the rules file became
+// unreadable are no scores of the page that now holds no rules, nor of the one read again after it.
+TEST_F(MegaScoresTest, ScoresDoNotOutliveRulesThatCannotBeRead)
+{
+    result(1, 101, 20);
+    result(2, 101, 40);
+    generate();
+    ASSERT_EQ(m_page.teams.front().name, u"Bravo"_qs);
+    ASSERT_EQ(total(u"Bravo"_qs), u"40"_qs);
+
+    const QString path = m_folder.file(u"Kvd04.mdb"_qs);
+    m_folder.open(u"Kvd04.mdb"_qs)->exec(u"INSERT INTO AtlD44 (Groep, Aantal) VALUES (3, 10)"_qs);
+    QFile whole(path);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray good = whole.readAll();
+    whole.close();
+    ASSERT_TRUE(test::zeroRootPage(path, u"AtlD44"_qs));
+    const std::vector<TeamRow> listed{
+        {1, u"Alfa"_qs, u"ALF"_qs}, {2, u"Bravo"_qs, u"BRA"_qs}, {3, u"Charlie"_qs, u"ALF"_qs}};
+    const auto names = [&] {
+        QStringList out;
+        for (const MegaTeam &t : m_page.teams)
+            out << t.name + u' ' + QString::number(t.total);
+        return out.join(u", "_qs).toStdString();
+    };
+    for (const bool readable : {false, true}) {
+        if (readable)
+            test::writeFile(path, good);
+        ReportData d;
+        load(d);
+        ASSERT_EQ(d.megaProblem() == nullptr, readable);
+        loadMegaPage(m_page, d, listed);
+        EXPECT_EQ(names(), "Alfa 0, Bravo 0, Charlie 0") << readable;
+    }
 }

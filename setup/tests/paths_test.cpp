@@ -170,6 +170,7 @@ TEST(OfficeSearch, DesktopProgramsOnPathAndInInstallFolders)
     QTemporaryDir bin, opt;
     makeFile(bin.path() + u"/localc"_qs, true);
     makeFile(bin.path() + u"/mywriter"_qs, true);
+    makeFile(bin.path() + u"/mycalc"_qs, true);
     makeFile(opt.path() + u"/thunderbird"_qs, true);
     makeFile(bin.path() + u"/lowriter"_qs); // not executable
     const PathVariable path(bin.path());
@@ -178,6 +179,8 @@ TEST(OfficeSearch, DesktopProgramsOnPathAndInInstallFolders)
     EXPECT_EQ(f.file, u"localc"_qs);
     EXPECT_EQ(f.folder, QDir::toNativeSeparators(bin.path()));
     EXPECT_EQ(findOfficeProgram(0, u"mywriter"_qs, QString(), {}).file, u"mywriter"_qs); // the typed name first
+    // The name typed wins over a usual program found on the path as well.
+    EXPECT_EQ(findOfficeProgram(1, u"mycalc"_qs, QString(), {}).file, u"mycalc"_qs);
     EXPECT_FALSE(findOfficeProgram(0, u"Winword.exe"_qs, QString(), {}).found());
     f = findOfficeProgram(2, QString(), QString(), {opt.path()});
     EXPECT_EQ(f.file, u"thunderbird"_qs);
