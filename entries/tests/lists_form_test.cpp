@@ -22,6 +22,8 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <array>
+
 using namespace dovrin;
 using namespace dovrin::entries;
 using namespace dovrin::entries::testing;
@@ -154,6 +156,31 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
     EXPECT_TRUE(find<QWidget>(u"fraSplek"_qs)->isVisible());
     m_form->setLanguage(Language::English);
     EXPECT_EQ(test::mnemonicProblems(frame), QStringList());
+}
+
+TEST_F(ListsForm, TeamListHoldsTheAthletesOfTheGenderTicked)
+{
+    open(Language::Afrikaans);
+    find<QPushButton>(u"cmdSpanlys"_qs)->click();
+    mark({u"Alpha"_qs}); // Jan Smit a boy, Sara Nel a girl
+    const std::array<QCheckBox *, 3> genders{find<QCheckBox>(u"chkSSges0"_qs), find<QCheckBox>(u"chkSSges1"_qs),
+                                             find<QCheckBox>(u"chkSSges2"_qs)};
+    const struct {
+        int ticked;
+        bool boy, girl;
+    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ticked);
+        for (int g = 0; g < 3; ++g)
+            genders[size_t(g)]->setChecked(g == c.ticked);
+        find<QPushButton>(u"cmdSlys1"_qs)->click();
+        const auto doc = m_form->preview()->printControl().document();
+        QString text;
+        for (int p = 0; p < doc->pageCount(); ++p)
+            text += doc->pageText(p);
+        EXPECT_EQ(text.contains(u"Smit"_qs), c.boy);
+        EXPECT_EQ(text.contains(u"Nel"_qs), c.girl);
+    }
 }
 
 TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)

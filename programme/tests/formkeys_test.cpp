@@ -361,23 +361,30 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         auto *grid = find<ui::Grid>(*form, "flxProg");
         grid->setFocus(Qt::TabFocusReason);
         // A letter, a time and a fraction are refused aloud when the cell is left, and the cell
-        // keeps its number: "2.5" never becomes 25.
-        for (const QString &typed : {u"x:"_qs, u"2.5"_qs, u"8:15"_qs}) {
-            grid->setCurrentDataRow(3, 0);
-            test::MessageAnswers ok;
-            type(typed);
-            press(Qt::Key_Return);
-            QTest::qWait(50);
-            ASSERT_EQ(ok.texts.size(), 1) << typed.toStdString();
-            EXPECT_EQ(ok.texts[0],
-                      af ? u"Die nommer van ry 3 (\"%1\") is nie 'n heel getal van 0 tot 32767 nie: die "
-                           u"nommer bly 3."_qs.arg(typed)
-                         : u"The number of row 3 (\"%1\") is not a whole number from 0 to 32767: the "
-                           u"number stays 3."_qs.arg(typed));
-            backFromBox(form.get());
-            EXPECT_EQ(grid->textMatrix(3, 0), u"3"_qs);
-            EXPECT_EQ(focus(), grid) << "back on the cell";
-            EXPECT_EQ(grid->currentDataRow(), 3);
+        // keeps its number: "2.5" never becomes 25. Enter, which goes down a row, leaves the
+        // cursor on the refused cell, above the last row as on it.
+        for (const int row : {2, 3}) {
+            for (const QString &typed : {u"x:"_qs, u"2.5"_qs, u"8:15"_qs}) {
+                SCOPED_TRACE(row);
+                grid->setCurrentDataRow(row, 0);
+                test::MessageAnswers ok;
+                type(typed);
+                press(Qt::Key_Return);
+                QTest::qWait(50);
+                ASSERT_EQ(ok.texts.size(), 1) << typed.toStdString();
+                EXPECT_EQ(ok.texts[0],
+                          (af ? u"Die nommer van ry %1 (\"%2\") is nie 'n heel getal van 0 tot 32767 nie: die "
+                                u"nommer bly %1."_qs
+                              : u"The number of row %1 (\"%2\") is not a whole number from 0 to 32767: the "
+                                u"number stays %1."_qs)
+                              .arg(row)
+                              .arg(typed));
+                backFromBox(form.get());
+                EXPECT_EQ(grid->textMatrix(row, 0), QString::number(row));
+                EXPECT_EQ(focus(), grid) << "back on the cell";
+                EXPECT_EQ(grid->currentDataRow(), row);
+                EXPECT_EQ(grid->currentColumn(), 0);
+            }
         }
         grid->setCurrentDataRow(3, 0);
         type(u"2"_qs);
@@ -776,6 +783,34 @@ TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
         EXPECT_TRUE(no.texts[0].startsWith(u"Must all 2 events be removed from the programme list?"_qs))
             << no.texts[0].toStdString();
     }
+}
+
+TEST_F(ProgrammeKeysTest, ReadFromProgramCountsASingleEventAndSaysWhenThereIsNone)
+{
+    test::MeetingBuilder(meeting()).item(4, 1).commit();
+    auto form = shown();
+    auto *status = find<QLabel>(*form, "lblStatus");
+    const auto readFromProgram = [&] {
+        press(Qt::Key_5, Qt::ControlModifier);
+        find<QPushButton>(*form, "cmdProgLees")->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Space);
+        return status->text();
+    };
+    EXPECT_EQ(readFromProgram(), u"Lees van Program: 1 items van die program gelees, gereed vir \"Uitvoer\"."_qs);
+
+    // The list emptied on the first page: nothing is left to export.
+    press(Qt::Key_1, Qt::ControlModifier);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        find<QPushButton>(*form, "cmdClear")->click();
+        ASSERT_EQ(yes.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    ASSERT_EQ(find<ui::Grid>(*form, "flxProg")->rows(), 1);
+    EXPECT_EQ(readFromProgram(),
+              u"Lees van Program: die program het geen items nie; daar is niks om uit te voer nie."_qs);
+    form->switchLanguage();
+    EXPECT_EQ(readFromProgram(), u"Read from Program: the programme has no events; there is nothing to export."_qs);
 }
 
 TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)

@@ -234,6 +234,25 @@ TEST_F(FormTest, MarkAllAndFamilyBoxes)
     EXPECT_TRUE(box(form.get(), u"chkitm(39)"_qs)->isChecked());
     EXPECT_EQ(block->text(), u"Mark none"_qs);
 
+    // The prize scores' events button marks the hidden list the report reads with its visible one,
+    // and leaves the other pages' lists as they were.
+    auto *prizeEvents = find<QPushButton>(form.get(), u"cmdMerkPL"_qs);
+    auto *prog1 = find<QListWidget>(form.get(), u"lstProg(1)"_qs);
+    auto *prog4 = find<QListWidget>(form.get(), u"lstProg(4)"_qs);
+    auto *standard = find<QListWidget>(form.get(), u"lstProg(3)"_qs);
+    ASSERT_GT(prog1->count(), 1);
+    ASSERT_EQ(prog4->item(1)->checkState(), Qt::Checked);
+    ASSERT_EQ(standard->item(1)->checkState(), Qt::Checked);
+    prizeEvents->click();
+    for (QListWidget *l : {prog1, prog4})
+        for (int r = 0; r < l->count(); ++r)
+            EXPECT_EQ(l->item(r)->checkState(), Qt::Unchecked) << l->objectName().toStdString() << r;
+    EXPECT_EQ(standard->item(1)->checkState(), Qt::Checked);
+    standard->item(1)->setCheckState(Qt::Unchecked);
+    prizeEvents->click();
+    EXPECT_EQ(prog4->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(standard->item(1)->checkState(), Qt::Unchecked);
+
     // On page 0 a family box can be unticked but not ticked: Space on it says how it is ticked.
     QCheckBox *family = box(form.get(), u"chkVerslag(2)"_qs);
     family->click();
