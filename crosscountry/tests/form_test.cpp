@@ -4,6 +4,7 @@
 #include "common/testing/accessiblenames.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/printto.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/preview/previewform.h"
@@ -21,6 +22,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace dovrin;
 using namespace dovrin::crosscountry;
@@ -426,18 +430,26 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     }
     EXPECT_EQ(state->file->groups().size(), 1);
 
-    // Beyond the clocks: one box says what was saved and which groups cannot start.
+    // Twenty groups have a clock each; beyond the clocks one box says what was saved and which groups
+    // cannot start.
     form->switchLanguage();
-    form->groupCount()->setText(u"21"_qs);
-    emit form->groupCount()->editingFinished();
-    for (int r = 0; r < 21; ++r)
-        form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
-    test::MessageAnswers ok;
-    save->click();
-    ASSERT_EQ(ok.texts.size(), 1);
-    EXPECT_EQ(ok.texts[0],
-              u"Die wedloop se opskrif en 21 ouderdomsgroepe is gestoor in "_qs + file
-                  + u".\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs);
+    const auto saved = [&](int groups) {
+        return u"Die wedloop se opskrif en %1 ouderdomsgroepe is gestoor in "_qs.arg(groups) + file + u'.';
+    };
+    const QString unclocked =
+        u"\n\nNet die eerste 20 groepe het 'n horlosie: die ander groepe kan nie begin word nie."_qs;
+    for (const auto &[groups, told] :
+         std::vector<std::pair<int, QString>>{{20, saved(20)}, {21, saved(21) + unclocked}}) {
+        SCOPED_TRACE(groups);
+        form->groupCount()->setText(QString::number(groups));
+        emit form->groupCount()->editingFinished();
+        for (int r = 0; r < groups; ++r)
+            form->groupGrid()->setItem(r, 0, new QTableWidgetItem(QString::number(5 + r)));
+        test::MessageAnswers ok;
+        save->click();
+        EXPECT_EQ(ok.texts, QStringList{told});
+        EXPECT_EQ(state->file->groups().size(), groups);
+    }
 }
 
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)

@@ -243,6 +243,7 @@ TEST_F(FormKeysTest, HeatAfterHeatTheKeysStayOnTheRowsOfTheHeatShown)
             key(Qt::Key_Return);
         }
         alt(Qt::Key_P);
+        EXPECT_EQ(f->statusText(), u"2 atlete geplaas (nog nie gestoor nie)") << "the placed of the heat shown";
         alt(Qt::Key_S);
         EXPECT_EQ(f->statusText(), u"2 uitslae van item 1 gestoor");
         EXPECT_EQ(heard.count(u"2 uitslae van item 1 gestoor"_qs), heat);

@@ -6,6 +6,7 @@
 #include "common/testing/widgetapp.h"
 #include "utilities/ui/combinepage.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -115,6 +116,33 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     // The item pass ran last: it names itself and the second file brought no item.
     EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Toets vir ekstra items"_qs);
     EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
+}
+
+// "Hou prestasies as PB" alone makes the combined performances the best ones: left unticked, the
+// entries added keep a nought for their best, whichever answer is chosen for existing athletes.
+TEST_F(CombinePageTest, ThePerformancesBecomeTheBestOnlyWhenTheBoxIsTicked)
+{
+    auto page = open();
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    const auto combine = [&] {
+        button(page.get(), "cmdKombineer")->click();
+        ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        button(page.get(), "cmdKombi")->click();
+        ASSERT_EQ(answers.texts.size(), 2);
+    };
+    const auto bests = [this] { return dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"PB2"_qs}); };
+
+    // Existing athletes replaced (the default), no PBs asked for.
+    ASSERT_TRUE(option(page.get(), "optBestaan_0")->isChecked());
+    ASSERT_NO_FATAL_FAILURE(combine());
+    EXPECT_EQ(bests(), (QStringList{u"7001|12.5|0.0"_qs, u"8004|12.9|0.0"_qs}));
+
+    // Existing athletes kept, PBs asked for: every performance is now the best.
+    option(page.get(), "optBestaan_1")->setChecked(true);
+    page->findChild<QCheckBox *>(u"chkBP"_qs)->setChecked(true);
+    ASSERT_NO_FATAL_FAILURE(combine());
+    EXPECT_EQ(bests(), (QStringList{u"7001|12.5|12.5"_qs, u"8004|12.9|12.9"_qs}));
 }
 
 TEST_F(CombinePageTest, TheCurrentDataPanelNamesTheActiveFileInTheFormsLanguage)

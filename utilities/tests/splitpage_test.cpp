@@ -215,6 +215,53 @@ TEST_F(SplitPageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
         << answers.texts[1].toStdString();
 }
 
+// The age and the item split each read their own box, whatever the other one holds: the age parts
+// the athletes (the chosen file keeps those of the limit and older), the item number the programme
+// (the chosen file keeps the items up to the limit).
+TEST_F(SplitPageTest, SplitByAgeOrByItemReadsItsOwnLimit)
+{
+    {
+        auto db = db::Database::open(chosen);
+        test::MeetingBuilder(*db).item(5, 100).item(12, 200).entry(1002, 200).entry(2001, 200);
+    }
+    const QString pristine = otherFile(u"Kvd00.bak"_qs);
+    ASSERT_TRUE(QFile::copy(chosen, pristine));
+    const auto rows = [](const QString &file) {
+        QStringList out = test::dumpTable(file, u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs});
+        out.sort();
+        return out;
+    };
+    const struct {
+        SplitMethod method;
+        QStringList kept, copied;
+    } cases[] = {
+        // Jan (1001) and Anna (2002) are 14, Sara (1002) and Piet (2001) 16.
+        {SplitMethod::Age,
+         {u"1002|100"_qs, u"1002|200"_qs, u"2001|100"_qs, u"2001|200"_qs},
+         {u"1001|100"_qs, u"2002|100"_qs}},
+        // Item 5 is event 100, item 12 event 200.
+        {SplitMethod::Item,
+         {u"1001|100"_qs, u"1002|100"_qs, u"2001|100"_qs, u"2002|100"_qs},
+         {u"1002|200"_qs, u"2001|200"_qs}},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.method));
+        QFile::remove(chosen);
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(pristine, chosen));
+        ASSERT_TRUE(choose());
+        option(int(c.method))->setChecked(true);
+        find<QLineEdit>("txtVOud")->setText(u"15"_qs);
+        find<QLineEdit>("txtNom")->setText(u"10"_qs);
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        find<QPushButton>("cmdDeel")->click();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(rows(chosen), c.kept);
+        EXPECT_EQ(rows(copy), c.copied);
+    }
+}
+
 TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
 {
     open();
