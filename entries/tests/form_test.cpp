@@ -778,8 +778,8 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     EXPECT_EQ(athletes->textMatrix(r, 5), u"2"_qs);
     EXPECT_EQ(athletes->textMatrix(r, 6), u"5"_qs);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), QStringList{u"2005|12.3"_qs});
+    EXPECT_EQ(athletes->currentDataRow(), r) << "the cursor goes with the athlete to the new team";
     // The row reaches the moved record: saving it again changes nothing else.
-    athletes->setCurrentDataRow(r, 0);
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}),
               (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));

@@ -107,7 +107,7 @@ protected:
 };
 
 // "Plaas" on an item with nobody in the results says so, in the form's language; once athletes are
-// read it counts those it placed.
+// read it counts those it placed, one as well as several.
 TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
 {
     m_entries->setFocus();
@@ -124,7 +124,10 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     alt(Qt::Key_M);
     alt(Qt::Key_P); // read, without a time
     EXPECT_EQ(m_form->statusText(), u"Plaas: geen atleet in die uitslae het 'n prestasie nie; niemand is geplaas nie");
-    typeTimesDown({{1001, u"12.1"_qs}, {2001, u"11.9"_qs}});
+    typeAt(1001, entryColumn::Performance, u"12.1"_qs);
+    alt(Qt::Key_P); // one of the two has a time
+    EXPECT_EQ(m_form->statusText(), u"1 atlete geplaas (nog nie gestoor nie)");
+    typeAt(2001, entryColumn::Performance, u"11.9"_qs);
     alt(Qt::Key_P);
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
 }

@@ -544,6 +544,10 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
         w.setText(16, 8, u"BET"_qs);
         w.setNumber(16, 24, 3);
         w.setNumber(16, 22, 4.8);
+        w.setText(17, 7, u"Piet Vreemd"_qs); // a team the meeting does not know, and no TEMP team
+        w.setText(17, 8, u"XYZ"_qs);
+        w.setNumber(17, 24, 4);
+        w.setNumber(17, 22, 4.6);
         ASSERT_TRUE(w.save());
         QFile junk(cards.filePath(u"junk.xls"_qs));
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -579,8 +583,14 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
 
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
-    find<QPushButton>(f.get(), "cmdExcLees1")->click();
-    find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
+    {
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+        find<QPushButton>(f.get(), "cmdExcLees1")->click();
+        find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
+        const QString refused = u"Ry 2: geen span het die afkorting \"XYZ\" nie en daar is geen span \"TEMP\" nie. "
+                                u"Die atleet is nie geregistreer nie."_qs;
+        EXPECT_EQ(answers.texts, (QStringList{refused, refused})) << "the refused row is told at each press";
+    }
     EXPECT_EQ(entries->rows(), 4);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
 

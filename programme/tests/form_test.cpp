@@ -584,8 +584,11 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     find<QRadioButton>(*form, "optDPR1")->setChecked(true);
     auto *date = find<QCheckBox>(*form, "Check1_5");
     date->click(); // Date ticked: the page turns
-    find<QCheckBox>(*form, "Check1_8")->click(); // the record column cannot be switched off
-    EXPECT_TRUE(find<QCheckBox>(*form, "Check1_8")->isChecked());
+    for (const char *always : {"Check1_8", "Check1_9"}) { // the record and event columns cannot be switched off
+        SCOPED_TRACE(always);
+        find<QCheckBox>(*form, always)->click();
+        EXPECT_TRUE(find<QCheckBox>(*form, always)->isChecked());
+    }
     click(*form, "cmdPView");
     const auto recordsDoc = form->preview()->printControl().document();
     EXPECT_TRUE(recordsDoc->pageText(0).contains(u"Record set: Skool (S)"_qs));

@@ -439,6 +439,30 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
         docs::writePdf(*preview->document(), path);
 }
 
+// The dates applied to the report say how many of its lines are left, in both languages.
+TEST_F(Pages, TheDatesAppliedSayHowManyReportLinesAreLeft)
+{
+    twoAthletes();
+    m_history->exec(
+        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
+    auto form = openShown();
+    ui::Grid *list = grid(form.get(), "flxAtleet");
+    list->setTextMatrix(1, 3, u"x"_qs);
+    list->setTextMatrix(2, 3, u"x"_qs);
+    button(form.get(), "cmdVertoon")->click();
+    ui::Grid *lines = grid(form.get(), "flxDruk");
+    ASSERT_EQ(lines->rows(), 4);
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    form->findChild<QCheckBox *>(u"chkDatums"_qs)->setChecked(false);
+    form->findChild<QLineEdit *>(u"txtBegin"_qs)->setText(u"2023/01/01"_qs);
+    form->findChild<QLineEdit *>(u"txtEinde"_qs)->setText(u"2023/12/31"_qs);
+    button(form.get(), "cmdDatum")->click();
+    EXPECT_EQ(lines->rows(), 3) << "the line of 2022 is taken off";
+    EXPECT_EQ(form->statusText(), u"Die datums 2023/01/01 tot 2023/12/31 is toegepas: 2 van 3 lyne bly oor."_qs);
+    form->setLanguage(Language::English);
+    EXPECT_EQ(form->statusText(), u"The dates 2023/01/01 to 2023/12/31 were applied: 2 of 3 lines are left."_qs);
+}
+
 TEST_F(Pages, ALanguageSwitchRendersTheResultsAndMarksAreNoEdits)
 {
     twoAthletes();

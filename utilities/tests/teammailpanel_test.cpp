@@ -105,6 +105,32 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     EXPECT_EQ(contacts()[2], u"Charlie|<null>|<null>|c@x.za"_qs);
 }
 
+// Each contact typed alone is unsaved: leaving asks about it, whichever column it is in.
+TEST_F(MailPanel, AContactTypedInAnyOneColumnIsAskedAboutOnLeaving)
+{
+    const struct {
+        int col;
+        QString typed;
+    } cases[] = {{2, u"Me Nel"_qs}, {3, u"021 555"_qs}, {4, u"a@x.za"_qs}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        auto form = open();
+        find<QPushButton>(form.get(), "cmdEMteams")->click();
+        auto *g = find<ui::Grid>(form.get(), "flxEpos");
+        const QString was = g->textMatrix(1, c.col);
+        g->setTextMatrix(1, c.col, c.typed); // Alfa
+        {
+            test::MessageAnswers answers({QMessageBox::Cancel});
+            EXPECT_FALSE(form->mayLeave());
+            EXPECT_EQ(answers.texts.size(), 1);
+        }
+        g->setTextMatrix(1, c.col, was);
+        test::MessageAnswers none;
+        EXPECT_TRUE(form->mayLeave()) << "typed back as it was, nothing is unsaved";
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+}
+
 TEST_F(MailPanel, AContactAnotherProgramChangedTooIsAskedAboutWithItsTeam)
 {
     auto form = open();
