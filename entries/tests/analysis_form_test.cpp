@@ -30,7 +30,7 @@ namespace {
 
 class AnalysisForm : public EntriesTest {
 protected:
-    AnalysisForm()
+    explicit AnalysisForm(bool withProgramme = true)
     {
         test::app();
         addSmallCatalogue();
@@ -40,7 +40,8 @@ protected:
         b.athlete(1, 2, u"Bea"_qs, u"Roos"_qs, u"M"_qs, 12);
         b.entry(1001, 4).entry(1002, 4).entry(1001, 5);
         b.entry(1001, 10).entry(1002, 10).entry(1002, 11); // events off the programme
-        b.item(1, 4, 0, u"08:00"_qs).item(2, 5, 0, u"08:20"_qs);
+        if (withProgramme)
+            b.item(1, 4, 0, u"08:00"_qs).item(2, 5, 0, u"08:20"_qs);
     }
 
     AnalysisTab &open(Language l)
@@ -58,7 +59,28 @@ protected:
     std::unique_ptr<EntriesForm> m_form;
 };
 
+class AnalysisWithoutProgramme : public AnalysisForm {
+protected:
+    AnalysisWithoutProgramme() : AnalysisForm(false) { }
+};
+
 } // namespace
+
+TEST_F(AnalysisWithoutProgramme, CountingEntriesSaysThereAreNoEventsToCount)
+{
+    const struct {
+        Language language;
+        QString said;
+    } cases[] = {
+        {Language::Afrikaans, u"Die program het geen items nie: niks is getel nie."_qs},
+        {Language::English, u"The programme has no events: nothing was counted."_qs},
+    };
+    for (const auto &c : cases) {
+        open(c.language);
+        find<QPushButton>(u"cmdLees"_qs)->click();
+        EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), c.said);
+    }
+}
 
 TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
 {
