@@ -1,5 +1,6 @@
 #include "entries/tests/fixture.h"
 
+#include "entries/ui/drawcardoptions.h"
 #include "entries/ui/drawtab.h"
 #include "entries/ui/entriesform.h"
 #include "common/testing/messageanswers.h"
@@ -29,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <array>
 #include <map>
 
 using namespace dovrin;
@@ -784,3 +786,23 @@ TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)
 }
 
 } // namespace
+
+TEST(DrawCardOptionsTest, EachCardBoxSetsItsOwnOptionOnly)
+{
+    test::app();
+    using Flags = std::array<bool, 5>;
+    const auto flags = [](const OfficialCardOptions &o) {
+        return Flags{o.combine, o.certify, o.lapCounter, o.resultArea, o.wind};
+    };
+    const Flags defaults{false, true, true, true, true};
+    const char16_t *boxes[] = {u"chkKombi", u"chkOnder", u"chkRondte", u"chkUitslag", u"chkWind"};
+    for (size_t i = 0; i < std::size(boxes); ++i) {
+        SCOPED_TRACE(QString::fromUtf16(boxes[i]).toStdString());
+        DrawCardOptions options;
+        EXPECT_EQ(flags(options.cardOptions(Language::English, {})), defaults);
+        options.findChild<QCheckBox *>(QString::fromUtf16(boxes[i]))->click();
+        Flags expected = defaults;
+        expected[i] = !expected[i];
+        EXPECT_EQ(flags(options.cardOptions(Language::English, {})), expected);
+    }
+}
