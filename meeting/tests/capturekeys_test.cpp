@@ -13,10 +13,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -130,6 +132,42 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     typeAt(2001, entryColumn::Performance, u"11.9"_qs);
     alt(Qt::Key_P);
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
+}
+
+// A time picked in the timing file goes to the athlete clicked: the one the cursor is on, not the row above.
+TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    alt(Qt::Key_M);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"hitte.txt"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Heat 1\t+0.4\tnow\nh\n1\t4\t11.52\n2\t5\t11.87\n3\t6\t12.04\n");
+    }
+    find<QPushButton>(m_form.get(), "cmdETyd")->click();
+    ASSERT_TRUE(m_form->takeTimingFile(path));
+    auto *timing = find<ui::Grid>(m_form.get(), "flxETyd");
+    ASSERT_EQ(timing->rows(), 4);
+    const struct {
+        int timingRow;
+        long long athlete;
+        const char *time;
+    } cases[] = {{2, 2001, "11.87"}, {1, 1001, "11.52"}, {3, 1001, "12.04"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.time);
+        timing->setCurrentDataRow(c.timingRow, 2);
+        const int row = rowOf(c.athlete);
+        ASSERT_GT(row, 0);
+        const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));
+        QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), QString::fromLatin1(c.time));
+    }
 }
 
 /// Six runners of the 100m final in one heat, two of them to run 12.20.
