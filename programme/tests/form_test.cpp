@@ -442,6 +442,27 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
+TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
+{
+    test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();
+    auto form = open(Language::English);
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const int boys100 = rowOfEvent(records, 1);
+    ASSERT_EQ(records->textMatrix(boys100, 3), u"Jan"_qs);
+    records->setTextMatrix(boys100, 3, u"Johan"_qs);
+    meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys'"_qs); // another program
+    {
+        // Enter on the question, then on the message that says what was saved.
+        const auto enter = [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); };
+        test::WhenModalOpens<QMessageBox> question(enter);
+        test::WhenModalOpens<QMessageBox> saved(enter);
+        click(*form, "cmdRStoor");
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Jan Uys"_qs});
+}
+
 // With the renumber panel open, the program's Stoor stands hidden behind it: its key says to close
 // the panel first instead of doing nothing, and the panel's Exit is told apart from the window's.
 TEST_F(FormTest, SaveByItsKeyOnTheRenumberPanelSaysToCloseItFirst)
