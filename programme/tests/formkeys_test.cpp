@@ -65,6 +65,17 @@ protected:
         QApplication::setActiveWindow(form);
         QCoreApplication::processEvents();
     }
+    /// The generator page by its keys: the start time typed over, "&Lees Items", then "Skep &Program".
+    static void createProgrammeFrom(QWidget &form, const QString &startTime)
+    {
+        press(Qt::Key_6, Qt::ControlModifier);
+        auto *start = find<QLineEdit>(form, "txtBeg");
+        start->setFocus(Qt::TabFocusReason);
+        start->selectAll();
+        type(startTime);
+        press(Qt::Key_L, Qt::AltModifier);
+        press(Qt::Key_P, Qt::AltModifier);
+    }
 };
 
 } // namespace
@@ -541,14 +552,8 @@ TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
         b.entry(jan, 1).entry(jan, 2).commit(); // 100m and 800m: one after the other
     }
     auto form = shown();
-    press(Qt::Key_6, Qt::ControlModifier);
-    auto *start = find<QLineEdit>(*form, "txtBeg");
+    createProgrammeFrom(*form, u"8:00"_qs);
     auto *items = find<ui::Grid>(*form, "flxItemList");
-    start->setFocus(Qt::TabFocusReason);
-    start->selectAll();
-    type(u"8:00"_qs);
-    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
-    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program"
     ASSERT_EQ(items->rows(), 3);
     QString latest;
     for (int r = 1; r < items->rows(); ++r)
@@ -569,13 +574,7 @@ TEST_F(ProgrammeKeysTest, TransferRefusesASingleItemTimedPastMidnight)
     }
     const QStringList before = dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs});
     auto form = shown();
-    press(Qt::Key_6, Qt::ControlModifier);
-    auto *start = find<QLineEdit>(*form, "txtBeg");
-    start->setFocus(Qt::TabFocusReason);
-    start->selectAll();
-    type(u"23:58"_qs);
-    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
-    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program": the 100m's one heat of 2 minutes, then the 800m
+    createProgrammeFrom(*form, u"23:58"_qs); // the 100m's one heat of 2 minutes, then the 800m
     auto *items = find<ui::Grid>(*form, "flxItemList");
     ASSERT_EQ(items->rows(), 3);
     ASSERT_EQ(items->textMatrix(2, 5), u"24:00"_qs);
@@ -603,13 +602,7 @@ TEST_F(ProgrammeKeysTest, TransferRefusingSeveralItemsQuotesTheFirstLateTime)
     }
     const QStringList before = dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Tyd"_qs});
     auto form = shown();
-    press(Qt::Key_6, Qt::ControlModifier);
-    auto *start = find<QLineEdit>(*form, "txtBeg");
-    start->setFocus(Qt::TabFocusReason);
-    start->selectAll();
-    type(u"23:58"_qs);
-    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
-    press(Qt::Key_P, Qt::AltModifier); // "Skep &Program": two 100m of 2 minutes, then two 800m of 4
+    createProgrammeFrom(*form, u"23:58"_qs); // two 100m of 2 minutes, then two 800m of 4
     auto *items = find<ui::Grid>(*form, "flxItemList");
     ASSERT_EQ(items->rows(), 6);
     QStringList track;
