@@ -381,6 +381,26 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"PB1"_qs}), (QStringList{u"4|0"_qs, u"5|0"_qs}));
 }
 
+// The event cell of a line whose stored row holds a result is coloured, so the official sees why it
+// cannot be unticked; the line beside it, entered without a result, is not.
+TEST_F(FormTest, AnEventWithAResultIsColouredAndTheOneWithoutIsNot)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        const long long anna = b.team(1, u"Grey"_qs, u"GR"_qs).athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+        b.item(1, 4).item(2, 5).entry(anna, 4).entry(anna, 5, 0, 4.12, 1);
+    }
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_EQ(items->textMatrix(2, 1), u"Verspring  D-12"_qs);
+    const QColor marked(255, 180, 180);
+    for (int row = 1; row <= 2; ++row) {
+        EXPECT_EQ(items->textMatrix(row, 16), u"x"_qs) << "row " << row;
+        EXPECT_EQ(items->item(row - 1, 2)->background().color() == marked, row == 2) << "row " << row;
+    }
+}
+
 // However a best performance is typed, the tick stays on a ticked event and comes on an unticked
 // one; the save keeps the stored entry and writes both best performances.
 enum class PbEdit { DoubleClick, F2, Typing };

@@ -725,6 +725,34 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     EXPECT_EQ(grid->textMatrix(2, ColTime), time->text());
 }
 
+// The box takes every number the grid takes, its ends included, and refuses only what lies outside.
+TEST_F(ProgrammeKeysTest, TheEditorTakesNumbersFromZeroToTheMostAndRefusesTheRest)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).commit();
+    const struct {
+        const char16_t *typed;
+        bool taken;
+    } cases[] = {{u"0", true}, {u"32767", true}, {u"32768", false}, {u"-1", false}};
+    for (const auto &c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        // Declared first, it also answers whatever the box says of the next number as the form closes.
+        test::MessageAnswers ok;
+        auto form = shown();
+        auto *grid = find<ui::Grid>(*form, "flxProg");
+        grid->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_N, Qt::AltModifier); // "&Nuwe Item"
+        find<QLineEdit>(*form, "txtNumber")->selectAll();
+        type(typed);
+        press(Qt::Key_S, Qt::AltModifier); // "&Skuif data na program lys"
+        backFromBox(form.get());
+        EXPECT_EQ(ok.texts.isEmpty(), c.taken) << typed.toStdString() << ": " << ok.texts.join(u'|').toStdString();
+        ASSERT_EQ(grid->rows(), c.taken ? 3 : 2) << typed.toStdString();
+        if (c.taken) {
+            EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed(), typed);
+        }
+    }
+}
+
 TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
 {
     test::MeetingBuilder(meeting())

@@ -660,6 +660,8 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_TRUE(grid->item(1, 1)->text().isEmpty()); // a new group's are blank
     grid->item(0, 3)->setText(u"x"_qs);
     grid->item(1, 1)->setText(u"1"_qs);
+    grid->item(1, 2)->setText(u"12"_qs);
+    grid->item(0, 2)->setText(u"9"_qs);
     grid->item(0, 1)->setText(u"abc"_qs); // stored as 0
     find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
     EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Groep nommer  2 is leeg!!!"_qs);
@@ -669,7 +671,8 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     const QString file = m_folder.path() + u"/Kvd04.mdb"_qs;
     EXPECT_EQ(test::dumpTable(file, u"AtlD44"_qs, {u"Groep"_qs, u"Aantal"_qs}), QStringList{u"2|10"_qs});
     EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), (QStringList{u"1|1"_qs, u"2|10"_qs}));
-    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), (QStringList{u"1|0"_qs, u"2|1"_qs}));
+    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs, u"Maks"_qs}),
+              (QStringList{u"1|0|9"_qs, u"2|1|12"_qs}));
 
     // A click on a team row toggles its mark; a move of the current row alone does not.
     auto *teams = find<QTableWidget>(form.get(), u"flxSpan"_qs);

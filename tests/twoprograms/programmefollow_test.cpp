@@ -267,6 +267,22 @@ TEST_F(ProgrammeFollowTest, AnItemTakenOffTheProgrammeSavedWithoutResultsIsNotAs
     EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
 }
 
+// Rebuild reads nothing of an event gone from the programme, and the line says that is why.
+TEST_F(ProgrammeFollowTest, RebuildOfAnItemTakenOffTheProgrammeReadsNothingAndSaysSo)
+{
+    openFromTheList(5);
+    takeTheSemiFinalOff();
+    {
+        test::MessageAnswers answers;
+        alt(Qt::Key_U); // "Herbou"
+        ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(u"; "_qs).toStdString();
+        EXPECT_TRUE(answers.texts.front().contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
+            << answers.texts.front().toStdString();
+    }
+    backFromTheQuestion();
+    EXPECT_EQ(m_form->statusText(), u"Herbou: die item is nie meer op die program nie; niks is gelees nie");
+}
+
 TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
 {
     openFromTheList(5); // the semi-final; its next round, the final, is item 1
