@@ -509,6 +509,27 @@ TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
     EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Been"_qs}).contains(u"9"_qs));
 }
 
+// Team rotation puts the list in a new order before the lanes are stored: each athlete's own row
+// takes the lane the turns gave that athlete.
+TEST_F(DrawData, TeamRotationStoresEachAthletesLaneInTheAthletesOwnRow)
+{
+    meeting().exec(u"UPDATE AtlD37 SET Pres = 0, Plek = 0"_qs); // no result anywhere: every heats row is drawn
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::Afrikaans);
+    ASSERT_EQ(list.size(), 4u);
+    auto r = request(DrawMethod::TeamRotation, EventKind::Sprint, 8);
+    r.teamOrder = {2, 1};
+    ASSERT_EQ(drawItem(list, r, firstOpen()), DrawResult::Drawn);
+    EXPECT_EQ(storeDraw(meeting(), EventKind::Sprint, 1, list).written, 4);
+    // Team 2 takes the first turn; four in eight lanes run in lanes 3 to 6.
+    std::map<int, long long> byLane;
+    for (const QString &line : dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs, u"Nommer"_qs})) {
+        const QStringList f = line.split(u'|');
+        if (f[0] == u"4"_qs && f[1] == u"1"_qs)
+            byLane[f[2].toInt()] = f[3].toLongLong();
+    }
+    EXPECT_EQ(byLane, (std::map<int, long long>{{3, 2001}, {4, 1001}, {5, 2002}, {6, 1002}}));
+}
+
 TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
 {
     auto items = loadDrawItems(load(), Language::Afrikaans);
