@@ -442,6 +442,40 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
+// "Program Items" keeps the rows of the events the programme holds, "Alle Items" brings back the rest.
+TEST_F(FormTest, ProgramItemsShowsOnlyTheRecordsOfTheProgrammesEvents)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 130.5, u"Piet"_qs)
+        .item(1, 2)
+        .item(2, 10)
+        .commit();
+    auto form = open();
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    auto *toggle = find<QPushButton>(*form, "cmdRItems");
+    ASSERT_EQ(records->rows(), 13);
+    const auto shownEvents = [&] {
+        QStringList events;
+        for (int r = 1; r < records->rows(); ++r)
+            if (!records->isRowHiddenAt(r))
+                events << records->textMatrix(r, 9) + u'/' + records->textMatrix(r, 11);
+        events.sort();
+        return events;
+    };
+    EXPECT_EQ(shownEvents().size(), 12);
+    EXPECT_EQ(toggle->text(), u"&Program Items"_qs);
+    click(*form, "cmdRItems");
+    EXPECT_EQ(shownEvents(), (QStringList{u"10/2"_qs, u"2/1"_qs})) << "event/programme number";
+    EXPECT_EQ(toggle->text(), u"A&lle Items"_qs);
+    click(*form, "cmdRItems");
+    EXPECT_EQ(shownEvents().size(), 12);
+    EXPECT_EQ(toggle->text(), u"&Program Items"_qs);
+}
+
 TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
 {
     test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();

@@ -502,6 +502,10 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     press(Qt::Key_L, Qt::AltModifier); // "De&lete Event"
     EXPECT_EQ(status->text(), u"Delete Event: B 12 Long Jump was removed from the list."_qs);
     EXPECT_EQ(items->rows(), 1);
+    // Read again on the English form: both items are back, from the three entries.
+    press(Qt::Key_R, Qt::AltModifier); // "&Read Events"
+    EXPECT_EQ(status->text(), u"Read Events: 2 events from 3 entries in Kvd00.mdb."_qs);
+    EXPECT_EQ(items->rows(), 3);
 }
 
 // Items are struck off one after another: each press takes the item the cursor is left on.
@@ -712,10 +716,29 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     backFromBox(form.get());
     ASSERT_EQ(grid->rows(), 10);
 
-    // Modify row 2's time and complete: the official goes on in the grid, on row 2.
+    // Modify row 2: a fraction in its number is refused on "Voltooi" as on "Skuif", and the editor
+    // stays open on it with the grid's number as it was.
     grid->setFocus(Qt::TabFocusReason);
     grid->setCurrentDataRow(2, ColNo);
     press(Qt::Key_W, Qt::AltModifier); // "&Wysig"
+    ASSERT_EQ(number->text().trimmed(), u"2"_qs);
+    number->setFocus(Qt::TabFocusReason);
+    number->selectAll();
+    type(u"2.5"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_V, Qt::AltModifier); // "&Voltooi"
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0], u"Die nommer (\"2.5\") is nie 'n heel getal van 0 tot 32767 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed(), u"2"_qs);
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->selectedText(), u"2.5"_qs);
+    type(u"2"_qs);
+
+    // Then its time, and complete: the official goes on in the grid, on row 2.
     auto *time = find<QLineEdit>(*form, "txtTime");
     time->setFocus(Qt::TabFocusReason);
     type(u"0930"_qs);
