@@ -565,6 +565,24 @@ TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
     ASSERT_GT(latest, u"08:00"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
               u"Skep Program: 2 items het nommers en tye gekry, van 08:00 tot "_qs + latest + u'.');
+    form->switchLanguage();
+    EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
+              u"Create Program: 2 events were given numbers and times, from 08:00 to "_qs + latest + u'.');
+}
+
+// Without an entry there are no items to schedule: the events by age are shown instead, and said.
+TEST_F(ProgrammeKeysTest, ReadEventsWithoutEntriesShowsTheEventsByAgeAndSaysSo)
+{
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *status = find<QLabel>(*form, "lblStatus");
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    EXPECT_EQ(status->text(),
+              u"Lees Items: daar is geen inskrywings in Kvd00.mdb nie; die items per ouderdom word gewys."_qs);
+    EXPECT_TRUE(find<ui::Grid>(*form, "flxNitems")->isVisible());
+    EXPECT_FALSE(find<ui::Grid>(*form, "flxItemList")->isVisible());
+    form->switchLanguage();
+    EXPECT_EQ(status->text(), u"Read Events: there are no entries in Kvd00.mdb; the events by age are shown."_qs);
 }
 
 // One item scheduled past 23:59 is enough to refuse the transfer: the save would refuse its time.
@@ -879,4 +897,6 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed() + grid->textMatrix(2, ColSub).trimmed(), u"2"_qs);
     EXPECT_EQ(grid->textMatrix(3, ColNo).trimmed() + grid->textMatrix(3, ColSub).trimmed(), u"3"_qs);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+    form->switchLanguage();
+    EXPECT_EQ(status->text(), u"Renumber: 2 of 3 events have a new number; press Save to keep them."_qs);
 }
