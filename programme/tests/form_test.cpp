@@ -442,6 +442,47 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
+// A record that cannot be read refuses the whole save: the cursor goes to it, the set stays shown,
+// nothing is written; put right, the save goes through.
+TEST_F(FormTest, AnUnreadableRecordIsRefusedWithTheCursorOnIt)
+{
+    test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
+    ASSERT_GT(boys800, 0);
+    ASSERT_TRUE(test::typeIntoCell(records, boys800, 4, u"2:1x"_qs));
+    ASSERT_TRUE(test::typeIntoCell(records, boys100, 3, u"Johan"_qs));
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"Die prestasie \"2:1x\" kan nie gelees word nie."_qs))
+            << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(u" Niks is in die rekords van Skool gestoor nie."_qs))
+            << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(records->currentDataRow(), boys800);
+    EXPECT_EQ(records->currentColumn(), 4);
+    EXPECT_EQ(records->rows(), 13) << "the set is still shown";
+    EXPECT_EQ(records->textMatrix(boys100, 3), u"Johan"_qs);
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), QStringList{u"1|12.5|Jan"_qs});
+
+    ASSERT_TRUE(test::typeIntoCell(records, boys800, 4, u"2:10,5"_qs));
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].endsWith(u": 1 nuut, 1 verander, 0 geskraap."_qs)) << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"1|12.5|Johan"_qs, u"2|130.5|"_qs}));
+}
+
 // "Program Items" keeps the rows of the events the programme holds, "Alle Items" brings back the rest.
 TEST_F(FormTest, ProgramItemsShowsOnlyTheRecordsOfTheProgrammesEvents)
 {
