@@ -442,6 +442,39 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
+// A double click on a set switches its active mark, which "Stoor" keeps; the file box names the set the
+// cursor is on.
+TEST_F(FormTest, ADoubleClickSwitchesASetsActiveMarkAndTheFileBoxFollowsTheCursor)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .recordSet(1, u"Streek"_qs, u"R"_qs, false)
+        .commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    auto *file = find<QLineEdit>(*form, "txtRekstel");
+    ASSERT_EQ(sets->rows(), 3);
+    sets->setCurrentDataRow(2, 0);
+    EXPECT_EQ(file->text(), u"Streek.xls"_qs);
+    sets->setCurrentDataRow(1, 0);
+    EXPECT_EQ(file->text(), u"Skool.xls"_qs);
+    const auto marks = [&] { return sets->textMatrix(1, 3).trimmed() + u'|' + sets->textMatrix(2, 3).trimmed(); };
+    ASSERT_EQ(marks(), u"A|"_qs);
+    test::doubleClickCell(sets, 2, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the name's editor, left as it was
+    EXPECT_EQ(marks(), u"A|A"_qs);
+    test::doubleClickCell(sets, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(marks(), u"|A"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRSave");
+        EXPECT_EQ(ok.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs, u"Aktief"_qs}), (QStringList{u"Skool|0"_qs, u"Streek|1"_qs}));
+}
+
 // A record that cannot be read refuses the whole save: the cursor goes to it, the set stays shown,
 // nothing is written; put right, the save goes through.
 TEST_F(FormTest, AnUnreadableRecordIsRefusedWithTheCursorOnIt)
