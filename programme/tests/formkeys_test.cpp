@@ -809,6 +809,14 @@ TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
     EXPECT_EQ(
         status->text(),
         u"Delete: the set Skole was removed from the list; \"Save\" removes it with its records from Kvd00.mdb."_qs);
+    // The English form says the same steps in its own words.
+    sets->setCurrentDataRow(1, 0);
+    pressed("cmdSLys");
+    EXPECT_EQ(pressed("cmdRKies"),
+              u"Select: another set is chosen in the list; \"Save\" saves the records of Streek and "
+              u"goes back to the list."_qs);
+    press(Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(pressed("cmdProgLees"), u"Read from Program: 2 events of the programme read, ready to \"Export\"."_qs);
     {
         test::MessageAnswers no({QMessageBox::No});
         press(Qt::Key_1, Qt::ControlModifier);
