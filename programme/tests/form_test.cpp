@@ -442,6 +442,114 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
 }
 
+// A double click on a set switches its active mark, which "Stoor" keeps; the file box names the set the
+// cursor is on.
+TEST_F(FormTest, ADoubleClickSwitchesASetsActiveMarkAndTheFileBoxFollowsTheCursor)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .recordSet(1, u"Streek"_qs, u"R"_qs, false)
+        .commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    auto *file = find<QLineEdit>(*form, "txtRekstel");
+    ASSERT_EQ(sets->rows(), 3);
+    sets->setCurrentDataRow(2, 0);
+    EXPECT_EQ(file->text(), u"Streek.xls"_qs);
+    sets->setCurrentDataRow(1, 0);
+    EXPECT_EQ(file->text(), u"Skool.xls"_qs);
+    const auto marks = [&] { return sets->textMatrix(1, 3).trimmed() + u'|' + sets->textMatrix(2, 3).trimmed(); };
+    ASSERT_EQ(marks(), u"A|"_qs);
+    test::doubleClickCell(sets, 2, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // the name's editor, left as it was
+    EXPECT_EQ(marks(), u"A|A"_qs);
+    test::doubleClickCell(sets, 1, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(marks(), u"|A"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRSave");
+        EXPECT_EQ(ok.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs, u"Aktief"_qs}), (QStringList{u"Skool|0"_qs, u"Streek|1"_qs}));
+}
+
+// A record that cannot be read refuses the whole save: the cursor goes to it, the set stays shown,
+// nothing is written; put right, the save goes through.
+TEST_F(FormTest, AnUnreadableRecordIsRefusedWithTheCursorOnIt)
+{
+    test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
+    ASSERT_GT(boys800, 0);
+    ASSERT_TRUE(test::typeIntoCell(records, boys800, 4, u"2:1x"_qs));
+    ASSERT_TRUE(test::typeIntoCell(records, boys100, 3, u"Johan"_qs));
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"Die prestasie \"2:1x\" kan nie gelees word nie."_qs))
+            << ok.texts[0].toStdString();
+        EXPECT_TRUE(ok.texts[0].contains(u" Niks is in die rekords van Skool gestoor nie."_qs))
+            << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(records->currentDataRow(), boys800);
+    EXPECT_EQ(records->currentColumn(), 4);
+    EXPECT_EQ(records->rows(), 13) << "the set is still shown";
+    EXPECT_EQ(records->textMatrix(boys100, 3), u"Johan"_qs);
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), QStringList{u"1|12.5|Jan"_qs});
+
+    ASSERT_TRUE(test::typeIntoCell(records, boys800, 4, u"2:10,5"_qs));
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].endsWith(u": 1 nuut, 1 verander, 0 geskraap."_qs)) << ok.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"1|12.5|Johan"_qs, u"2|130.5|"_qs}));
+}
+
+// "Program Items" keeps the rows of the events the programme holds, "Alle Items" brings back the rest.
+TEST_F(FormTest, ProgramItemsShowsOnlyTheRecordsOfTheProgrammesEvents)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 130.5, u"Piet"_qs)
+        .item(1, 2)
+        .item(2, 10)
+        .commit();
+    auto form = open();
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    auto *toggle = find<QPushButton>(*form, "cmdRItems");
+    ASSERT_EQ(records->rows(), 13);
+    const auto shownEvents = [&] {
+        QStringList events;
+        for (int r = 1; r < records->rows(); ++r)
+            if (!records->isRowHiddenAt(r))
+                events << records->textMatrix(r, 9) + u'/' + records->textMatrix(r, 11);
+        events.sort();
+        return events;
+    };
+    EXPECT_EQ(shownEvents().size(), 12);
+    EXPECT_EQ(toggle->text(), u"&Program Items"_qs);
+    click(*form, "cmdRItems");
+    EXPECT_EQ(shownEvents(), (QStringList{u"10/2"_qs, u"2/1"_qs})) << "event/programme number";
+    EXPECT_EQ(toggle->text(), u"A&lle Items"_qs);
+    click(*form, "cmdRItems");
+    EXPECT_EQ(shownEvents().size(), 12);
+    EXPECT_EQ(toggle->text(), u"&Program Items"_qs);
+}
+
 TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
 {
     test::MeetingBuilder(meeting()).recordSet(0, u"Skool"_qs, u"S"_qs).record(0, 1, 12.5, u"Jan"_qs).commit();

@@ -502,6 +502,10 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     press(Qt::Key_L, Qt::AltModifier); // "De&lete Event"
     EXPECT_EQ(status->text(), u"Delete Event: B 12 Long Jump was removed from the list."_qs);
     EXPECT_EQ(items->rows(), 1);
+    // Read again on the English form: both items are back, from the three entries.
+    press(Qt::Key_R, Qt::AltModifier); // "&Read Events"
+    EXPECT_EQ(status->text(), u"Read Events: 2 events from 3 entries in Kvd00.mdb."_qs);
+    EXPECT_EQ(items->rows(), 3);
 }
 
 // Items are struck off one after another: each press takes the item the cursor is left on.
@@ -561,6 +565,24 @@ TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
     ASSERT_GT(latest, u"08:00"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
               u"Skep Program: 2 items het nommers en tye gekry, van 08:00 tot "_qs + latest + u'.');
+    form->switchLanguage();
+    EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
+              u"Create Program: 2 events were given numbers and times, from 08:00 to "_qs + latest + u'.');
+}
+
+// Without an entry there are no items to schedule: the events by age are shown instead, and said.
+TEST_F(ProgrammeKeysTest, ReadEventsWithoutEntriesShowsTheEventsByAgeAndSaysSo)
+{
+    auto form = shown();
+    press(Qt::Key_6, Qt::ControlModifier);
+    auto *status = find<QLabel>(*form, "lblStatus");
+    press(Qt::Key_L, Qt::AltModifier); // "&Lees Items"
+    EXPECT_EQ(status->text(),
+              u"Lees Items: daar is geen inskrywings in Kvd00.mdb nie; die items per ouderdom word gewys."_qs);
+    EXPECT_TRUE(find<ui::Grid>(*form, "flxNitems")->isVisible());
+    EXPECT_FALSE(find<ui::Grid>(*form, "flxItemList")->isVisible());
+    form->switchLanguage();
+    EXPECT_EQ(status->text(), u"Read Events: there are no entries in Kvd00.mdb; the events by age are shown."_qs);
 }
 
 // One item scheduled past 23:59 is enough to refuse the transfer: the save would refuse its time.
@@ -712,10 +734,29 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     backFromBox(form.get());
     ASSERT_EQ(grid->rows(), 10);
 
-    // Modify row 2's time and complete: the official goes on in the grid, on row 2.
+    // Modify row 2: a fraction in its number is refused on "Voltooi" as on "Skuif", and the editor
+    // stays open on it with the grid's number as it was.
     grid->setFocus(Qt::TabFocusReason);
     grid->setCurrentDataRow(2, ColNo);
     press(Qt::Key_W, Qt::AltModifier); // "&Wysig"
+    ASSERT_EQ(number->text().trimmed(), u"2"_qs);
+    number->setFocus(Qt::TabFocusReason);
+    number->selectAll();
+    type(u"2.5"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_V, Qt::AltModifier); // "&Voltooi"
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0], u"Die nommer (\"2.5\") is nie 'n heel getal van 0 tot 32767 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed(), u"2"_qs);
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->selectedText(), u"2.5"_qs);
+    type(u"2"_qs);
+
+    // Then its time, and complete: the official goes on in the grid, on row 2.
     auto *time = find<QLineEdit>(*form, "txtTime");
     time->setFocus(Qt::TabFocusReason);
     type(u"0930"_qs);
@@ -796,6 +837,14 @@ TEST_F(ProgrammeKeysTest, RenumberRecordsAndExchangeActionsSayWhatTheyDid)
     EXPECT_EQ(
         status->text(),
         u"Delete: the set Skole was removed from the list; \"Save\" removes it with its records from Kvd00.mdb."_qs);
+    // The English form says the same steps in its own words.
+    sets->setCurrentDataRow(1, 0);
+    pressed("cmdSLys");
+    EXPECT_EQ(pressed("cmdRKies"),
+              u"Select: another set is chosen in the list; \"Save\" saves the records of Streek and "
+              u"goes back to the list."_qs);
+    press(Qt::Key_5, Qt::ControlModifier);
+    EXPECT_EQ(pressed("cmdProgLees"), u"Read from Program: 2 events of the programme read, ready to \"Export\"."_qs);
     {
         test::MessageAnswers no({QMessageBox::No});
         press(Qt::Key_1, Qt::ControlModifier);
@@ -884,4 +933,6 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     EXPECT_EQ(grid->textMatrix(2, ColNo).trimmed() + grid->textMatrix(2, ColSub).trimmed(), u"2"_qs);
     EXPECT_EQ(grid->textMatrix(3, ColNo).trimmed() + grid->textMatrix(3, ColSub).trimmed(), u"3"_qs);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+    form->switchLanguage();
+    EXPECT_EQ(status->text(), u"Renumber: 2 of 3 events have a new number; press Save to keep them."_qs);
 }

@@ -3,6 +3,7 @@
 #include "tables/ui/mainform.h"
 #include "tables/ui/printlistpage.h"
 #include "tables/ui/tablepage.h"
+#include "tables/tests/tablerowfixture.h"
 
 #include "common/core/numbers.h"
 #include "common/docs/logo.h"
@@ -645,6 +646,41 @@ TEST_F(TablesFormTest, PrintListButtonsSayWhatTheyDid)
                   af ? u"The marks were removed from all "_qs + n + u" tables of the print list."_qs
                      : u"Die merke van al "_qs + n + u" tabelle in die druklys is verwyder."_qs);
     }
+}
+
+// A print list of one table, and one that no table fits, are said as such.
+TEST_F(TablesFormTest, PrintListSaysWhenItHoldsOneTableOrNone)
+{
+    TablesData data = openMeetData(folder.path());
+    data.table = {tableRow(12, u"N"_qs), tableRow(16, u"J"_qs), tableRow(17, u"J"_qs)};
+    form = std::make_unique<TablesForm>(ui::ModuleStart{folder.path(), Language::Afrikaans, u"Eienaar"_qs},
+                                        std::move(data));
+    form->show();
+    form->tabs()->setCurrentIndex(1);
+    auto *status = test::child<QLabel>(form->printListPage(), u"lblPStatus"_qs);
+    const auto said = [&](const char16_t *button) {
+        status->clear();
+        press(button);
+        return status->text();
+    };
+    // The one table of primary ages is no official one.
+    find<QRadioButton>(u"optAgeP(1)"_qs)->setChecked(true);
+    find<QRadioButton>(u"optOff(1)"_qs)->setChecked(true);
+    EXPECT_EQ(said(u"cmdPRead"), u"Geen tabel pas by die keuses nie: die druklys is leeg."_qs);
+    EXPECT_EQ(said(u"cmdPKies"), u"Daar is niks om te merk nie: lees eers die data met \"Lees data\"."_qs);
+
+    find<QRadioButton>(u"optOff(0)"_qs)->setChecked(true);
+    EXPECT_EQ(said(u"cmdPRead"), u"1 tabel is in die druklys gelees."_qs);
+    ASSERT_EQ(form->printListPage()->grid()->rows(), 2);
+    EXPECT_EQ(said(u"cmdPKies"), u"Die tabel in die druklys is gemerk."_qs);
+    EXPECT_EQ(markedRows(form->printListPage()->grid()), 1);
+    EXPECT_EQ(said(u"cmdPKies"), u"Die merk van die tabel in die druklys is verwyder."_qs);
+    press(u"cmdAE");
+    EXPECT_EQ(status->text(), u"The mark was removed from the table of the print list."_qs);
+    EXPECT_EQ(said(u"cmdPRead"), u"1 table was read into the print list."_qs);
+    EXPECT_EQ(said(u"cmdPKies"), u"The table of the print list was marked."_qs);
+    find<QRadioButton>(u"optOff(1)"_qs)->setChecked(true);
+    EXPECT_EQ(said(u"cmdPRead"), u"No table fits the choices: the print list is empty."_qs);
 }
 
 TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
