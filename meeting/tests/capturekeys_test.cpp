@@ -168,6 +168,15 @@ TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
         QApplication::processEvents();
         EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), QString::fromLatin1(c.time));
     }
+    // Once the panel is closed a click only moves the cursor: 2001 keeps the time it took.
+    find<QPushButton>(m_form.get(), "cmdEtydT")->click();
+    timing->setCurrentDataRow(1, 2);
+    const int row = rowOf(2001);
+    const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));
+    QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), u"11.87");
+    EXPECT_EQ(m_entries->currentDataRow(), row);
 }
 
 /// Six runners of the 100m final in one heat, two of them to run 12.20.
