@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace dovrin::meeting::testing {
@@ -168,15 +169,51 @@ TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
         QApplication::processEvents();
         EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), QString::fromLatin1(c.time));
     }
-    // Once the panel is closed a click only moves the cursor: 2001 keeps the time it took.
-    find<QPushButton>(m_form.get(), "cmdEtydT")->click();
-    timing->setCurrentDataRow(1, 2);
-    const int row = rowOf(2001);
-    const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));
-    QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QApplication::processEvents();
-    EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), u"11.87");
-    EXPECT_EQ(m_entries->currentDataRow(), row);
+}
+
+// The timing file's times go to the athletes clicked only while its panel is open: closed by "Einde",
+// or by "Herbou" loading the item again, a click in the results only moves the cursor.
+TEST_F(CaptureKeysTest, AClickTakesNoTimingTimeOnceThePanelIsClosed)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    m_entries->setFocus();
+    alt(Qt::Key_U); // the two entered, available
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"hitte.txt"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Heat 1\t+0.4\tnow\nh\n1\t4\t11.52\n2\t5\t11.87\n");
+    }
+    auto *timing = find<ui::Grid>(m_form.get(), "flxETyd");
+    // "Herbou" first, while nothing read is left unsaved; "Lees almal" after it reads the athletes.
+    const struct {
+        const char *closedBy;
+        std::function<void()> close;
+    } cases[] = {
+        {"Herbou",
+         [&] {
+             m_entries->setFocus();
+             alt(Qt::Key_U);
+             alt(Qt::Key_M);
+         }},
+        {"Einde", [&] { find<QPushButton>(m_form.get(), "cmdEtydT")->click(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closedBy);
+        find<QPushButton>(m_form.get(), "cmdETyd")->click();
+        ASSERT_TRUE(m_form->takeTimingFile(path));
+        timing->setCurrentDataRow(2, 2);
+        c.close();
+        const int row = rowOf(2001);
+        ASSERT_GT(row, 0);
+        const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));
+        QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), u"");
+        EXPECT_EQ(m_entries->currentDataRow(), row);
+    }
 }
 
 /// Six runners of the 100m final in one heat, two of them to run 12.20.
