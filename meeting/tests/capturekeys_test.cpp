@@ -206,6 +206,7 @@ TEST_F(CaptureKeysTest, AClickTakesNoTimingTimeOnceThePanelIsClosed)
         ASSERT_TRUE(m_form->takeTimingFile(path));
         timing->setCurrentDataRow(2, 2);
         c.close();
+        EXPECT_TRUE(find<QWidget>(m_form.get(), "fraETyd")->isHidden());
         const int row = rowOf(2001);
         ASSERT_GT(row, 0);
         const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));

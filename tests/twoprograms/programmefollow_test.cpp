@@ -270,6 +270,25 @@ TEST_F(ProgrammeFollowTest, AnItemTakenOffTheProgrammeSavedWithoutResultsIsNotAs
     EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
 }
 
+// "Herbou" of the item the programme program took off reads nothing and says why, not that none is loaded.
+TEST_F(ProgrammeFollowTest, ARebuildOfAnItemTakenOffTheProgrammeReadsNothingAndSaysSo)
+{
+    openFromTheList(5);
+    takeTheSemiFinalOff();
+    {
+        test::MessageAnswers answers;
+        alt(Qt::Key_U);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
+            << answers.texts[0].toStdString();
+    }
+    backFromTheQuestion();
+    EXPECT_EQ(m_form->statusText(), u"Herbou: die item is nie meer op die program nie; niks is gelees nie");
+    EXPECT_EQ(m_form->session().currentLevel, Level::SemiFinal) << "the semi-final stays on screen";
+    m_form->switchLanguage();
+    EXPECT_EQ(m_form->statusText(), u"Rebuild: the event is no longer on the programme; nothing was read");
+}
+
 TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
 {
     openFromTheList(5); // the semi-final; its next round, the final, is item 1
