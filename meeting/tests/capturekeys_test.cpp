@@ -696,6 +696,29 @@ TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverT
     EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
 }
 
+// "Kanselleer" drops what was typed in the panel: nothing is stored, and the panel moves to the next
+// athlete without asking about the first.
+TEST_F(AttemptKeysTest, CancelledAttemptsAreNeitherStoredNorAskedAboutLater)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs, u"6.05"_qs});
+    find<QPushButton>(m_form.get(), "cmdDKans")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_attempts->isVisible());
+    {
+        test::MessageAnswers answers;
+        openAttempts(2);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    find<QPushButton>(m_form.get(), "cmdDKans")->click();
+    openAttempts(1);
+    EXPECT_NE(m_attempts->textMatrix(1, attemptMark).trimmed(), u"5.90");
+    EXPECT_NE(m_attempts->textMatrix(2, attemptMark).trimmed(), u"6.05");
+    EXPECT_TRUE(attemptsOf(first).isEmpty());
+}
+
 // A wind refused changed nothing: the panel follows the entry grid to the next athlete without a
 // question. A reading taken is work, asked about before the panel moves on.
 TEST_F(AttemptKeysTest, OnlyAWindTakenIsAskedAboutWhenThePanelMovesToAnotherAthlete)
