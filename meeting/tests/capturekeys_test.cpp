@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace dovrin::meeting::testing {
@@ -167,6 +168,52 @@ TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
         QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         QApplication::processEvents();
         EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), QString::fromLatin1(c.time));
+    }
+}
+
+// The timing file's times go to the athletes clicked only while its panel is open: closed by "Einde",
+// or by "Herbou" loading the item again, a click in the results only moves the cursor.
+TEST_F(CaptureKeysTest, AClickTakesNoTimingTimeOnceThePanelIsClosed)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    m_entries->setFocus();
+    alt(Qt::Key_U); // the two entered, available
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"hitte.txt"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Heat 1\t+0.4\tnow\nh\n1\t4\t11.52\n2\t5\t11.87\n");
+    }
+    auto *timing = find<ui::Grid>(m_form.get(), "flxETyd");
+    // "Herbou" first, while nothing read is left unsaved; "Lees almal" after it reads the athletes.
+    const struct {
+        const char *closedBy;
+        std::function<void()> close;
+    } cases[] = {
+        {"Herbou",
+         [&] {
+             m_entries->setFocus();
+             alt(Qt::Key_U);
+             alt(Qt::Key_M);
+         }},
+        {"Einde", [&] { find<QPushButton>(m_form.get(), "cmdEtydT")->click(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closedBy);
+        find<QPushButton>(m_form.get(), "cmdETyd")->click();
+        ASSERT_TRUE(m_form->takeTimingFile(path));
+        timing->setCurrentDataRow(2, 2);
+        c.close();
+        EXPECT_TRUE(find<QWidget>(m_form.get(), "fraETyd")->isHidden());
+        const int row = rowOf(2001);
+        ASSERT_GT(row, 0);
+        const QRect cell = m_entries->visualRect(m_entries->model()->index(row - 1, entryColumn::Performance));
+        QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+        QApplication::processEvents();
+        EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), u"");
+        EXPECT_EQ(m_entries->currentDataRow(), row);
     }
 }
 
@@ -647,6 +694,29 @@ TEST_F(AttemptKeysTest, TheNextAthletesAttemptsAreTypedFromTheFirstMarkWhereverT
         (QStringList{u"1|6.20|0.0"_qs, u"2|6.11|0.0"_qs, u"3|0|0.0"_qs, u"4|0|0.0"_qs, u"5|0|0.0"_qs, u"6|0|0.0"_qs}));
     EXPECT_EQ(attemptsOf(first).mid(0, 3), (QStringList{u"1|5.90|0.0"_qs, u"2|6.05|0.0"_qs, u"3|6.20|0.0"_qs}));
     EXPECT_EQ(attemptsOf(first).at(5), u"6|0|1.2");
+}
+
+// "Kanselleer" drops what was typed in the panel: nothing is stored, and the panel moves to the next
+// athlete without asking about the first.
+TEST_F(AttemptKeysTest, CancelledAttemptsAreNeitherStoredNorAskedAboutLater)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs, u"6.05"_qs});
+    find<QPushButton>(m_form.get(), "cmdDKans")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(m_attempts->isVisible());
+    {
+        test::MessageAnswers answers;
+        openAttempts(2);
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    find<QPushButton>(m_form.get(), "cmdDKans")->click();
+    openAttempts(1);
+    EXPECT_NE(m_attempts->textMatrix(1, attemptMark).trimmed(), u"5.90");
+    EXPECT_NE(m_attempts->textMatrix(2, attemptMark).trimmed(), u"6.05");
+    EXPECT_TRUE(attemptsOf(first).isEmpty());
 }
 
 // A wind refused changed nothing: the panel follows the entry grid to the next athlete without a

@@ -31,6 +31,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1282,12 +1283,23 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     find<QPushButton>(f.get(), "cmdVoltooi")->click();
     EXPECT_EQ(f->statusText(), u"Item 5 was reeds as voltooi gemerk; die merk bly staan");
 
+    auto *resetChoice = find<QFrame>(f.get(), "fraHerstel");
     find<QPushButton>(f.get(), "cmdHerstel")->click();
+    EXPECT_FALSE(resetChoice->isHidden());
     find<QPushButton>(f.get(), "cmdHerHierdie")->click();
+    EXPECT_TRUE(resetChoice->isHidden()) << "the choice closes once made";
     expected[4] = u"5|"_qs;
     EXPECT_EQ(marks(), expected);
     EXPECT_EQ(items->textMatrix(5, 7).trimmed(), u"");
     EXPECT_EQ(items->textMatrix(4, 7), u"X");
+
+    // "Herstel, Alle" takes every mark off, on file and on the list.
+    find<QPushButton>(f.get(), "cmdHerstel")->click();
+    find<QPushButton>(f.get(), "cmdHerAlle")->click();
+    EXPECT_TRUE(resetChoice->isHidden());
+    EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
+    for (int row = 1; row <= 5; ++row)
+        EXPECT_EQ(items->textMatrix(row, 7).trimmed(), u"") << "row " << row;
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)

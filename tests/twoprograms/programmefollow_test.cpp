@@ -229,6 +229,9 @@ TEST_F(ProgrammeFollowTest, ASaveOfAnItemTakenOffTheProgrammeAsksAndStoresWithou
         ASSERT_EQ(answers.texts.size(), 2);
         EXPECT_TRUE(answers.texts[0].contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
             << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(
+            u"Die item op die skerm is nie meer op die program nie; wat getik is, bly op die skerm."_qs))
+            << answers.texts[0].toStdString();
         EXPECT_TRUE(
             answers.texts[1].startsWith(u"Item 5 S-14 100m S-Fin is nie meer op die program van Kvd00.mdb nie"_qs))
             << answers.texts[1].toStdString();
@@ -267,20 +270,23 @@ TEST_F(ProgrammeFollowTest, AnItemTakenOffTheProgrammeSavedWithoutResultsIsNotAs
     EXPECT_FALSE(programmeOnFile().join(u',').contains(u"X"_qs));
 }
 
-// Rebuild reads nothing of an event gone from the programme, and the line says that is why.
-TEST_F(ProgrammeFollowTest, RebuildOfAnItemTakenOffTheProgrammeReadsNothingAndSaysSo)
+// "Herbou" of the item the programme program took off reads nothing and says why, not that none is loaded.
+TEST_F(ProgrammeFollowTest, ARebuildOfAnItemTakenOffTheProgrammeReadsNothingAndSaysSo)
 {
     openFromTheList(5);
     takeTheSemiFinalOff();
     {
         test::MessageAnswers answers;
-        alt(Qt::Key_U); // "Herbou"
-        ASSERT_EQ(answers.texts.size(), 1) << answers.texts.join(u"; "_qs).toStdString();
-        EXPECT_TRUE(answers.texts.front().contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
-            << answers.texts.front().toStdString();
+        alt(Qt::Key_U);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"5 S-14 100m S-Fin: nie meer op die program nie"_qs))
+            << answers.texts[0].toStdString();
     }
     backFromTheQuestion();
     EXPECT_EQ(m_form->statusText(), u"Herbou: die item is nie meer op die program nie; niks is gelees nie");
+    EXPECT_EQ(m_form->session().currentLevel, Level::SemiFinal) << "the semi-final stays on screen";
+    m_form->switchLanguage();
+    EXPECT_EQ(m_form->statusText(), u"Rebuild: the event is no longer on the programme; nothing was read");
 }
 
 TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
@@ -318,6 +324,8 @@ TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts.front().contains(u"5 S-14 100m S-Fin: nou item 4"_qs))
             << answers.texts.front().toStdString();
+        EXPECT_FALSE(answers.texts.front().contains(u"Die item op die skerm"_qs))
+            << "the item on screen is still on the programme: " << answers.texts.front().toStdString();
     }
     backFromTheQuestion();
     EXPECT_EQ(m_form->session().currentItem()->number, u"4");
@@ -341,6 +349,39 @@ TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
     EXPECT_EQ(programme.at(3), programmeRow(4, m_100m, 0, ""));
     m_form->switchLanguage();
     EXPECT_EQ(m_form->statusText(), u"Event 3 marked as completed");
+}
+
+// The final and the semi-final are marked completed, then the programme program puts the final last:
+// "Herstel" on the semi-final's row of the list shown takes the semi-final's mark, the final keeps its own.
+TEST_F(ProgrammeFollowTest, ResetOnTheListShownTakesTheMarkOfTheItemChosenWhereverItIsNow)
+{
+    openFromTheList(5); // the semi-final
+    find<QTabWidget>(m_form.get(), "TabHoof")->setCurrentIndex(0);
+    QApplication::processEvents();
+    auto *list = find<ui::Grid>(m_form.get(), "flxILys");
+    for (const int row : {1, 5}) {
+        list->setCurrentDataRow(row, 1);
+        find<QPushButton>(m_form.get(), "cmdVoltooi")->click();
+    }
+    moveToTheEndAndRenumber(0); // 1 long jump, 2 relay, 3 shot put, 4 the semi-final, 5 the final
+    QStringList programme = programmeOnFile();
+    ASSERT_EQ(programme.at(3), programmeRow(4, m_100m, kSemi, "X")) << programme.join(u", ").toStdString();
+    ASSERT_EQ(programme.at(4), programmeRow(5, m_100m, 0, "X")) << programme.join(u", ").toStdString();
+
+    list->setCurrentDataRow(5, 1); // the semi-final, as the list still shows it
+    find<QPushButton>(m_form.get(), "cmdHerstel")->click();
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(m_form.get(), "cmdHerHierdie")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts.front().contains(u"5 S-14 100m S-Fin: nou item 4"_qs))
+            << answers.texts.front().toStdString();
+    }
+    programme = programmeOnFile();
+    EXPECT_EQ(programme.at(3), programmeRow(4, m_100m, kSemi, "")) << programme.join(u", ").toStdString();
+    EXPECT_EQ(programme.at(4), programmeRow(5, m_100m, 0, "X")) << programme.join(u", ").toStdString();
+    EXPECT_EQ(list->textMatrix(4, 7).trimmed(), u"");
+    EXPECT_EQ(list->textMatrix(5, 7), u"X");
 }
 
 // The list on screen still shows the old numbers when the official picks the final there: the final
