@@ -118,6 +118,28 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
 }
 
+// Each count of the summary is its own: a new team with three athletes, one brought from an
+// empty team, and an athlete the main file already holds.
+TEST_F(CombinePageTest, TheSummaryCountsEachKindOfRowApart)
+{
+    second().team(5, u"Owls"_qs, u"OWL"_qs);
+    second().athlete(2, 5, u"Sara"_qs, u"Venter"_qs, u"M"_qs, 13);
+    second().athlete(2, 6, u"Koos"_qs, u"Kok"_qs, u"S"_qs, 12);
+    second().entry(2005, event(13, true), 0, 14.1, 1);
+    second().entry(2006, event(12, false), 0, 13.2, 3);
+    auto page = open();
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    button(page.get(), "cmdKombi")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 3\nAtlete opgedateer: 1\n"
+                                          u"Inskrywings bygevoeg: 4\nInskrywings oorskryf: 0\n"_qs))
+        << answers.texts[1].toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 4);
+}
+
 // "Hou prestasies as PB" alone makes the combined performances the best ones: left unticked, the
 // entries added keep a nought for their best, whichever answer is chosen for existing athletes.
 TEST_F(CombinePageTest, ThePerformancesBecomeTheBestOnlyWhenTheBoxIsTicked)
