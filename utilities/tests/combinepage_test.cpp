@@ -100,6 +100,7 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
         button(page.get(), "cmdKombi")->click();
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs))));
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter changes no file";
         EXPECT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
         EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs}));
     }

@@ -313,6 +313,7 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
         find<QPushButton>("cmdDeel")->click();
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(u"bly die ou lêer soos dit is"_qs));
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the older file";
     }
     // The confirmation answered No.
     name->setText(u"Nuut"_qs);
@@ -320,6 +321,7 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
         test::MessageAnswers answers({QMessageBox::No});
         find<QPushButton>("cmdDeel")->click();
         EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter splits nothing";
     }
     EXPECT_EQ(entries(chosen), before);
     EXPECT_FALSE(QFile::exists(otherFile(u"Nuut.mdb"_qs)));
