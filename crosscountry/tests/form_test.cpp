@@ -363,6 +363,34 @@ TEST_F(RaceFormTest, SetupSaveFollowsTheGroupCountAndStoresEnglishGenders)
     EXPECT_EQ(form->groupChoice()->count(), 2);
 }
 
+// A setup saved while groups run keeps each group's start on its own row, so that "Stel begin tye"
+// afterwards reads the starts the officials gave.
+TEST_F(RaceFormTest, SetupSavedDuringTheRaceKeepsEachGroupsStartOnItsRow)
+{
+    auto form = open();
+    at("10:15:30", *form);
+    form->groupChoice()->setCurrentIndex(1);
+    form->startGroup();
+    at("10:20:00", *form);
+    form->groupChoice()->setCurrentIndex(2);
+    form->startGroup();
+    form->headerGrid()->item(1, 1)->setText(u"Nuwe naam"_qs);
+    form->saveSetup();
+    ASSERT_EQ(state->file->header().baan, u"Nuwe naam"_qs);
+    at("10:20:05", *form);
+    const auto column = [&](int c) {
+        QStringList out;
+        for (int r = 0; r < form->clockGrid()->rowCount(); ++r)
+            out << cell(form->clockGrid(), r, c);
+        return out;
+    };
+    EXPECT_EQ(column(1), (QStringList{QString(), u"10:15:30"_qs, u"10:20:00"_qs}));
+    EXPECT_EQ(column(2).mid(1), (QStringList{u"00:04:35"_qs, u"00:00:05"_qs}));
+    form->setStartTimes();
+    EXPECT_EQ(state->clocks.start(2), 10 * 3600 + 15 * 60 + 30);
+    EXPECT_EQ(state->clocks.start(3), 10 * 3600 + 20 * 60);
+}
+
 TEST_F(RaceFormTest, SetupSaveStoresNoMoreGroupsThanTheTableHoldsAndWarnsBeyondTwenty)
 {
     auto form = open();

@@ -204,6 +204,7 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
         ASSERT_EQ(no.texts.size(), 1);
         EXPECT_TRUE(no.texts[0].contains(u"\"Grey\" het reeds 5 atlete"_qs)) << no.texts[0].toStdString();
         EXPECT_TRUE(no.texts[0].contains(u"die 1 atleet van die werkboek"_qs)) << no.texts[0].toStdString();
+        EXPECT_EQ(no.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the team's athletes";
     }
     EXPECT_EQ(dump(u"ZAV03"_qs, {u"Nommer"_qs}).size(), 5);
     test::MessageAnswers yes({QMessageBox::Yes});

@@ -209,6 +209,7 @@ TEST_F(LinkTabTest, AddInDeleteNewAndSaveRenumberAndRefillTheOtherTabs)
     EXPECT_EQ(p->textMatrix(3, 3), u""); // the athlete stays on one place
     EXPECT_EQ(tab.statusLine()->text(),
               u"A place with the time 00:28:00 was added after place 2; link its athlete and save."_qs);
+    EXPECT_EQ(p->currentDataRow(), 3) << "the added place is the one whose athlete is linked next";
     p->setCurrentDataRow(1);
     const QString first = p->textMatrix(1, 1);
     tab.linkPlaceToAthlete(LinkTab::Delete);

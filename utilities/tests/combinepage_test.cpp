@@ -100,6 +100,7 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
         button(page.get(), "cmdKombi")->click();
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs))));
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter changes no file";
         EXPECT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
         EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs}));
     }
@@ -116,6 +117,34 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     // The item pass ran last: it names itself and the second file brought no item.
     EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Toets vir ekstra items"_qs);
     EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
+}
+
+// Each count of the summary is its own: two new teams, three new athletes with four entries, an
+// athlete the main file already holds, two new items, and three main athletes without events.
+TEST_F(CombinePageTest, TheSummaryCountsEachKindOfRowApart)
+{
+    second().team(5, u"Owls"_qs, u"OWL"_qs);
+    second().athlete(2, 5, u"Sara"_qs, u"Venter"_qs, u"M"_qs, 13);
+    second().athlete(2, 6, u"Koos"_qs, u"Kok"_qs, u"S"_qs, 12);
+    second().entry(2005, event(13, true), 0, 14.1, 1);
+    second().entry(2006, event(12, false), 0, 13.2, 3);
+    second().item(1, event(13, false), 0, u"09:00"_qs).item(2, event(14, false), 0, u"10:00"_qs);
+    for (int running : {2, 3, 4})
+        build().athlete(3, running, u"Naam"_qs, u"Van"_qs + QString::number(running), u"S"_qs, 14);
+    auto page = open();
+    page->findChild<QCheckBox *>(u"chkItems"_qs)->setChecked(true);
+    page->findChild<QCheckBox *>(u"chkBehou"_qs)->setChecked(true);
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    button(page.get(), "cmdKombi")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 3\nAtlete opgedateer: 1\n"
+                                          u"Inskrywings bygevoeg: 4\nInskrywings oorskryf: 0\nItems bygevoeg: 2\n"
+                                          u"Rye verwyder: 3\n"_qs))
+        << answers.texts[1].toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 4);
 }
 
 // "Hou prestasies as PB" alone makes the combined performances the best ones: left unticked, the

@@ -197,6 +197,29 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
     EXPECT_EQ(teamRows(), QStringList{u"E||1"_qs});
 }
 
+// The teams differ in size, so each file's count of removed rows is its own: the chosen file loses
+// the marked team (a team, three athletes, three entries), the copy the other one (a team, two and two).
+TEST_F(SplitPageTest, TheSummaryCountsTheRowsEachFileLost)
+{
+    {
+        auto db = db::Database::open(chosen);
+        test::MeetingBuilder b(*db);
+        b.athlete(2, 3, u"Koos"_qs, u"E"_qs, u"S"_qs, 15);
+        b.entry(2003, 100, 0);
+    }
+    open();
+    ASSERT_TRUE(choose());
+    page->toggleMark(2);
+    option(1)->setChecked(true);
+    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+    find<QPushButton>("cmdDeel")->click();
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_EQ(answers.texts[1],
+              u"Die verdeling is klaar.\n\n"_qs + QDir::toNativeSeparators(chosen) + u"\n7 rye verwyder.\n\n"_qs
+                  + QDir::toNativeSeparators(copy) + u"\n5 rye verwyder."_qs);
+    EXPECT_EQ(entries(copy), (QStringList{u"2001"_qs, u"2002"_qs, u"2003"_qs}));
+}
+
 TEST_F(SplitPageTest, TheSummaryNamesAFolderHoldingAPercentSignAsItIs)
 {
     const QString folder = QDir::cleanPath(m_other.path() + u"/Uitslae %2"_qs);
@@ -290,6 +313,7 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
         find<QPushButton>("cmdDeel")->click();
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_TRUE(answers.texts[0].contains(u"bly die ou lêer soos dit is"_qs));
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the older file";
     }
     // The confirmation answered No.
     name->setText(u"Nuut"_qs);
@@ -297,6 +321,7 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
         test::MessageAnswers answers({QMessageBox::No});
         find<QPushButton>("cmdDeel")->click();
         EXPECT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs}) << "Enter splits nothing";
     }
     EXPECT_EQ(entries(chosen), before);
     EXPECT_FALSE(QFile::exists(otherFile(u"Nuut.mdb"_qs)));

@@ -83,10 +83,14 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
         EXPECT_EQ(answers.texts.size(), 1);
     }
 
+    // The marks set by hand, Alfa on without an address and Charlie off with one, outlive the save.
+    emit g->cellClicked(0, 5);
+    emit g->cellClicked(2, 5);
     g->setCurrentDataRow(2, 3);
     find<QPushButton>(form.get(), "cmdEPSave")->click();
     EXPECT_EQ(g->currentDataRow(), 2) << "the saved team stays current";
     EXPECT_EQ(g->currentColumn(), 3);
+    EXPECT_EQ(test::gridColumn(g, 5), (QStringList{u"x"_qs, u"x"_qs, QString()}));
     EXPECT_EQ(contacts(),
               (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs,
                            u"Charlie|<null>|<null>|c@x.za"_qs}));

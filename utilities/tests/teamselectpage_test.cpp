@@ -202,6 +202,19 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(page->teamGridOrder(), 2);
     EXPECT_TRUE(team->isHidden());
     EXPECT_FALSE(grid(f, "fgNames")->isHidden());
+
+    // An event chosen, or its choice saved, makes its first chosen athlete and its first one left
+    // out current: "Skraap" and "Voeg by" work on them without a click.
+    items->setCurrentCell(1, 0);
+    items->setCurrentCell(0, 0);
+    ASSERT_EQ(shown(chosen, 4), (QStringList{u"2"_qs, u"3"_qs, u"4"_qs}));
+    button(f, "cmdSSkraap")->click();
+    EXPECT_EQ(shown(chosen, 4), (QStringList{u"3"_qs, u"4"_qs}));
+    button(f, "cmdSStoor")->click();
+    button(f, "cmdSAdd")->click();
+    EXPECT_EQ(shown(chosen, 4), (QStringList{u"1"_qs, u"3"_qs, u"4"_qs}));
+    EXPECT_EQ(shown(available, 4), (QStringList{u"2"_qs, u"5"_qs}));
+    button(f, "cmdSStoor")->click();
 }
 
 // A sheet's cells from row 3 on, one "|"-joined text per row up to the first empty age.
