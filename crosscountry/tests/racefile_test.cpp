@@ -122,6 +122,7 @@ TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
     athletes[0].tydIn = u"00:20:00"_qs;
     athletes[0].tydGrp = u"00:19:00"_qs;
     athletes[0].groep = u"2"_qs;
+    athletes[0].begin = u"00:01:00"_qs;
     athletes.append(LinkAthleteRow{}); // New, left empty
     LinkAthleteRow added;
     added.nommer = u"2001"_qs;
@@ -155,6 +156,7 @@ TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
     EXPECT_EQ(again[0].tydIn, u"00:20:00"_qs);
     EXPECT_EQ(again[0].tydGrp, u"00:19:00"_qs);
     EXPECT_EQ(again[0].groep, u"2"_qs);
+    EXPECT_EQ(again[0].begin, u"00:01:00"_qs);
     EXPECT_EQ(again[2].nommer, u"2001"_qs);
     EXPECT_EQ(again[2].oud, u"12"_qs);
 }
