@@ -122,6 +122,7 @@ TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
     athletes[0].tydIn = u"00:20:00"_qs;
     athletes[0].tydGrp = u"00:19:00"_qs;
     athletes[0].groep = u"2"_qs;
+    athletes[0].begin = u"00:01:00"_qs;
     athletes.append(LinkAthleteRow{}); // New, left empty
     LinkAthleteRow added;
     added.nommer = u"2001"_qs;
@@ -148,5 +149,14 @@ TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
     ASSERT_EQ(reread.size(), 3);
     EXPECT_EQ(reread[2].plek, u"3"_qs);
     EXPECT_EQ(reread[0].secs, u"1200"_qs);
-    EXPECT_EQ(linkAthleteRows(race->athletes(), Language::English).size(), 3);
+    const QVector<LinkAthleteRow> again = linkAthleteRows(race->athletes(), Language::English);
+    ASSERT_EQ(again.size(), 3);
+    // The finish reading and the group time are two columns: each comes back from its own.
+    EXPECT_EQ(again[0].nommer, u"1001"_qs);
+    EXPECT_EQ(again[0].tydIn, u"00:20:00"_qs);
+    EXPECT_EQ(again[0].tydGrp, u"00:19:00"_qs);
+    EXPECT_EQ(again[0].groep, u"2"_qs);
+    EXPECT_EQ(again[0].begin, u"00:01:00"_qs);
+    EXPECT_EQ(again[2].nommer, u"2001"_qs);
+    EXPECT_EQ(again[2].oud, u"12"_qs);
 }

@@ -164,6 +164,21 @@ TEST(OfficeSearch, WindowsOfficeFoldersOneLevelDeep)
     EXPECT_FALSE(searchOfficeFolders(d, u"../../WINWORD.EXE"_qs).found());
 }
 
+TEST(OfficeSearch, FolderNamesMatchInAnyCase)
+{
+    // A drive copied from another system, or an older installer, spells the folders its own way.
+    QTemporaryDir drive;
+    const QString d = drive.path();
+    makeFile(d + u"/PROGRAM FILES/microsoft office/Office11/WINWORD.EXE"_qs);
+    makeFile(d + u"/program files (x86)/Microsoft OFFICE/Office12/EXCEL.EXE"_qs);
+
+    EXPECT_EQ(searchOfficeFolders(d, u"winword.exe"_qs).folder,
+              QDir::toNativeSeparators(d + u"/PROGRAM FILES/microsoft office/Office11"_qs));
+    const FoundProgram excel = searchOfficeFolders(d, u"Excel.exe"_qs);
+    EXPECT_EQ(excel.file, u"EXCEL.EXE"_qs);
+    EXPECT_EQ(excel.folder, QDir::toNativeSeparators(d + u"/program files (x86)/Microsoft OFFICE/Office12"_qs));
+}
+
 #ifndef Q_OS_WIN
 TEST(OfficeSearch, DesktopProgramsOnPathAndInInstallFolders)
 {

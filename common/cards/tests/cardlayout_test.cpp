@@ -123,8 +123,9 @@ TEST(CardTexts, RecordsLapsAndFontSizes)
         double value;
         bool timed;
         const char16_t *text;
-    } records[] = {{45.3, true, u"45.30"}, {221.5, true, u" 3:41.50"},  {3725.5, true, u" 1:02:05.50"},
-                   {7.2, false, u"7.20"},  {59.999, true, u" 1:00.00"}, {3605, true, u" 1:00:05.00"}};
+    } records[] = {{45.3, true, u"45.30"},  {221.5, true, u" 3:41.50"},   {3725.5, true, u" 1:02:05.50"},
+                   {7.2, false, u"7.20"},   {59.999, true, u" 1:00.00"},  {3605, true, u" 1:00:05.00"},
+                   {60, true, u" 1:00.00"}, {3600, true, u" 1:00:00.00"}, {3599.999, true, u" 1:00:00.00"}};
     for (const auto &r : records)
         EXPECT_EQ(headingRecordText(r.value, r.timed), QString::fromUtf16(r.text)) << r.value;
 

@@ -1,4 +1,5 @@
 #include "common/docs/tests/docs_testing.h"
+#include "common/docs/fonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -358,3 +359,20 @@ TEST(Layout, LongCellsBreakEachLineAtTheLastBlankThatFits)
 }
 
 } // namespace
+
+// Settings of older files name their fonts in any case; each still lays out in its local twin.
+TEST(Layout, AWindowsFontNameInAnyCaseTakesItsLocalTwin)
+{
+    const struct {
+        const char16_t *stored, *local;
+    } names[] = {{u"Arial", u"Liberation Sans"},
+                 {u"arial", u"Liberation Sans"},
+                 {u"MS SANS SERIF", u"Liberation Sans"},
+                 {u" times new roman ", u"Liberation Serif"},
+                 {u"Calibri", u"Carlito"},
+                 {u"Gentium", u"Gentium"},
+                 {u"", u"Liberation Sans"}};
+    for (const auto &n : names)
+        EXPECT_EQ(localFamily(QString::fromUtf16(n.stored)), QString::fromUtf16(n.local))
+            << QString::fromUtf16(n.stored).toStdString();
+}

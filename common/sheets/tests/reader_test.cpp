@@ -220,6 +220,23 @@ TEST(SheetsReader, ReadsALegacyWorkbook)
     EXPECT_EQ(r.text(u"B3"_qs), u"tweede blad"_qs);
 }
 
+// The names in a compound file's directory go without case: some writers spell the stream "WORKBOOK".
+TEST(SheetsReader, ALegacyWorkbookStreamIsFoundWhateverItsCase)
+{
+    QFile xls(CardXls);
+    ASSERT_TRUE(xls.open(QIODevice::ReadOnly));
+    QByteArray bytes = xls.readAll();
+    const QByteArray name = QByteArray::fromRawData(reinterpret_cast<const char *>(u"Workbook"), 16);
+    const qsizetype entry = bytes.indexOf(name);
+    ASSERT_GT(entry, 0);
+    bytes.replace(entry, 16, QByteArray::fromRawData(reinterpret_cast<const char *>(u"WORKBOOK"), 16));
+    QTemporaryDir dir;
+    Reader r;
+    ASSERT_TRUE(r.open(fileWith(dir, "upper.xls", bytes))) << r.error().toStdString();
+    EXPECT_EQ(r.sheetNames(), (QStringList{u"Kaart"_qs, u"Tweede"_qs}));
+    EXPECT_EQ(r.text(u"H13"_qs), u"Hoërskool Sentraal"_qs);
+}
+
 // One workbook saved by a spreadsheet program in both formats (LibreOffice Calc: team.fods saved as
 // team.xlsx, and that saved as team.xls, as Calc keeps text results of formulas only then):
 // numbers, times typed to the hundredth, a date, formulas giving a number, a time, a text and an
