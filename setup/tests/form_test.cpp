@@ -774,6 +774,40 @@ TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
     EXPECT_TRUE(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}).isEmpty());
 }
 
+TEST_F(SettingsFormTest, AMeetingWithoutSettingsIsToldAgainWhenItIsChosenAfterAnother)
+{
+    // The meeting program switches between a gala just made empty and the school's meeting.
+    QDir(folder.path()).mkdir(u"gala"_qs);
+    const QString gala = folder.path() + u"gala/Gala.mdb"_qs;
+    QFile::copy(folder.file(u"KvdNew.mdb"_qs), gala);
+    db::Database::open(gala)->exec(u"DELETE FROM AtlD00"_qs);
+    const auto choose = [&](const QString &dir, const QString &file) {
+        db::writeMeetingFilePointer(*folder.open(u"Kvd03.mdb"_qs), dir, file);
+    };
+    auto form = makeForm();
+    auto *venue = find<QLineEdit>(form.get(), u"txtPlek"_qs);
+    ASSERT_EQ(venue->text(), u"Tuks"_qs);
+
+    choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(gala))) << messages.texts[0].toStdString();
+    EXPECT_FALSE(form->controlPage()->isEnabled());
+
+    choose(folder.path(), u"Kvd00.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(test::queuedWorkDone());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(form->controlPage()->isEnabled());
+    EXPECT_EQ(venue->text(), u"Tuks"_qs);
+
+    choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 2; }, 5000));
+    EXPECT_EQ(messages.texts[1], messages.texts[0]);
+    EXPECT_FALSE(form->controlPage()->isEnabled());
+}
+
 TEST_F(SettingsFormTest, TheFolderTreeIsBuiltWhenItsPageIsFirstShown)
 {
     auto form = makeForm();
