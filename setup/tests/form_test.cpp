@@ -469,6 +469,35 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
 }
 
+TEST_F(SettingsFormTest, APathsFileGoneAgainAfterItCameBackIsToldAgain)
+{
+    // Each time the file goes the official is told, not only the first time.
+    const QString paths = folder.file(u"Kvd07.mdb"_qs);
+    const QString kept = folder.path() + u"Kvd07.kept"_qs;
+    ASSERT_TRUE(QFile::copy(paths, kept));
+    auto form = makeForm();
+    auto *pathsPage = find<QWidget>(form.get(), u"Frame4"_qs);
+    ASSERT_TRUE(pathsPage->isEnabled());
+
+    QFile::remove(paths);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.texts[0].contains(u"Kvd07.mdb"_qs)) << messages.texts[0].toStdString();
+    EXPECT_FALSE(pathsPage->isEnabled());
+
+    ASSERT_TRUE(QFile::copy(kept, paths));
+    form->activate();
+    ASSERT_TRUE(test::queuedWorkDone());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(pathsPage->isEnabled());
+
+    QFile::remove(paths);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 2; }, 5000));
+    EXPECT_EQ(messages.texts[1], messages.texts[0]);
+    EXPECT_FALSE(pathsPage->isEnabled());
+}
+
 TEST_F(SettingsFormTest, HelpButtonsShowAndHideTheHelpWindow)
 {
     auto form = makeForm();
