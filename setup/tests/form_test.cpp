@@ -815,13 +815,17 @@ TEST_F(SettingsFormTest, AMeetingWithoutSettingsIsToldAgainWhenItIsChosenAfterAn
     };
     auto form = makeForm();
     auto *venue = find<QLineEdit>(form.get(), u"txtPlek"_qs);
+    auto *meeting = find<QLabel>(form.get(), u"lblMeet"_qs);
+    const QString school = u"Gala, Tuks - 15/03/2024"_qs;
     ASSERT_EQ(venue->text(), u"Tuks"_qs);
+    EXPECT_EQ(meeting->text(), school);
 
     choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
     form->activate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
     EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(gala))) << messages.texts[0].toStdString();
     EXPECT_FALSE(form->controlPage()->isEnabled());
+    EXPECT_EQ(meeting->text(), QString()) << "the school's meeting is no longer the one open";
 
     choose(folder.path(), u"Kvd00.mdb"_qs);
     form->activate();
@@ -829,6 +833,7 @@ TEST_F(SettingsFormTest, AMeetingWithoutSettingsIsToldAgainWhenItIsChosenAfterAn
     EXPECT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(form->controlPage()->isEnabled());
     EXPECT_EQ(venue->text(), u"Tuks"_qs);
+    EXPECT_EQ(meeting->text(), school);
 
     choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
     form->activate();
