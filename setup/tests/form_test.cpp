@@ -637,6 +637,51 @@ TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
     messages.texts.clear();
 }
 
+TEST_F(PathsPageTest, WhatWasSavedIsNoLongerAskedAboutAndAnotherProgramsLaterChangeShows)
+{
+    QWidget *f = form.get();
+    const struct {
+        const char *how;
+        std::function<void()> save;
+        const char16_t *theirs; ///< another program's change after the save
+        const char16_t *box;
+        const char16_t *shown;
+    } cases[] = {
+        {"document names",
+         [&] {
+             retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+             find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+         },
+         u"UPDATE Paths SET Prog = 'Lys' WHERE rowid = 1", u"txtNaam(0)", u"Lys"},
+        {"a program's path",
+         [&] {
+             find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+             retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+             retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
+             find<QPushButton>(f, u"cmdStoor"_qs)->click();
+         },
+         u"UPDATE Paths SET SH = 'soffice' WHERE rowid = 1", u"txtProg", u"soffice"},
+        {"a storage folder",
+         [&] {
+             find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+             retype(find<QLineEdit>(f, u"txtGids"_qs), u"/tmp/invoer"_qs); // then made from the levels instead
+             find<QPushButton>(f, u"cmdGids"_qs)->click();
+         },
+         u"UPDATE Paths SET Import = '/data/invoer' WHERE rowid = 1", u"txtGids", u"/data/invoer"},
+    };
+    for (const auto &c : cases) {
+        c.save();
+        {
+            test::MessageAnswers answers;
+            EXPECT_TRUE(form->mayLeave());
+            EXPECT_TRUE(answers.texts.isEmpty()) << c.how << ": " << answers.texts.join(u' ').toStdString();
+        }
+        folder.open(u"Kvd07.mdb"_qs)->exec(QString::fromUtf16(c.theirs));
+        form->activate();
+        EXPECT_EQ(find<QLineEdit>(f, QString::fromUtf16(c.box))->text(), QString::fromUtf16(c.shown)) << c.how;
+    }
+}
+
 #ifndef Q_OS_WIN
 TEST_F(PathsPageTest, AllInOneFindsProgramsAndMakesEveryFolder)
 {
