@@ -784,6 +784,7 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedInRedWithTheReason)
 
 TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
 {
+    makeProgram(home.path() + u"ZAV1"_qs); // off only for the list that cannot be read
     const QString stale = home.path() + u".Ou.mdb.abc123.tmp"_qs;
     for (const QString &f : {stale, stale + u"-journal"_qs}) {
         dovrin::test::writeFile(f, "x");
@@ -791,6 +792,8 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
     }
+    const QString kept = home.path() + u"Kvd03.kept"_qs;
+    ASSERT_TRUE(QFile::copy(home.file(u"Kvd03.mdb"_qs), kept));
     dovrin::test::writeFile(home.file(u"Kvd03.mdb"_qs), "damaged");
     open();
     EXPECT_FALSE(QFileInfo::exists(stale));
@@ -803,4 +806,12 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kRed);
     if (const QString dir = qEnvironmentVariable("DOVRIN_SCREENSHOT_DIR"); !dir.isEmpty())
         form->grab().save(dir + u"/launcher_status.png"_qs);
+
+    // The file put back: the next activation reads it, and the warning and its red go.
+    ASSERT_TRUE(QFile::remove(home.file(u"Kvd03.mdb"_qs)) && QFile::copy(kept, home.file(u"Kvd03.mdb"_qs)));
+    form->activate();
+    EXPECT_FALSE(text(form.get(), u"lblStatus"_qs).contains(u"Kvd03.mdb"_qs))
+        << text(form.get(), u"lblStatus"_qs).toStdString();
+    EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kBlue);
+    EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
 }

@@ -469,6 +469,35 @@ TEST_F(SettingsFormTest, AMissingMeetingFileIsReportedOnce)
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdInsStoor"_qs)->isEnabled());
 }
 
+TEST_F(SettingsFormTest, APathsFileGoneAgainAfterItCameBackIsToldAgain)
+{
+    // Each time the file goes the official is told, not only the first time.
+    const QString paths = folder.file(u"Kvd07.mdb"_qs);
+    const QString kept = folder.path() + u"Kvd07.kept"_qs;
+    ASSERT_TRUE(QFile::copy(paths, kept));
+    auto form = makeForm();
+    auto *pathsPage = find<QWidget>(form.get(), u"Frame4"_qs);
+    ASSERT_TRUE(pathsPage->isEnabled());
+
+    QFile::remove(paths);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.texts[0].contains(u"Kvd07.mdb"_qs)) << messages.texts[0].toStdString();
+    EXPECT_FALSE(pathsPage->isEnabled());
+
+    ASSERT_TRUE(QFile::copy(kept, paths));
+    form->activate();
+    ASSERT_TRUE(test::queuedWorkDone());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(pathsPage->isEnabled());
+
+    QFile::remove(paths);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 2; }, 5000));
+    EXPECT_EQ(messages.texts[1], messages.texts[0]);
+    EXPECT_FALSE(pathsPage->isEnabled());
+}
+
 TEST_F(SettingsFormTest, HelpButtonsShowAndHideTheHelpWindow)
 {
     auto form = makeForm();
@@ -606,6 +635,51 @@ TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
     EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(4)"_qs)->text(), u"Totaal"_qs);
     EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(2)"_qs)->text(), u"Etikette"_qs);
     messages.texts.clear();
+}
+
+TEST_F(PathsPageTest, WhatWasSavedIsNoLongerAskedAboutAndAnotherProgramsLaterChangeShows)
+{
+    QWidget *f = form.get();
+    const struct {
+        const char *how;
+        std::function<void()> save;
+        const char16_t *theirs; ///< another program's change after the save
+        const char16_t *box;
+        const char16_t *shown;
+    } cases[] = {
+        {"document names",
+         [&] {
+             retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+             find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+         },
+         u"UPDATE Paths SET Prog = 'Lys' WHERE rowid = 1", u"txtNaam(0)", u"Lys"},
+        {"a program's path",
+         [&] {
+             find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+             retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+             retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
+             find<QPushButton>(f, u"cmdStoor"_qs)->click();
+         },
+         u"UPDATE Paths SET SH = 'soffice' WHERE rowid = 1", u"txtProg", u"soffice"},
+        {"a storage folder",
+         [&] {
+             find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+             retype(find<QLineEdit>(f, u"txtGids"_qs), u"/tmp/invoer"_qs); // then made from the levels instead
+             find<QPushButton>(f, u"cmdGids"_qs)->click();
+         },
+         u"UPDATE Paths SET Import = '/data/invoer' WHERE rowid = 1", u"txtGids", u"/data/invoer"},
+    };
+    for (const auto &c : cases) {
+        c.save();
+        {
+            test::MessageAnswers answers;
+            EXPECT_TRUE(form->mayLeave());
+            EXPECT_TRUE(answers.texts.isEmpty()) << c.how << ": " << answers.texts.join(u' ').toStdString();
+        }
+        folder.open(u"Kvd07.mdb"_qs)->exec(QString::fromUtf16(c.theirs));
+        form->activate();
+        EXPECT_EQ(find<QLineEdit>(f, QString::fromUtf16(c.box))->text(), QString::fromUtf16(c.shown)) << c.how;
+    }
 }
 
 #ifndef Q_OS_WIN
@@ -772,6 +846,45 @@ TEST_F(SettingsFormTest, AFileWithoutMeetingSettingsSaysSoWhenItOpens)
     QCoreApplication::processEvents();
     EXPECT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}).isEmpty());
+}
+
+TEST_F(SettingsFormTest, AMeetingWithoutSettingsIsToldAgainWhenItIsChosenAfterAnother)
+{
+    // The meeting program switches between a gala just made empty and the school's meeting.
+    QDir(folder.path()).mkdir(u"gala"_qs);
+    const QString gala = folder.path() + u"gala/Gala.mdb"_qs;
+    QFile::copy(folder.file(u"KvdNew.mdb"_qs), gala);
+    db::Database::open(gala)->exec(u"DELETE FROM AtlD00"_qs);
+    const auto choose = [&](const QString &dir, const QString &file) {
+        db::writeMeetingFilePointer(*folder.open(u"Kvd03.mdb"_qs), dir, file);
+    };
+    auto form = makeForm();
+    auto *venue = find<QLineEdit>(form.get(), u"txtPlek"_qs);
+    auto *meeting = find<QLabel>(form.get(), u"lblMeet"_qs);
+    const QString school = u"Gala, Tuks - 15/03/2024"_qs;
+    ASSERT_EQ(venue->text(), u"Tuks"_qs);
+    EXPECT_EQ(meeting->text(), school);
+
+    choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.texts.isEmpty(); }, 5000));
+    EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(gala))) << messages.texts[0].toStdString();
+    EXPECT_FALSE(form->controlPage()->isEnabled());
+    EXPECT_EQ(meeting->text(), QString()) << "the school's meeting is no longer the one open";
+
+    choose(folder.path(), u"Kvd00.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(test::queuedWorkDone());
+    EXPECT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(form->controlPage()->isEnabled());
+    EXPECT_EQ(venue->text(), u"Tuks"_qs);
+    EXPECT_EQ(meeting->text(), school);
+
+    choose(folder.path() + u"gala"_qs, u"Gala.mdb"_qs);
+    form->activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return messages.texts.size() >= 2; }, 5000));
+    EXPECT_EQ(messages.texts[1], messages.texts[0]);
+    EXPECT_FALSE(form->controlPage()->isEnabled());
 }
 
 TEST_F(SettingsFormTest, TheFolderTreeIsBuiltWhenItsPageIsFirstShown)
