@@ -866,7 +866,7 @@ TEST_F(ProgrammeKeysTest, ReadFromProgramCountsASingleEventAndSaysWhenThereIsNon
         press(Qt::Key_Space);
         return status->text();
     };
-    EXPECT_EQ(readFromProgram(), u"Lees van Program: 1 items van die program gelees, gereed vir \"Uitvoer\"."_qs);
+    EXPECT_EQ(readFromProgram(), u"Lees van Program: 1 item van die program gelees, gereed vir \"Uitvoer\"."_qs);
 
     // The list emptied on the first page: nothing is left to export.
     press(Qt::Key_1, Qt::ControlModifier);

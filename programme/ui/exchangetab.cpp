@@ -305,9 +305,11 @@ void ExchangeTab::readProgrammeForExport()
     if (m_host.showStatus) {
         const auto rows = qsizetype(m_rows.size());
         m_host.showStatus(
-            rows == 0
-                ? BiText{u"Lees van Program: die program het geen items nie; daar is niks om uit te voer nie."_qs,
-                         u"Read from Program: the programme has no events; there is nothing to export."_qs}
+            rows == 0 ? BiText{u"Lees van Program: die program het geen items nie; daar is niks om uit te voer nie."_qs,
+                               u"Read from Program: the programme has no events; there is nothing to export."_qs}
+                : rows == 1
+                ? BiText{u"Lees van Program: 1 item van die program gelees, gereed vir \"Uitvoer\"."_qs,
+                         u"Read from Program: 1 event of the programme read, ready to \"Export\"."_qs}
                 : BiText{u"Lees van Program: %1 items van die program gelees, gereed vir \"Uitvoer\"."_qs.arg(rows),
                          u"Read from Program: %1 events of the programme read, ready to \"Export\"."_qs.arg(rows)});
     }
