@@ -56,6 +56,19 @@ protected:
         form->show();
         return form;
     }
+    /// Both athletes, Botha with a result of 2022 besides, both marked and their report shown ("Vertoon").
+    std::unique_ptr<UtilitiesForm> reportOfBothAthletes()
+    {
+        twoAthletes();
+        m_history->exec(
+            u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
+        auto form = openShown();
+        ui::Grid *list = grid(form.get(), "flxAtleet");
+        list->setTextMatrix(1, 3, u"x"_qs);
+        list->setTextMatrix(2, 3, u"x"_qs);
+        button(form.get(), "cmdVertoon")->click();
+        return form;
+    }
     /// With DOVRIN_SHOTS set, a picture of the form to look at.
     static void shot(QWidget *form, const QString &name)
     {
@@ -400,14 +413,8 @@ TEST_F(Pages, TheReportOfAnEmptyRegisterSaysSo)
 
 TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
 {
-    twoAthletes();
-    m_history->exec(
-        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
-    auto form = openShown();
+    auto form = reportOfBothAthletes();
     ui::Grid *list = grid(form.get(), "flxAtleet");
-    list->setTextMatrix(1, 3, u"x"_qs);
-    list->setTextMatrix(2, 3, u"x"_qs);
-    button(form.get(), "cmdVertoon")->click();
     ui::Grid *lines = grid(form.get(), "flxDruk");
     ASSERT_EQ(lines->rows(), 4);
     EXPECT_EQ(lines->textMatrix(1, 2), u"100m o13 (S-13)"_qs);
@@ -442,14 +449,7 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
 // The dates applied to the report say how many of its lines are left, in both languages.
 TEST_F(Pages, TheDatesAppliedSayHowManyReportLinesAreLeft)
 {
-    twoAthletes();
-    m_history->exec(
-        u"INSERT INTO AtlD66 (aVerw, ItVerw, Datum, Plek, Pres, Baan, Span, Tabel) VALUES (1, 231, '01/02/2022', 3, 4.5, 'Vroeg', 'A', 0)"_qs);
-    auto form = openShown();
-    ui::Grid *list = grid(form.get(), "flxAtleet");
-    list->setTextMatrix(1, 3, u"x"_qs);
-    list->setTextMatrix(2, 3, u"x"_qs);
-    button(form.get(), "cmdVertoon")->click();
+    auto form = reportOfBothAthletes();
     ui::Grid *lines = grid(form.get(), "flxDruk");
     ASSERT_EQ(lines->rows(), 4);
     form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
