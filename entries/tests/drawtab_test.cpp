@@ -450,6 +450,29 @@ TEST_F(DrawTabTest, TheAllSingleSwitchShowsOneFrameAndEveryButtonHasItsOwnLetter
     EXPECT_EQ(shown(), std::make_pair(true, false));
 }
 
+// The entrants button names the list a press reads next, and flips with each press; what it reads
+// follows "Athletes on all levels" alone.
+TEST_F(DrawTabTest, TheEntrantsButtonFlipsItsCaptionWithEachPress)
+{
+    const struct {
+        Language language;
+        const char16_t *atStart, *afterPress;
+    } cases[] = {
+        {Language::Afrikaans, u"Alle atlete ingeskry&f", u"Atlete h&uidige vlak"},
+        {Language::English, u"All Athletes E&ntered", u"Current &level Athletes"},
+    };
+    for (const auto &c : cases) {
+        DrawTab *tab = open(c.language);
+        auto *reload = tab->findChild<QPushButton *>(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.atStart));
+        press(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.afterPress));
+        EXPECT_EQ(tab->drawGrid()->rows(), 11);
+        press(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.atStart));
+    }
+}
+
 /// The 100m of boys 12 as the generator made it (final, item 3) with its heats added later as item 8,
 /// a long jump as item 5, and twenty fresh entries.
 class DrawTabRoundsTest : public DrawTabForm {
