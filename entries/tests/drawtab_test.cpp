@@ -135,6 +135,13 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
         EXPECT_TRUE(answers.texts[0].startsWith(u"2 van die kaarte bestaan reeds"_qs));
         EXPECT_TRUE(answers.texts[1].startsWith(u"0 kaarte"_qs));
     }
+    {
+        // Yes writes them all again.
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        press(u"cmdExcelLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].startsWith(u"2 kaarte is geskryf"_qs)) << answers.texts[1].toStdString();
+    }
 
     // Long jump with a forced group size: the captured result keeps its row as it was, and the user hears so.
     tab->itemGrid()->setCurrentDataRow(2);
