@@ -135,6 +135,13 @@ TEST_F(DrawTabTest, MarkDrawAndStoreEveryItemFromTheButtons)
         EXPECT_TRUE(answers.texts[0].startsWith(u"2 van die kaarte bestaan reeds"_qs));
         EXPECT_TRUE(answers.texts[1].startsWith(u"0 kaarte"_qs));
     }
+    {
+        // Yes writes them all again.
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        press(u"cmdExcelLoot"_qs);
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].startsWith(u"2 kaarte is geskryf"_qs)) << answers.texts[1].toStdString();
+    }
 
     // Long jump with a forced group size: the captured result keeps its row as it was, and the user hears so.
     tab->itemGrid()->setCurrentDataRow(2);
@@ -448,6 +455,29 @@ TEST_F(DrawTabTest, TheAllSingleSwitchShowsOneFrameAndEveryButtonHasItsOwnLetter
     tabs()->setCurrentIndex(0);
     tabs()->setCurrentWidget(tab);
     EXPECT_EQ(shown(), std::make_pair(true, false));
+}
+
+// The entrants button names the list a press reads next, and flips with each press; what it reads
+// follows "Athletes on all levels" alone.
+TEST_F(DrawTabTest, TheEntrantsButtonFlipsItsCaptionWithEachPress)
+{
+    const struct {
+        Language language;
+        const char16_t *atStart, *afterPress;
+    } cases[] = {
+        {Language::Afrikaans, u"Alle atlete ingeskry&f", u"Atlete h&uidige vlak"},
+        {Language::English, u"All Athletes E&ntered", u"Current &level Athletes"},
+    };
+    for (const auto &c : cases) {
+        DrawTab *tab = open(c.language);
+        auto *reload = tab->findChild<QPushButton *>(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.atStart));
+        press(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.afterPress));
+        EXPECT_EQ(tab->drawGrid()->rows(), 11);
+        press(u"cmdAtlete"_qs);
+        EXPECT_EQ(reload->text(), QString::fromUtf16(c.atStart));
+    }
 }
 
 /// The 100m of boys 12 as the generator made it (final, item 3) with its heats added later as item 8,

@@ -570,25 +570,30 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
     const struct {
         Language language;
         const char16_t *marked, *unmarked, *bySize, *one;
+        const char16_t *markCaption, *removeCaption; ///< what the button offers next
     } cases[] = {
         {Language::Afrikaans, u"Al 2 spanne is gemerk.", u"Die merke van al 2 spanne is verwyder.",
          u"Die voorgee van 2 spanne is volgens hul grootte gestel in Kvd00.mdb; spanne met 'n voorgee bo 1: 1.",
-         u"Die voorgee van al 2 spanne is in Kvd00.mdb op 1 gestel."},
+         u"Die voorgee van al 2 spanne is in Kvd00.mdb op 1 gestel.", u"&Merk", u"Verwyder &Merke"},
         {Language::English, u"All 2 teams are marked.", u"The marks of all 2 teams were removed.",
          u"The ratio of 2 teams was set by their size in Kvd00.mdb; teams with a ratio above 1: 1.",
-         u"The ratio of all 2 teams was set to 1 in Kvd00.mdb."},
+         u"The ratio of all 2 teams was set to 1 in Kvd00.mdb.", u"&Mark", u"Re&move"},
     };
     for (const auto &c : cases) {
         openActive(c.language);
+        auto *markButton = find<QPushButton>(u"cmdSMerk"_qs);
+        EXPECT_EQ(markButton->text(), QString::fromUtf16(c.markCaption));
         click(u"cmdSMerk"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.marked));
         EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs);
+        EXPECT_EQ(markButton->text(), QString::fromUtf16(c.removeCaption)) << "the button now takes the marks off";
         // The marks go by the same key as they came (a letter of its own, not one a caption shares).
         grid(u"flxSpan1"_qs)->setFocus();
         QTest::keyClick(grid(u"flxSpan1"_qs), Qt::Key_M, Qt::AltModifier);
         QTest::qWait(200); // a button's key clicks once its press has been shown
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.unmarked));
         EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), QString());
+        EXPECT_EQ(markButton->text(), QString::fromUtf16(c.markCaption));
         click(u"cmdVgeeA"_qs);
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.bySize));
         EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|2.0"_qs}));
@@ -905,6 +910,37 @@ TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
     EXPECT_EQ(m_form->currentTeam(), 2);
     EXPECT_EQ(find<QLineEdit>(u"txtKleure"_qs)->text(), u"Blou"_qs);
     EXPECT_EQ(focus(), teams);
+}
+
+// Every detail box is written to its own column and shown in its own box when the team comes back.
+TEST_F(FormTest, EachTeamDetailIsSavedFromItsOwnBoxAndShownThereAgain)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs);
+    const struct {
+        const char16_t *box, *column, *typed;
+    } details[] = {
+        {u"txtKleure", u"Kleure", u"Rooi"},       {u"txtAdres1", u"Adres1", u"Kerkstraat 1"},
+        {u"txtAdres2", u"Adres2", u"Posbus 9"},   {u"Text1", u"Plek", u"Bloemfontein"},
+        {u"txtPkode", u"Pkode", u"9301"},         {u"txtBestuurder", u"Bestuurder", u"Mnr. Botha"},
+        {u"txtTel", u"Tel", u"051 444 1111"},     {u"txtSelf", u"Self", u"082 555 2222"},
+        {u"txtEpos", u"Epos", u"alpha@skool.za"}, {u"txtFax", u"Fax", u"051 444 3333"},
+    };
+    openActive(Language::Afrikaans);
+    QStringList columns, typed;
+    for (const auto &d : details) {
+        auto *box = find<QLineEdit>(QString::fromUtf16(d.box));
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromUtf16(d.typed));
+        columns << QString::fromUtf16(d.column);
+        typed << QString::fromUtf16(d.typed);
+    }
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dump(u"AtlD20"_qs, columns), QStringList{typed.join(u'|')});
+
+    open(Language::Afrikaans);
+    for (const auto &d : details)
+        EXPECT_EQ(find<QLineEdit>(QString::fromUtf16(d.box))->text(), QString::fromUtf16(d.typed))
+            << QString::fromUtf16(d.column).toStdString();
 }
 
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)

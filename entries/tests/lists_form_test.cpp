@@ -262,6 +262,30 @@ TEST_F(ListsForm, SavingTheStickerLayoutWithoutItsFileSaysItWasNotSaved)
     }
 }
 
+// Each tick box of the stickers adds its own line: the ID number, or the event's item and time.
+TEST_F(ListsForm, EachStickerBoxAddsItsOwnLine)
+{
+    meeting().exec(u"UPDATE AtlD30 SET ID = '0801015009087' WHERE SpanNo = 1 AND Nommer = 1"_qs);
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentWidget(m_form->stickersTab());
+    find<ui::Grid>(u"flxSpan2"_qs)->setCurrentDataRow(1); // Alpha
+    find<QPushButton>(u"cmdPMerk"_qs)->click();
+    const struct {
+        bool id, times;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id ? "ID ticked" : "times ticked");
+        find<QCheckBox>(u"chkID"_qs)->setChecked(c.id);
+        find<QCheckBox>(u"chkTyd"_qs)->setChecked(c.times);
+        find<QPushButton>(u"cmdPDruk"_qs)->click();
+        const QString sheet = m_form->preview()->printControl().document()->pageText(0);
+        EXPECT_TRUE(sheet.contains(u"Jan Smit"_qs)) << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(u"100m (S-12)"_qs));
+        EXPECT_EQ(sheet.contains(u"0801015009087"_qs), c.id);
+        EXPECT_EQ(sheet.contains(u"1 - 100m (S-12) - 09:00"_qs), c.times);
+    }
+}
+
 TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
 {
     test::TempProgramFolder &folder = m_folder;
