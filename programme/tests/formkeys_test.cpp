@@ -547,27 +547,28 @@ TEST_F(ProgrammeKeysTest, DeleteEventLeavesTheCursorOnTheNextItemOrTheLastOne)
     EXPECT_EQ(items->rows(), 2);
 }
 
+// The field clock runs beside the track's: the item listed last is not the latest.
 TEST_F(ProgrammeKeysTest, CreateProgramSaysTheSpanFromTheStartToTheLatestTime)
 {
     {
         test::MeetingBuilder b(meeting());
         b.team(1, u"Span"_qs, u"SP"_qs);
         const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
-        b.entry(jan, 1).entry(jan, 2).commit(); // 100m and 800m: one after the other
+        b.entry(jan, 1).entry(jan, 2).entry(jan, 3).commit(); // 100m, 800m, long jump
     }
     auto form = shown();
     createProgrammeFrom(*form, u"8:00"_qs);
     auto *items = find<ui::Grid>(*form, "flxItemList");
-    ASSERT_EQ(items->rows(), 3);
-    QString latest;
-    for (int r = 1; r < items->rows(); ++r)
-        latest = std::max(latest, items->textMatrix(r, 5));
-    ASSERT_GT(latest, u"08:00"_qs);
+    ASSERT_EQ(items->rows(), 4);
+    // One heat of 2 minutes, then the 800m; the long jump starts with the meeting.
+    EXPECT_EQ(items->textMatrix(2, 5), u"08:02"_qs);
+    EXPECT_EQ(items->textMatrix(3, 2), u"Verspring"_qs);
+    EXPECT_EQ(items->textMatrix(3, 5), u"08:00"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
-              u"Skep Program: 2 items het nommers en tye gekry, van 08:00 tot "_qs + latest + u'.');
+              u"Skep Program: 3 items het nommers en tye gekry, van 08:00 tot 08:02."_qs);
     form->switchLanguage();
     EXPECT_EQ(find<QLabel>(*form, "lblStatus")->text(),
-              u"Create Program: 2 events were given numbers and times, from 08:00 to "_qs + latest + u'.');
+              u"Create Program: 3 events were given numbers and times, from 08:00 to 08:02."_qs);
 }
 
 // Without an entry there are no items to schedule: the events by age are shown instead, and said.

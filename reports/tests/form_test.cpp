@@ -216,6 +216,35 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     EXPECT_TRUE(frame(form.get(), u"fraPSpan"_qs)->isHidden());
 }
 
+// Every page has a team list of its own: its button marks that list and leaves the other pages' lists.
+TEST_F(FormTest, EachTeamListsMarkButtonMarksItsOwnList)
+{
+    auto form = open(Language::English);
+    const std::pair<const char16_t *, int> buttons[] = {{u"cmdMarkT", 0}, {u"cmdMerkP", 1}, {u"cmdMerkO", 2},
+                                                        {u"cmdMerkM", 3}, {u"cmdMerkV", 4}, {u"cmdMerkPr", 5},
+                                                        {u"cmdMerkSt", 6}};
+    std::vector<QListWidget *> lists;
+    for (int l = 0; l < 7; ++l) {
+        lists.push_back(find<QListWidget>(form.get(), u"lstTeams(%1)"_qs.arg(l)));
+        ASSERT_GT(lists.back()->count(), 1);
+    }
+    const auto checked = [](QListWidget *list) {
+        int n = 0;
+        for (int r = 0; r < list->count(); ++r)
+            n += list->item(r)->checkState() == Qt::Checked ? 1 : 0;
+        return n;
+    };
+    for (const auto &[name, own] : buttons) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        auto *mark = find<QPushButton>(form.get(), QString::fromUtf16(name));
+        mark->click();
+        for (int l = 0; l < 7; ++l)
+            EXPECT_EQ(checked(lists[size_t(l)]), l == own ? 0 : lists[size_t(l)]->count()) << "list " << l;
+        mark->click();
+        EXPECT_EQ(checked(lists[size_t(own)]), lists[size_t(own)]->count());
+    }
+}
+
 TEST_F(FormTest, MarkAllAndFamilyBoxes)
 {
     auto form = open(Language::English);
