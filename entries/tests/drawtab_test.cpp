@@ -363,6 +363,61 @@ TEST_F(DrawTabTest, SortSaysWhatItDidOrWhyItDidNothing)
     EXPECT_EQ(status(), u"Item 1: met minder as drie atlete is daar niks om te sorteer nie."_qs);
 }
 
+TEST_F(DrawTabTest, RemovingAnEntrantAsksFirstAndTakesItOffTheFileTheListAndTheCount)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    const auto *count = tab->findChild<QLabel *>(u"lblAantal"_qs);
+    ASSERT_EQ(tab->drawGrid()->rows(), 11);
+    EXPECT_EQ(count->text(), u"10"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs});
+    ASSERT_TRUE(before.contains(u"1|1003"_qs));
+    ASSERT_TRUE(before.contains(u"2|1003"_qs));
+    const auto rowOf = [&](const QString &name) {
+        for (int r = 1; r < tab->drawGrid()->rows(); ++r)
+            if (tab->drawGrid()->textMatrix(r, 0) == name)
+                return r;
+        return 0;
+    };
+    ASSERT_GT(rowOf(u"A3"_qs), 0);
+
+    // No, which Enter answers, leaves everything as it was.
+    {
+        tab->drawGrid()->setCurrentDataRow(rowOf(u"A3"_qs), 0);
+        test::MessageAnswers answers({QMessageBox::No});
+        press(u"cmdSkraap1"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0], u"Is u seker?"_qs);
+        EXPECT_EQ(answers.defaults[0], u"&Nee"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs}), before);
+    EXPECT_EQ(tab->drawGrid()->rows(), 11);
+    EXPECT_EQ(count->text(), u"10"_qs);
+
+    // Yes takes A3 off this item only: the row on file, the line in the list and one off the count.
+    {
+        tab->drawGrid()->setCurrentDataRow(rowOf(u"A3"_qs), 0);
+        test::MessageAnswers answers({QMessageBox::Yes});
+        press(u"cmdSkraap1"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+    }
+    QStringList expected = before;
+    expected.removeOne(u"1|1003"_qs);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs}), expected);
+    EXPECT_EQ(tab->drawGrid()->rows(), 10);
+    EXPECT_EQ(rowOf(u"A3"_qs), 0);
+    EXPECT_GT(rowOf(u"B3"_qs), 0);
+    EXPECT_EQ(count->text(), u"9"_qs);
+
+    // Another, and the count follows again.
+    {
+        tab->drawGrid()->setCurrentDataRow(rowOf(u"B3"_qs), 0);
+        test::MessageAnswers answers({QMessageBox::Yes});
+        press(u"cmdSkraap1"_qs);
+    }
+    EXPECT_EQ(tab->drawGrid()->rows(), 9);
+    EXPECT_EQ(count->text(), u"8"_qs);
+    EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs}).contains(u"1|2003"_qs));
+}
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
 {
     DrawTab *tab = open(Language::Afrikaans);
