@@ -571,6 +571,26 @@ TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmo
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
 }
 
+TEST(GridForScreenReaders, APlainGridCellIsHeardAsEditableOnlyWhereTypingOpensIt)
+{
+    startReader();
+    // A meeting's caption and name: the name typed, the caption fixed.
+    PlainGrid g(1, 2);
+    auto *caption = new QTableWidgetItem(u"Byeenkoms"_qs);
+    caption->setFlags(caption->flags() & ~Qt::ItemIsEditable);
+    g.setItem(0, 0, caption);
+    g.setItem(0, 1, new QTableWidgetItem(u"Gala"_qs));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&g);
+    ASSERT_TRUE(iface && iface->tableInterface());
+    const auto editable = [&](int column) { return iface->tableInterface()->cellAt(0, column)->state().editable; };
+    EXPECT_FALSE(editable(0));
+    EXPECT_TRUE(editable(1));
+    // The same details shown to choose a meeting by: nothing there opens for typing.
+    g.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(editable(0));
+    EXPECT_FALSE(editable(1));
+}
+
 TEST(GridForScreenReaders, AnEditorInAGridWithoutHeadingsIsNamedByTheCaptionItsRowBeginsWith)
 {
     app();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QPrintDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -135,6 +136,22 @@ TEST_F(Fixture, PagesThroughTheDocument)
     language = Language::English;
     form.showPreview(); // a showing starts at the first page
     EXPECT_EQ(label->text(), u"Page 1 of 3"_qs);
+}
+
+TEST_F(Fixture, TheKeysPageToTheEndsAndNoFurther)
+{
+    build(u"Bladsy"_qs, 4);
+    form.showPreview();
+    const struct {
+        Qt::Key key;
+        int page;
+    } steps[] = {{Qt::Key_End, 4},  {Qt::Key_PageDown, 4}, {Qt::Key_PageUp, 3},
+                 {Qt::Key_Home, 1}, {Qt::Key_PageUp, 1},   {Qt::Key_PageDown, 2}};
+    for (const auto &s : steps) {
+        QTest::keyClick(&form, s.key);
+        EXPECT_EQ(form.currentPage(), s.page) << QKeySequence(s.key).toString().toStdString();
+    }
+    EXPECT_EQ(find<QLabel>(u"lblPage"_qs)->text(), u"Bladsy 2 van 4"_qs);
 }
 
 TEST_F(Fixture, KeepsTheLastDocumentUntilTheNextOneStarts)
