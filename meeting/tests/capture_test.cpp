@@ -125,6 +125,28 @@ TEST_F(CaptureTest, LoadingSplitsStoredResultsFromAvailableAthletes)
     EXPECT_EQ(int(s.results.size()), 2);
 }
 
+// An older writer kept IAAF points apart from the table points: each column shows and stays as on file.
+TEST_F(CaptureTest, StoredPointsShowInTheirOwnColumnsAndAnUnchangedSaveKeepsThem)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(2001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Tvw = 700 WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 12.4, Plek = 2, Pnt = 3, Tpnt = 610, Tvw = 590 WHERE Nommer = 2001"_qs);
+    CaptureSession &s = open();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    const struct {
+        const char16_t *table, *iaaf, *place;
+    } shown[] = {{u"650", u"700", u"5"}, {u"610", u"590", u"3"}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(entryText(s, i, EntrantText::TablePoints), QString::fromUtf16(shown[i].table)) << i;
+        EXPECT_EQ(entryText(s, i, EntrantText::CurvePoints), QString::fromUtf16(shown[i].iaaf)) << i;
+        EXPECT_EQ(entryText(s, i, EntrantText::PlacePoints), QString::fromUtf16(shown[i].place)) << i;
+    }
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tpnt"_qs, u"Tvw"_qs}),
+              (QStringList{u"1001|650.0|700.0"_qs, u"2001|610.0|590.0"_qs}));
+}
+
 // The load sorts a round's rows itself: in the engine's order, Null heats first, whole and decimal
 // numbers alike by value, ties by place, a field item's longest first.
 TEST_F(CaptureTest, StoredResultsLoadInTheOrderTheEngineSortsThem)

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "common/core/ages.h"
 #include "common/docs/printcontrol.h"
 #include "meeting/domain/drawsheet.h"
 #include "common/testing/doclines.h"
@@ -267,6 +268,32 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
     EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+}
+
+// The summary's own cut-off: juniors up to 20, seniors from 21, the open age by name.
+TEST_F(DrawSheetTest, ResultsSheetNamesTheItemsGroupByAge)
+{
+    m_next.nextHeatCount = 0;
+    const struct {
+        const char16_t *gender;
+        int age;
+        Language language;
+        const char16_t *line;
+    } cases[] = {
+        {u"S", 20, Language::Afrikaans, u"Item: 7    (Seuns - 20)       1500m"},
+        {u"S", 21, Language::Afrikaans, u"Item: 7    (Mans - 21)       1500m"},
+        {u"M", 20, Language::English, u"Event: 7    (Girls - 20)       1500m"},
+        {u"M", 21, Language::English, u"Event: 7    (Women - 21)       1500m"},
+        {u"M", kOpenAgeCode, Language::Afrikaans, u"Item: 7    (Senior Vroue)       1500m"},
+    };
+    for (const auto &c : cases) {
+        ItemDefinition &d = m_session.itemDefinitions.front();
+        d.Ges = QString::fromUtf16(c.gender), d.Oud = c.age;
+        DrawSheetOptions o;
+        o.language = c.language;
+        const QString line = QString::fromUtf16(c.line);
+        EXPECT_TRUE(print(o).contains(line)) << line.toStdString();
+    }
 }
 
 TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)

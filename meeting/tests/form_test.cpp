@@ -595,6 +595,15 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     EXPECT_EQ(entries->rows(), 4);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
 
+    // Closed and opened again, the panel lists the folder the official chose, not the import folder.
+    find<QPushButton>(f.get(), "cmdExcKans1")->click();
+    find<QPushButton>(f.get(), "cmdExcKans")->click();
+    ASSERT_FALSE(panel->isVisible());
+    find<QPushButton>(f.get(), "cmdExcelInvoer")->click();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(find<QLineEdit>(f.get(), "dirExcel")->text(), QDir::toNativeSeparators(cards.path()));
+    EXPECT_EQ(files->count(), 2);
+
     find<QPushButton>(f.get(), "cmdStoor")->click();
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"Plek"_qs}),
               (QStringList{u"1001|5.42|1"_qs, u"2001|5.05|2"_qs, u"2003|4.8|3"_qs}));

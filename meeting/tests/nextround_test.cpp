@@ -534,29 +534,32 @@ TEST_F(FieldQualifyingTest, ATieTheAttemptsDoNotBreakIsAskedWithTheMarksCompared
         {"no attempts on file", {}, {}, {}},
         {"more next best asked for than lanes are left", {}, {}, {}, 2},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.what);
-        capture(c.attempts);
-        NextRound &n = drawn(DrawMethod::Standard, c.nextBest);
-        ASSERT_TRUE(n.tie);
-        EXPECT_TRUE(n.tie->byAttempts);
-        EXPECT_EQ(n.tie->places, 1);
-        ASSERT_EQ(n.tie->athletes.size(), 2u);
-        ASSERT_EQ(n.tie->attempts.size(), 2u);
-        for (size_t i = 0; i < 2; ++i) {
-            const long long a = n.results[n.tie->athletes[i]].athleteNumber;
-            EXPECT_EQ(n.tie->attempts[i], a == 1002 ? c.of1002 : c.of2002) << a;
+    // Both methods that go by the marks ask the same question.
+    for (const DrawMethod method : {DrawMethod::Standard, DrawMethod::Results})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(method == DrawMethod::Standard ? "standard" : "by results");
+            capture(c.attempts);
+            NextRound &n = drawn(method, c.nextBest);
+            ASSERT_TRUE(n.tie);
+            EXPECT_TRUE(n.tie->byAttempts);
+            EXPECT_EQ(n.tie->places, 1);
+            ASSERT_EQ(n.tie->athletes.size(), 2u);
+            ASSERT_EQ(n.tie->attempts.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                const long long a = n.results[n.tie->athletes[i]].athleteNumber;
+                EXPECT_EQ(n.tie->attempts[i], a == 1002 ? c.of1002 : c.of2002) << a;
+            }
+            for (long long chosen : {1002, 2002}) {
+                n.tieChoice = {chosen};
+                n.qualifyAndDraw();
+                EXPECT_FALSE(n.tie);
+                QStringList expected{u"1001"_qs, u"2001"_qs, QString::number(chosen)};
+                expected.sort();
+                EXPECT_EQ(drawnAthletes(), expected);
+            }
+            m_meeting->exec(u"DELETE FROM AtlD31"_qs);
         }
-        for (long long chosen : {1002, 2002}) {
-            n.tieChoice = {chosen};
-            n.qualifyAndDraw();
-            EXPECT_FALSE(n.tie);
-            QStringList expected{u"1001"_qs, u"2001"_qs, QString::number(chosen)};
-            expected.sort();
-            EXPECT_EQ(drawnAthletes(), expected);
-        }
-        m_meeting->exec(u"DELETE FROM AtlD31"_qs);
-    }
 }
 
 // Equal heights are not decided by the later attempts: the question shows none compared, even with
