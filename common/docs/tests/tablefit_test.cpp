@@ -85,6 +85,25 @@ TEST(TableFit, AWideTableNarrowsItsTextColumnsAndKeepsEveryNumberWhole)
     }
 }
 
+TEST(TableFit, AListOfOneAthleteNarrowsItsNamesAsALongerListDoes)
+{
+    // The first row under the heading is the only one that holds names: it alone must tell which
+    // columns may wrap, or the numbers and the font would give the room instead.
+    PrintControl pc;
+    pc.setMargins({});
+    pc.startDocument();
+    pc.addTable(Table::fromFormat(WideFormat, WideHeader,
+                                  u"1|1024|Anna Marie|van der Merwe|S12|1:49:03.20|+1.2|10|1032|1187|B"_qs));
+    pc.endDocument();
+    const Document &doc = *pc.document();
+    const FlowTable &ft = std::get<FlowTable>(doc.flow.back());
+    EXPECT_EQ(ft.font.size, 10);
+    for (int c : {0, 1, 5, 6, 7, 8, 9})
+        EXPECT_NEAR(ft.table.columns()[c].width, Table::parseFormat(WideFormat)[c].width, 1) << c;
+    EXPECT_LT(ft.table.columns()[3].width, cm(3.5));
+    EXPECT_EQ(cellLines(doc, u"1:49"_qs), QStringList{u"1:49:03.20"_qs});
+}
+
 TEST(TableFit, ANumberOrAWordWiderThanItsColumnWidensIt)
 {
     PrintControl pc;

@@ -77,6 +77,10 @@ TEST(FormKeys, CtrlTabAndCtrlNumberSwitchTabsFromAGridAndPlainTabLeavesIt)
     EXPECT_EQ(tabs->currentIndex(), 2) << "from the first tab back to the last";
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
+    QWidget *working = QApplication::focusWidget();
+    pressAtFocus(Qt::Key_2, Qt::ControlModifier);
+    EXPECT_EQ(tabs->currentIndex(), 0) << "the key of a disabled tab opens nothing";
+    EXPECT_EQ(QApplication::focusWidget(), working);
 }
 
 TEST(FormKeys, CtrlNumberOfTheShownPageLeavesTheWorkWhereItIsAndAnotherPageStartsOnItsFirstInput)
