@@ -269,6 +269,26 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
 }
 
+// Each result row gives its own heat and place: rows of several heats, none in first place, do not
+// read as heat 1.
+TEST_F(DrawSheetTest, ResultsSheetRowsGiveTheirHeatThenTheirPlace)
+{
+    m_next.nextHeatCount = 0;
+    const struct {
+        const char *athlete;
+        int heat, place;
+    } rows[] = {{"Anna (3)", 2, 1}, {"Ben (4)", 1, 3}, {"Carl (5)", 3, 2}};
+    for (const auto &row : rows) {
+        RoundResult r;
+        r.athlete = QString::fromLatin1(row.athlete), r.heat = row.heat, r.place = row.place;
+        m_next.results.push_back(r);
+    }
+    const QStringList lines = print();
+    EXPECT_TRUE(lines.contains(u"2|1|Anna (3)|||| "_qs));
+    EXPECT_TRUE(lines.contains(u"1|3|Ben (4)|||| "_qs));
+    EXPECT_TRUE(lines.contains(u"3|2|Carl (5)|||| "_qs));
+}
+
 TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
 {
     EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"21 S-14 1500m Finaal"_qs);
