@@ -269,24 +269,29 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
 }
 
-// Each result row gives its own heat and place: rows of several heats, none in first place, do not
-// read as heat 1.
-TEST_F(DrawSheetTest, ResultsSheetRowsGiveTheirHeatThenTheirPlace)
+// Each result row gives its own heat, place, team, performance and table points: rows of several heats,
+// none in first place, do not read as heat 1 nor one cell as its neighbour's.
+TEST_F(DrawSheetTest, ResultsSheetRowsGiveTheirOwnHeatPlaceTeamPerformanceAndPoints)
 {
     m_next.nextHeatCount = 0;
     const struct {
-        const char *athlete;
+        const char *athlete, *team, *performance;
         int heat, place;
-    } rows[] = {{"Anna (3)", 2, 1}, {"Ben (4)", 1, 3}, {"Carl (5)", 3, 2}};
+        double points;
+    } rows[] = {{"Anna (3)", "ALF", "4:10.2", 2, 1, 812},
+                {"Ben (4)", "BET", "4:20.5", 1, 3, 745},
+                {"Carl (5)", "CEE", "4:15.0", 3, 2, 780}};
     for (const auto &row : rows) {
         RoundResult r;
-        r.athlete = QString::fromLatin1(row.athlete), r.heat = row.heat, r.place = row.place;
+        r.athlete = QString::fromLatin1(row.athlete), r.team = QString::fromLatin1(row.team);
+        r.performance = QString::fromLatin1(row.performance), r.heat = row.heat, r.place = row.place;
+        r.tablePoints = row.points;
         m_next.results.push_back(r);
     }
     const QStringList lines = print();
-    EXPECT_TRUE(lines.contains(u"2|1|Anna (3)|||| "_qs));
-    EXPECT_TRUE(lines.contains(u"1|3|Ben (4)|||| "_qs));
-    EXPECT_TRUE(lines.contains(u"3|2|Carl (5)|||| "_qs));
+    EXPECT_TRUE(lines.contains(u"2|1|Anna (3)|ALF|4:10.2|812| "_qs));
+    EXPECT_TRUE(lines.contains(u"1|3|Ben (4)|BET|4:20.5|745| "_qs));
+    EXPECT_TRUE(lines.contains(u"3|2|Carl (5)|CEE|4:15.0|780| "_qs));
 }
 
 TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
