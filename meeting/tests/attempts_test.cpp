@@ -184,6 +184,12 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][3], u"typed");
     EXPECT_EQ(rows[0][9], u"5.80");
+    // The points and the best each stand in their own column, after the result.
+    Entrant &shown = s.entrants[size_t(anna - 1)];
+    shown.tablePoints = 812, shown.curvePoints = 640, shown.personalBest = u"5.95"_qs;
+    ASSERT_FALSE(a.fullResultRows(false, anna, rows));
+    ASSERT_EQ(rows[0].size(), 13);
+    EXPECT_EQ(rows[0].mid(9), (QStringList{u"5.80"_qs, u"812"_qs, u"640"_qs, u"5.95"_qs}));
 }
 
 } // namespace dovrin::meeting::testing

@@ -1292,6 +1292,26 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_EQ(s.items[2].Invoer, u"");
 }
 
+// A start time or a timing mark another program changed, and nothing else, shows on its own item once
+// the list is read again.
+TEST_F(CaptureTest, ATimeOrTimingAnotherProgramChangedShowsOnceTheListIsReadAgain)
+{
+    CaptureSession &s = open();
+    const struct {
+        const char *column, *value;
+        QString ItemListRow::*field;
+    } cases[] = {{"Tyd", "15:45", &ItemListRow::Tyd}, {"HE", "H", &ItemListRow::HE}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString value = QString::fromLatin1(c.value);
+        ASSERT_NE(s.items[2].*c.field, value);
+        m_meeting->exec(u"UPDATE AtlD40 SET %1 = ? WHERE Nommer = 3"_qs.arg(QString::fromLatin1(c.column)), {value});
+        EXPECT_TRUE(s.followProgramme().changed);
+        EXPECT_EQ(s.items[2].*c.field, value);
+        EXPECT_NE(s.items[1].*c.field, value);
+    }
+}
+
 // A mark belongs to one round: the final of an event run in rounds is not marked with its semi-final,
 // nor reset with it.
 TEST_F(CaptureTest, ACompletionMarkIsOfTheOneRoundMarked)

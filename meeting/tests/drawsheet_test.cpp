@@ -296,6 +296,31 @@ TEST_F(DrawSheetTest, ResultsSheetNamesTheItemsGroupByAge)
     }
 }
 
+// Each result row gives its own heat, place, team, performance and table points: rows of several heats,
+// none in first place, do not read as heat 1 nor one cell as its neighbour's.
+TEST_F(DrawSheetTest, ResultsSheetRowsGiveTheirOwnHeatPlaceTeamPerformanceAndPoints)
+{
+    m_next.nextHeatCount = 0;
+    const struct {
+        const char *athlete, *team, *performance;
+        int heat, place;
+        double points;
+    } rows[] = {{"Anna (3)", "ALF", "4:10.2", 2, 1, 812},
+                {"Ben (4)", "BET", "4:20.5", 1, 3, 745},
+                {"Carl (5)", "CEE", "4:15.0", 3, 2, 780}};
+    for (const auto &row : rows) {
+        RoundResult r;
+        r.athlete = QString::fromLatin1(row.athlete), r.team = QString::fromLatin1(row.team);
+        r.performance = QString::fromLatin1(row.performance), r.heat = row.heat, r.place = row.place;
+        r.tablePoints = row.points;
+        m_next.results.push_back(r);
+    }
+    const QStringList lines = print();
+    EXPECT_TRUE(lines.contains(u"2|1|Anna (3)|ALF|4:10.2|812| "_qs));
+    EXPECT_TRUE(lines.contains(u"1|3|Ben (4)|BET|4:20.5|745| "_qs));
+    EXPECT_TRUE(lines.contains(u"3|2|Carl (5)|CEE|4:15.0|780| "_qs));
+}
+
 TEST_F(DrawSheetTest, TheSheetIsNamedAfterTheRoundItHolds)
 {
     EXPECT_EQ(drawSheetCaption(m_session, Language::Afrikaans), u"21 S-14 1500m Finaal"_qs);

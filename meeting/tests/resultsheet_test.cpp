@@ -186,6 +186,27 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     EXPECT_TRUE(printer.exportFile().isEmpty());
 }
 
+// With both tables chosen, each row's stored table points stand under "TVW" and its curve points under
+// "IAAF", the two never read from each other.
+TEST_F(ResultSheetTest, BothTablesPrintEachRowsOwnPointsUnderTheirHeadings)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 812, Tvw = 640 WHERE Nommer = 1001"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Tpnt = 705, Tvw = 590 WHERE Nommer = 2001"_qs);
+    CaptureSession &s = open();
+    s.data.settings.Tabel = 3;
+    s.loadItemForCapture(2);
+    s.chooseHeat(1);
+    const ResultTableLayout layout =
+        resultTableLayout(EventKind::Jumps, EventNames::of({}, u"VS"_qs), s.data.settings, Language::Afrikaans);
+    const qsizetype table = layout.headings.indexOf(u"TVW"_qs), curve = layout.headings.indexOf(u"IAAF"_qs);
+    ASSERT_GE(table, 0);
+    ASSERT_GE(curve, 0);
+    const std::vector<QStringList> rows = resultTableRows(s, layout);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ((QStringList{rows[0][table], rows[0][curve], rows[1][table], rows[1][curve]}),
+              (QStringList{u"812"_qs, u"640"_qs, u"705"_qs, u"590"_qs}));
+}
+
 TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
 {
     enter(1001, m_100m, 1, 1);
