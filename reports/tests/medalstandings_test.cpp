@@ -147,6 +147,18 @@ TEST_F(MedalStandingsTest, PlacesCountUpToTheTenth)
     EXPECT_EQ(allPlaces(teams[2]), u"CHA 0 0 0 0 0 0 0 0 1 1 / 0 0 0 0 0 0 0 0 0 1"_qs);
 }
 
+// A row whose round was never set is no final's place, of an athlete or of a relay.
+TEST_F(MedalStandingsTest, APlaceWithoutARoundCountsNowhere)
+{
+    const long long koos = test::MeetingBuilder(*m_meeting).athlete(3, 1, u"Koos"_qs, u"Nel"_qs, u"S"_qs, 13);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek) VALUES (?, 101, NULL, 12.0, 1)"_qs, {koos});
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (3, 301, NULL, 0, 0, 50, '1', 0, 0, '', 0, '0', 0)"_qs);
+    test::MeetingBuilder(*m_meeting).entry(koos, 102, 0, 13.5, 2);
+    load(m_data);
+    EXPECT_EQ(counts()[2], u"CHA 0 1 0 0 / 0 0 0"_qs);
+}
+
 TEST_F(MedalStandingsTest, TheHeadingSpeaksTheFormsLanguage)
 {
     for (const auto &[l, heading] :

@@ -83,6 +83,7 @@ TEST_F(MegaScoresTest, OnlyMarkedTeamsFinalsWithPointsInAGroupEnter)
     result(1, 101, 0); // no points
     result(1, 201, 60); // own type 61: no item column
     result(1, 302, 60); // unknown type range
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1099, 101, NULL, 40, 12.0)"_qs);
     result(2, 103, 40, 0, 6.5);
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1, 301, 0, 30, 45.6)"_qs);
     mark(3, 7, 0, 9); // relays in group 3 ...
