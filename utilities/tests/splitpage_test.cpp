@@ -55,6 +55,15 @@ protected:
     {
         return find<QRadioButton>(QString(u"optVMetode_%1"_qs).arg(i).toLatin1().constData());
     }
+    /// The second team marked and split off by teams, the question answered Yes: what was said.
+    QStringList splitTheSecondTeamOff()
+    {
+        page->toggleMark(2);
+        option(1)->setChecked(true);
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
+        find<QPushButton>("cmdDeel")->click();
+        return answers.texts;
+    }
     QStringList teamRows() const
     {
         QStringList out;
@@ -169,16 +178,12 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
 {
     open();
     ASSERT_TRUE(choose());
-    page->toggleMark(2);
-    option(1)->setChecked(true);
-    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
-    find<QPushButton>("cmdDeel")->click();
-    ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_TRUE(answers.texts[0].contains(u"Verdeel volgens spanne"_qs));
-    EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(chosen)));
-    EXPECT_TRUE(answers.texts[0].contains(QDir::toNativeSeparators(copy)));
-    EXPECT_TRUE(answers.texts[1].contains(u"5 rye"_qs))
-        << answers.texts[1].toStdString(); // a team, two athletes, two entries
+    const QStringList said = splitTheSecondTeamOff();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].contains(u"Verdeel volgens spanne"_qs));
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(chosen)));
+    EXPECT_TRUE(said[0].contains(QDir::toNativeSeparators(copy)));
+    EXPECT_TRUE(said[1].contains(u"5 rye"_qs)) << said[1].toStdString(); // a team, two athletes, two entries
 
     EXPECT_EQ(test::dumpTable(chosen, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"1"_qs});
     EXPECT_EQ(test::dumpTable(copy, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
@@ -209,12 +214,9 @@ TEST_F(SplitPageTest, TheSummaryCountsTheRowsEachFileLost)
     }
     open();
     ASSERT_TRUE(choose());
-    page->toggleMark(2);
-    option(1)->setChecked(true);
-    test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
-    find<QPushButton>("cmdDeel")->click();
-    ASSERT_EQ(answers.texts.size(), 2);
-    EXPECT_EQ(answers.texts[1],
+    const QStringList said = splitTheSecondTeamOff();
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[1],
               u"Die verdeling is klaar.\n\n"_qs + QDir::toNativeSeparators(chosen) + u"\n7 rye verwyder.\n\n"_qs
                   + QDir::toNativeSeparators(copy) + u"\n5 rye verwyder."_qs);
     EXPECT_EQ(entries(copy), (QStringList{u"2001"_qs, u"2002"_qs, u"2003"_qs}));
