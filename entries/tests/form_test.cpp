@@ -1434,6 +1434,9 @@ TEST_F(FormTest, TwoProgramsAddingAtOnceLeaveEveryTeamAndAthleteWithItsOwnNumber
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"DOVRIN_ENTRIES_CHILD"_qs, m_folder.path() + u'|' + QLatin1String(id));
+        // A sharded run's shard would leave the filtered child with no test to run.
+        env.remove(u"GTEST_TOTAL_SHARDS"_qs);
+        env.remove(u"GTEST_SHARD_INDEX"_qs);
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::MergedChannels);
         p->start(QCoreApplication::applicationFilePath(),
