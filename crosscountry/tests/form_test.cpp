@@ -1007,7 +1007,48 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(said(),
                   af ? u"Plek 4 is geskraap; \"Stoor tye\" haal dit ook uit die lêer."
                      : u"Place 4 was deleted; \"Save Data\" takes it out of the file too.");
+        const QString file = QDir::toNativeSeparators(state->file->database().path());
+        {
+            test::MessageAnswers saved;
+            form->savePlaces(true);
+            EXPECT_EQ(
+                saved.texts,
+                QStringList{(af ? u"1 plek is uit %1 geskraap."_qs : u"1 place was deleted from %1."_qs).arg(file)});
+            form->deleteLastPlace();
+            form->deleteLastPlace();
+            form->savePlaces(true);
+            ASSERT_EQ(saved.texts.size(), 2);
+            EXPECT_EQ(saved.texts[1],
+                      (af ? u"2 plekke is uit %1 geskraap."_qs : u"2 places were deleted from %1."_qs).arg(file));
+        }
+        EXPECT_EQ(state->file->places().size(), 1);
         // The next language starts on a race without places or clocks.
+        state->file->database().exec(u"delete from ZAV04"_qs);
+        state->file->database().exec(u"delete from ZAV05"_qs);
+    }
+}
+
+// Only the first 20 groups have a clock of their own.
+TEST_F(RaceFormTest, AGroupPastTheTwentiethHasNoClockToStart)
+{
+    QVector<AgeGroup> groups;
+    for (int g = 1; g <= 21; ++g)
+        groups.push_back({double(g), double(g), u"M"_qs, 20, g, {}});
+    RaceFile::open(folder.path())->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 21, groups);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        ASSERT_EQ(form->groupChoice()->count(), 21);
+        form->groupChoice()->setCurrentIndex(20);
+        const QString last = form->groupChoice()->currentText().trimmed();
+        form->startGroup();
+        EXPECT_EQ(form->timeStatus()->text(),
+                  (l == Language::Afrikaans ? u"Groep %1 het geen klok nie: net die eerste 20 groepe het een."_qs
+                                            : u"Group %1 has no clock: only the first 20 groups have one."_qs)
+                      .arg(last));
+        EXPECT_FALSE(state->clocks.running(0));
+        form->groupChoice()->setCurrentIndex(19);
+        form->startGroup();
+        EXPECT_TRUE(state->clocks.running(20));
         state->file->database().exec(u"delete from ZAV04"_qs);
         state->file->database().exec(u"delete from ZAV05"_qs);
     }

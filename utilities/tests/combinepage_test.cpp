@@ -310,6 +310,45 @@ TEST_F(CombinePageTest, AFailedStepIsNamedAndNothingIsWritten)
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
 }
 
+// Each step that fails is named by its own name in the form's language, and the main file is left alone.
+TEST_F(CombinePageTest, EachFailedStepIsNamedInTheFormsLanguage)
+{
+    build().athlete(3, 1, u"Koos"_qs, u"Bos"_qs, u"S"_qs, 12); // no entries: a row the clean-up removes
+    build().entry(7001, event(12, true), 0, 13.5, 0); // unplaced: a row the selection removes
+    second().item(4, event(12, false), 0);
+    struct Case {
+        const char *trigger, *option, *afrikaans, *english;
+    } cases[] = {
+        {"BEFORE INSERT ON AtlD20", nullptr, "Spanne", "Teams"},
+        {"BEFORE INSERT ON AtlD30", nullptr, "Atlete", "Athletes"},
+        {"BEFORE INSERT ON AtlD37", nullptr, "Inskrywings", "Entries"},
+        {"BEFORE UPDATE OF PB2 ON AtlD37", "chkBP", "Beste prestasies", "Best performances"},
+        {"BEFORE INSERT ON AtlD40", nullptr, "Programitems", "Programme events"},
+        {"BEFORE DELETE ON AtlD37", "optAtlete_1", "Seleksie volgens tabel", "Selection according to table"},
+        {"BEFORE UPDATE OF Pres ON AtlD37", "ckkVerwyder", "Verwyder uitslae", "Removing results"},
+        {"BEFORE DELETE ON AtlD30", "chkBehou", "Atlete sonder items", "Athletes with no events"},
+    };
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"PB2"_qs});
+    for (const Case &c : cases)
+        for (Language l : {Language::Afrikaans, Language::English}) {
+            exec(u"CREATE TRIGGER forced %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs.arg(QLatin1String(c.trigger)));
+            auto page = open(l);
+            if (c.option)
+                page->findChild<QAbstractButton *>(QLatin1String(c.option))->setChecked(true);
+            chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+            button(page.get(), "cmdKombineer")->click();
+            test::MessageAnswers answers({QMessageBox::Yes});
+            button(page.get(), "cmdKombi")->click();
+            ASSERT_EQ(answers.texts.size(), 2) << c.trigger;
+            const QString step = QString::fromUtf8(l == Language::Afrikaans ? c.afrikaans : c.english);
+            EXPECT_TRUE(answers.texts[1].contains(u'"' + step + u'"')) << answers.texts[1].toStdString();
+            exec(u"DROP TRIGGER forced"_qs);
+            EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs})) << c.trigger;
+            EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"PB2"_qs}), before) << c.trigger;
+            EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 2) << c.trigger;
+        }
+}
+
 TEST_F(CombinePageTest, OptionsCountTableAndMnemonics)
 {
     auto page = open();

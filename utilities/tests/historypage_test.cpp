@@ -446,6 +446,27 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
         docs::writePdf(*preview->document(), path);
 }
 
+// A report with every field set to "Nee" prints nothing and says how to choose one.
+TEST_F(Pages, AReportWithNoFieldToPrintSaysHowToChooseOne)
+{
+    auto form = reportOfBothAthletes();
+    ui::Grid *fields = grid(form.get(), "flxVeld");
+    for (int r = 1; r <= 10; ++r)
+        fields->setTextMatrix(r, 1, u"Nee"_qs);
+    button(form.get(), "cmdSort")->click();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(form.get(), "cmdVVertoon")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0],
+                  l == Language::Afrikaans
+                      ? u"Geen veld is gekies om te druk nie: stel \"Gebruik\" op \"Ja\" en druk \"Sorteer Velde\"."_qs
+                      : u"No field is chosen to print: set \"Use\" to \"Yes\" and press \"Sort fields\"."_qs);
+        EXPECT_FALSE(form->preview() && form->preview()->isVisible());
+    }
+}
+
 // The dates applied to the report say how many of its lines are left, in both languages.
 TEST_F(Pages, TheDatesAppliedSayHowManyReportLinesAreLeft)
 {
@@ -621,6 +642,8 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     ui::Grid *lines = grid(form.get(), "flxDruk");
     lines->setCurrentDataRow(-1);
     EXPECT_EQ(press("cmdVVerwyder"), u"Kies eers 'n lyn in die verslag: niks is verwyder nie."_qs);
+    EXPECT_EQ(press("cmdVSkraap"), u"Kies eers 'n lyn van die atleet in die verslag: niks is geskrap nie."_qs);
+    EXPECT_EQ(lines->rows(), 3);
     lines->setCurrentDataRow(2);
     EXPECT_EQ(press("cmdVVerwyder"), u"Lyn 2 is uit die verslag verwyder."_qs);
     lines->setCurrentDataRow(1);
