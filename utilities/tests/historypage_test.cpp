@@ -266,6 +266,12 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     ASSERT_EQ(page->grid(0)->rows(), 3);
     page->grid(0)->setTextMatrix(2, 0, u"Sekretaris"_qs);
     page->grid(0)->setTextMatrix(2, 1, u"Sannie"_qs);
+    // A text longer than a cell holds is cut where it is typed, as the file keeps it.
+    const QString fifty = u"Mev. "_qs + QString(45, u'a');
+    page->grid(0)->setTextMatrix(2, 2, fifty + u"b"_qs);
+    EXPECT_EQ(page->grid(0)->textMatrix(2, 2), fifty);
+    page->grid(0)->setTextMatrix(1, 2, fifty);
+    EXPECT_EQ(page->grid(0)->textMatrix(1, 2), fifty);
     EXPECT_TRUE(page->unsaved().isDirty());
     // Printing shows the stored list and leaves the edits in the grids.
     button(form.get(), "cmdBDruk")->click();
@@ -286,6 +292,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_FALSE(page->unsaved().isDirty());
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"TB"_qs}),
               (QStringList{u"Voorsitter|Jan|0"_qs, u"Sekretaris|Sannie|0"_qs, u"Tydhouer|Hoof|2"_qs}));
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Naam"_qs}),
+              (QStringList{fifty, fifty, u"Piet"_qs}));
 
     button(form.get(), "cmdBSkoon")->click();
     EXPECT_EQ(page->grid(1)->rows(), 5);
