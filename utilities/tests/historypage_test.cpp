@@ -659,6 +659,22 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     EXPECT_EQ(lines->rows(), 1);
 
     list->setCurrentDataRow(2);
+    auto *current = form->findChild<QLabel *>(u"lblHuidig"_qs);
+    EXPECT_EQ(current->text(), u"Cloete, Sue (2010/06/05)"_qs);
+    EXPECT_EQ(items->rows(), 2);
+    items->setTextMatrix(1, 1, u"5.30"_qs); // an edit the deletion makes void
+    ASSERT_TRUE(form->historyPage()->unsaved().isDirty());
+    test::MessageAnswers none; // nothing is asked about edits the deletion made void
     EXPECT_EQ(press("cmdSkraap"), u"Cloete, Sue en sy uitslae is uit %1 geskrap."_qs.arg(history));
     EXPECT_EQ(athletes(), QStringList{u"1|Botha|Jan|03/04/2011"_qs});
+    // The deleted athlete is no longer named above the results, nor are its results shown.
+    EXPECT_EQ(current->text(), QString());
+    EXPECT_EQ(items->rows(), 1);
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
+    EXPECT_EQ(press("cmdVoegBy"), u"Kies eers 'n atleet in die lys: daar is geen atleet om 'n item by te voeg nie."_qs);
+    EXPECT_EQ(items->rows(), 1);
+    press("cmdStoor");
+    EXPECT_EQ(athletes(), QStringList{u"1|Botha|Jan|03/04/2011"_qs});
+    EXPECT_EQ(results(), QStringList{u"1|230|14/03/2023|12.5|A"_qs});
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" | "_qs).toStdString();
 }
