@@ -624,6 +624,27 @@ TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
     EXPECT_EQ(state->file->athletes()[0].naam, u"B");
     EXPECT_EQ(cell(teams, 0, 0), u"Grey");
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
+
+    // An athlete typed but not saved is asked about first: Cancel deletes nothing and keeps the edit.
+    form->athleteGrid()->item(0, 1)->setText(u"Bets"_qs);
+    teams->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->deleteTeam();
+        EXPECT_EQ(cancel.texts.size(), 1) << "no question to delete follows";
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Bets");
+    // The English question names the team too.
+    form->switchLanguage();
+    {
+        test::MessageAnswers answers({QMessageBox::Discard, QMessageBox::No});
+        form->deleteTeam();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(answers.texts[1], u"The team Grey and all athletes will be removed?"_qs);
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"B");
 }
 
 TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
@@ -793,6 +814,12 @@ TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)
 
 TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
 {
+    {
+        // Without a team there is nobody to add an athlete to.
+        auto form = open(Language::English);
+        form->newAthlete();
+        EXPECT_EQ(form->athleteGrid()->rowCount(), 0);
+    }
     RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
     auto form = open(Language::English);
     QTableWidget *grid = form->athleteGrid();
@@ -819,11 +846,27 @@ TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
     form->deleteAthlete();
     EXPECT_EQ(grid->rowCount(), 1);
     grid->setCurrentCell(0, 0);
+    form->switchLanguage();
     {
-        test::MessageAnswers yes({QMessageBox::Yes});
+        test::MessageAnswers no({QMessageBox::No});
         form->deleteAthlete();
-        ASSERT_EQ(yes.texts.size(), 1);
-        EXPECT_TRUE(yes.texts[0].contains(u"Must Johan, Smit be deleted?"));
+        EXPECT_EQ(no.texts, QStringList{u"Moet Johan, Smit geskraap word?"_qs});
+    }
+    form->switchLanguage();
+    EXPECT_EQ(state->file->athletes().size(), 1);
+    grid->item(0, 3)->setText(u"13"_qs); // typed, not saved
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->deleteAthlete();
+        EXPECT_EQ(cancel.texts.size(), 1) << "the edit is asked about, the deletion is not";
+    }
+    EXPECT_EQ(cell(grid, 0, 3), u"13");
+    EXPECT_EQ(state->file->athletes().size(), 1);
+    {
+        test::MessageAnswers yes({QMessageBox::Discard, QMessageBox::Yes});
+        form->deleteAthlete();
+        ASSERT_EQ(yes.texts.size(), 2);
+        EXPECT_TRUE(yes.texts[1].contains(u"Must Johan, Smit be deleted?"));
     }
     EXPECT_TRUE(state->file->athletes().isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
