@@ -918,8 +918,20 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
         f->saveAthletes(rows);
     }
     auto form = open(Language::English);
-    form->listAllTeamAthletes();
     QTableWidget *g = form->athleteGrid();
+    ASSERT_EQ(g->rowCount(), 2);
+    g->item(0, 1)->setText(u"Bets"_qs); // typed, not saved: asked about, and Cancel lists nothing
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->listAllTeamAthletes();
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(cell(g, 0, 1), u"Bets");
+    {
+        test::MessageAnswers discard({QMessageBox::Discard});
+        form->listAllTeamAthletes();
+    }
     ASSERT_EQ(g->rowCount(), 7); // 2 + 0 + 5; the athlete of no listed team is left out
     EXPECT_EQ(cell(g, 0, 1), u"Bea");
     EXPECT_EQ(cell(g, 1, 1), u"Ann");
