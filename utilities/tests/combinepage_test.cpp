@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +58,18 @@ protected:
     QStringList teams() const { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Afkort"_qs}); }
 
     Language m_language = Language::Afrikaans;
+};
+
+/// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
 };
 
 } // namespace
@@ -132,14 +145,22 @@ TEST_F(CombinePageTest, TheSummaryCountsEachKindOfRowApart)
     for (int running : {2, 3, 4})
         build().athlete(3, running, u"Naam"_qs, u"Van"_qs + QString::number(running), u"S"_qs, 14);
     auto page = open();
+    page->show();
     page->findChild<QCheckBox *>(u"chkItems"_qs)->setChecked(true);
     page->findChild<QCheckBox *>(u"chkBehou"_qs)->setChecked(true);
     chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
     button(page.get(), "cmdKombineer")->click();
     ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    auto *bar = page->findChild<QProgressBar *>(u"pbarKombi"_qs);
+    ShowCounter barShown;
+    bar->installEventFilter(&barShown);
     test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
     button(page.get(), "cmdKombi")->click();
     ASSERT_EQ(answers.texts.size(), 2);
+    // The bar showed the combination going through the second file's four athletes, and went with it.
+    EXPECT_EQ(barShown.shown, 1);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 3\nAtlete opgedateer: 1\n"
                                           u"Inskrywings bygevoeg: 4\nInskrywings oorskryf: 0\nItems bygevoeg: 2\n"
                                           u"Rye verwyder: 3\n"_qs))
