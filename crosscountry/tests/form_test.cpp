@@ -953,6 +953,23 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
     form->preview()->close();
 }
 
+// A header typed over and back again is asked about on leaving; Save finds nothing to write and lets
+// the program end.
+TEST_F(RaceFormTest, AHeaderTypedBackAsItWasIsSavedAsNothingAndTheFormEnds)
+{
+    auto form = open();
+    QTableWidget *header = form->headerGrid();
+    const QString was = cell(header, 0, 1);
+    header->item(0, 1)->setText(u"2/5"_qs);
+    header->item(0, 1)->setText(was);
+    ASSERT_TRUE(form->setupWork()->isDirty());
+    test::MessageAnswers save({QMessageBox::Save});
+    EXPECT_TRUE(form->mayEnd());
+    EXPECT_EQ(save.texts.size(), 1) << save.texts.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(form->setupWork()->isDirty());
+    EXPECT_EQ(state->file->header().datum, was);
+}
+
 TEST_F(RaceFormTest, SpaceOnTheRaceDateOpensItWithoutBlankingIt)
 {
     auto form = open();

@@ -601,6 +601,47 @@ TEST_F(Form, RepairSaysWhatItCouldNotDo)
     }
 }
 
+// The age map keeps to its column: the notes on the adjustment stand right beside it.
+TEST_F(Form, TheAgeMapStandsBesideItsNotes)
+{
+    auto form = open();
+    form->resize(1000, 700);
+    form->show();
+    form->showAgeAdjustment();
+    QApplication::processEvents();
+    ui::Grid *map = grid(form.get(), "flxOm");
+    for (int i = 1; i <= 7; ++i) {
+        auto *note = form->findChild<QLabel *>(u"lblInfo2_"_qs + QString::number(i));
+        ASSERT_TRUE(note && note->isVisible()) << i;
+        // Next to it: no column of empty room between them.
+        EXPECT_LT(map->geometry().right(), note->geometry().left()) << i;
+        EXPECT_LT(note->geometry().left() - map->geometry().right(), 20) << i;
+    }
+}
+
+// The English form presets the repairs the Afrikaans one does: an empty team, an athlete of no
+// team and a heat without a place under its final (checks 1, 2 and 8).
+TEST_F(Form, BothFormsPresetTheSameRepairs)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Leeg"_qs, u"L"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().athlete(99, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const int e = event(12, false);
+    build().item(1, e, 0, u"09:00"_qs).item(2, e, 4, u"08:00"_qs);
+    build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->runDataTests();
+        ui::Grid *checks = grid(form.get(), "flxFout");
+        QList<int> marked;
+        for (int n = 1; n <= DataTest::kRepairable; ++n)
+            if (!checks->textMatrix(n, 4).isEmpty())
+                marked << n;
+        EXPECT_EQ(marked, (QList<int>{1, 2, 8})) << int(l);
+    }
+}
+
 TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
 {
     // An empty team, an athlete of a team that does not exist, and one entry row stored twice with an

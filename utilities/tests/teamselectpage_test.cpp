@@ -354,6 +354,28 @@ TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
+TEST_F(Page, ExportIntoAFolderThatCannotBeMadeNamesTheFolder)
+{
+    // A file stands where the import folder's parent should be.
+    test::writeFile(m_folder.file(u"blok"_qs), "a file");
+    const QString folder = m_folder.file(u"blok"_qs) + u"/Invoer"_qs;
+    m_folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Import = ?"_qs, {folder});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        test::MessageAnswers answers;
+        button(form.get(), "cmdExport")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(l == Language::Afrikaans ? u"kon nie gestoor word nie"_qs
+                                                                       : u"could not be saved"_qs))
+            << answers.texts[0].toStdString();
+        const QString shown = QDir::toNativeSeparators(form->data().importFolder());
+        EXPECT_EQ(answers.details[0],
+                  (l == Language::Afrikaans ? u"Die gids %1 kan nie gemaak word nie."_qs
+                                            : u"The folder %1 cannot be made."_qs)
+                      .arg(shown));
+    }
+}
+
 TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
 {
     EXPECT_TRUE(button(open(Language::English).get(), "cmdHelp5")->isHidden());
