@@ -6,9 +6,11 @@
 #include "common/testing/widgetapp.h"
 #include "utilities/ui/combinepage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -431,8 +433,20 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
     EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
     EXPECT_EQ(combine->mainChooser()->value(1), u"Tweede"_qs);
 
-    // An unreadable file keeps the previous main data set, and the page says which.
+    // An unreadable file keeps the previous main data set, and the page says which, on as many lines
+    // as the message needs: none of it is cut off.
+    form.resize(800, 600);
+    form.show();
+    for (QWidget *p = transfer; p && !p->isWindow(); p = p->parentWidget())
+        if (auto *tabs = p->parentWidget() ? qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(p);
+    const int width = form.width();
     chooseIn(transfer->chooser(), m_other.path(), u"Stukkend.mdb"_qs);
+    QApplication::processEvents();
+    QLabel *said = transfer->status();
+    EXPECT_EQ(form.width(), width);
+    EXPECT_LE(said->sizeHint().width(), said->width());
+    EXPECT_LE(said->heightForWidth(said->width()), said->height());
     EXPECT_EQ(transfer->chooser()->value(0), u"Ongeldig"_qs);
     EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
     EXPECT_TRUE(transfer->status()->text().endsWith(QDir::toNativeSeparators(otherFile(u"Kvd00.mdb"_qs)) + u"."_qs));
