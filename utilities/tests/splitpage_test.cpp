@@ -407,6 +407,17 @@ TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
         for (int m : {0, 3, 4}) {
             option(m)->setChecked(true);
             EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << int(l) << " method " << m;
+            // Every option the page shows says what it does.
+            QList<QAbstractButton *> options;
+            for (QCheckBox *b : page->findChildren<QCheckBox *>())
+                options << b;
+            for (QRadioButton *b : page->findChildren<QRadioButton *>())
+                options << b;
+            for (QAbstractButton *b : options) {
+                if (b->isVisibleTo(form.get())) {
+                    EXPECT_FALSE(b->text().trimmed().isEmpty()) << b->objectName().toStdString() << " method " << m;
+                }
+            }
         }
         EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), l == Language::Afrikaans ? u"Verdeel.mdb"_qs : u"Split.mdb"_qs);
     }
