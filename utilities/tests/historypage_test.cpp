@@ -255,6 +255,14 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(page);
     EXPECT_EQ(page->grid(0)->rows(), 2);
     EXPECT_EQ(page->grid(2)->textMatrix(1, 2), u"Piet"_qs);
+    // The page's buttons stand side by side, each where it can be read and pressed.
+    QList<QPushButton *> buttons;
+    for (const char *name : {"cmdBDruk", "cmdBSkoon", "cmdBHerlees", "cmdBNuut", "cmdBSkraap", "cmdBStoor"})
+        buttons << button(form.get(), name);
+    for (int i = 0; i < buttons.size(); ++i)
+        for (int j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                << buttons[i]->objectName().toStdString() << " and " << buttons[j]->objectName().toStdString();
     shot(form.get(), u"officials-af"_qs);
     form->setLanguage(Language::English);
     shot(form.get(), u"officials-en"_qs);
