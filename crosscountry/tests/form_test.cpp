@@ -624,6 +624,27 @@ TEST_F(RaceFormTest, TeamRowsAreNumberedSavedAndDeletedWithTheirAthletes)
     EXPECT_EQ(state->file->athletes()[0].naam, u"B");
     EXPECT_EQ(cell(teams, 0, 0), u"Grey");
     EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"B");
+
+    // An athlete typed but not saved is asked about first: Cancel deletes nothing and keeps the edit.
+    form->athleteGrid()->item(0, 1)->setText(u"Bets"_qs);
+    teams->setCurrentCell(0, 0);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->deleteTeam();
+        EXPECT_EQ(cancel.texts.size(), 1) << "no question to delete follows";
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    EXPECT_EQ(cell(form->athleteGrid(), 0, 1), u"Bets");
+    // The English question names the team too.
+    form->switchLanguage();
+    {
+        test::MessageAnswers answers({QMessageBox::Discard, QMessageBox::No});
+        form->deleteTeam();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(answers.texts[1], u"The team Grey and all athletes will be removed?"_qs);
+    }
+    EXPECT_EQ(state->file->teams().size(), 1);
+    EXPECT_EQ(state->file->athletes()[0].naam, u"B");
 }
 
 TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
@@ -793,6 +814,12 @@ TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)
 
 TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
 {
+    {
+        // Without a team there is nobody to add an athlete to.
+        auto form = open(Language::English);
+        form->newAthlete();
+        EXPECT_EQ(form->athleteGrid()->rowCount(), 0);
+    }
     RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
     auto form = open(Language::English);
     QTableWidget *grid = form->athleteGrid();
@@ -819,11 +846,27 @@ TEST_F(RaceFormTest, AthleteRowsAreNumberedSavedAndDeleted)
     form->deleteAthlete();
     EXPECT_EQ(grid->rowCount(), 1);
     grid->setCurrentCell(0, 0);
+    form->switchLanguage();
     {
-        test::MessageAnswers yes({QMessageBox::Yes});
+        test::MessageAnswers no({QMessageBox::No});
         form->deleteAthlete();
-        ASSERT_EQ(yes.texts.size(), 1);
-        EXPECT_TRUE(yes.texts[0].contains(u"Must Johan, Smit be deleted?"));
+        EXPECT_EQ(no.texts, QStringList{u"Moet Johan, Smit geskraap word?"_qs});
+    }
+    form->switchLanguage();
+    EXPECT_EQ(state->file->athletes().size(), 1);
+    grid->item(0, 3)->setText(u"13"_qs); // typed, not saved
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->deleteAthlete();
+        EXPECT_EQ(cancel.texts.size(), 1) << "the edit is asked about, the deletion is not";
+    }
+    EXPECT_EQ(cell(grid, 0, 3), u"13");
+    EXPECT_EQ(state->file->athletes().size(), 1);
+    {
+        test::MessageAnswers yes({QMessageBox::Discard, QMessageBox::Yes});
+        form->deleteAthlete();
+        ASSERT_EQ(yes.texts.size(), 2);
+        EXPECT_TRUE(yes.texts[1].contains(u"Must Johan, Smit be deleted?"));
     }
     EXPECT_TRUE(state->file->athletes().isEmpty());
     EXPECT_EQ(grid->rowCount(), 0);
@@ -875,8 +918,20 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
         f->saveAthletes(rows);
     }
     auto form = open(Language::English);
-    form->listAllTeamAthletes();
     QTableWidget *g = form->athleteGrid();
+    ASSERT_EQ(g->rowCount(), 2);
+    g->item(0, 1)->setText(u"Bets"_qs); // typed, not saved: asked about, and Cancel lists nothing
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->listAllTeamAthletes();
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(cell(g, 0, 1), u"Bets");
+    {
+        test::MessageAnswers discard({QMessageBox::Discard});
+        form->listAllTeamAthletes();
+    }
     ASSERT_EQ(g->rowCount(), 7); // 2 + 0 + 5; the athlete of no listed team is left out
     EXPECT_EQ(cell(g, 0, 1), u"Bea");
     EXPECT_EQ(cell(g, 1, 1), u"Ann");
@@ -896,6 +951,23 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
     EXPECT_FALSE(text.contains(u"Orphan"_qs));
     EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
     form->preview()->close();
+}
+
+// A header typed over and back again is asked about on leaving; Save finds nothing to write and lets
+// the program end.
+TEST_F(RaceFormTest, AHeaderTypedBackAsItWasIsSavedAsNothingAndTheFormEnds)
+{
+    auto form = open();
+    QTableWidget *header = form->headerGrid();
+    const QString was = cell(header, 0, 1);
+    header->item(0, 1)->setText(u"2/5"_qs);
+    header->item(0, 1)->setText(was);
+    ASSERT_TRUE(form->setupWork()->isDirty());
+    test::MessageAnswers save({QMessageBox::Save});
+    EXPECT_TRUE(form->mayEnd());
+    EXPECT_EQ(save.texts.size(), 1) << save.texts.join(u" | "_qs).toStdString();
+    EXPECT_FALSE(form->setupWork()->isDirty());
+    EXPECT_EQ(state->file->header().datum, was);
 }
 
 TEST_F(RaceFormTest, SpaceOnTheRaceDateOpensItWithoutBlankingIt)
@@ -1007,7 +1079,48 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(said(),
                   af ? u"Plek 4 is geskraap; \"Stoor tye\" haal dit ook uit die lêer."
                      : u"Place 4 was deleted; \"Save Data\" takes it out of the file too.");
+        const QString file = QDir::toNativeSeparators(state->file->database().path());
+        {
+            test::MessageAnswers saved;
+            form->savePlaces(true);
+            EXPECT_EQ(
+                saved.texts,
+                QStringList{(af ? u"1 plek is uit %1 geskraap."_qs : u"1 place was deleted from %1."_qs).arg(file)});
+            form->deleteLastPlace();
+            form->deleteLastPlace();
+            form->savePlaces(true);
+            ASSERT_EQ(saved.texts.size(), 2);
+            EXPECT_EQ(saved.texts[1],
+                      (af ? u"2 plekke is uit %1 geskraap."_qs : u"2 places were deleted from %1."_qs).arg(file));
+        }
+        EXPECT_EQ(state->file->places().size(), 1);
         // The next language starts on a race without places or clocks.
+        state->file->database().exec(u"delete from ZAV04"_qs);
+        state->file->database().exec(u"delete from ZAV05"_qs);
+    }
+}
+
+// Only the first 20 groups have a clock of their own.
+TEST_F(RaceFormTest, AGroupPastTheTwentiethHasNoClockToStart)
+{
+    QVector<AgeGroup> groups;
+    for (int g = 1; g <= 21; ++g)
+        groups.push_back({double(g), double(g), u"M"_qs, 20, g, {}});
+    RaceFile::open(folder.path())->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 21, groups);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        ASSERT_EQ(form->groupChoice()->count(), 21);
+        form->groupChoice()->setCurrentIndex(20);
+        const QString last = form->groupChoice()->currentText().trimmed();
+        form->startGroup();
+        EXPECT_EQ(form->timeStatus()->text(),
+                  (l == Language::Afrikaans ? u"Groep %1 het geen klok nie: net die eerste 20 groepe het een."_qs
+                                            : u"Group %1 has no clock: only the first 20 groups have one."_qs)
+                      .arg(last));
+        EXPECT_FALSE(state->clocks.running(0));
+        form->groupChoice()->setCurrentIndex(19);
+        form->startGroup();
+        EXPECT_TRUE(state->clocks.running(20));
         state->file->database().exec(u"delete from ZAV04"_qs);
         state->file->database().exec(u"delete from ZAV05"_qs);
     }

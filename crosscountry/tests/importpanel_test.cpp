@@ -178,6 +178,26 @@ TEST_F(ImportPanelTest, CancelKeepsThePreviewForTheNextShowing)
     EXPECT_TRUE(panel->importButton()->isEnabled());
 }
 
+TEST_F(ImportPanelTest, ATeamTypedButNotSavedIsAskedAboutBeforeTheImportOpens)
+{
+    RaceFile::open(folder.path())->saveTeams({{-1, u"Akker"_qs, u"AKK"_qs, 3}});
+    auto form = RaceFormFixture::open(Language::Afrikaans);
+    form->teamGrid()->item(0, 0)->setText(u"Akkerboom"_qs);
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        form->showTeamImport();
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_FALSE(form->importPanel()->isVisibleTo(form.get()));
+    EXPECT_EQ(cell(form->teamGrid(), 0, 0), u"Akkerboom");
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        form->showTeamImport();
+    }
+    EXPECT_TRUE(form->importPanel()->isVisibleTo(form.get()));
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}), QStringList{u"Akkerboom"_qs});
+}
+
 TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTeamsAthletes)
 {
     auto form = open(Language::Afrikaans);

@@ -203,4 +203,13 @@ TEST(SortLinkAthletes, KeysOfEachColumnAndStableTies)
             got << r.nommer;
         EXPECT_EQ(got.join(u' '), QString::fromLatin1(c.order)) << c.column;
     }
+    // An age not yet typed sorts after the typed ones, whichever stood first.
+    for (bool blankFirst : {true, false}) {
+        QVector<LinkAthleteRow> mixed{row("2001", "Bets", "Cele", "", "V", "2"),
+                                      row("2002", "Anna", "Cele", "13", "V", "2")};
+        if (!blankFirst)
+            std::swap(mixed[0], mixed[1]);
+        sortLinkAthletes(mixed, 3);
+        EXPECT_EQ(mixed[0].nommer, u"2002"_qs) << blankFirst;
+    }
 }

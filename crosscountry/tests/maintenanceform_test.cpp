@@ -240,6 +240,17 @@ TEST_F(MaintenanceFormTest, GenderCellsOfferTheFormsTwoLetters)
             for (int i = 0; i < box->count(); ++i)
                 items << box->itemText(i);
             EXPECT_EQ(items, letters);
+            // The list opens on the cell's letter, on the first for a letter it lacks, and writes the choice.
+            QAbstractItemDelegate *delegate = grid->itemDelegateForIndex(index);
+            for (auto [shown, at] : {std::pair{letters[1], 1}, std::pair{letters[0], 0}, std::pair{u"X"_qs, 0}}) {
+                grid->item(0, column)->setText(shown);
+                box->setCurrentIndex(1 - at);
+                delegate->setEditorData(box, index);
+                EXPECT_EQ(box->currentIndex(), at) << shown.toStdString();
+            }
+            box->setCurrentIndex(1);
+            delegate->setModelData(box, grid->model(), index);
+            EXPECT_EQ(grid->item(0, column)->text(), letters[1]);
         }
     }
 }

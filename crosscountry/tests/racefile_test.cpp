@@ -5,6 +5,7 @@
 #include "common/testing/fixtures.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,18 @@ TEST_F(RaceFileTest, MissingRaceFileStopsTheOpen)
 {
     QFile::remove(folder.file(u"Kvd14.mdb"_qs));
     EXPECT_THROW(RaceFile::open(folder.path()), db::Error);
+}
+
+TEST_F(RaceFolderTest, ARaceFileWithoutItsHeaderRowStopsTheOpen)
+{
+    db::Database::open(folder.file(u"Kvd14.mdb"_qs))->exec(u"DELETE FROM ZAV00"_qs);
+    try {
+        RaceFile::open(folder.path());
+        FAIL() << "opened";
+    } catch (const db::Error &e) {
+        EXPECT_EQ(e.table(), u"ZAV00"_qs);
+        EXPECT_EQ(QFileInfo(e.file()).fileName(), u"Kvd14.mdb"_qs);
+    }
 }
 
 TEST_F(RaceFileTest, SetupRewritesTheGroupsNumberedByRow)

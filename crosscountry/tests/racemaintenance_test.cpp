@@ -130,10 +130,13 @@ TEST_F(RaceMaintenanceTest, RefusedRestoreLeavesTheLiveFileAsItWas)
     const QByteArray before = f.readAll();
     f.close();
     test::writeFile(folder.file(u"stukkend.mdb"_qs), "not a database");
+    ASSERT_TRUE(QFile::copy(live, folder.file(u"sonder.mdb"_qs)));
+    db::Database::open(folder.file(u"sonder.mdb"_qs))->exec(u"DELETE FROM ZAV00"_qs);
     const QString refused[] = {
         folder.file(u"bestaan nie.mdb"_qs), // missing, or an empty name
         folder.file(u"stukkend.mdb"_qs), // damaged
         folder.file(u"Kvd13.mdb"_qs), // a database, but no race file
+        folder.file(u"sonder.mdb"_qs), // a race file without its header row
     };
     for (const QString &source : refused) {
         EXPECT_THROW(restoreRace(source, live), db::Error) << source.toStdString();

@@ -113,6 +113,31 @@ TEST_F(Combine, ARenumberedAthleteFollowsTheRunningNumbersAsWritten)
               (QStringList{u"7|1|Jan"_qs, u"7|-3|Koos"_qs, u"7|2|Piet"_qs}));
 }
 
+TEST_F(Combine, AClashInATeamUpTo999TakesTheLowestGapOrIsRefused)
+{
+    build().team(7, u"Lions"_qs, u"LIO"_qs);
+    build().athlete(7, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 14);
+    build().athlete(7, 999, u"Zed"_qs, u"Zulu"_qs, u"S"_qs, 14);
+    second().team(1, u"Leeus"_qs, u"LIO"_qs);
+    second().athlete(1, 1, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 14); // clashes with Jan
+    run();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Spanno"_qs, u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"7|1|Jan"_qs, u"7|999|Zed"_qs, u"7|2|Piet"_qs}));
+
+    // Every number up to 999 taken: the combination stops and writes nothing.
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 998) "
+         u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van) SELECT 7, i, 'X', 'Y' FROM n"_qs);
+    m_second->exec(u"UPDATE AtlD30 SET Naam = 'Koos'"_qs);
+    try {
+        run();
+        FAIL() << "no error";
+    } catch (const CombineError &e) {
+        EXPECT_EQ(e.step(), CombineStep::Athletes);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).count(u"Koos"_qs), 0);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}).size(), 999);
+}
+
 TEST_F(Combine, KeepsTheMainResultsWhenAsked)
 {
     addSmallCatalogue();
@@ -202,6 +227,27 @@ TEST_F(Combine, TheSelectionKeepsThePlacedRowsOfFinalsAlone)
     const CombineSummary s = run(select);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.0"_qs, u"1|12.1"_qs}));
     EXPECT_EQ(s.rowsRemoved, kLevelCount - 2);
+}
+
+// Every kind of the table's six rows loses its placed heats; relays and the walks in hours are not in
+// the table, so their heats stay.
+TEST_F(Combine, TheSelectionCountsTheKindsOfItsTableAlone)
+{
+    build().team(1, u"Een"_qs, u"E"_qs).athlete(1, 1, u"A"_qs, u"A"_qs, u"S"_qs, 14);
+    for (int kind = 1; kind <= 10; ++kind) {
+        MeetingFolder::addDefinition(200 + kind, kind, u"S"_qs, 14, kind);
+        build().entry(1001, 200 + kind, 0, kind, 1).entry(1001, 200 + kind, 4, kind, 1);
+    }
+    CombineOptions select;
+    select.selectByTable = true;
+    run(select);
+    QStringList kept;
+    for (int kind = 1; kind <= 10; ++kind) {
+        kept << u"%1|0"_qs.arg(200 + kind);
+        if (kind == 3 || kind == 4 || kind == 10)
+            kept << u"%1|4"_qs.arg(200 + kind);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Uvlak"_qs}), kept);
 }
 
 TEST_F(Combine, RefusesTheMainFileAsSecondFile)

@@ -6,11 +6,14 @@
 #include "common/testing/widgetapp.h"
 #include "utilities/ui/combinepage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,6 +60,18 @@ protected:
     QStringList teams() const { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Afkort"_qs}); }
 
     Language m_language = Language::Afrikaans;
+};
+
+/// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
 };
 
 } // namespace
@@ -132,14 +147,22 @@ TEST_F(CombinePageTest, TheSummaryCountsEachKindOfRowApart)
     for (int running : {2, 3, 4})
         build().athlete(3, running, u"Naam"_qs, u"Van"_qs + QString::number(running), u"S"_qs, 14);
     auto page = open();
+    page->show();
     page->findChild<QCheckBox *>(u"chkItems"_qs)->setChecked(true);
     page->findChild<QCheckBox *>(u"chkBehou"_qs)->setChecked(true);
     chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
     button(page.get(), "cmdKombineer")->click();
     ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    auto *bar = page->findChild<QProgressBar *>(u"pbarKombi"_qs);
+    ShowCounter barShown;
+    bar->installEventFilter(&barShown);
     test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Ok});
     button(page.get(), "cmdKombi")->click();
     ASSERT_EQ(answers.texts.size(), 2);
+    // The bar showed the combination going through the second file's four athletes, and went with it.
+    EXPECT_EQ(barShown.shown, 1);
+    EXPECT_EQ(bar->maximum(), 4);
+    EXPECT_FALSE(bar->isVisible());
     EXPECT_TRUE(answers.texts[1].contains(u"Spanne bygevoeg: 2\nAtlete bygevoeg: 3\nAtlete opgedateer: 1\n"
                                           u"Inskrywings bygevoeg: 4\nInskrywings oorskryf: 0\nItems bygevoeg: 2\n"
                                           u"Rye verwyder: 3\n"_qs))
@@ -310,6 +333,45 @@ TEST_F(CombinePageTest, AFailedStepIsNamedAndNothingIsWritten)
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
 }
 
+// Each step that fails is named by its own name in the form's language, and the main file is left alone.
+TEST_F(CombinePageTest, EachFailedStepIsNamedInTheFormsLanguage)
+{
+    build().athlete(3, 1, u"Koos"_qs, u"Bos"_qs, u"S"_qs, 12); // no entries: a row the clean-up removes
+    build().entry(7001, event(12, true), 0, 13.5, 0); // unplaced: a row the selection removes
+    second().item(4, event(12, false), 0);
+    struct Case {
+        const char *trigger, *option, *afrikaans, *english;
+    } cases[] = {
+        {"BEFORE INSERT ON AtlD20", nullptr, "Spanne", "Teams"},
+        {"BEFORE INSERT ON AtlD30", nullptr, "Atlete", "Athletes"},
+        {"BEFORE INSERT ON AtlD37", nullptr, "Inskrywings", "Entries"},
+        {"BEFORE UPDATE OF PB2 ON AtlD37", "chkBP", "Beste prestasies", "Best performances"},
+        {"BEFORE INSERT ON AtlD40", nullptr, "Programitems", "Programme events"},
+        {"BEFORE DELETE ON AtlD37", "optAtlete_1", "Seleksie volgens tabel", "Selection according to table"},
+        {"BEFORE UPDATE OF Pres ON AtlD37", "ckkVerwyder", "Verwyder uitslae", "Removing results"},
+        {"BEFORE DELETE ON AtlD30", "chkBehou", "Atlete sonder items", "Athletes with no events"},
+    };
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"PB2"_qs});
+    for (const Case &c : cases)
+        for (Language l : {Language::Afrikaans, Language::English}) {
+            exec(u"CREATE TRIGGER forced %1 BEGIN SELECT RAISE(ABORT, 'forced'); END"_qs.arg(QLatin1String(c.trigger)));
+            auto page = open(l);
+            if (c.option)
+                page->findChild<QAbstractButton *>(QLatin1String(c.option))->setChecked(true);
+            chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+            button(page.get(), "cmdKombineer")->click();
+            test::MessageAnswers answers({QMessageBox::Yes});
+            button(page.get(), "cmdKombi")->click();
+            ASSERT_EQ(answers.texts.size(), 2) << c.trigger;
+            const QString step = QString::fromUtf8(l == Language::Afrikaans ? c.afrikaans : c.english);
+            EXPECT_TRUE(answers.texts[1].contains(u'"' + step + u'"')) << answers.texts[1].toStdString();
+            exec(u"DROP TRIGGER forced"_qs);
+            EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs})) << c.trigger;
+            EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs, u"PB2"_qs}), before) << c.trigger;
+            EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 2) << c.trigger;
+        }
+}
+
 TEST_F(CombinePageTest, OptionsCountTableAndMnemonics)
 {
     auto page = open();
@@ -371,8 +433,20 @@ TEST_F(CombinePageTest, TheTransferPageChoosesTheMainDataSet)
     EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
     EXPECT_EQ(combine->mainChooser()->value(1), u"Tweede"_qs);
 
-    // An unreadable file keeps the previous main data set, and the page says which.
+    // An unreadable file keeps the previous main data set, and the page says which, on as many lines
+    // as the message needs: none of it is cut off.
+    form.resize(800, 600);
+    form.show();
+    for (QWidget *p = transfer; p && !p->isWindow(); p = p->parentWidget())
+        if (auto *tabs = p->parentWidget() ? qobject_cast<QTabWidget *>(p->parentWidget()->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(p);
+    const int width = form.width();
     chooseIn(transfer->chooser(), m_other.path(), u"Stukkend.mdb"_qs);
+    QApplication::processEvents();
+    QLabel *said = transfer->status();
+    EXPECT_EQ(form.width(), width);
+    EXPECT_LE(said->sizeHint().width(), said->width());
+    EXPECT_LE(said->heightForWidth(said->width()), said->height());
     EXPECT_EQ(transfer->chooser()->value(0), u"Ongeldig"_qs);
     EXPECT_EQ(combine->mainDataSet(), otherFile(u"Kvd00.mdb"_qs));
     EXPECT_TRUE(transfer->status()->text().endsWith(QDir::toNativeSeparators(otherFile(u"Kvd00.mdb"_qs)) + u"."_qs));

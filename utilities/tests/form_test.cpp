@@ -536,6 +536,112 @@ TEST_F(Form, RepairsRemovalsAndAgeAdjustmentSayWhatTheyDid)
     EXPECT_TRUE(form->statusText().startsWith(u"Ouderdomme aangepas: "_qs)) << form->statusText().toStdString();
 }
 
+// Herstel says when it had nothing to do, which athletes found no free number, and that old data is
+// converted elsewhere.
+TEST_F(Form, RepairSaysWhatItCouldNotDo)
+{
+    addSmallCatalogue();
+    const auto mark = [](ui::Grid *checks, int check) {
+        if (checks->textMatrix(check, 4).isEmpty())
+            emit checks->cellClicked(check - 1, 4);
+        ASSERT_EQ(checks->textMatrix(check, 4), u"x"_qs);
+    };
+    {
+        auto form = open();
+        form->runDataTests();
+        ui::Grid *checks = grid(form.get(), "flxFout");
+        for (int n = 1; n < checks->rows(); ++n)
+            if (!checks->textMatrix(n, 4).isEmpty())
+                emit checks->cellClicked(n - 1, 4);
+        test::MessageAnswers none;
+        form->repairMarkedErrors();
+        EXPECT_TRUE(none.texts.isEmpty());
+        EXPECT_EQ(form->statusText(), u"Herstel: geen toets is gemerk nie."_qs);
+        form->setLanguage(Language::English);
+        EXPECT_EQ(form->statusText(), u"Repair: no check is marked."_qs);
+    }
+
+    // Every number below 1000 of the team is taken: Zed, a second athlete numbered 5, keeps his number.
+    build().team(1, u"Alfa"_qs, u"A"_qs);
+    exec(u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+         u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) SELECT 1, i, 'X', 'Y', 'S', 12 FROM n"_qs);
+    build().athlete(1, 5, u"Zed"_qs, u"Zulu"_qs, u"S"_qs, 13);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->runDataTests();
+        ui::Grid *checks = grid(form.get(), "flxFout");
+        mark(checks, 14);
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});
+        form->repairMarkedErrors();
+        ASSERT_FALSE(answers.texts.isEmpty());
+        EXPECT_TRUE(answers.texts.last().startsWith(
+            l == Language::Afrikaans ? u"Geen vrye nommer onder 1000 in die span nie; nie herstel nie:"_qs
+                                     : u"No free number below 1000 in the team; not repaired:"_qs))
+            << answers.texts.last().toStdString();
+        EXPECT_TRUE(answers.texts.last().contains(u"Zed, Zulu (S-13)"_qs)) << answers.texts.last().toStdString();
+        EXPECT_FALSE(answers.texts.last().contains(u"X, Y"_qs));
+        EXPECT_EQ(checks->textMatrix(14, 1), u"1"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).count(u"5"_qs), 2);
+
+    // Data of the old format: the form points to the main program.
+    exec(u"DELETE FROM AtlD30"_qs);
+    exec(u"DROP TABLE AtlD31"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->runDataTests();
+        mark(grid(form.get(), "flxFout"), 15);
+        test::MessageAnswers answers({QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes});
+        form->repairMarkedErrors();
+        EXPECT_TRUE(answers.texts.contains(
+            l == Language::Afrikaans
+                ? u"Die data is van die ou formaat. Omskakel dit in die hoofprogram met \"Aktiveer\"."_qs
+                : u"The data is of the old format. Convert it in the main program with \"Activate\"."_qs))
+            << answers.texts.join(u" | "_qs).toStdString();
+    }
+}
+
+// The age map keeps to its column: the notes on the adjustment stand right beside it.
+TEST_F(Form, TheAgeMapStandsBesideItsNotes)
+{
+    auto form = open();
+    form->resize(1000, 700);
+    form->show();
+    form->showAgeAdjustment();
+    QApplication::processEvents();
+    ui::Grid *map = grid(form.get(), "flxOm");
+    for (int i = 1; i <= 7; ++i) {
+        auto *note = form->findChild<QLabel *>(u"lblInfo2_"_qs + QString::number(i));
+        ASSERT_TRUE(note && note->isVisible()) << i;
+        // Next to it: no column of empty room between them.
+        EXPECT_LT(map->geometry().right(), note->geometry().left()) << i;
+        EXPECT_LT(note->geometry().left() - map->geometry().right(), 20) << i;
+    }
+}
+
+// The English form presets the repairs the Afrikaans one does: an empty team, an athlete of no
+// team and a heat without a place under its final (checks 1, 2 and 8).
+TEST_F(Form, BothFormsPresetTheSameRepairs)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"A"_qs).team(2, u"Leeg"_qs, u"L"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    build().athlete(99, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const int e = event(12, false);
+    build().item(1, e, 0, u"09:00"_qs).item(2, e, 4, u"08:00"_qs);
+    build().entry(1001, e, 0, 12.4, 1).entry(1001, e, 4, 12.6, 0);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->runDataTests();
+        ui::Grid *checks = grid(form.get(), "flxFout");
+        QList<int> marked;
+        for (int n = 1; n <= DataTest::kRepairable; ++n)
+            if (!checks->textMatrix(n, 4).isEmpty())
+                marked << n;
+        EXPECT_EQ(marked, (QList<int>{1, 2, 8})) << int(l);
+    }
+}
+
 TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
 {
     // An empty team, an athlete of a team that does not exist, and one entry row stored twice with an

@@ -71,7 +71,13 @@ TEST(HistoryText, DatesAreDayMonthYearTextWhateverTheLocale)
     EXPECT_EQ(readRegisterDate(u"05/03/2024"_qs), QDate(2024, 3, 5));
     EXPECT_EQ(readRegisterDate(u"2024-03-05"_qs), QDate(2024, 3, 5));
     EXPECT_EQ(readRegisterDate(QVariant(45356.0)), QDate(2024, 3, 5));
+    EXPECT_EQ(readRegisterDate(QVariant(45356)), QDate(2024, 3, 5));
+    EXPECT_EQ(readRegisterDate(QVariant(1.0)), QDate(1899, 12, 31));
+    EXPECT_FALSE(readRegisterDate(QVariant(0.0)).isValid());
     EXPECT_FALSE(readRegisterDate(QVariant()).isValid());
+    EXPECT_FALSE(readRegisterDate(u"  "_qs).isValid());
+    // The text the grids show, typed into the file by another program.
+    EXPECT_EQ(readRegisterDate(u" 2024/03/05 "_qs), QDate(2024, 3, 5));
 }
 
 class Register : public UtilitiesTest {

@@ -255,6 +255,14 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(page);
     EXPECT_EQ(page->grid(0)->rows(), 2);
     EXPECT_EQ(page->grid(2)->textMatrix(1, 2), u"Piet"_qs);
+    // The page's buttons stand side by side, each where it can be read and pressed.
+    QList<QPushButton *> buttons;
+    for (const char *name : {"cmdBDruk", "cmdBSkoon", "cmdBHerlees", "cmdBNuut", "cmdBSkraap", "cmdBStoor"})
+        buttons << button(form.get(), name);
+    for (int i = 0; i < buttons.size(); ++i)
+        for (int j = i + 1; j < buttons.size(); ++j)
+            EXPECT_FALSE(buttons[i]->geometry().intersects(buttons[j]->geometry()))
+                << buttons[i]->objectName().toStdString() << " and " << buttons[j]->objectName().toStdString();
     shot(form.get(), u"officials-af"_qs);
     form->setLanguage(Language::English);
     shot(form.get(), u"officials-en"_qs);
@@ -266,6 +274,12 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     ASSERT_EQ(page->grid(0)->rows(), 3);
     page->grid(0)->setTextMatrix(2, 0, u"Sekretaris"_qs);
     page->grid(0)->setTextMatrix(2, 1, u"Sannie"_qs);
+    // A text longer than a cell holds is cut where it is typed, as the file keeps it.
+    const QString fifty = u"Mev. "_qs + QString(45, u'a');
+    page->grid(0)->setTextMatrix(2, 2, fifty + u"b"_qs);
+    EXPECT_EQ(page->grid(0)->textMatrix(2, 2), fifty);
+    page->grid(0)->setTextMatrix(1, 2, fifty);
+    EXPECT_EQ(page->grid(0)->textMatrix(1, 2), fifty);
     EXPECT_TRUE(page->unsaved().isDirty());
     // Printing shows the stored list and leaves the edits in the grids.
     button(form.get(), "cmdBDruk")->click();
@@ -286,6 +300,8 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_FALSE(page->unsaved().isDirty());
     EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Pos"_qs, u"Posisie"_qs, u"TB"_qs}),
               (QStringList{u"Voorsitter|Jan|0"_qs, u"Sekretaris|Sannie|0"_qs, u"Tydhouer|Hoof|2"_qs}));
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Naam"_qs}),
+              (QStringList{fifty, fifty, u"Piet"_qs}));
 
     button(form.get(), "cmdBSkoon")->click();
     EXPECT_EQ(page->grid(1)->rows(), 5);
@@ -444,6 +460,27 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     EXPECT_TRUE(preview->document()->exported.path.isEmpty());
     if (const QString path = test::shotPath(u"history-report.pdf"_qs); !path.isEmpty())
         docs::writePdf(*preview->document(), path);
+}
+
+// A report with every field set to "Nee" prints nothing and says how to choose one.
+TEST_F(Pages, AReportWithNoFieldToPrintSaysHowToChooseOne)
+{
+    auto form = reportOfBothAthletes();
+    ui::Grid *fields = grid(form.get(), "flxVeld");
+    for (int r = 1; r <= 10; ++r)
+        fields->setTextMatrix(r, 1, u"Nee"_qs);
+    button(form.get(), "cmdSort")->click();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        test::MessageAnswers answers({QMessageBox::Ok});
+        button(form.get(), "cmdVVertoon")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_EQ(answers.texts[0],
+                  l == Language::Afrikaans
+                      ? u"Geen veld is gekies om te druk nie: stel \"Gebruik\" op \"Ja\" en druk \"Sorteer Velde\"."_qs
+                      : u"No field is chosen to print: set \"Use\" to \"Yes\" and press \"Sort fields\"."_qs);
+        EXPECT_FALSE(form->preview() && form->preview()->isVisible());
+    }
 }
 
 // The dates applied to the report say how many of its lines are left, in both languages.
@@ -621,6 +658,8 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     ui::Grid *lines = grid(form.get(), "flxDruk");
     lines->setCurrentDataRow(-1);
     EXPECT_EQ(press("cmdVVerwyder"), u"Kies eers 'n lyn in die verslag: niks is verwyder nie."_qs);
+    EXPECT_EQ(press("cmdVSkraap"), u"Kies eers 'n lyn van die atleet in die verslag: niks is geskrap nie."_qs);
+    EXPECT_EQ(lines->rows(), 3);
     lines->setCurrentDataRow(2);
     EXPECT_EQ(press("cmdVVerwyder"), u"Lyn 2 is uit die verslag verwyder."_qs);
     lines->setCurrentDataRow(1);
@@ -628,6 +667,22 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     EXPECT_EQ(lines->rows(), 1);
 
     list->setCurrentDataRow(2);
+    auto *current = form->findChild<QLabel *>(u"lblHuidig"_qs);
+    EXPECT_EQ(current->text(), u"Cloete, Sue (2010/06/05)"_qs);
+    EXPECT_EQ(items->rows(), 2);
+    items->setTextMatrix(1, 1, u"5.30"_qs); // an edit the deletion makes void
+    ASSERT_TRUE(form->historyPage()->unsaved().isDirty());
+    test::MessageAnswers none; // nothing is asked about edits the deletion made void
     EXPECT_EQ(press("cmdSkraap"), u"Cloete, Sue en sy uitslae is uit %1 geskrap."_qs.arg(history));
     EXPECT_EQ(athletes(), QStringList{u"1|Botha|Jan|03/04/2011"_qs});
+    // The deleted athlete is no longer named above the results, nor are its results shown.
+    EXPECT_EQ(current->text(), QString());
+    EXPECT_EQ(items->rows(), 1);
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
+    EXPECT_EQ(press("cmdVoegBy"), u"Kies eers 'n atleet in die lys: daar is geen atleet om 'n item by te voeg nie."_qs);
+    EXPECT_EQ(items->rows(), 1);
+    press("cmdStoor");
+    EXPECT_EQ(athletes(), QStringList{u"1|Botha|Jan|03/04/2011"_qs});
+    EXPECT_EQ(results(), QStringList{u"1|230|14/03/2023|12.5|A"_qs});
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" | "_qs).toStdString();
 }

@@ -333,6 +333,44 @@ TEST_F(SplitPageTest, RefusedNamesAndUnansweredQuestionsTouchNothing)
     EXPECT_EQ(page->chosenFile(), chosen) << "nothing split, the choice stays";
 }
 
+// A copy may not replace the active meeting, a file of the suite or a write-protected file.
+TEST_F(SplitPageTest, ACopyOverAFileItMayNotReplaceIsRefusedInTheFormsLanguage)
+{
+    const QString inProgram = m_folder.file(u"Ander.mdb"_qs);
+    ASSERT_TRUE(QFile::copy(chosen, inProgram));
+    test::writeFile(otherFile(u"Vas.mdb"_qs), "x");
+    QFile::setPermissions(otherFile(u"Vas.mdb"_qs), QFile::ReadOwner);
+    const QString active = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs)),
+                  suite = QDir::toNativeSeparators(m_folder.file(u"Kvd11.mdb"_qs)),
+                  locked = QDir::toNativeSeparators(otherFile(u"Vas.mdb"_qs));
+    struct Case {
+        bool programFolder;
+        QString name, afrikaans, english;
+    } cases[] = {
+        {true, u"Kvd00"_qs, u"Die kopie kan nie die aktiewe byeenkomslêer vervang nie:\n"_qs + active,
+         u"The copy cannot replace the active meeting file:\n"_qs + active},
+        {true, u"Kvd11.mdb"_qs, suite + u" is 'n lêer van die program self; kies 'n ander naam."_qs,
+         suite + u" is one of the program's own files; choose another name."_qs},
+        {false, u"Vas"_qs, locked + u" bestaan en is teen skryf beskerm; kies 'n ander naam."_qs,
+         locked + u" exists and is write-protected; choose another name."_qs},
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        for (const Case &c : cases) {
+            page->chooser()->showFolder(c.programFolder ? m_folder.path() : m_other.path());
+            ASSERT_TRUE(choose(c.programFolder ? u"Ander.mdb"_qs : u"Kvd00.mdb"_qs));
+            option(2)->setChecked(true);
+            find<QLineEdit>("txtStoor")->setText(c.name);
+            test::MessageAnswers answers;
+            find<QPushButton>("cmdDeel")->click();
+            ASSERT_EQ(answers.texts.size(), 1) << c.name.toStdString();
+            EXPECT_EQ(answers.texts[0], l == Language::Afrikaans ? c.afrikaans : c.english);
+        }
+    }
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{});
+    QFile::setPermissions(otherFile(u"Vas.mdb"_qs), QFile::ReadOwner | QFile::WriteOwner);
+}
+
 TEST_F(SplitPageTest, AFailedSplitSaysSoAndKeepsTheChoice)
 {
     {
@@ -369,6 +407,17 @@ TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
         for (int m : {0, 3, 4}) {
             option(m)->setChecked(true);
             EXPECT_EQ(test::mnemonicProblems(form.get()), QStringList()) << int(l) << " method " << m;
+            // Every option the page shows says what it does.
+            QList<QAbstractButton *> options;
+            for (QCheckBox *b : page->findChildren<QCheckBox *>())
+                options << b;
+            for (QRadioButton *b : page->findChildren<QRadioButton *>())
+                options << b;
+            for (QAbstractButton *b : options) {
+                if (b->isVisibleTo(form.get())) {
+                    EXPECT_FALSE(b->text().trimmed().isEmpty()) << b->objectName().toStdString() << " method " << m;
+                }
+            }
         }
         EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), l == Language::Afrikaans ? u"Verdeel.mdb"_qs : u"Split.mdb"_qs);
     }

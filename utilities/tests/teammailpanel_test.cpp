@@ -110,6 +110,40 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
 }
 
 // Each contact typed alone is unsaved: leaving asks about it, whichever column it is in.
+// A team another program deleted meanwhile is named; the contacts of the others are saved.
+TEST_F(MailPanel, ASaveNamesTheTeamsAnotherProgramDeletedAndKeepsTheRest)
+{
+    auto form = open();
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *g = find<ui::Grid>(form.get(), "flxEpos");
+    g->setTextMatrix(1, 3, u"011"_qs); // Alfa
+    g->setTextMatrix(3, 3, u"033"_qs); // Charlie
+    exec(u"DELETE FROM AtlD20 WHERE Nommer = 3"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(form.get(), "cmdEPSave")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(
+            u"Hierdie spanne is intussen deur 'n ander program geskrap; hulle kontakbesonderhede is nie gestoor nie:"_qs))
+            << answers.texts[0].toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"Charlie"_qs));
+        EXPECT_FALSE(answers.texts[0].contains(u"Alfa"_qs) || answers.texts[0].contains(u"Bravo"_qs));
+    }
+    EXPECT_EQ(contacts(), (QStringList{u"Bravo|Mnr Botha|012|b@x.za"_qs, u"Alfa|<null>|011|  "_qs}));
+    EXPECT_EQ(test::gridColumn(g, 0), (QStringList{u"Alfa"_qs, u"Bravo"_qs}));
+
+    form->setLanguage(Language::English);
+    g->setTextMatrix(2, 3, u"022"_qs); // Bravo
+    exec(u"DELETE FROM AtlD20 WHERE Nommer = 1"_qs);
+    test::MessageAnswers answers;
+    find<QPushButton>(form.get(), "cmdEPSave")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].startsWith(
+        u"These teams were deleted by another program meanwhile; their contact details were not saved:"_qs))
+        << answers.texts[0].toStdString();
+    EXPECT_TRUE(answers.texts[0].contains(u"Bravo"_qs));
+}
+
 TEST_F(MailPanel, AContactTypedInAnyOneColumnIsAskedAboutOnLeaving)
 {
     const struct {

@@ -176,6 +176,39 @@ TEST_F(TeamSelectTest, AgeCombinationCarriesOnceReranksAndFilters)
     EXPECT_TRUE(select().team.empty());
 }
 
+// Each flag of a combination row carries its own kinds alone; relays, steeplechase and the walks in
+// hours never combine.
+TEST_F(TeamSelectTest, EachCarryFlagCarriesItsOwnKinds)
+{
+    std::vector<EventDefinition> defs;
+    for (int kind = 1; kind <= 10; ++kind) {
+        EventDefinition d;
+        d.Nommer = 1000 + kind;
+        d.Tipe = kind;
+        d.SM = u"S"_qs;
+        d.Oud = 12;
+        d.Besk = 1;
+        defs.push_back(d);
+        entry(1000 + kind, d.Nommer, 1, 10 + kind, 500);
+    }
+    tables.setDefinitions(defs);
+    crit.ages = {13};
+    crit.combineAges = true;
+    crit.maxEvents = 10;
+    const std::vector<int> carried[] = {{1}, {2}, {5}, {7, 8}, {9}};
+    for (size_t flag = 0; flag < 5; ++flag) {
+        AgeCombination k{u"M"_qs, 12, 13, {}};
+        k.carry[flag] = true;
+        crit.combinations = {k};
+        QStringList expected;
+        for (int kind : carried[flag])
+            expected << u"%1@%1"_qs.arg(1000 + kind);
+        QStringList got = who(select().team);
+        got.sort();
+        EXPECT_EQ(got, expected) << "flag " << flag;
+    }
+}
+
 // Carried up, the 12-year-olds are placed again by time: the winner's hand-timed 12.0 scored fewer
 // points than the 12.1 behind it, which is held one point below the winner, and a minimum sees that.
 TEST_F(TeamSelectTest, APlaceBehindHoldsThePointsBelowTheAthleteAhead)

@@ -301,6 +301,42 @@ TEST_F(Page, ExportWritesTheNewTeamIntoTheImportFolder)
     EXPECT_TRUE(boys.contains(u"Naam1|12.10|5.10"_qs)) << boys.join(u"; "_qs).toStdString();
 }
 
+// A chosen relay has no column on the athlete sheets: the message counts what was left out.
+TEST_F(Page, ExportCountsTheEventsTheWorkbookLeavesOut)
+{
+    addSmallCatalogue();
+    addType(17, u"4x100m"_qs, u"4x100m"_qs);
+    MeetingFolder::addDefinition(917, 17, u"S"_qs, 13, 3);
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+    build().athlete(1, 2, u"Piet"_qs, u"Bos"_qs, u"S"_qs, 13);
+    build().entry(1001, event(13, false), 0, 12.1, 1).entry(1001, 917, 0, 50.2, 1);
+    const struct {
+        Language l;
+        QString leftOut;
+    } cases[] = {
+        {Language::Afrikaans,
+         u"1 item is uitgelaat: die sigblad het nie 'n kolom daarvoor nie (aflosse, of 'n ouderdom buite die tabel)."_qs},
+        {Language::English,
+         u"2 events were left out: the workbook has no columns for them (relays, or ages outside the table)."_qs},
+        {Language::Afrikaans,
+         u"2 items is uitgelaat: die sigblad het nie kolomme daarvoor nie (aflosse, of ouderdomme buite die tabel)."_qs},
+        {Language::English,
+         u"1 event was left out: the workbook has no column for it (relays, or an age outside the table)."_qs},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        exec(u"DELETE FROM AtlD37 WHERE Nommer = 1002"_qs);
+        if (i % 3)
+            build().entry(1002, 917, 0, 51.0, 2);
+        auto form = open(cases[i].l);
+        button(form.get(), "cmdSelect")->click();
+        test::MessageAnswers answers({QMessageBox::Yes});
+        button(form.get(), "cmdExport")->click();
+        ASSERT_FALSE(answers.texts.isEmpty());
+        EXPECT_TRUE(answers.texts.last().endsWith(u"\n\n"_qs + cases[i].leftOut)) << answers.texts.last().toStdString();
+    }
+}
+
 TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
 {
     auto form = open(Language::English);
@@ -316,6 +352,28 @@ TEST_F(Page, ExportThatFailsSaysWhyAndLeavesNoSuccess)
     EXPECT_TRUE(answers.texts[1].contains(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(answers.details[1].isEmpty()) << "the reason is in the details";
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST_F(Page, ExportIntoAFolderThatCannotBeMadeNamesTheFolder)
+{
+    // A file stands where the import folder's parent should be.
+    test::writeFile(m_folder.file(u"blok"_qs), "a file");
+    const QString folder = m_folder.file(u"blok"_qs) + u"/Invoer"_qs;
+    m_folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Import = ?"_qs, {folder});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        test::MessageAnswers answers;
+        button(form.get(), "cmdExport")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(l == Language::Afrikaans ? u"kon nie gestoor word nie"_qs
+                                                                       : u"could not be saved"_qs))
+            << answers.texts[0].toStdString();
+        const QString shown = QDir::toNativeSeparators(form->data().importFolder());
+        EXPECT_EQ(answers.details[0],
+                  (l == Language::Afrikaans ? u"Die gids %1 kan nie gemaak word nie."_qs
+                                            : u"The folder %1 cannot be made."_qs)
+                      .arg(shown));
+    }
 }
 
 TEST_F(Page, HelpShowsTheSelectionRulesOnTheAfrikaansFormOnly)
