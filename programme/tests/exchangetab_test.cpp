@@ -267,4 +267,42 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
     EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs);
 }
 
+TEST_F(ExchangePage, AWorkbookNumberThatIsNoWholeItemNumberIsRefusedAtTheSave)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        open(l);
+        click("cmdProgLees");
+        ExchangeRows rows = tab->rows();
+        rows[0].number = u"2.5"_qs;
+        rows[1].number = u"40000"_qs;
+        const QString folder = tab->currentFolder();
+        ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Nommers.xlsx"_qs), rows, true).status,
+                  ExportResult::Status::Written);
+        tab->showFolder(folder);
+        clickFile(u"Nommers.xlsx"_qs);
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            click("cmdInvoer"); // neither row matches an item
+        }
+        auto *prog = find<ui::Grid>("flxProg");
+        prog->setCurrentDataRow(2, ColTime);
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            EXPECT_FALSE(form->saveProgramme());
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0],
+                      l == Language::Afrikaans
+                          ? u"Die nommer van ry 1, 2 (\"2.5\") is nie 'n heel getal van 0 tot 32767 nie. Niks is in "
+                            u"die program van Kvd00.mdb gestoor nie."_qs
+                          : u"The number of row 1, 2 (\"2.5\") is not a whole number from 0 to 32767. Nothing was "
+                            u"saved in the programme of Kvd00.mdb."_qs);
+            EXPECT_TRUE(ok.details[0].contains(u"AtlD40"_qs));
+        }
+        EXPECT_EQ(prog->currentDataRow(), 1);
+        EXPECT_EQ(prog->currentColumn(), ColNo);
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|2"_qs, u"2|3"_qs}));
+    }
+}
+
 } // namespace

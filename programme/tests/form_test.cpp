@@ -9,6 +9,7 @@
 
 #include "common/testing/accessiblenames.h"
 #include "common/testing/gridkeys.h"
+#include "common/testing/gridtexts.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -235,6 +236,73 @@ TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdPRek");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{u"Jan Uys|2021"_qs});
+}
+
+TEST_F(FormTest, ARecordAnotherProgramDeletedIsNotWrittenBackFromTheRecordBox)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        click(*form, "cmdWysig");
+        click(*form, "cmdPRLees");
+        ASSERT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Jan"_qs);
+        find<QLineEdit>(*form, "txtPRek0")->setText(u"Johan"_qs);
+        meeting().exec(u"DELETE FROM AtlD60"_qs); // another program
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            click(*form, "cmdPRek");
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0],
+                      l == Language::Afrikaans
+                          ? u"'n Ander program het die rekord intussen geskrap; niks is gestoor nie."_qs
+                          : u"Another program deleted the record meanwhile; nothing was saved."_qs);
+            EXPECT_TRUE(ok.details[0].contains(u"AtlD60"_qs));
+        }
+        EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+        EXPECT_FALSE(find<QPushButton>(*form, "cmdPRek")->isEnabled()) << "nothing is left to store";
+        test::MeetingBuilder(meeting()).record(0, 2, 125.5, u"Jan"_qs).commit();
+    }
+}
+
+TEST_F(FormTest, DeleteEventAsksByNumberAndSubAndLeavesTheCursorOnTheNextItem)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).commit();
+    meeting().exec(u"UPDATE AtlD40 SET Sub = 'A' WHERE Nommer = 2"_qs);
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 4);
+    grid->setCurrentDataRow(2, 0);
+    {
+        MessageAnswers no({QMessageBox::No});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(no.texts, QStringList{u"Is u seker dat item nommer 2A geskraap moet word?"_qs});
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColNo), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColNo), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(grid->currentDataRow(), 2) << "on the item that came after";
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"3"_qs) << "the editor shows the row now current";
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(yes.texts, QStringList{u"Is u seker dat item nommer 3 geskraap moet word?"_qs});
+    }
+    EXPECT_EQ(grid->currentDataRow(), 1) << "on the item that is now the last";
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"1"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        EXPECT_TRUE(form->saveProgramme());
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|1"_qs});
 }
 
 TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
@@ -569,6 +637,32 @@ TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdRStoor");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Jan Uys"_qs});
+}
+
+TEST_F(FormTest, RecordsAnotherProgramDeletedAreNamedByRowAndTheRestIsSaved)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    auto form = open(Language::English);
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
+    records->setTextMatrix(boys100, 3, u"Johan"_qs);
+    records->setTextMatrix(boys800, 3, u"Pieter"_qs);
+    meeting().exec(u"DELETE FROM AtlD60 WHERE Tnom = 1"_qs); // another program
+    {
+        MessageAnswers ok({QMessageBox::Ok, QMessageBox::Ok});
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 2);
+        EXPECT_EQ(ok.texts[0],
+                  u"Another program deleted the record of row %1 meanwhile; it was not saved."_qs.arg(boys100));
+        EXPECT_TRUE(ok.details[0].contains(u"AtlD60"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Naam"_qs}), QStringList{u"2|Pieter"_qs});
 }
 
 // With the renumber panel open, the program's Stoor stands hidden behind it: its key says to close

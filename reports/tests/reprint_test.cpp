@@ -48,13 +48,29 @@ TEST(ReprintTexts, PerformancesInCaptureOrder)
 
 TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
 {
-    EXPECT_EQ(roundCaption(QVariant(), Af), u"Finaal"_qs);
-    EXPECT_EQ(roundCaption(0, En), u"Final"_qs);
-    EXPECT_EQ(roundCaption(1, Af), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(roundCaption(3, Af), u"Uitdun"_qs);
-    EXPECT_EQ(roundCaption(4, En), u"Round 1"_qs);
-    EXPECT_EQ(roundCaption(10, Af), u"10 Kamp"_qs);
-    EXPECT_EQ(roundCaption(11, En), u"Final"_qs);
+    const struct {
+        QVariant level;
+        const char16_t *af, *en;
+    } rounds[] = {
+        {QVariant(), u"Finaal", u"Final"},
+        {0, u"Finaal", u"Final"},
+        {1, u"Finaal, Tydplasing", u"Final, Time placing"},
+        {2, u"Semi-Finaal", u"Semi-Final"},
+        {3, u"Uitdun", u"Heat"},
+        {4, u"Rondte 1", u"Round 1"},
+        {5, u"B Kompetisie", u"B Competition"},
+        {6, u"C Kompetisie", u"C Competition"},
+        {7, u"5 Kamp", u"Pentathlon"},
+        {8, u"7 Kamp", u"Heptathlon"},
+        {9, u"8 Kamp", u"Octathlon"},
+        {10, u"10 Kamp", u"Decathlon"},
+        {11, u"Finaal", u"Final"},
+        {2.5, u"Finaal", u"Final"},
+    };
+    for (const auto &c : rounds) {
+        EXPECT_EQ(roundCaption(c.level, Af), QString::fromUtf16(c.af)) << c.level.toString().toStdString();
+        EXPECT_EQ(roundCaption(c.level, En), QString::fromUtf16(c.en)) << c.level.toString().toStdString();
+    }
 
     const auto def = [](const char *sm, int age) {
         EventDefRow d;
@@ -109,7 +125,9 @@ TEST(ReprintChoice, EachListSlotPrintsWhatItsNameSays)
     EXPECT_EQ(itemChoiceForSlot(19, 2), ItemChoice::All);
     EXPECT_EQ(itemChoiceForSlot(20, 0), ItemChoice::Range);
     EXPECT_EQ(itemChoiceForSlot(21, 0), ItemChoice::Selected);
+    EXPECT_EQ(itemChoiceForSlot(0, 0), ItemChoice::All);
     EXPECT_EQ(itemChoiceForSlot(0, 1), ItemChoice::Range);
+    EXPECT_EQ(itemChoiceForSlot(18, 2), ItemChoice::Selected);
     EXPECT_EQ(itemChoiceForSlot(0, 3), ItemChoice::None);
 
     const std::vector<ProgrammeItem> items{{2, {}, 101, 0, {}},      {3, u"A"_qs, 101, 0, {}},
@@ -414,6 +432,31 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     w = run(reprintImprovedRecords, 23, En);
     ASSERT_EQ(w.tables.size(), 1u);
     EXPECT_TRUE(w.paragraphs.contains(u"Result Event  1 - 100m Boys  13Years  (Final)"_qs));
+}
+
+TEST_F(ReprintTest, TheFirstPlaceListNamesEachHeatsWinnerUnderOneHeading)
+{
+    result(m_a, 101, 0, 12.0, 1, 700, 1, u"R"_qs);
+    result(m_c, 101, 0, 12.9, 2, 600, 3);
+    result(m_b, 101, 0, 12.5, 1, 650, 3);
+    load();
+    m_options.reprints.asaPoints = true;
+
+    Written w = run(reprintImprovedRecords, 23);
+    EXPECT_EQ(w.paragraphs.filter(u"Item "_qs).size(), 1) << w.paragraphs.join(u'\n').toStdString();
+    const qsizetype heading = w.paragraphs.indexOf(u"Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs);
+    ASSERT_GE(heading, 0) << w.paragraphs.join(u'\n').toStdString();
+    EXPECT_EQ(w.paragraphs.mid(heading + 1, 2),
+              (QStringList{u"Lopie  1 van  3"_qs, u"1  Jan Smit ALF 12.00 700 R"_qs}));
+    const qsizetype third = w.paragraphs.indexOf(u"Lopie  3 van  3"_qs);
+    ASSERT_GT(third, heading);
+    EXPECT_TRUE(w.paragraphs[third + 1].startsWith(u"1  Piet Bos ALF 12.50 650"_qs))
+        << w.paragraphs[third + 1].toStdString();
+    EXPECT_TRUE(w.paragraphs.filter(u"Lopie  2"_qs).isEmpty());
+
+    w = run(reprintImprovedRecords, 23, En);
+    EXPECT_TRUE(w.paragraphs.contains(u"Heat  1 of  3"_qs)) << w.paragraphs.join(u'\n').toStdString();
+    EXPECT_TRUE(w.paragraphs.contains(u"Heat  3 of  3"_qs));
 }
 
 TEST_F(ReprintTest, TheFirstPlaceListStartsAPageEverySeventeenItems)

@@ -182,6 +182,28 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
     EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 1);
 }
 
+TEST_F(StatisticsTest, TheHeadingBlockNamesThePlaceRangeAndTheChosenTeams)
+{
+    m_options.statistics.allPlaces = false;
+    m_options.statistics.placeFrom = u"2"_qs;
+    m_options.statistics.placeTo = u"5"_qs;
+    m_options.statistics.allTeams = false;
+    m_options.teamSelection[6] = {true, false, true};
+    const QString text = document(printEventAverages, 24);
+    EXPECT_TRUE(text.contains(u"Plasings van 2 tot 5 is gebruik\n"_qs)) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains(u"Die volgende spanne is gebruik:\nAlfa, Groot\n"_qs));
+    EXPECT_FALSE(text.contains(u"Bravo"_qs));
+    EXPECT_FALSE(text.contains(u"Alle spanne"_qs));
+
+    m_options.teamSelection[6] = {false, true}; // a list shorter than the teams chooses none past it
+    RunState state;
+    state.Slot = 24;
+    state.DocumentStarted = 1;
+    const QString english = printed(printEventAverages, m_data, m_options, state, Language::English)->dump();
+    EXPECT_TRUE(english.contains(u"Placings from 2 to 5 used\n"_qs)) << english.left(600).toStdString();
+    EXPECT_TRUE(english.contains(u"Teams used:\nBravo\n"_qs));
+}
+
 TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)
 {
     m_options = startOptions(Language::English);

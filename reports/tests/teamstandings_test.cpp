@@ -222,6 +222,27 @@ TEST(TeamPlaces, EqualTotalsSharePlacesAndZeroIsLeftOut)
     EXPECT_EQ(got, (QStringList{u"1:1"_qs, u"2:2"_qs, u"2:3"_qs, u"2:5"_qs, u"5:0"_qs}));
 }
 
+TEST(TeamAnalysis, AgeLabelsSplitJuniorsAtTwentyAndNameTheOpenAge)
+{
+    const struct {
+        const char *sm;
+        int age;
+        const char16_t *af, *en;
+    } cases[] = {
+        {"S", 13, u"S-13", u"B-13"},   {"S", 19, u"S-19", u"B-19"}, {"S", 20, u"M-20", u"M-20"},
+        {"S", 25, u"Mans", u"Men"},    {"M", 19, u"D-19", u"G-19"}, {"M", 20, u"V-20", u"W-20"},
+        {"M", 25, u"Vroue", u"Women"},
+    };
+    for (const auto &c : cases) {
+        EventDefRow d;
+        d.present = true;
+        d.SM = QString::fromLatin1(c.sm);
+        d.Oud = c.age;
+        EXPECT_EQ(analysisAgeLabel(d, Language::Afrikaans), QString::fromUtf16(c.af)) << c.sm << c.age;
+        EXPECT_EQ(analysisAgeLabel(d, Language::English), QString::fromUtf16(c.en)) << c.sm << c.age;
+    }
+}
+
 TEST(TeamListLines, WrapBeforeSixtyCharacters)
 {
     const QString long61(61, u'x');
