@@ -140,6 +140,43 @@ TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
               QStringList{u"3|1| |E| |   "_qs});
 }
 
+TEST_F(FormTest, AGenderOrAgeChosenInTheEditorShowsInTheRowAndOffersThatGroupsEvents)
+{
+    test::MeetingBuilder(meeting()).item(1, 2).commit(); // the boys' 800m of 12
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    auto *items = find<QComboBox>(*form, "cmbItem");
+
+    find<QRadioButton>(*form, "optGen1")->setChecked(true);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Vroulik"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColAge).trimmed(), u"12"_qs);
+    EXPECT_EQ(items->currentIndex(), 0);
+    EXPECT_EQ(items->count(), 3);
+
+    auto *age = find<QComboBox>(*form, "cmbAge");
+    age->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(age, Qt::Key_Down);
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Vroulik"_qs) << "the gender stays";
+    EXPECT_EQ(items->currentIndex(), 0) << "the group's first event is offered";
+    QTest::keyClick(age, Qt::Key_Down); // no age past the last: nothing changes
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+
+    find<QRadioButton>(*form, "optGen0")->setChecked(true);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Manlik"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    click(*form, "cmdVoltooi");
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        EXPECT_TRUE(form->saveProgramme());
+    }
+    // The first event of the boys of 13: their 100m.
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|7"_qs});
+}
+
 TEST_F(FormTest, EditorsTakeWhatTheFileKeepsAndATimeOutsideTheDayIsRefused)
 {
     auto form = open();
