@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -472,6 +473,42 @@ TEST_F(FormTest, TheGeneratorAndTheLevelsSpeakTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs}), (QStringList{u"1|0"_qs, u"2|2"_qs}));
 }
 
+TEST_F(FormTest, BeginCleanShowsTheEventsByAgeOfTheBandChosen)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        b.entry(b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12), 1).commit();
+    }
+    auto form = open();
+    auto *stack = find<QStackedWidget>(*form, "stkItems");
+    auto *ages = find<ui::Grid>(*form, "flxNitems");
+    click(*form, "cmdNProg0"); // Lees Items
+    ASSERT_EQ(stack->currentWidget(), find<ui::Grid>(*form, "flxItemList"));
+    const auto agesShown = [&] {
+        QStringList out;
+        for (int r = 1; r < ages->rows(); ++r)
+            out << ages->textMatrix(r, 0) + ages->textMatrix(r, 1);
+        return out.join(u' ');
+    };
+    const struct {
+        const char *band;
+        const char16_t *rows;
+    } cases[] = {
+        {"optNoud0", u"S6 S7 S8 S9 S10 S11 S12 S13 D6 D7 D8 D9 D10 D11 D12 D13"},
+        {"optNoud1", u"S14 S15 S16 S17 S19 D14 D15 D16 D17 D19"},
+        {"optNoud2",
+         u"S6 S7 S8 S9 S10 S11 S12 S13 S14 S15 S16 S17 S19 D6 D7 D8 D9 D10 D11 D12 D13 D14 D15 D16 D17 D19"},
+    };
+    for (const auto &c : cases) {
+        find<QRadioButton>(*form, c.band)->setChecked(true);
+        click(*form, "cmdNProg4"); // Begin skoon
+        EXPECT_EQ(stack->currentWidget(), ages) << c.band;
+        EXPECT_EQ(agesShown(), QString::fromUtf16(c.rows)) << c.band;
+        click(*form, "cmdNProg0");
+    }
+}
+
 TEST_F(FormTest, CompileTooltipsFollowTheFormsLanguage)
 {
     auto form = open();
@@ -545,6 +582,71 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     }
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, EndingWithUnsavedWorkDoesWhatEachAnswerSays)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .commit();
+    auto form = open(Language::English);
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const auto editRecord = [&](const QString &name) {
+        sets->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        records->setTextMatrix(rowOfEvent(records, 1), 3, name);
+    };
+    // Save: the programme, the set list and the records shown are all written.
+    grid->item(0, ColTime)->setText(u"07:45"_qs);
+    sets->setTextMatrix(1, 0, u"Skool A"_qs);
+    editRecord(u"Johan"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(save.texts.value(0), u"The changes have not been saved.\nDo you want to save them?"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), QStringList{u"07:45"_qs});
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"Skool A"_qs});
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+
+    // Save while the programme holds a time it refuses: nothing else is written, and the form stays.
+    grid->item(0, ColTime)->setText(u"99:99"_qs);
+    editRecord(u"Koos"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_FALSE(form->mayEnd());
+        ASSERT_EQ(save.texts.size(), 2);
+        EXPECT_TRUE(save.texts[1].startsWith(u"The time of row 1 (\"99:99\")"_qs)) << save.texts[1].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+
+    // Don't Save: the edits are dropped, nothing is written, and the next end asks nothing.
+    {
+        MessageAnswers discard({QMessageBox::Discard});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(discard.texts.size(), 1);
+    }
+    EXPECT_FALSE(form->programmeChanged());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), QStringList{u"07:45"_qs});
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+    {
+        MessageAnswers none;
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+
+    // Save with only a record typed: the record alone is written, and the programme is not saved again.
+    editRecord(u"Koos"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(save.texts.size(), 1) << save.texts.join(u'|').toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Koos"_qs});
 }
 
 // A double click on a set switches its active mark, which "Stoor" keeps; the file box names the set the
