@@ -8,6 +8,7 @@
 #include "common/docs/document.h"
 
 #include "common/testing/accessiblenames.h"
+#include "common/testing/fixtures.h"
 #include "common/testing/gridkeys.h"
 #include "common/testing/gridtexts.h"
 #include "common/testing/messageanswers.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +111,92 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
     EXPECT_FALSE(form->programmeChanged());
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Tyd"_qs, u"UFvlak"_qs, u"Draws"_qs}),
               (QStringList{u"1|07:45|0|1"_qs, u"3|00:00|0|1"_qs, u"2|09:00|4|2"_qs}));
+}
+
+TEST_F(FormTest, ReloadAsksBeforeDroppingEditsAndThenShowsWhatIsStored)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    auto form = open(Language::English);
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    // Unchanged, the reload asks nothing and shows what another program stored.
+    meeting().exec(u"UPDATE AtlD40 SET Tyd = '10:15' WHERE Nommer = 2"_qs);
+    {
+        MessageAnswers none;
+        click(*form, "cmdHerlees");
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColTime), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+
+    grid->item(0, ColTime)->setText(u"07:45"_qs);
+    {
+        MessageAnswers no({QMessageBox::No});
+        click(*form, "cmdHerlees");
+        EXPECT_EQ(no.texts, QStringList{u"Changes was made without using Save, Ignore it?"_qs});
+    }
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdHerlees");
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColTime), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+    EXPECT_FALSE(form->programmeChanged());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+}
+
+// "Redigeer" on the print page and "Edit" on the exchange page start the programs the paths name on
+// the chosen document or workbook; a program that is not there is said in the texts both forms share.
+TEST_F(FormTest, EditStartsThePathsProgramsOnTheChosenFile)
+{
+    const QString folder = m_folder.path();
+    m_folder.open(u"Kvd07.mdb"_qs)
+        ->exec(u"UPDATE Paths SET Word = ?, WP = 'skrywer', Excel = ?, SH = 'sigblad', Data = ?, Import = ? "
+               "WHERE rowid = 1"_qs,
+               {folder, folder, folder, folder});
+    auto form = open(Language::Afrikaans);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdPEdit");
+        click(*form, "cmdEdit");
+        EXPECT_EQ(ok.texts,
+                  (QStringList{u"Please set the path to your word/spreadsheet processor."_qs,
+                               u"Your spreadsheet program is unavailable.  Use the Paths option to "
+                               u"correct it."_qs}));
+    }
+    // Each program notes the file it was started on.
+    const QString opened = folder + u"opened.txt"_qs;
+    for (const char *program : {"skrywer", "sigblad"}) {
+        const QString path = folder + QString::fromLatin1(program);
+        test::writeFile(
+            path, "#!/bin/sh\nprintf '%s %s\\n' \"$(basename \"$0\")\" \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const auto openedFiles = [&](int count) {
+        QStringList lines;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                QFile f(opened);
+                lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                                    : QStringList();
+                return lines.size() >= count;
+            },
+            10000);
+        EXPECT_TRUE(started) << lines.join(u'|').toStdString();
+        return lines;
+    };
+    MessageAnswers none;
+    click(*form, "cmdPEdit");
+    find<QRadioButton>(*form, "optDPR2")->setChecked(true);
+    click(*form, "cmdPEdit");
+    EXPECT_EQ(openedFiles(2),
+              (QStringList{u"skrywer "_qs + folder + u"Program.doc"_qs, u"skrywer "_qs + folder + u"Analyze.doc"_qs}));
+    click(*form, "cmdEdit");
+    const QStringList all = openedFiles(3);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_TRUE(all[2].startsWith(u"sigblad "_qs)) << all[2].toStdString();
+    EXPECT_EQ(QDir::cleanPath(all[2].mid(8)), QDir::cleanPath(folder)) << "no workbook chosen: the folder";
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
 }
 
 TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
