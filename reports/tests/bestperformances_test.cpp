@@ -138,6 +138,21 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
     EXPECT_EQ(en[0][6], u"1:02:05.40"_qs);
 }
 
+TEST_F(BestPerformancesTest, AWomanOfTheOpenAgeIsNamedSoAndAnEventWithoutDefinitionIsLeftOut)
+{
+    test::MeetingBuilder(*m_meeting).entry(1002, 106, 0, 12.9).entry(1002, 999, 0, 10.0).commit();
+    score(1002, 106, 0, 990, 0, 0);
+    score(1002, 999, 0, 995, 0, 0);
+    load(m_data);
+    m_entries = readEntryRows(m_data);
+    const auto af = cells(BestOptions{});
+    EXPECT_EQ(column(af, 7).first(2), (QStringList{u"990"_qs, u"950"_qs}));
+    EXPECT_EQ(af[0][3], u"Vroue"_qs);
+    EXPECT_EQ(cells(BestOptions{}, u' ', 6, 25, Language::English)[0][3], u"Women"_qs);
+    // Whatever ages the range takes in, the event without a definition stays out.
+    EXPECT_EQ(column(cells(BestOptions{}, u' ', 0, 25), 7).first(2), (QStringList{u"990"_qs, u"950"_qs}));
+}
+
 TEST_F(BestPerformancesTest, AFractionInTheEntryNumberNamesNoAthlete)
 {
     m_meeting->exec(u"UPDATE AtlD37 SET Nommer = 2001.5 WHERE Tnom = 103"_qs);

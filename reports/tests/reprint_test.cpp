@@ -371,6 +371,28 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     EXPECT_EQ(w.sequence.mid(w.sequence.lastIndexOf(u"<table 2>"_qs)).count(u"<page>"_qs), 1);
 }
 
+TEST_F(ReprintTest, TheResultFormOfOneHeatIsOneTableAndARelayNamesItsTeam)
+{
+    result(m_a, 101, 0, 12.0, 1, 700, 1);
+    result(m_b, 101, 0, 12.5, 2, 650, 1);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
+    load();
+    const Written w = run(reprintEventList, 19, En, 2);
+    // Item 1: its block and one table; item 3: its block and the relay's table.
+    ASSERT_EQ(w.tables.size(), 4u) << w.sequence.join(u'|').toStdString();
+    EXPECT_TRUE(w.paragraphs.filter(u"Lopie"_qs).isEmpty()) << "one heat has no heat line";
+    EXPECT_EQ(tableRow(w.tables[1], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"_qs);
+    ASSERT_EQ(w.tables[1].rowCount(), 3);
+    EXPECT_EQ(tableRow(w.tables[1], 2).mid(1, 7),
+              (QStringList{u"12.50"_qs, QString(), u"1.2"_qs, u"2"_qs, u"Piet"_qs, u"Bos"_qs, u"ALF"_qs}));
+    EXPECT_EQ(tableRow(w.tables[3], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Team||Abr|Table"_qs);
+    ASSERT_EQ(w.tables[3].rowCount(), 2);
+    EXPECT_EQ(w.tables[3].text(1, 1), u"3:25.40"_qs);
+    EXPECT_EQ(w.tables[3].text(1, 2), u"R"_qs);
+    EXPECT_EQ(w.tables[3].text(1, 5), u"Bravo"_qs);
+}
+
 TEST_F(ReprintTest, TheRecordsBlockGrowsWithTheActiveSets)
 {
     {
@@ -427,6 +449,15 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     ASSERT_GE(heading, 0);
     EXPECT_EQ(w.paragraphs[heading + 1], u"1  Jan Smit ALF 12.00 700 R"_qs);
     EXPECT_TRUE(w.paragraphs.filter(u"Verspring"_qs).isEmpty());
+
+    m_meeting->exec(u"UPDATE AtlD37 SET Tvw = 812 WHERE Nommer = ? AND Tnom = 101"_qs, {m_a});
+    load();
+    m_options.reprints.iaafPoints = true;
+    w = run(reprintImprovedRecords, 23);
+    EXPECT_TRUE(w.paragraphs.contains(u"1  Jan Smit ALF 12.00 700 812 R"_qs)) << w.paragraphs.join(u'|').toStdString();
+    m_options.reprints.asaPoints = false;
+    w = run(reprintImprovedRecords, 23);
+    EXPECT_TRUE(w.paragraphs.contains(u"1  Jan Smit ALF 12.00 812 R"_qs)) << w.paragraphs.join(u'|').toStdString();
 
     m_options.reprints.recordsShown = 0;
     w = run(reprintImprovedRecords, 23, En);
