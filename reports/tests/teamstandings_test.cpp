@@ -290,6 +290,33 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     EXPECT_EQ(tableRow(en.tables[1], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"6"_qs}));
 }
 
+TEST_F(TeamStandingsTest, TheHeadingSaysWhichEventsRelaysRatiosAndRoundsCount)
+{
+    m_options.scores.chosenEvents = true;
+    m_options.programmeSelection[1] = {false, true};
+    m_options.scores.relays = false;
+    m_options.scores.ratios = true;
+    m_options.scores.bCompetition = true;
+    m_options.scores.bCompetitionShown = 0;
+    Written af = print(Language::Afrikaans);
+    const qsizetype used = af.paragraphs.indexOf(u"Items in ag geneem:"_qs);
+    ASSERT_GE(used, 0) << af.paragraphs.join(u'|').toStdString();
+    EXPECT_TRUE(af.paragraphs[used + 1].contains(u"Verspring"_qs)) << af.paragraphs[used + 1].toStdString();
+    EXPECT_FALSE(af.paragraphs[used + 1].contains(u"100m"_qs)) << "only the chosen entry";
+    EXPECT_FALSE(af.paragraphs.contains(u"Alle items in ag geneem"_qs));
+    for (const char16_t *said :
+         {u"Aflosse uitgesluit", u"Voorgee vermenigvuldiger is gebruik", u"B Kompetisie punte ingesluit"})
+        EXPECT_TRUE(af.paragraphs.contains(QString::fromUtf16(said))) << QString::fromUtf16(said).toStdString();
+
+    m_options.scores.relays = true;
+    m_options.scores.relaysInBest = true;
+    const Written en = print(Language::English);
+    for (const char16_t *said : {u"Events used:", u"Relays included in total", u"Ratio multiplier was used",
+                                 u"B Competition values included."})
+        EXPECT_TRUE(en.paragraphs.contains(QString::fromUtf16(said))) << QString::fromUtf16(said).toStdString();
+    EXPECT_FALSE(en.paragraphs.contains(u"Relays ignored"_qs));
+}
+
 TEST_F(TeamStandingsTest, NoTeamsPrintsNothingAndNoGroupsOnlyTheFootnote)
 {
     m_meeting->exec(u"DELETE FROM AtlD14"_qs);
