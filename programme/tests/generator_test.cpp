@@ -7,7 +7,7 @@ namespace dovrin::programme::testing {
 namespace {
 
 /// A catalogue of one age: kinds 1 (100m, 200m), 2 (800m, 1500m, 10000m), 5 (80mH), 7 (LJ), 8 (pole
-/// vault "PS", English "PV"; shot), 3 (relay), 9 (walk, counted as kind 0).
+/// vault "PS", English "PV"; shot), 3 (relay), 9 (walk, counted as kind 0), 6 (steeplechases).
 Catalogue catalogue()
 {
     std::vector<EventType> types;
@@ -34,6 +34,8 @@ Catalogue catalogue()
     add("SP", 8); // 8
     add("4x100m", 3); // 9
     add("3000mW", 9); // 10
+    add("2000mSC", 6); // 11
+    add("3000mSC", 6); // 12
     return Catalogue(defs, types);
 }
 
@@ -61,8 +63,8 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
         double minutes;
     };
     const Case cases[] = {
-        {1, 8, 1, 2},  {1, 10, 2, 4},  {2, 8, 2, 4},   {3, 20, 2, 8}, {4, 64, 5, 80},
-        {5, 12, 2, 5}, {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},
+        {1, 8, 1, 2},   {1, 10, 2, 4},  {2, 8, 2, 4},  {3, 20, 2, 8}, {4, 64, 5, 80}, {5, 12, 2, 5},
+        {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},  {11, 8, 1, 6},  {12, 8, 1, 10},
     };
     for (const Case &c : cases) {
         const ItemList list = readEntryItems(entries({{c.event, c.entrants}}), catalogue());

@@ -379,6 +379,12 @@ TEST(RecordLines, ValuesHoldersDatesAndResultLines)
                            QString(14, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  14/03/2019"_qs}));
     EXPECT_EQ(formatEventRecords(index, {three[2]}, 2, EventKind::Walk, true, RecordDate::Year, Language::Afrikaans),
               u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs);
+    // Each date form indents the next set's line under the first one's its own width.
+    EXPECT_EQ(formatEventRecords(index, three, 2, EventKind::Walk, true, RecordDate::Year, Language::Afrikaans)
+                  .split(u"\r\n"_qs),
+              (QStringList{u"Skool - 1:02:05.50   Jan Bok  Noord  Pta  2019"_qs,
+                           QString(16, u' ') + u"Provinsie - 12:05.50   Sarie Marais  Noord  Pta  2019"_qs,
+                           QString(16, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs}));
 
     const QString l1 = u"1 __________________\t2 __________________\t3 __________________"_qs;
     const QString l2 = u"4 __________________\t5 __________________\t6 __________________"_qs;
@@ -426,7 +432,7 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     GateData d = gateData();
     d.individual[{1, 0}] = {{1001, 0, 0}, {1002, 0, 0}, {2002, 0, 0}, {3001, 0, 0}};
     d.individual[{1, 4}] = {{2001, 1, 1}}; // the heats of the same event
-    d.relay[{4, 0}] = {{2, 0, 0}, {1, 0, 0}};
+    d.relay[{4, 0}] = {{2, 0, 0}, {1, 0, 0}, {7, 0, 0}}; // team 7 has no team row
     ProgrammeRecords records;
     records.kindOf = [](int tnom) { return tnom == 4 ? EventKind::RelayMinutes : EventKind::Sprint; };
     GateProgrammeOptions o;
@@ -440,7 +446,7 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     QStringList cells =
         gateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o, Language::English);
     EXPECT_EQ(entrantsLine(cells[0]), u"Jan Bok (NRD)   Piet Pot (NRD)    (SUI)   Los Een   "_qs);
-    EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)   "_qs);
+    EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)      "_qs);
     EXPECT_EQ(entrantsLine(cells[2]), QString()); // a level not in the list: no entrants
     o.initials = true;
     cells = gateProgrammeCells({gateRow(1, u"Heat"_qs)}, d, records, o, Language::English);
