@@ -866,6 +866,41 @@ TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Jan Uys"_qs});
 }
 
+TEST_F(FormTest, SavingTheRecordsCountsWhatWasTypedChangedAndEmptied)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    auto form = open(Language::English);
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const auto show = [&] {
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+    };
+    const QString file = QDir::toNativeSeparators(meeting().path());
+    show();
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        EXPECT_EQ(ok.texts, QStringList{u"Nothing changed: the records of Skool in %1 are as they were."_qs.arg(file)});
+    }
+    show();
+    records->setTextMatrix(rowOfEvent(records, 1), 4, QString()); // emptied
+    records->setTextMatrix(rowOfEvent(records, 2), 3, u"Pieter"_qs); // changed
+    records->setTextMatrix(rowOfEvent(records, 3), 4, u"5,20"_qs); // typed
+    records->setTextMatrix(rowOfEvent(records, 3), 3, u"Koos"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"The records of Skool were saved in %1: 1 new, 1 changed, 1 deleted."_qs.arg(file)});
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"2|125.5|Pieter"_qs, u"3|5.2|Koos"_qs}));
+}
+
 TEST_F(FormTest, RecordsAnotherProgramDeletedAreNamedByRowAndTheRestIsSaved)
 {
     test::MeetingBuilder(meeting())
@@ -1243,11 +1278,16 @@ TEST_F(FormTest, ExchangeRecordsAndDeleteTextsSpeakTheFormsLanguage)
                       af ? u"Is u seker dat item nommer 3 geskraap moet word?"_qs
                          : u"Are you sure that event number 3 must be deleted?"_qs);
         }
-        if (af) {
+        {
             MessageAnswers ok;
             click(*form, "cmdRekUit");
-            ASSERT_EQ(ok.texts.size(), 1);
-            EXPECT_TRUE(ok.texts[0].startsWith(u"Rekords word nie hier uitgevoer nie."_qs)) << "nothing is exported";
+            if (af) {
+                ASSERT_EQ(ok.texts.size(), 1);
+                EXPECT_TRUE(ok.texts[0].startsWith(u"Rekords word nie hier uitgevoer nie."_qs))
+                    << "nothing is exported";
+            } else {
+                EXPECT_TRUE(ok.texts.isEmpty()) << "the English form's button says nothing";
+            }
         }
     }
 }
