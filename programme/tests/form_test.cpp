@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -264,6 +265,22 @@ TEST_F(FormTest, AGenderOrAgeChosenInTheEditorShowsInTheRowAndOffersThatGroupsEv
     }
     // The first event of the boys of 13: their 100m.
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|7"_qs});
+}
+
+TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
+{
+    auto form = open();
+    auto *editor = find<QGroupBox>(*form, "fraData");
+    click(*form, "cmdWysig");
+    EXPECT_FALSE(editor->isVisible()) << "no event to modify";
+    EXPECT_FALSE(form->programmeChanged());
+    click(*form, "cmdAdd");
+    EXPECT_TRUE(editor->isVisible());
+    auto *number = find<QLineEdit>(*form, "txtNumber");
+    number->setText(u"5"_qs);
+    click(*form, "cmdAdd"); // already entering new events: what is typed stays
+    EXPECT_EQ(number->text(), u"5"_qs);
+    EXPECT_EQ(form->editorMode(), 2);
 }
 
 TEST_F(FormTest, EditorsTakeWhatTheFileKeepsAndATimeOutsideTheDayIsRefused)
