@@ -360,6 +360,31 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
 }
 
+TEST_F(FormTest, TheRecordBoxLetsGoOfARecordWhenTheCursorMovesToAnotherEvent)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .item(2, 3)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    click(*form, "cmdPRLees");
+    auto *store = find<QPushButton>(*form, "cmdPRek");
+    ASSERT_TRUE(store->isEnabled());
+    grid->setCurrentDataRow(2, ColNo);
+    EXPECT_FALSE(store->isEnabled()) << "the record read belongs to the row left";
+    find<QLineEdit>(*form, "txtPRek4")->setText(u"1:00.0"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdPRek");
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), QStringList{u"2|125.5|Jan"_qs});
+}
+
 TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
 {
     test::MeetingBuilder(meeting())

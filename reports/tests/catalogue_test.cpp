@@ -98,6 +98,20 @@ TEST(SlotTable, SetsSexAgeModeBasisAndBlock)
         {81, Generator::BestPerformances, 60, QChar(u' '), 2, {}, {}},
         {85, Generator::MegaResults, 60, {}, {}, {}, 2},
         {90, Generator::None, 60, {}, {}, {}, {}},
+        // Each family's first and last slot.
+        {0, Generator::None, 60, {}, {}, {}, {}},
+        {1, Generator::TeamReport, 80, QChar(u'S'), {}, {}, {}},
+        {3, Generator::TeamReport, 80, QChar(u' '), {}, {}, {}},
+        {15, Generator::TeamStandings, 80, QChar(u' '), 2, {}, {}},
+        {18, Generator::MultiEvent, 80, {}, {}, {}, {}},
+        {19, Generator::ReprintList, 20, {}, {}, {}, {}},
+        {21, Generator::ReprintList, 20, {}, {}, {}, {}},
+        {23, Generator::ReprintImprovedRecords, 20, {}, {}, {}, {}},
+        {60, Generator::VictorLudorum, 40, {}, 2, 0, {}},
+        {72, Generator::BestPerformances, 60, QChar(u'S'), 2, {}, {}},
+        {83, Generator::BestPerformances, 60, QChar(u' '), 1, {}, {}},
+        {84, Generator::MegaResults, 60, {}, {}, {}, 1},
+        {86, Generator::None, 60, {}, {}, {}, {}},
     };
     for (const Case &c : cases) {
         const SlotRule r = slotRule(c.slot);

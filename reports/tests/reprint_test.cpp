@@ -377,6 +377,7 @@ TEST_F(ReprintTest, TheResultFormOfOneHeatIsOneTableAndARelayNamesItsTeam)
     result(m_b, 101, 0, 12.5, 2, 650, 1);
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
                     "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
+    m_meeting->exec(u"UPDATE AtlD30 SET Bnom = 77 WHERE Naam = 'Piet'"_qs);
     load();
     const Written w = run(reprintEventList, 19, En, 2);
     // Item 1: its block and one table; item 3: its block and the relay's table.
@@ -384,8 +385,9 @@ TEST_F(ReprintTest, TheResultFormOfOneHeatIsOneTableAndARelayNamesItsTeam)
     EXPECT_TRUE(w.paragraphs.filter(u"Lopie"_qs).isEmpty()) << "one heat has no heat line";
     EXPECT_EQ(tableRow(w.tables[1], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"_qs);
     ASSERT_EQ(w.tables[1].rowCount(), 3);
-    EXPECT_EQ(tableRow(w.tables[1], 2).mid(1, 7),
-              (QStringList{u"12.50"_qs, QString(), u"1.2"_qs, u"2"_qs, u"Piet"_qs, u"Bos"_qs, u"ALF"_qs}));
+    EXPECT_EQ(tableRow(w.tables[1], 2).mid(0, 8),
+              (QStringList{u"77"_qs, u"12.50"_qs, QString(), u"1.2"_qs, u"2"_qs, u"Piet"_qs, u"Bos"_qs, u"ALF"_qs}));
+    EXPECT_EQ(w.tables[1].text(1, 0), QString()) << "Jan has no race number";
     EXPECT_EQ(tableRow(w.tables[3], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Team||Abr|Table"_qs);
     ASSERT_EQ(w.tables[3].rowCount(), 2);
     EXPECT_EQ(w.tables[3].text(1, 1), u"3:25.40"_qs);

@@ -131,12 +131,38 @@ TEST_F(StatisticsTest, ARowWithoutARoundCountsInNoFinal)
     m_meeting->exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek, Tpnt) VALUES (2003, 101, NULL, 11.9, 1, 500)"_qs);
     load(m_data);
+    {
+        // A row of the final without a place is entered, never placed.
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek, Tpnt) VALUES (2004, 101, 0, 13.9, NULL, 0)"_qs);
+        load(m_data);
+        const EventLine sprint = lines(Statistic::Averages)[1];
+        EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{6, 6, 4, 4}));
+        EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+        m_meeting->exec(u"DELETE FROM AtlD37 WHERE Nommer = 2004"_qs);
+        load(m_data);
+    }
     const std::vector<EventLine> averages = lines(Statistic::Averages);
     ASSERT_EQ(averages.size(), 2u);
     const EventLine &sprint = averages[1];
     EXPECT_EQ(sprint.label, u"100m S- 13"_qs);
     EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{5, 5, 4, 4}));
     EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+}
+
+TEST_F(StatisticsTest, AnAgeGroupTakesInTheEventsAtBothItsBounds)
+{
+    const auto labels = [this](double from, double to) {
+        QStringList out;
+        for (const EventLine &line :
+             collectEventLines(m_data, m_options, {u' ', from, to, nullptr}, Statistic::Averages, Language::Afrikaans))
+            out << line.label;
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(labels(13, 19), (QStringList{u"100m S- 13"_qs, u"Verspring M- 19"_qs}));
+    EXPECT_EQ(labels(14, 19), QStringList{u"Verspring M- 19"_qs});
+    EXPECT_EQ(labels(13, 18), QStringList{u"100m S- 13"_qs});
 }
 
 TEST_F(StatisticsTest, AthletesPerEventOrder)

@@ -270,6 +270,19 @@ TEST_F(VictorTest, HeadingLinesNameTheBonusTheEventGroupsTheTeamsAndEachAgeGroup
     EXPECT_EQ(english.count(u"Ages: From  14 to  19\n"_qs), 2);
 }
 
+TEST_F(VictorTest, TheBCompetitionBoxOfThePageCountsItsRowsAndSaysSo)
+{
+    m_options.victor.bCompetition = false;
+    QString text = print(0, 2);
+    EXPECT_FALSE(text.contains(u"B Kompetisie"_qs));
+    EXPECT_TRUE(text.contains(u"800 | Jan | Smit | ALF"_qs)) << text.toStdString();
+    m_options.victor.bCompetition = true;
+    text = print(0, 2);
+    EXPECT_TRUE(text.contains(u"B Kompetisie items word in ag geneem.\n"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"1100 | Jan | Smit | ALF"_qs)) << text.toStdString();
+    EXPECT_TRUE(print(0, 2, Language::English).contains(u"B Competition events are considered.\n"_qs));
+}
+
 TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)
 {
     {
