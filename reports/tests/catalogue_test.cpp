@@ -126,6 +126,12 @@ TEST(SlotTable, SetsSexAgeModeBasisAndBlock)
     EXPECT_EQ(familyOf(30), 8);
     EXPECT_EQ(familyOf(99), 9);
     EXPECT_EQ(familyOf(0), -1);
+    // The first and last slot of every family.
+    const std::pair<int, int> bounds[] = {{1, 0},  {3, 0},  {4, 1},  {15, 1}, {16, 2},  {17, 3},
+                                          {18, 4}, {19, 5}, {23, 5}, {24, 8}, {59, 8},  {60, 6},
+                                          {71, 6}, {72, 7}, {83, 7}, {84, 9}, {100, 9}, {101, -1}};
+    for (const auto &[slot, family] : bounds)
+        EXPECT_EQ(familyOf(slot), family) << slot;
 }
 
 namespace {

@@ -142,6 +142,9 @@ TEST_F(VictorTest, AgeGroupsEventGroupsAndTeamsLimitTheRows)
     const auto aged = ranking(o, false, 18, 19);
     ASSERT_EQ(aged.size(), 1u);
     EXPECT_EQ(aged[0].total, 600);
+    const auto fromNineteen = ranking(o, false, 19, 25); // the range takes in its first age
+    ASSERT_EQ(fromNineteen.size(), 1u);
+    EXPECT_EQ(fromNineteen[0].total, 600);
 
     // Only the sprint group (types 1 to 3): Piet's long jump no longer counts.
     o.allEvents = false;
