@@ -439,6 +439,36 @@ TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
     }
 }
 
+// The texts that explain a page stand on it, in the form's language.
+TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
+{
+    const struct {
+        int page;
+        const char *name;
+        const char16_t *af, *en;
+    } texts[] = {
+        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report"},
+        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports"},
+        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number"},
+        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,"},
+        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available"},
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->show();
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        for (const auto &c : texts) {
+            const QString said = QString::fromUtf16(l == Language::Afrikaans ? c.af : c.en);
+            tabs->setCurrentIndex(c.page);
+            const auto *label = form->findChild<QLabel *>(QString::fromLatin1(c.name));
+            ASSERT_NE(label, nullptr) << c.name;
+            EXPECT_TRUE(label->text().startsWith(said)) << label->text().toStdString();
+            EXPECT_TRUE(label->isVisible()) << said.toStdString();
+            EXPECT_TRUE(tabs->widget(c.page)->isAncestorOf(label)) << said.toStdString();
+        }
+    }
+}
+
 TEST_F(FormTest, EveryTooltipOfTheEnglishFormIsInEnglish)
 {
     auto afrikaans = open(Language::Afrikaans);
