@@ -603,6 +603,16 @@ TEST_F(FormTest, TheGeneratorAndTheLevelsSpeakTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs}), (QStringList{u"1|0"_qs, u"2|2"_qs}));
 }
 
+TEST_F(FormTest, EveryActivationSetsThePrintFontBackToTwelvePoints)
+{
+    auto form = open();
+    auto *font = find<QComboBox>(*form, "cmbFont");
+    EXPECT_EQ(font->currentText(), u"12 pt"_qs);
+    font->setCurrentIndex(font->findText(u"8 pt"_qs));
+    form->mainFormActivate();
+    EXPECT_EQ(font->currentText(), u"12 pt"_qs);
+}
+
 TEST_F(FormTest, BeginCleanShowsTheEventsByAgeOfTheBandChosen)
 {
     {

@@ -259,6 +259,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     result(1005, 101, 0, 11.0, 1, 0); // no such athlete
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
                     "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pnt = 7, Tvw = 640 WHERE Nommer = ? AND Pres = 12.5"_qs, {m_b});
     load();
 
     const ResultIndex index(m_data);
@@ -272,6 +273,10 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     EXPECT_EQ(rows[0].cells[0], u"0"_qs);
     EXPECT_EQ(rows[0].cells[5], u"1.2"_qs);
     EXPECT_EQ(rows[0].cells[9], u"ALF"_qs);
+    // Place, place points, heat and IAAF points, each from its own field.
+    EXPECT_EQ((QStringList{rows[0].cells[1], rows[0].cells[4], rows[0].cells[11], rows[0].cells[12]}),
+              (QStringList{u"1"_qs, u"7"_qs, u"1"_qs, u"640"_qs}));
+    EXPECT_EQ(rows[1].cells[1], u"2"_qs);
 
     const std::vector<ResultRow> relay = index.collect(items[2], EventKind::RelaySeconds);
     ASSERT_EQ(relay.size(), 1u);
@@ -279,6 +284,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     EXPECT_EQ(relay[0].cells[2], u"3:25.40"_qs);
     EXPECT_EQ(relay[0].cells[8], u" "_qs);
     EXPECT_EQ(relay[0].cells[3], u"R"_qs);
+    EXPECT_EQ(relay[0].cells[4], u"5"_qs);
 }
 
 TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
