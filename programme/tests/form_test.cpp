@@ -188,6 +188,7 @@ TEST_F(FormTest, EditStartsThePathsProgramsOnTheChosenFile)
     };
     MessageAnswers none;
     click(*form, "cmdPEdit");
+    openedFiles(1); // each program has written its line before the next starts
     find<QRadioButton>(*form, "optDPR2")->setChecked(true);
     click(*form, "cmdPEdit");
     EXPECT_EQ(openedFiles(2),
