@@ -614,6 +614,18 @@ TEST_F(FormTest, EveryActivationSetsThePrintFontBackToTwelvePoints)
     EXPECT_EQ(font->currentText(), u"12 pt"_qs);
 }
 
+TEST_F(FormTest, TheStatusLineStandsBelowThePagesBesideTheButtons)
+{
+    auto form = open();
+    QTest::qWait(20);
+    const QWidget *status = find<QLabel>(*form, "lblStatus");
+    const QWidget *tabs = find<QTabWidget>(*form, "tabVoor");
+    const QWidget *exit = find<QPushButton>(*form, "cmdEinde");
+    EXPECT_GE(status->geometry().top(), tabs->geometry().bottom());
+    EXPECT_LT(status->geometry().right(), exit->geometry().left());
+    EXPECT_GT(status->width(), 0);
+}
+
 TEST_F(FormTest, BeginCleanShowsTheEventsByAgeOfTheBandChosen)
 {
     {
