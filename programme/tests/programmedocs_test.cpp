@@ -4,6 +4,7 @@
 #include "common/docs/document.h"
 #include "common/docs/printcontrol.h"
 #include "common/meet/meetsettings.h"
+#include "programme/domain/documentdata.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/recordcells.h"
 #include "programme/domain/standardprogramme.h"
@@ -426,6 +427,23 @@ ProgrammeGridRow gateRow(int tabVerw, const QString &level = u"Finaal"_qs)
 QString entrantsLine(const QString &cell) { return cell.split(u"\r\n"_qs).value(1); }
 
 } // namespace
+
+TEST_F(ProgrammeTest, TheProgrammesRecordsAreReadFieldByField)
+{
+    test::MeetingBuilder(meeting()).recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 2, 125.3, u"Jan"_qs).commit();
+    meeting().exec(u"UPDATE AtlD60 SET Van = 'Bok', Span = 'Noord', Plek = 'Pta', Datum = '14/03/2019', "
+                   "Jaar = '2018'"_qs);
+    meeting().exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam) VALUES (1, 3, NULL, 'Leeg')"_qs);
+    const RecordIndex index = readRecords(meeting());
+    ASSERT_EQ(index.matching(2, 1).size(), 1u);
+    const StoredRecord &r = index.matching(2, 1)[0];
+    EXPECT_EQ(r.Rek, 125.3);
+    EXPECT_EQ((QStringList{r.Naam, r.Van, r.Span, r.Plek, r.Datum, r.Jaar}),
+              (QStringList{u"Jan"_qs, u"Bok"_qs, u"Noord"_qs, u"Pta"_qs, u"14/03/2019"_qs, u"2018"_qs}));
+    ASSERT_EQ(index.matching(3, 1).size(), 1u);
+    EXPECT_FALSE(index.matching(3, 1)[0].Rek) << "a blank record holds no value";
+    EXPECT_TRUE(index.matching(2, 2).empty());
+}
 
 TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
 {
