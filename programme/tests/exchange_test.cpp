@@ -81,7 +81,8 @@ TEST(ExchangeWords, GenderLevelAndTimeCells)
         {u"0.3541666667"_qs, u"08:30"_qs}, {u"14:05:59"_qs, u"14:05"_qs},
         {u"Later"_qs, u"Later"_qs},        {u""_qs, u""_qs},
         {u"25:00"_qs, u"25:00"_qs},        {u"24:00:00.00"_qs, u"24:00:00.00"_qs},
-        {u"23:59:00.00"_qs, u"23:59"_qs},
+        {u"23:59:00.00"_qs, u"23:59"_qs},  {u"59:00.00"_qs, u"00:59"_qs},
+        {u"60:00.00"_qs, u"60:00.00"_qs},  {u"8:60"_qs, u"8:60"_qs},
     };
     for (const auto &[cell, time] : times)
         EXPECT_EQ(exchangeTimeText(cell), time) << cell.toStdString();

@@ -5,6 +5,7 @@
 #include "programme/ui/programmeform.h"
 #include "common/sheets/reader.h"
 #include "common/sheets/writer.h"
+#include "common/testing/filesizelimit.h"
 #include "common/testing/gridtexts.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
@@ -265,6 +266,117 @@ TEST_F(ExchangePage, AWorkbookThatIsNoProgrammeIsRefusedAndUnmatchedRowsAreNamed
     ASSERT_EQ(prog->rows(), 4);
     EXPECT_EQ(prog->textMatrix(3, ColHE), u"H"_qs);
     EXPECT_EQ(prog->textMatrix(1, ColHE), u"E"_qs);
+}
+
+TEST_F(ExchangePage, AWorkbookNumberThatIsNoWholeItemNumberIsRefusedAtTheSave)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        open(l);
+        click("cmdProgLees");
+        ExchangeRows rows = tab->rows();
+        rows[0].number = u"2.5"_qs;
+        rows[1].number = u"40000"_qs;
+        const QString folder = tab->currentFolder();
+        ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Nommers.xlsx"_qs), rows, true).status,
+                  ExportResult::Status::Written);
+        tab->showFolder(folder);
+        clickFile(u"Nommers.xlsx"_qs);
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            click("cmdInvoer"); // neither row matches an item
+        }
+        auto *prog = find<ui::Grid>("flxProg");
+        prog->setCurrentDataRow(2, ColTime);
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            EXPECT_FALSE(form->saveProgramme());
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0],
+                      l == Language::Afrikaans
+                          ? u"Die nommer van ry 1, 2 (\"2.5\") is nie 'n heel getal van 0 tot 32767 nie. Niks is in "
+                            u"die program van Kvd00.mdb gestoor nie."_qs
+                          : u"The number of row 1, 2 (\"2.5\") is not a whole number from 0 to 32767. Nothing was "
+                            u"saved in the programme of Kvd00.mdb."_qs);
+            EXPECT_TRUE(ok.details[0].contains(u"AtlD40"_qs));
+        }
+        EXPECT_EQ(prog->currentDataRow(), 1);
+        EXPECT_EQ(prog->currentColumn(), ColNo);
+        EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|2"_qs, u"2|3"_qs}));
+    }
+}
+
+TEST_F(ExchangePage, RecordsWithoutAPerformanceAboveZeroAreSkippedAndNamedByRow)
+{
+    open(Language::Afrikaans);
+    click("cmdProgLees");
+    ExchangeRows rows = tab->rows();
+    rows[0].record = u"2:01.50"_qs;
+    rows[0].name = u"Piet"_qs;
+    rows[1].record = u"0"_qs;
+    rows.push_back(rows[0]);
+    rows.back().number = u"7"_qs;
+    rows.back().record = u"vinnig"_qs;
+    const QString folder = tab->currentFolder();
+    ASSERT_EQ(exportWorkbook(QDir(folder).filePath(u"Rekords.xlsx"_qs), rows, false).status,
+              ExportResult::Status::Written);
+    tab->showFolder(folder);
+    clickFile(u"Rekords.xlsx"_qs);
+    ASSERT_EQ(tab->rows().size(), 3u);
+    find<QComboBox>("cmbIRek")->setCurrentIndex(0);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdRekIn");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"1 rekords is in die stel Skool - (S) gestoor.\nRye sonder 'n prestasie bo 0 of 'n "
+                  u"itemnommer (oorgeslaan): 2, 3"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), QStringList{u"1|2|121.5|Piet"_qs});
+
+    form->setLanguage(Language::English);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdRekIn");
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"1 records were stored in the set Skool - (S).\nRows without a performance above 0 or "
+                  u"an event number (skipped): 2, 3"_qs);
+    }
+}
+
+TEST_F(ExchangePage, AnExportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
+{
+    open(Language::English);
+    auto *prog = find<ui::Grid>("flxProg");
+    prog->item(1, ColTabVerw)->setText(QString()); // the second event lost its definition
+    click("cmdProgLees");
+    auto *name = find<QLineEdit>("txtUit");
+    name->setText(u"Uit"_qs);
+    const QString folder = tab->currentFolder();
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        click("cmdUitvoer");
+        EXPECT_EQ(ok.texts, QStringList{u"Row 2 holds no event number (Table). Nothing was written."_qs});
+    }
+    EXPECT_EQ(tabs->currentIndex(), 4);
+
+    form->setLanguage(Language::Afrikaans);
+    prog->item(1, ColTabVerw)->setText(u"3"_qs);
+    click("cmdProgLees");
+    const QString path = QDir::toNativeSeparators(QDir(folder).filePath(u"Uit.xlsx"_qs));
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        {
+            const test::FileSizeLimit full(0);
+            click("cmdUitvoer");
+        }
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_EQ(ok.texts[0],
+                  u"Die werkboek %1 kon nie geskryf word nie. Geen lêer is gemaak nie. Die skyf is vol."_qs.arg(path));
+    }
+    EXPECT_EQ(tabs->currentIndex(), 4);
+    EXPECT_EQ(QDir(folder).entryList({u"*Uit*"_qs}, QDir::Files | QDir::Hidden), QStringList());
 }
 
 } // namespace

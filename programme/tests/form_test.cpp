@@ -8,7 +8,9 @@
 #include "common/docs/document.h"
 
 #include "common/testing/accessiblenames.h"
+#include "common/testing/fixtures.h"
 #include "common/testing/gridkeys.h"
+#include "common/testing/gridtexts.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -19,12 +21,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +114,93 @@ TEST_F(FormTest, EditsSurviveActivationAndLanguageAndSaveWritesThem)
               (QStringList{u"1|07:45|0|1"_qs, u"3|00:00|0|1"_qs, u"2|09:00|4|2"_qs}));
 }
 
+TEST_F(FormTest, ReloadAsksBeforeDroppingEditsAndThenShowsWhatIsStored)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).commit();
+    auto form = open(Language::English);
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    // Unchanged, the reload asks nothing and shows what another program stored.
+    meeting().exec(u"UPDATE AtlD40 SET Tyd = '10:15' WHERE Nommer = 2"_qs);
+    {
+        MessageAnswers none;
+        click(*form, "cmdHerlees");
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColTime), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+
+    grid->item(0, ColTime)->setText(u"07:45"_qs);
+    {
+        MessageAnswers no({QMessageBox::No});
+        click(*form, "cmdHerlees");
+        EXPECT_EQ(no.texts, QStringList{u"Changes was made without using Save, Ignore it?"_qs});
+    }
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"07:45"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdHerlees");
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColTime), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+    EXPECT_FALSE(form->programmeChanged());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), (QStringList{u"00:00"_qs, u"10:15"_qs}));
+}
+
+// "Redigeer" on the print page and "Edit" on the exchange page start the programs the paths name on
+// the chosen document or workbook; a program that is not there is said in the texts both forms share.
+TEST_F(FormTest, EditStartsThePathsProgramsOnTheChosenFile)
+{
+    const QString folder = m_folder.path();
+    m_folder.open(u"Kvd07.mdb"_qs)
+        ->exec(u"UPDATE Paths SET Word = ?, WP = 'skrywer', Excel = ?, SH = 'sigblad', Data = ?, Import = ? "
+               "WHERE rowid = 1"_qs,
+               {folder, folder, folder, folder});
+    auto form = open(Language::Afrikaans);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdPEdit");
+        click(*form, "cmdEdit");
+        EXPECT_EQ(ok.texts,
+                  (QStringList{u"Please set the path to your word/spreadsheet processor."_qs,
+                               u"Your spreadsheet program is unavailable.  Use the Paths option to "
+                               u"correct it."_qs}));
+    }
+    // Each program notes the file it was started on.
+    const QString opened = folder + u"opened.txt"_qs;
+    for (const char *program : {"skrywer", "sigblad"}) {
+        const QString path = folder + QString::fromLatin1(program);
+        test::writeFile(
+            path, "#!/bin/sh\nprintf '%s %s\\n' \"$(basename \"$0\")\" \"$1\" >> \"$(dirname \"$0\")/opened.txt\"\n");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const auto openedFiles = [&](int count) {
+        QStringList lines;
+        const bool started = QTest::qWaitFor(
+            [&] {
+                QFile f(opened);
+                lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                                    : QStringList();
+                return lines.size() >= count;
+            },
+            10000);
+        EXPECT_TRUE(started) << lines.join(u'|').toStdString();
+        return lines;
+    };
+    MessageAnswers none;
+    click(*form, "cmdPEdit");
+    openedFiles(1); // each program has written its line before the next starts
+    find<QRadioButton>(*form, "optDPR2")->setChecked(true);
+    click(*form, "cmdPEdit");
+    EXPECT_EQ(openedFiles(2),
+              (QStringList{u"skrywer "_qs + folder + u"Program.doc"_qs, u"skrywer "_qs + folder + u"Analyze.doc"_qs}));
+    click(*form, "cmdEdit");
+    const QStringList all = openedFiles(3);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_TRUE(all[2].startsWith(u"sigblad "_qs)) << all[2].toStdString();
+    EXPECT_EQ(QDir::cleanPath(all[2].mid(8)), QDir::cleanPath(folder)) << "no workbook chosen: the folder";
+    EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
+}
+
 TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
 {
     auto form = open(Language::English);
@@ -137,6 +229,59 @@ TEST_F(FormTest, NewEventsAreEnteredSavedAndReportedWhenIncomplete)
     EXPECT_TRUE(ok.texts[0].contains(u"Row 2"_qs)) << ok.texts[0].toStdString();
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"TabVerw"_qs, u"Nommer"_qs, u"Sub"_qs, u"HE"_qs, u"Invoer"_qs, u"Punt"_qs}),
               QStringList{u"3|1| |E| |   "_qs});
+}
+
+TEST_F(FormTest, AGenderOrAgeChosenInTheEditorShowsInTheRowAndOffersThatGroupsEvents)
+{
+    test::MeetingBuilder(meeting()).item(1, 2).commit(); // the boys' 800m of 12
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    auto *items = find<QComboBox>(*form, "cmbItem");
+
+    find<QRadioButton>(*form, "optGen1")->setChecked(true);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Vroulik"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColAge).trimmed(), u"12"_qs);
+    EXPECT_EQ(items->currentIndex(), 0);
+    EXPECT_EQ(items->count(), 3);
+
+    auto *age = find<QComboBox>(*form, "cmbAge");
+    age->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(age, Qt::Key_Down);
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Vroulik"_qs) << "the gender stays";
+    EXPECT_EQ(items->currentIndex(), 0) << "the group's first event is offered";
+    QTest::keyClick(age, Qt::Key_Down); // no age past the last: nothing changes
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+
+    find<QRadioButton>(*form, "optGen0")->setChecked(true);
+    EXPECT_EQ(grid->textMatrix(1, ColGender), u"Manlik"_qs);
+    EXPECT_EQ(grid->textMatrix(1, ColAge), u" 13"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    click(*form, "cmdVoltooi");
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        EXPECT_TRUE(form->saveProgramme());
+    }
+    // The first event of the boys of 13: their 100m.
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|7"_qs});
+}
+
+TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
+{
+    auto form = open();
+    auto *editor = find<QGroupBox>(*form, "fraData");
+    click(*form, "cmdWysig");
+    EXPECT_FALSE(editor->isVisible()) << "no event to modify";
+    EXPECT_FALSE(form->programmeChanged());
+    click(*form, "cmdAdd");
+    EXPECT_TRUE(editor->isVisible());
+    auto *number = find<QLineEdit>(*form, "txtNumber");
+    number->setText(u"5"_qs);
+    click(*form, "cmdAdd"); // already entering new events: what is typed stays
+    EXPECT_EQ(number->text(), u"5"_qs);
+    EXPECT_EQ(form->editorMode(), 2);
 }
 
 TEST_F(FormTest, EditorsTakeWhatTheFileKeepsAndATimeOutsideTheDayIsRefused)
@@ -216,6 +361,31 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
 }
 
+TEST_F(FormTest, TheRecordBoxLetsGoOfARecordWhenTheCursorMovesToAnotherEvent)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .item(2, 3)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    click(*form, "cmdPRLees");
+    auto *store = find<QPushButton>(*form, "cmdPRek");
+    ASSERT_TRUE(store->isEnabled());
+    grid->setCurrentDataRow(2, ColNo);
+    EXPECT_FALSE(store->isEnabled()) << "the record read belongs to the row left";
+    find<QLineEdit>(*form, "txtPRek4")->setText(u"1:00.0"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdPRek");
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), QStringList{u"2|125.5|Jan"_qs});
+}
+
 TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
 {
     test::MeetingBuilder(meeting())
@@ -235,6 +405,73 @@ TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdPRek");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{u"Jan Uys|2021"_qs});
+}
+
+TEST_F(FormTest, ARecordAnotherProgramDeletedIsNotWrittenBackFromTheRecordBox)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        click(*form, "cmdWysig");
+        click(*form, "cmdPRLees");
+        ASSERT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Jan"_qs);
+        find<QLineEdit>(*form, "txtPRek0")->setText(u"Johan"_qs);
+        meeting().exec(u"DELETE FROM AtlD60"_qs); // another program
+        {
+            MessageAnswers ok({QMessageBox::Ok});
+            click(*form, "cmdPRek");
+            ASSERT_EQ(ok.texts.size(), 1);
+            EXPECT_EQ(ok.texts[0],
+                      l == Language::Afrikaans
+                          ? u"'n Ander program het die rekord intussen geskrap; niks is gestoor nie."_qs
+                          : u"Another program deleted the record meanwhile; nothing was saved."_qs);
+            EXPECT_TRUE(ok.details[0].contains(u"AtlD60"_qs));
+        }
+        EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+        EXPECT_FALSE(find<QPushButton>(*form, "cmdPRek")->isEnabled()) << "nothing is left to store";
+        test::MeetingBuilder(meeting()).record(0, 2, 125.5, u"Jan"_qs).commit();
+    }
+}
+
+TEST_F(FormTest, DeleteEventAsksByNumberAndSubAndLeavesTheCursorOnTheNextItem)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).commit();
+    meeting().exec(u"UPDATE AtlD40 SET Sub = 'A' WHERE Nommer = 2"_qs);
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 4);
+    grid->setCurrentDataRow(2, 0);
+    {
+        MessageAnswers no({QMessageBox::No});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(no.texts, QStringList{u"Is u seker dat item nommer 2A geskraap moet word?"_qs});
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColNo), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(test::gridColumn(grid, ColNo), (QStringList{u"1"_qs, u"3"_qs}));
+    EXPECT_EQ(grid->currentDataRow(), 2) << "on the item that came after";
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"3"_qs) << "the editor shows the row now current";
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers yes({QMessageBox::Yes});
+        click(*form, "cmdDelete");
+        EXPECT_EQ(yes.texts, QStringList{u"Is u seker dat item nommer 3 geskraap moet word?"_qs});
+    }
+    EXPECT_EQ(grid->currentDataRow(), 1) << "on the item that is now the last";
+    EXPECT_EQ(find<QLineEdit>(*form, "txtNumber")->text(), u"1"_qs);
+    {
+        MessageAnswers ok({QMessageBox::Ok});
+        EXPECT_TRUE(form->saveProgramme());
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|1"_qs});
 }
 
 TEST_F(FormTest, GeneratorCarriesTheProgrammeOverAfterAsking)
@@ -367,6 +604,64 @@ TEST_F(FormTest, TheGeneratorAndTheLevelsSpeakTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"UFvlak"_qs}), (QStringList{u"1|0"_qs, u"2|2"_qs}));
 }
 
+TEST_F(FormTest, EveryActivationSetsThePrintFontBackToTwelvePoints)
+{
+    auto form = open();
+    auto *font = find<QComboBox>(*form, "cmbFont");
+    EXPECT_EQ(font->currentText(), u"12 pt"_qs);
+    font->setCurrentIndex(font->findText(u"8 pt"_qs));
+    form->mainFormActivate();
+    EXPECT_EQ(font->currentText(), u"12 pt"_qs);
+}
+
+TEST_F(FormTest, TheStatusLineStandsBelowThePagesBesideTheButtons)
+{
+    auto form = open();
+    QTest::qWait(20);
+    const QWidget *status = find<QLabel>(*form, "lblStatus");
+    const QWidget *tabs = find<QTabWidget>(*form, "tabVoor");
+    const QWidget *exit = find<QPushButton>(*form, "cmdEinde");
+    EXPECT_GE(status->geometry().top(), tabs->geometry().bottom());
+    EXPECT_LT(status->geometry().right(), exit->geometry().left());
+    EXPECT_GT(status->width(), 0);
+}
+
+TEST_F(FormTest, BeginCleanShowsTheEventsByAgeOfTheBandChosen)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Span"_qs, u"SP"_qs);
+        b.entry(b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12), 1).commit();
+    }
+    auto form = open();
+    auto *stack = find<QStackedWidget>(*form, "stkItems");
+    auto *ages = find<ui::Grid>(*form, "flxNitems");
+    click(*form, "cmdNProg0"); // Lees Items
+    ASSERT_EQ(stack->currentWidget(), find<ui::Grid>(*form, "flxItemList"));
+    const auto agesShown = [&] {
+        QStringList out;
+        for (int r = 1; r < ages->rows(); ++r)
+            out << ages->textMatrix(r, 0) + ages->textMatrix(r, 1);
+        return out.join(u' ');
+    };
+    const struct {
+        const char *band;
+        const char16_t *rows;
+    } cases[] = {
+        {"optNoud0", u"S6 S7 S8 S9 S10 S11 S12 S13 D6 D7 D8 D9 D10 D11 D12 D13"},
+        {"optNoud1", u"S14 S15 S16 S17 S19 D14 D15 D16 D17 D19"},
+        {"optNoud2",
+         u"S6 S7 S8 S9 S10 S11 S12 S13 S14 S15 S16 S17 S19 D6 D7 D8 D9 D10 D11 D12 D13 D14 D15 D16 D17 D19"},
+    };
+    for (const auto &c : cases) {
+        find<QRadioButton>(*form, c.band)->setChecked(true);
+        click(*form, "cmdNProg4"); // Begin skoon
+        EXPECT_EQ(stack->currentWidget(), ages) << c.band;
+        EXPECT_EQ(agesShown(), QString::fromUtf16(c.rows)) << c.band;
+        click(*form, "cmdNProg0");
+    }
+}
+
 TEST_F(FormTest, CompileTooltipsFollowTheFormsLanguage)
 {
     auto form = open();
@@ -440,6 +735,71 @@ TEST_F(FormTest, RecordSetsAndRecordsOnTheRecordsTab)
     }
     EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"(New)"_qs});
     EXPECT_TRUE(dump(u"AtlD60"_qs, {u"Naam"_qs}).isEmpty());
+}
+
+TEST_F(FormTest, EndingWithUnsavedWorkDoesWhatEachAnswerSays)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 1)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .commit();
+    auto form = open(Language::English);
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const auto editRecord = [&](const QString &name) {
+        sets->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        records->setTextMatrix(rowOfEvent(records, 1), 3, name);
+    };
+    // Save: the programme, the set list and the records shown are all written.
+    grid->item(0, ColTime)->setText(u"07:45"_qs);
+    sets->setTextMatrix(1, 0, u"Skool A"_qs);
+    editRecord(u"Johan"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(save.texts.value(0), u"The changes have not been saved.\nDo you want to save them?"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), QStringList{u"07:45"_qs});
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), QStringList{u"Skool A"_qs});
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+
+    // Save while the programme holds a time it refuses: nothing else is written, and the form stays.
+    grid->item(0, ColTime)->setText(u"99:99"_qs);
+    editRecord(u"Koos"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_FALSE(form->mayEnd());
+        ASSERT_EQ(save.texts.size(), 2);
+        EXPECT_TRUE(save.texts[1].startsWith(u"The time of row 1 (\"99:99\")"_qs)) << save.texts[1].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+
+    // Don't Save: the edits are dropped, nothing is written, and the next end asks nothing.
+    {
+        MessageAnswers discard({QMessageBox::Discard});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(discard.texts.size(), 1);
+    }
+    EXPECT_FALSE(form->programmeChanged());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Tyd"_qs}), QStringList{u"07:45"_qs});
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Johan"_qs});
+    {
+        MessageAnswers none;
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+
+    // Save with only a record typed: the record alone is written, and the programme is not saved again.
+    editRecord(u"Koos"_qs);
+    {
+        MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayEnd());
+        EXPECT_EQ(save.texts.size(), 1) << save.texts.join(u'|').toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Koos"_qs});
 }
 
 // A double click on a set switches its active mark, which "Stoor" keeps; the file box names the set the
@@ -569,6 +929,67 @@ TEST_F(FormTest, EnterOnTheRecordsTabConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdRStoor");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs}), QStringList{u"Jan Uys"_qs});
+}
+
+TEST_F(FormTest, SavingTheRecordsCountsWhatWasTypedChangedAndEmptied)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    auto form = open(Language::English);
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const auto show = [&] {
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+    };
+    const QString file = QDir::toNativeSeparators(meeting().path());
+    show();
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        EXPECT_EQ(ok.texts, QStringList{u"Nothing changed: the records of Skool in %1 are as they were."_qs.arg(file)});
+    }
+    show();
+    records->setTextMatrix(rowOfEvent(records, 1), 4, QString()); // emptied
+    records->setTextMatrix(rowOfEvent(records, 2), 3, u"Pieter"_qs); // changed
+    records->setTextMatrix(rowOfEvent(records, 3), 4, u"5,20"_qs); // typed
+    records->setTextMatrix(rowOfEvent(records, 3), 3, u"Koos"_qs);
+    {
+        MessageAnswers ok;
+        click(*form, "cmdRStoor");
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"The records of Skool were saved in %1: 1 new, 1 changed, 1 deleted."_qs.arg(file)});
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}),
+              (QStringList{u"2|125.5|Pieter"_qs, u"3|5.2|Koos"_qs}));
+}
+
+TEST_F(FormTest, RecordsAnotherProgramDeletedAreNamedByRowAndTheRestIsSaved)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    auto form = open(Language::English);
+    find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    auto *records = find<ui::Grid>(*form, "flxRek");
+    const int boys100 = rowOfEvent(records, 1), boys800 = rowOfEvent(records, 2);
+    records->setTextMatrix(boys100, 3, u"Johan"_qs);
+    records->setTextMatrix(boys800, 3, u"Pieter"_qs);
+    meeting().exec(u"DELETE FROM AtlD60 WHERE Tnom = 1"_qs); // another program
+    {
+        MessageAnswers ok({QMessageBox::Ok, QMessageBox::Ok});
+        click(*form, "cmdRStoor");
+        ASSERT_EQ(ok.texts.size(), 2);
+        EXPECT_EQ(ok.texts[0],
+                  u"Another program deleted the record of row %1 meanwhile; it was not saved."_qs.arg(boys100));
+        EXPECT_TRUE(ok.details[0].contains(u"AtlD60"_qs));
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Naam"_qs}), QStringList{u"2|Pieter"_qs});
 }
 
 // With the renumber panel open, the program's Stoor stands hidden behind it: its key says to close
@@ -922,11 +1343,16 @@ TEST_F(FormTest, ExchangeRecordsAndDeleteTextsSpeakTheFormsLanguage)
                       af ? u"Is u seker dat item nommer 3 geskraap moet word?"_qs
                          : u"Are you sure that event number 3 must be deleted?"_qs);
         }
-        if (af) {
+        {
             MessageAnswers ok;
             click(*form, "cmdRekUit");
-            ASSERT_EQ(ok.texts.size(), 1);
-            EXPECT_TRUE(ok.texts[0].startsWith(u"Rekords word nie hier uitgevoer nie."_qs)) << "nothing is exported";
+            if (af) {
+                ASSERT_EQ(ok.texts.size(), 1);
+                EXPECT_TRUE(ok.texts[0].startsWith(u"Rekords word nie hier uitgevoer nie."_qs))
+                    << "nothing is exported";
+            } else {
+                EXPECT_TRUE(ok.texts.isEmpty()) << "the English form's button says nothing";
+            }
         }
     }
 }

@@ -7,7 +7,7 @@ namespace dovrin::programme::testing {
 namespace {
 
 /// A catalogue of one age: kinds 1 (100m, 200m), 2 (800m, 1500m, 10000m), 5 (80mH), 7 (LJ), 8 (pole
-/// vault "PS", English "PV"; shot), 3 (relay), 9 (walk, counted as kind 0).
+/// vault "PS", English "PV"; shot), 3 (relay), 9 (walk, counted as kind 0), 6 (steeplechases).
 Catalogue catalogue()
 {
     std::vector<EventType> types;
@@ -34,6 +34,12 @@ Catalogue catalogue()
     add("SP", 8); // 8
     add("4x100m", 3); // 9
     add("3000mW", 9); // 10
+    add("2000mSC", 6); // 11
+    add("3000mSC", 6); // 12
+    add("400m", 1); // 13
+    add("110mH", 5); // 14
+    add("200mH", 5); // 15
+    add("400mH", 5); // 16
     return Catalogue(defs, types);
 }
 
@@ -61,8 +67,8 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
         double minutes;
     };
     const Case cases[] = {
-        {1, 8, 1, 2},  {1, 10, 2, 4},  {2, 8, 2, 4},   {3, 20, 2, 8}, {4, 64, 5, 80},
-        {5, 12, 2, 5}, {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},
+        {1, 8, 1, 2},   {1, 10, 2, 4},  {2, 8, 2, 4},  {3, 20, 2, 8}, {4, 64, 5, 80}, {5, 12, 2, 5},
+        {6, 10, 1, 42}, {7, 10, 1, 84}, {10, 3, 1, 9}, {9, 4, 0, 0},  {11, 8, 1, 6},  {12, 8, 1, 10},
     };
     for (const Case &c : cases) {
         const ItemList list = readEntryItems(entries({{c.event, c.entrants}}), catalogue());
@@ -70,6 +76,19 @@ TEST(Generator, HeatsAndMinutesPerKindAndDistance)
         EXPECT_EQ(list.items[0].entrants, c.entrants) << c.event;
         EXPECT_EQ(list.items[0].heats, c.heats) << c.event;
         EXPECT_DOUBLE_EQ(list.items[0].minutes, c.minutes) << c.event;
+    }
+}
+
+TEST(Generator, EachDistanceTakesTheHeatSizeOfItsRow)
+{
+    // Sizes the official set, one of its own per row: 24 entrants make a count of heats per row.
+    const HeatSizes sizes = {2, 3, 4, 5, 7, 11, 13};
+    const std::pair<int, int> cases[] = {{1, 13}, {2, 9},  {13, 7}, {3, 5},  {11, 5},
+                                         {5, 4},  {14, 4}, {15, 3}, {16, 2}, {10, 5}};
+    for (const auto &[event, heats] : cases) {
+        const ItemList list = readEntryItems(entries({{event, 24}}), catalogue(), sizes);
+        ASSERT_EQ(list.items.size(), 1u);
+        EXPECT_EQ(list.items[0].heats, heats) << event;
     }
 }
 
@@ -200,6 +219,31 @@ TEST(Generator, SameTypeFieldItemsDoNotFollowEachOther)
         order << i.tnom;
     // The second long jump is followed at once by the shot; the third waits.
     EXPECT_EQ(order, (QList<int>{1, 2, 4, 3}));
+}
+
+// The track items that fit a block run in it, before a field item left for the next block.
+TEST(Generator, TrackItemsOfABlockComeBeforeTheFieldItemsOfTheNext)
+{
+    std::vector<EventType> types = {
+        {1, {}, u"LJ"_qs, {}, u"LJ"_qs}, {2, {}, u"SP"_qs, {}, u"SP"_qs}, {3, {}, u"100m"_qs, {}, u"100m"_qs}};
+    std::vector<EventDefinition> defs;
+    for (int n = 1; n <= 5; ++n) {
+        EventDefinition d;
+        d.Nommer = n;
+        d.Besk = n == 5 ? 3 : n == 4 ? 2 : 1;
+        d.Tipe = n == 5 ? 1 : 7;
+        d.SM = u"S"_qs;
+        d.Oud = 12 + n;
+        defs.push_back(d);
+    }
+    ItemList list = readEntryItems(entries({{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 8}}), Catalogue(defs, types));
+    list.blocks = 2;
+    list.fieldBlock = 30;
+    scheduleItems(list, u"08:00"_qs);
+    QList<int> order;
+    for (const auto &i : list.items)
+        order << i.tnom;
+    EXPECT_EQ(order, (QList<int>{1, 2, 4, 5, 3}));
 }
 
 TEST(Generator, TemplateBands)

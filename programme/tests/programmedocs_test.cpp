@@ -4,6 +4,7 @@
 #include "common/docs/document.h"
 #include "common/docs/printcontrol.h"
 #include "common/meet/meetsettings.h"
+#include "programme/domain/documentdata.h"
 #include "programme/domain/gateprogramme.h"
 #include "programme/domain/recordcells.h"
 #include "programme/domain/standardprogramme.h"
@@ -379,6 +380,12 @@ TEST(RecordLines, ValuesHoldersDatesAndResultLines)
                            QString(14, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  14/03/2019"_qs}));
     EXPECT_EQ(formatEventRecords(index, {three[2]}, 2, EventKind::Walk, true, RecordDate::Year, Language::Afrikaans),
               u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs);
+    // Each date form indents the next set's line under the first one's its own width.
+    EXPECT_EQ(formatEventRecords(index, three, 2, EventKind::Walk, true, RecordDate::Year, Language::Afrikaans)
+                  .split(u"\r\n"_qs),
+              (QStringList{u"Skool - 1:02:05.50   Jan Bok  Noord  Pta  2019"_qs,
+                           QString(16, u' ') + u"Provinsie - 12:05.50   Sarie Marais  Noord  Pta  2019"_qs,
+                           QString(16, u' ') + u"Nasionaal - 1:00:00.00   Jan Bok  Noord  Pta  2019"_qs}));
 
     const QString l1 = u"1 __________________\t2 __________________\t3 __________________"_qs;
     const QString l2 = u"4 __________________\t5 __________________\t6 __________________"_qs;
@@ -421,12 +428,29 @@ QString entrantsLine(const QString &cell) { return cell.split(u"\r\n"_qs).value(
 
 } // namespace
 
+TEST_F(ProgrammeTest, TheProgrammesRecordsAreReadFieldByField)
+{
+    test::MeetingBuilder(meeting()).recordSet(1, u"Skool"_qs, u"S"_qs).record(1, 2, 125.3, u"Jan"_qs).commit();
+    meeting().exec(u"UPDATE AtlD60 SET Van = 'Bok', Span = 'Noord', Plek = 'Pta', Datum = '14/03/2019', "
+                   "Jaar = '2018'"_qs);
+    meeting().exec(u"INSERT INTO AtlD60 (Verw, Tnom, Rek, Naam) VALUES (1, 3, NULL, 'Leeg')"_qs);
+    const RecordIndex index = readRecords(meeting());
+    ASSERT_EQ(index.matching(2, 1).size(), 1u);
+    const StoredRecord &r = index.matching(2, 1)[0];
+    EXPECT_EQ(r.Rek, 125.3);
+    EXPECT_EQ((QStringList{r.Naam, r.Van, r.Span, r.Plek, r.Datum, r.Jaar}),
+              (QStringList{u"Jan"_qs, u"Bok"_qs, u"Noord"_qs, u"Pta"_qs, u"14/03/2019"_qs, u"2018"_qs}));
+    ASSERT_EQ(index.matching(3, 1).size(), 1u);
+    EXPECT_FALSE(index.matching(3, 1)[0].Rek) << "a blank record holds no value";
+    EXPECT_TRUE(index.matching(2, 2).empty());
+}
+
 TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
 {
     GateData d = gateData();
     d.individual[{1, 0}] = {{1001, 0, 0}, {1002, 0, 0}, {2002, 0, 0}, {3001, 0, 0}};
     d.individual[{1, 4}] = {{2001, 1, 1}}; // the heats of the same event
-    d.relay[{4, 0}] = {{2, 0, 0}, {1, 0, 0}};
+    d.relay[{4, 0}] = {{2, 0, 0}, {1, 0, 0}, {7, 0, 0}}; // team 7 has no team row
     ProgrammeRecords records;
     records.kindOf = [](int tnom) { return tnom == 4 ? EventKind::RelayMinutes : EventKind::Sprint; };
     GateProgrammeOptions o;
@@ -440,7 +464,7 @@ TEST(GateProgramme, CellsWithNamesInitialsRelaysAndLevels)
     QStringList cells =
         gateProgrammeCells({gateRow(1), gateRow(4), gateRow(1, u"Nonsense"_qs)}, d, records, o, Language::English);
     EXPECT_EQ(entrantsLine(cells[0]), u"Jan Bok (NRD)   Piet Pot (NRD)    (SUI)   Los Een   "_qs);
-    EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)   "_qs);
+    EXPECT_EQ(entrantsLine(cells[1]), u"Suid (SUI)   Noord (NRD)      "_qs);
     EXPECT_EQ(entrantsLine(cells[2]), QString()); // a level not in the list: no entrants
     o.initials = true;
     cells = gateProgrammeCells({gateRow(1, u"Heat"_qs)}, d, records, o, Language::English);

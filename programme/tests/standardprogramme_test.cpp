@@ -4,6 +4,7 @@
 #include "common/docs/printcontrol.h"
 #include "common/meet/meetsettings.h"
 #include "programme/domain/standardprogramme.h"
+#include "common/testing/doclines.h"
 #include "common/testing/holdsall.h"
 
 #include <QFile>
@@ -80,5 +81,8 @@ TEST_F(ProgrammeTest, StandardProgrammePagesByBudgetAndDay)
                                        {c.firstDayLines[p], u"Byeenkoms: Skolebyeenkoms  (Dovrin)",
                                         u"It No | Tyd | Geslag | Item | Plek | vlak"}));
         }
+        // The heading row repeats where a page's table breaks.
+        for (const docs::Table &t : test::tablesOf(*doc))
+            EXPECT_EQ(t.headerRows(), 1);
     }
 }

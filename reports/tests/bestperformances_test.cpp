@@ -138,6 +138,21 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
     EXPECT_EQ(en[0][6], u"1:02:05.40"_qs);
 }
 
+TEST_F(BestPerformancesTest, AWomanOfTheOpenAgeIsNamedSoAndAnEventWithoutDefinitionIsLeftOut)
+{
+    test::MeetingBuilder(*m_meeting).entry(1002, 106, 0, 12.9).entry(1002, 999, 0, 10.0).commit();
+    score(1002, 106, 0, 990, 0, 0);
+    score(1002, 999, 0, 995, 0, 0);
+    load(m_data);
+    m_entries = readEntryRows(m_data);
+    const auto af = cells(BestOptions{});
+    EXPECT_EQ(column(af, 7).first(2), (QStringList{u"990"_qs, u"950"_qs}));
+    EXPECT_EQ(af[0][3], u"Vroue"_qs);
+    EXPECT_EQ(cells(BestOptions{}, u' ', 6, 25, Language::English)[0][3], u"Women"_qs);
+    // Whatever ages the range takes in, the event without a definition stays out.
+    EXPECT_EQ(column(cells(BestOptions{}, u' ', 0, 25), 7).first(2), (QStringList{u"990"_qs, u"950"_qs}));
+}
+
 TEST_F(BestPerformancesTest, AFractionInTheEntryNumberNamesNoAthlete)
 {
     m_meeting->exec(u"UPDATE AtlD37 SET Nommer = 2001.5 WHERE Tnom = 103"_qs);
@@ -171,6 +186,49 @@ TEST_F(BestPerformancesTest, HeadingLinesPerSexAndAgeOption)
     EXPECT_EQ(text.count(u"Slegs die beste item van elke atleet word gebruik."_qs),
               2); // two groups: Agp stops at the last row
     EXPECT_EQ(text.count(u"Naam | Van | Oud | Span | Item | Uitslag | Tabel"_qs), 2);
+}
+
+TEST_F(BestPerformancesTest, HeadingLinesNameTheLimitTheEventGroupsAndTheChosenTeams)
+{
+    // Names of 23 and 27 letters fill the first team line to exactly 60.
+    test::MeetingBuilder(*m_meeting)
+        .team(3, u"Noordelike Atletiekklub"_qs, u"NAK"_qs)
+        .team(4, u"Suidelike Atletiekklub Suid"_qs, u"SAK"_qs)
+        .team(5, u"Wes"_qs, u"WES"_qs)
+        .team(6, u"Zulu"_qs, u"ZUL"_qs);
+    ReportData data;
+    load(data);
+    ReportOptions options = startOptions(Language::Afrikaans);
+    options.best.limit = 1;
+    options.best.limitText = u"850"_qs;
+    options.best.allEvents = false;
+    options.best.allTeams = false;
+    options.teamSelection[5] = {true, false, true, true, true}; // by name: Zulu lies past the list
+    options.eventGroups.fill(false);
+    options.eventGroups[60 + 0] = true;
+    options.eventGroups[60 + 11] = true;
+    RunState state;
+    state.ReportSex = u'S';
+    QStringList captions;
+    for (int k = 0; k < kEventGroups; ++k)
+        captions << eventGroupCaption(60, k, Language::Afrikaans);
+    applyEventGroupFilter(state.filter, options.block(60), captions);
+    const QString text = printed(printBestPerformancesByAgeGroup, data, options, state)->dump();
+    EXPECT_TRUE(text.contains(u"Prestasies beter as 850 TVW Punte\n"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Items in ag geneem:\n60 tot 100m, Verspring\n"_qs));
+    EXPECT_FALSE(text.contains(u"Alle items"_qs));
+    EXPECT_TRUE(text.contains(u"Spanne ingesluit:\nAlfa ; Noordelike Atletiekklub ; Suidelike Atletiekklub Suid ; \n"
+                              "Wes ; \n"_qs))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Bravo"_qs));
+    EXPECT_FALSE(text.contains(u"Zulu"_qs));
+
+    options.best.table = 1;
+    options.best.limitText = u"700"_qs;
+    const QString english = printed(printBestPerformancesByAgeGroup, data, options, state, Language::English)->dump();
+    EXPECT_TRUE(english.contains(u"Performances better than 700 IAAF Points\n"_qs)) << english.toStdString();
+    EXPECT_TRUE(english.contains(u"Events used:\n"_qs));
+    EXPECT_TRUE(english.contains(u"Teams included:\n"_qs));
 }
 
 TEST_F(BestPerformancesTest, TheEnglishReportSpeaksEnglishThroughout)

@@ -98,6 +98,20 @@ TEST(SlotTable, SetsSexAgeModeBasisAndBlock)
         {81, Generator::BestPerformances, 60, QChar(u' '), 2, {}, {}},
         {85, Generator::MegaResults, 60, {}, {}, {}, 2},
         {90, Generator::None, 60, {}, {}, {}, {}},
+        // Each family's first and last slot.
+        {0, Generator::None, 60, {}, {}, {}, {}},
+        {1, Generator::TeamReport, 80, QChar(u'S'), {}, {}, {}},
+        {3, Generator::TeamReport, 80, QChar(u' '), {}, {}, {}},
+        {15, Generator::TeamStandings, 80, QChar(u' '), 2, {}, {}},
+        {18, Generator::MultiEvent, 80, {}, {}, {}, {}},
+        {19, Generator::ReprintList, 20, {}, {}, {}, {}},
+        {21, Generator::ReprintList, 20, {}, {}, {}, {}},
+        {23, Generator::ReprintImprovedRecords, 20, {}, {}, {}, {}},
+        {60, Generator::VictorLudorum, 40, {}, 2, 0, {}},
+        {72, Generator::BestPerformances, 60, QChar(u'S'), 2, {}, {}},
+        {83, Generator::BestPerformances, 60, QChar(u' '), 1, {}, {}},
+        {84, Generator::MegaResults, 60, {}, {}, {}, 1},
+        {86, Generator::None, 60, {}, {}, {}, {}},
     };
     for (const Case &c : cases) {
         const SlotRule r = slotRule(c.slot);
@@ -112,6 +126,12 @@ TEST(SlotTable, SetsSexAgeModeBasisAndBlock)
     EXPECT_EQ(familyOf(30), 8);
     EXPECT_EQ(familyOf(99), 9);
     EXPECT_EQ(familyOf(0), -1);
+    // The first and last slot of every family.
+    const std::pair<int, int> bounds[] = {{1, 0},  {3, 0},  {4, 1},  {15, 1}, {16, 2},  {17, 3},
+                                          {18, 4}, {19, 5}, {23, 5}, {24, 8}, {59, 8},  {60, 6},
+                                          {71, 6}, {72, 7}, {83, 7}, {84, 9}, {100, 9}, {101, -1}};
+    for (const auto &[slot, family] : bounds)
+        EXPECT_EQ(familyOf(slot), family) << slot;
 }
 
 namespace {

@@ -82,6 +82,22 @@ TEST_F(ReportsTest, AMissingMeetingFileOrTableDisablesTheRunAndIsNamed)
     EXPECT_EQ(named, QStringList{u"AtlD20, AtlD30, AtlD37"_qs});
 }
 
+// A table without a field the reports read refuses the meeting file whole: nothing in it is read.
+TEST_F(ReportsTest, ATableWithoutAFieldTheReportsReadRefusesTheMeetingFile)
+{
+    test::MeetingBuilder(*m_meeting).team(1, u"Alfa"_qs, u"ALF"_qs).item(1, 101).commit();
+    m_meeting->exec(u"ALTER TABLE AtlD37 DROP COLUMN Tvw"_qs);
+    m_meeting->forgetLayout();
+    ReportData d;
+    load(d);
+    EXPECT_FALSE(d.runEnabled());
+    EXPECT_EQ(d.programmeCount(), 0);
+    EXPECT_EQ(d.rsTeams(), nullptr);
+    EXPECT_TRUE(std::any_of(d.problems().begin(), d.problems().end(), [](const ActivationProblem &p) {
+        return p.disablesRun && !p.silent && p.error.table() == u"AtlD37"_qs && p.error.field() == u"Tvw"_qs;
+    }));
+}
+
 TEST_F(ReportsTest, SettingsTakeTheReportsDefaultsAndNoClamp)
 {
     auto set = [&](const QString &field, const QVariant &v) {

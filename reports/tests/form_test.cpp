@@ -439,6 +439,36 @@ TEST_F(FormTest, EveryPageHasItsOwnMnemonicsAndNamedInputsInBothLanguages)
     }
 }
 
+// The texts that explain a page stand on it, in the form's language.
+TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
+{
+    const struct {
+        int page;
+        const char *name;
+        const char16_t *af, *en;
+    } texts[] = {
+        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report"},
+        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports"},
+        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number"},
+        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,"},
+        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available"},
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->show();
+        auto *tabs = find<QTabWidget>(form.get(), u"tabVerslag"_qs);
+        for (const auto &c : texts) {
+            const QString said = QString::fromUtf16(l == Language::Afrikaans ? c.af : c.en);
+            tabs->setCurrentIndex(c.page);
+            const auto *label = form->findChild<QLabel *>(QString::fromLatin1(c.name));
+            ASSERT_NE(label, nullptr) << c.name;
+            EXPECT_TRUE(label->text().startsWith(said)) << label->text().toStdString();
+            EXPECT_TRUE(label->isVisible()) << said.toStdString();
+            EXPECT_TRUE(tabs->widget(c.page)->isAncestorOf(label)) << said.toStdString();
+        }
+    }
+}
+
 TEST_F(FormTest, EveryTooltipOfTheEnglishFormIsInEnglish)
 {
     auto afrikaans = open(Language::Afrikaans);
@@ -728,6 +758,45 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     EXPECT_TRUE(text.contains(u"Puntestand vir Alfa"_qs)) << text.toStdString();
     EXPECT_TRUE(find<QCheckBox>(form.get(), u"chkVerslag(9)"_qs)->isChecked());
     form->program().framePreview().close();
+}
+
+TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
+{
+    auto form = open(Language::Afrikaans);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    count->setText(u"3"_qs);
+    emit count->editingFinished();
+    auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
+    ASSERT_EQ(grid->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        grid->item(r, 1)->setText(QString::number(10 * (r + 1)));
+        grid->item(r, 3 + r)->setText(u"x"_qs);
+    }
+    const auto lows = [grid] {
+        QStringList out;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            out << grid->item(r, 0)->text().trimmed() + u':' + grid->item(r, 1)->text();
+        return out;
+    };
+    auto *remove = find<QPushButton>(form.get(), u"cmdSkraap"_qs);
+    grid->setCurrentCell(1, 2);
+    remove->click();
+    EXPECT_EQ(count->text(), u"2"_qs);
+    EXPECT_EQ(lows(), (QStringList{u"1:10"_qs, u"2:30"_qs}));
+    EXPECT_EQ(grid->currentRow(), 1) << "on the group that came after";
+    EXPECT_EQ(grid->currentColumn(), 2);
+    remove->click();
+    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+    EXPECT_EQ(grid->currentRow(), 0) << "on the group that is now the last";
+    remove->click(); // the last group stays
+    EXPECT_EQ(count->text(), u"1"_qs);
+    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
+    const QString file = m_folder.path() + u"/Kvd04.mdb"_qs;
+    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), QStringList{u"1|10"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|1"_qs});
 }
 
 TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
@@ -1223,6 +1292,65 @@ TEST_F(FormTest, UnreadablePathsSaveAndOpenNoReportFile)
     EXPECT_EQ(answers.texts,
               QStringList({said + u"the report was not saved."_qs, said + u"no report can be opened."_qs}));
     EXPECT_EQ(test::fileDigest(doc), before);
+}
+
+// A word processor the paths name but that is not there is said once per form, at its first
+// activation, and again by "Redigeer", which then opens nothing; once it is there, it opens the report.
+TEST_F(FormTest, AWordProcessorThatCannotBeFoundIsSaidOnceAndOpensNothing)
+{
+    m_folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET WP = 'skrywer' WHERE rowid = 1"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const QString said = l == Language::Afrikaans
+            ? u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs
+            : u"Please set the path to your word/spreadsheet processor."_qs;
+        std::unique_ptr<ReportsForm> form;
+        {
+            test::MessageAnswers answers;
+            form = open(l);
+            EXPECT_EQ(answers.texts, QStringList{said});
+        }
+        {
+            test::MessageAnswers answers;
+            form->activate();
+            EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'|').toStdString();
+        }
+        test::MessageAnswers answers;
+        form->openInWordProcessor();
+        EXPECT_EQ(answers.texts, QStringList{said});
+        EXPECT_TRUE(m_opened.isEmpty());
+    }
+    const QString program = m_folder.path() + u"skrywer"_qs;
+    test::writeFile(program, "#!/bin/sh\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    test::MessageAnswers answers;
+    auto form = open(Language::English);
+    form->openInWordProcessor();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u'|').toStdString();
+    EXPECT_EQ(m_opened, (QStringList{program, m_folder.path() + u"Report.doc"_qs}));
+}
+
+// A report name with a folder in it is no file name: the run shows its pages and saves nothing.
+TEST_F(FormTest, AReportNameThatIsNoFileNameIsSaidAndNothingIsSaved)
+{
+    m_folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET Rep = '../Verslag' WHERE rowid = 1"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        auto form = open(l);
+        find<QTabWidget>(form.get(), u"tabVerslag"_qs)->setCurrentIndex(3);
+        test::MessageAnswers answers;
+        form->showPageReports(2);
+        ASSERT_NE(form->program().framePreview().document(), nullptr);
+        form->program().framePreview().hide();
+        EXPECT_EQ(answers.texts,
+                  QStringList{l == Language::Afrikaans
+                                  ? u"Die verslagnaam \"../Verslag\" in die Gids opsie is nie 'n lêernaam nie; die "
+                                    u"verslag is nie gestoor nie."_qs
+                                  : u"The report name \"../Verslag\" set in the paths is not a file name; the report "
+                                    u"was not saved."_qs});
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.path() + u"../Verslag.doc"_qs));
+    EXPECT_FALSE(QFile::exists(m_folder.path() + u"Verslag.doc"_qs));
 }
 
 // Unreadable paths name no report file, so the start looks for no leftover of one: not beside the

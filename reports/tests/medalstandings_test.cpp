@@ -193,6 +193,34 @@ TEST(MedalGroups, WalksAndSpecialFieldEvents)
     EXPECT_FALSE(medalGroupAdmits(0, d, nullptr, Language::Afrikaans));
 }
 
+TEST(MedalGroups, EachBoxTakesItsDistancesUpToItsBound)
+{
+    EventDefRow d;
+    d.present = true;
+    meet::EventType type;
+    const struct {
+        int tipe;
+        const char16_t *code;
+        std::vector<int> boxes; // every box of 0..19 that admits it
+    } cases[] = {
+        {1, u"100m", {0}},  {1, u"101m", {1}},  {1, u"200m", {1}},   {1, u"300m", {2}},  {2, u"100m", {3}},
+        {2, u"1000m", {3}}, {2, u"1500m", {4}}, {2, u"2000m", {4}},  {2, u"3000m", {5}}, {5, u"110mH", {6}},
+        {5, u"80mH", {6}},  {5, u"400mH", {7}}, {6, u"2000m", {9}},  {9, u"5km", {8}},   {7, u"DS", {12}},
+        {8, u"DG", {13}},   {8, u"SG", {14}},   {8, u"GS", {15}},    {8, u"HG", {16}},   {7, u"DG", {}},
+        {7, u"HS", {10}},   {3, u"400m", {}},   {1, u"Sprint", {0}},
+    };
+    for (const auto &c : cases) {
+        d.Tipe = c.tipe;
+        d.Besk = 90;
+        type.Bska = QString::fromUtf16(c.code);
+        std::vector<int> admitted;
+        for (int box = 0; box < 20; ++box)
+            if (medalGroupAdmits(box, d, &type, Language::Afrikaans))
+                admitted.push_back(box);
+        EXPECT_EQ(admitted, c.boxes) << c.tipe << " " << type.Bska.toStdString();
+    }
+}
+
 TEST_F(MedalStandingsTest, PrintsPlacesWeightsAndTotals)
 {
     const docs::Table plain = table(Language::Afrikaans);

@@ -119,6 +119,13 @@ TEST_F(MegaScoresTest, MaximaMinimaAndEmptyPlaces)
     EXPECT_EQ(points(rows, 2, 3), (QStringList{u"0"_qs}));
     EXPECT_TRUE(rows.back().empty());
     EXPECT_EQ(points(rows, 3), QStringList{}); // a team without results gets no empty places
+
+    // Minima left blank protect nothing and hold no empty places.
+    m_page.groups[1].min.reset();
+    m_page.groups[2].min.reset();
+    const auto blank = generate();
+    EXPECT_EQ(points(blank, 2, 2), QStringList{u"40"_qs});
+    EXPECT_TRUE(points(blank, 2, 3).isEmpty());
 }
 
 TEST_F(MegaScoresTest, ResultsThatCountPerTeam)

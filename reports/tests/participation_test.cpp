@@ -50,6 +50,17 @@ TEST_F(ParticipationTest, AFractionInTheEntryNumberNamesNoAthlete)
     EXPECT_EQ(cells(3), before);
 }
 
+// Rows that name no athlete of a team, and a place without a round, count in no column.
+TEST_F(ParticipationTest, RowsWithoutATeamAthleteOrARoundCountNowhere)
+{
+    const std::vector<QStringList> before = cells(3);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Plek, Pres) VALUES (NULL, 101, 0, 1, 12.0)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Plek, Pres) VALUES (1, 101, 0, 2, 12.1)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Plek, Pres) VALUES (1001, 101, NULL, 1, 11.9)"_qs);
+    load(m_data);
+    EXPECT_EQ(cells(3), before);
+}
+
 TEST_F(ParticipationTest, CountsEachSexChoice)
 {
     // Athletes, no place, heat, semi, final, first six, bronze, silver, gold.

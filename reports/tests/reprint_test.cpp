@@ -48,13 +48,29 @@ TEST(ReprintTexts, PerformancesInCaptureOrder)
 
 TEST(ReprintTexts, CaptionsAndHeadingsInBothLanguages)
 {
-    EXPECT_EQ(roundCaption(QVariant(), Af), u"Finaal"_qs);
-    EXPECT_EQ(roundCaption(0, En), u"Final"_qs);
-    EXPECT_EQ(roundCaption(1, Af), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(roundCaption(3, Af), u"Uitdun"_qs);
-    EXPECT_EQ(roundCaption(4, En), u"Round 1"_qs);
-    EXPECT_EQ(roundCaption(10, Af), u"10 Kamp"_qs);
-    EXPECT_EQ(roundCaption(11, En), u"Final"_qs);
+    const struct {
+        QVariant level;
+        const char16_t *af, *en;
+    } rounds[] = {
+        {QVariant(), u"Finaal", u"Final"},
+        {0, u"Finaal", u"Final"},
+        {1, u"Finaal, Tydplasing", u"Final, Time placing"},
+        {2, u"Semi-Finaal", u"Semi-Final"},
+        {3, u"Uitdun", u"Heat"},
+        {4, u"Rondte 1", u"Round 1"},
+        {5, u"B Kompetisie", u"B Competition"},
+        {6, u"C Kompetisie", u"C Competition"},
+        {7, u"5 Kamp", u"Pentathlon"},
+        {8, u"7 Kamp", u"Heptathlon"},
+        {9, u"8 Kamp", u"Octathlon"},
+        {10, u"10 Kamp", u"Decathlon"},
+        {11, u"Finaal", u"Final"},
+        {2.5, u"Finaal", u"Final"},
+    };
+    for (const auto &c : rounds) {
+        EXPECT_EQ(roundCaption(c.level, Af), QString::fromUtf16(c.af)) << c.level.toString().toStdString();
+        EXPECT_EQ(roundCaption(c.level, En), QString::fromUtf16(c.en)) << c.level.toString().toStdString();
+    }
 
     const auto def = [](const char *sm, int age) {
         EventDefRow d;
@@ -109,7 +125,9 @@ TEST(ReprintChoice, EachListSlotPrintsWhatItsNameSays)
     EXPECT_EQ(itemChoiceForSlot(19, 2), ItemChoice::All);
     EXPECT_EQ(itemChoiceForSlot(20, 0), ItemChoice::Range);
     EXPECT_EQ(itemChoiceForSlot(21, 0), ItemChoice::Selected);
+    EXPECT_EQ(itemChoiceForSlot(0, 0), ItemChoice::All);
     EXPECT_EQ(itemChoiceForSlot(0, 1), ItemChoice::Range);
+    EXPECT_EQ(itemChoiceForSlot(18, 2), ItemChoice::Selected);
     EXPECT_EQ(itemChoiceForSlot(0, 3), ItemChoice::None);
 
     const std::vector<ProgrammeItem> items{{2, {}, 101, 0, {}},      {3, u"A"_qs, 101, 0, {}},
@@ -241,6 +259,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     result(1005, 101, 0, 11.0, 1, 0); // no such athlete
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
                     "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pnt = 7, Tvw = 640 WHERE Nommer = ? AND Pres = 12.5"_qs, {m_b});
     load();
 
     const ResultIndex index(m_data);
@@ -254,6 +273,10 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     EXPECT_EQ(rows[0].cells[0], u"0"_qs);
     EXPECT_EQ(rows[0].cells[5], u"1.2"_qs);
     EXPECT_EQ(rows[0].cells[9], u"ALF"_qs);
+    // Place, place points, heat and IAAF points, each from its own field.
+    EXPECT_EQ((QStringList{rows[0].cells[1], rows[0].cells[4], rows[0].cells[11], rows[0].cells[12]}),
+              (QStringList{u"1"_qs, u"7"_qs, u"1"_qs, u"640"_qs}));
+    EXPECT_EQ(rows[1].cells[1], u"2"_qs);
 
     const std::vector<ResultRow> relay = index.collect(items[2], EventKind::RelaySeconds);
     ASSERT_EQ(relay.size(), 1u);
@@ -261,6 +284,7 @@ TEST_F(ReprintTest, CollectsOneRowPerEntryInResultOrder)
     EXPECT_EQ(relay[0].cells[2], u"3:25.40"_qs);
     EXPECT_EQ(relay[0].cells[8], u" "_qs);
     EXPECT_EQ(relay[0].cells[3], u"R"_qs);
+    EXPECT_EQ(relay[0].cells[4], u"5"_qs);
 }
 
 TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
@@ -353,6 +377,30 @@ TEST_F(ReprintTest, ResultFormWithRecordsBlockAndHeatTables)
     EXPECT_EQ(w.sequence.mid(w.sequence.lastIndexOf(u"<table 2>"_qs)).count(u"<page>"_qs), 1);
 }
 
+TEST_F(ReprintTest, TheResultFormOfOneHeatIsOneTableAndARelayNamesItsTeam)
+{
+    result(m_a, 101, 0, 12.0, 1, 700, 1);
+    result(m_b, 101, 0, 12.5, 2, 650, 1);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "
+                    "VALUES (2, 110, 0, 1, 0, 205.4, 1, 5, 0, 'R', 0, '0', 0)"_qs);
+    m_meeting->exec(u"UPDATE AtlD30 SET Bnom = 77 WHERE Naam = 'Piet'"_qs);
+    load();
+    const Written w = run(reprintEventList, 19, En, 2);
+    // Item 1: its block and one table; item 3: its block and the relay's table.
+    ASSERT_EQ(w.tables.size(), 4u) << w.sequence.join(u'|').toStdString();
+    EXPECT_TRUE(w.paragraphs.filter(u"Lopie"_qs).isEmpty()) << "one heat has no heat line";
+    EXPECT_EQ(tableRow(w.tables[1], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Name|Surname|Team|Table"_qs);
+    ASSERT_EQ(w.tables[1].rowCount(), 3);
+    EXPECT_EQ(tableRow(w.tables[1], 2).mid(0, 8),
+              (QStringList{u"77"_qs, u"12.50"_qs, QString(), u"1.2"_qs, u"2"_qs, u"Piet"_qs, u"Bos"_qs, u"ALF"_qs}));
+    EXPECT_EQ(w.tables[1].text(1, 0), QString()) << "Jan has no race number";
+    EXPECT_EQ(tableRow(w.tables[3], 0).join(u'|'), u"No|Result|Rec|Wind|Pos|Team||Abr|Table"_qs);
+    ASSERT_EQ(w.tables[3].rowCount(), 2);
+    EXPECT_EQ(w.tables[3].text(1, 1), u"3:25.40"_qs);
+    EXPECT_EQ(w.tables[3].text(1, 2), u"R"_qs);
+    EXPECT_EQ(w.tables[3].text(1, 5), u"Bravo"_qs);
+}
+
 TEST_F(ReprintTest, TheRecordsBlockGrowsWithTheActiveSets)
 {
     {
@@ -410,10 +458,44 @@ TEST_F(ReprintTest, ImprovedRecordsInBothModes)
     EXPECT_EQ(w.paragraphs[heading + 1], u"1  Jan Smit ALF 12.00 700 R"_qs);
     EXPECT_TRUE(w.paragraphs.filter(u"Verspring"_qs).isEmpty());
 
+    m_meeting->exec(u"UPDATE AtlD37 SET Tvw = 812 WHERE Nommer = ? AND Tnom = 101"_qs, {m_a});
+    load();
+    m_options.reprints.iaafPoints = true;
+    w = run(reprintImprovedRecords, 23);
+    EXPECT_TRUE(w.paragraphs.contains(u"1  Jan Smit ALF 12.00 700 812 R"_qs)) << w.paragraphs.join(u'|').toStdString();
+    m_options.reprints.asaPoints = false;
+    w = run(reprintImprovedRecords, 23);
+    EXPECT_TRUE(w.paragraphs.contains(u"1  Jan Smit ALF 12.00 812 R"_qs)) << w.paragraphs.join(u'|').toStdString();
+
     m_options.reprints.recordsShown = 0;
     w = run(reprintImprovedRecords, 23, En);
     ASSERT_EQ(w.tables.size(), 1u);
     EXPECT_TRUE(w.paragraphs.contains(u"Result Event  1 - 100m Boys  13Years  (Final)"_qs));
+}
+
+TEST_F(ReprintTest, TheFirstPlaceListNamesEachHeatsWinnerUnderOneHeading)
+{
+    result(m_a, 101, 0, 12.0, 1, 700, 1, u"R"_qs);
+    result(m_c, 101, 0, 12.9, 2, 600, 3);
+    result(m_b, 101, 0, 12.5, 1, 650, 3);
+    load();
+    m_options.reprints.asaPoints = true;
+
+    Written w = run(reprintImprovedRecords, 23);
+    EXPECT_EQ(w.paragraphs.filter(u"Item "_qs).size(), 1) << w.paragraphs.join(u'\n').toStdString();
+    const qsizetype heading = w.paragraphs.indexOf(u"Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs);
+    ASSERT_GE(heading, 0) << w.paragraphs.join(u'\n').toStdString();
+    EXPECT_EQ(w.paragraphs.mid(heading + 1, 2),
+              (QStringList{u"Lopie  1 van  3"_qs, u"1  Jan Smit ALF 12.00 700 R"_qs}));
+    const qsizetype third = w.paragraphs.indexOf(u"Lopie  3 van  3"_qs);
+    ASSERT_GT(third, heading);
+    EXPECT_TRUE(w.paragraphs[third + 1].startsWith(u"1  Piet Bos ALF 12.50 650"_qs))
+        << w.paragraphs[third + 1].toStdString();
+    EXPECT_TRUE(w.paragraphs.filter(u"Lopie  2"_qs).isEmpty());
+
+    w = run(reprintImprovedRecords, 23, En);
+    EXPECT_TRUE(w.paragraphs.contains(u"Heat  1 of  3"_qs)) << w.paragraphs.join(u'\n').toStdString();
+    EXPECT_TRUE(w.paragraphs.contains(u"Heat  3 of  3"_qs));
 }
 
 TEST_F(ReprintTest, TheFirstPlaceListStartsAPageEverySeventeenItems)

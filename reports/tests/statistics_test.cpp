@@ -131,12 +131,38 @@ TEST_F(StatisticsTest, ARowWithoutARoundCountsInNoFinal)
     m_meeting->exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek, Tpnt) VALUES (2003, 101, NULL, 11.9, 1, 500)"_qs);
     load(m_data);
+    {
+        // A row of the final without a place is entered, never placed.
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Pres, Plek, Tpnt) VALUES (2004, 101, 0, 13.9, NULL, 0)"_qs);
+        load(m_data);
+        const EventLine sprint = lines(Statistic::Averages)[1];
+        EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{6, 6, 4, 4}));
+        EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+        m_meeting->exec(u"DELETE FROM AtlD37 WHERE Nommer = 2004"_qs);
+        load(m_data);
+    }
     const std::vector<EventLine> averages = lines(Statistic::Averages);
     ASSERT_EQ(averages.size(), 2u);
     const EventLine &sprint = averages[1];
     EXPECT_EQ(sprint.label, u"100m S- 13"_qs);
     EXPECT_EQ((std::array{sprint.entries, sprint.chosen, sprint.placed, sprint.counted}), (std::array{5, 5, 4, 4}));
     EXPECT_EQ(sprint.averageText, u"88.00"_qs);
+}
+
+TEST_F(StatisticsTest, AnAgeGroupTakesInTheEventsAtBothItsBounds)
+{
+    const auto labels = [this](double from, double to) {
+        QStringList out;
+        for (const EventLine &line :
+             collectEventLines(m_data, m_options, {u' ', from, to, nullptr}, Statistic::Averages, Language::Afrikaans))
+            out << line.label;
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(labels(13, 19), (QStringList{u"100m S- 13"_qs, u"Verspring M- 19"_qs}));
+    EXPECT_EQ(labels(14, 19), QStringList{u"Verspring M- 19"_qs});
+    EXPECT_EQ(labels(13, 18), QStringList{u"100m S- 13"_qs});
 }
 
 TEST_F(StatisticsTest, AthletesPerEventOrder)
@@ -180,6 +206,28 @@ TEST_F(StatisticsTest, PrintsTheHeadingBlockAndASectionPerAgeGroup)
     const QString women = document(printAthletesPerEvent, 43);
     EXPECT_TRUE(women.contains(u"Alle vroulike atlete"_qs));
     EXPECT_EQ(women.count(u"Item | Ingeskryf | Geplaas | Gemiddeld"_qs), 1);
+}
+
+TEST_F(StatisticsTest, TheHeadingBlockNamesThePlaceRangeAndTheChosenTeams)
+{
+    m_options.statistics.allPlaces = false;
+    m_options.statistics.placeFrom = u"2"_qs;
+    m_options.statistics.placeTo = u"5"_qs;
+    m_options.statistics.allTeams = false;
+    m_options.teamSelection[6] = {true, false, true};
+    const QString text = document(printEventAverages, 24);
+    EXPECT_TRUE(text.contains(u"Plasings van 2 tot 5 is gebruik\n"_qs)) << text.left(600).toStdString();
+    EXPECT_TRUE(text.contains(u"Die volgende spanne is gebruik:\nAlfa, Groot\n"_qs));
+    EXPECT_FALSE(text.contains(u"Bravo"_qs));
+    EXPECT_FALSE(text.contains(u"Alle spanne"_qs));
+
+    m_options.teamSelection[6] = {false, true}; // a list shorter than the teams chooses none past it
+    RunState state;
+    state.Slot = 24;
+    state.DocumentStarted = 1;
+    const QString english = printed(printEventAverages, m_data, m_options, state, Language::English)->dump();
+    EXPECT_TRUE(english.contains(u"Placings from 2 to 5 used\n"_qs)) << english.left(600).toStdString();
+    EXPECT_TRUE(english.contains(u"Teams used:\nBravo\n"_qs));
 }
 
 TEST_F(StatisticsTest, EveryEnglishHeadingBlockSaysAllResultsWereUsed)

@@ -234,6 +234,29 @@ TEST_F(TeamReportTest, TwoTeamsOfOneNameAndTheColumns)
     }
 }
 
+TEST_F(TeamReportTest, TheNotesUnderTheHeadingSayWhichLinesAreLeftOut)
+{
+    m_options.teamDetails.allTeams = false;
+    m_options.teamSelection[0] = {true, false, false};
+    m_options.teamDetails.allPlaces = false;
+    m_options.teamDetails.lastPlace = u"3"_qs;
+    m_options.teamDetails.heats = true;
+    m_options.teamDetails.unplaced = true;
+    const QString af = print(Language::Afrikaans).dump();
+    EXPECT_TRUE(test::holdsAll(af, {u"Slegs plasings tot 3 ingesluit\n", u"Items gemerk met * is uitdunne.\n"}));
+    EXPECT_FALSE(af.contains(u"weggelaat"_qs));
+    const QString en = print(Language::English).dump();
+    EXPECT_TRUE(test::holdsAll(en, {u"Only placings up to position 3 used.\n", u"Events marked with * were heats.\n"}));
+
+    m_options.teamDetails.allPlaces = true;
+    m_options.teamDetails.heats = false;
+    m_options.teamDetails.unplaced = false;
+    const QString plain = print(Language::English).dump();
+    EXPECT_FALSE(plain.contains(u"Only placings"_qs));
+    EXPECT_FALSE(plain.contains(u"were heats"_qs));
+    EXPECT_TRUE(plain.contains(u"Events with no results were omitted.\n"_qs));
+}
+
 TEST_F(TeamReportTest, FortyLinesFillOnePageAndTheFortyFirstStartsTheNext)
 {
     m_options.teamDetails.unplaced = true;

@@ -222,6 +222,27 @@ TEST(TeamPlaces, EqualTotalsSharePlacesAndZeroIsLeftOut)
     EXPECT_EQ(got, (QStringList{u"1:1"_qs, u"2:2"_qs, u"2:3"_qs, u"2:5"_qs, u"5:0"_qs}));
 }
 
+TEST(TeamAnalysis, AgeLabelsSplitJuniorsAtTwentyAndNameTheOpenAge)
+{
+    const struct {
+        const char *sm;
+        int age;
+        const char16_t *af, *en;
+    } cases[] = {
+        {"S", 13, u"S-13", u"B-13"},   {"S", 19, u"S-19", u"B-19"}, {"S", 20, u"M-20", u"M-20"},
+        {"S", 25, u"Mans", u"Men"},    {"M", 19, u"D-19", u"G-19"}, {"M", 20, u"V-20", u"W-20"},
+        {"M", 25, u"Vroue", u"Women"},
+    };
+    for (const auto &c : cases) {
+        EventDefRow d;
+        d.present = true;
+        d.SM = QString::fromLatin1(c.sm);
+        d.Oud = c.age;
+        EXPECT_EQ(analysisAgeLabel(d, Language::Afrikaans), QString::fromUtf16(c.af)) << c.sm << c.age;
+        EXPECT_EQ(analysisAgeLabel(d, Language::English), QString::fromUtf16(c.en)) << c.sm << c.age;
+    }
+}
+
 TEST(TeamListLines, WrapBeforeSixtyCharacters)
 {
     const QString long61(61, u'x');
@@ -267,6 +288,33 @@ TEST_F(TeamStandingsTest, PrintsSectionsByAgeGroupWithinTheGroupRows)
     // The second series: the B competition rows alone.
     EXPECT_EQ(en.tables[1].rowCount(), 2);
     EXPECT_EQ(tableRow(en.tables[1], 1).mid(0, 4), (QStringList{u" 1"_qs, u"Alfa"_qs, u"ALF"_qs, u"6"_qs}));
+}
+
+TEST_F(TeamStandingsTest, TheHeadingSaysWhichEventsRelaysRatiosAndRoundsCount)
+{
+    m_options.scores.chosenEvents = true;
+    m_options.programmeSelection[1] = {false, true};
+    m_options.scores.relays = false;
+    m_options.scores.ratios = true;
+    m_options.scores.bCompetition = true;
+    m_options.scores.bCompetitionShown = 0;
+    Written af = print(Language::Afrikaans);
+    const qsizetype used = af.paragraphs.indexOf(u"Items in ag geneem:"_qs);
+    ASSERT_GE(used, 0) << af.paragraphs.join(u'|').toStdString();
+    EXPECT_TRUE(af.paragraphs[used + 1].contains(u"Verspring"_qs)) << af.paragraphs[used + 1].toStdString();
+    EXPECT_FALSE(af.paragraphs[used + 1].contains(u"100m"_qs)) << "only the chosen entry";
+    EXPECT_FALSE(af.paragraphs.contains(u"Alle items in ag geneem"_qs));
+    for (const char16_t *said :
+         {u"Aflosse uitgesluit", u"Voorgee vermenigvuldiger is gebruik", u"B Kompetisie punte ingesluit"})
+        EXPECT_TRUE(af.paragraphs.contains(QString::fromUtf16(said))) << QString::fromUtf16(said).toStdString();
+
+    m_options.scores.relays = true;
+    m_options.scores.relaysInBest = true;
+    const Written en = print(Language::English);
+    for (const char16_t *said : {u"Events used:", u"Relays included in total", u"Ratio multiplier was used",
+                                 u"B Competition values included."})
+        EXPECT_TRUE(en.paragraphs.contains(QString::fromUtf16(said))) << QString::fromUtf16(said).toStdString();
+    EXPECT_FALSE(en.paragraphs.contains(u"Relays ignored"_qs));
 }
 
 TEST_F(TeamStandingsTest, NoTeamsPrintsNothingAndNoGroupsOnlyTheFootnote)

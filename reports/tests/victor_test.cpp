@@ -142,6 +142,9 @@ TEST_F(VictorTest, AgeGroupsEventGroupsAndTeamsLimitTheRows)
     const auto aged = ranking(o, false, 18, 19);
     ASSERT_EQ(aged.size(), 1u);
     EXPECT_EQ(aged[0].total, 600);
+    const auto fromNineteen = ranking(o, false, 19, 25); // the range takes in its first age
+    ASSERT_EQ(fromNineteen.size(), 1u);
+    EXPECT_EQ(fromNineteen[0].total, 600);
 
     // Only the sprint group (types 1 to 3): Piet's long jump no longer counts.
     o.allEvents = false;
@@ -236,6 +239,51 @@ TEST_F(VictorTest, PrintsHeadingsTablesAndTheBonusCell)
     EXPECT_TRUE(groups.contains(u"IAAF Table used"_qs));
     EXPECT_TRUE(groups.contains(u"Teams used:\nAlfa"_qs) || groups.contains(u"Teams used:"_qs));
     EXPECT_TRUE(groups.contains(u"Total | Name | Surname | Team | Age | Event | Result | IAAF | Plc"_qs));
+}
+
+TEST_F(VictorTest, HeadingLinesNameTheBonusTheEventGroupsTheTeamsAndEachAgeGroup)
+{
+    m_meeting->exec(u"DELETE FROM AtlD14"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD14 (Onder, Bo) VALUES (13, 13), (14, 19)"_qs);
+    m_meeting->exec(u"UPDATE AtlD00 SET Agp = 2"_qs);
+    test::MeetingBuilder(*m_meeting).team(3, u"Charlie"_qs, u"CHA"_qs);
+    m_options.victor.bonus = u"3"_qs;
+    m_options.victor.eventCount = u"4"_qs;
+    m_options.victor.allEvents = false;
+    m_options.eventGroups.fill(false);
+    m_options.eventGroups[40 + 0] = true;
+    m_options.eventGroups[40 + 11] = true;
+    m_options.victor.allTeams = false;
+    m_options.teamSelection[4] = {true, false, true};
+    const QString text = print(1, 1);
+    EXPECT_TRUE(text.contains(u"Puntestelsel gebruik\nBonuspunte vir rekords = 3\n"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Aantal prestasies in ag geneem 4\n"_qs));
+    EXPECT_TRUE(text.contains(u"Items in ag geneem:\n60 tot 100m, Verspring\n"_qs));
+    EXPECT_TRUE(text.contains(u"Die volgende spanne is gebruik:\nAlfa, Charlie\n"_qs));
+    EXPECT_FALSE(text.contains(u"Bravo"_qs));
+    // A group of one age names that age; a wider one its bounds.
+    EXPECT_EQ(text.count(u"Ouderdom  13\n"_qs), 2); // once above the Victor, once above the Victrix
+    EXPECT_EQ(text.count(u"Ouderdomme: Van  14 tot  19\n"_qs), 2);
+
+    const QString english = print(1, 1, Language::English);
+    EXPECT_TRUE(english.contains(u"Point system used\nBonus points for records = 3\n"_qs)) << english.toStdString();
+    EXPECT_TRUE(english.contains(u"Events used:\n60 to 100m, Long Jump\n"_qs));
+    EXPECT_TRUE(english.contains(u"Teams used:\nAlfa, Charlie\n"_qs));
+    EXPECT_EQ(english.count(u"Age  13\n"_qs), 2);
+    EXPECT_EQ(english.count(u"Ages: From  14 to  19\n"_qs), 2);
+}
+
+TEST_F(VictorTest, TheBCompetitionBoxOfThePageCountsItsRowsAndSaysSo)
+{
+    m_options.victor.bCompetition = false;
+    QString text = print(0, 2);
+    EXPECT_FALSE(text.contains(u"B Kompetisie"_qs));
+    EXPECT_TRUE(text.contains(u"800 | Jan | Smit | ALF"_qs)) << text.toStdString();
+    m_options.victor.bCompetition = true;
+    text = print(0, 2);
+    EXPECT_TRUE(text.contains(u"B Kompetisie items word in ag geneem.\n"_qs)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"1100 | Jan | Smit | ALF"_qs)) << text.toStdString();
+    EXPECT_TRUE(print(0, 2, Language::English).contains(u"B Competition events are considered.\n"_qs));
 }
 
 TEST_F(VictorTest, AVictrixPastTheLineBudgetMovesToANewPage)
