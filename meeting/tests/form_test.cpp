@@ -1564,6 +1564,59 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
     shoot(f.get(), u"timing-long-header-af"_qs);
 }
 
+// Each refusal names the file, the make chosen and why, in the form's language, and loads nothing.
+TEST_F(FormTest, ATimingFileRefusedSaysWhyForEachKindOfFault)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes; // no file at all when empty and named "weg"
+        bool alge;
+        Language language;
+        const char16_t *said;
+    } cases[] = {
+        {"weg.txt", {}, false, Language::English, u"The timing file %1 cannot be read: "},
+        {"weg.txt", {}, false, Language::Afrikaans, u"Die tydlêer %1 kan nie gelees word nie: "},
+        {"groot.txt", QByteArray(kTimingFileMaxBytes + 1, 'x'), false, Language::English,
+         u"The timing file %1 is larger than 10 MB and is not a file of timing equipment."},
+        {"groot.dat", QByteArray(kTimingFileMaxBytes + 1, 'x'), true, Language::Afrikaans,
+         u"Die tydlêer %1 is groter as 10 MB en is nie 'n lêer van 'n tydtoestel nie."},
+        {"lank.txt", "H\tw\n" + QByteArray(kTimingLineMaxChars + 1, 'h') + "\n1\t4\t11.00\n", false, Language::English,
+         u"Line 2 of the timing file %1 is longer than 4000 characters and is not a Time Tronix line."},
+        {"lank.dat", "a\t00:10.52\t3\n" + QByteArray(kTimingLineMaxChars + 1, 'h') + "\n", true, Language::Afrikaans,
+         u"Reël 2 van die tydlêer %1 is langer as 4000 karakters en is nie 'n Alge-reël nie."},
+        {"leeg.dat", "a\tDNF\t3\n", true, Language::English, u"The timing file %1 holds no Alge result line."},
+        {"leeg.txt", "Heat 2\t+1.2\tnow\nPlace\tLane\tTime\n", false, Language::Afrikaans,
+         u"Die tydlêer %1 bevat geen Time Tronix-uitslagreël nie."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        auto f = form(c.language);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdETyd")->click();
+        find<QRadioButton>(f.get(), c.alge ? "optETyd1" : "optETyd0")->setChecked(true);
+        test::MessageAnswers answers;
+        EXPECT_FALSE(f->takeTimingFile(path));
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString said = QString::fromUtf16(c.said).arg(path);
+        EXPECT_TRUE(answers.texts[0].startsWith(said)) << answers.texts[0].toStdString();
+        const QString rest = answers.texts[0].mid(said.size());
+        EXPECT_TRUE(
+            rest.endsWith(c.language == Language::English ? u"\n\nNothing was loaded." : u"\n\nNiks is gelaai nie."))
+            << rest.toStdString();
+        if (c.bytes.isEmpty()) { // the reason the system gave follows
+            EXPECT_GT(rest.size(), QStringLiteral("\n\nNothing was loaded.").size());
+        }
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxETyd")->rows(), 1);
+    }
+}
+
 TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
 {
     semiFinalsRun();
