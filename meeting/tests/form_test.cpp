@@ -248,6 +248,14 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     find<QLineEdit>(f.get(), "txtAan")->setText(u"4"_qs);
     find<QPushButton>(f.get(), "cmdVolgende2")->click();
     EXPECT_EQ(f->session().currentItemRow, 4);
+    // A number not on the programme is told, and the item worked on stays.
+    find<QLineEdit>(f.get(), "txtAan")->setText(u"9"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdVolgende2")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Daar is geen item met die nommer nie."_qs});
+    }
+    EXPECT_EQ(f->session().currentItemRow, 4);
     tabs->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-af"_qs);
 }
@@ -981,7 +989,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
     enter(1002, m_100m, 2, 3);
     struct Said {
         Language language;
-        QStringList noneToDelete, tooFewForSameHeat, noneToCalculate, moved, noneLeft, calculated, sameHeat,
+        QStringList noneToDelete, tooFewForSameHeat, noneToCalculate, moved, noneLeft, calculated, oneUnread, sameHeat,
             surnameFirst, nameFirst, deleted, emptyHeat;
     };
     const Said cases[] = {
@@ -992,6 +1000,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
          {u"2 atlete van lopie 1 na die uitslae geskuif"_qs},
          {u"Geen beskikbare atlete in lopie 1 nie"_qs},
          {u"Tabelpunte en rekords van 2 atlete herbereken"_qs},
+         {u"Tabelpunte en rekords van 1 atlete herbereken; 1 prestasie(s) kon nie gelees word nie"_qs},
          {u"Al 2 atlete in lopie 1 geplaas"_qs},
          {u"Van, Naam"_qs},
          {u"Naam, Van"_qs},
@@ -1004,6 +1013,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
          {u"2 athletes of heat 1 moved to the results"_qs},
          {u"No available athletes in heat 1"_qs},
          {u"Table points and records of 2 athletes recalculated"_qs},
+         {u"Table points and records of 1 athletes recalculated; 1 performance(s) could not be read"_qs},
          {u"All 2 athletes put in heat 1"_qs},
          {u"Surname, Name"_qs},
          {u"Name, Surname"_qs},
@@ -1039,6 +1049,13 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         entries->setTextMatrix(1, entryColumn::Performance, u"12.3"_qs);
         entries->setTextMatrix(2, entryColumn::Performance, u"12.5"_qs);
         says("cmdBereken", said.calculated);
+        {
+            test::MessageAnswers answers; // the unreadable time is told as it is typed and again
+            entries->setTextMatrix(2, entryColumn::Performance, u"12x5"_qs);
+            says("cmdBereken", said.oneUnread);
+            EXPECT_EQ(answers.texts.size(), 2);
+            entries->setTextMatrix(2, entryColumn::Performance, u"12.5"_qs);
+        }
         says("cmdSLopie", said.sameHeat);
         says("cmdOrde", said.surnameFirst);
         says("cmdOrde", said.nameFirst);
