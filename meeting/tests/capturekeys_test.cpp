@@ -135,6 +135,55 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
 }
 
+// "Herbou" over typed results asks first: Kanselleer keeps what was typed and says so, Moenie stoor nie
+// reads the file again without them, Stoor writes them and reads them back.
+TEST_F(CaptureKeysTest, HerbouOverTypedResultsDoesWhatTheAnswerSays)
+{
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 1, 2);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    const struct {
+        QMessageBox::StandardButton answer;
+        const char16_t *status;
+        const char *shown; // the time of 1001 in the grid afterwards
+        QStringList stored;
+    } cases[] = {
+        {QMessageBox::Cancel,
+         u"Herbou: die item is nie weer gelees nie; wat getik is, bly staan",
+         "12.10",
+         {u"1001|0.0"_qs, u"2001|0.0"_qs}},
+        {QMessageBox::Discard,
+         u"Herbou: item 1 weer van lêer gelees: 0 in die uitslae, 2 beskikbaar",
+         "",
+         {u"1001|0.0"_qs, u"2001|0.0"_qs}},
+        {QMessageBox::Save,
+         u"Herbou: item 1 weer van lêer gelees: 2 in die uitslae, 0 beskikbaar",
+         "12.10",
+         {u"1001|12.1"_qs, u"2001|11.9"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (rowOf(1001) == 0) {
+            m_entries->setFocus();
+            alt(Qt::Key_M);
+        }
+        typeAt(1001, entryColumn::Performance, u"12.1"_qs);
+        typeAt(2001, entryColumn::Performance, u"11.9"_qs);
+        {
+            test::MessageAnswers answers({c.answer});
+            alt(Qt::Key_U);
+            EXPECT_EQ(answers.texts.size(), 1);
+        }
+        backFromTheQuestion();
+        EXPECT_EQ(m_form->statusText(), QString::fromUtf16(c.status));
+        const int row = rowOf(1001);
+        EXPECT_EQ(row ? m_entries->textMatrix(row, entryColumn::Performance).trimmed() : QString(),
+                  QString::fromLatin1(c.shown));
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), c.stored);
+    }
+}
+
 // A time picked in the timing file goes to the athlete clicked: the one the cursor is on, not the row above.
 TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
 {
