@@ -1222,6 +1222,77 @@ TEST_F(FormTest, TheAddPanelNamesTheTeamTheKeysStandOnAndListsItsAthletes)
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Anna, Smit"_qs);
 }
 
+// A team whose numbers run out gets no new row; an athlete whose number another program took meanwhile
+// is named as not stored, Stoor staying for him; a relay takes no athlete from the panel.
+TEST_F(FormTest, TheAddPanelTellsWhyAnAthleteIsNotNumberedStoredOrEntered)
+{
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
+    const auto openPanel = [this](MeetingForm *f) {
+        find<QTabWidget>(f, "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f, "cmdAdA")->click();
+        find<ui::Grid>(f, "flxNSpan")->setCurrentDataRow(2, 0); // Beta
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        openPanel(f.get());
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdAddS0")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{l == Language::Afrikaans
+                                  ? u"Die span het reeds 999 atlete: daar is geen nommer meer nie."_qs
+                                  : u"The team already has 999 athletes: no number is left."_qs});
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxNAtleet")->rows(), 3);
+        EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled());
+    }
+
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 998 WHERE SpanNo = 2 AND Nommer = 999"_qs);
+    const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        openPanel(f.get());
+        find<QPushButton>(f.get(), "cmdAddS0")->click();
+        auto *list = find<ui::Grid>(f.get(), "flxNAtleet");
+        ASSERT_EQ(list->rows(), 4);
+        list->setTextMatrix(3, teamAthleteColumn::FirstName, u"Hanna"_qs);
+        m_meeting->exec(
+            u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
+        {
+            test::MessageAnswers answers;
+            find<QPushButton>(f.get(), "cmdAddS1")->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      (l == Language::Afrikaans ? u"Hierdie atlete is nie by die atlete van %1 gestoor nie:\n"
+                                                  u"Hanna: die span het reeds 999 atlete"_qs
+                                                : u"These athletes were not stored with the athletes of %1:\n"
+                                                  u"Hanna: the team already has 999 athletes"_qs)
+                          .arg(f->session().data.activeDataPath()));
+            EXPECT_EQ(answers.details,
+                      QStringList{l == Language::Afrikaans ? u"Tabel: AtlD30"_qs : u"Table: AtlD30"_qs});
+        }
+        EXPECT_EQ(f->statusText(), u""_qs);
+        EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled());
+        EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before + QStringList{u"2|999|Ivan"_qs});
+        m_meeting->exec(u"DELETE FROM AtlD30 WHERE Nommer = 999"_qs);
+    }
+
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        ASSERT_TRUE(f->goToItem(3)); // the relay
+        openPanel(f.get());
+        find<ui::Grid>(f.get(), "flxNAtleet")->setCurrentDataRow(1, 0);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdAddS2")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{l == Language::Afrikaans ? u"Atlete kan nie by 'n aflos gevoeg word nie."_qs
+                                                       : u"Athletes cannot be added to a relay."_qs});
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList());
+    }
+}
+
 TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
 {
     auto f = form(Language::Afrikaans);
