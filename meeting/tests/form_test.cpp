@@ -1074,6 +1074,90 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
     ui::listenToStatusLines(before);
 }
 
+// A store over results of the next round and a card over one on file are asked about, No leaving
+// what is there; a card that cannot be written says so and names it.
+TEST_F(FormTest, TheDrawPageWritesOverWhatIsOnFileOnlyWhenTheOfficialSaysSo)
+{
+    semiFinalsRun();
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    find<QPushButton>(f.get(), "cmdLStoor")->click();
+    const auto finalRows = [this] {
+        return dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Pres"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
+    };
+    ASSERT_EQ(finalRows().size(), 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.8, Plek = 1 WHERE Uvlak = 0 AND Nommer = 1001"_qs);
+    const QStringList withResult = finalRows();
+    ASSERT_TRUE(withResult.contains(u"0|1001|11.8"_qs));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        test::MessageAnswers answers({answer});
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?"_qs});
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs});
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(finalRows(), withResult);
+        }
+    }
+    QStringList replaced = finalRows();
+    replaced.sort();
+    EXPECT_EQ(replaced, (QStringList{u"0|1001|0.0"_qs, u"0|1002|0.0"_qs, u"0|2001|0.0"_qs, u"0|2002|0.0"_qs}));
+
+    find<QPushButton>(f.get(), "cmdExcKaart")->click();
+    const QDir cards(f->session().data.FolderPaths.drawCardFolder());
+    ASSERT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1);
+    const QString card = cards.filePath(cards.entryList({u"I-001-*.xlsx"_qs}).first());
+    const auto onFile = [&card] {
+        QFile file(card);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        {
+            QFile file(card);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the officials' results");
+        }
+        test::MessageAnswers answers({answer});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Die kaart %1 bestaan reeds en mag die beamptes se uitslae bevat. "
+                              u"Vervang dit?"_qs.arg(QDir::toNativeSeparators(card))});
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs});
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(onFile(), "the officials' results");
+        }
+    }
+    EXPECT_TRUE(onFile().startsWith("PK")) << "the card is written anew";
+
+    // A folder where the card goes, and a file where its folder goes: neither takes a card.
+    const QString cannot =
+        u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie."_qs.arg(QDir::toNativeSeparators(card));
+    ASSERT_TRUE(QFile::remove(card));
+    ASSERT_TRUE(cards.mkdir(card));
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(answers.texts[1], cannot);
+    }
+    ASSERT_TRUE(QDir(card).removeRecursively());
+    ASSERT_TRUE(QDir(cards.path()).removeRecursively());
+    {
+        QFile file(cards.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts, QStringList{cannot});
+    }
+}
+
 // The draw page's buttons that fill its grids say what they did, or why they did nothing.
 TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
 {
