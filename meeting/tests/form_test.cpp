@@ -1158,6 +1158,70 @@ TEST_F(FormTest, TheDrawPageWritesOverWhatIsOnFileOnlyWhenTheOfficialSaysSo)
     }
 }
 
+// "---->" puts the athlete marked in the results into the slot whose lane was typed as 0, and says why
+// it cannot: nobody marked, the athlete placed already, no lane 0 to take.
+TEST_F(FormTest, TheMoveButtonReplacesTheAthleteInLaneZeroAndSaysWhyNot)
+{
+    semiFinalsRun();
+    auto f = form(Language::English);
+    ASSERT_TRUE(f->goToItem(5));
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    auto *lanes = find<QLineEdit>(f.get(), "txtLopies0");
+    lanes->selectAll();
+    QTest::keyClicks(lanes, u"2"_qs); // the two heat winners go through
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        // The others stay available for the official to place by hand.
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{u"2 qualifiers found no place in the draw; they stay in the list of available athletes."_qs});
+    }
+    auto *results = find<ui::Grid>(f.get(), "flxLIn");
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    ASSERT_EQ(results->rows(), 5);
+    ASSERT_EQ(draw->rows(), 3);
+    const auto drawn = [draw] {
+        QStringList rows;
+        for (int r = 1; r < draw->rows(); ++r)
+            rows << draw->textMatrix(r, drawAthleteNumber) + u'|' + draw->textMatrix(r, drawHeat) + u'|'
+                    + draw->textMatrix(r, drawLane);
+        rows.sort();
+        return rows;
+    };
+    const auto resultRow = [results](const QString &athlete) {
+        for (int r = 1; r < results->rows(); ++r)
+            if (results->textMatrix(r, resultAthleteNumber) == athlete)
+                return r;
+        return 0;
+    };
+    const QStringList winners = drawn();
+    ASSERT_EQ(winners.size(), 2);
+    ASSERT_TRUE(winners[0].startsWith(u"1001|1|"_qs) && winners[1].startsWith(u"1002|1|"_qs))
+        << winners.join(u' ').toStdString();
+    const auto move = [&](int row) {
+        results->setCurrentCell(row - 1, 0);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLSkuif")->click();
+        return answers.texts;
+    };
+    EXPECT_EQ(move(0), QStringList{u"No athlete selected for placement."_qs});
+    EXPECT_EQ(move(resultRow(u"1002"_qs)), QStringList{u"This athlete is already placed!"_qs});
+    EXPECT_EQ(move(resultRow(u"2001"_qs)),
+              QStringList{u"The move is not possible.\nCreate space by numbering the required track as 0."_qs});
+    EXPECT_EQ(drawn(), winners);
+
+    // 1002's lane typed as 0: 2001 takes his slot, heat and lane kept.
+    int slot = 1;
+    while (slot < draw->rows() && draw->textMatrix(slot, drawAthleteNumber) != u"1002")
+        ++slot;
+    ASSERT_TRUE(test::typeIntoCell(draw, slot, drawLane, u"0"_qs));
+    EXPECT_EQ(move(resultRow(u"2001"_qs)), QStringList());
+    EXPECT_EQ(drawn(), (QStringList{winners[0], u"2001|1|0"_qs}));
+}
+
 // The draw page's buttons that fill its grids say what they did, or why they did nothing.
 TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
 {
