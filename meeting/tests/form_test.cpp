@@ -533,6 +533,7 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
 
 TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
 {
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 1 AND Nommer = 2"_qs);
     enter(1001, m_longJump, 1, 1);
     enter(2001, m_longJump, 1, 2);
     QTemporaryDir cards;
@@ -557,6 +558,10 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
         w.setText(17, 8, u"XYZ"_qs);
         w.setNumber(17, 24, 4);
         w.setNumber(17, 22, 4.6);
+        w.setText(18, 7, u"Vol Span"_qs); // a team whose numbers have run out
+        w.setText(18, 8, u"ALP"_qs);
+        w.setNumber(18, 24, 5);
+        w.setNumber(18, 22, 4.4);
         ASSERT_TRUE(w.save());
         QFile junk(cards.filePath(u"junk.xls"_qs));
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -593,12 +598,21 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
     {
-        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+        test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
         find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
-        const QString refused = u"Ry 2: geen span het die afkorting \"XYZ\" nie en daar is geen span \"TEMP\" nie. "
-                                u"Die atleet is nie geregistreer nie."_qs;
-        EXPECT_EQ(answers.texts, (QStringList{refused, refused})) << "the refused row is told at each press";
+        const QStringList refused{u"Ry 2: geen span het die afkorting \"XYZ\" nie en daar is geen span \"TEMP\" nie. "
+                                  u"Die atleet is nie geregistreer nie."_qs,
+                                  u"Ry 3: span \"ALP\" het reeds 999 atlete. Die atleet is nie geregistreer nie."_qs};
+        EXPECT_EQ(answers.texts, refused + refused) << "the refused rows are told at each press";
+        f->switchLanguage();
+        answers.texts.clear();
+        find<QPushButton>(f.get(), "cmdExcLees1")->click();
+        EXPECT_EQ(answers.texts,
+                  (QStringList{u"Row 2: no team has the abbreviation \"XYZ\" and there is no team \"TEMP\". "
+                               u"The athlete was not registered."_qs,
+                               u"Row 3: team \"ALP\" has 999 athletes already. The athlete was not registered."_qs}));
+        f->switchLanguage();
     }
     EXPECT_EQ(entries->rows(), 4);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
