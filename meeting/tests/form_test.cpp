@@ -1526,9 +1526,20 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     auto *items = find<ui::Grid>(f.get(), "flxILys");
     ASSERT_EQ(items->rows(), 6);
     const auto marks = [&] { return dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}); };
+    QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
+    // No row chosen: nothing is marked or reset, and the line says why.
+    items->setCurrentCell(-1, -1);
+    find<QPushButton>(f.get(), "cmdVoltooi")->click();
+    EXPECT_EQ(f->statusText(), u"Voltooi: kies eers 'n item in die lys; niks is gemerk nie");
+    EXPECT_EQ(marks(), expected);
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE Nommer = 2"_qs);
+    find<QPushButton>(f.get(), "cmdHerstel")->click();
+    find<QPushButton>(f.get(), "cmdHerHierdie")->click();
+    EXPECT_TRUE(find<QFrame>(f.get(), "fraHerstel")->isHidden());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).value(1), u"X");
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = '' WHERE Nommer = 2"_qs);
     items->setFocus();
     items->setCurrentDataRow(1, 1);
-    QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
     for (int row = 1; row <= 5; ++row) {
         if (row > 1)
             QTest::keyClick(items, Qt::Key_Down);
@@ -1559,6 +1570,18 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(items->textMatrix(row, 7).trimmed(), u"") << "row " << row;
+
+    // The semi-final taken off the programme by another program meanwhile: it is named, nothing marked.
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 5"_qs);
+    items->setCurrentDataRow(5, 1);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdVoltooi")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"nie meer op die program nie"_qs)) << answers.texts[0].toStdString();
+    }
+    EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs}));
+    EXPECT_EQ(items->rows(), 5);
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
