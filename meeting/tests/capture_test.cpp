@@ -69,6 +69,32 @@ TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
     EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
 }
 
+// A damaged table of the programs' file or of the folder paths is named with its file; the meeting file
+// still opens (the base file when the pointer cannot be read).
+TEST_F(CaptureTest, ADamagedTableOfTheProgramIsNamedAndTheMeetingStillOpens)
+{
+    m_meeting.reset();
+    const struct {
+        const char16_t *file, *table;
+        DataFile named;
+    } cases[] = {
+        {u"Kvd03.mdb", u"Prog", DataFile::Programs},
+        {u"Kvd07.mdb", u"Paths", DataFile::Paths},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.table).toStdString());
+        test::TempProgramFolder folder;
+        ASSERT_TRUE(test::zeroRootPage(folder.file(QString::fromUtf16(c.file)), QString::fromUtf16(c.table)));
+        CaptureSession s;
+        EXPECT_TRUE(s.open(folder.path()));
+        ASSERT_EQ(s.data.problems().size(), 1u);
+        EXPECT_EQ(s.data.problems().front().file, c.named);
+        EXPECT_TRUE(s.data.problems().front().error.file().endsWith(QString::fromUtf16(c.file)))
+            << s.data.problems().front().error.file().toStdString();
+        EXPECT_EQ(s.data.activeDataPath(), folder.file(u"Kvd00.mdb"_qs));
+    }
+}
+
 // A file made before the round index, with another file of the program damaged: the start writes
 // nothing into the meeting file, as the message about the damage says.
 TEST_F(CaptureTest, ADamagedCatalogueIsFoundBeforeAnythingIsWrittenToTheMeetingFile)

@@ -213,6 +213,19 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
     EXPECT_EQ(find<QLabel>(&f, "lblMeet")->text(), f.session().data.settings.caption());
 }
 
+// A meeting file that is not there is told with its name; the pages stay off and no meeting is named.
+TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsToldAndThePagesStayOff)
+{
+    db::writeMeetingFilePointer(*m_folder.open(u"Kvd03.mdb"_qs), m_folder.path() + u"elsewhere/"_qs, u"Gone.mdb"_qs);
+    test::app();
+    test::MessageAnswers answers;
+    auto f = form(Language::English);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"Gone.mdb"_qs)) << answers.texts[0].toStdString();
+    EXPECT_FALSE(find<QTabWidget>(f.get(), "TabHoof")->isEnabled());
+    EXPECT_EQ(find<QLabel>(f.get(), "lblMeet")->text(), u""_qs);
+}
+
 TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
 {
     enter(1001, m_100m, 1, 4);
