@@ -1293,6 +1293,21 @@ TEST_F(FormTest, GettingRecordsWhereNoneWasBetteredSaysSo)
                   l == Language::Afrikaans
                       ? u"Geen rekord van Meet is by hierdie byeenkoms verbeter of geëwenaar nie"_qs
                       : u"No record of Meet was improved or equalled at this meeting"_qs);
+
+        // Every set's mark taken off by Space: there is nothing to read the records of.
+        auto *sets = find<ui::Grid>(f.get(), "flxRekStel");
+        sets->setFocus();
+        for (int r = 1; r < sets->rows(); ++r)
+            for (int c = 0; c < sets->columnCount(); c += 3)
+                if (sets->textMatrix(r, c) == u"x") {
+                    sets->setCurrentCell(r - 1, c);
+                    QTest::keyClick(sets, Qt::Key_Space);
+                }
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdRekLees")->click();
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{l == Language::Afrikaans ? u"Merk eers 'n rekordstel."_qs : u"Mark a record set first."_qs});
     }
 }
 
@@ -1624,6 +1639,15 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     ASSERT_TRUE(holder->isVisibleTo(f.get()));
     auto *sets = find<ui::Grid>(f.get(), "flxHrek");
     ASSERT_EQ(sets->rows(), 2); // 11.00 was not bettered
+    // "Kanselleer" closes the panel and writes nothing; "Opdateer" opens it again.
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    find<QPushButton>(f.get(), "cmdREnd")->click();
+    EXPECT_FALSE(holder->isVisibleTo(f.get()));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"1|11.45"_qs, u"2|11.0"_qs}));
+    update->click();
+    ASSERT_TRUE(holder->isVisibleTo(f.get()));
+    EXPECT_EQ(sets->textMatrix(1, 3), u"");
     sets->setCurrentDataRow(1, 0);
     QTest::keyClick(sets, Qt::Key_Space);
     EXPECT_EQ(sets->textMatrix(1, 3), u"X");
