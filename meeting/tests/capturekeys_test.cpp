@@ -794,6 +794,43 @@ TEST_F(AttemptKeysTest, OnlyAWindTakenIsAskedAboutWhenThePanelMovesToAnotherAthl
     EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
+// Attempts typed and the entry grid moved on: Kanselleer keeps the athlete and what was typed, Stoor
+// writes the marks and the remark and follows to the next athlete.
+TEST_F(AttemptKeysTest, AttemptsLeftUnsavedAreKeptOrStoredAsTheOfficialAnswers)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs});
+    m_attempts->setCurrentDataRow(1, attemptRemark);
+    for (const char c : QByteArrayView("oortree"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    key(Qt::Key_Return);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->textMatrix(1, attemptMark).trimmed(), u"5.90");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 2);
+    QStringList stored;
+    for (const QString &r : dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Opm"_qs}))
+        if (r.startsWith(QString::number(first) + u'|'))
+            stored << r.section(u'|', 1);
+    EXPECT_EQ(stored.value(0), u"1|5.90|oortree");
+    EXPECT_EQ(stored.size(), 6);
+    EXPECT_TRUE(m_attempts->isVisible());
+    EXPECT_EQ(m_attempts->textMatrix(1, attemptMark).trimmed(), u"0") << "the second athlete has none on file";
+}
+
 // A wind cell takes a reading in tenths within what a gauge shows, either way; a mark typed there is
 // refused aloud and the cell keeps its reading, ready to be typed again in the attempt it was typed in.
 // A cell emptied holds no wind.
