@@ -1448,6 +1448,26 @@ TEST_F(CaptureTest, NameOrderSwapsTheTexts)
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Beta");
 }
 
+// A team registered by another program after the list was read shows its own abbreviation for each of
+// its athletes; an athlete of a team on no row shows none.
+TEST_F(CaptureTest, ATeamAddedSinceTheListWasReadIsShownByItsOwnRow)
+{
+    CaptureSession &s = open();
+    m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (3, 'Gamma', 'GAM'), (5, 'Delta', 'DEL')"_qs);
+    for (const char *row :
+         {"1, 3, 'Gert', 'Gouws'", "2, 3, 'Hans', 'Human'", "1, 4, 'Ivo', 'Ikkies'", "1, 5, 'Jaco', 'Joubert'"})
+        m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (%1, 'S', 14)"_qs.arg(
+            QString::fromLatin1(row)));
+    for (long long a : {1001, 3001, 3002, 4001, 5001})
+        enter(a, m_100m, 1, 0);
+    s.loadItemForCapture(1);
+    QStringList shown;
+    for (int i = 0; i < int(s.available.size()); ++i)
+        shown << availableText(s, i, EntrantText::Surname) + u'|' + availableText(s, i, EntrantText::Team);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"Gouws|GAM"_qs, u"Human|GAM"_qs, u"Ikkies|"_qs, u"Joubert|DEL"_qs, u"Smit|ALP"_qs}));
+}
+
 TEST_F(CaptureTest, AthletesAddedOnTheDay)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 7 WHERE SpanNo = 1 AND Nommer = 2"_qs);
