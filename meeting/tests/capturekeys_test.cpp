@@ -135,6 +135,27 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
 }
 
+// A jumper's wind and a heat typed in the results are each stored with their own athlete.
+TEST_F(CaptureKeysTest, AWindAndAHeatTypedInTheResultsAreStoredWithTheirAthlete)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
+    ASSERT_TRUE(m_form->goToItem(2));
+    m_entries->setFocus();
+    alt(Qt::Key_M);
+    typeAt(1001, entryColumn::Performance, u"6.10"_qs);
+    typeAt(2001, entryColumn::Performance, u"5.90"_qs);
+    typeAt(1001, entryColumn::Wind, u"1.8"_qs);
+    typeAt(2001, entryColumn::Wind, u"-0.6"_qs);
+    typeAt(2001, entryColumn::Heat, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1001), entryColumn::Wind).trimmed(), u"1.8");
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::Heat).trimmed(), u"2");
+    alt(Qt::Key_P);
+    alt(Qt::Key_S);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Wind"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|1.8|6.1"_qs, u"2001|2|-0.6|5.9"_qs}));
+}
+
 // "Herbou" over typed results asks first: Kanselleer keeps what was typed and says so, Moenie stoor nie
 // reads the file again without them, Stoor writes them and reads them back.
 TEST_F(CaptureKeysTest, HerbouOverTypedResultsDoesWhatTheAnswerSays)
