@@ -1,5 +1,6 @@
 #include "meeting/tests/fixture.h"
 
+#include "common/core/ages.h"
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 #include "meeting/domain/gridorder.h"
@@ -13,6 +14,24 @@ namespace dovrin::meeting::testing {
 namespace {
 
 using Status = WriteResult::Status;
+
+// The letter of an age group on papers and names: boys and girls under the senior age, men and women from it.
+TEST(GenderLetter, FollowsTheSeniorAgeInEachLanguage)
+{
+    const struct {
+        const char16_t *sm;
+        int age;
+        const char16_t *af, *en;
+    } cases[] = {
+        {u"S", kSeniorAge - 1, u"S", u"B"}, {u"S", kSeniorAge, u"M", u"M"}, {u"M", kSeniorAge - 1, u"D", u"G"},
+        {u"M", kSeniorAge, u"V", u"W"},     {u"M", 35, u"V", u"W"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.age);
+        EXPECT_EQ(genderLetter(QString::fromUtf16(c.sm), c.age, Language::Afrikaans), QString::fromUtf16(c.af));
+        EXPECT_EQ(genderLetter(QString::fromUtf16(c.sm), c.age, Language::English), QString::fromUtf16(c.en));
+    }
+}
 
 TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
 {
