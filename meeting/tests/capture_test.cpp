@@ -88,6 +88,27 @@ TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
     EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
 }
 
+// An item shows the records of the first seven active sets in stored order: an inactive one is passed
+// over, an eighth active one left off.
+TEST_F(CaptureTest, AnItemShowsTheRecordsOfTheFirstSevenActiveSets)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.recordSet(3, u"Off"_qs, u"O"_qs, false).record(3, m_100m, 10.5, u"Gone"_qs);
+        for (int set = 4; set <= 9; ++set)
+            b.recordSet(set, u"Set %1"_qs.arg(set), u"S%1"_qs.arg(set)).record(set, m_100m, 11 + set / 10.0, u"X"_qs);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    EXPECT_EQ(s.activeRecordSets, 7);
+    QStringList shown;
+    for (const ItemRecord &r : s.itemRecords(Language::English))
+        shown << r.Naam + u' ' + r.shown;
+    EXPECT_EQ(shown,
+              (QStringList{u"Meet 11.50"_qs, u"Province 11.00"_qs, u"Set 4 11.40"_qs, u"Set 5 11.50"_qs,
+                           u"Set 6 11.60"_qs, u"Set 7 11.70"_qs, u"Set 8 11.80"_qs}));
+}
+
 // A damaged table of the programs' file or of the folder paths is named with its file; the meeting file
 // still opens (the base file when the pointer cannot be read).
 TEST_F(CaptureTest, ADamagedTableOfTheProgramIsNamedAndTheMeetingStillOpens)
