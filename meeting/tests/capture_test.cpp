@@ -1545,6 +1545,24 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
     EXPECT_EQ(s.addToItem(), AddResult::RelayItem);
 }
 
+// A listed athlete renamed in the panel is stored on his own row; the team's other athletes and the
+// athletes of the other team keep theirs.
+TEST_F(CaptureTest, AListedAthleteRenamedIsStoredOnHisOwnRow)
+{
+    CaptureSession &s = open();
+    s.pickTeam(1);
+    ASSERT_EQ(s.teamAthleteRows.size(), 2u);
+    s.currentTeamAthlete = 1;
+    ASSERT_EQ(s.teamAthleteRows[1].firstName, u"Ben");
+    s.teamAthleteRows[1].firstName = u"Benjamin"_qs;
+    s.teamAthleteRows[1].surname = u"Botha-Smit"_qs;
+    ASSERT_TRUE(s.storeAthletes().empty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs}),
+              (QStringList{u"1|1|Anna|Smit|S|14"_qs, u"1|2|Benjamin|Botha-Smit|S|14"_qs, u"2|1|Carl|Cronje|S|14"_qs,
+                           u"2|2|Dirk|Du Toit|S|14"_qs}));
+    EXPECT_EQ(s.nextRunningNumber, 3);
+}
+
 TEST_F(CaptureTest, RunningNumbersStopAt999)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
