@@ -1512,9 +1512,11 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 7 WHERE SpanNo = 1 AND Nommer = 2"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (3, 1, 'Girl', 'X', 'M', 14)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 1, 'No', 'Age', 'S', NULL), "
+                    "(6, 1, 'No', 'Gender', '', 14)"_qs);
     CaptureSession &s = open();
     s.pickTeam(1);
-    EXPECT_EQ(s.teamAthleteRows.size(), 2u); // the girl counts for the number but is not listed
+    EXPECT_EQ(s.teamAthleteRows.size(), 2u); // the girl and those without age or gender count but are not listed
     EXPECT_EQ(s.nextRunningNumber, 8);
     ASSERT_TRUE(s.newAthlete());
     s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = u"Eva"_qs;
@@ -1538,7 +1540,7 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
     EXPECT_TRUE(s.hasUnstoredAthletes());
     ASSERT_TRUE(s.storeAthletes().empty());
     EXPECT_FALSE(s.hasUnstoredAthletes());
-    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(5),
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(7),
               (QStringList{u"8|1|Eva"_qs, u"9|1|Fia"_qs, u"10|1|Gus"_qs}));
 
     s.loadItemForCapture(3);
