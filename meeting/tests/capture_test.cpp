@@ -1565,6 +1565,33 @@ TEST_F(CaptureTest, AListedAthleteRenamedIsStoredOnHisOwnRow)
     EXPECT_EQ(s.nextRunningNumber, 3);
 }
 
+// An older writer's heats stored as text or bytes keep the order the file's own sort gives them: none
+// first, then numbers, then texts with capitals folded, then bytes. The places run the other way, so
+// that heats read as equal would show.
+TEST_F(CaptureTest, HeatsStoredAsTextOrBytesAreListedInTheFilesOwnOrder)
+{
+    // In the order expected; stored in another.
+    const char *heats[] = {"NULL", "1", "'A'", "'a2'", "'B'", "'y'", "'Z'", "x'01'", "x'0102'", "x'02'"};
+    const int stored[] = {7, 2, 9, 4, 0, 5, 3, 8, 1, 6};
+    {
+        test::MeetingBuilder b(*m_meeting);
+        for (int running = 3; running <= 10; ++running)
+            b.athlete(1, running, u"A%1"_qs.arg(running), u"S%1"_qs.arg(running), u"S"_qs, 14);
+        b.commit();
+    }
+    for (int i : stored)
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, "
+            "PB1, PB2) VALUES (?, ?, 0, %1, 0, 12, ?, 0, 0, '', 0, 0, '0', 0)"_qs.arg(QString::fromLatin1(heats[i])),
+            {1001 + i, m_100m, 10 - i});
+    CaptureSession &s = open();
+    ASSERT_EQ(s.entrants.size(), 10u);
+    QList<long long> order;
+    for (const Entrant &e : s.entrants)
+        order << e.number;
+    EXPECT_EQ(order, (QList<long long>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
+}
+
 TEST_F(CaptureTest, RunningNumbersStopAt999)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
