@@ -1315,6 +1315,24 @@ TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
     EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
+// A relay team with two rows in the final (an older writer's) shows the first stored, though the other
+// sorts ahead of it; its row of another round stays out of the final.
+TEST_F(CaptureTest, ARelayTeamShowsItsFirstStoredRowOfTheRoundOnly)
+{
+    const QString insert = u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, "
+                           "PB2) VALUES (?, ?, ?, ?, 4, ?, ?, 0, 0, '', 0, '0', 0)"_qs;
+    m_meeting->exec(insert, {2, m_relay, 2, 1, 47.5, 1}); // the semi-final
+    m_meeting->exec(insert, {1, m_relay, 0, 2, 49.1, 2});
+    m_meeting->exec(insert, {1, m_relay, 0, 1, 48.0, 1});
+    CaptureSession &s = open();
+    s.loadItemForCapture(3);
+    ASSERT_EQ(s.entrants.size(), 1u);
+    EXPECT_TRUE(s.available.empty());
+    EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Alpha");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"49.10");
+    EXPECT_EQ(s.entrants[0].heat, 2);
+}
+
 TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
 {
     enter(1001, m_100m, 1, 3);
