@@ -101,6 +101,30 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
 }
 
+// The heading names the round drawn for, from heats to a quarter-final as from a semi-final to the final.
+TEST_F(DrawSheetTest, TheHeadingNamesTheRoundDrawnForInTheSheetsLanguage)
+{
+    draw(u"A"_qs, 1, 5);
+    m_session.items[0].UVlak = 4; // heats
+    m_session.items[1].Verw = 1; // another event's semi-final
+    m_session.currentLevel = Level::Heat;
+    const struct {
+        int later;
+        const char16_t *af, *en;
+    } rounds[] = {{3, u"Kwart-Finaal  | 1 van  2|||", u"Quarter-Final  | 1 of  2|||"},
+                  {2, u"Semi-Finaal  | 1 van  2|||", u"Semi-Final  | 1 of  2|||"},
+                  {0, u"Finaal  | 1 van  2|||", u"Final  | 1 of  2|||"},
+                  {1, u"Finaal  | 1 van  2|||", u"Final  | 1 of  2|||"}};
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(r.later);
+        m_session.items[2].UVlak = r.later;
+        DrawSheetOptions o = bare();
+        EXPECT_TRUE(print(o).contains(QString::fromUtf16(r.af))) << print(o).join(u'\n').toStdString();
+        o.language = Language::English;
+        EXPECT_TRUE(print(o).contains(QString::fromUtf16(r.en))) << print(o).join(u'\n').toStdString();
+    }
+}
+
 // Every card of the next round, lap counter and wind gauge cards too, carries the date of the day
 // of the round it is drawn for.
 TEST_F(DrawSheetTest, EveryKindOfCardCarriesTheDateOfTheDrawnRoundsDay)
@@ -147,8 +171,9 @@ TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"},
-                  {5, u"Rondte", u"Round"}, {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
+    } rounds[] = {{1, u"Finaal", u"Final"},      {2, u"Finaal", u"Final"},     {4, u"Uitdun", u"Heat"},
+                  {5, u"Rondte", u"Round"},      {6, u"Finaal", u"Final"},     {7, u"5 Kamp", u"Pentathlon"},
+                  {8, u"7 Kamp", u"Heptathlon"}, {9, u"8 Kamp", u"Octathlon"}, {10, u"10 Kamp", u"Decathlon"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(nextRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
         EXPECT_EQ(nextRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));
