@@ -264,6 +264,15 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1);
 
+    EXPECT_FALSE(lines.contains(u"Uitslae"_qs));
+    EXPECT_TRUE(lines.filter(u"IAAF/ASA"_qs).isEmpty());
+    // The result area and the officials' statement follow the attempts when asked for.
+    o.resultArea = o.certify = true;
+    const QStringList full = print(o);
+    EXPECT_TRUE(full.contains(u"Uitslae"_qs)) << full.join(u'\n').toStdString();
+    EXPECT_EQ(full.filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), 1) << full.join(u'\n').toStdString();
+    o.resultArea = o.certify = false;
+
     m_next.cardItemType = EventKind::VaultAndThrows;
     EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
 
@@ -274,6 +283,9 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     const QString jumpRow = u"2|9|B|VB|ALF"_qs + QString(27, u'|');
     EXPECT_TRUE(test::holdsAll(jump, {jumpRow, u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel", u"|||||||8|"}));
     EXPECT_FALSE(jump.contains(u"Windmeter kaart"_qs));
+    EXPECT_TRUE(jump.filter(u"IAAF/ASA"_qs).isEmpty());
+    o.certify = true;
+    EXPECT_EQ(print(o).filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), 1);
 }
 
 TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
