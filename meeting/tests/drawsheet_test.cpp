@@ -266,11 +266,15 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 
     EXPECT_FALSE(lines.contains(u"Uitslae"_qs));
     EXPECT_TRUE(lines.filter(u"IAAF/ASA"_qs).isEmpty());
-    // The result area and the officials' statement follow the attempts when asked for.
-    o.resultArea = o.certify = true;
-    const QStringList full = print(o);
-    EXPECT_TRUE(full.contains(u"Uitslae"_qs)) << full.join(u'\n').toStdString();
-    EXPECT_EQ(full.filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), 1) << full.join(u'\n').toStdString();
+    // The result area and the officials' statement follow the attempts, each when asked for.
+    for (const bool area : {true, false}) {
+        o.resultArea = area;
+        o.certify = !area;
+        const QStringList shown = print(o);
+        EXPECT_EQ(shown.contains(u"Uitslae"_qs), area) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(shown.filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), area ? 0 : 1)
+            << shown.join(u'\n').toStdString();
+    }
     o.resultArea = o.certify = false;
 
     m_next.cardItemType = EventKind::VaultAndThrows;
