@@ -231,6 +231,28 @@ TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
 }
 
+// A sprint's card gives its heat one wind: the winner's reading stands in the wind box.
+TEST_F(ExcelImportTest, ASprintCardFillsTheHeatsWindFromItsWinner)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    CaptureSession &s = open();
+    s.loadItemForCapture(1);
+    ASSERT_EQ(int(s.available.size()), 2);
+    importExcelRows(s,
+                    card({{u"2"_qs, {}, {}, u"12.40"_qs, {}, {}, u"2001"_qs, u"-0.4"_qs},
+                          {u"1"_qs, {}, {}, u"12.10"_qs, {}, {}, u"1001"_qs, u"1.6"_qs}}));
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|12.10|5|1.6"_qs);
+    EXPECT_EQ(s.windBox, u"1.6");
+
+    // The long jump has no heat wind: its box stays as it was.
+    s.loadItemForCapture(2);
+    importExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs}}));
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
+    EXPECT_EQ(s.windBox, u"0");
+}
+
 TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
 {
     CaptureSession &s = open();
