@@ -389,6 +389,38 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
 }
 
+// A B competition has no later round: its card goes to the next item of its event below it on the list.
+// A weight throw's card names the meeting as a throws card of that kind does.
+TEST_F(CardWriteTest, ACompetitionWithoutALaterRoundWritesTheCardOfItsEventsNextItem)
+{
+    const int weight = definition("60");
+    ASSERT_GT(weight, 0);
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(6, m_longJump, 5).item(7, m_shot, 0).item(8, m_longJump, 6).item(9, weight, 5).item(10, weight, 6);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    s.loadItemForCapture(*s.findItemByNumber(u"6"_qs));
+    const CardWriteResult jump = writeExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(jump.status, CardWriteResult::Status::Written) << jump.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(jump.path).fileName().startsWith(u"I-008-"_qs)) << jump.path.toStdString();
+    EXPECT_TRUE(jump.path.endsWith(u"-M-14-C-kom.xlsx"_qs)) << jump.path.toStdString();
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(jump.path));
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting:   Skole (Noord)"_qs);
+
+    s.loadItemForCapture(*s.findItemByNumber(u"9"_qs));
+    const CardWriteResult thrown = writeExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(thrown.status, CardWriteResult::Status::Written) << thrown.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(thrown.path).fileName().startsWith(u"I-010-"_qs)) << thrown.path.toStdString();
+    ASSERT_TRUE(r.open(thrown.path));
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting: Skole (Noord)"_qs);
+
+    s.loadItemForCapture(*s.findItemByNumber(u"10"_qs)); // the last of its event
+    EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::NoNextItem);
+}
+
 TEST_F(CardWriteTest, TheNextRoundsCardIsDatedByItsOwnDay)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum2 = '06/03/2024'"_qs);
