@@ -92,12 +92,23 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     EXPECT_EQ(resultItemDate(s, 4), QString());
     EXPECT_EQ(resultItemDate(s, 0), QString());
 
-    EXPECT_EQ(resultFormRoundCaption(Level::FinalOnTime, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(resultFormRoundCaption(Level::QuarterFinal, Language::Afrikaans), u"Uitdun"_qs);
-    EXPECT_EQ(resultFormRoundCaption(Level::Heat, Language::English), u"Heat"_qs);
-    for (int level : {0, 8, 9, 10}) {
-        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::Afrikaans), u"Finaal"_qs) << level;
-        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::English), u"Final"_qs) << level;
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } rounds[] = {{0, u"Finaal", u"Final"},
+                  {1, u"Finaal, Tydplasing", u"Final, Time placing"},
+                  {2, u"Semi-Finaal", u"Semi-Final"},
+                  {3, u"Uitdun", u"Heat"},
+                  {4, u"Uitdun", u"Heat"},
+                  {5, u"B Kompetisie", u"B Competition"},
+                  {6, u"C Kompetisie", u"C Competition"},
+                  {7, u"Veelkamp", u"Multi Event"},
+                  {8, u"Finaal", u"Final"},
+                  {9, u"Finaal", u"Final"},
+                  {10, u"Finaal", u"Final"}};
+    for (const auto &r : rounds) {
+        EXPECT_EQ(resultFormRoundCaption(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af)) << r.level;
+        EXPECT_EQ(resultFormRoundCaption(levelOf(r.level), Language::English), QString::fromUtf16(r.en)) << r.level;
     }
 
     EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans),
@@ -349,6 +360,9 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     const QString english = printer.document()->dump();
     EXPECT_TRUE(english.contains(u"RESULT FORM"_qs)) << english.toStdString();
     EXPECT_FALSE(english.contains(u"VORM"_qs));
+    for (const char16_t *caption : {u"Meeting:", u"Track:", u"Date:", u"Event:", u"Event no:", u"RECORDS"})
+        EXPECT_TRUE(english.contains(QString::fromUtf16(caption))) << QString::fromUtf16(caption).toStdString();
+    EXPECT_FALSE(english.contains(u"Byeenkoms:"_qs));
 }
 
 } // namespace dovrin::meeting::testing
