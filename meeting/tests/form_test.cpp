@@ -1961,6 +1961,17 @@ TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
         dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
     stored.sort();
     EXPECT_EQ(stored, (QStringList{u"0|1001|1|6"_qs, u"0|1002|1|1"_qs, u"0|2001|1|2"_qs, u"0|2002|1|5"_qs}));
+
+    // A name and team typed over one athlete's are what his lane card prints; the other keeps his own.
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawFirstName, u"Bennie"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawSurname, u"Bothma"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawTeam, u"GAM"_qs));
+    find<QCheckBox>(f.get(), "chkResult")->setChecked(false);
+    find<QPushButton>(f.get(), "cmdLDruk")->click();
+    ASSERT_TRUE(f->preview() && f->preview()->document());
+    const QString sheet = f->preview()->document()->dump();
+    EXPECT_TRUE(sheet.contains(u"1 |  | Bennie | Bothma | GAM"_qs)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"6 |  | Anna | Smit | ALP"_qs)) << sheet.toStdString();
 }
 
 } // namespace
