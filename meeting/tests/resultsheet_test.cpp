@@ -340,16 +340,35 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
                 return ti->origin;
         return {-1, -1};
     };
-    EXPECT_EQ(textAt(u"UITSLAG VORM"_qs).x(), 4800);
-    EXPECT_EQ(textAt(u"Finaal"_qs).x(), 1000);
-    EXPECT_EQ(textAt(u"REKORDS"_qs).x(), 9000);
-    EXPECT_EQ(textAt(u"Byeenkoms:"_qs).x(), 1200);
-    EXPECT_EQ(textAt(u"Skole"_qs).x(), 2500);
-    EXPECT_EQ(textAt(u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota).x(),
-              2500);
-    EXPECT_EQ(textAt(u"Meet"_qs).x(), 7500);
-    EXPECT_EQ(textAt(u"Province"_qs).x(), 7500);
-    EXPECT_NEAR(textAt(u"Province"_qs).y() - textAt(u"Meet"_qs).y(), 300, 1);
+    // Each text where the form puts it, in twips from the page's corner; a text stands on its baseline,
+    // one ascent of the form's one type below.
+    const struct {
+        QString text;
+        double x, y;
+    } placed[] = {
+        {u"UITSLAG VORM"_qs, 4800, 1400},
+        {u"Finaal"_qs, 1000, 1800},
+        {u"REKORDS"_qs, 9000, 2600},
+        {u"Byeenkoms:"_qs, 1200, 2950},
+        {u"Skole"_qs, 2500, 2950},
+        {u"Baan:"_qs, 1200, 3470},
+        {u"Noord"_qs, 2500, 3470},
+        {u"Datum:"_qs, 1200, 4050},
+        {u"05/03/2024"_qs, 2500, 4050},
+        {u"Item:"_qs, 1200, 4600},
+        {u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota, 2500, 4600},
+        {u"Item no:"_qs, 1200, 5100},
+        {u"2"_qs, 2500, 5100},
+        {u"Meet"_qs, 7500, 2950},
+        {u"Province"_qs, 7500, 3250},
+        {u"Lopie 2 van  2"_qs, 1200, 5600},
+    };
+    const double ascent = textAt(placed[0].text).y() - placed[0].y;
+    EXPECT_GT(ascent, 0);
+    for (const auto &p : placed) {
+        EXPECT_NEAR(textAt(p.text).x(), p.x, 0.5) << p.text.toStdString();
+        EXPECT_NEAR(textAt(p.text).y() - ascent, p.y, 0.5) << p.text.toStdString();
+    }
     const QString text = doc->dump();
     EXPECT_TRUE(text.contains(u"Lopie 2 van  2"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"No | Uitslag | Rek | Wind | Pos | Naam | Van | Span | Tabel"_qs)) << text.toStdString();
