@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "common/core/ages.h"
 #include "common/docs/printcontrol.h"
@@ -309,6 +310,17 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
     EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+
+    // The results page carries the owner's logo when one is chosen, and the suite's always.
+    QTemporaryDir folder;
+    putOwnLogo(folder.path());
+    DrawSheetOptions o;
+    o.ownLogo = folder.filePath(u"Own.bmp"_qs);
+    docs::PrintControl printer;
+    printDrawSheet(printer, m_session, m_next, o, {});
+    const auto &pages = printer.document()->pages;
+    ASSERT_FALSE(pages.empty());
+    expectLogos(*printer.document(), 4.0, int(pages.size()) - 1);
 }
 
 // The summary's own cut-off: juniors up to 20, seniors from 21, the open age by name.

@@ -166,8 +166,17 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     ASSERT_FALSE(a.loadAttempts(1));
     a.attempts[0].mark = u"typed"_qs;
 
+    putOwnLogo(m_folder.path());
     docs::PrintControl printer;
+    ResultPrintOptions withoutLogo = options(Language::Afrikaans);
+    withoutLogo.ownLogo = false;
+    ASSERT_FALSE(printItemResult(printer, s, a, withoutLogo));
+    EXPECT_EQ(std::count_if(printer.document()->pages.at(0).items.begin(), printer.document()->pages.at(0).items.end(),
+                            [](const docs::PageItem &i) { return std::holds_alternative<docs::PictureItem>(i); }),
+              1)
+        << "the suite's logo only";
     ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    expectLogos(*printer.document(), 2.0);
     const QString text = printer.document()->dump();
     EXPECT_TRUE(
         test::holdsAll(text,
@@ -330,9 +339,11 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
             EXPECT_EQ(heat2[0][3], entryText(s, r - 1, EntrantText::Wind)); // each row its own wind
         }
 
+    putOwnLogo(m_folder.path());
     docs::PrintControl printer;
     printResultForm(printer, s, options(Language::Afrikaans));
     const auto doc = printer.document();
+    expectLogos(*doc, 4.0);
     ASSERT_EQ(doc->pageCount(), 1);
     const auto textAt = [&](const QString &t) -> QPointF {
         for (const auto &item : doc->pages[0].items)
