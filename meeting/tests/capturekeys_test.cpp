@@ -241,6 +241,57 @@ TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
     }
 }
 
+// "Lees en Plaas" gives each runner the time of his lane and places them; "Verklein" hides the file's
+// rows and "Vergroot" shows them again, the panel open all the while.
+TEST_F(CaptureKeysTest, ReadAndPlaceTakesEachLanesTimeAndTheTimingGridShrinksAndGrows)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 1, 6);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"hitte.txt"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Heat 1\t+0.4\tnow\nh\n1\t5\t11.52\n2\t6\t11.87\n3\t4\t12.04\n");
+    }
+    find<QPushButton>(m_form.get(), "cmdETyd")->click();
+    ASSERT_TRUE(m_form->takeTimingFile(path));
+    find<QPushButton>(m_form.get(), "cmdELPlaas")->click();
+    QStringList shown;
+    for (int r = 1; r < m_entries->rows(); ++r)
+        shown << m_entries->textMatrix(r, entryColumn::Number) + u'|'
+                + m_entries->textMatrix(r, entryColumn::Performance).trimmed() + u'|'
+                + m_entries->textMatrix(r, entryColumn::Place).trimmed();
+    EXPECT_EQ(shown, (QStringList{u"2001|11.52|1"_qs, u"1002|11.87|2"_qs, u"1001|12.04|3"_qs}));
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_entries->currentColumn(), int(entryColumn::Place));
+
+    // The panel stays open throughout, the results as they are.
+    auto *panel = find<QWidget>(m_form.get(), "fraETyd");
+    auto *timing = find<ui::Grid>(m_form.get(), "flxETyd");
+    auto *shrink = find<QPushButton>(m_form.get(), "cmdEKlein");
+    EXPECT_EQ(shrink->text(), u"Ve&rklein");
+    shrink->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(timing->isVisible());
+    EXPECT_EQ(shrink->text(), u"Ve&rgroot");
+    shrink->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(timing->isVisible());
+    EXPECT_EQ(shrink->text(), u"Ve&rklein");
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Performance).trimmed(), u"11.52");
+
+    // A time picked still goes to the runner clicked.
+    timing->setCurrentDataRow(3, 2);
+    const QRect cell = m_entries->visualRect(m_entries->model()->index(1, entryColumn::Performance));
+    QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_entries->textMatrix(2, entryColumn::Performance).trimmed(), u"12.04");
+}
+
 // The timing file's times go to the athletes clicked only while its panel is open: closed by "Einde",
 // or by "Herbou" loading the item again, a click in the results only moves the cursor.
 TEST_F(CaptureKeysTest, AClickTakesNoTimingTimeOnceThePanelIsClosed)
