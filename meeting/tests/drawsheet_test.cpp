@@ -289,6 +289,12 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     EXPECT_TRUE(test::holdsAll(jump, {jumpRow, u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel", u"|||||||8|"}));
     EXPECT_FALSE(jump.contains(u"Windmeter kaart"_qs));
     EXPECT_TRUE(jump.filter(u"IAAF/ASA"_qs).isEmpty());
+    EXPECT_TRUE(jump.contains(u"Uitslag"_qs)) << jump.join(u'\n').toStdString();
+    o.language = Language::English;
+    const QStringList english = print(o);
+    EXPECT_TRUE(english.contains(u"Result"_qs)) << english.join(u'\n').toStdString();
+    EXPECT_FALSE(english.contains(u"Uitslag"_qs));
+    o.language = Language::Afrikaans;
     o.certify = true;
     EXPECT_EQ(print(o).filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), 1);
 }
