@@ -267,6 +267,17 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
 
     EXPECT_FALSE(lines.contains(u"Uitslae"_qs));
     EXPECT_TRUE(lines.filter(u"IAAF/ASA"_qs).isEmpty());
+    {
+        DrawSheetOptions english = o;
+        english.language = Language::English;
+        english.resultArea = true;
+        const QStringList card = print(english);
+        EXPECT_TRUE(test::holdsAll(card,
+                                   {u"|No.|Name|Surname|Team|1|2|3|Best|4|5|6|Best|Plc", u"Windmeter Sheet", u"Result",
+                                    u"PARTICIPATION ORDER"}))
+            << card.join(u'\n').toStdString();
+        EXPECT_FALSE(card.contains(u"Uitslae"_qs));
+    }
     // The result area and the officials' statement follow the attempts, each when asked for.
     for (const bool area : {true, false}) {
         o.resultArea = area;
