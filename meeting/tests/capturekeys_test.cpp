@@ -135,6 +135,35 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
 }
 
+// A click on an available athlete moves that one, not a neighbour, to the results; the clock's button
+// hides the clock and shows it again.
+TEST_F(CaptureKeysTest, AClickOnAnAvailableAthleteMovesHimAndTheClockButtonTogglesTheClock)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 1, 6);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    auto *available = find<ui::Grid>(m_form.get(), "flxBesk");
+    ASSERT_EQ(available->rows(), 4);
+    const QString second = available->textMatrix(2, availableColumn::Athlete);
+    const QRect cell = available->visualRect(available->model()->index(1, availableColumn::Athlete));
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(available->rows(), 3);
+    ASSERT_EQ(m_entries->rows(), 2);
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Athlete), second);
+    for (int r = 1; r < available->rows(); ++r)
+        EXPECT_NE(available->textMatrix(r, availableColumn::Athlete), second);
+
+    auto *clock = find<QWidget>(m_form.get(), "fraClock");
+    const bool shown = clock->isVisible();
+    find<QPushButton>(m_form.get(), "cmdKlok")->click();
+    EXPECT_EQ(clock->isVisible(), !shown);
+    find<QPushButton>(m_form.get(), "cmdKlok")->click();
+    EXPECT_EQ(clock->isVisible(), shown);
+}
+
 // A jumper's wind and a heat typed in the results are each stored with their own athlete.
 TEST_F(CaptureKeysTest, AWindAndAHeatTypedInTheResultsAreStoredWithTheirAthlete)
 {
