@@ -10,6 +10,7 @@
 #include "common/docs/render.h"
 #include "common/db/backuptarget.h"
 #include "common/db/meetingfile.h"
+#include "common/testing/filesizelimit.h"
 #include "common/testing/gridkeys.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/messageanswers.h"
@@ -1831,6 +1832,21 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     shoot(f.get(), u"standings-backup-en"_qs);
+
+    // On a disk that fills part way the backup is refused, in either language, and the one there stays.
+    const QByteArray before = test::fileDigest(backups + u"/Ou.mdb"_qs);
+    for (const char16_t *said : {u"The backup could not be made; an existing backup is unchanged.",
+                                 u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd."}) {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        {
+            const test::FileSizeLimit full(4096);
+            find<QPushButton>(f.get(), "cmdARug")->click();
+        }
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].startsWith(QString::fromUtf16(said))) << answers.texts[1].toStdString();
+        EXPECT_EQ(test::fileDigest(backups + u"/Ou.mdb"_qs), before);
+        f->switchLanguage();
+    }
 }
 
 TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
