@@ -772,6 +772,56 @@ TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeeps
               (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
 }
 
+// A record typed on the capture page and the improved records written from their page, in a folder
+// that may not be written: each says in the form's language that it was not stored, and the records
+// on file stay.
+TEST_F(UnwritableFolderTest, RecordsWrittenInAFolderThatMayNotBeWrittenAreToldAsNotStored)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1 WHERE Nommer = 1001"_qs);
+    const QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs});
+    auto *tabs = find<QTabWidget>(m_form.get(), "TabHoof");
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        const bool af = l == Language::Afrikaans;
+        tabs->setCurrentIndex(1);
+        find<ui::Grid>(m_form.get(), "flxRekords")->setTextMatrix(1, itemRecordColumn::Record, u"11.45"_qs);
+        QStringList said;
+        {
+            test::MessageAnswers answers;
+            m_seam.refuse(true);
+            find<QPushButton>(m_form.get(), "cmdRekords")->click();
+            m_seam.refuse(false);
+            said = answers.texts;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(af ? u"Die rekords is nie gestoor nie."_qs : u"The records were not saved."_qs))
+            << said[0].toStdString();
+
+        tabs->setCurrentIndex(4);
+        find<QPushButton>(m_form.get(), "cmdRekLees")->click();
+        auto *improved = find<ui::Grid>(m_form.get(), "flxRekNuut");
+        ASSERT_EQ(improved->rows(), 2);
+        for (int press = 0; press < 2 && improved->textMatrix(1, 0) != u"x";
+             ++press) // "Merk almal" and "Merk geen" take turns
+            find<QPushButton>(m_form.get(), "cmdRekMerk")->click();
+        ASSERT_EQ(improved->textMatrix(1, 0), u"x");
+        {
+            test::MessageAnswers answers;
+            m_seam.refuse(true);
+            find<QPushButton>(m_form.get(), "cmdRekWysig")->click();
+            m_seam.refuse(false);
+            said = answers.texts;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(
+            said[0].startsWith(af ? u"Die rekords is nie opgedateer nie."_qs : u"The records were not updated."_qs))
+            << said[0].toStdString();
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), records);
+    }
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing
 
