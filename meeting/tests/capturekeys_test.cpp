@@ -772,6 +772,50 @@ TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeeps
               (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
 }
 
+// Athletes added on the day in a folder that may not be written: an entry refused is told and adds no
+// row; the save names each athlete the file refused, in the form's language, and keeps Stoor for them.
+TEST_F(UnwritableFolderTest, AthletesAddedInAFolderThatMayNotBeWrittenAreNamedAsNotStored)
+{
+    find<QPushButton>(m_form.get(), "cmdAdA")->click();
+    find<ui::Grid>(m_form.get(), "flxNSpan")->setCurrentDataRow(2, 0); // Beta
+    auto *list = find<ui::Grid>(m_form.get(), "flxNAtleet");
+    list->setCurrentDataRow(2, 0); // Dirk, not entered for the 100m
+    const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs});
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdAddS2")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(m_folder.file(u"Kvd00.mdb"_qs))) << said[0].toStdString();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), entries);
+
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    find<QPushButton>(m_form.get(), "cmdAddS0")->click();
+    ASSERT_EQ(list->rows(), 4);
+    list->setTextMatrix(3, teamAthleteColumn::FirstName, u"Hanna"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdAddS1")->click();
+        m_seam.refuse(false);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].endsWith(l == Language::Afrikaans ? u":\nHanna: die lêer het die skryf geweier"_qs
+                                                                       : u":\nHanna: the file refused the write"_qs))
+            << answers.texts[0].toStdString();
+        ASSERT_EQ(answers.details.size(), 1);
+        EXPECT_GT(answers.details[0].count(u'\n'), 0) << "the table, then what the file said";
+        EXPECT_TRUE(find<QPushButton>(m_form.get(), "cmdAddS1")->isEnabled());
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), athletes);
+    }
+}
+
 // A record typed on the capture page and the improved records written from their page, in a folder
 // that may not be written: each says in the form's language that it was not stored, and the records
 // on file stay.
