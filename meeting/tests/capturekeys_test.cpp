@@ -816,6 +816,39 @@ TEST_F(UnwritableFolderTest, AthletesAddedInAFolderThatMayNotBeWrittenAreNamedAs
     }
 }
 
+// Attempts stored in a folder that may not be written: the error is told, the panel stays open with what
+// was typed, and a store once the folder is writable again writes it.
+TEST_F(UnwritableFolderTest, AttemptsStoredInAFolderThatMayNotBeWrittenStayInThePanel)
+{
+    enter(1001, m_longJump, 1, 1);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.2 WHERE Tnom = ?"_qs, {m_longJump});
+    ASSERT_TRUE(m_form->goToItem(2));
+    find<QCheckBox>(m_form.get(), "chkDet")->setChecked(true);
+    QApplication::processEvents();
+    m_entries->setFocus();
+    m_entries->setCurrentDataRow(1, entryColumn::Performance);
+    alt(Qt::Key_V);
+    auto *attempts = find<ui::Grid>(m_form.get(), "flxDet");
+    ASSERT_TRUE(attempts->isVisible());
+    attempts->setTextMatrix(1, attemptMark, u"6.20"_qs);
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdDStoor")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(m_folder.file(u"Kvd00.mdb"_qs))) << said[0].toStdString();
+    EXPECT_TRUE(attempts->isVisible());
+    EXPECT_EQ(attempts->textMatrix(1, attemptMark).trimmed(), u"6.20");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    find<QPushButton>(m_form.get(), "cmdDStoor")->click();
+    EXPECT_FALSE(attempts->isVisible());
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}).value(0), u"1001|1|6.20");
+}
+
 // A record typed on the capture page and the improved records written from their page, in a folder
 // that may not be written: each says in the form's language that it was not stored, and the records
 // on file stay.
