@@ -821,6 +821,7 @@ TEST_F(UnwritableFolderTest, AthletesAddedInAFolderThatMayNotBeWrittenAreNamedAs
 TEST_F(UnwritableFolderTest, AttemptsStoredInAFolderThatMayNotBeWrittenStayInThePanel)
 {
     enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
     m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.2 WHERE Tnom = ?"_qs, {m_longJump});
     ASSERT_TRUE(m_form->goToItem(2));
     find<QCheckBox>(m_form.get(), "chkDet")->setChecked(true);
@@ -844,9 +845,23 @@ TEST_F(UnwritableFolderTest, AttemptsStoredInAFolderThatMayNotBeWrittenStayInThe
     EXPECT_TRUE(attempts->isVisible());
     EXPECT_EQ(attempts->textMatrix(1, attemptMark).trimmed(), u"6.20");
     EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    // Stoor answered on moving to the next jumper, the file still refusing: the first stays shown.
+    const long long first = m_form->session().entrants.at(0).number;
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        m_seam.refuse(true);
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        m_seam.refuse(false);
+        EXPECT_EQ(answers.texts.size(), 2); // the question, then the error
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Number).toLongLong(), first);
+    EXPECT_EQ(attempts->textMatrix(1, attemptMark).trimmed(), u"6.20");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
     find<QPushButton>(m_form.get(), "cmdDStoor")->click();
     EXPECT_FALSE(attempts->isVisible());
-    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}).value(0), u"1001|1|6.20");
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}).value(0), u"%1|1|6.20"_qs.arg(first));
 }
 
 // A record typed on the capture page and the improved records written from their page, in a folder
