@@ -864,6 +864,37 @@ TEST_F(UnwritableFolderTest, AttemptsStoredInAFolderThatMayNotBeWrittenStayInThe
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}).value(0), u"%1|1|6.20"_qs.arg(first));
 }
 
+// The new record holder stored in a folder that may not be written: the error is told, the panel stays
+// open and the record on file stays.
+TEST_F(UnwritableFolderTest, ARecordHolderStoredInAFolderThatMayNotBeWrittenStaysInThePanel)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    ASSERT_TRUE(m_form->goToItem(1));
+    const QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs});
+    auto *update = find<QPushButton>(m_form.get(), "cmdRUpd");
+    ASSERT_TRUE(update->isEnabled());
+    update->click();
+    auto *holder = find<QWidget>(m_form.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisible());
+    auto *sets = find<ui::Grid>(m_form.get(), "flxHrek");
+    sets->setFocus();
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    ASSERT_EQ(sets->textMatrix(1, 3), u"X");
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdRStoor")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(u"Die rekord is nie opgedateer nie."_qs)) << said[0].toStdString();
+    EXPECT_TRUE(holder->isVisible());
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs}), records);
+}
+
 // A record typed on the capture page and the improved records written from their page, in a folder
 // that may not be written: each says in the form's language that it was not stored, and the records
 // on file stay.
