@@ -268,18 +268,22 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
 TEST_F(RecordsTest, ARecordSetOnTheSecondDayTakesThatDaysDate)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '13/03/2027', Datum2 = '14/03/2027'"_qs);
-    m_meeting->exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 2 THEN 2 ELSE 1 END"_qs);
+    // The shot put stands on a third day the meeting has no date for: it takes the first day's.
+    m_meeting->exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 2 THEN 2 WHEN 4 THEN 3 ELSE 1 END"_qs);
     result(1001, m_100m, 0, 1, 11.2);
     result(1002, m_longJump, 0, 1, 6.0);
+    result(2001, m_shot, 0, 1, 9.1);
     CaptureSession &s = open();
     auto rows = list(1);
-    ASSERT_EQ(rows.size(), 2u);
-    rows[0].marked = rows[1].marked = true;
+    ASSERT_EQ(rows.size(), 3u);
+    rows[0].marked = rows[1].marked = rows[2].marked = true;
     writeMarkedRecords(*m_meeting, rows);
     const QStringList stored = records();
     EXPECT_TRUE(stored.contains(u"1|%1|11.2|Anna|Smit|ALP|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_100m)))
         << stored.join(u'\n').toStdString();
     EXPECT_TRUE(stored.contains(u"1|%1|6.0|Ben|Botha|ALP|14/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_longJump)));
+    EXPECT_TRUE(stored.contains(u"1|%1|9.1|Carl|Cronje|BET|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_shot)))
+        << stored.join(u'\n').toStdString();
 
     // The item list runs day by day: each item is found by its number.
     for (const auto &[item, date] : {std::pair{u"2", u"14/03/2027"}, std::pair{u"1", u"13/03/2027"}}) {
