@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include "meeting/domain/records.h"
+#include "common/testing/meetingbuilder.h"
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -56,6 +57,30 @@ TEST_F(RecordsTest, TheBestQualifyingWinnerOfEachItemIsListed)
     EXPECT_EQ(rows[2].current, 11.5);
     EXPECT_EQ(rows[2].newRecord, 11.4);
     EXPECT_EQ(rows[2].Naam + rows[2].Span, u"BenALP");
+}
+
+// Within a gender the younger age group comes first, though the older one ran faster.
+TEST_F(RecordsTest, TheYoungerAgeGroupIsListedFirst)
+{
+    const int older = m_folder.open(u"Kvd11.mdb"_qs)
+                          ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = '3' AND SM = 'S' AND Oud = 16"_qs)
+                          .toInt();
+    ASSERT_GT(older, 0);
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 3, u"Gert"_qs, u"Groot"_qs, u"S"_qs, 16);
+        b.item(5, older);
+        b.commit();
+    }
+    result(1003, older, 0, 1, 10.9);
+    result(1001, m_100m, 0, 1, 11.4);
+    open();
+    const auto rows = list(1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].age, 14);
+    EXPECT_EQ(rows[0].Tnom, m_100m);
+    EXPECT_EQ(rows[1].age, 16);
+    EXPECT_EQ(rows[1].Naam, u"Gert");
 }
 
 TEST_F(RecordsTest, EqualledRecordsCountBothWaysAndASlowerTimeDoesNot)
