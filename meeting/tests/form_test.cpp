@@ -1611,6 +1611,17 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     }
     EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs}));
     EXPECT_EQ(items->rows(), 5);
+
+    // The shot put taken off too, then picked from the list as it was: nothing else is opened.
+    ASSERT_TRUE(f->goToItem(1));
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 4"_qs);
+    {
+        test::MessageAnswers answers;
+        EXPECT_FALSE(f->goToItem(4));
+    }
+    EXPECT_EQ(f->session().currentItemRow, 1);
+    ASSERT_TRUE(f->session().currentItem());
+    EXPECT_EQ(f->session().currentItem()->Verw, m_100m);
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
