@@ -749,6 +749,27 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
+// A row another program removed since the load is written anew by the save, and a second save edits that
+// row: the athlete keeps one row.
+TEST_F(CaptureTest, ARowRemovedMeanwhileIsWrittenOnceAndEditedByTheNextSave)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    m_meeting->exec(u"DELETE FROM AtlD37 WHERE Nommer = 1001"_qs);
+    for (const auto &[first, second] : {std::pair{u"12.6"_qs, u"12.7"_qs}, std::pair{u"12.2"_qs, u"12.8"_qs}}) {
+        for (int r = 0; r < 2; ++r)
+            ASSERT_TRUE(s.typePerformance(r, s.entrants[size_t(r)].number == 1001 ? first : second));
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
+        QStringList stored = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs});
+        stored.sort();
+        EXPECT_EQ(stored, (QStringList{u"1001|"_qs + first, u"1002|"_qs + second}));
+    }
+}
+
 TEST_F(CaptureTest, EveryAnswerToARedrawBetweenLoadAndSaveLeavesEveryLaneWithOneAthlete)
 {
     // Heat 1 of two, loaded; three times typed; meanwhile another program swaps 1002 (heat 1, lane 4) with
