@@ -1365,6 +1365,10 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     ASSERT_TRUE(s.scratchEntrant(0).ok());
     EXPECT_EQ(int(s.entrants.size()), 0);
     EXPECT_EQ(int(s.available.size()), 1);
+    // Back among the available with all but the result: name, team, heat and lane.
+    EXPECT_EQ(availableText(s, 0, EntrantText::Surname) + u'|' + availableText(s, 0, EntrantText::Team) + u'|'
+                  + availableText(s, 0, EntrantText::Heat) + u'|' + availableText(s, 0, EntrantText::Lane),
+              u"Smit|ALP|1|3");
     EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
     // The result and all it scored go; the standings would count a place or points left behind.
     EXPECT_EQ(dump(u"AtlD37"_qs,
@@ -1376,7 +1380,8 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     s.enterAvailable(0);
     s.typePerformance(0, u"12.3"_qs);
     ASSERT_TRUE(s.saveItemResults().ok());
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.3"_qs, u"4|12.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Been"_qs, u"Baan"_qs}),
+              (QStringList{u"0|12.3|1|3"_qs, u"4|12.0|1|3"_qs}));
 }
 
 TEST_F(CaptureTest, CompletionMarks)
