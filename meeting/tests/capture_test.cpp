@@ -1359,16 +1359,18 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     enter(1001, m_100m, 1, 3);
     enter(1001, m_100m, 1, 3, 4);
     m_meeting->exec(
-        u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Wind = 1.5, Rk = 'M', Tvw = 700"_qs);
+        u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Wind = 1.5, Rk = 'M', Tvw = 700, PB1 = '12.1'"_qs);
+    m_meeting->exec(u"UPDATE AtlD30 SET Bnom = '17' WHERE SpanNo = 1 AND Nommer = 1"_qs);
     CaptureSession &s = open();
     ASSERT_EQ(int(s.entrants.size()), 1);
     ASSERT_TRUE(s.scratchEntrant(0).ok());
     EXPECT_EQ(int(s.entrants.size()), 0);
     EXPECT_EQ(int(s.available.size()), 1);
-    // Back among the available with all but the result: name, team, heat and lane.
+    // Back among the available with all but the result: name, team, vest, heat, lane and best.
     EXPECT_EQ(availableText(s, 0, EntrantText::Surname) + u'|' + availableText(s, 0, EntrantText::Team) + u'|'
-                  + availableText(s, 0, EntrantText::Heat) + u'|' + availableText(s, 0, EntrantText::Lane),
-              u"Smit|ALP|1|3");
+                  + availableText(s, 0, EntrantText::VestNumber) + u'|' + availableText(s, 0, EntrantText::Heat) + u'|'
+                  + availableText(s, 0, EntrantText::Lane) + u'|' + availableText(s, 0, EntrantText::PersonalBest),
+              u"Smit|ALP|17|1|3|12.1");
     EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
     // The result and all it scored go; the standings would count a place or points left behind.
     EXPECT_EQ(dump(u"AtlD37"_qs,
