@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include "meeting/domain/attempts.h"
+#include "common/docs/printcontrol.h"
 
 namespace dovrin::meeting::testing {
 
@@ -190,6 +191,16 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
     ASSERT_FALSE(a.fullResultRows(false, anna, rows));
     ASSERT_EQ(rows[0].size(), 13);
     EXPECT_EQ(rows[0].mid(9), (QStringList{u"5.80"_qs, u"812"_qs, u"640"_qs, u"5.95"_qs}));
+
+    // The printout: both logos, the item named, the rows under the form's headings.
+    putOwnLogo(m_folder.path());
+    docs::PrintControl printer;
+    printFullFieldResult(printer, rows, u"2 Verspring"_qs, m_folder.path(), Language::English);
+    expectLogos(*printer.document(), 2.0);
+    const QString page = printer.document()->pageText(0);
+    EXPECT_TRUE(page.contains(u"Full results for event: 2 Verspring\n"_qs)) << page.toStdString();
+    EXPECT_TRUE(page.contains(u"Place | Athlete | Team | Perf 1"_qs)) << page.toStdString();
+    EXPECT_TRUE(page.contains(rows[0].join(u" | "_qs))) << page.toStdString();
 }
 
 } // namespace dovrin::meeting::testing

@@ -1,5 +1,6 @@
 #include "meeting/tests/fixture.h"
 
+#include "common/core/ages.h"
 #include "common/core/athlete.h"
 #include "common/core/numbers.h"
 #include "meeting/domain/gridorder.h"
@@ -13,6 +14,24 @@ namespace dovrin::meeting::testing {
 namespace {
 
 using Status = WriteResult::Status;
+
+// The letter of an age group on papers and names: boys and girls under the senior age, men and women from it.
+TEST(GenderLetter, FollowsTheSeniorAgeInEachLanguage)
+{
+    const struct {
+        const char16_t *sm;
+        int age;
+        const char16_t *af, *en;
+    } cases[] = {
+        {u"S", kSeniorAge - 1, u"S", u"B"}, {u"S", kSeniorAge, u"M", u"M"}, {u"M", kSeniorAge - 1, u"D", u"G"},
+        {u"M", kSeniorAge, u"V", u"W"},     {u"M", 35, u"V", u"W"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.age);
+        EXPECT_EQ(genderLetter(QString::fromUtf16(c.sm), c.age, Language::Afrikaans), QString::fromUtf16(c.af));
+        EXPECT_EQ(genderLetter(QString::fromUtf16(c.sm), c.age, Language::English), QString::fromUtf16(c.en));
+    }
+}
 
 TEST_F(CaptureTest, OpensTheMeetingAndListsItsItems)
 {
@@ -67,6 +86,53 @@ TEST_F(CaptureTest, AMeetingFileWithoutItsTablesIsRefused)
     EXPECT_FALSE(m_session.open(m_folder.path()));
     EXPECT_EQ(m_session.data.problems().front().error.kind(), db::ErrorKind::TableMissing);
     EXPECT_EQ(m_session.data.problems().front().error.table(), u"AtlD37");
+}
+
+// An item shows the records of the first seven active sets in stored order: an inactive one is passed
+// over, an eighth active one left off.
+TEST_F(CaptureTest, AnItemShowsTheRecordsOfTheFirstSevenActiveSets)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.recordSet(3, u"Off"_qs, u"O"_qs, false).record(3, m_100m, 10.5, u"Gone"_qs);
+        for (int set = 4; set <= 9; ++set)
+            b.recordSet(set, u"Set %1"_qs.arg(set), u"S%1"_qs.arg(set)).record(set, m_100m, 11 + set / 10.0, u"X"_qs);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    EXPECT_EQ(s.activeRecordSets, 7);
+    QStringList shown;
+    for (const ItemRecord &r : s.itemRecords(Language::English))
+        shown << r.Naam + u' ' + r.shown;
+    EXPECT_EQ(shown,
+              (QStringList{u"Meet 11.50"_qs, u"Province 11.00"_qs, u"Set 4 11.40"_qs, u"Set 5 11.50"_qs,
+                           u"Set 6 11.60"_qs, u"Set 7 11.70"_qs, u"Set 8 11.80"_qs}));
+}
+
+// A damaged table of the programs' file or of the folder paths is named with its file; the meeting file
+// still opens (the base file when the pointer cannot be read).
+TEST_F(CaptureTest, ADamagedTableOfTheProgramIsNamedAndTheMeetingStillOpens)
+{
+    m_meeting.reset();
+    const struct {
+        const char16_t *file, *table;
+        DataFile named;
+    } cases[] = {
+        {u"Kvd03.mdb", u"Prog", DataFile::Programs},
+        {u"Kvd07.mdb", u"Paths", DataFile::Paths},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.table).toStdString());
+        test::TempProgramFolder folder;
+        ASSERT_TRUE(test::zeroRootPage(folder.file(QString::fromUtf16(c.file)), QString::fromUtf16(c.table)));
+        CaptureSession s;
+        EXPECT_TRUE(s.open(folder.path()));
+        ASSERT_EQ(s.data.problems().size(), 1u);
+        EXPECT_EQ(s.data.problems().front().file, c.named);
+        EXPECT_TRUE(s.data.problems().front().error.file().endsWith(QString::fromUtf16(c.file)))
+            << s.data.problems().front().error.file().toStdString();
+        EXPECT_EQ(s.data.activeDataPath(), folder.file(u"Kvd00.mdb"_qs));
+    }
 }
 
 // A file made before the round index, with another file of the program damaged: the start writes
@@ -683,6 +749,27 @@ TEST_F(CaptureTest, ResultsChangedByAnotherProgramAreNotOverwrittenUnasked)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), (QStringList{u"1001|12.6"_qs, u"1002|12.7"_qs}));
 }
 
+// A row another program removed since the load is written anew by the save, and a second save edits that
+// row: the athlete keeps one row.
+TEST_F(CaptureTest, ARowRemovedMeanwhileIsWrittenOnceAndEditedByTheNextSave)
+{
+    enter(1001, m_100m, 1, 3);
+    enter(1002, m_100m, 1, 4);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    m_meeting->exec(u"DELETE FROM AtlD37 WHERE Nommer = 1001"_qs);
+    for (const auto &[first, second] : {std::pair{u"12.6"_qs, u"12.7"_qs}, std::pair{u"12.2"_qs, u"12.8"_qs}}) {
+        for (int r = 0; r < 2; ++r)
+            ASSERT_TRUE(s.typePerformance(r, s.entrants[size_t(r)].number == 1001 ? first : second));
+        s.placeEntrants();
+        ASSERT_TRUE(s.saveItemResults(db::OnConflict::Overwrite).ok());
+        QStringList stored = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs});
+        stored.sort();
+        EXPECT_EQ(stored, (QStringList{u"1001|"_qs + first, u"1002|"_qs + second}));
+    }
+}
+
 TEST_F(CaptureTest, EveryAnswerToARedrawBetweenLoadAndSaveLeavesEveryLaneWithOneAthlete)
 {
     // Heat 1 of two, loaded; three times typed; meanwhile another program swaps 1002 (heat 1, lane 4) with
@@ -1249,17 +1336,41 @@ TEST_F(CaptureTest, RelaysAreSavedIntoTheRelayTable)
     EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
 }
 
+// A relay team with two rows in the final (an older writer's) shows the first stored, though the other
+// sorts ahead of it; its row of another round stays out of the final.
+TEST_F(CaptureTest, ARelayTeamShowsItsFirstStoredRowOfTheRoundOnly)
+{
+    const QString insert = u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, "
+                           "PB2) VALUES (?, ?, ?, ?, 4, ?, ?, 0, 0, '', 0, '0', 0)"_qs;
+    m_meeting->exec(insert, {2, m_relay, 2, 1, 47.5, 1}); // the semi-final
+    m_meeting->exec(insert, {1, m_relay, 0, 2, 49.1, 2});
+    m_meeting->exec(insert, {1, m_relay, 0, 1, 48.0, 1});
+    CaptureSession &s = open();
+    s.loadItemForCapture(3);
+    ASSERT_EQ(s.entrants.size(), 1u);
+    EXPECT_TRUE(s.available.empty());
+    EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Alpha");
+    EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"49.10");
+    EXPECT_EQ(s.entrants[0].heat, 2);
+}
+
 TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
 {
     enter(1001, m_100m, 1, 3);
     enter(1001, m_100m, 1, 3, 4);
     m_meeting->exec(
-        u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Wind = 1.5, Rk = 'M', Tvw = 700"_qs);
+        u"UPDATE AtlD37 SET Pres = 12.0, Plek = 1, Pnt = 5, Tpnt = 650, Wind = 1.5, Rk = 'M', Tvw = 700, PB1 = '12.1'"_qs);
+    m_meeting->exec(u"UPDATE AtlD30 SET Bnom = '17' WHERE SpanNo = 1 AND Nommer = 1"_qs);
     CaptureSession &s = open();
     ASSERT_EQ(int(s.entrants.size()), 1);
     ASSERT_TRUE(s.scratchEntrant(0).ok());
     EXPECT_EQ(int(s.entrants.size()), 0);
     EXPECT_EQ(int(s.available.size()), 1);
+    // Back among the available with all but the result: name, team, vest, heat, lane and best.
+    EXPECT_EQ(availableText(s, 0, EntrantText::Surname) + u'|' + availableText(s, 0, EntrantText::Team) + u'|'
+                  + availableText(s, 0, EntrantText::VestNumber) + u'|' + availableText(s, 0, EntrantText::Heat) + u'|'
+                  + availableText(s, 0, EntrantText::Lane) + u'|' + availableText(s, 0, EntrantText::PersonalBest),
+              u"Smit|ALP|17|1|3|12.1");
     EXPECT_EQ(s.items[0].Invoer, u""); // a scratch does not mark the item captured
     // The result and all it scored go; the standings would count a place or points left behind.
     EXPECT_EQ(dump(u"AtlD37"_qs,
@@ -1271,7 +1382,8 @@ TEST_F(CaptureTest, ScratchingClearsTheStoredResultOfThatLevelOnly)
     s.enterAvailable(0);
     s.typePerformance(0, u"12.3"_qs);
     ASSERT_TRUE(s.saveItemResults().ok());
-    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs}), (QStringList{u"0|12.3"_qs, u"4|12.0"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Pres"_qs, u"Been"_qs, u"Baan"_qs}),
+              (QStringList{u"0|12.3|1|3"_qs, u"4|12.0|1|3"_qs}));
 }
 
 TEST_F(CaptureTest, CompletionMarks)
@@ -1422,13 +1534,35 @@ TEST_F(CaptureTest, NameOrderSwapsTheTexts)
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Beta");
 }
 
+// A team registered by another program after the list was read shows its own abbreviation for each of
+// its athletes; an athlete of a team on no row shows none.
+TEST_F(CaptureTest, ATeamAddedSinceTheListWasReadIsShownByItsOwnRow)
+{
+    CaptureSession &s = open();
+    m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (3, 'Gamma', 'GAM'), (5, 'Delta', 'DEL')"_qs);
+    for (const char *row :
+         {"1, 3, 'Gert', 'Gouws'", "2, 3, 'Hans', 'Human'", "1, 4, 'Ivo', 'Ikkies'", "1, 5, 'Jaco', 'Joubert'"})
+        m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (%1, 'S', 14)"_qs.arg(
+            QString::fromLatin1(row)));
+    for (long long a : {1001, 3001, 3002, 4001, 5001})
+        enter(a, m_100m, 1, 0);
+    s.loadItemForCapture(1);
+    QStringList shown;
+    for (int i = 0; i < int(s.available.size()); ++i)
+        shown << availableText(s, i, EntrantText::Surname) + u'|' + availableText(s, i, EntrantText::Team);
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{u"Gouws|GAM"_qs, u"Human|GAM"_qs, u"Ikkies|"_qs, u"Joubert|DEL"_qs, u"Smit|ALP"_qs}));
+}
+
 TEST_F(CaptureTest, AthletesAddedOnTheDay)
 {
     m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 7 WHERE SpanNo = 1 AND Nommer = 2"_qs);
     m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (3, 1, 'Girl', 'X', 'M', 14)"_qs);
+    m_meeting->exec(u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (5, 1, 'No', 'Age', 'S', NULL), "
+                    "(6, 1, 'No', 'Gender', '', 14)"_qs);
     CaptureSession &s = open();
     s.pickTeam(1);
-    EXPECT_EQ(s.teamAthleteRows.size(), 2u); // the girl counts for the number but is not listed
+    EXPECT_EQ(s.teamAthleteRows.size(), 2u); // the girl and those without age or gender count but are not listed
     EXPECT_EQ(s.nextRunningNumber, 8);
     ASSERT_TRUE(s.newAthlete());
     s.teamAthleteRows[size_t(s.currentTeamAthlete)].firstName = u"Eva"_qs;
@@ -1452,11 +1586,56 @@ TEST_F(CaptureTest, AthletesAddedOnTheDay)
     EXPECT_TRUE(s.hasUnstoredAthletes());
     ASSERT_TRUE(s.storeAthletes().empty());
     EXPECT_FALSE(s.hasUnstoredAthletes());
-    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(5),
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"SpanNo"_qs, u"Naam"_qs}).mid(7),
               (QStringList{u"8|1|Eva"_qs, u"9|1|Fia"_qs, u"10|1|Gus"_qs}));
 
     s.loadItemForCapture(3);
     EXPECT_EQ(s.addToItem(), AddResult::RelayItem);
+}
+
+// A listed athlete renamed in the panel is stored on his own row; the team's other athletes and the
+// athletes of the other team keep theirs.
+TEST_F(CaptureTest, AListedAthleteRenamedIsStoredOnHisOwnRow)
+{
+    CaptureSession &s = open();
+    s.pickTeam(1);
+    ASSERT_EQ(s.teamAthleteRows.size(), 2u);
+    s.currentTeamAthlete = 1;
+    ASSERT_EQ(s.teamAthleteRows[1].firstName, u"Ben");
+    s.teamAthleteRows[1].firstName = u"Benjamin"_qs;
+    s.teamAthleteRows[1].surname = u"Botha-Smit"_qs;
+    ASSERT_TRUE(s.storeAthletes().empty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"SM"_qs, u"Oud"_qs}),
+              (QStringList{u"1|1|Anna|Smit|S|14"_qs, u"1|2|Benjamin|Botha-Smit|S|14"_qs, u"2|1|Carl|Cronje|S|14"_qs,
+                           u"2|2|Dirk|Du Toit|S|14"_qs}));
+    EXPECT_EQ(s.nextRunningNumber, 3);
+}
+
+// An older writer's heats stored as text or bytes keep the order the file's own sort gives them: none
+// first, then numbers, then texts with capitals folded, then bytes. The places run the other way, so
+// that heats read as equal would show.
+TEST_F(CaptureTest, HeatsStoredAsTextOrBytesAreListedInTheFilesOwnOrder)
+{
+    // In the order expected; stored in another.
+    const char *heats[] = {"NULL", "1", "'A'", "'a2'", "'B'", "'y'", "'Z'", "x'01'", "x'0102'", "x'02'"};
+    const int stored[] = {7, 2, 9, 4, 0, 5, 3, 8, 1, 6};
+    {
+        test::MeetingBuilder b(*m_meeting);
+        for (int running = 3; running <= 10; ++running)
+            b.athlete(1, running, u"A%1"_qs.arg(running), u"S%1"_qs.arg(running), u"S"_qs, 14);
+        b.commit();
+    }
+    for (int i : stored)
+        m_meeting->exec(
+            u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Wind, Tvw, "
+            "PB1, PB2) VALUES (?, ?, 0, %1, 0, 12, ?, 0, 0, '', 0, 0, '0', 0)"_qs.arg(QString::fromLatin1(heats[i])),
+            {1001 + i, m_100m, 10 - i});
+    CaptureSession &s = open();
+    ASSERT_EQ(s.entrants.size(), 10u);
+    QList<long long> order;
+    for (const Entrant &e : s.entrants)
+        order << e.number;
+    EXPECT_EQ(order, (QList<long long>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010}));
 }
 
 TEST_F(CaptureTest, RunningNumbersStopAt999)

@@ -135,6 +135,105 @@ TEST_F(CaptureKeysTest, PlaasSaysWhomItPlacedOrWhyNobody)
     EXPECT_EQ(m_form->statusText(), u"2 atlete geplaas (nog nie gestoor nie)");
 }
 
+// A click on an available athlete moves that one, not a neighbour, to the results; the clock's button
+// hides the clock and shows it again.
+TEST_F(CaptureKeysTest, AClickOnAnAvailableAthleteMovesHimAndTheClockButtonTogglesTheClock)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 1, 6);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    auto *available = find<ui::Grid>(m_form.get(), "flxBesk");
+    ASSERT_EQ(available->rows(), 4);
+    const QString second = available->textMatrix(2, availableColumn::Athlete);
+    const QRect cell = available->visualRect(available->model()->index(1, availableColumn::Athlete));
+    QTest::mouseClick(available->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(available->rows(), 3);
+    ASSERT_EQ(m_entries->rows(), 2);
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Athlete), second);
+    for (int r = 1; r < available->rows(); ++r)
+        EXPECT_NE(available->textMatrix(r, availableColumn::Athlete), second);
+
+    auto *clock = find<QWidget>(m_form.get(), "fraClock");
+    const bool shown = clock->isVisible();
+    find<QPushButton>(m_form.get(), "cmdKlok")->click();
+    EXPECT_EQ(clock->isVisible(), !shown);
+    find<QPushButton>(m_form.get(), "cmdKlok")->click();
+    EXPECT_EQ(clock->isVisible(), shown);
+}
+
+// A jumper's wind and a heat typed in the results are each stored with their own athlete.
+TEST_F(CaptureKeysTest, AWindAndAHeatTypedInTheResultsAreStoredWithTheirAthlete)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
+    ASSERT_TRUE(m_form->goToItem(2));
+    m_entries->setFocus();
+    alt(Qt::Key_M);
+    typeAt(1001, entryColumn::Performance, u"6.10"_qs);
+    typeAt(2001, entryColumn::Performance, u"5.90"_qs);
+    typeAt(1001, entryColumn::Wind, u"1.8"_qs);
+    typeAt(2001, entryColumn::Wind, u"-0.6"_qs);
+    typeAt(2001, entryColumn::Heat, u"2"_qs);
+    EXPECT_EQ(m_entries->textMatrix(rowOf(1001), entryColumn::Wind).trimmed(), u"1.8");
+    EXPECT_EQ(m_entries->textMatrix(rowOf(2001), entryColumn::Heat).trimmed(), u"2");
+    alt(Qt::Key_P);
+    alt(Qt::Key_S);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Wind"_qs, u"Pres"_qs}),
+              (QStringList{u"1001|1|1.8|6.1"_qs, u"2001|2|-0.6|5.9"_qs}));
+}
+
+// "Herbou" over typed results asks first: Kanselleer keeps what was typed and says so, Moenie stoor nie
+// reads the file again without them, Stoor writes them and reads them back.
+TEST_F(CaptureKeysTest, HerbouOverTypedResultsDoesWhatTheAnswerSays)
+{
+    enter(1001, m_100m, 1, 1);
+    enter(2001, m_100m, 1, 2);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    const struct {
+        QMessageBox::StandardButton answer;
+        const char16_t *status;
+        const char *shown; // the time of 1001 in the grid afterwards
+        QStringList stored;
+    } cases[] = {
+        {QMessageBox::Cancel,
+         u"Herbou: die item is nie weer gelees nie; wat getik is, bly staan",
+         "12.10",
+         {u"1001|0.0"_qs, u"2001|0.0"_qs}},
+        {QMessageBox::Discard,
+         u"Herbou: item 1 weer van lêer gelees: 0 in die uitslae, 2 beskikbaar",
+         "",
+         {u"1001|0.0"_qs, u"2001|0.0"_qs}},
+        {QMessageBox::Save,
+         u"Herbou: item 1 weer van lêer gelees: 2 in die uitslae, 0 beskikbaar",
+         "12.10",
+         {u"1001|12.1"_qs, u"2001|11.9"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.shown);
+        if (rowOf(1001) == 0) {
+            m_entries->setFocus();
+            alt(Qt::Key_M);
+        }
+        typeAt(1001, entryColumn::Performance, u"12.1"_qs);
+        typeAt(2001, entryColumn::Performance, u"11.9"_qs);
+        {
+            test::MessageAnswers answers({c.answer});
+            alt(Qt::Key_U);
+            EXPECT_EQ(answers.texts.size(), 1);
+        }
+        backFromTheQuestion();
+        EXPECT_EQ(m_form->statusText(), QString::fromUtf16(c.status));
+        const int row = rowOf(1001);
+        EXPECT_EQ(row ? m_entries->textMatrix(row, entryColumn::Performance).trimmed() : QString(),
+                  QString::fromLatin1(c.shown));
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Pres"_qs}), c.stored);
+    }
+}
+
 // A time picked in the timing file goes to the athlete clicked: the one the cursor is on, not the row above.
 TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
 {
@@ -169,6 +268,57 @@ TEST_F(CaptureKeysTest, ATimePickedInTheTimingFileGoesToTheAthleteClicked)
         QApplication::processEvents();
         EXPECT_EQ(m_entries->textMatrix(row, entryColumn::Performance).trimmed(), QString::fromLatin1(c.time));
     }
+}
+
+// "Lees en Plaas" gives each runner the time of his lane and places them; "Verklein" hides the file's
+// rows and "Vergroot" shows them again, the panel open all the while.
+TEST_F(CaptureKeysTest, ReadAndPlaceTakesEachLanesTimeAndTheTimingGridShrinksAndGrows)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    enter(1002, m_100m, 1, 6);
+    m_entries->setFocus();
+    alt(Qt::Key_U);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"hitte.txt"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("Heat 1\t+0.4\tnow\nh\n1\t5\t11.52\n2\t6\t11.87\n3\t4\t12.04\n");
+    }
+    find<QPushButton>(m_form.get(), "cmdETyd")->click();
+    ASSERT_TRUE(m_form->takeTimingFile(path));
+    find<QPushButton>(m_form.get(), "cmdELPlaas")->click();
+    QStringList shown;
+    for (int r = 1; r < m_entries->rows(); ++r)
+        shown << m_entries->textMatrix(r, entryColumn::Number) + u'|'
+                + m_entries->textMatrix(r, entryColumn::Performance).trimmed() + u'|'
+                + m_entries->textMatrix(r, entryColumn::Place).trimmed();
+    EXPECT_EQ(shown, (QStringList{u"2001|11.52|1"_qs, u"1002|11.87|2"_qs, u"1001|12.04|3"_qs}));
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_entries->currentColumn(), int(entryColumn::Place));
+
+    // The panel stays open throughout, the results as they are.
+    auto *panel = find<QWidget>(m_form.get(), "fraETyd");
+    auto *timing = find<ui::Grid>(m_form.get(), "flxETyd");
+    auto *shrink = find<QPushButton>(m_form.get(), "cmdEKlein");
+    EXPECT_EQ(shrink->text(), u"Ve&rklein");
+    shrink->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(timing->isVisible());
+    EXPECT_EQ(shrink->text(), u"Ve&rgroot");
+    shrink->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(timing->isVisible());
+    EXPECT_EQ(shrink->text(), u"Ve&rklein");
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Performance).trimmed(), u"11.52");
+
+    // A time picked still goes to the runner clicked.
+    timing->setCurrentDataRow(3, 2);
+    const QRect cell = m_entries->visualRect(m_entries->model()->index(1, entryColumn::Performance));
+    QTest::mouseClick(m_entries->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QApplication::processEvents();
+    EXPECT_EQ(m_entries->textMatrix(2, entryColumn::Performance).trimmed(), u"12.04");
 }
 
 // The timing file's times go to the athletes clicked only while its panel is open: closed by "Einde",
@@ -622,6 +772,179 @@ TEST_F(UnwritableFolderTest, AHeatSaveInAFolderThatMayNotBeWrittenSaysSoAndKeeps
               (QStringList{u"1001|12.3|2"_qs, u"2001|12.1|1"_qs}));
 }
 
+// Athletes added on the day in a folder that may not be written: an entry refused is told and adds no
+// row; the save names each athlete the file refused, in the form's language, and keeps Stoor for them.
+TEST_F(UnwritableFolderTest, AthletesAddedInAFolderThatMayNotBeWrittenAreNamedAsNotStored)
+{
+    find<QPushButton>(m_form.get(), "cmdAdA")->click();
+    find<ui::Grid>(m_form.get(), "flxNSpan")->setCurrentDataRow(2, 0); // Beta
+    auto *list = find<ui::Grid>(m_form.get(), "flxNAtleet");
+    list->setCurrentDataRow(2, 0); // Dirk, not entered for the 100m
+    const QStringList entries = dump(u"AtlD37"_qs, {u"Nommer"_qs});
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdAddS2")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(m_folder.file(u"Kvd00.mdb"_qs))) << said[0].toStdString();
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), entries);
+
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    find<QPushButton>(m_form.get(), "cmdAddS0")->click();
+    ASSERT_EQ(list->rows(), 4);
+    list->setTextMatrix(3, teamAthleteColumn::FirstName, u"Hanna"_qs);
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdAddS1")->click();
+        m_seam.refuse(false);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].endsWith(l == Language::Afrikaans ? u":\nHanna: die lêer het die skryf geweier"_qs
+                                                                       : u":\nHanna: the file refused the write"_qs))
+            << answers.texts[0].toStdString();
+        ASSERT_EQ(answers.details.size(), 1);
+        EXPECT_GT(answers.details[0].count(u'\n'), 0) << "the table, then what the file said";
+        EXPECT_TRUE(find<QPushButton>(m_form.get(), "cmdAddS1")->isEnabled());
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), athletes);
+    }
+}
+
+// Attempts stored in a folder that may not be written: the error is told, the panel stays open with what
+// was typed, and a store once the folder is writable again writes it.
+TEST_F(UnwritableFolderTest, AttemptsStoredInAFolderThatMayNotBeWrittenStayInThePanel)
+{
+    enter(1001, m_longJump, 1, 1);
+    enter(2001, m_longJump, 1, 2);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 6.2 WHERE Tnom = ?"_qs, {m_longJump});
+    ASSERT_TRUE(m_form->goToItem(2));
+    find<QCheckBox>(m_form.get(), "chkDet")->setChecked(true);
+    QApplication::processEvents();
+    m_entries->setFocus();
+    m_entries->setCurrentDataRow(1, entryColumn::Performance);
+    alt(Qt::Key_V);
+    auto *attempts = find<ui::Grid>(m_form.get(), "flxDet");
+    ASSERT_TRUE(attempts->isVisible());
+    attempts->setTextMatrix(1, attemptMark, u"6.20"_qs);
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdDStoor")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(m_folder.file(u"Kvd00.mdb"_qs))) << said[0].toStdString();
+    EXPECT_TRUE(attempts->isVisible());
+    EXPECT_EQ(attempts->textMatrix(1, attemptMark).trimmed(), u"6.20");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    // Stoor answered on moving to the next jumper, the file still refusing: the first stays shown.
+    const long long first = m_form->session().entrants.at(0).number;
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        m_seam.refuse(true);
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        m_seam.refuse(false);
+        EXPECT_EQ(answers.texts.size(), 2); // the question, then the error
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_entries->textMatrix(1, entryColumn::Number).toLongLong(), first);
+    EXPECT_EQ(attempts->textMatrix(1, attemptMark).trimmed(), u"6.20");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    find<QPushButton>(m_form.get(), "cmdDStoor")->click();
+    EXPECT_FALSE(attempts->isVisible());
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs}).value(0), u"%1|1|6.20"_qs.arg(first));
+}
+
+// The new record holder stored in a folder that may not be written: the error is told, the panel stays
+// open and the record on file stays.
+TEST_F(UnwritableFolderTest, ARecordHolderStoredInAFolderThatMayNotBeWrittenStaysInThePanel)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    ASSERT_TRUE(m_form->goToItem(1));
+    const QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs});
+    auto *update = find<QPushButton>(m_form.get(), "cmdRUpd");
+    ASSERT_TRUE(update->isEnabled());
+    update->click();
+    auto *holder = find<QWidget>(m_form.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisible());
+    auto *sets = find<ui::Grid>(m_form.get(), "flxHrek");
+    sets->setFocus();
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    ASSERT_EQ(sets->textMatrix(1, 3), u"X");
+    QStringList said;
+    {
+        test::MessageAnswers answers;
+        m_seam.refuse(true);
+        find<QPushButton>(m_form.get(), "cmdRStoor")->click();
+        m_seam.refuse(false);
+        said = answers.texts;
+    }
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].startsWith(u"Die rekord is nie opgedateer nie."_qs)) << said[0].toStdString();
+    EXPECT_TRUE(holder->isVisible());
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs}), records);
+}
+
+// A record typed on the capture page and the improved records written from their page, in a folder
+// that may not be written: each says in the form's language that it was not stored, and the records
+// on file stay.
+TEST_F(UnwritableFolderTest, RecordsWrittenInAFolderThatMayNotBeWrittenAreToldAsNotStored)
+{
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1 WHERE Nommer = 1001"_qs);
+    const QStringList records = dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs});
+    auto *tabs = find<QTabWidget>(m_form.get(), "TabHoof");
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        if (m_form->language() != l)
+            m_form->switchLanguage();
+        const bool af = l == Language::Afrikaans;
+        tabs->setCurrentIndex(1);
+        find<ui::Grid>(m_form.get(), "flxRekords")->setTextMatrix(1, itemRecordColumn::Record, u"11.45"_qs);
+        QStringList said;
+        {
+            test::MessageAnswers answers;
+            m_seam.refuse(true);
+            find<QPushButton>(m_form.get(), "cmdRekords")->click();
+            m_seam.refuse(false);
+            said = answers.texts;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(said[0].startsWith(af ? u"Die rekords is nie gestoor nie."_qs : u"The records were not saved."_qs))
+            << said[0].toStdString();
+
+        tabs->setCurrentIndex(4);
+        find<QPushButton>(m_form.get(), "cmdRekLees")->click();
+        auto *improved = find<ui::Grid>(m_form.get(), "flxRekNuut");
+        ASSERT_EQ(improved->rows(), 2);
+        for (int press = 0; press < 2 && improved->textMatrix(1, 0) != u"x";
+             ++press) // "Merk almal" and "Merk geen" take turns
+            find<QPushButton>(m_form.get(), "cmdRekMerk")->click();
+        ASSERT_EQ(improved->textMatrix(1, 0), u"x");
+        {
+            test::MessageAnswers answers;
+            m_seam.refuse(true);
+            find<QPushButton>(m_form.get(), "cmdRekWysig")->click();
+            m_seam.refuse(false);
+            said = answers.texts;
+        }
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_TRUE(
+            said[0].startsWith(af ? u"Die rekords is nie opgedateer nie."_qs : u"The records were not updated."_qs))
+            << said[0].toStdString();
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Tnom"_qs, u"Rek"_qs, u"Naam"_qs}), records);
+    }
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing
 
@@ -743,6 +1066,43 @@ TEST_F(AttemptKeysTest, OnlyAWindTakenIsAskedAboutWhenThePanelMovesToAnotherAthl
     }
     EXPECT_EQ(m_attempts->textMatrix(1, attemptWind), u"0") << "athlete 1 has no wind on file";
     EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+// Attempts typed and the entry grid moved on: Kanselleer keeps the athlete and what was typed, Stoor
+// writes the marks and the remark and follows to the next athlete.
+TEST_F(AttemptKeysTest, AttemptsLeftUnsavedAreKeptOrStoredAsTheOfficialAnswers)
+{
+    const long long first = m_form->session().entrants.at(0).number;
+    openAttempts(1);
+    typeDown({u"5.90"_qs});
+    m_attempts->setCurrentDataRow(1, attemptRemark);
+    for (const char c : QByteArrayView("oortree"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    key(Qt::Key_Return);
+    {
+        test::MessageAnswers answers({QMessageBox::Cancel});
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 1);
+    EXPECT_EQ(m_attempts->textMatrix(1, attemptMark).trimmed(), u"5.90");
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    {
+        test::MessageAnswers answers({QMessageBox::Save});
+        m_entries->setCurrentDataRow(2, entryColumn::Performance);
+        QApplication::processEvents();
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(m_entries->currentDataRow(), 2);
+    QStringList stored;
+    for (const QString &r : dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Poging"_qs, u"Pres"_qs, u"Opm"_qs}))
+        if (r.startsWith(QString::number(first) + u'|'))
+            stored << r.section(u'|', 1);
+    EXPECT_EQ(stored.value(0), u"1|5.90|oortree");
+    EXPECT_EQ(stored.size(), 6);
+    EXPECT_TRUE(m_attempts->isVisible());
+    EXPECT_EQ(m_attempts->textMatrix(1, attemptMark).trimmed(), u"0") << "the second athlete has none on file";
 }
 
 // A wind cell takes a reading in tenths within what a gauge shows, either way; a mark typed there is

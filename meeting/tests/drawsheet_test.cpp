@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "common/core/ages.h"
 #include "common/docs/printcontrol.h"
@@ -101,6 +102,30 @@ TEST_F(DrawSheetTest, HeadingNamesTheLaterRoundAndTrackCardsListTheHeatAsDrawn)
     EXPECT_TRUE(lines.contains(u"4|9|D|VD|ALF||||"_qs));
 }
 
+// The heading names the round drawn for, from heats to a quarter-final as from a semi-final to the final.
+TEST_F(DrawSheetTest, TheHeadingNamesTheRoundDrawnForInTheSheetsLanguage)
+{
+    draw(u"A"_qs, 1, 5);
+    m_session.items[0].UVlak = 4; // heats
+    m_session.items[1].Verw = 1; // another event's semi-final
+    m_session.currentLevel = Level::Heat;
+    const struct {
+        int later;
+        const char16_t *af, *en;
+    } rounds[] = {{3, u"Kwart-Finaal  | 1 van  2|||", u"Quarter-Final  | 1 of  2|||"},
+                  {2, u"Semi-Finaal  | 1 van  2|||", u"Semi-Final  | 1 of  2|||"},
+                  {0, u"Finaal  | 1 van  2|||", u"Final  | 1 of  2|||"},
+                  {1, u"Finaal  | 1 van  2|||", u"Final  | 1 of  2|||"}};
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(r.later);
+        m_session.items[2].UVlak = r.later;
+        DrawSheetOptions o = bare();
+        EXPECT_TRUE(print(o).contains(QString::fromUtf16(r.af))) << print(o).join(u'\n').toStdString();
+        o.language = Language::English;
+        EXPECT_TRUE(print(o).contains(QString::fromUtf16(r.en))) << print(o).join(u'\n').toStdString();
+    }
+}
+
 // Every card of the next round, lap counter and wind gauge cards too, carries the date of the day
 // of the round it is drawn for.
 TEST_F(DrawSheetTest, EveryKindOfCardCarriesTheDateOfTheDrawnRoundsDay)
@@ -147,8 +172,9 @@ TEST_F(DrawSheetTest, HeadingWithoutLaterRoundAndRoundTexts)
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{1, u"Finaal", u"Final"}, {2, u"Finaal", u"Final"}, {4, u"Uitdun", u"Heat"},
-                  {5, u"Rondte", u"Round"}, {6, u"Finaal", u"Final"}, {9, u"8 Kamp", u"Octathlon"}};
+    } rounds[] = {{1, u"Finaal", u"Final"},      {2, u"Finaal", u"Final"},     {4, u"Uitdun", u"Heat"},
+                  {5, u"Rondte", u"Round"},      {6, u"Finaal", u"Final"},     {7, u"5 Kamp", u"Pentathlon"},
+                  {8, u"7 Kamp", u"Heptathlon"}, {9, u"8 Kamp", u"Octathlon"}, {10, u"10 Kamp", u"Decathlon"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(nextRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
         EXPECT_EQ(nextRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));
@@ -239,6 +265,30 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     EXPECT_TRUE(lines.contains(u"2|9||||||||||B|VB|ALF"_qs));
     EXPECT_EQ(lines.count(u"<page>"_qs), 1);
 
+    EXPECT_FALSE(lines.contains(u"Uitslae"_qs));
+    EXPECT_TRUE(lines.filter(u"IAAF/ASA"_qs).isEmpty());
+    {
+        DrawSheetOptions english = o;
+        english.language = Language::English;
+        english.resultArea = true;
+        const QStringList card = print(english);
+        EXPECT_TRUE(test::holdsAll(card,
+                                   {u"|No.|Name|Surname|Team|1|2|3|Best|4|5|6|Best|Plc", u"Windmeter Sheet", u"Result",
+                                    u"PARTICIPATION ORDER"}))
+            << card.join(u'\n').toStdString();
+        EXPECT_FALSE(card.contains(u"Uitslae"_qs));
+    }
+    // The result area and the officials' statement follow the attempts, each when asked for.
+    for (const bool area : {true, false}) {
+        o.resultArea = area;
+        o.certify = !area;
+        const QStringList shown = print(o);
+        EXPECT_EQ(shown.contains(u"Uitslae"_qs), area) << shown.join(u'\n').toStdString();
+        EXPECT_EQ(shown.filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), area ? 0 : 1)
+            << shown.join(u'\n').toStdString();
+    }
+    o.resultArea = o.certify = false;
+
     m_next.cardItemType = EventKind::VaultAndThrows;
     EXPECT_FALSE(print(o).contains(u"Windmeter kaart"_qs)) << "no wind card for throws";
 
@@ -249,6 +299,15 @@ TEST_F(DrawSheetTest, FieldCardsByOrderWithWindCardAndVerticalJumps)
     const QString jumpRow = u"2|9|B|VB|ALF"_qs + QString(27, u'|');
     EXPECT_TRUE(test::holdsAll(jump, {jumpRow, u"Nommer|Naam|Van|Span|Prestasie|Rek|Wind|Plk|Tabel", u"|||||||8|"}));
     EXPECT_FALSE(jump.contains(u"Windmeter kaart"_qs));
+    EXPECT_TRUE(jump.filter(u"IAAF/ASA"_qs).isEmpty());
+    EXPECT_TRUE(jump.contains(u"Uitslag"_qs)) << jump.join(u'\n').toStdString();
+    o.language = Language::English;
+    const QStringList english = print(o);
+    EXPECT_TRUE(english.contains(u"Result"_qs)) << english.join(u'\n').toStdString();
+    EXPECT_FALSE(english.contains(u"Uitslag"_qs));
+    o.language = Language::Afrikaans;
+    o.certify = true;
+    EXPECT_EQ(print(o).filter(u"Die item het plaasgevind volgens IAAF/ASA"_qs).size(), 1);
 }
 
 TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
@@ -268,6 +327,17 @@ TEST_F(DrawSheetTest, ResultsSheetMarksTheQualifiers)
     EXPECT_TRUE(lines.contains(u"1|1|Ben (4)||||k"_qs));
     EXPECT_TRUE(lines.contains(u"1|1|Carl (5)|||| "_qs));
     EXPECT_TRUE(lines.last().startsWith(u"K - Kwalifiseer deur posisie"_qs));
+
+    // The results page carries the owner's logo when one is chosen, and the suite's always.
+    QTemporaryDir folder;
+    putOwnLogo(folder.path());
+    DrawSheetOptions o;
+    o.ownLogo = folder.filePath(u"Own.bmp"_qs);
+    docs::PrintControl printer;
+    printDrawSheet(printer, m_session, m_next, o, {});
+    const auto &pages = printer.document()->pages;
+    ASSERT_FALSE(pages.empty());
+    expectLogos(*printer.document(), 4.0, int(pages.size()) - 1);
 }
 
 // The summary's own cut-off: juniors up to 20, seniors from 21, the open age by name.

@@ -231,6 +231,28 @@ TEST_F(ExcelImportTest, SharedPlacesSpecialResultsAndASecondPress)
     EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
 }
 
+// A sprint's card gives its heat one wind: the winner's reading stands in the wind box.
+TEST_F(ExcelImportTest, ASprintCardFillsTheHeatsWindFromItsWinner)
+{
+    enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
+    CaptureSession &s = open();
+    s.loadItemForCapture(1);
+    ASSERT_EQ(int(s.available.size()), 2);
+    importExcelRows(s,
+                    card({{u"2"_qs, {}, {}, u"12.40"_qs, {}, {}, u"2001"_qs, u"-0.4"_qs},
+                          {u"1"_qs, {}, {}, u"12.10"_qs, {}, {}, u"1001"_qs, u"1.6"_qs}}));
+    ASSERT_EQ(int(s.entrants.size()), 2);
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|12.10|5|1.6"_qs);
+    EXPECT_EQ(s.windBox, u"1.6");
+
+    // The long jump has no heat wind: its box stays as it was.
+    s.loadItemForCapture(2);
+    importExcelRows(s, card({{u"1"_qs, {}, {}, u"5.50"_qs, {}, {}, u"1001"_qs, u"1.2"_qs}}));
+    EXPECT_EQ(entryOf(s, 1), u"1001|1|5.50|5|1.2"_qs);
+    EXPECT_EQ(s.windBox, u"0");
+}
+
 TEST_F(ExcelImportTest, PointsFollowTheResultsUpToTheScoringPlaces)
 {
     CaptureSession &s = open();
@@ -365,6 +387,38 @@ TEST_F(CardWriteTest, TheCardOfTheNextRoundReadsBackCellByCell)
     EXPECT_EQ(writeExcelDrawCard(s, draw(1), Language::Afrikaans, true).status, CardWriteResult::Status::TooFewRows);
     s.loadItemForCapture(1); // the 100m has no later item
     EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, true).status, CardWriteResult::Status::NoNextItem);
+}
+
+// A B competition has no later round: its card goes to the next item of its event below it on the list.
+// A weight throw's card names the meeting as a throws card of that kind does.
+TEST_F(CardWriteTest, ACompetitionWithoutALaterRoundWritesTheCardOfItsEventsNextItem)
+{
+    const int weight = definition("60");
+    ASSERT_GT(weight, 0);
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(6, m_longJump, 5).item(7, m_shot, 0).item(8, m_longJump, 6).item(9, weight, 5).item(10, weight, 6);
+        b.commit();
+    }
+    CaptureSession &s = open();
+    s.loadItemForCapture(*s.findItemByNumber(u"6"_qs));
+    const CardWriteResult jump = writeExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(jump.status, CardWriteResult::Status::Written) << jump.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(jump.path).fileName().startsWith(u"I-008-"_qs)) << jump.path.toStdString();
+    EXPECT_TRUE(jump.path.endsWith(u"-M-14-C-kom.xlsx"_qs)) << jump.path.toStdString();
+    sheets::Reader r;
+    ASSERT_TRUE(r.open(jump.path));
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting:   Skole (Noord)"_qs);
+
+    s.loadItemForCapture(*s.findItemByNumber(u"9"_qs));
+    const CardWriteResult thrown = writeExcelDrawCard(s, draw(3), Language::Afrikaans, false);
+    ASSERT_EQ(thrown.status, CardWriteResult::Status::Written) << thrown.detail.toStdString();
+    EXPECT_TRUE(QFileInfo(thrown.path).fileName().startsWith(u"I-010-"_qs)) << thrown.path.toStdString();
+    ASSERT_TRUE(r.open(thrown.path));
+    EXPECT_EQ(r.text(u"D5"_qs), u"Byeenkoms / Meeting: Skole (Noord)"_qs);
+
+    s.loadItemForCapture(*s.findItemByNumber(u"10"_qs)); // the last of its event
+    EXPECT_EQ(writeExcelDrawCard(s, draw(3), Language::Afrikaans, false).status, CardWriteResult::Status::NoNextItem);
 }
 
 TEST_F(CardWriteTest, TheNextRoundsCardIsDatedByItsOwnDay)

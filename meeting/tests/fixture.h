@@ -4,6 +4,10 @@
 #include "common/testing/fixtures.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/printto.h"
+#include "common/docs/document.h"
+#include "common/docs/units.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,33 @@ protected:
     int m_100m = 0, m_longJump = 0, m_relay = 0, m_shot = 0;
     double m_std100 = 0;
 };
+
+/// A square owner's logo, Own.bmp, in the program folder, as an official puts one there.
+inline void putOwnLogo(const QString &programFolder)
+{
+    QImage own(40, 40, QImage::Format_RGB32);
+    own.fill(Qt::darkGreen);
+    ASSERT_TRUE(own.save(programFolder + u"/Own.bmp"_qs, "BMP"));
+}
+/// The owner's logo fills its 3 cm box at `ownLeftCm`; the suite's own, kept in shape, stands in the
+/// middle of its box at 14 cm. Both hang from 0.1 cm on page `page` (from 0).
+inline void expectLogos(const docs::Document &doc, double ownLeftCm, int page = 0)
+{
+    std::vector<QRectF> boxes;
+    for (const docs::PageItem &item : doc.pages.at(size_t(page)).items)
+        if (const auto *picture = std::get_if<docs::PictureItem>(&item))
+            boxes.push_back(picture->rect);
+    ASSERT_EQ(boxes.size(), 2u);
+    const QRectF own(docs::cm(ownLeftCm), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0));
+    EXPECT_NEAR(boxes[0].x(), own.x(), 0.5);
+    EXPECT_NEAR(boxes[0].y(), own.y(), 0.5);
+    EXPECT_NEAR(boxes[0].width(), own.width(), 0.5);
+    EXPECT_NEAR(boxes[0].height(), own.height(), 0.5);
+    const QRectF suite(docs::cm(14.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0));
+    EXPECT_NEAR(boxes[1].center().x(), suite.center().x(), 0.5);
+    EXPECT_NEAR(boxes[1].center().y(), suite.center().y(), 0.5);
+    EXPECT_NEAR(std::max(boxes[1].width(), boxes[1].height()), docs::cm(3.0), 0.5);
+}
 
 /// What the entry grid shows of the entrant at `index` (counted from 0).
 inline QString entryText(const CaptureSession &s, int index, EntrantText what)

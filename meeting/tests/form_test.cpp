@@ -10,6 +10,7 @@
 #include "common/docs/render.h"
 #include "common/db/backuptarget.h"
 #include "common/db/meetingfile.h"
+#include "common/testing/filesizelimit.h"
 #include "common/testing/gridkeys.h"
 #include "common/testing/meetingbuilder.h"
 #include "common/testing/messageanswers.h"
@@ -213,6 +214,19 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
     EXPECT_EQ(find<QLabel>(&f, "lblMeet")->text(), f.session().data.settings.caption());
 }
 
+// A meeting file that is not there is told with its name; the pages stay off and no meeting is named.
+TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsToldAndThePagesStayOff)
+{
+    db::writeMeetingFilePointer(*m_folder.open(u"Kvd03.mdb"_qs), m_folder.path() + u"elsewhere/"_qs, u"Gone.mdb"_qs);
+    test::app();
+    test::MessageAnswers answers;
+    auto f = form(Language::English);
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"Gone.mdb"_qs)) << answers.texts[0].toStdString();
+    EXPECT_FALSE(find<QTabWidget>(f.get(), "TabHoof")->isEnabled());
+    EXPECT_EQ(find<QLabel>(f.get(), "lblMeet")->text(), u""_qs);
+}
+
 TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
 {
     enter(1001, m_100m, 1, 4);
@@ -247,6 +261,14 @@ TEST_F(FormTest, AnOfficialTypesPlacesAndSavesAnItem)
     // The jump box finds the typed item number.
     find<QLineEdit>(f.get(), "txtAan")->setText(u"4"_qs);
     find<QPushButton>(f.get(), "cmdVolgende2")->click();
+    EXPECT_EQ(f->session().currentItemRow, 4);
+    // A number not on the programme is told, and the item worked on stays.
+    find<QLineEdit>(f.get(), "txtAan")->setText(u"9"_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdVolgende2")->click();
+        EXPECT_EQ(answers.texts, QStringList{u"Daar is geen item met die nommer nie."_qs});
+    }
     EXPECT_EQ(f->session().currentItemRow, 4);
     tabs->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-af"_qs);
@@ -525,6 +547,7 @@ TEST_F(FormTest, VertoonPrintsTheSheetOrTheOfficialFormAsTheSettingSays)
 
 TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
 {
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 1 AND Nommer = 2"_qs);
     enter(1001, m_longJump, 1, 1);
     enter(2001, m_longJump, 1, 2);
     QTemporaryDir cards;
@@ -549,6 +572,10 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
         w.setText(17, 8, u"XYZ"_qs);
         w.setNumber(17, 24, 4);
         w.setNumber(17, 22, 4.6);
+        w.setText(18, 7, u"Vol Span"_qs); // a team whose numbers have run out
+        w.setText(18, 8, u"ALP"_qs);
+        w.setNumber(18, 24, 5);
+        w.setNumber(18, 22, 4.4);
         ASSERT_TRUE(w.save());
         QFile junk(cards.filePath(u"junk.xls"_qs));
         ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
@@ -585,12 +612,21 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
     {
-        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+        test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
         find<QPushButton>(f.get(), "cmdExcLees1")->click(); // once only
-        const QString refused = u"Ry 2: geen span het die afkorting \"XYZ\" nie en daar is geen span \"TEMP\" nie. "
-                                u"Die atleet is nie geregistreer nie."_qs;
-        EXPECT_EQ(answers.texts, (QStringList{refused, refused})) << "the refused row is told at each press";
+        const QStringList refused{u"Ry 2: geen span het die afkorting \"XYZ\" nie en daar is geen span \"TEMP\" nie. "
+                                  u"Die atleet is nie geregistreer nie."_qs,
+                                  u"Ry 3: span \"ALP\" het reeds 999 atlete. Die atleet is nie geregistreer nie."_qs};
+        EXPECT_EQ(answers.texts, refused + refused) << "the refused rows are told at each press";
+        f->switchLanguage();
+        answers.texts.clear();
+        find<QPushButton>(f.get(), "cmdExcLees1")->click();
+        EXPECT_EQ(answers.texts,
+                  (QStringList{u"Row 2: no team has the abbreviation \"XYZ\" and there is no team \"TEMP\". "
+                               u"The athlete was not registered."_qs,
+                               u"Row 3: team \"ALP\" has 999 athletes already. The athlete was not registered."_qs}));
+        f->switchLanguage();
     }
     EXPECT_EQ(entries->rows(), 4);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|Jan|Nuwe"_qs);
@@ -981,7 +1017,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
     enter(1002, m_100m, 2, 3);
     struct Said {
         Language language;
-        QStringList noneToDelete, tooFewForSameHeat, noneToCalculate, moved, noneLeft, calculated, sameHeat,
+        QStringList noneToDelete, tooFewForSameHeat, noneToCalculate, moved, noneLeft, calculated, oneUnread, sameHeat,
             surnameFirst, nameFirst, deleted, emptyHeat;
     };
     const Said cases[] = {
@@ -992,6 +1028,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
          {u"2 atlete van lopie 1 na die uitslae geskuif"_qs},
          {u"Geen beskikbare atlete in lopie 1 nie"_qs},
          {u"Tabelpunte en rekords van 2 atlete herbereken"_qs},
+         {u"Tabelpunte en rekords van 1 atlete herbereken; 1 prestasie(s) kon nie gelees word nie"_qs},
          {u"Al 2 atlete in lopie 1 geplaas"_qs},
          {u"Van, Naam"_qs},
          {u"Naam, Van"_qs},
@@ -1004,6 +1041,7 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
          {u"2 athletes of heat 1 moved to the results"_qs},
          {u"No available athletes in heat 1"_qs},
          {u"Table points and records of 2 athletes recalculated"_qs},
+         {u"Table points and records of 1 athletes recalculated; 1 performance(s) could not be read"_qs},
          {u"All 2 athletes put in heat 1"_qs},
          {u"Surname, Name"_qs},
          {u"Name, Surname"_qs},
@@ -1039,6 +1077,13 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         entries->setTextMatrix(1, entryColumn::Performance, u"12.3"_qs);
         entries->setTextMatrix(2, entryColumn::Performance, u"12.5"_qs);
         says("cmdBereken", said.calculated);
+        {
+            test::MessageAnswers answers; // the unreadable time is told as it is typed and again
+            entries->setTextMatrix(2, entryColumn::Performance, u"12x5"_qs);
+            says("cmdBereken", said.oneUnread);
+            EXPECT_EQ(answers.texts.size(), 2);
+            entries->setTextMatrix(2, entryColumn::Performance, u"12.5"_qs);
+        }
         says("cmdSLopie", said.sameHeat);
         says("cmdOrde", said.surnameFirst);
         says("cmdOrde", said.nameFirst);
@@ -1055,6 +1100,154 @@ TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(f->statusText(), u""_qs) << "the item list does not keep what the capture page said";
     }
     ui::listenToStatusLines(before);
+}
+
+// A store over results of the next round and a card over one on file are asked about, No leaving
+// what is there; a card that cannot be written says so and names it.
+TEST_F(FormTest, TheDrawPageWritesOverWhatIsOnFileOnlyWhenTheOfficialSaysSo)
+{
+    semiFinalsRun();
+    auto f = form(Language::Afrikaans);
+    ASSERT_TRUE(f->goToItem(5));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    find<QPushButton>(f.get(), "cmdLPlaas")->click();
+    find<QPushButton>(f.get(), "cmdLStoor")->click();
+    const auto finalRows = [this] {
+        return dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Pres"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
+    };
+    ASSERT_EQ(finalRows().size(), 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.8, Plek = 1 WHERE Uvlak = 0 AND Nommer = 1001"_qs);
+    const QStringList withResult = finalRows();
+    ASSERT_TRUE(withResult.contains(u"0|1001|11.8"_qs));
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        test::MessageAnswers answers({answer});
+        find<QPushButton>(f.get(), "cmdLStoor")->click();
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                u"Die volgende vlak van hierdie item het reeds uitslae. Die stoor vervang hulle. Gaan voort?"_qs});
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs});
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(finalRows(), withResult);
+        }
+    }
+    QStringList replaced = finalRows();
+    replaced.sort();
+    EXPECT_EQ(replaced, (QStringList{u"0|1001|0.0"_qs, u"0|1002|0.0"_qs, u"0|2001|0.0"_qs, u"0|2002|0.0"_qs}));
+
+    find<QPushButton>(f.get(), "cmdExcKaart")->click();
+    const QDir cards(f->session().data.FolderPaths.drawCardFolder());
+    ASSERT_EQ(cards.entryList({u"I-001-*.xlsx"_qs}).size(), 1);
+    const QString card = cards.filePath(cards.entryList({u"I-001-*.xlsx"_qs}).first());
+    const auto onFile = [&card] {
+        QFile file(card);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        {
+            QFile file(card);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("the officials' results");
+        }
+        test::MessageAnswers answers({answer});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"Die kaart %1 bestaan reeds en mag die beamptes se uitslae bevat. "
+                              u"Vervang dit?"_qs.arg(QDir::toNativeSeparators(card))});
+        EXPECT_EQ(answers.defaults, QStringList{u"&Nee"_qs});
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(onFile(), "the officials' results");
+        }
+    }
+    EXPECT_TRUE(onFile().startsWith("PK")) << "the card is written anew";
+
+    // A folder where the card goes, and a file where its folder goes: neither takes a card.
+    const QString cannot =
+        u"Die kaart %1 kon nie geskryf word nie. Geen kaart is geskryf nie."_qs.arg(QDir::toNativeSeparators(card));
+    ASSERT_TRUE(QFile::remove(card));
+    ASSERT_TRUE(cards.mkdir(card));
+    {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(answers.texts[1], cannot);
+    }
+    ASSERT_TRUE(QDir(card).removeRecursively());
+    ASSERT_TRUE(QDir(cards.path()).removeRecursively());
+    {
+        QFile file(cards.path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdExcKaart")->click();
+        EXPECT_EQ(answers.texts, QStringList{cannot});
+    }
+}
+
+// "---->" puts the athlete marked in the results into the slot whose lane was typed as 0, and says why
+// it cannot: nobody marked, the athlete placed already, no lane 0 to take.
+TEST_F(FormTest, TheMoveButtonReplacesTheAthleteInLaneZeroAndSaysWhyNot)
+{
+    semiFinalsRun();
+    auto f = form(Language::English);
+    ASSERT_TRUE(f->goToItem(5));
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    auto *lanes = find<QLineEdit>(f.get(), "txtLopies0");
+    lanes->selectAll();
+    QTest::keyClicks(lanes, u"2"_qs); // the two heat winners go through
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLPlaas")->click();
+        // The others stay available for the official to place by hand.
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{u"2 qualifiers found no place in the draw; they stay in the list of available athletes."_qs});
+    }
+    auto *results = find<ui::Grid>(f.get(), "flxLIn");
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    ASSERT_EQ(results->rows(), 5);
+    ASSERT_EQ(draw->rows(), 3);
+    const auto drawn = [draw] {
+        QStringList rows;
+        for (int r = 1; r < draw->rows(); ++r)
+            rows << draw->textMatrix(r, drawAthleteNumber) + u'|' + draw->textMatrix(r, drawHeat) + u'|'
+                    + draw->textMatrix(r, drawLane);
+        rows.sort();
+        return rows;
+    };
+    const auto resultRow = [results](const QString &athlete) {
+        for (int r = 1; r < results->rows(); ++r)
+            if (results->textMatrix(r, resultAthleteNumber) == athlete)
+                return r;
+        return 0;
+    };
+    const QStringList winners = drawn();
+    ASSERT_EQ(winners.size(), 2);
+    ASSERT_TRUE(winners[0].startsWith(u"1001|1|"_qs) && winners[1].startsWith(u"1002|1|"_qs))
+        << winners.join(u' ').toStdString();
+    const auto move = [&](int row) {
+        results->setCurrentCell(row - 1, 0);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdLSkuif")->click();
+        return answers.texts;
+    };
+    EXPECT_EQ(move(0), QStringList{u"No athlete selected for placement."_qs});
+    EXPECT_EQ(move(resultRow(u"1002"_qs)), QStringList{u"This athlete is already placed!"_qs});
+    EXPECT_EQ(move(resultRow(u"2001"_qs)),
+              QStringList{u"The move is not possible.\nCreate space by numbering the required track as 0."_qs});
+    EXPECT_EQ(drawn(), winners);
+
+    // 1002's lane typed as 0: 2001 takes his slot, heat and lane kept.
+    int slot = 1;
+    while (slot < draw->rows() && draw->textMatrix(slot, drawAthleteNumber) != u"1002")
+        ++slot;
+    ASSERT_TRUE(test::typeIntoCell(draw, slot, drawLane, u"0"_qs));
+    EXPECT_EQ(move(resultRow(u"2001"_qs)), QStringList());
+    EXPECT_EQ(drawn(), (QStringList{winners[0], u"2001|1|0"_qs}));
 }
 
 // The draw page's buttons that fill its grids say what they did, or why they did nothing.
@@ -1101,6 +1294,21 @@ TEST_F(FormTest, GettingRecordsWhereNoneWasBetteredSaysSo)
                   l == Language::Afrikaans
                       ? u"Geen rekord van Meet is by hierdie byeenkoms verbeter of geëwenaar nie"_qs
                       : u"No record of Meet was improved or equalled at this meeting"_qs);
+
+        // Every set's mark taken off by Space: there is nothing to read the records of.
+        auto *sets = find<ui::Grid>(f.get(), "flxRekStel");
+        sets->setFocus();
+        for (int r = 1; r < sets->rows(); ++r)
+            for (int c = 0; c < sets->columnCount(); c += 3)
+                if (sets->textMatrix(r, c) == u"x") {
+                    sets->setCurrentCell(r - 1, c);
+                    QTest::keyClick(sets, Qt::Key_Space);
+                }
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdRekLees")->click();
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{l == Language::Afrikaans ? u"Merk eers 'n rekordstel."_qs : u"Mark a record set first."_qs});
     }
 }
 
@@ -1205,6 +1413,77 @@ TEST_F(FormTest, TheAddPanelNamesTheTeamTheKeysStandOnAndListsItsAthletes)
     EXPECT_EQ(find<QLabel>(f.get(), "lblNAtleet")->text(), u"Anna, Smit"_qs);
 }
 
+// A team whose numbers run out gets no new row; an athlete whose number another program took meanwhile
+// is named as not stored, Stoor staying for him; a relay takes no athlete from the panel.
+TEST_F(FormTest, TheAddPanelTellsWhyAnAthleteIsNotNumberedStoredOrEntered)
+{
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 999 WHERE SpanNo = 2 AND Nommer = 2"_qs);
+    const auto openPanel = [this](MeetingForm *f) {
+        find<QTabWidget>(f, "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f, "cmdAdA")->click();
+        find<ui::Grid>(f, "flxNSpan")->setCurrentDataRow(2, 0); // Beta
+    };
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        openPanel(f.get());
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdAddS0")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{l == Language::Afrikaans
+                                  ? u"Die span het reeds 999 atlete: daar is geen nommer meer nie."_qs
+                                  : u"The team already has 999 athletes: no number is left."_qs});
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxNAtleet")->rows(), 3);
+        EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled());
+    }
+
+    m_meeting->exec(u"UPDATE AtlD30 SET Nommer = 998 WHERE SpanNo = 2 AND Nommer = 999"_qs);
+    const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        openPanel(f.get());
+        find<QPushButton>(f.get(), "cmdAddS0")->click();
+        auto *list = find<ui::Grid>(f.get(), "flxNAtleet");
+        ASSERT_EQ(list->rows(), 4);
+        list->setTextMatrix(3, teamAthleteColumn::FirstName, u"Hanna"_qs);
+        m_meeting->exec(
+            u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (999, 2, 'Ivan', 'X', 'S', 14)"_qs);
+        {
+            test::MessageAnswers answers;
+            find<QPushButton>(f.get(), "cmdAddS1")->click();
+            ASSERT_EQ(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      (l == Language::Afrikaans ? u"Hierdie atlete is nie by die atlete van %1 gestoor nie:\n"
+                                                  u"Hanna: die span het reeds 999 atlete"_qs
+                                                : u"These athletes were not stored with the athletes of %1:\n"
+                                                  u"Hanna: the team already has 999 athletes"_qs)
+                          .arg(f->session().data.activeDataPath()));
+            EXPECT_EQ(answers.details,
+                      QStringList{l == Language::Afrikaans ? u"Tabel: AtlD30"_qs : u"Table: AtlD30"_qs});
+        }
+        EXPECT_EQ(f->statusText(), u""_qs);
+        EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled());
+        EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+        EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before + QStringList{u"2|999|Ivan"_qs});
+        m_meeting->exec(u"DELETE FROM AtlD30 WHERE Nommer = 999"_qs);
+    }
+
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = form(l);
+        f->show();
+        ASSERT_TRUE(f->goToItem(3)); // the relay
+        openPanel(f.get());
+        find<ui::Grid>(f.get(), "flxNAtleet")->setCurrentDataRow(1, 0);
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdAddS2")->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{l == Language::Afrikaans ? u"Atlete kan nie by 'n aflos gevoeg word nie."_qs
+                                                       : u"Athletes cannot be added to a relay."_qs});
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList());
+    }
+}
+
 TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
 {
     auto f = form(Language::Afrikaans);
@@ -1276,9 +1555,20 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     auto *items = find<ui::Grid>(f.get(), "flxILys");
     ASSERT_EQ(items->rows(), 6);
     const auto marks = [&] { return dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}); };
+    QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
+    // No row chosen: nothing is marked or reset, and the line says why.
+    items->setCurrentCell(-1, -1);
+    find<QPushButton>(f.get(), "cmdVoltooi")->click();
+    EXPECT_EQ(f->statusText(), u"Voltooi: kies eers 'n item in die lys; niks is gemerk nie");
+    EXPECT_EQ(marks(), expected);
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE Nommer = 2"_qs);
+    find<QPushButton>(f.get(), "cmdHerstel")->click();
+    find<QPushButton>(f.get(), "cmdHerHierdie")->click();
+    EXPECT_TRUE(find<QFrame>(f.get(), "fraHerstel")->isHidden());
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Invoer"_qs}).value(1), u"X");
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = '' WHERE Nommer = 2"_qs);
     items->setFocus();
     items->setCurrentDataRow(1, 1);
-    QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
     for (int row = 1; row <= 5; ++row) {
         if (row > 1)
             QTest::keyClick(items, Qt::Key_Down);
@@ -1309,6 +1599,29 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
     for (int row = 1; row <= 5; ++row)
         EXPECT_EQ(items->textMatrix(row, 7).trimmed(), u"") << "row " << row;
+
+    // The semi-final taken off the programme by another program meanwhile: it is named, nothing marked.
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 5"_qs);
+    items->setCurrentDataRow(5, 1);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(f.get(), "cmdVoltooi")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"nie meer op die program nie"_qs)) << answers.texts[0].toStdString();
+    }
+    EXPECT_EQ(marks(), (QStringList{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs}));
+    EXPECT_EQ(items->rows(), 5);
+
+    // The shot put taken off too, then picked from the list as it was: nothing else is opened.
+    ASSERT_TRUE(f->goToItem(1));
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 4"_qs);
+    {
+        test::MessageAnswers answers;
+        EXPECT_FALSE(f->goToItem(4));
+    }
+    EXPECT_EQ(f->session().currentItemRow, 1);
+    ASSERT_TRUE(f->session().currentItem());
+    EXPECT_EQ(f->session().currentItem()->Verw, m_100m);
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
@@ -1338,6 +1651,15 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     ASSERT_TRUE(holder->isVisibleTo(f.get()));
     auto *sets = find<ui::Grid>(f.get(), "flxHrek");
     ASSERT_EQ(sets->rows(), 2); // 11.00 was not bettered
+    // "Kanselleer" closes the panel and writes nothing; "Opdateer" opens it again.
+    sets->setCurrentDataRow(1, 0);
+    QTest::keyClick(sets, Qt::Key_Space);
+    find<QPushButton>(f.get(), "cmdREnd")->click();
+    EXPECT_FALSE(holder->isVisibleTo(f.get()));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs}), (QStringList{u"1|11.45"_qs, u"2|11.0"_qs}));
+    update->click();
+    ASSERT_TRUE(holder->isVisibleTo(f.get()));
+    EXPECT_EQ(sets->textMatrix(1, 3), u"");
     sets->setCurrentDataRow(1, 0);
     QTest::keyClick(sets, Qt::Key_Space);
     EXPECT_EQ(sets->textMatrix(1, 3), u"X");
@@ -1521,6 +1843,21 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     }
     EXPECT_EQ(test::dumpTable(backups + u"/Ou.mdb"_qs, u"AtlD20"_qs, {u"Naam"_qs}).first(), u"Other");
     shoot(f.get(), u"standings-backup-en"_qs);
+
+    // On a disk that fills part way the backup is refused, in either language, and the one there stays.
+    const QByteArray before = test::fileDigest(backups + u"/Ou.mdb"_qs);
+    for (const char16_t *said : {u"The backup could not be made; an existing backup is unchanged.",
+                                 u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd."}) {
+        test::MessageAnswers answers({QMessageBox::Yes});
+        {
+            const test::FileSizeLimit full(4096);
+            find<QPushButton>(f.get(), "cmdARug")->click();
+        }
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].startsWith(QString::fromUtf16(said))) << answers.texts[1].toStdString();
+        EXPECT_EQ(test::fileDigest(backups + u"/Ou.mdb"_qs), before);
+        f->switchLanguage();
+    }
 }
 
 TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
@@ -1564,6 +1901,59 @@ TEST_F(FormTest, ATimingFileOfAnotherShapeIsRefusedAndLongHeadersKeepTheirWidth)
     shoot(f.get(), u"timing-long-header-af"_qs);
 }
 
+// Each refusal names the file, the make chosen and why, in the form's language, and loads nothing.
+TEST_F(FormTest, ATimingFileRefusedSaysWhyForEachKindOfFault)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *name;
+        QByteArray bytes; // no file at all when empty and named "weg"
+        bool alge;
+        Language language;
+        const char16_t *said;
+    } cases[] = {
+        {"weg.txt", {}, false, Language::English, u"The timing file %1 cannot be read: "},
+        {"weg.txt", {}, false, Language::Afrikaans, u"Die tydlêer %1 kan nie gelees word nie: "},
+        {"groot.txt", QByteArray(kTimingFileMaxBytes + 1, 'x'), false, Language::English,
+         u"The timing file %1 is larger than 10 MB and is not a file of timing equipment."},
+        {"groot.dat", QByteArray(kTimingFileMaxBytes + 1, 'x'), true, Language::Afrikaans,
+         u"Die tydlêer %1 is groter as 10 MB en is nie 'n lêer van 'n tydtoestel nie."},
+        {"lank.txt", "H\tw\n" + QByteArray(kTimingLineMaxChars + 1, 'h') + "\n1\t4\t11.00\n", false, Language::English,
+         u"Line 2 of the timing file %1 is longer than 4000 characters and is not a Time Tronix line."},
+        {"lank.dat", "a\t00:10.52\t3\n" + QByteArray(kTimingLineMaxChars + 1, 'h') + "\n", true, Language::Afrikaans,
+         u"Reël 2 van die tydlêer %1 is langer as 4000 karakters en is nie 'n Alge-reël nie."},
+        {"leeg.dat", "a\tDNF\t3\n", true, Language::English, u"The timing file %1 holds no Alge result line."},
+        {"leeg.txt", "Heat 2\t+1.2\tnow\nPlace\tLane\tTime\n", false, Language::Afrikaans,
+         u"Die tydlêer %1 bevat geen Time Tronix-uitslagreël nie."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        auto f = form(c.language);
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        find<QPushButton>(f.get(), "cmdETyd")->click();
+        find<QRadioButton>(f.get(), c.alge ? "optETyd1" : "optETyd0")->setChecked(true);
+        test::MessageAnswers answers;
+        EXPECT_FALSE(f->takeTimingFile(path));
+        ASSERT_EQ(answers.texts.size(), 1);
+        const QString said = QString::fromUtf16(c.said).arg(path);
+        EXPECT_TRUE(answers.texts[0].startsWith(said)) << answers.texts[0].toStdString();
+        const QString rest = answers.texts[0].mid(said.size());
+        EXPECT_TRUE(
+            rest.endsWith(c.language == Language::English ? u"\n\nNothing was loaded." : u"\n\nNiks is gelaai nie."))
+            << rest.toStdString();
+        if (c.bytes.isEmpty()) { // the reason the system gave follows
+            EXPECT_GT(rest.size(), QStringLiteral("\n\nNothing was loaded.").size());
+        }
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxETyd")->rows(), 1);
+    }
+}
+
 TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
 {
     semiFinalsRun();
@@ -1598,6 +1988,17 @@ TEST_F(FormTest, WhatIsTypedOnTheDrawPageIsWhatIsDrawnAndStored)
         dump(u"AtlD37"_qs, {u"Uvlak"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).filter(QRegularExpression(u"^0\\|"_qs));
     stored.sort();
     EXPECT_EQ(stored, (QStringList{u"0|1001|1|6"_qs, u"0|1002|1|1"_qs, u"0|2001|1|2"_qs, u"0|2002|1|5"_qs}));
+
+    // A name and team typed over one athlete's are what his lane card prints; the other keeps his own.
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawFirstName, u"Bennie"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawSurname, u"Bothma"_qs));
+    ASSERT_TRUE(test::typeIntoCell(draw, 4, drawTeam, u"GAM"_qs));
+    find<QCheckBox>(f.get(), "chkResult")->setChecked(false);
+    find<QPushButton>(f.get(), "cmdLDruk")->click();
+    ASSERT_TRUE(f->preview() && f->preview()->document());
+    const QString sheet = f->preview()->document()->dump();
+    EXPECT_TRUE(sheet.contains(u"1 |  | Bennie | Bothma | GAM"_qs)) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(u"6 |  | Anna | Smit | ALP"_qs)) << sheet.toStdString();
 }
 
 } // namespace

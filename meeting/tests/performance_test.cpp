@@ -94,6 +94,34 @@ TEST(TimingFile, TimeTronixHeaderAndResults)
     EXPECT_EQ(f->rows[3].place, u"DNF");
 }
 
+// The file list shows each make's own files.
+TEST(TimingFile, EachMakeListsItsOwnFiles)
+{
+    EXPECT_EQ(timingFilePattern(TimingFormat::TimeTronix), u"*.txt");
+    EXPECT_EQ(timingFilePattern(TimingFormat::Alge), u"*.dat");
+}
+
+// Blanks padding the fields, as some equipment writes them, are no part of what is read; a tab still
+// divides the fields.
+TEST(TimingFile, BlanksAroundTheFieldsAreDropped)
+{
+    const auto t = parseTimingFile("  Heat 1 \t +0.4 \t now  \n h \n  1 \t 4  \t 11.52 \n 2\t5\t  11.87\n",
+                                   TimingFormat::TimeTronix);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->heading, u"Heat 1");
+    EXPECT_EQ(t->wind, u"+0.4");
+    EXPECT_EQ(t->dateTime, u"now");
+    ASSERT_EQ(t->rows.size(), 2u);
+    EXPECT_EQ(t->rows[0].place + u'|' + t->rows[0].lane + u'|' + t->rows[0].time, u"1|4|11.52");
+    EXPECT_EQ(t->rows[1].place + u'|' + t->rows[1].lane + u'|' + t->rows[1].time, u"2|5|11.87");
+
+    const auto a = parseTimingFile(" a \t 00:10.52 \t 3 \n", TimingFormat::Alge);
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->rows.size(), 1u);
+    EXPECT_EQ(a->rows[0].lane, u"3");
+    EXPECT_EQ(a->rows[0].time, u"10.52");
+}
+
 TEST(TimingFile, AlgeTimesLosesLeadingZerosAndSkipsShortOnes)
 {
     const QByteArray bytes = "a\t00:10.52\t3\nb\tDNF\t4\nc\t00:11.02\t5\nd\t0:0\t6\ne\t01:02.30\t7\n";

@@ -1,6 +1,7 @@
 #include "meeting/tests/fixture.h"
 
 #include "meeting/domain/records.h"
+#include "common/testing/meetingbuilder.h"
 
 namespace dovrin::meeting::testing {
 namespace {
@@ -56,6 +57,30 @@ TEST_F(RecordsTest, TheBestQualifyingWinnerOfEachItemIsListed)
     EXPECT_EQ(rows[2].current, 11.5);
     EXPECT_EQ(rows[2].newRecord, 11.4);
     EXPECT_EQ(rows[2].Naam + rows[2].Span, u"BenALP");
+}
+
+// Within a gender the younger age group comes first, though the older one ran faster.
+TEST_F(RecordsTest, TheYoungerAgeGroupIsListedFirst)
+{
+    const int older = m_folder.open(u"Kvd11.mdb"_qs)
+                          ->scalar(u"SELECT Nommer FROM AtlD10 WHERE Besk = '3' AND SM = 'S' AND Oud = 16"_qs)
+                          .toInt();
+    ASSERT_GT(older, 0);
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 3, u"Gert"_qs, u"Groot"_qs, u"S"_qs, 16);
+        b.item(5, older);
+        b.commit();
+    }
+    result(1003, older, 0, 1, 10.9);
+    result(1001, m_100m, 0, 1, 11.4);
+    open();
+    const auto rows = list(1);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].age, 14);
+    EXPECT_EQ(rows[0].Tnom, m_100m);
+    EXPECT_EQ(rows[1].age, 16);
+    EXPECT_EQ(rows[1].Naam, u"Gert");
 }
 
 TEST_F(RecordsTest, EqualledRecordsCountBothWaysAndASlowerTimeDoesNot)
@@ -268,18 +293,22 @@ TEST_F(RecordsTest, TheWinnerIsOfferedOnlyTheRecordsHeTookOver)
 TEST_F(RecordsTest, ARecordSetOnTheSecondDayTakesThatDaysDate)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Dae = 2, Datum = '13/03/2027', Datum2 = '14/03/2027'"_qs);
-    m_meeting->exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 2 THEN 2 ELSE 1 END"_qs);
+    // The shot put stands on a third day the meeting has no date for: it takes the first day's.
+    m_meeting->exec(u"UPDATE AtlD40 SET Draws = CASE Nommer WHEN 2 THEN 2 WHEN 4 THEN 3 ELSE 1 END"_qs);
     result(1001, m_100m, 0, 1, 11.2);
     result(1002, m_longJump, 0, 1, 6.0);
+    result(2001, m_shot, 0, 1, 9.1);
     CaptureSession &s = open();
     auto rows = list(1);
-    ASSERT_EQ(rows.size(), 2u);
-    rows[0].marked = rows[1].marked = true;
+    ASSERT_EQ(rows.size(), 3u);
+    rows[0].marked = rows[1].marked = rows[2].marked = true;
     writeMarkedRecords(*m_meeting, rows);
     const QStringList stored = records();
     EXPECT_TRUE(stored.contains(u"1|%1|11.2|Anna|Smit|ALP|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_100m)))
         << stored.join(u'\n').toStdString();
     EXPECT_TRUE(stored.contains(u"1|%1|6.0|Ben|Botha|ALP|14/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_longJump)));
+    EXPECT_TRUE(stored.contains(u"1|%1|9.1|Carl|Cronje|BET|13/03/2027|2027|Noord|<null>|<null>"_qs.arg(m_shot)))
+        << stored.join(u'\n').toStdString();
 
     // The item list runs day by day: each item is found by its number.
     for (const auto &[item, date] : {std::pair{u"2", u"14/03/2027"}, std::pair{u"1", u"13/03/2027"}}) {

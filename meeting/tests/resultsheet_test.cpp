@@ -92,12 +92,23 @@ TEST(ResultSheetTexts, GroupCaptionsDatesRoundsAndFileNames)
     EXPECT_EQ(resultItemDate(s, 4), QString());
     EXPECT_EQ(resultItemDate(s, 0), QString());
 
-    EXPECT_EQ(resultFormRoundCaption(Level::FinalOnTime, Language::Afrikaans), u"Finaal, Tydplasing"_qs);
-    EXPECT_EQ(resultFormRoundCaption(Level::QuarterFinal, Language::Afrikaans), u"Uitdun"_qs);
-    EXPECT_EQ(resultFormRoundCaption(Level::Heat, Language::English), u"Heat"_qs);
-    for (int level : {0, 8, 9, 10}) {
-        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::Afrikaans), u"Finaal"_qs) << level;
-        EXPECT_EQ(resultFormRoundCaption(levelOf(level), Language::English), u"Final"_qs) << level;
+    const struct {
+        int level;
+        const char16_t *af, *en;
+    } rounds[] = {{0, u"Finaal", u"Final"},
+                  {1, u"Finaal, Tydplasing", u"Final, Time placing"},
+                  {2, u"Semi-Finaal", u"Semi-Final"},
+                  {3, u"Uitdun", u"Heat"},
+                  {4, u"Uitdun", u"Heat"},
+                  {5, u"B Kompetisie", u"B Competition"},
+                  {6, u"C Kompetisie", u"C Competition"},
+                  {7, u"Veelkamp", u"Multi Event"},
+                  {8, u"Finaal", u"Final"},
+                  {9, u"Finaal", u"Final"},
+                  {10, u"Finaal", u"Final"}};
+    for (const auto &r : rounds) {
+        EXPECT_EQ(resultFormRoundCaption(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af)) << r.level;
+        EXPECT_EQ(resultFormRoundCaption(levelOf(r.level), Language::English), QString::fromUtf16(r.en)) << r.level;
     }
 
     EXPECT_EQ(resultSheetFile(u"/data/"_qs, u"  12-S14-VS-Finaal "_qs, Language::Afrikaans),
@@ -155,8 +166,17 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     ASSERT_FALSE(a.loadAttempts(1));
     a.attempts[0].mark = u"typed"_qs;
 
+    putOwnLogo(m_folder.path());
     docs::PrintControl printer;
+    ResultPrintOptions withoutLogo = options(Language::Afrikaans);
+    withoutLogo.ownLogo = false;
+    ASSERT_FALSE(printItemResult(printer, s, a, withoutLogo));
+    EXPECT_EQ(std::count_if(printer.document()->pages.at(0).items.begin(), printer.document()->pages.at(0).items.end(),
+                            [](const docs::PageItem &i) { return std::holds_alternative<docs::PictureItem>(i); }),
+              1)
+        << "the suite's logo only";
     ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    expectLogos(*printer.document(), 2.0);
     const QString text = printer.document()->dump();
     EXPECT_TRUE(
         test::holdsAll(text,
@@ -319,9 +339,11 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
             EXPECT_EQ(heat2[0][3], entryText(s, r - 1, EntrantText::Wind)); // each row its own wind
         }
 
+    putOwnLogo(m_folder.path());
     docs::PrintControl printer;
     printResultForm(printer, s, options(Language::Afrikaans));
     const auto doc = printer.document();
+    expectLogos(*doc, 4.0);
     ASSERT_EQ(doc->pageCount(), 1);
     const auto textAt = [&](const QString &t) -> QPointF {
         for (const auto &item : doc->pages[0].items)
@@ -329,16 +351,35 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
                 return ti->origin;
         return {-1, -1};
     };
-    EXPECT_EQ(textAt(u"UITSLAG VORM"_qs).x(), 4800);
-    EXPECT_EQ(textAt(u"Finaal"_qs).x(), 1000);
-    EXPECT_EQ(textAt(u"REKORDS"_qs).x(), 9000);
-    EXPECT_EQ(textAt(u"Byeenkoms:"_qs).x(), 1200);
-    EXPECT_EQ(textAt(u"Skole"_qs).x(), 2500);
-    EXPECT_EQ(textAt(u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota).x(),
-              2500);
-    EXPECT_EQ(textAt(u"Meet"_qs).x(), 7500);
-    EXPECT_EQ(textAt(u"Province"_qs).x(), 7500);
-    EXPECT_NEAR(textAt(u"Province"_qs).y() - textAt(u"Meet"_qs).y(), 300, 1);
+    // Each text where the form puts it, in twips from the page's corner; a text stands on its baseline,
+    // one ascent of the form's one type below.
+    const struct {
+        QString text;
+        double x, y;
+    } placed[] = {
+        {u"UITSLAG VORM"_qs, 4800, 1400},
+        {u"Finaal"_qs, 1000, 1800},
+        {u"REKORDS"_qs, 9000, 2600},
+        {u"Byeenkoms:"_qs, 1200, 2950},
+        {u"Skole"_qs, 2500, 2950},
+        {u"Baan:"_qs, 1200, 3470},
+        {u"Noord"_qs, 2500, 3470},
+        {u"Datum:"_qs, 1200, 4050},
+        {u"05/03/2024"_qs, 2500, 4050},
+        {u"Item:"_qs, 1200, 4600},
+        {u"Seuns - 14   "_qs + s.currentDefinition()->Afr + u"    "_qs + s.currentDefinition()->Nota, 2500, 4600},
+        {u"Item no:"_qs, 1200, 5100},
+        {u"2"_qs, 2500, 5100},
+        {u"Meet"_qs, 7500, 2950},
+        {u"Province"_qs, 7500, 3250},
+        {u"Lopie 2 van  2"_qs, 1200, 5600},
+    };
+    const double ascent = textAt(placed[0].text).y() - placed[0].y;
+    EXPECT_GT(ascent, 0);
+    for (const auto &p : placed) {
+        EXPECT_NEAR(textAt(p.text).x(), p.x, 0.5) << p.text.toStdString();
+        EXPECT_NEAR(textAt(p.text).y() - ascent, p.y, 0.5) << p.text.toStdString();
+    }
     const QString text = doc->dump();
     EXPECT_TRUE(text.contains(u"Lopie 2 van  2"_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"No | Uitslag | Rek | Wind | Pos | Naam | Van | Span | Tabel"_qs)) << text.toStdString();
@@ -349,6 +390,9 @@ TEST_F(ResultSheetTest, OfficialFormPositionsPlaceAndWindRules)
     const QString english = printer.document()->dump();
     EXPECT_TRUE(english.contains(u"RESULT FORM"_qs)) << english.toStdString();
     EXPECT_FALSE(english.contains(u"VORM"_qs));
+    for (const char16_t *caption : {u"Meeting:", u"Track:", u"Date:", u"Event:", u"Event no:", u"RECORDS"})
+        EXPECT_TRUE(english.contains(QString::fromUtf16(caption))) << QString::fromUtf16(caption).toStdString();
+    EXPECT_FALSE(english.contains(u"Byeenkoms:"_qs));
 }
 
 } // namespace dovrin::meeting::testing

@@ -143,9 +143,11 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     shown[1][0] = u"Alpha | A;B (ALP)"_qs;
     m_options.medals = true;
     m_options.iaaf = true;
+    putOwnLogo(m_folder.path());
     docs::PrintControl printer;
     printStandings(printer, m_options, shown, u"Scores as available at  09:07 on 05/03/2024"_qs,
                    m_folder.path() + u"Data"_qs, m_folder.path(), Language::English);
+    expectLogos(*printer.document(), 2.0);
     const QString page = printer.document()->pageText(0);
     EXPECT_TRUE(page.contains(u"ZAV Athletics\nScores as available at  09:07 on 05/03/2024\n"
                               "Relays are not counted in these standings: only placed individual finals are.\n"_qs))

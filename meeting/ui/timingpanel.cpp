@@ -73,7 +73,7 @@ void MeetingForm::buildTimingPanel(QWidget *page)
     connect(m_shrink, &QPushButton::clicked, this, [this] {
         const bool narrow = m_timingGrid->isVisible();
         m_timingGrid->setVisible(!narrow);
-        retranslate();
+        retranslateTimingPanel(); // the whole form's would reload the item and close this panel
     });
     connect(m_closeTiming, &QPushButton::clicked, this, [this] {
         m_timingPanel->hide();
