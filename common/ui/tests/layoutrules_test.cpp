@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -307,6 +309,24 @@ TEST(WindowFit, ADataLabelNeverWidensItsWindow)
     label->setText(QString(3000, u'M'));
     settle();
     EXPECT_EQ(window.minimumSizeHint().width(), least);
+
+    // What the label cannot show whole, its tip shows, as typed; a text that fits needs no tip.
+    const auto hover = [label] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(label, &event);
+    };
+    const QString team = u"Hoërskool Noord <A> & Seuns "_qs.repeated(20);
+    label->setText(team);
+    hover();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"<p>"_qs + team.toHtmlEscaped() + u"</p>"_qs);
+    label->setToolTip(u"Die span se naam"_qs); // a tip of the label's own stands
+    hover();
+    EXPECT_EQ(QToolTip::text(), u"Die span se naam"_qs);
+    label->setToolTip({});
+    label->setText(u"Noord"_qs);
+    hover();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST(WindowFit, AWindowOpenedFromAButtonLeavesTheButtonUncovered)
