@@ -18,7 +18,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -516,9 +518,10 @@ TEST_F(SettingsFormTest, HelpButtonsShowAndHideTheHelpWindow)
 
 class PathsPageTest : public SettingsFormTest {
 protected:
-    void SetUp() override
+    void SetUp() override { open(Language::Afrikaans); }
+    void open(Language l)
     {
-        form = makeForm();
+        form = makeForm(l);
         page = form->pathsPage();
         page->setSearchFolders({}); // only the PATH each test sets
         auto *drive = find<QComboBox>(form.get(), u"drvGids"_qs);
@@ -974,3 +977,131 @@ TEST_F(PathsPageTest, TestAndSearchSayWhatTheyFoundOrWhyNothing)
         form->switchLanguage();
     }
 }
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, TheFolderBrowserFillsTheBoxesOfTheOptionsItServes)
+{
+    QWidget *f = form.get();
+    form->show();
+    find<QTabWidget>(f, u"tabInstel"_qs)->setCurrentIndex(0);
+    const QString office = root.path() + u"/kantoor"_qs;
+    const QString other = root.path() + u"/ander"_qs;
+    QDir(root.path()).mkdir(u"kantoor"_qs);
+    QDir(root.path()).mkdir(u"ander"_qs);
+    for (const char16_t *file : {u"lowriter", u"localc"}) {
+        const QString path = office + u'/' + QString::fromUtf16(file);
+        test::writeFile(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    }
+    test::writeFile(office + u"/lees.txt"_qs, "no program");
+    auto *tree = find<QTreeView>(f, u"dirGids"_qs);
+    auto *files = find<QListWidget>(f, u"filGids"_qs);
+    auto *folderBox = find<QLineEdit>(f, u"txtGids"_qs);
+    auto *programBox = find<QLineEdit>(f, u"txtProg"_qs);
+    const auto model = [tree] { return static_cast<QFileSystemModel *>(tree->model()); };
+    const auto browse = [&](const QString &folder) { tree->setCurrentIndex(model()->index(folder)); };
+    const auto shownFolder = [&] { return model()->filePath(tree->currentIndex()); };
+    const auto listed = [files] {
+        QStringList names;
+        for (int i = 0; i < files->count(); ++i)
+            names << files->item(i)->text();
+        return names;
+    };
+
+    // The import folder follows the folder list, and the official's browse outlasts an activation.
+    find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+    browse(office);
+    EXPECT_EQ(listed(), (QStringList{u"localc"_qs, u"lowriter"_qs})) << "programs only, in name order";
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+    form->activate();
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+
+    // The timing folder does not: its box stays, and "Skep" records what the levels give.
+    find<QRadioButton>(f, u"optGids(6)"_qs)->click();
+    const QString before = folderBox->text();
+    browse(other);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(folderBox->text(), before);
+    find<QPushButton>(f, u"cmdGids"_qs)->click();
+    EXPECT_EQ(paths("Word", 1), QDir::toNativeSeparators(root.path() + u"/Vizedevu/Tyd"_qs));
+
+    // A program is picked by its file: both boxes take it, and "Stoor" keeps it.
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    browse(office);
+    EXPECT_EQ(programBox->text(), QString()) << "a program's boxes follow no folder until a file is clicked";
+    QListWidgetItem *writer = files->findItems(u"lowriter"_qs, Qt::MatchExactly).value(0);
+    ASSERT_NE(writer, nullptr);
+    files->scrollToItem(writer);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(writer).center());
+    form->activate(); // the click is an edit like typing: it stays
+    EXPECT_EQ(programBox->text(), u"lowriter"_qs);
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Word"_qs}).first(),
+              u"lowriter|"_qs + QDir::toNativeSeparators(office));
+
+    // A drive moves the folder list to its root; one that cannot be read, to the program folder.
+    auto *drive = find<QComboBox>(f, u"drvGids"_qs);
+    choose(drive, drive->count() - 1);
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(root.path()));
+    drive->addItem(root.path() + u"/geen skyf"_qs);
+    choose(drive, drive->count() - 1);
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(folder.path()));
+}
+#endif
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, SaveAndCreateSayWhyTheyStoredNothing)
+{
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs));
+    const QString blocked = QDir::toNativeSeparators(root.path() + u"/Vizedevu"_qs);
+    test::writeFile(root.path() + u"/Vizedevu"_qs, "a file where a folder should go");
+    const QStringList stored = dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Import"_qs, u"Backup"_qs, u"Word"_qs});
+    const struct {
+        Language language;
+        QStringList said;
+    } rounds[] = {
+        {Language::Afrikaans,
+         {u"Kies eers die program (woordverwerker, sigblad of e-pos program) wie se pad gestoor moet word."_qs,
+          u"Niks is verander nie: die pad van \"Sigblad program\" in "_qs + file + u" is soos dit was."_qs,
+          u"Tik die naam van ten minste een vlak in."_qs,
+          u"Die gids \""_qs + blocked + u"/Rugsteun\" kon nie geskep word nie. Niks is gestoor nie."_qs,
+          u"Die gids \""_qs + blocked + u"/Invoer\" kon nie geskep word nie. Niks is gestoor nie."_qs}},
+        {Language::English,
+         {u"Choose first the program (word processor, spreadsheet or e-mail program) whose path is to be saved."_qs,
+          u"Nothing changed: the path of \"Spreadsheet\" in "_qs + file + u" is as it was."_qs,
+          u"Type the name of at least one level."_qs,
+          u"The folder \""_qs + blocked + u"/Backup\" could not be created. Nothing was saved."_qs,
+          u"The folder \""_qs + blocked + u"/Import\" could not be created. Nothing was saved."_qs}},
+    };
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(int(r.language));
+        open(r.language);
+        messages.texts.clear();
+        QWidget *f = form.get();
+        find<QPushButton>(f, u"cmdStoor"_qs)->click(); // no option chosen yet
+        find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+        find<QPushButton>(f, u"cmdStoor"_qs)->click();
+        find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+        retype(find<QLineEdit>(f, u"txtVlak1"_qs), u" "_qs);
+        retype(find<QLineEdit>(f, u"txtVlak2"_qs), QString());
+        find<QPushButton>(f, u"cmdGids"_qs)->click();
+        find<QRadioButton>(f, u"optGids(4)"_qs)->click();
+        retype(find<QLineEdit>(f, u"txtVlak1"_qs), u"Vizedevu"_qs);
+        find<QPushButton>(f, u"cmdGids"_qs)->click();
+        EXPECT_EQ(find<QLineEdit>(f, u"txtGids"_qs)->text(),
+                  blocked + QDir::separator() + (r.language == Language::Afrikaans ? u"Rugsteun"_qs : u"Backup"_qs));
+        // "Alles" from three levels goes back to two and stops at the first folder it cannot make.
+        find<QRadioButton>(f, u"optVlak(1)"_qs)->click();
+        const QByteArray oldPath = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        find<QPushButton>(f, u"cmdAlles"_qs)->click();
+        qputenv("PATH", oldPath);
+        EXPECT_EQ(messages.texts, r.said);
+        for (int option = 0; option < kPathOptions; ++option)
+            EXPECT_FALSE(red(option)) << "no test after a folder that failed: " << option;
+        EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Import"_qs, u"Backup"_qs, u"Word"_qs}), stored);
+    }
+}
+#endif
