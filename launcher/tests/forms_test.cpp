@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace dovrin;
 using namespace dovrin::launcher;
 namespace lui = dovrin::launcher::ui;
@@ -814,4 +817,88 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
         << text(form.get(), u"lblStatus"_qs).toStdString();
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kBlue);
     EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
+}
+
+TEST_F(FormTest, TheStatusAndFaultLinesNameEachReasonInBothLanguages)
+{
+    open();
+    const QString programs = home.file(u"Kvd03.mdb"_qs);
+    const QString kept = home.path() + u"Kvd03.kept"_qs;
+    ASSERT_TRUE(QFile::copy(programs, kept));
+    std::unique_ptr<db::Database> holder; // another program in the middle of a write
+    const auto restore = [&] {
+        holder.reset();
+        QFile::remove(programs);
+        QDir(programs).removeRecursively();
+        QFile::copy(kept, programs);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        const char16_t *af, *en;
+    } lists[] = {
+        {"gone", [&] { QFile::remove(programs); }, u"die lêer bestaan nie", u"the file does not exist"},
+        {"no field", [&] { home.open(u"Kvd03.mdb"_qs)->exec(u"ALTER TABLE Prog DROP COLUMN EngT"_qs); },
+         u"'n tabel of veld ontbreek", u"a table or field is missing"},
+        {"held",
+         [&] {
+             holder = home.open(u"Kvd03.mdb"_qs);
+             holder->exec(u"BEGIN EXCLUSIVE"_qs);
+         },
+         u"'n ander program hou dit besig", u"another program holds it"},
+        {"a folder",
+         [&] {
+             QFile::remove(programs);
+             QDir().mkpath(programs);
+         },
+         u"dit kan nie gelees word nie", u"it cannot be read"},
+    };
+    for (const auto &c : lists) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        form->activate();
+        EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+                  u"Kvd03.mdb kan nie gelees word nie ("_qs + QString::fromUtf16(c.af)
+                      + u"): die programme kan nie begin word nie."_qs);
+        form->switchLanguageAndActivate();
+        EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+                  u"Kvd03.mdb cannot be read ("_qs + QString::fromUtf16(c.en)
+                      + u"): the programs cannot be started."_qs);
+        restore();
+        form->switchLanguageAndActivate();
+    }
+
+    const QString gala = meetingFileElsewhere(u"Gala.mdb"_qs, 2);
+    QDir().mkpath(other() + u"Gids.mdb"_qs);
+    const struct {
+        const char *what;
+        QString folder, file;
+        std::function<void()> spoil;
+        const char16_t *af, *en;
+    } meetings[] = {
+        {"no folder", other() + u"weg/"_qs, u"Ou.mdb"_qs, [] {}, u"die gids bestaan nie", u"the folder does not exist"},
+        {"a folder", other(), u"Gids.mdb"_qs, [] {}, u"die lêer kan nie gelees word nie", u"the file cannot be read"},
+        {"held", other(), u"Gala.mdb"_qs,
+         [&] {
+             holder = db::Database::open(gala);
+             holder->exec(u"BEGIN EXCLUSIVE"_qs);
+         },
+         u"'n ander program hou dit besig", u"another program holds it"},
+        {"no settings", other(), u"Gala.mdb"_qs, [&] { db::Database::open(gala)->exec(u"DELETE FROM AtlD00"_qs); },
+         u"dit het geen byeenkomsinstellings nie", u"it holds no meeting settings"},
+    };
+    for (const auto &c : meetings) {
+        SCOPED_TRACE(c.what);
+        db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), c.folder, c.file);
+        c.spoil();
+        const QString shownPath = QDir::toNativeSeparators(c.folder + c.file);
+        form->activate();
+        EXPECT_EQ(text(form.get(), u"lblFout"_qs),
+                  u"Kan nie oopmaak nie: "_qs + shownPath + u" \u2013 "_qs + QString::fromUtf16(c.af));
+        form->switchLanguageAndActivate();
+        EXPECT_EQ(text(form.get(), u"lblFout"_qs),
+                  u"Cannot open: "_qs + shownPath + u" \u2013 "_qs + QString::fromUtf16(c.en));
+        holder.reset();
+        form->switchLanguageAndActivate();
+    }
 }
