@@ -902,3 +902,64 @@ TEST_F(FormTest, TheStatusAndFaultLinesNameEachReasonInBothLanguages)
         form->switchLanguageAndActivate();
     }
 }
+
+TEST_F(FormTest, ABackupSaysWhyItWasNotMadeAndReplacesOnYes)
+{
+    const QString gone = other() + u"weg/"_qs;
+    const QString copy = other() + u"Kopie.mdb"_qs;
+    const QString inTheWay = other() + u"Gids.mdb"_qs; // a folder where the backup would go
+    const struct {
+        Language language;
+        const char16_t *folders, *suiteFile, *noFolder, *notMade, *made;
+    } rounds[] = {
+        {Language::Afrikaans, u"Tik 'n naam vir die rugsteun sonder gidse daarin.",
+         u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.",
+         u"Die gids bestaan nie:\n", u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd.\n",
+         u"Rugsteun was suksesvol: "},
+        {Language::English, u"Type a name for the backup without folders in it.",
+         u"The backup cannot be written over one of the program's own files. Choose another name.",
+         u"The folder does not exist:\n", u"The backup could not be made; an existing backup is unchanged.\n",
+         u"Backup completed: "},
+    };
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(int(r.language));
+        open(r.language);
+        const QByteArray programs = fileBytes(home.file(u"Kvd07.mdb"_qs));
+        const auto said = [&](const QString &folder, const QString &name, std::deque<QMessageBox::StandardButton> a) {
+            choose(folder, name);
+            MessageAnswers answers(std::move(a));
+            click(u"cmdARug"_qs);
+            return answers.texts;
+        };
+        EXPECT_EQ(said(other(), u"sub/Kopie"_qs, {}), QStringList{QString::fromUtf16(r.folders)});
+        EXPECT_FALSE(QFileInfo::exists(other() + u"sub"_qs));
+        EXPECT_EQ(said(home.path(), u"kvd07.mdb"_qs, {}), QStringList{QString::fromUtf16(r.suiteFile)});
+        EXPECT_EQ(fileBytes(home.file(u"Kvd07.mdb"_qs)), programs);
+
+        QDir().mkpath(gone);
+        choose(gone, u"Kopie"_qs);
+        QDir(gone).removeRecursively(); // the stick pulled out after the folder was chosen
+        {
+            MessageAnswers answers;
+            click(u"cmdARug"_qs);
+            EXPECT_EQ(answers.texts, QStringList{QString::fromUtf16(r.noFolder) + gone});
+        }
+
+        QDir().mkpath(inTheWay);
+        const QStringList notMade = said(other(), u"Gids.mdb"_qs, {QMessageBox::Yes, QMessageBox::Ok});
+        ASSERT_EQ(notMade.size(), 2);
+        const QString head = QString::fromUtf16(r.notMade) + inTheWay + u"\n\n"_qs;
+        EXPECT_TRUE(notMade[1].startsWith(head) && notMade[1].size() > head.size()) // and what went wrong
+            << notMade[1].toStdString();
+        EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+
+        // Yes to the question replaces the backup there with the base data.
+        makeMeetingFile(copy);
+        fillSampleMeeting(*db::Database::open(copy), 4);
+        const QStringList replaced = said(other(), u"Kopie.mdb"_qs, {QMessageBox::Yes, QMessageBox::Ok});
+        ASSERT_EQ(replaced.size(), 2);
+        EXPECT_EQ(replaced[1], QString::fromUtf16(r.made) + QDir::toNativeSeparators(copy));
+        EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
+        QFile::remove(copy);
+    }
+}
