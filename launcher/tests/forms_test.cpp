@@ -595,6 +595,37 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     choose(other(), u"Ou.mdb"_qs);
     click(u"cmdVoort"_qs);
     EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
+
+    // An old file that lacks a table cannot be converted: said for the action asked, the file kept.
+    const QString noTeams = other() + u"Spanloos.mdb"_qs;
+    makeMeetingFile(noTeams, {{"AtlD00", "Dae"}, {"AtlD20", "*"}});
+    const QByteArray noTeamsBefore = fileBytes(noTeams);
+    const struct {
+        const char *button;
+        Language language;
+        const char16_t *failed, *again;
+    } failures[] = {
+        {"cmdVoort", Language::English, u"Conversion terminated due to an error.",
+         u"The activation must be repeated with the new format."},
+        {"cmdATerug", Language::English, u"An error prevented the conversion.",
+         u"The activation action must now be repeated."},
+        {"cmdATerug", Language::Afrikaans, u"Daar was 'n probleem en geen opgradering is gedoen nie.",
+         u"Die aktivering moet nou herhaal word."},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.button);
+        if (form->language() != f.language)
+            form->switchLanguageAndActivate();
+        choose(other(), u"Spanloos.mdb"_qs);
+        MessageAnswers answers({QMessageBox::Yes});
+        click(QLatin1String(f.button));
+        ASSERT_EQ(answers.texts.size(), 3);
+        EXPECT_TRUE(answers.texts[1].startsWith(QString::fromUtf16(f.failed) + u"\n\n"_qs))
+            << answers.texts[1].toStdString();
+        EXPECT_EQ(answers.texts[2], QString::fromUtf16(f.again));
+    }
+    EXPECT_EQ(fileBytes(noTeams), noTeamsBefore);
+    EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
 }
 
 TEST_F(FormTest, BackupAndRestoreFromTheFrame)
