@@ -334,11 +334,31 @@ TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
     EXPECT_EQ(handedOver.back().owner, u"Nuwe Eienaar"_qs);
 
     // A start that fails says so.
+    const auto said = [this] {
+        MessageAnswers answers;
+        click(u"cmdTaal(1)"_qs);
+        return answers.texts;
+    };
+    const std::size_t startedBefore = started.size();
+    const QString program = home.path() + u"ZAV1"_qs;
+    const QString options = home.file(u"Kvd05.mdb"_qs);
+    const QString kept = home.path() + u"Kvd05.kept"_qs;
+    ASSERT_TRUE(QFile::copy(options, kept));
+    // The record for the program cannot be written: nothing is started.
+    dovrin::test::writeFile(options, "damaged");
+    const QStringList unwritten = said();
+    ASSERT_EQ(unwritten.size(), 1);
+    const QString head =
+        u"The language and owner could not be written to Kvd05.mdb; the program was not started.\n\n"_qs;
+    EXPECT_TRUE(unwritten[0].startsWith(head) && unwritten[0].size() > head.size()) << unwritten[0].toStdString();
+    ASSERT_TRUE(QFile::remove(options) && QFile::copy(kept, options));
+    // The program file gone since the buttons were set.
+    QFile::remove(program);
+    EXPECT_EQ(said(), QStringList{u"The program file does not exist:\n"_qs + QDir::toNativeSeparators(program)});
+    EXPECT_EQ(started.size(), startedBefore);
+    makeProgram(program);
     form->setProcessStarter([](const QString &, const QString &, const ProgramEnded &) { return false; });
-    MessageAnswers answers;
-    click(u"cmdTaal(1)"_qs);
-    ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_TRUE(answers.texts[0].startsWith(u"The program could not be started:"_qs));
+    EXPECT_EQ(said(), QStringList{u"The program could not be started:\n"_qs + QDir::toNativeSeparators(program)});
 }
 
 TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
