@@ -119,6 +119,28 @@ TEST(ColumnFit, ALongNameIsElidedNotScrolledAndLeavesTheWindowAsWide)
     for (int c : {0, 2, 3, 4})
         EXPECT_GE(w.grid->columnWidth(c), w.grid->horizontalHeader()->sectionSizeHint(c)) << c;
     EXPECT_EQ(w.grid->textElideMode(), Qt::ElideRight);
+
+    // The name cut short is shown whole in its tip, as typed; a cell that fits, or has a tip of its own, is left be.
+    const auto hover = [&w](int row, int col) {
+        const QPoint at = w.grid->visualRect(w.grid->model()->index(row, col)).center();
+        QHelpEvent event(QEvent::ToolTip, at, w.grid->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(w.grid->viewport(), &event);
+    };
+    const QString name = u"Anna-Marie <Botha> & Seuns "_qs.repeated(30);
+    w.grid->item(0, 1)->setText(name);
+    settle();
+    hover(0, 1);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"<p>"_qs + name.toHtmlEscaped() + u"</p>"_qs);
+    hover(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    for (int c : {0, 2, 3}) { // narrower than their headings
+        hover(0, c);
+        EXPECT_FALSE(QToolTip::isVisible()) << c;
+    }
+    w.grid->item(0, 1)->setToolTip(u"Ingeskryf vir 3 items"_qs);
+    hover(0, 1);
+    EXPECT_EQ(QToolTip::text(), u"Ingeskryf vir 3 items"_qs);
 }
 
 TEST(ColumnFit, TypingAWiderTimeOrChangingTheFontRefitsTheColumns)
