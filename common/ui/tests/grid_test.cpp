@@ -481,11 +481,30 @@ TEST(GridForScreenReaders, ReadsOnlyTheRowsAFilterShows)
     EXPECT_EQ(iface->tableInterface()->cellAt(3, 0), nullptr);
 
     // A reader choosing its second row makes Sarel's row current, and hears of it as that row.
+    g->setSelectionBehavior(QAbstractItemView::SelectRows); // a list of athletes chosen by the row
     ReaderLog::clear();
     ASSERT_TRUE(iface->tableInterface()->selectRow(1));
     EXPECT_EQ(g->currentDataRow(), 4);
     ASSERT_FALSE(ReaderLog::focusChildren.empty());
     EXPECT_EQ(iface->child(ReaderLog::focusChildren.back())->text(QAccessible::Name), u"Sarel"_qs);
+    // The reader hears the chosen row by its place among the shown ones, and finds its cells where they stand.
+    QAccessibleTableInterface *table = iface->tableInterface();
+    EXPECT_EQ(table->selectedRows(), QList<int>{1});
+    EXPECT_EQ(table->selectedRowCount(), 1);
+    EXPECT_TRUE(table->isRowSelected(1));
+    EXPECT_FALSE(table->isRowSelected(0));
+    EXPECT_FALSE(table->isRowSelected(3));
+    QStringList chosen;
+    for (QAccessibleInterface *c : table->selectedCells())
+        chosen << c->text(QAccessible::Name);
+    EXPECT_EQ(chosen, (QStringList{u"Sarel"_qs, u"2"_qs}));
+    EXPECT_EQ(table->selectedCellCount(), 2);
+    const QRect at = sarel->rect();
+    EXPECT_EQ(at.size(), g->visualRect(g->model()->index(3, 0)).size());
+    EXPECT_EQ(iface->childAt(at.center().x(), at.center().y()), sarel);
+    const QRect heading = iface->child(1)->rect();
+    EXPECT_LT(heading.bottom(), at.top()) << "the heading stands above the rows";
+    EXPECT_EQ(iface->childAt(heading.center().x(), heading.center().y()), nullptr);
 
     // Heat 1 shown instead: as many rows hidden as before, other ones.
     showHeat(u"1"_qs);
