@@ -244,9 +244,23 @@ TEST_F(Fixture, ZoomsToFitAndToAFactor)
     EXPECT_LE(view->height(), scroll->viewport()->height());
     form.setZoom(1.0);
     EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() + 24, 2);
-    find<QComboBox>(u"cmbZoom"_qs)->setCurrentIndex(0);
-    emit find<QComboBox>(u"cmbZoom"_qs)->activated(0);
+    // The list as the official picks from it: each entry does what it names.
+    auto *zoom = find<QComboBox>(u"cmbZoom"_qs);
+    const auto pick = [zoom](const QString &entry) {
+        const int index = zoom->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        zoom->setCurrentIndex(index);
+        emit zoom->activated(index);
+    };
+    pick(u"Bladsywydte"_qs);
     EXPECT_LE(view->width(), scroll->viewport()->width());
+    EXPECT_GT(view->height(), scroll->viewport()->height()) << "a page as wide as the window is taller than it";
+    pick(u"Hele bladsy"_qs);
+    EXPECT_LE(view->height(), scroll->viewport()->height());
+    for (const auto &[entry, factor] : {std::pair{u"50%"_qs, 0.5}, std::pair{u"150%"_qs, 1.5}}) {
+        pick(entry);
+        EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() * factor + 24, 2) << entry.toStdString();
+    }
 }
 
 TEST_F(Fixture, PrintsAndSavesEveryPage)
