@@ -1105,3 +1105,36 @@ TEST_F(PathsPageTest, SaveAndCreateSayWhyTheyStoredNothing)
     }
 }
 #endif
+
+TEST_F(SettingsFormTest, ASaveThatFailsKeepsTheEditsAndTheProgramOpen)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    form->show();
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), u"Pukke"_qs);
+    {
+        // Another program is writing the meeting file all the while.
+        auto other = folder.open(u"Kvd00.mdb"_qs);
+        other->exec(u"BEGIN EXCLUSIVE"_qs);
+        EXPECT_FALSE(form->saveSettings());
+        other->exec(u"ROLLBACK"_qs);
+    }
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs))))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Pukke"_qs);
+
+    // Einde, "Save", and a date the save refuses: the program stays, with the edits.
+    choose(find<QComboBox>(f, u"cmbDag(1)"_qs), 30);
+    choose(find<QComboBox>(f, u"cmbMaand(1)"_qs), 1); // 31 February
+    {
+        test::MessageAnswers answers({QMessageBox::Save, QMessageBox::Ok});
+        EXPECT_FALSE(form->mayLeave());
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].contains(u"dag 2"_qs)) << answers.texts[1].toStdString();
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Pukke"_qs);
+}
