@@ -12,6 +12,7 @@
 #include "launcher/ui/mainform.h"
 #include "launcher/ui/splashform.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -1013,4 +1014,65 @@ TEST_F(FormTest, ABackupSaysWhyItWasNotMadeAndReplacesOnYes)
         EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
         QFile::remove(copy);
     }
+}
+
+TEST_F(FormTest, TheFrameBrowsesFoldersAndDrivesAsTheOfficialWalksThem)
+{
+    QDir().mkpath(other() + u"Seisoen"_qs);
+    meetingFileElsewhere(u"Ander.mdb"_qs, 4);
+    meetingFileElsewhere(u"Seisoen/Gala.mdb"_qs, 5);
+    open();
+    form->openDataSetFrame();
+    frame().showChosen(other(), QString());
+    auto *folders = child<QListWidget>(form.get(), u"dirRug"_qs);
+    auto *files = child<QListWidget>(form.get(), u"filRug"_qs);
+    auto *drive = child<QComboBox>(form.get(), u"drvRug"_qs);
+    const auto listed = [files] {
+        QStringList names;
+        for (int i = 0; i < files->count(); ++i)
+            names << files->item(i)->text();
+        return names;
+    };
+    const auto walkTo = [folders](const QString &folder) {
+        for (int i = 0; i < folders->count(); ++i)
+            if (folders->item(i)->data(Qt::UserRole).toString() == QDir::toNativeSeparators(QDir::cleanPath(folder))) {
+                folders->setCurrentRow(i);
+                QTest::keyClick(folders, Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << "no folder " << folder.toStdString();
+    };
+    EXPECT_EQ(listed(), QStringList{u"Ander.mdb"_qs});
+
+    // Into the season's folder: its file is listed, picked and activated from there.
+    walkTo(other() + u"Seisoen"_qs);
+    EXPECT_EQ(frame().chosenFolder(), withClosingSeparator(QDir::toNativeSeparators(other() + u"Seisoen"_qs)));
+    ASSERT_EQ(listed(), QStringList{u"Gala.mdb"_qs});
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    EXPECT_EQ(nameBox()->text(), u"Gala.mdb"_qs);
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"05/03/2024, Baan 5, Byeenkoms 5"_qs);
+
+    // Back up the chain of folders above it.
+    walkTo(other());
+    EXPECT_EQ(listed(), QStringList{u"Ander.mdb"_qs});
+    walkTo(other() + u"Seisoen"_qs);
+    click(u"cmdVoort"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Gala.mdb|"_qs + other() + u"Seisoen/"_qs});
+
+    // A drive puts the folder list at its root; one that cannot be read, at the program folder.
+    form->openDataSetFrame();
+    const auto chooseDrive = [drive](const QString &root) {
+        int index = drive->findText(root);
+        if (index < 0) {
+            drive->addItem(root);
+            index = drive->count() - 1;
+        }
+        drive->setCurrentIndex(index);
+        emit drive->activated(index);
+    };
+    chooseDrive(QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_EQ(frame().chosenFolder(), QDir::toNativeSeparators(QDir::rootPath()));
+    chooseDrive(other() + u"geen skyf"_qs);
+    EXPECT_EQ(frame().chosenFolder(), QDir::toNativeSeparators(home.path()));
+    EXPECT_TRUE(listed().contains(u"Kvd00.mdb"_qs));
 }
