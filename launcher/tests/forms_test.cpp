@@ -392,6 +392,25 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     // Without edits the activation puts the main panel in front.
     form->activate();
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+
+    // The owner's file spoilt while the frame is open: the save says so and the frame keeps the edits;
+    // spoilt before it opens, the frame does not open.
+    const QString owner = home.file(u"Kvd13.mdb"_qs);
+    click(u"cmdHelp"_qs);
+    child<QLineEdit>(form.get(), u"txtEie(0)"_qs)->setText(u"Posbus 99"_qs);
+    dovrin::test::writeFile(owner, "damaged");
+    const auto said = [this](const QString &button) {
+        MessageAnswers answers;
+        click(button);
+        return answers.texts.join(u'|');
+    };
+    const QString named = QDir::toNativeSeparators(owner);
+    EXPECT_TRUE(said(u"cmdStoor"_qs).contains(named));
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Posbus 99"_qs);
+    click(u"cmdKanseleer"_qs);
+    EXPECT_TRUE(said(u"cmdHelp"_qs).contains(named));
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
 }
 
 // Each box of the own-data frame stands for its own field of the owner record, both ways: what is stored
