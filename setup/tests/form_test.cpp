@@ -1138,3 +1138,22 @@ TEST_F(SettingsFormTest, ASaveThatFailsKeepsTheEditsAndTheProgramOpen)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
     EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Pukke"_qs);
 }
+
+TEST_F(PathsPageTest, DocumentNamesWhoseRecordAnotherProgramRemovedAreRefused)
+{
+    QWidget *f = form.get();
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        folder.open(u"Kvd07.mdb"_qs)->exec(u"DELETE FROM Paths"_qs);
+        if (edited)
+            retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+        messages.texts.clear();
+        find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].startsWith(u"Die tabel hou nie die rekord wat nodig is nie."_qs)
+                    && messages.texts[0].endsWith(u"Niks is verander nie."_qs))
+            << messages.texts[0].toStdString();
+        EXPECT_TRUE(dump("Kvd07.mdb", "Paths", {u"Prog"_qs}).isEmpty());
+    }
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(0)"_qs)->text(), u"Items"_qs) << "the typed name stays";
+}
