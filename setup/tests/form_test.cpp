@@ -1157,3 +1157,86 @@ TEST_F(PathsPageTest, DocumentNamesWhoseRecordAnotherProgramRemovedAreRefused)
     }
     EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(0)"_qs)->text(), u"Items"_qs) << "the typed name stays";
 }
+
+// What an official reads beside each setting, and its tip, in each language, as the form has always had them.
+TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *control, *labelAf, *labelEn, *tipAf, *tipEn;
+    } settings[] = {
+        {u"txtPlek", u"Baan", u"Track", u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"},
+        {u"txtOpm", u"Byeenkoms", u"Meeting", u"Naam van die byeenkoms of Borg data",
+         u"Name of the meeting or sponsor"},
+        {u"cmbDae", u"Aantal Dae:", u"Number of days", u"", u""},
+        {u"optResult(0)", u"Uitslag formaat", u"Result format", u"Eers uitslag dan name", u""},
+        {u"cmbMinGrens", u"Minimum Ouderdom", u"Minimum Age", u"Laagste ouderdom van atlete in die byeenkoms",
+         u"Minimum age of athletes"},
+        {u"cmbMaxGrens", u"Maksimum Ouderdom", u"Maximum Age", u"Hoogste ouderdom van atlete in die byeenkoms",
+         u"Maximum age of athletes"},
+        {u"cmbPlaas", u"Plasing metode van atlete van uitdunne na volgende rondte",
+         u"Placement method for heats to final", u"Kan tydens die byeenkoms verander word",
+         u"This can be changed during the meeting"},
+        {u"cmbHoogte", u"Hoogte bo seevlak", u"Height above sea level", u"Nodig vir korrekte tabelpunte (baan items)",
+         u"For correct table values (Track events)"},
+        {u"cmbTabPnt", u"Puntehouding", u"Scoring method",
+         u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
+         u"If in doubt, use POINTS as Tables are always available"},
+        {u"cmbNommers", u"Word atleetnommers gebruik", u"Are athlete numbers used",
+         u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"},
+        {u"cmbBP", u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)",
+         u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"},
+        {u"txtAtItems", u"Maksimum items per atleet", u"Maximum events per athlete", u"Slegs vir toets doeleindes",
+         u"Only a warning during athlete registration"},
+        {u"OptHE(0)", u"Metode van tydhouding", u"Timing method", u"", u""},
+        {u"txtB100", u"Tot op 100m", u"Up to 100m", u"", u""},
+        {u"txtB200", u"120m tot 200m", u"120m to 200m", u"", u""},
+        {u"txtB300", u"300m", u"300m", u"", u""},
+        {u"txtH110", u"tot 110m", u"to 110m", u"", u""},
+        {u"txtH200", u"120m tot 200m", u"120m to 200m", u"", u""},
+        {u"txtBmid", u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase ", u"", u""},
+        {u"txtVeld", u"Veld Items", u"Field events", u"", u""},
+    };
+    const struct {
+        const char16_t *widget, *af, *en;
+    } texts[] = {
+        {u"chkRUpdate", u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"},
+        {u"optResult(1)", u"Standaard", u"Standard"},
+        {u"OptHE(0)", u"Elektronies", u"Electronic"},
+        {u"lblAtNote", u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"},
+        {u"lblDatum", u"Datum(s)", u"Date(s)"},
+        {u"lblBaanItems", u"Baan Items", u"Track events"},
+        {u"lblHekkies", u"Hekkies", u"Hurdles"},
+        {u"lblGroepe", u"Aantal groepe", u"Number of Groups"},
+        {u"lblGrpMin", u"Minimum Ouderdom", u"Minimum Age"},
+        {u"lblGrpMax", u"Maksimum Ouderdom", u"Maximum Age"},
+        {u"lblPlekke", u"Aantal puntplekke", u"Number of scoring positions"},
+        {u"lblPunte", u"Puntwaardes", u"Score values"},
+        {u"lblBaanNota", u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
+         u"If these values are set above 16, the maximum number of names per sheet will be 24.  "},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = makeForm(l);
+        QStringList wrong;
+        for (const auto &s : settings) {
+            QWidget *control = find<QWidget>(form.get(), QString::fromUtf16(s.control));
+            QString label;
+            for (QLabel *candidate : form->findChildren<QLabel *>())
+                if (candidate->buddy() == control)
+                    label = candidate->text();
+            const QString wantLabel = QString::fromUtf16(af ? s.labelAf : s.labelEn);
+            const QString wantTip = QString::fromUtf16(af ? s.tipAf : s.tipEn);
+            if (label != wantLabel || control->toolTip() != wantTip)
+                wrong << QString::fromUtf16(s.control) + u": \""_qs + label + u"\" / \""_qs + control->toolTip() + u'"';
+        }
+        for (const auto &t : texts) {
+            QWidget *w = find<QWidget>(form.get(), QString::fromUtf16(t.widget));
+            const QString shown = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                            : static_cast<QAbstractButton *>(w)->text();
+            if (shown != QString::fromUtf16(af ? t.af : t.en))
+                wrong << QString::fromUtf16(t.widget) + u": \""_qs + shown + u'"';
+        }
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+    }
+}
