@@ -1240,3 +1240,61 @@ TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
     }
 }
+
+// Each path option and document name as the official reads it, with its tip and its help, in each language.
+TEST_F(PathsPageTest, EachPathAndDocumentNameIsCaptionedInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *af, *en, *tip, *helpAf, *helpEn;
+    } options[] = {
+        {u"Woordverwerker", u"Word Processor", u"Benodig vir alle redigeer opsies.", u"Die woordverwerker word gebruik",
+         u"The word processor is used"},
+        {u"Sigblad program", u"Spreadsheet", u"Benodig vir invoer en uitvoer aksies.", u"Die Sigblad (spreadsheet)",
+         u"The spreadsheet is used"},
+        {u"E-Pos program", u"E-Mail program", u"", u"Die E-Pos word gebruik", u"E-Mail can be used"},
+        {u"Invoer", u"Import", u"Waar sigblaaie gestoor gaan word", u"Hierdie area sal eerste gesoek word vir invoer",
+         u"This is the default area for imports"},
+        {u"Rugsteun", u"Backup", u"Waar rugsteun data geplaas moet word",
+         u"Hierdie area sal eerste gebruik word vir rugsteun", u"This is the default backup and restore area"},
+        {u"Uitvoer", u"Export", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir uitvoer", u"This is the default area where output documents"},
+        {u"Elektr. Tyd", u"Electr. Time", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir elektroniese tyd",
+         u"This is the default area where Electronic time"},
+        {u"Loting", u"Draw Sheets", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir lotingskaarte", u"This is the default area where draw sheets"},
+    };
+    const struct {
+        const char16_t *af, *en, *extension;
+    } names[] = {
+        {u"Itemlys data", u"Item list data", u".doc"},   {u"Spanlys data", u"Team list Data", u".doc"},
+        {u"Plakker data", u"Sticker data", u".doc"},     {u"Lotingskaarte", u"Draw Sheets", u".doc"},
+        {u"Loting opsomming", u"Draw Summary", u".doc"}, {u"Rapport data", u"Report Data", u".doc"},
+        {u"Sigblad data", u"Spreadsheet Data", u".xls"}, {u"Nuwe span data", u"New team data", u".xls"},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        open(l);
+        QWidget *f = form.get();
+        QStringList wrong;
+        for (int i = 0; i < kPathOptions; ++i) {
+            auto *option = find<QRadioButton>(f, u"optGids(%1)"_qs.arg(i));
+            // The English form carries the Afrikaans tips of the last two options only.
+            const QString tip = af || i >= 6 ? QString::fromUtf16(options[i].tip) : QString();
+            option->click();
+            const QString help = find<QLabel>(f, u"lblGids"_qs)->text();
+            if (option->text() != QString::fromUtf16(af ? options[i].af : options[i].en) || option->toolTip() != tip
+                || !help.startsWith(QString::fromUtf16(af ? options[i].helpAf : options[i].helpEn)))
+                wrong << u"%1: \"%2\" / \"%3\" / \"%4\""_qs.arg(i).arg(option->text(), option->toolTip(), help);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QString label = find<QLabel>(f, u"lblNaam(%1)"_qs.arg(i))->text();
+            const QString extension = find<QLabel>(f, u"lblExt(%1)"_qs.arg(i))->text();
+            if (label != QString::fromUtf16(af ? names[i].af : names[i].en)
+                || extension != QString::fromUtf16(names[i].extension))
+                wrong << u"name %1: \"%2\" %3"_qs.arg(i).arg(label, extension);
+        }
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+    }
+}
