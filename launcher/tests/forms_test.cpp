@@ -1095,3 +1095,68 @@ TEST_F(FormTest, TheFrameBrowsesFoldersAndDrivesAsTheOfficialWalksThem)
     EXPECT_EQ(frame().chosenFolder(), QDir::toNativeSeparators(home.path()));
     EXPECT_TRUE(listed().contains(u"Kvd00.mdb"_qs));
 }
+
+// The main form's buttons and captions, and the data-set frame's, as the official reads them in each language.
+TEST_F(FormTest, TheButtonsAndCaptionsReadInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *name, *af, *en;
+    } captions[] = {
+        {u"cmdTaal(0)", u"Ander Sport", u"Other Sport"},
+        {u"cmdTaal(1)", u"Instel", u"Settings"},
+        {u"cmdTaal(2)", u"Program", u"Program"},
+        {u"cmdTaal(3)", u"Spanne", u"Teams"},
+        {u"cmdTaal(4)", u"Byeenkoms", u"Meeting"},
+        {u"cmdTaal(5)", u"Verslae", u"Reports"},
+        {u"cmdTaal(6)", u"Nuts", u"Utilities"},
+        {u"cmdTaal(7)", u"Tabel", u"Table"},
+        {u"cmdHelp", u"Eie Data", u"Own Data"},
+        {u"cmdAE", u"Engels", u"Afrikaans"},
+        {u"cmdAktiveer", u"Aktiveer", u"Activate"},
+        {u"cmdEnd(10)", u"Einde", u"Exit"},
+        {u"Label3", u"Datum:", u"Date:"},
+        {u"Label4", u"Byeenkoms:", u"Meeting:"},
+        {u"Label5", u"Baan:", u"Track:"},
+        {u"lblInfo(0)", u"Huidige aktiewe data: ", u"Current active data: "},
+        {u"lblWerk", u"U werk is in die basis area.", u"Your data is in the base area."},
+        {u"cmdVoort", u"Aktiveer", u"Activate"},
+        {u"cmdBasis", u"Basis data", u"Base data"},
+        {u"cmdARug", u"Rugsteun", u"Backup"},
+        {u"cmdATerug", u"Terugplaas", u"Restore"},
+        {u"cmdAKans", u"Kanselleer", u"Cancel"},
+    };
+    const struct {
+        const char16_t *af, *en;
+    } frameTexts[] = {
+        {u"Begin tydelike gebruik van data", u"Start using shared data"},
+        {u"Eindig en keer terug na hoof data", u"Return to normal data usage"},
+        {u"Maak 'n kopie van die data", u"Make a copy of the current data"},
+        {u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"},
+        {u"Huidige data:", u"Current data:"},
+        {u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
+         u"Name of the backup to identify the meeting must be typed here."},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        open(l);
+        QStringList wrong;
+        for (const auto &c : captions) {
+            const QString shown = text(form.get(), QString::fromUtf16(c.name));
+            if (shown != QString::fromUtf16(af ? c.af : c.en))
+                wrong << QString::fromUtf16(c.name) + u": \""_qs + shown + u'"';
+        }
+        QStringList labels;
+        for (const QLabel *label : frame().findChildren<QLabel *>())
+            labels << label->text();
+        for (const auto &t : frameTexts)
+            if (!labels.contains(QString::fromUtf16(af ? t.af : t.en)))
+                wrong << u"no \""_qs + QString::fromUtf16(af ? t.af : t.en) + u'"';
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        EXPECT_EQ(form->windowTitle(), af ? u"Dovrin Sport - Hoof Opsies"_qs : u"Dovrin Sport - Main Options"_qs);
+        EXPECT_EQ(child<QGroupBox>(form.get(), u"Frame2"_qs)->title(),
+                  af ? u" Slegs Netwerk of gedeelde data gebruik"_qs : u" Only Network or shared data use"_qs);
+        EXPECT_EQ(child<QGroupBox>(form.get(), u"fraNormaal"_qs)->title(),
+                  af ? u" Normale gebruik"_qs : u" Normal use"_qs);
+    }
+}
