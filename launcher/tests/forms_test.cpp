@@ -442,6 +442,23 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     click(u"cmdStoor"_qs);
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
     EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, fields), QStringList{typed.join(u'|')});
+
+    // What the official reads beside each box, in each language; the address's other lines have none.
+    const auto besideEachBox = [this] {
+        QStringList out;
+        for (int box : {9, 0, 3, 4, 5, 6, 7, 8}) {
+            QWidget *edit = child(form.get(), u"txtEie(%1)"_qs.arg(box));
+            for (const QLabel *label : form->findChildren<QLabel *>())
+                if (label->buddy() == edit)
+                    out << label->text();
+        }
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(besideEachBox(), "Naam|Adres|Kode|Telefoon|Faks|Kontak persoon|kontak Nommer|E-Pos adres");
+    EXPECT_EQ(child<QGroupBox>(form.get(), u"fraEie"_qs)->title(), u"Persoonlike data "_qs);
+    form->switchLanguageAndActivate();
+    EXPECT_EQ(besideEachBox(), "Name|Address|Code|Telephone|Fax|Contact person|Contact Number|E-Mail address");
+    EXPECT_EQ(child<QGroupBox>(form.get(), u"fraEie"_qs)->title(), u"Personal data "_qs);
 }
 
 TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
