@@ -194,6 +194,33 @@ TEST_F(Fixture, AFileThatCannotBeWrittenIsReportedAndThePagesShown)
     EXPECT_TRUE(box->text().startsWith(u"Die gids"_qs));
     box->close();
     QApplication::processEvents();
+
+    // Each reason in the form's language: a folder that cannot be made, a file that cannot be written.
+    QDir(tmp.path()).mkdir(u"Kaart.doc"_qs); // a folder where the file should go
+    const QString file = QDir::toNativeSeparators(tmp.filePath(u"Kaart.doc"_qs));
+    const struct {
+        Language language;
+        QString path, head, tail;
+    } cases[] = {
+        {Language::English, tmp.filePath(u"Data/Report.doc"_qs),
+         u"The folder for the document does not exist and could not be created:\n"_qs + tmp.filePath(u"Data"_qs),
+         u"\n\nThe document is only shown here."_qs},
+        {Language::Afrikaans, tmp.filePath(u"Kaart.doc"_qs),
+         u"Die dokument kon nie gestoor word nie:\n"_qs + file + u"\n("_qs,
+         u"\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. Die dokument word net hier vertoon."_qs},
+        {Language::English, tmp.filePath(u"Kaart.doc"_qs), u"The document could not be saved:\n"_qs + file + u"\n("_qs,
+         u"\n\nIf it is open in the word processor, close it and try again. The document is only shown here."_qs},
+    };
+    for (const auto &c : cases) {
+        language = c.language;
+        build(u"Uitslae"_qs, 1, c.path);
+        form.showPreview();
+        auto *said = find<QMessageBox>(u"msgPreview"_qs);
+        ASSERT_TRUE(said);
+        EXPECT_TRUE(said->text().startsWith(c.head) && said->text().endsWith(c.tail)) << said->text().toStdString();
+        said->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Fixture, AFullDiskKeepsTheEarlierFileAndSaysSoInTheFormsLanguage)
