@@ -205,6 +205,10 @@ TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
         {E::FileTooLarge, u"file is too large"},
         {E::Encrypted, u"protected by a password"},
         {E::OlderFormat, u"save it as .xlsx"},
+        {E::CannotOpen, u"The file cannot be opened."},
+        {E::NotAWorkbook, u"not a workbook (.xlsx or .xls)"},
+        {E::Damaged, u"damaged and cannot be read"},
+        {E::NoSuchSheet, u"lacks the expected worksheets"},
     };
     for (const auto &c : cases) {
         const QString en = ui::workbookProblem(c.error, Language::English),
