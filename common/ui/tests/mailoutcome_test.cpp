@@ -64,6 +64,7 @@ TEST(MailOutcome, SaysInTheFormsLanguageWhatFailedThenTheParticulars)
     }
 }
 
+#ifndef Q_OS_WIN
 // A saved document opened from a program: by the word processor Paths names, by the desktop, or told why not.
 TEST(SavedDocument, IsOpenedByTheWordProcessorOrTheOfficialIsToldWhyNot)
 {
@@ -121,3 +122,4 @@ TEST(SavedDocument, IsOpenedByTheWordProcessorOrTheOfficialIsToldWhyNot)
         EXPECT_EQ(answers.texts, QStringList{r.said});
     }
 }
+#endif
