@@ -297,11 +297,19 @@ TEST_F(FormTest, ButtonsFollowTheProgramFiles)
     click(u"cmdTaal(0)"_qs);
     EXPECT_TRUE(shown(form.get(), u"fraIns2"_qs));
     EXPECT_FALSE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+              u"Die ander sporte se programme word gewys; die laaste knoppie gaan terug na atletiek."_qs);
     click(u"cmdASport(11)"_qs);
     EXPECT_TRUE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs), u"Die atletiek programme word weer gewys."_qs);
     form->switchLanguageAndActivate();
     EXPECT_EQ(text(form.get(), u"cmdASport(0)"_qs), u"Road Racing"_qs);
     EXPECT_EQ(text(form.get(), u"cmdTaal(1)"_qs), u"Settings"_qs);
+    click(u"cmdTaal(0)"_qs);
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+              u"The other sports' programs are shown; the last button goes back to athletics."_qs);
+    click(u"cmdASport(11)"_qs);
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs), u"The athletics programs are shown again."_qs);
     EXPECT_TRUE(started.isEmpty());
 }
 
@@ -411,6 +419,10 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     click(u"cmdKanseleer"_qs);
     EXPECT_TRUE(said(u"cmdHelp"_qs).contains(named));
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    // The language for the next start cannot be stored either: said, and the form switches all the same.
+    EXPECT_TRUE(said(u"cmdAE"_qs).startsWith(u"Die taal vir die volgende begin kon nie gestoor word nie.\n\n"_qs));
+    EXPECT_EQ(form->language(), Language::English);
+    EXPECT_TRUE(said(u"cmdAE"_qs).startsWith(u"The language for the next start could not be saved.\n\n"_qs));
 }
 
 // Each box of the own-data frame stands for its own field of the owner record, both ways: what is stored
