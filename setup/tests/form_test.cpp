@@ -615,6 +615,24 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
               QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs
                           + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u":\n"_qs
                           + QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
+
+    // The English form says the same of a path and of the document names, saved or not changed.
+    form->switchLanguage();
+    messages.texts.clear();
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs));
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"soffice"_qs);
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtNaam(5)"_qs), u"Uitslae"_qs);
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    EXPECT_EQ(messages.texts,
+              (QStringList{u"Nothing changed: the path of \"Spreadsheet\" in "_qs + file + u" is as it was."_qs,
+                           u"The path of \"Spreadsheet\" was saved in "_qs + file + u":\n"_qs
+                               + QDir::toNativeSeparators(u"/opt/office/soffice"_qs),
+                           u"Nothing changed: the document names in "_qs + file + u" are as they were."_qs,
+                           u"The document names were saved in "_qs + file + u"."_qs}));
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Rep"_qs}).first(), u"soffice|Uitslae"_qs);
 }
 
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
