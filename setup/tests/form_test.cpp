@@ -1316,3 +1316,51 @@ TEST_F(PathsPageTest, EachPathAndDocumentNameIsCaptionedInTheFormsLanguage)
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
     }
 }
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, TheTestCountsThePathsThatAreNotRightAndNamesThem)
+{
+    QWidget *f = form.get();
+    QTemporaryDir bin;
+    const QString writer = bin.path() + u"/lowriter"_qs;
+    test::writeFile(writer, "#!/bin/sh\n");
+    const QString there = root.path();
+    const auto store = [&](const QString &data) {
+        auto paths = folder.open(u"Kvd07.mdb"_qs);
+        paths->exec(u"UPDATE Paths SET WP = 'lowriter', Word = ?, SH = 'localc', Excel = '/nowhere/office', "
+                    u"Outlook = '', Help = '/usr/bin', Import = ?, Backup = ?, Data = ? WHERE rowid = 1"_qs,
+                    {bin.path(), there, there, data});
+        paths->exec(u"UPDATE Paths SET Word = ?, Excel = ? WHERE rowid = 2"_qs, {there, there});
+        form->activate();
+    };
+    store(u"   "_qs); // blanks are no folder
+    auto *status = find<QLabel>(f, u"lblStatus"_qs);
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(),
+              u"Toets: 3 van die 8 gidse is nie reg nie (in rooi): Sigblad program, E-Pos program "
+              u"(geen program ingevul nie), Uitvoer (geen gids ingevul nie)."_qs);
+    form->switchLanguage();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(),
+              u"Test: 3 of the 8 paths are not right (in red): Spreadsheet, E-Mail program (no "
+              u"program filled in), Export (no folder filled in)."_qs);
+    for (int option = 0; option < kPathOptions; ++option)
+        EXPECT_EQ(red(option), option == 1 || option == 2 || option == 5) << option;
+
+    // Every path put right: the test says so, and the red goes.
+    for (const char16_t *program : {u"localc", u"thunderbird"})
+        test::writeFile(bin.path() + u'/' + QString::fromUtf16(program), "#!/bin/sh\n");
+    store(there);
+    folder.open(u"Kvd07.mdb"_qs)
+        ->exec(u"UPDATE Paths SET Excel = ?, Outlook = 'thunderbird', Help = ? WHERE rowid = 1"_qs,
+               {bin.path(), bin.path()});
+    form->activate();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(), u"Test: all 8 paths are right."_qs);
+    form->switchLanguage();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(), u"Toets: al 8 gidse is reg."_qs);
+    for (int option = 0; option < kPathOptions; ++option)
+        EXPECT_FALSE(red(option)) << option;
+}
+#endif
