@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -1256,6 +1257,31 @@ TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
                 wrong << QString::fromUtf16(t.widget) + u": \""_qs + shown + u'"';
         }
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        // The pages, their frames and the save button.
+        QStringList pages;
+        for (const char16_t *tabs : {u"tabInstel", u"tabIns"}) {
+            auto *tabWidget = find<QTabWidget>(form.get(), QString::fromUtf16(tabs));
+            for (int i = 0; i < tabWidget->count(); ++i)
+                pages << tabWidget->tabText(i).remove(u'&');
+        }
+        const QStringList pagesWanted = af
+            ? QStringList{u"Gidse"_qs, u"Programbeheer"_qs, u"Datum en Beheer"_qs, u"Byeenkoms Inligting"_qs}
+            : QStringList{u"Paths"_qs, u"Program Control"_qs, u"Date and Control"_qs, u"Meeting information"_qs};
+        EXPECT_EQ(pages, pagesWanted);
+        QStringList frames;
+        for (const QGroupBox *box : form->controlPage()->findChildren<QGroupBox *>())
+            frames << box->title();
+        frames.sort();
+        QStringList framesWanted = af
+            ? QStringList{u" Datum en Plek "_qs, u" Beheer inligting "_qs, u" Punte toekenning "_qs,
+                          u" Aantal Bane vir Loting "_qs, u" Groepe vir Verslae "_qs}
+            : QStringList{u" Date and Track "_qs, u" Control Information "_qs, u" Point system values "_qs,
+                          u" Tracks used for Draw sheets "_qs, u" Groups used in Final Reports "_qs};
+        framesWanted.sort();
+        EXPECT_EQ(frames, framesWanted);
+        auto *save = find<QPushButton>(form.get(), u"cmdInsStoor"_qs);
+        EXPECT_EQ(save->text(), af ? u"&Stoor"_qs : u"&Save"_qs);
+        EXPECT_EQ(save->toolTip(), af ? u"Stoor alle instelling wysigings"_qs : u"Save all changes"_qs);
     }
 }
 
