@@ -233,6 +233,38 @@ TEST_F(SettingsFormTest, EachScoringMethodHasItsOwnName)
     }
 }
 
+TEST_F(SettingsFormTest, EachChoiceListOffersItsEntriesInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *list;
+        QStringList af, en;
+    } lists[] = {
+        {u"cmbPlaas",
+         {u"Geen - Net finale"_qs, u"Standaard ASA"_qs, u"Net Plekke"_qs, u"Net Prestasie"_qs},
+         {u"None - All Finals"_qs, u"Standard ASA"_qs, u"Placings Only"_qs, u"Performance"_qs}},
+        {u"cmbNommers", {u"Nee"_qs, u"Ja"_qs}, {u"No"_qs, u"Yes"_qs}},
+        {u"cmbBP", {u"Ja"_qs, u"Nee"_qs}, {u"Yes"_qs, u"No"_qs}},
+        {u"cmbDae", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}, {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}},
+        {u"cmbHoogte",
+         {u"Onder 1000m"_qs, u"1000m tot 1099m"_qs, u"1100m tot 1199m"_qs, u"1200m tot 1299m"_qs, u"1300m tot 1399m"_qs,
+          u"1400m tot 1499m"_qs, u"1500m tot 1599m"_qs, u"1600m tot 1699m"_qs, u"1700m tot 1799m"_qs,
+          u"1800m tot 1899m"_qs, u"1900m tot 1999m"_qs, u"Bokant 2000m"_qs},
+         {u"Less than 1000m"_qs, u"1000m to 1099m"_qs, u"1100m to 1199m"_qs, u"1200m to 1299m"_qs, u"1300m to 1399m"_qs,
+          u"1400m to 1499m"_qs, u"1500m to 1599m"_qs, u"1600m to 1699m"_qs, u"1700m to 1799m"_qs, u"1800m to 1899m"_qs,
+          u"1900m to 1999m"_qs, u"Above 2000m"_qs}},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        auto form = makeForm(l);
+        for (const auto &c : lists) {
+            auto *list = find<QComboBox>(form.get(), QString::fromUtf16(c.list));
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+            EXPECT_EQ(shown, l == Language::Afrikaans ? c.af : c.en) << QString::fromUtf16(c.list).toStdString();
+        }
+    }
+}
+
 TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
 {
     // By the keyboard (arrow keys in the option group, Ctrl+S) and as a screen reader does (a toggle, no click).
