@@ -1422,3 +1422,46 @@ TEST_F(PathsPageTest, TheTestCountsThePathsThatAreNotRightAndNamesThem)
         EXPECT_FALSE(red(option)) << option;
 }
 #endif
+
+TEST_F(SettingsFormTest, EachHelpTopicIsShownInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *titleAf, *titleEn, *firstAf, *firstEn, *indentedAf, *indentedEn;
+    } topics[] = {
+        {u" Gids instellings ", u" Path settings", u"Klik op 'Toets' om te bepaal watter gidse aandag nodig het.",
+         u"Click on 'Test' to determine which paths require adjustments.",
+         u"Merk hul afsonderlik en herhaal vir elkeen.", u"Mark a RED one and repeat for any other RED's."},
+        {u" Datum en Beheer ", u" Date and Control ",
+         u"Vul die baan en byeenkoms se naam in, kies die datum(s) van die byeenkoms.",
+         u"Type the track and meeting names. Select the date(s) of the meeting.", nullptr, nullptr},
+        {u" Byeenkoms Inligting ", u" Meeting Settings ", u"Punte toekenning - Hierdie is die wat u self toeken.",
+         u"Point scores - These are you own scoring system.",
+         u"Merk die aantal plekke wat u gaan gebruik. Tik die punte in vir elkeen van die plekke.",
+         u"Mark the number of places you will use. Type the score value for each of the used places."},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = makeForm(l);
+        HelpForm *help = form->helpForm();
+        EXPECT_EQ(help->windowTitle(), af ? u"Dovrin Sport - Help"_qs : u"Dovrin Sport -Help"_qs);
+        for (int topic = 0; topic < 3; ++topic) {
+            SCOPED_TRACE(topic);
+            form->toggleHelp(topic);
+            ASSERT_TRUE(help->isVisible());
+            auto *frame = find<QGroupBox>(help, u"fraHelp(%1)"_qs.arg(topic));
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_EQ(frame->title(), QString::fromUtf16(af ? topics[topic].titleAf : topics[topic].titleEn));
+            const QString text = frame->findChild<QLabel *>()->text();
+            const QString first = QString::fromUtf16(af ? topics[topic].firstAf : topics[topic].firstEn);
+            EXPECT_TRUE(text.startsWith(u"<p>"_qs + first.toHtmlEscaped())) << text.toStdString();
+            if (const char16_t *indented = af ? topics[topic].indentedAf : topics[topic].indentedEn) {
+                EXPECT_TRUE(text.contains(u"<p style=\"margin-left:24px\">"_qs
+                                          + QString::fromUtf16(indented).toHtmlEscaped() + u"</p>"_qs))
+                    << text.toStdString();
+            }
+            form->toggleHelp(topic);
+            EXPECT_FALSE(help->isVisible());
+        }
+    }
+}
