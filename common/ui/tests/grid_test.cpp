@@ -289,23 +289,47 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     for (QChar c : u"Piet"_qs) // the first key opens the cell, the rest go to its editor
         QTest::keyClick(k.focus(), c.toLatin1());
     ASSERT_TRUE(k.editing());
+    // The cell left behind closes its editor: one cell is typed in at a time.
+    const auto openEditors = [&k] {
+        int open = 0;
+        for (const QWidget *w : k.grid->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            open += w->isVisible() ? 1 : 0;
+        return open;
+    };
     k.key(Qt::Key_Tab);
     EXPECT_EQ(k.grid->textMatrix(2, 0), u"Piet"_qs); // committed
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 1);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Tab);
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 2);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 1);
     EXPECT_EQ(k.grid->currentRow(), 1);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Return);
     ASSERT_FALSE(k.editing());
+    EXPECT_EQ(openEditors(), 0);
     // Not typing: Tab goes on to the next control.
     k.grid->setFocus();
     k.key(Qt::Key_Tab);
     EXPECT_EQ(k.focus(), k.after);
+    // Typing in the row's last typed cell: Tab goes on to the next control too, the cell closed.
+    k.grid->setFocus();
+    k.grid->setCurrentCell(1, 1);
+    for (QChar c : u"1205"_qs)
+        QTest::keyClick(k.focus(), c.toLatin1());
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Tab);
+    ASSERT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 2);
+    k.key(Qt::Key_Tab);
+    EXPECT_EQ(k.focus(), k.after);
+    EXPECT_EQ(openEditors(), 0);
+    EXPECT_EQ(k.grid->textMatrix(2, 1), u"12:05"_qs);
 }
 
 TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
