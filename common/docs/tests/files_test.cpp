@@ -157,6 +157,25 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     EXPECT_EQ(rtf.count("{\\sn fBehindDocument}{\\sv 1}"), 3);
 }
 
+TEST(Files, RtfPictureOfALongThinRuleKeepsARowOfPixels)
+{
+    // A rule drawn as a picture, far wider than high: scaled down, it keeps a row, never none.
+    QImage rule(4000, 4, QImage::Format_RGB32);
+    rule.fill(qRgb(0, 0, 160));
+    PrintControl pc;
+    pc.startDocument();
+    pc.drawPicture(rule, QRectF(cm(2), cm(5), cm(3), cm(3)));
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\picw236\\pich1\\")) << rtf.mid(rtf.indexOf("\\pict"), 80).toStdString();
+    const qsizetype at = rtf.indexOf("\\bin");
+    ASSERT_GE(at, 0);
+    const qsizetype blank = rtf.indexOf(' ', at);
+    const QImage back = QImage::fromData(rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt()));
+    ASSERT_EQ(back.size(), QSize(236, 1));
+    EXPECT_EQ(back.pixel(100, 0) | 0xff000000u, qRgb(0, 0, 160));
+}
+
 TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)
 {
     // Five colours, packed at 4 bits a pixel; an odd width ends each row inside a byte.
