@@ -107,6 +107,21 @@ TEST(Files, RtfOfALongTableStaysCompact)
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
 
+TEST(Files, RtfTextAfterAnEmptyCellOfTheTablesFontStartsWithNoBlank)
+{
+    // A bold row with its first cell empty: that cell keeps the table's font, and the name after it
+    // is written as typed, without a blank the word processor would show.
+    Table t(Table::parseFormat(u"<2cm|<3cm|<3cm"_qs));
+    t.addRow({QString(), u"Jan"_qs, u"Smit"_qs});
+    t.setBold({0, 0, 0, 2}, true);
+    PrintControl pc;
+    pc.startDocument();
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\cell}Jan\\cell Smit\\cell")) << rtf.mid(rtf.indexOf("\\intbl"), 120).toStdString();
+}
+
 TEST(Files, RtfCellsInTheirOwnSizeKeepTheTablesRowHeight)
 {
     // A result sheet: 12-point table, 10-point results, the last column empty.
