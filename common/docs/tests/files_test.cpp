@@ -120,6 +120,17 @@ TEST(Files, RtfTextAfterAnEmptyCellOfTheTablesFontStartsWithNoBlank)
     pc.endDocument();
     const QByteArray rtf = toRtf(*pc.document());
     EXPECT_TRUE(rtf.contains("\\cell}Jan\\cell Smit\\cell")) << rtf.mid(rtf.indexOf("\\intbl"), 120).toStdString();
+
+    // A cell aligned otherwise than the row: its alignment word ends before the text.
+    Table times(Table::parseFormat(u"<3cm|>2cm"_qs));
+    times.addRow({u"Piet"_qs, u"12.34"_qs});
+    PrintControl other;
+    other.startDocument();
+    other.addTable(times);
+    other.endDocument();
+    const QByteArray aligned = toRtf(*other.document());
+    EXPECT_TRUE(aligned.contains("Piet\\cell\\qr 12.34\\cell"))
+        << aligned.mid(aligned.indexOf("\\intbl"), 120).toStdString();
 }
 
 TEST(Files, RtfCellsInTheirOwnSizeKeepTheTablesRowHeight)
