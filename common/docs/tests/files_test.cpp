@@ -107,7 +107,7 @@ TEST(Files, RtfOfALongTableStaysCompact)
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
 
-TEST(Files, RtfTextAfterAnEmptyCellOfTheTablesFontStartsWithNoBlank)
+TEST(Files, RtfCellTextsStartRightAfterTheirControlWords)
 {
     // A bold row with its first cell empty: that cell keeps the table's font, and the name after it
     // is written as typed, without a blank the word processor would show.
