@@ -15,6 +15,7 @@
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -131,6 +132,29 @@ TEST_F(SettingsFormTest, ShowsTheStoredMeeting)
     EXPECT_EQ(find<QLabel>(f, u"lblPlek"_qs)->buddy(), find<QLineEdit>(f, u"txtPlek"_qs));
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Instellings"_qs);
     EXPECT_TRUE(messages.texts.isEmpty());
+
+    // The choices stored either way show as stored, and a save of them unchanged keeps them.
+    const struct {
+        const char *stored;
+        const char16_t *bestPerformances;
+        bool recordsUpdated;
+        const char16_t *events;
+        const char *kept;
+    } states[] = {
+        {"UPDATE AtlD00 SET Metode = 1, Geslag = 1, AtItems = 6", u"Nee", true, u"6", "1|1.0|6.0"},
+        {"UPDATE AtlD00 SET Metode = 0, Geslag = 0, AtItems = 0", u"Ja", false, u"0", "0|0.0|0.0"},
+    };
+    for (const auto &c : states) {
+        SCOPED_TRACE(c.stored);
+        folder.open(u"Kvd00.mdb"_qs)->exec(QString::fromLatin1(c.stored));
+        auto again = makeForm();
+        EXPECT_EQ(find<QComboBox>(again.get(), u"cmbBP"_qs)->currentText(), QString::fromUtf16(c.bestPerformances));
+        EXPECT_EQ(find<QCheckBox>(again.get(), u"chkRUpdate"_qs)->isChecked(), c.recordsUpdated);
+        EXPECT_EQ(find<QLineEdit>(again.get(), u"txtAtItems"_qs)->text(), QString::fromUtf16(c.events));
+        ASSERT_TRUE(again->saveSettings()); // no events per athlete at all is a number it takes
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Metode"_qs, u"Geslag"_qs, u"AtItems"_qs}).first(),
+                  QString::fromLatin1(c.kept));
+    }
 }
 
 TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
