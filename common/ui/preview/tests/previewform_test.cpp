@@ -96,6 +96,34 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.af));
     EXPECT_EQ(cancel->text(), u"&Kanselleer"_qs);
+
+    // The other buttons and the zoom's caption, with their tips, in the language of each showing.
+    const auto shown = [&form] {
+        QStringList out;
+        for (const char *name : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdPrint", "cmdPdf"}) {
+            const auto *b = form.findChild<QPushButton *>(QLatin1String(name));
+            out << b->text() + u'/' + b->toolTip();
+        }
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            if (label->buddy() == form.findChild<QComboBox *>(u"cmbZoom"_qs))
+                out << label->text();
+        return out.join(u" | "_qs).toStdString();
+    };
+    const std::string af = shown();
+    EXPECT_NE(af.find("/Eerste bladsy (Home) | "), std::string::npos) << af;
+    EXPECT_NE(af.find("&Druk.../Druk die dokument | Stoor as &PDF.../Stoor die dokument as 'n PDF-lêer | &Zoem:"),
+              std::string::npos)
+        << af;
+    language = Language::English;
+    form.showPreview();
+    const std::string en = shown();
+    EXPECT_NE(en.find("/First page (Home) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Previous page (Page Up) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Next page (Page Down) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Last page (End) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("&Print.../Print the document | &Save as PDF.../Save the document as a PDF file | &Zoom:"),
+              std::string::npos)
+        << en;
 }
 
 INSTANTIATE_TEST_SUITE_P(Preview, Captions,
