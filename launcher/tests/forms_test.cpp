@@ -12,6 +12,7 @@
 #include "launcher/ui/mainform.h"
 #include "launcher/ui/splashform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -442,6 +443,17 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     }
     open();
     click(u"cmdHelp"_qs);
+    // Tab walks the boxes from the name down, then to the buttons.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(u' ').toStdString(),
+              "txtEie(9) txtEie(0) txtEie(1) txtEie(2) txtEie(3) txtEie(4) txtEie(5) "
+              "txtEie(6) txtEie(7) txtEie(8) cmdStoor");
     const QStringList typed{
         u"Laerskool Suid"_qs, u"Posbus 7"_qs,     u"Suidweg 8"_qs,   u"Kimberley"_qs,    u"8301"_qs,
         u"053 444 4444"_qs,   u"053 555 5555"_qs, u"Mnr. Venter"_qs, u"083 666 6666"_qs, u"kantoor@suid.example"_qs};
