@@ -1335,6 +1335,15 @@ TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
                           u" Tracks used for Draw sheets "_qs, u" Groups used in Final Reports "_qs};
         framesWanted.sort();
         EXPECT_EQ(frames, framesWanted);
+        // A screen reader names each date row's month and year by the day they belong to.
+        QStringList dateNames;
+        for (int k = 0; k < 4; ++k)
+            for (const char16_t *box : {u"cmbMaand(%1)", u"cmbJaar(%1)"})
+                dateNames << find<QWidget>(form.get(), QString::fromUtf16(box).arg(k))->accessibleName();
+        EXPECT_EQ(
+            dateNames.join(u'|').toStdString(),
+            af ? "Dag 1 - Maand|Dag 1 - Jaar|Dag 2 - Maand|Dag 2 - Jaar|Dag 3 - Maand|Dag 3 - Jaar|Dag 4 - Maand|Dag 4 - Jaar"
+               : "Day 1 - Month|Day 1 - Year|Day 2 - Month|Day 2 - Year|Day 3 - Month|Day 3 - Year|Day 4 - Month|Day 4 - Year");
         auto *save = find<QPushButton>(form.get(), u"cmdInsStoor"_qs);
         EXPECT_EQ(save->text(), af ? u"&Stoor"_qs : u"&Save"_qs);
         EXPECT_EQ(save->toolTip(), af ? u"Stoor alle instelling wysigings"_qs : u"Save all changes"_qs);
