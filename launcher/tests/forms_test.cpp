@@ -148,6 +148,7 @@ TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
     EXPECT_EQ(f1(), QStringList{u"3"_qs});
     EXPECT_EQ(text(&splash, u"lblHoof"_qs), u"Athletics Administration"_qs);
     EXPECT_EQ(text(&splash, u"cmdStart"_qs), u"Continue"_qs);
+    EXPECT_EQ(text(&splash, u"cmdEinde"_qs), u"Cancel"_qs);
     EXPECT_EQ(text(&splash, u"cmdAE"_qs), u"Afrikaans"_qs);
     EXPECT_TRUE(text(&splash, u"Label1"_qs).endsWith(u" (TVW) Tables"_qs));
     QTest::mouseClick(child<QPushButton>(&splash, u"cmdAE"_qs), Qt::LeftButton);
