@@ -1120,6 +1120,13 @@ TEST_F(PathsPageTest, TheFolderBrowserFillsTheBoxesOfTheOptionsItServes)
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Word"_qs}).first(),
               u"lowriter|"_qs + QDir::toNativeSeparators(office));
 
+    // Choosing an option shows its stored folder in the list.
+    browse(other);
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(root.path()) + u"/ander"_qs) << "nothing stored: the list stays";
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(office));
+
     // A drive moves the folder list to its root; one that cannot be read, to the program folder.
     auto *drive = find<QComboBox>(f, u"drvGids"_qs);
     choose(drive, drive->count() - 1);
