@@ -198,4 +198,28 @@ TEST_F(EntriesTest, DrawCardsPlannedForTheMarkedItems)
 }
 
 } // namespace
+// The timekeeper's sheets have room for twenty record sets: the first twenty active ones, by their key.
+TEST_F(EntriesTest, AtMostTwentyActiveRecordSetsAreTakenInTheOrderOfTheirKeys)
+{
+    QList<int> expected;
+    {
+        test::MeetingBuilder b(meeting());
+        for (int verw = 25; verw >= 1; --verw) { // made last first: the order is the key's, not the file's
+            const bool active = verw % 6 != 0;
+            b.recordSet(verw, u"Stel %1"_qs.arg(verw), u"*"_qs, active);
+        }
+        b.commit();
+    }
+    for (int verw = 1; verw <= 25 && expected.size() < 20; ++verw)
+        if (verw % 6 != 0)
+            expected << verw;
+    MeetData &data = load();
+    data.loadActiveRecordSets();
+    QList<int> taken;
+    for (const auto &set : data.activeRecordSets())
+        taken << set.Verw;
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(taken.size(), 20);
+}
+
 } // namespace dovrin::entries::testing

@@ -221,6 +221,7 @@ TEST(WorkbookFile, ANewTeamsCellsReachTheImport)
     a.Oud = 14;
     a.Naam = u"Jan (ALF)"_qs;
     a.Van = u"Botha"_qs;
+    a.ID = u"0905155800085"_qs;
     a.marks = {{1, u"1:04.11"_qs}, {4, u"x"_qs}, {48, u"x"_qs}, {62, u"12.10"_qs}};
     team.boys.push_back(a);
     const QString path = folder.path() + u"/DIST.xlsx"_qs;
@@ -234,8 +235,8 @@ TEST(WorkbookFile, ANewTeamsCellsReachTheImport)
               (QStringList{u"Distrik"_qs, u"DIST"_qs, u"Oom Piet"_qs, u"012 345"_qs, u"012 346"_qs}));
     ASSERT_EQ(book->boys.size(), 1u);
     const WorkbookAthlete &b = book->boys[0];
-    EXPECT_EQ((QStringList{b.Bnom, b.age, b.Naam, b.Van}),
-              (QStringList{u"ALF"_qs, u"14"_qs, u"Jan (ALF)"_qs, u"Botha"_qs}));
+    EXPECT_EQ((QStringList{b.Bnom, b.age, b.Naam, b.Van, b.ID}),
+              (QStringList{u"ALF"_qs, u"14"_qs, u"Jan (ALF)"_qs, u"Botha"_qs, u"0905155800085"_qs}));
     QStringList filled;
     for (int i = 0; i < b.events.size(); ++i)
         if (!b.events[i].isEmpty())

@@ -333,6 +333,21 @@ TEST_F(DataSetTest, AFailedRestoreLeavesTheBaseFileUntouched)
     EXPECT_EQ(restoreTablesFromBackup(home.path(), noTable).outcome, RestoreOutcome::Failed);
     EXPECT_EQ(dumpAllCarried(base()), before);
 
+    // A base file that lacks a carried field or table takes nothing, and the detail names what it lacks.
+    const QString whole = makeBackupFile(u"Heel.mdb"_qs, 3);
+    const QString kept = home.path() + u"Kvd00.kept"_qs;
+    ASSERT_TRUE(QFile::copy(base(), kept));
+    for (const auto &[drop, named] : {std::pair{u"ALTER TABLE AtlD60 DROP COLUMN Opmerking"_qs, u"AtlD60.Opmerking"_qs},
+                                      std::pair{u"DROP TABLE AtlD81"_qs, u"AtlD81"_qs}}) {
+        db::Database::open(base())->exec(drop);
+        const QStringList lacking = dumpAllCarried(base());
+        r = restoreTablesFromBackup(home.path(), whole);
+        EXPECT_EQ(r.outcome, RestoreOutcome::Failed) << named.toStdString();
+        EXPECT_TRUE(r.detail.contains(named)) << r.detail.toStdString();
+        EXPECT_EQ(dumpAllCarried(base()), lacking);
+        ASSERT_TRUE(QFile::remove(base()) && QFile::copy(kept, base()));
+    }
+
     // The base file onto itself, under any spelling of its name.
     for (const QString &self : {base(), home.path() + u"KVD00.MDB"_qs})
         EXPECT_EQ(restoreTablesFromBackup(home.path(), self).outcome, RestoreOutcome::BaseFile);

@@ -12,6 +12,8 @@
 #include "launcher/ui/mainform.h"
 #include "launcher/ui/splashform.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -23,6 +25,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace dovrin;
 using namespace dovrin::launcher;
@@ -143,6 +148,7 @@ TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
     EXPECT_EQ(f1(), QStringList{u"3"_qs});
     EXPECT_EQ(text(&splash, u"lblHoof"_qs), u"Athletics Administration"_qs);
     EXPECT_EQ(text(&splash, u"cmdStart"_qs), u"Continue"_qs);
+    EXPECT_EQ(text(&splash, u"cmdEinde"_qs), u"Cancel"_qs);
     EXPECT_EQ(text(&splash, u"cmdAE"_qs), u"Afrikaans"_qs);
     EXPECT_TRUE(text(&splash, u"Label1"_qs).endsWith(u" (TVW) Tables"_qs));
     QTest::mouseClick(child<QPushButton>(&splash, u"cmdAE"_qs), Qt::LeftButton);
@@ -293,11 +299,19 @@ TEST_F(FormTest, ButtonsFollowTheProgramFiles)
     click(u"cmdTaal(0)"_qs);
     EXPECT_TRUE(shown(form.get(), u"fraIns2"_qs));
     EXPECT_FALSE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+              u"Die ander sporte se programme word gewys; die laaste knoppie gaan terug na atletiek."_qs);
     click(u"cmdASport(11)"_qs);
     EXPECT_TRUE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs), u"Die atletiek programme word weer gewys."_qs);
     form->switchLanguageAndActivate();
     EXPECT_EQ(text(form.get(), u"cmdASport(0)"_qs), u"Road Racing"_qs);
     EXPECT_EQ(text(form.get(), u"cmdTaal(1)"_qs), u"Settings"_qs);
+    click(u"cmdTaal(0)"_qs);
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+              u"The other sports' programs are shown; the last button goes back to athletics."_qs);
+    click(u"cmdASport(11)"_qs);
+    EXPECT_EQ(text(form.get(), u"lblStatus"_qs), u"The athletics programs are shown again."_qs);
     EXPECT_TRUE(started.isEmpty());
 }
 
@@ -331,11 +345,31 @@ TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
     EXPECT_EQ(handedOver.back().owner, u"Nuwe Eienaar"_qs);
 
     // A start that fails says so.
+    const auto said = [this] {
+        MessageAnswers answers;
+        click(u"cmdTaal(1)"_qs);
+        return answers.texts;
+    };
+    const std::size_t startedBefore = started.size();
+    const QString program = home.path() + u"ZAV1"_qs;
+    const QString options = home.file(u"Kvd05.mdb"_qs);
+    const QString kept = home.path() + u"Kvd05.kept"_qs;
+    ASSERT_TRUE(QFile::copy(options, kept));
+    // The record for the program cannot be written: nothing is started.
+    dovrin::test::writeFile(options, "damaged");
+    const QStringList unwritten = said();
+    ASSERT_EQ(unwritten.size(), 1);
+    const QString head =
+        u"The language and owner could not be written to Kvd05.mdb; the program was not started.\n\n"_qs;
+    EXPECT_TRUE(unwritten[0].startsWith(head) && unwritten[0].size() > head.size()) << unwritten[0].toStdString();
+    ASSERT_TRUE(QFile::remove(options) && QFile::copy(kept, options));
+    // The program file gone since the buttons were set.
+    QFile::remove(program);
+    EXPECT_EQ(said(), QStringList{u"The program file does not exist:\n"_qs + QDir::toNativeSeparators(program)});
+    EXPECT_EQ(started.size(), startedBefore);
+    makeProgram(program);
     form->setProcessStarter([](const QString &, const QString &, const ProgramEnded &) { return false; });
-    MessageAnswers answers;
-    click(u"cmdTaal(1)"_qs);
-    ASSERT_EQ(answers.texts.size(), 1);
-    EXPECT_TRUE(answers.texts[0].startsWith(u"The program could not be started:"_qs));
+    EXPECT_EQ(said(), QStringList{u"The program could not be started:\n"_qs + QDir::toNativeSeparators(program)});
 }
 
 TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
@@ -368,6 +402,29 @@ TEST_F(FormTest, OwnDataIsLoadedSavedAndCancelled)
     // Without edits the activation puts the main panel in front.
     form->activate();
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+
+    // The owner's file spoilt while the frame is open: the save says so and the frame keeps the edits;
+    // spoilt before it opens, the frame does not open.
+    const QString owner = home.file(u"Kvd13.mdb"_qs);
+    click(u"cmdHelp"_qs);
+    child<QLineEdit>(form.get(), u"txtEie(0)"_qs)->setText(u"Posbus 99"_qs);
+    dovrin::test::writeFile(owner, "damaged");
+    const auto said = [this](const QString &button) {
+        MessageAnswers answers;
+        click(button);
+        return answers.texts.join(u'|');
+    };
+    const QString named = QDir::toNativeSeparators(owner);
+    EXPECT_TRUE(said(u"cmdStoor"_qs).contains(named));
+    EXPECT_TRUE(shown(form.get(), u"fraEie"_qs));
+    EXPECT_EQ(text(form.get(), u"txtEie(0)"_qs), u"Posbus 99"_qs);
+    click(u"cmdKanseleer"_qs);
+    EXPECT_TRUE(said(u"cmdHelp"_qs).contains(named));
+    EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
+    // The language for the next start cannot be stored either: said, and the form switches all the same.
+    EXPECT_TRUE(said(u"cmdAE"_qs).startsWith(u"Die taal vir die volgende begin kon nie gestoor word nie.\n\n"_qs));
+    EXPECT_EQ(form->language(), Language::English);
+    EXPECT_TRUE(said(u"cmdAE"_qs).startsWith(u"The language for the next start could not be saved.\n\n"_qs));
 }
 
 // Each box of the own-data frame stands for its own field of the owner record, both ways: what is stored
@@ -387,6 +444,17 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     }
     open();
     click(u"cmdHelp"_qs);
+    // Tab walks the boxes from the name down, then to the buttons.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QStringList walked{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(u' ').toStdString(),
+              "txtEie(9) txtEie(0) txtEie(1) txtEie(2) txtEie(3) txtEie(4) txtEie(5) "
+              "txtEie(6) txtEie(7) txtEie(8) cmdStoor");
     const QStringList typed{
         u"Laerskool Suid"_qs, u"Posbus 7"_qs,     u"Suidweg 8"_qs,   u"Kimberley"_qs,    u"8301"_qs,
         u"053 444 4444"_qs,   u"053 555 5555"_qs, u"Mnr. Venter"_qs, u"083 666 6666"_qs, u"kantoor@suid.example"_qs};
@@ -399,6 +467,23 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     click(u"cmdStoor"_qs);
     EXPECT_FALSE(shown(form.get(), u"fraEie"_qs));
     EXPECT_EQ(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, fields), QStringList{typed.join(u'|')});
+
+    // What the official reads beside each box, in each language; the address's other lines have none.
+    const auto besideEachBox = [this] {
+        QStringList out;
+        for (int box : {9, 0, 3, 4, 5, 6, 7, 8}) {
+            QWidget *edit = child(form.get(), u"txtEie(%1)"_qs.arg(box));
+            for (const QLabel *label : form->findChildren<QLabel *>())
+                if (label->buddy() == edit)
+                    out << label->text();
+        }
+        return out.join(u'|').toStdString();
+    };
+    EXPECT_EQ(besideEachBox(), "Naam|Adres|Kode|Telefoon|Faks|Kontak persoon|kontak Nommer|E-Pos adres");
+    EXPECT_EQ(child<QGroupBox>(form.get(), u"fraEie"_qs)->title(), u"Persoonlike data "_qs);
+    form->switchLanguageAndActivate();
+    EXPECT_EQ(besideEachBox(), "Name|Address|Code|Telephone|Fax|Contact person|Contact Number|E-Mail address");
+    EXPECT_EQ(child<QGroupBox>(form.get(), u"fraEie"_qs)->title(), u"Personal data "_qs);
 }
 
 TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
@@ -591,6 +676,37 @@ TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
     // The second press activates the converted file.
     choose(other(), u"Ou.mdb"_qs);
     click(u"cmdVoort"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
+
+    // An old file that lacks a table cannot be converted: said for the action asked, the file kept.
+    const QString noTeams = other() + u"Spanloos.mdb"_qs;
+    makeMeetingFile(noTeams, {{"AtlD00", "Dae"}, {"AtlD20", "*"}});
+    const QByteArray noTeamsBefore = fileBytes(noTeams);
+    const struct {
+        const char *button;
+        Language language;
+        const char16_t *failed, *again;
+    } failures[] = {
+        {"cmdVoort", Language::English, u"Conversion terminated due to an error.",
+         u"The activation must be repeated with the new format."},
+        {"cmdATerug", Language::English, u"An error prevented the conversion.",
+         u"The activation action must now be repeated."},
+        {"cmdATerug", Language::Afrikaans, u"Daar was 'n probleem en geen opgradering is gedoen nie.",
+         u"Die aktivering moet nou herhaal word."},
+    };
+    for (const auto &f : failures) {
+        SCOPED_TRACE(f.button);
+        if (form->language() != f.language)
+            form->switchLanguageAndActivate();
+        choose(other(), u"Spanloos.mdb"_qs);
+        MessageAnswers answers({QMessageBox::Yes});
+        click(QLatin1String(f.button));
+        ASSERT_EQ(answers.texts.size(), 3);
+        EXPECT_TRUE(answers.texts[1].startsWith(QString::fromUtf16(f.failed) + u"\n\n"_qs))
+            << answers.texts[1].toStdString();
+        EXPECT_EQ(answers.texts[2], QString::fromUtf16(f.again));
+    }
+    EXPECT_EQ(fileBytes(noTeams), noTeamsBefore);
     EXPECT_EQ(pointer(home), QStringList{u"Ou.mdb|"_qs + other()});
 }
 
@@ -814,4 +930,275 @@ TEST_F(FormTest, TheStatusLineSaysWhatStartFoundAndWhyButtonsAreOff)
         << text(form.get(), u"lblStatus"_qs).toStdString();
     EXPECT_EQ(lui::textColour(child(form.get(), u"lblStatus"_qs)), lui::kBlue);
     EXPECT_TRUE(enabled(form.get(), u"cmdTaal(1)"_qs));
+}
+
+TEST_F(FormTest, TheStatusAndFaultLinesNameEachReasonInBothLanguages)
+{
+    open();
+    const QString programs = home.file(u"Kvd03.mdb"_qs);
+    const QString kept = home.path() + u"Kvd03.kept"_qs;
+    ASSERT_TRUE(QFile::copy(programs, kept));
+    std::unique_ptr<db::Database> holder; // another program in the middle of a write
+    const auto restore = [&] {
+        holder.reset();
+        QFile::remove(programs);
+        QDir(programs).removeRecursively();
+        QFile::copy(kept, programs);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> spoil;
+        const char16_t *af, *en;
+    } lists[] = {
+        {"gone", [&] { QFile::remove(programs); }, u"die lêer bestaan nie", u"the file does not exist"},
+        {"no field", [&] { home.open(u"Kvd03.mdb"_qs)->exec(u"ALTER TABLE Prog DROP COLUMN EngT"_qs); },
+         u"'n tabel of veld ontbreek", u"a table or field is missing"},
+        {"held",
+         [&] {
+             holder = home.open(u"Kvd03.mdb"_qs);
+             holder->exec(u"BEGIN EXCLUSIVE"_qs);
+         },
+         u"'n ander program hou dit besig", u"another program holds it"},
+        {"a folder",
+         [&] {
+             QFile::remove(programs);
+             QDir().mkpath(programs);
+         },
+         u"dit kan nie gelees word nie", u"it cannot be read"},
+    };
+    for (const auto &c : lists) {
+        SCOPED_TRACE(c.what);
+        c.spoil();
+        form->activate();
+        EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+                  u"Kvd03.mdb kan nie gelees word nie ("_qs + QString::fromUtf16(c.af)
+                      + u"): die programme kan nie begin word nie."_qs);
+        form->switchLanguageAndActivate();
+        EXPECT_EQ(text(form.get(), u"lblStatus"_qs),
+                  u"Kvd03.mdb cannot be read ("_qs + QString::fromUtf16(c.en)
+                      + u"): the programs cannot be started."_qs);
+        restore();
+        form->switchLanguageAndActivate();
+    }
+
+    const QString gala = meetingFileElsewhere(u"Gala.mdb"_qs, 2);
+    QDir().mkpath(other() + u"Gids.mdb"_qs);
+    const struct {
+        const char *what;
+        QString folder, file;
+        std::function<void()> spoil;
+        const char16_t *af, *en;
+    } meetings[] = {
+        {"no folder", other() + u"weg/"_qs, u"Ou.mdb"_qs, [] {}, u"die gids bestaan nie", u"the folder does not exist"},
+        {"a folder", other(), u"Gids.mdb"_qs, [] {}, u"die lêer kan nie gelees word nie", u"the file cannot be read"},
+        {"held", other(), u"Gala.mdb"_qs,
+         [&] {
+             holder = db::Database::open(gala);
+             holder->exec(u"BEGIN EXCLUSIVE"_qs);
+         },
+         u"'n ander program hou dit besig", u"another program holds it"},
+        {"no settings", other(), u"Gala.mdb"_qs, [&] { db::Database::open(gala)->exec(u"DELETE FROM AtlD00"_qs); },
+         u"dit het geen byeenkomsinstellings nie", u"it holds no meeting settings"},
+    };
+    for (const auto &c : meetings) {
+        SCOPED_TRACE(c.what);
+        db::writeMeetingFilePointer(*home.open(u"Kvd03.mdb"_qs), c.folder, c.file);
+        c.spoil();
+        const QString shownPath = QDir::toNativeSeparators(c.folder + c.file);
+        form->activate();
+        EXPECT_EQ(text(form.get(), u"lblFout"_qs),
+                  u"Kan nie oopmaak nie: "_qs + shownPath + u" \u2013 "_qs + QString::fromUtf16(c.af));
+        form->switchLanguageAndActivate();
+        EXPECT_EQ(text(form.get(), u"lblFout"_qs),
+                  u"Cannot open: "_qs + shownPath + u" \u2013 "_qs + QString::fromUtf16(c.en));
+        holder.reset();
+        form->switchLanguageAndActivate();
+    }
+}
+
+TEST_F(FormTest, ABackupSaysWhyItWasNotMadeAndReplacesOnYes)
+{
+    const QString gone = other() + u"weg/"_qs;
+    const QString copy = other() + u"Kopie.mdb"_qs;
+    const QString inTheWay = other() + u"Gids.mdb"_qs; // a folder where the backup would go
+    const struct {
+        Language language;
+        const char16_t *folders, *suiteFile, *noFolder, *notMade, *made;
+    } rounds[] = {
+        {Language::Afrikaans, u"Tik 'n naam vir die rugsteun sonder gidse daarin.",
+         u"Die rugsteun kan nie oor een van die program se eie lêers geskryf word nie. Kies 'n ander naam.",
+         u"Die gids bestaan nie:\n", u"Die rugsteun kon nie gemaak word nie; 'n bestaande rugsteun is onveranderd.\n",
+         u"Rugsteun was suksesvol: "},
+        {Language::English, u"Type a name for the backup without folders in it.",
+         u"The backup cannot be written over one of the program's own files. Choose another name.",
+         u"The folder does not exist:\n", u"The backup could not be made; an existing backup is unchanged.\n",
+         u"Backup completed: "},
+    };
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(int(r.language));
+        open(r.language);
+        const QByteArray programs = fileBytes(home.file(u"Kvd07.mdb"_qs));
+        const auto said = [&](const QString &folder, const QString &name, std::deque<QMessageBox::StandardButton> a) {
+            choose(folder, name);
+            MessageAnswers answers(std::move(a));
+            click(u"cmdARug"_qs);
+            return answers.texts;
+        };
+        EXPECT_EQ(said(other(), u"sub/Kopie"_qs, {}), QStringList{QString::fromUtf16(r.folders)});
+        EXPECT_FALSE(QFileInfo::exists(other() + u"sub"_qs));
+        EXPECT_EQ(said(home.path(), u"kvd07.mdb"_qs, {}), QStringList{QString::fromUtf16(r.suiteFile)});
+        EXPECT_EQ(fileBytes(home.file(u"Kvd07.mdb"_qs)), programs);
+
+        QDir().mkpath(gone);
+        choose(gone, u"Kopie"_qs);
+        QDir(gone).removeRecursively(); // the stick pulled out after the folder was chosen
+        {
+            MessageAnswers answers;
+            click(u"cmdARug"_qs);
+            EXPECT_EQ(answers.texts, QStringList{QString::fromUtf16(r.noFolder) + gone});
+        }
+
+        QDir().mkpath(inTheWay);
+        const QStringList notMade = said(other(), u"Gids.mdb"_qs, {QMessageBox::Yes, QMessageBox::Ok});
+        ASSERT_EQ(notMade.size(), 2);
+        const QString head = QString::fromUtf16(r.notMade) + inTheWay + u"\n\n"_qs;
+        EXPECT_TRUE(notMade[1].startsWith(head) && notMade[1].size() > head.size()) // and what went wrong
+            << notMade[1].toStdString();
+        EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+
+        // Yes to the question replaces the backup there with the base data.
+        makeMeetingFile(copy);
+        fillSampleMeeting(*db::Database::open(copy), 4);
+        const QStringList replaced = said(other(), u"Kopie.mdb"_qs, {QMessageBox::Yes, QMessageBox::Ok});
+        ASSERT_EQ(replaced.size(), 2);
+        EXPECT_EQ(replaced[1], QString::fromUtf16(r.made) + QDir::toNativeSeparators(copy));
+        EXPECT_EQ(dumpAllCarried(copy), dumpAllCarried(home.file(u"Kvd00.mdb"_qs)));
+        QFile::remove(copy);
+    }
+}
+
+TEST_F(FormTest, TheFrameBrowsesFoldersAndDrivesAsTheOfficialWalksThem)
+{
+    QDir().mkpath(other() + u"Seisoen"_qs);
+    meetingFileElsewhere(u"Ander.mdb"_qs, 4);
+    meetingFileElsewhere(u"Seisoen/Gala.mdb"_qs, 5);
+    open();
+    form->openDataSetFrame();
+    frame().showChosen(other(), QString());
+    auto *folders = child<QListWidget>(form.get(), u"dirRug"_qs);
+    auto *files = child<QListWidget>(form.get(), u"filRug"_qs);
+    auto *drive = child<QComboBox>(form.get(), u"drvRug"_qs);
+    const auto listed = [files] {
+        QStringList names;
+        for (int i = 0; i < files->count(); ++i)
+            names << files->item(i)->text();
+        return names;
+    };
+    const auto walkTo = [folders](const QString &folder) {
+        for (int i = 0; i < folders->count(); ++i)
+            if (folders->item(i)->data(Qt::UserRole).toString() == QDir::toNativeSeparators(QDir::cleanPath(folder))) {
+                folders->setCurrentRow(i);
+                QTest::keyClick(folders, Qt::Key_Return);
+                return;
+            }
+        ADD_FAILURE() << "no folder " << folder.toStdString();
+    };
+    EXPECT_EQ(listed(), QStringList{u"Ander.mdb"_qs});
+
+    // Into the season's folder: its file is listed, picked and activated from there.
+    walkTo(other() + u"Seisoen"_qs);
+    EXPECT_EQ(frame().chosenFolder(), withClosingSeparator(QDir::toNativeSeparators(other() + u"Seisoen"_qs)));
+    ASSERT_EQ(listed(), QStringList{u"Gala.mdb"_qs});
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(0)).center());
+    EXPECT_EQ(nameBox()->text(), u"Gala.mdb"_qs);
+    EXPECT_EQ(text(form.get(), u"lblDat"_qs), u"05/03/2024, Baan 5, Byeenkoms 5"_qs);
+
+    // Back up the chain of folders above it.
+    walkTo(other());
+    EXPECT_EQ(listed(), QStringList{u"Ander.mdb"_qs});
+    walkTo(other() + u"Seisoen"_qs);
+    click(u"cmdVoort"_qs);
+    EXPECT_EQ(pointer(home), QStringList{u"Gala.mdb|"_qs + other() + u"Seisoen/"_qs});
+
+    // A drive puts the folder list at its root; one that cannot be read, at the program folder.
+    form->openDataSetFrame();
+    const auto chooseDrive = [drive](const QString &root) {
+        int index = drive->findText(root);
+        if (index < 0) {
+            drive->addItem(root);
+            index = drive->count() - 1;
+        }
+        drive->setCurrentIndex(index);
+        emit drive->activated(index);
+    };
+    chooseDrive(QDir::toNativeSeparators(QDir::rootPath()));
+    EXPECT_EQ(frame().chosenFolder(), QDir::toNativeSeparators(QDir::rootPath()));
+    chooseDrive(other() + u"geen skyf"_qs);
+    EXPECT_EQ(frame().chosenFolder(), QDir::toNativeSeparators(home.path()));
+    EXPECT_TRUE(listed().contains(u"Kvd00.mdb"_qs));
+}
+
+// The main form's buttons and captions, and the data-set frame's, as the official reads them in each language.
+TEST_F(FormTest, TheButtonsAndCaptionsReadInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *name, *af, *en;
+    } captions[] = {
+        {u"cmdTaal(0)", u"Ander Sport", u"Other Sport"},
+        {u"cmdTaal(1)", u"Instel", u"Settings"},
+        {u"cmdTaal(2)", u"Program", u"Program"},
+        {u"cmdTaal(3)", u"Spanne", u"Teams"},
+        {u"cmdTaal(4)", u"Byeenkoms", u"Meeting"},
+        {u"cmdTaal(5)", u"Verslae", u"Reports"},
+        {u"cmdTaal(6)", u"Nuts", u"Utilities"},
+        {u"cmdTaal(7)", u"Tabel", u"Table"},
+        {u"cmdHelp", u"Eie Data", u"Own Data"},
+        {u"cmdAE", u"Engels", u"Afrikaans"},
+        {u"cmdAktiveer", u"Aktiveer", u"Activate"},
+        {u"cmdEnd(10)", u"Einde", u"Exit"},
+        {u"Label3", u"Datum:", u"Date:"},
+        {u"Label4", u"Byeenkoms:", u"Meeting:"},
+        {u"Label5", u"Baan:", u"Track:"},
+        {u"lblInfo(0)", u"Huidige aktiewe data: ", u"Current active data: "},
+        {u"lblWerk", u"U werk is in die basis area.", u"Your data is in the base area."},
+        {u"cmdVoort", u"Aktiveer", u"Activate"},
+        {u"cmdBasis", u"Basis data", u"Base data"},
+        {u"cmdARug", u"Rugsteun", u"Backup"},
+        {u"cmdATerug", u"Terugplaas", u"Restore"},
+        {u"cmdAKans", u"Kanselleer", u"Cancel"},
+    };
+    const struct {
+        const char16_t *af, *en;
+    } frameTexts[] = {
+        {u"Begin tydelike gebruik van data", u"Start using shared data"},
+        {u"Eindig en keer terug na hoof data", u"Return to normal data usage"},
+        {u"Maak 'n kopie van die data", u"Make a copy of the current data"},
+        {u"Plaas 'n kopie terug. Huidige gaan verlore", u"Restore previous. Current data is lost"},
+        {u"Huidige data:", u"Current data:"},
+        {u"Naam van die rugsteun wat die byeenkoms identifiseer moet hier wys of getik word.",
+         u"Name of the backup to identify the meeting must be typed here."},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        open(l);
+        QStringList wrong;
+        for (const auto &c : captions) {
+            const QString shown = text(form.get(), QString::fromUtf16(c.name));
+            if (shown != QString::fromUtf16(af ? c.af : c.en))
+                wrong << QString::fromUtf16(c.name) + u": \""_qs + shown + u'"';
+        }
+        QStringList labels;
+        for (const QLabel *label : frame().findChildren<QLabel *>())
+            labels << label->text();
+        for (const auto &t : frameTexts)
+            if (!labels.contains(QString::fromUtf16(af ? t.af : t.en)))
+                wrong << u"no \""_qs + QString::fromUtf16(af ? t.af : t.en) + u'"';
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        EXPECT_EQ(form->windowTitle(), af ? u"Dovrin Sport - Hoof Opsies"_qs : u"Dovrin Sport - Main Options"_qs);
+        EXPECT_EQ(child<QGroupBox>(form.get(), u"Frame2"_qs)->title(),
+                  af ? u" Slegs Netwerk of gedeelde data gebruik"_qs : u" Only Network or shared data use"_qs);
+        EXPECT_EQ(child<QGroupBox>(form.get(), u"fraNormaal"_qs)->title(),
+                  af ? u" Normale gebruik"_qs : u" Normal use"_qs);
+    }
 }

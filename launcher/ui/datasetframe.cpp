@@ -18,7 +18,6 @@
 #include "common/ui/panelkeys.h"
 #include "common/ui/windowfit.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -214,7 +213,7 @@ DataSetFrame::DataSetFrame(const QString &programFolder, Language language, QWid
 
     connect(m_drive, &DriveList::driveChosen, this, [this](const QString &root) {
         if (!m_folders->setPath(root))
-            m_folders->setPath(QCoreApplication::applicationDirPath());
+            m_folders->setPath(m_programFolder);
         m_files->setFolder(m_folders->path());
     });
     connect(m_folders, &FolderList::pathChanged, this, [this](const QString &path) { m_files->setFolder(path); });

@@ -1779,6 +1779,7 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         {backups, longest + u'R', "The backup's name is too long for a file name: 225 letters at most"},
         {m_folder.path() + u"Ander"_qs, u"ANDER.mdb"_qs, "meeting's data itself"},
         {m_folder.path(), u"Kvd00.mdb"_qs, "program's own files"},
+        {m_folder.path() + u"weg"_qs, u"Kopie"_qs, "The folder does not exist:\n"},
     };
     for (const auto &c : refused) {
         page3->setBackupFolder(c.folder);
@@ -1789,6 +1790,7 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         EXPECT_TRUE(answers.texts[0].contains(QString::fromLatin1(c.says))) << answers.texts[0].toStdString();
     }
     EXPECT_TRUE(QDir(backups).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_folder.path() + u"weg"_qs));
     // The Afrikaans form says the same.
     f->switchLanguage();
     for (const auto &[typed, says] : {std::pair{u"Rug>x"_qs, u"Die naam van die rugsteun mag nie \">\" bevat nie"_qs},

@@ -15,10 +15,14 @@
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +132,29 @@ TEST_F(SettingsFormTest, ShowsTheStoredMeeting)
     EXPECT_EQ(find<QLabel>(f, u"lblPlek"_qs)->buddy(), find<QLineEdit>(f, u"txtPlek"_qs));
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Instellings"_qs);
     EXPECT_TRUE(messages.texts.isEmpty());
+
+    // The choices stored either way show as stored, and a save of them unchanged keeps them.
+    const struct {
+        const char *stored;
+        const char16_t *bestPerformances;
+        bool recordsUpdated;
+        const char16_t *events;
+        const char *kept;
+    } states[] = {
+        {"UPDATE AtlD00 SET Metode = 1, Geslag = 1, AtItems = 6", u"Nee", true, u"6", "1|1.0|6.0"},
+        {"UPDATE AtlD00 SET Metode = 0, Geslag = 0, AtItems = 0", u"Ja", false, u"0", "0|0.0|0.0"},
+    };
+    for (const auto &c : states) {
+        SCOPED_TRACE(c.stored);
+        folder.open(u"Kvd00.mdb"_qs)->exec(QString::fromLatin1(c.stored));
+        auto again = makeForm();
+        EXPECT_EQ(find<QComboBox>(again.get(), u"cmbBP"_qs)->currentText(), QString::fromUtf16(c.bestPerformances));
+        EXPECT_EQ(find<QCheckBox>(again.get(), u"chkRUpdate"_qs)->isChecked(), c.recordsUpdated);
+        EXPECT_EQ(find<QLineEdit>(again.get(), u"txtAtItems"_qs)->text(), QString::fromUtf16(c.events));
+        ASSERT_TRUE(again->saveSettings()); // no events per athlete at all is a number it takes
+        EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Metode"_qs, u"Geslag"_qs, u"AtItems"_qs}).first(),
+                  QString::fromLatin1(c.kept));
+    }
 }
 
 TEST_F(SettingsFormTest, SaveWritesAllFourTablesAtOnce)
@@ -227,6 +254,43 @@ TEST_F(SettingsFormTest, EachScoringMethodHasItsOwnName)
             shown << scoring->itemText(i);
         EXPECT_EQ(shown, c.entries);
         EXPECT_EQ(scoring->currentText(), c.entries[2]); // "A", the second table
+    }
+}
+
+TEST_F(SettingsFormTest, EachChoiceListOffersItsEntriesInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *list;
+        QStringList af, en;
+    } lists[] = {
+        {u"cmbPlaas",
+         {u"Geen - Net finale"_qs, u"Standaard ASA"_qs, u"Net Plekke"_qs, u"Net Prestasie"_qs},
+         {u"None - All Finals"_qs, u"Standard ASA"_qs, u"Placings Only"_qs, u"Performance"_qs}},
+        {u"cmbNommers", {u"Nee"_qs, u"Ja"_qs}, {u"No"_qs, u"Yes"_qs}},
+        {u"cmbBP", {u"Ja"_qs, u"Nee"_qs}, {u"Yes"_qs, u"No"_qs}},
+        {u"cmbDae", {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}, {u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs}},
+        {u"cmbMaand(3)",
+         {u"Januarie"_qs, u"Februarie"_qs, u"Maart"_qs, u"April"_qs, u"Mei"_qs, u"Junie"_qs, u"Julie"_qs,
+          u"Augustus"_qs, u"September"_qs, u"Oktober"_qs, u"November"_qs, u"Desember"_qs},
+         {u"January"_qs, u"February"_qs, u"March"_qs, u"April"_qs, u"May"_qs, u"June"_qs, u"July"_qs, u"August"_qs,
+          u"September"_qs, u"October"_qs, u"November"_qs, u"December"_qs}},
+        {u"cmbHoogte",
+         {u"Onder 1000m"_qs, u"1000m tot 1099m"_qs, u"1100m tot 1199m"_qs, u"1200m tot 1299m"_qs, u"1300m tot 1399m"_qs,
+          u"1400m tot 1499m"_qs, u"1500m tot 1599m"_qs, u"1600m tot 1699m"_qs, u"1700m tot 1799m"_qs,
+          u"1800m tot 1899m"_qs, u"1900m tot 1999m"_qs, u"Bokant 2000m"_qs},
+         {u"Less than 1000m"_qs, u"1000m to 1099m"_qs, u"1100m to 1199m"_qs, u"1200m to 1299m"_qs, u"1300m to 1399m"_qs,
+          u"1400m to 1499m"_qs, u"1500m to 1599m"_qs, u"1600m to 1699m"_qs, u"1700m to 1799m"_qs, u"1800m to 1899m"_qs,
+          u"1900m to 1999m"_qs, u"Above 2000m"_qs}},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        auto form = makeForm(l);
+        for (const auto &c : lists) {
+            auto *list = find<QComboBox>(form.get(), QString::fromUtf16(c.list));
+            QStringList shown;
+            for (int i = 0; i < list->count(); ++i)
+                shown << list->itemText(i);
+            EXPECT_EQ(shown, l == Language::Afrikaans ? c.af : c.en) << QString::fromUtf16(c.list).toStdString();
+        }
     }
 }
 
@@ -516,9 +580,10 @@ TEST_F(SettingsFormTest, HelpButtonsShowAndHideTheHelpWindow)
 
 class PathsPageTest : public SettingsFormTest {
 protected:
-    void SetUp() override
+    void SetUp() override { open(Language::Afrikaans); }
+    void open(Language l)
     {
-        form = makeForm();
+        form = makeForm(l);
         page = form->pathsPage();
         page->setSearchFolders({}); // only the PATH each test sets
         auto *drive = find<QComboBox>(form.get(), u"drvGids"_qs);
@@ -612,6 +677,24 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
               QStringList{u"Die pad van \"Sigblad program\" is gestoor in "_qs
                           + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u":\n"_qs
                           + QDir::toNativeSeparators(u"/opt/office/localc"_qs)});
+
+    // The English form says the same of a path and of the document names, saved or not changed.
+    form->switchLanguage();
+    messages.texts.clear();
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs));
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"soffice"_qs);
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtNaam(5)"_qs), u"Uitslae"_qs);
+    find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+    EXPECT_EQ(messages.texts,
+              (QStringList{u"Nothing changed: the path of \"Spreadsheet\" in "_qs + file + u" is as it was."_qs,
+                           u"The path of \"Spreadsheet\" was saved in "_qs + file + u":\n"_qs
+                               + QDir::toNativeSeparators(u"/opt/office/soffice"_qs),
+                           u"Nothing changed: the document names in "_qs + file + u" are as they were."_qs,
+                           u"The document names were saved in "_qs + file + u"."_qs}));
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Rep"_qs}).first(), u"soffice|Uitslae"_qs);
 }
 
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
@@ -972,5 +1055,458 @@ TEST_F(PathsPageTest, TestAndSearchSayWhatTheyFoundOrWhyNothing)
         EXPECT_TRUE(status->text().startsWith(af ? u"Gevind: "_qs : u"Found: "_qs)) << status->text().toStdString();
         EXPECT_TRUE(status->text().contains(QDir::toNativeSeparators(program)));
         form->switchLanguage();
+    }
+}
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, TheFolderBrowserFillsTheBoxesOfTheOptionsItServes)
+{
+    QWidget *f = form.get();
+    form->show();
+    find<QTabWidget>(f, u"tabInstel"_qs)->setCurrentIndex(0);
+    const QString office = root.path() + u"/kantoor"_qs;
+    const QString other = root.path() + u"/ander"_qs;
+    QDir(root.path()).mkdir(u"kantoor"_qs);
+    QDir(root.path()).mkdir(u"ander"_qs);
+    for (const char16_t *file : {u"lowriter", u"localc"}) {
+        const QString path = office + u'/' + QString::fromUtf16(file);
+        test::writeFile(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    }
+    test::writeFile(office + u"/lees.txt"_qs, "no program");
+    auto *tree = find<QTreeView>(f, u"dirGids"_qs);
+    auto *files = find<QListWidget>(f, u"filGids"_qs);
+    auto *folderBox = find<QLineEdit>(f, u"txtGids"_qs);
+    auto *programBox = find<QLineEdit>(f, u"txtProg"_qs);
+    const auto model = [tree] { return static_cast<QFileSystemModel *>(tree->model()); };
+    const auto browse = [&](const QString &folder) { tree->setCurrentIndex(model()->index(folder)); };
+    const auto shownFolder = [&] { return model()->filePath(tree->currentIndex()); };
+    const auto listed = [files] {
+        QStringList names;
+        for (int i = 0; i < files->count(); ++i)
+            names << files->item(i)->text();
+        return names;
+    };
+
+    // The import folder follows the folder list, and the official's browse outlasts an activation.
+    find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+    browse(office);
+    EXPECT_EQ(listed(), (QStringList{u"localc"_qs, u"lowriter"_qs})) << "programs only, in name order";
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+    form->activate();
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+
+    // The timing folder does not: its box stays, and "Skep" records what the levels give.
+    find<QRadioButton>(f, u"optGids(6)"_qs)->click();
+    const QString before = folderBox->text();
+    browse(other);
+    EXPECT_TRUE(listed().isEmpty());
+    EXPECT_EQ(folderBox->text(), before);
+    find<QPushButton>(f, u"cmdGids"_qs)->click();
+    EXPECT_EQ(paths("Word", 1), QDir::toNativeSeparators(root.path() + u"/Vizedevu/Tyd"_qs));
+
+    // A program is picked by its file: both boxes take it, and "Stoor" keeps it.
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    browse(office);
+    EXPECT_EQ(programBox->text(), QString()) << "a program's boxes follow no folder until a file is clicked";
+    QListWidgetItem *writer = files->findItems(u"lowriter"_qs, Qt::MatchExactly).value(0);
+    ASSERT_NE(writer, nullptr);
+    files->scrollToItem(writer);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(writer).center());
+    form->activate(); // the click is an edit like typing: it stays
+    EXPECT_EQ(programBox->text(), u"lowriter"_qs);
+    EXPECT_EQ(folderBox->text(), QDir::toNativeSeparators(office));
+    find<QPushButton>(f, u"cmdStoor"_qs)->click();
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Word"_qs}).first(),
+              u"lowriter|"_qs + QDir::toNativeSeparators(office));
+
+    // Choosing an option shows its stored folder in the list.
+    browse(other);
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(root.path()) + u"/ander"_qs) << "nothing stored: the list stays";
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(office));
+
+    // A drive moves the folder list to its root; one that cannot be read, to the program folder.
+    auto *drive = find<QComboBox>(f, u"drvGids"_qs);
+    choose(drive, drive->count() - 1);
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(root.path()));
+    drive->addItem(root.path() + u"/geen skyf"_qs);
+    choose(drive, drive->count() - 1);
+    EXPECT_EQ(shownFolder(), QDir::cleanPath(folder.path()));
+}
+#endif
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, SaveAndCreateSayWhyTheyStoredNothing)
+{
+    const QString file = QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs));
+    const QString blocked = QDir::toNativeSeparators(root.path() + u"/Vizedevu"_qs);
+    test::writeFile(root.path() + u"/Vizedevu"_qs, "a file where a folder should go");
+    const QStringList stored = dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Import"_qs, u"Backup"_qs, u"Word"_qs});
+    const struct {
+        Language language;
+        QStringList said;
+    } rounds[] = {
+        {Language::Afrikaans,
+         {u"Kies eers die program (woordverwerker, sigblad of e-pos program) wie se pad gestoor moet word."_qs,
+          u"Niks is verander nie: die pad van \"Sigblad program\" in "_qs + file + u" is soos dit was."_qs,
+          u"Tik die naam van ten minste een vlak in."_qs,
+          u"Die gids \""_qs + blocked + u"/Rugsteun\" kon nie geskep word nie. Niks is gestoor nie."_qs,
+          u"Die gids \""_qs + blocked + u"/Invoer\" kon nie geskep word nie. Niks is gestoor nie."_qs}},
+        {Language::English,
+         {u"Choose first the program (word processor, spreadsheet or e-mail program) whose path is to be saved."_qs,
+          u"Nothing changed: the path of \"Spreadsheet\" in "_qs + file + u" is as it was."_qs,
+          u"Type the name of at least one level."_qs,
+          u"The folder \""_qs + blocked + u"/Backup\" could not be created. Nothing was saved."_qs,
+          u"The folder \""_qs + blocked + u"/Import\" could not be created. Nothing was saved."_qs}},
+    };
+    for (const auto &r : rounds) {
+        SCOPED_TRACE(int(r.language));
+        open(r.language);
+        messages.texts.clear();
+        QWidget *f = form.get();
+        find<QPushButton>(f, u"cmdStoor"_qs)->click(); // no option chosen yet
+        find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+        find<QPushButton>(f, u"cmdStoor"_qs)->click();
+        find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+        retype(find<QLineEdit>(f, u"txtVlak1"_qs), u" "_qs);
+        retype(find<QLineEdit>(f, u"txtVlak2"_qs), QString());
+        find<QPushButton>(f, u"cmdGids"_qs)->click();
+        find<QRadioButton>(f, u"optGids(4)"_qs)->click();
+        retype(find<QLineEdit>(f, u"txtVlak1"_qs), u"Vizedevu"_qs);
+        find<QPushButton>(f, u"cmdGids"_qs)->click();
+        EXPECT_EQ(find<QLineEdit>(f, u"txtGids"_qs)->text(),
+                  blocked + QDir::separator() + (r.language == Language::Afrikaans ? u"Rugsteun"_qs : u"Backup"_qs));
+        // "Alles" from three levels goes back to two and stops at the first folder it cannot make.
+        find<QRadioButton>(f, u"optVlak(1)"_qs)->click();
+        const QByteArray oldPath = qgetenv("PATH");
+        QTemporaryDir empty;
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        find<QPushButton>(f, u"cmdAlles"_qs)->click();
+        qputenv("PATH", oldPath);
+        EXPECT_EQ(messages.texts, r.said);
+        for (int option = 0; option < kPathOptions; ++option)
+            EXPECT_FALSE(red(option)) << "no test after a folder that failed: " << option;
+        EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"WP"_qs, u"Import"_qs, u"Backup"_qs, u"Word"_qs}), stored);
+    }
+}
+#endif
+
+TEST_F(SettingsFormTest, ASaveThatFailsKeepsTheEditsAndTheProgramOpen)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    form->show();
+    retype(find<QLineEdit>(f, u"txtPlek"_qs), u"Pukke"_qs);
+    {
+        // Another program is writing the meeting file all the while.
+        auto other = folder.open(u"Kvd00.mdb"_qs);
+        other->exec(u"BEGIN EXCLUSIVE"_qs);
+        EXPECT_FALSE(form->saveSettings());
+        other->exec(u"ROLLBACK"_qs);
+    }
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains(QDir::toNativeSeparators(folder.file(u"Kvd00.mdb"_qs))))
+        << messages.texts[0].toStdString();
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Pukke"_qs);
+
+    // Einde, "Save", and a date the save refuses: the program stays, with the edits.
+    choose(find<QComboBox>(f, u"cmbDag(1)"_qs), 30);
+    choose(find<QComboBox>(f, u"cmbMaand(1)"_qs), 1); // 31 February
+    {
+        test::MessageAnswers answers({QMessageBox::Save, QMessageBox::Ok});
+        EXPECT_FALSE(form->mayLeave());
+        ASSERT_EQ(answers.texts.size(), 2);
+        EXPECT_TRUE(answers.texts[1].contains(u"dag 2"_qs)) << answers.texts[1].toStdString();
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"Plek"_qs}), QStringList{u"Tuks"_qs});
+    EXPECT_EQ(find<QLineEdit>(f, u"txtPlek"_qs)->text(), u"Pukke"_qs);
+}
+
+TEST_F(PathsPageTest, DocumentNamesWhoseRecordAnotherProgramRemovedAreRefused)
+{
+    QWidget *f = form.get();
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        folder.open(u"Kvd07.mdb"_qs)->exec(u"DELETE FROM Paths"_qs);
+        if (edited)
+            retype(find<QLineEdit>(f, u"txtNaam(0)"_qs), u"Items"_qs);
+        messages.texts.clear();
+        find<QPushButton>(f, u"cmdDStoor"_qs)->click();
+        ASSERT_EQ(messages.texts.size(), 1);
+        EXPECT_TRUE(messages.texts[0].startsWith(u"Die tabel hou nie die rekord wat nodig is nie."_qs)
+                    && messages.texts[0].endsWith(u"Niks is verander nie."_qs))
+            << messages.texts[0].toStdString();
+        EXPECT_TRUE(dump("Kvd07.mdb", "Paths", {u"Prog"_qs}).isEmpty());
+    }
+    EXPECT_EQ(find<QLineEdit>(f, u"txtNaam(0)"_qs)->text(), u"Items"_qs) << "the typed name stays";
+}
+
+// What an official reads beside each setting, and its tip, in each language, as the form has always had them.
+TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *control, *labelAf, *labelEn, *tipAf, *tipEn;
+    } settings[] = {
+        {u"txtPlek", u"Baan", u"Track", u"Baan waarop die byeenkoms plaasvind", u"Track used for the meeting"},
+        {u"txtOpm", u"Byeenkoms", u"Meeting", u"Naam van die byeenkoms of Borg data",
+         u"Name of the meeting or sponsor"},
+        {u"cmbDae", u"Aantal Dae:", u"Number of days", u"", u""},
+        {u"optResult(0)", u"Uitslag formaat", u"Result format", u"Eers uitslag dan name", u""},
+        {u"cmbMinGrens", u"Minimum Ouderdom", u"Minimum Age", u"Laagste ouderdom van atlete in die byeenkoms",
+         u"Minimum age of athletes"},
+        {u"cmbMaxGrens", u"Maksimum Ouderdom", u"Maximum Age", u"Hoogste ouderdom van atlete in die byeenkoms",
+         u"Maximum age of athletes"},
+        {u"cmbPlaas", u"Plasing metode van atlete van uitdunne na volgende rondte",
+         u"Placement method for heats to final", u"Kan tydens die byeenkoms verander word",
+         u"This can be changed during the meeting"},
+        {u"cmbHoogte", u"Hoogte bo seevlak", u"Height above sea level", u"Nodig vir korrekte tabelpunte (baan items)",
+         u"For correct table values (Track events)"},
+        {u"cmbTabPnt", u"Puntehouding", u"Scoring method",
+         u"As u nie seker is nie, gebruik PUNTE. Tabel is altyd beskikbaar.",
+         u"If in doubt, use POINTS as Tables are always available"},
+        {u"cmbNommers", u"Word atleetnommers gebruik", u"Are athlete numbers used",
+         u"Geborgde byeenkoms met deelname nommers op die klere.", u"Large meetings with vest numbers"},
+        {u"cmbBP", u"Gebruik Beste Prestasies (BP)", u"Use Best Performance (BP)",
+         u"Net van toepassing op loting en registrasie van atlete.", u"Only used during seedings and registration"},
+        {u"txtAtItems", u"Maksimum items per atleet", u"Maximum events per athlete", u"Slegs vir toets doeleindes",
+         u"Only a warning during athlete registration"},
+        {u"OptHE(0)", u"Metode van tydhouding", u"Timing method", u"", u""},
+        {u"txtB100", u"Tot op 100m", u"Up to 100m", u"", u""},
+        {u"txtB200", u"120m tot 200m", u"120m to 200m", u"", u""},
+        {u"txtB300", u"300m", u"300m", u"", u""},
+        {u"txtH110", u"tot 110m", u"to 110m", u"", u""},
+        {u"txtH200", u"120m tot 200m", u"120m to 200m", u"", u""},
+        {u"txtBmid", u"Middel afstande, Stap en Hindernis ", u"Middle distances, Walk and Steeple Chase ", u"", u""},
+        {u"txtVeld", u"Veld Items", u"Field events", u"", u""},
+    };
+    const struct {
+        const char16_t *widget, *af, *en;
+    } texts[] = {
+        {u"chkRUpdate", u"Dateer rekords op tydens byeenkoms ", u"Updating records during the meeting"},
+        {u"optResult(1)", u"Standaard", u"Standard"},
+        {u"OptHE(0)", u"Elektronies", u"Electronic"},
+        {u"lblAtNote", u"(Word net as waarskuwing gebruik)", u"(Used as a warning only)"},
+        {u"lblDatum", u"Datum(s)", u"Date(s)"},
+        {u"lblBaanItems", u"Baan Items", u"Track events"},
+        {u"lblHekkies", u"Hekkies", u"Hurdles"},
+        {u"lblGroepe", u"Aantal groepe", u"Number of Groups"},
+        {u"lblGrpMin", u"Minimum Ouderdom", u"Minimum Age"},
+        {u"lblGrpMax", u"Maksimum Ouderdom", u"Maximum Age"},
+        {u"lblPlekke", u"Aantal puntplekke", u"Number of scoring positions"},
+        {u"lblPunte", u"Puntwaardes", u"Score values"},
+        {u"lblBaanNota", u"Onafhanklik van hierdie waardes is die maksimum atlete per bladsy 24.  ",
+         u"If these values are set above 16, the maximum number of names per sheet will be 24.  "},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = makeForm(l);
+        QStringList wrong;
+        for (const auto &s : settings) {
+            QWidget *control = find<QWidget>(form.get(), QString::fromUtf16(s.control));
+            QString label;
+            for (QLabel *candidate : form->findChildren<QLabel *>())
+                if (candidate->buddy() == control)
+                    label = candidate->text();
+            const QString wantLabel = QString::fromUtf16(af ? s.labelAf : s.labelEn);
+            const QString wantTip = QString::fromUtf16(af ? s.tipAf : s.tipEn);
+            if (label != wantLabel || control->toolTip() != wantTip)
+                wrong << QString::fromUtf16(s.control) + u": \""_qs + label + u"\" / \""_qs + control->toolTip() + u'"';
+        }
+        for (const auto &t : texts) {
+            QWidget *w = find<QWidget>(form.get(), QString::fromUtf16(t.widget));
+            const QString shown = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text()
+                                                            : static_cast<QAbstractButton *>(w)->text();
+            if (shown != QString::fromUtf16(af ? t.af : t.en))
+                wrong << QString::fromUtf16(t.widget) + u": \""_qs + shown + u'"';
+        }
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        // The pages, their frames and the save button.
+        QStringList pages;
+        for (const char16_t *tabs : {u"tabInstel", u"tabIns"}) {
+            auto *tabWidget = find<QTabWidget>(form.get(), QString::fromUtf16(tabs));
+            for (int i = 0; i < tabWidget->count(); ++i)
+                pages << tabWidget->tabText(i).remove(u'&');
+        }
+        const QStringList pagesWanted = af
+            ? QStringList{u"Gidse"_qs, u"Programbeheer"_qs, u"Datum en Beheer"_qs, u"Byeenkoms Inligting"_qs}
+            : QStringList{u"Paths"_qs, u"Program Control"_qs, u"Date and Control"_qs, u"Meeting information"_qs};
+        EXPECT_EQ(pages, pagesWanted);
+        QStringList frames;
+        for (const QGroupBox *box : form->controlPage()->findChildren<QGroupBox *>())
+            frames << box->title();
+        frames.sort();
+        QStringList framesWanted = af
+            ? QStringList{u" Datum en Plek "_qs, u" Beheer inligting "_qs, u" Punte toekenning "_qs,
+                          u" Aantal Bane vir Loting "_qs, u" Groepe vir Verslae "_qs}
+            : QStringList{u" Date and Track "_qs, u" Control Information "_qs, u" Point system values "_qs,
+                          u" Tracks used for Draw sheets "_qs, u" Groups used in Final Reports "_qs};
+        framesWanted.sort();
+        EXPECT_EQ(frames, framesWanted);
+        // A screen reader names each date row's month and year by the day they belong to.
+        QStringList dateNames;
+        for (int k = 0; k < 4; ++k)
+            for (const char16_t *box : {u"cmbMaand(%1)", u"cmbJaar(%1)"})
+                dateNames << find<QWidget>(form.get(), QString::fromUtf16(box).arg(k))->accessibleName();
+        EXPECT_EQ(
+            dateNames.join(u'|').toStdString(),
+            af ? "Dag 1 - Maand|Dag 1 - Jaar|Dag 2 - Maand|Dag 2 - Jaar|Dag 3 - Maand|Dag 3 - Jaar|Dag 4 - Maand|Dag 4 - Jaar"
+               : "Day 1 - Month|Day 1 - Year|Day 2 - Month|Day 2 - Year|Day 3 - Month|Day 3 - Year|Day 4 - Month|Day 4 - Year");
+        auto *save = find<QPushButton>(form.get(), u"cmdInsStoor"_qs);
+        EXPECT_EQ(save->text(), af ? u"&Stoor"_qs : u"&Save"_qs);
+        EXPECT_EQ(save->toolTip(), af ? u"Stoor alle instelling wysigings"_qs : u"Save all changes"_qs);
+    }
+}
+
+// Each path option and document name as the official reads it, with its tip and its help, in each language.
+TEST_F(PathsPageTest, EachPathAndDocumentNameIsCaptionedInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *af, *en, *tip, *helpAf, *helpEn;
+    } options[] = {
+        {u"Woordverwerker", u"Word Processor", u"Benodig vir alle redigeer opsies.", u"Die woordverwerker word gebruik",
+         u"The word processor is used"},
+        {u"Sigblad program", u"Spreadsheet", u"Benodig vir invoer en uitvoer aksies.", u"Die Sigblad (spreadsheet)",
+         u"The spreadsheet is used"},
+        {u"E-Pos program", u"E-Mail program", u"", u"Die E-Pos word gebruik", u"E-Mail can be used"},
+        {u"Invoer", u"Import", u"Waar sigblaaie gestoor gaan word", u"Hierdie area sal eerste gesoek word vir invoer",
+         u"This is the default area for imports"},
+        {u"Rugsteun", u"Backup", u"Waar rugsteun data geplaas moet word",
+         u"Hierdie area sal eerste gebruik word vir rugsteun", u"This is the default backup and restore area"},
+        {u"Uitvoer", u"Export", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir uitvoer", u"This is the default area where output documents"},
+        {u"Elektr. Tyd", u"Electr. Time", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir elektroniese tyd",
+         u"This is the default area where Electronic time"},
+        {u"Loting", u"Draw Sheets", u"Waar afskrifte van verslae gestoor moet word",
+         u"Hierdie area sal eerste gebruik word vir lotingskaarte", u"This is the default area where draw sheets"},
+    };
+    const struct {
+        const char16_t *af, *en, *extension;
+    } names[] = {
+        {u"Itemlys data", u"Item list data", u".doc"},   {u"Spanlys data", u"Team list Data", u".doc"},
+        {u"Plakker data", u"Sticker data", u".doc"},     {u"Lotingskaarte", u"Draw Sheets", u".doc"},
+        {u"Loting opsomming", u"Draw Summary", u".doc"}, {u"Rapport data", u"Report Data", u".doc"},
+        {u"Sigblad data", u"Spreadsheet Data", u".xls"}, {u"Nuwe span data", u"New team data", u".xls"},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        open(l);
+        QWidget *f = form.get();
+        QStringList wrong;
+        for (int i = 0; i < kPathOptions; ++i) {
+            auto *option = find<QRadioButton>(f, u"optGids(%1)"_qs.arg(i));
+            // The English form carries the Afrikaans tips of the last two options only.
+            const QString tip = af || i >= 6 ? QString::fromUtf16(options[i].tip) : QString();
+            option->click();
+            const QString help = find<QLabel>(f, u"lblGids"_qs)->text();
+            if (option->text() != QString::fromUtf16(af ? options[i].af : options[i].en) || option->toolTip() != tip
+                || !help.startsWith(QString::fromUtf16(af ? options[i].helpAf : options[i].helpEn)))
+                wrong << u"%1: \"%2\" / \"%3\" / \"%4\""_qs.arg(i).arg(option->text(), option->toolTip(), help);
+        }
+        for (int i = 0; i < 8; ++i) {
+            const QString label = find<QLabel>(f, u"lblNaam(%1)"_qs.arg(i))->text();
+            const QString extension = find<QLabel>(f, u"lblExt(%1)"_qs.arg(i))->text();
+            if (label != QString::fromUtf16(af ? names[i].af : names[i].en)
+                || extension != QString::fromUtf16(names[i].extension))
+                wrong << u"name %1: \"%2\" %3"_qs.arg(i).arg(label, extension);
+        }
+        EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+    }
+}
+
+#ifndef Q_OS_WIN
+TEST_F(PathsPageTest, TheTestCountsThePathsThatAreNotRightAndNamesThem)
+{
+    QWidget *f = form.get();
+    QTemporaryDir bin;
+    const QString writer = bin.path() + u"/lowriter"_qs;
+    test::writeFile(writer, "#!/bin/sh\n");
+    const QString there = root.path();
+    const auto store = [&](const QString &data) {
+        auto paths = folder.open(u"Kvd07.mdb"_qs);
+        paths->exec(u"UPDATE Paths SET WP = 'lowriter', Word = ?, SH = 'localc', Excel = '/nowhere/office', "
+                    u"Outlook = '', Help = '/usr/bin', Import = ?, Backup = ?, Data = ? WHERE rowid = 1"_qs,
+                    {bin.path(), there, there, data});
+        paths->exec(u"UPDATE Paths SET Word = ?, Excel = ? WHERE rowid = 2"_qs, {there, there});
+        form->activate();
+    };
+    store(u"   "_qs); // blanks are no folder
+    auto *status = find<QLabel>(f, u"lblStatus"_qs);
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(),
+              u"Toets: 3 van die 8 gidse is nie reg nie (in rooi): Sigblad program, E-Pos program "
+              u"(geen program ingevul nie), Uitvoer (geen gids ingevul nie)."_qs);
+    form->switchLanguage();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(),
+              u"Test: 3 of the 8 paths are not right (in red): Spreadsheet, E-Mail program (no "
+              u"program filled in), Export (no folder filled in)."_qs);
+    for (int option = 0; option < kPathOptions; ++option)
+        EXPECT_EQ(red(option), option == 1 || option == 2 || option == 5) << option;
+
+    // Every path put right: the test says so, and the red goes.
+    for (const char16_t *program : {u"localc", u"thunderbird"})
+        test::writeFile(bin.path() + u'/' + QString::fromUtf16(program), "#!/bin/sh\n");
+    store(there);
+    folder.open(u"Kvd07.mdb"_qs)
+        ->exec(u"UPDATE Paths SET Excel = ?, Outlook = 'thunderbird', Help = ? WHERE rowid = 1"_qs,
+               {bin.path(), bin.path()});
+    form->activate();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(), u"Test: all 8 paths are right."_qs);
+    form->switchLanguage();
+    find<QPushButton>(f, u"cmdToets"_qs)->click();
+    EXPECT_EQ(status->text(), u"Toets: al 8 gidse is reg."_qs);
+    for (int option = 0; option < kPathOptions; ++option)
+        EXPECT_FALSE(red(option)) << option;
+}
+#endif
+
+TEST_F(SettingsFormTest, EachHelpTopicIsShownInTheFormsLanguage)
+{
+    const struct {
+        const char16_t *titleAf, *titleEn, *firstAf, *firstEn, *indentedAf, *indentedEn;
+    } topics[] = {
+        {u" Gids instellings ", u" Path settings", u"Klik op 'Toets' om te bepaal watter gidse aandag nodig het.",
+         u"Click on 'Test' to determine which paths require adjustments.",
+         u"Merk hul afsonderlik en herhaal vir elkeen.", u"Mark a RED one and repeat for any other RED's."},
+        {u" Datum en Beheer ", u" Date and Control ",
+         u"Vul die baan en byeenkoms se naam in, kies die datum(s) van die byeenkoms.",
+         u"Type the track and meeting names. Select the date(s) of the meeting.", nullptr, nullptr},
+        {u" Byeenkoms Inligting ", u" Meeting Settings ", u"Punte toekenning - Hierdie is die wat u self toeken.",
+         u"Point scores - These are you own scoring system.",
+         u"Merk die aantal plekke wat u gaan gebruik. Tik die punte in vir elkeen van die plekke.",
+         u"Mark the number of places you will use. Type the score value for each of the used places."},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = makeForm(l);
+        HelpForm *help = form->helpForm();
+        EXPECT_EQ(help->windowTitle(), af ? u"Dovrin Sport - Help"_qs : u"Dovrin Sport -Help"_qs);
+        for (int topic = 0; topic < 3; ++topic) {
+            SCOPED_TRACE(topic);
+            form->toggleHelp(topic);
+            ASSERT_TRUE(help->isVisible());
+            auto *frame = find<QGroupBox>(help, u"fraHelp(%1)"_qs.arg(topic));
+            EXPECT_TRUE(frame->isVisible());
+            EXPECT_EQ(frame->title(), QString::fromUtf16(af ? topics[topic].titleAf : topics[topic].titleEn));
+            const QString text = frame->findChild<QLabel *>()->text();
+            const QString first = QString::fromUtf16(af ? topics[topic].firstAf : topics[topic].firstEn);
+            EXPECT_TRUE(text.startsWith(u"<p>"_qs + first.toHtmlEscaped())) << text.toStdString();
+            if (const char16_t *indented = af ? topics[topic].indentedAf : topics[topic].indentedEn) {
+                EXPECT_TRUE(text.contains(u"<p style=\"margin-left:24px\">"_qs
+                                          + QString::fromUtf16(indented).toHtmlEscaped() + u"</p>"_qs))
+                    << text.toStdString();
+            }
+            form->toggleHelp(topic);
+            EXPECT_FALSE(help->isVisible());
+        }
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,6 +163,16 @@ TEST(OfficeSearch, WindowsOfficeFoldersOneLevelDeep)
               QDir::toNativeSeparators(d + u"/Program Files (x86)/Microsoft Office/Office12"_qs));
     EXPECT_FALSE(searchOfficeFolders(d, u""_qs).found());
     EXPECT_FALSE(searchOfficeFolders(d, u"../../WINWORD.EXE"_qs).found());
+
+    // Program Files is searched itself, with or without an Office folder in it; a drive without it finds nothing.
+    QTemporaryDir other, empty;
+    makeFile(other.path() + u"/Program Files/OpenOffice/swriter.exe"_qs); // not in an Office folder
+    makeFile(other.path() + u"/Program Files/abiword.exe"_qs);
+    EXPECT_EQ(searchOfficeFolders(other.path(), u"AbiWord.exe"_qs).folder,
+              QDir::toNativeSeparators(other.path() + u"/Program Files"_qs));
+    EXPECT_FALSE(searchOfficeFolders(other.path(), u"swriter.exe"_qs).found());
+    EXPECT_FALSE(searchOfficeFolders(empty.path(), u"Winword.exe"_qs).found());
+    EXPECT_FALSE(searchOfficeFolders(QString(), u"Winword.exe"_qs).found());
 }
 
 TEST(OfficeSearch, FolderNamesMatchInAnyCase)
@@ -197,6 +208,10 @@ TEST(OfficeSearch, DesktopProgramsOnPathAndInInstallFolders)
     // The name typed wins over a usual program found on the path as well.
     EXPECT_EQ(findOfficeProgram(1, u"mycalc"_qs, QString(), {}).file, u"mycalc"_qs);
     EXPECT_FALSE(findOfficeProgram(0, u"Winword.exe"_qs, QString(), {}).found());
+    // A typed name with a folder in it is no program name: the usual programs are looked for instead.
+    const QString around = u"../"_qs + QFileInfo(bin.path()).fileName() + u"/mycalc"_qs; // back to where it is
+    EXPECT_EQ(findOfficeProgram(1, around, QString(), {}).file, u"localc"_qs);
+    EXPECT_FALSE(findOfficeProgram(3, QString(), QString(), {opt.path()}).found()) << "a folder option has no program";
     f = findOfficeProgram(2, QString(), QString(), {opt.path()});
     EXPECT_EQ(f.file, u"thunderbird"_qs);
     EXPECT_EQ(f.folder, QDir::toNativeSeparators(opt.path()));

@@ -7,6 +7,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <limits>
 
 using dovrin::leadingNumber;
 
@@ -16,10 +17,36 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart)
         const char16_t *text;
         double value;
     } cases[] = {
-        {u"100m", 100},     {u" 7", 7},    {u"1:23.45", 1}, {u"", 0},         {u"abc", 0},     {u"12.5", 12.5},
-        {u"-3.25x", -3.25}, {u"+4", 4},    {u"1 2 3", 123}, {u"\t5\n6", 56},  {u"1.2.3", 1.2}, {u".5", 0.5},
-        {u"1E3", 1000},     {u"2d2", 200}, {u"1e", 1},      {u"1e+", 1},      {u"&H1F", 31},   {u"&o17", 15},
-        {u"&Hz", 0},        {u"-", 0},     {u"12,5", 12},   {u"9.58s", 9.58}, {u"--1", 0},     {u"1e400", 0},
+        {u"100m", 100},
+        {u" 7", 7},
+        {u"1:23.45", 1},
+        {u"", 0},
+        {u"abc", 0},
+        {u"12.5", 12.5},
+        {u"-3.25x", -3.25},
+        {u"+4", 4},
+        {u"1 2 3", 123},
+        {u"\t5\n6", 56},
+        {u"1.2.3", 1.2},
+        {u".5", 0.5},
+        {u"1E3", 1000},
+        {u"2d2", 200},
+        {u"1e", 1},
+        {u"1e+", 1},
+        {u"&H1F", 31},
+        {u"&o17", 15},
+        {u"&Hz", 0},
+        {u"-", 0},
+        {u"12,5", 12},
+        {u"9.58s", 9.58},
+        {u"--1", 0},
+        {u"1e400", 0},
+        // Blanks are passed over in a hexadecimal number and in an exponent too.
+        {u"&H 1 F", 31},
+        {u"&o1 7", 15},
+        {u"1.5 E 3", 1500},
+        {u"2e- 1", 0.2},
+        {u"&O8", 0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.value)
@@ -30,6 +57,9 @@ TEST(LeadingNumber, WholeNumbersAndHalfEven)
 {
     EXPECT_EQ(dovrin::leadingInt(u"7.5"_qs), 8);
     EXPECT_EQ(dovrin::leadingInt(u"x"_qs), 0);
+    EXPECT_EQ(dovrin::leadingInt(u"-1e20"_qs), std::numeric_limits<int>::min());
+    EXPECT_EQ(dovrin::leadingInt(u"1e20"_qs), std::numeric_limits<int>::max());
+    EXPECT_EQ(dovrin::roundHalfEven(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(dovrin::roundHalfEven(2.5), 2);
     EXPECT_EQ(dovrin::roundHalfEven(3.5), 4);
     EXPECT_EQ(dovrin::roundHalfEven(-2.5), -2);

@@ -107,6 +107,32 @@ TEST(Files, RtfOfALongTableStaysCompact)
     EXPECT_TRUE(rtf.contains("{\\b  1000}\\cell 12.34\\cell "));
 }
 
+TEST(Files, RtfCellTextsStartRightAfterTheirControlWords)
+{
+    // A bold row with its first cell empty: that cell keeps the table's font, and the name after it
+    // is written as typed, without a blank the word processor would show.
+    Table t(Table::parseFormat(u"<2cm|<3cm|<3cm"_qs));
+    t.addRow({QString(), u"Jan"_qs, u"Smit"_qs});
+    t.setBold({0, 0, 0, 2}, true);
+    PrintControl pc;
+    pc.startDocument();
+    pc.addTable(t);
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\cell}Jan\\cell Smit\\cell")) << rtf.mid(rtf.indexOf("\\intbl"), 120).toStdString();
+
+    // A cell aligned otherwise than the row: its alignment word ends before the text.
+    Table times(Table::parseFormat(u"<3cm|>2cm"_qs));
+    times.addRow({u"Piet"_qs, u"12.34"_qs});
+    PrintControl other;
+    other.startDocument();
+    other.addTable(times);
+    other.endDocument();
+    const QByteArray aligned = toRtf(*other.document());
+    EXPECT_TRUE(aligned.contains("Piet\\cell\\qr 12.34\\cell"))
+        << aligned.mid(aligned.indexOf("\\intbl"), 120).toStdString();
+}
+
 TEST(Files, RtfCellsInTheirOwnSizeKeepTheTablesRowHeight)
 {
     // A result sheet: 12-point table, 10-point results, the last column empty.
@@ -155,6 +181,25 @@ TEST(Files, RtfPicturesAreSmallAndLieBehindTheText)
     // Drawn before the text, as the preview draws it, so a logo's white edge never hides a title.
     EXPECT_EQ(rtf.count("\\shpfblwtxt1"), 3);
     EXPECT_EQ(rtf.count("{\\sn fBehindDocument}{\\sv 1}"), 3);
+}
+
+TEST(Files, RtfPictureOfALongThinRuleKeepsARowOfPixels)
+{
+    // A rule drawn as a picture, far wider than high: scaled down, it keeps a row, never none.
+    QImage rule(4000, 4, QImage::Format_RGB32);
+    rule.fill(qRgb(0, 0, 160));
+    PrintControl pc;
+    pc.startDocument();
+    pc.drawPicture(rule, QRectF(cm(2), cm(5), cm(3), cm(3)));
+    pc.endDocument();
+    const QByteArray rtf = toRtf(*pc.document());
+    EXPECT_TRUE(rtf.contains("\\picw236\\pich1\\")) << rtf.mid(rtf.indexOf("\\pict"), 80).toStdString();
+    const qsizetype at = rtf.indexOf("\\bin");
+    ASSERT_GE(at, 0);
+    const qsizetype blank = rtf.indexOf(' ', at);
+    const QImage back = QImage::fromData(rtf.mid(blank + 1, rtf.mid(at + 4, blank - at - 4).toInt()));
+    ASSERT_EQ(back.size(), QSize(236, 1));
+    EXPECT_EQ(back.pixel(100, 0) | 0xff000000u, qRgb(0, 0, 160));
 }
 
 TEST(Files, RtfPictureOfFewColoursKeepsEveryPixel)

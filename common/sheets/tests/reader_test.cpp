@@ -143,6 +143,23 @@ QString withInflatingPart(const QString &from, const QString &to, const char *pa
     return to;
 }
 
+/// The bytes of one part of a workbook.
+QByteArray partOf(const QString &file, const char *part)
+{
+    int code = 0;
+    zip_t *z = zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY, &code);
+    EXPECT_NE(z, nullptr);
+    QByteArray bytes;
+    if (zip_file_t *f = zip_fopen(z, part, 0)) {
+        char buffer[4096];
+        for (zip_int64_t n; (n = zip_fread(f, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return bytes;
+}
+
 /// The most memory the process has held so far, in megabytes.
 qint64 peakMemoryMegabytes()
 {
@@ -193,6 +210,80 @@ TEST(SheetsReader, ReadsWhatTheWriterWrote)
     EXPECT_EQ(r.errorCode(), Reader::Error::NoSuchSheet);
     EXPECT_TRUE(r.selectSheet(1));
     EXPECT_EQ(r.text(u"A1"_qs), u"2"_qs);
+}
+
+// Spreadsheet programs other than ours write true/false cells, ISO dates, inline and formula
+// texts, the 1904 date system and number formats of every kind: each reads as the program shows it.
+TEST(SheetsReader, CellsOtherProgramsWriteReadAsTheyShow)
+{
+    QTemporaryDir dir;
+    const QString card = writeCard(dir.filePath(u"Kaart.xlsx"_qs));
+    const QByteArray formats[] = {
+        "mm:ss.00", // 1: a time
+        "dd/mm/yyyy", // 2: a date
+        "0.0\\d", // 3: an escaped letter is no day
+        "mmm", // 4: a month alone
+        "[Red]0.00;[Blue]-0.00", // 5: a colour, then a second section that is not read
+        "0.0_d", // 6: a space as wide as the letter
+        "0[d", // 7: a bracket never closed
+        "&quot;Datum: &quot;d mmm yyyy hh:mm", // 8: a date and time
+    };
+    QByteArray numFmts, xfs = "<xf numFmtId=\"0\"/>";
+    for (int i = 0; i < int(std::size(formats)); ++i) {
+        numFmts += "<numFmt numFmtId=\"" + QByteArray::number(164 + i) + "\" formatCode=\"" + formats[i] + "\"/>";
+        xfs += "<xf numFmtId=\"" + QByteArray::number(164 + i) + "\" applyNumberFormat=\"1\"/>";
+    }
+    for (int builtIn : {14, 22, 20, 47}) // 9..12: date, date and time, time, time
+        xfs += "<xf numFmtId=\"" + QByteArray::number(builtIn) + "\" applyNumberFormat=\"1\"/>";
+    const QByteArray styles =
+        "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><numFmts>" + numFmts
+        + "</numFmts><cellXfs>" + xfs + "</cellXfs></styleSheet>";
+    const QByteArray sheet =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"b\"><v>1</v></c><c r=\"B1\" t=\"b\"><v> 0 </v></c>"
+        "<c r=\"C1\" t=\"b\"><v></v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"d\"><v>2026-03-14T00:00:00</v></c>"
+        "<c r=\"B2\" t=\"d\"><v>2026-03-14T09:30:00</v></c><c r=\"C2\" t=\"d\"><v>gister</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><r><t>Jan </t></r><r><t>Botha</t></r>"
+        "<rPh sb=\"0\" eb=\"3\"><t>yan</t></rPh></is></c>"
+        "<c r=\"B3\" t=\"str\"><f>A1&amp;\"x\"</f><v>12.45</v></c><c r=\"C3\" t=\"e\"><v>#N/A</v></c></row>"
+        "<row r=\"4\"><c r=\"A4\" s=\"1\"><v>0.0007565972222222223</v></c><c r=\"B4\" s=\"2\"><v>46095</v></c>"
+        "<c r=\"C4\" s=\"3\"><v>5.5</v></c><c r=\"D4\" s=\"4\"><v>46095</v></c><c r=\"E4\" s=\"5\"><v>-5.43</v></c>"
+        "<c r=\"F4\" s=\"6\"><v>7</v></c><c r=\"G4\" s=\"7\"><v>8</v></c><c r=\"H4\" s=\"8\"><v>46095.75</v></c>"
+        "<c r=\"I4\" s=\"9\"><v>46095</v></c><c r=\"J4\" s=\"10\"><v>46095.5</v></c>"
+        "<c r=\"K4\" s=\"11\"><v>0.5</v></c><c r=\"L4\" s=\"12\"><v>0.0007565972222222223</v></c>"
+        "<c r=\"M4\" s=\"99\"><v>46095</v></c><c r=\"N4\" s=\"2\"><v>laat</v></c></row>"
+        "</sheetData></worksheet>";
+    QString file = withPart(card, dir.filePath(u"Ander.xlsx"_qs), "xl/styles.xml", styles);
+    file = withPart(file, dir.filePath(u"Ander2.xlsx"_qs), "xl/worksheets/sheet1.xml", sheet);
+    const QStringList shown = {
+        u"A1 TRUE"_qs,    u"B1 FALSE"_qs,     u"C1 "_qs,      u"A2 14/03/2026"_qs, u"B2 14/03/2026 09:30:00"_qs,
+        u"C2 gister"_qs,  u"A3 Jan Botha"_qs, u"B3 12.45"_qs, u"C3 #N/A"_qs,       u"A4 1:05.37"_qs,
+        u"C4 5.5"_qs,     u"E4 -5.43"_qs,     u"F4 7"_qs,     u"G4 8"_qs,          u"K4 12:00:00.00"_qs,
+        u"L4 1:05.37"_qs, u"M4 46095"_qs,     u"N4 laat"_qs};
+    const auto read = [](const QString &path, const QStringList &cells) {
+        Reader r;
+        EXPECT_TRUE(r.open(path)) << r.error().toStdString();
+        QStringList out;
+        for (const QString &c : cells)
+            out << c + u' ' + r.text(c);
+        return out.join(u'|').toStdString();
+    };
+    const QStringList dates = {u"B4"_qs, u"D4"_qs, u"H4"_qs, u"I4"_qs, u"J4"_qs};
+    QStringList cells;
+    for (const QString &s : shown)
+        cells << s.section(u' ', 0, 0);
+    EXPECT_EQ(read(file, cells), shown.join(u'|').toStdString());
+    EXPECT_EQ(read(file, dates),
+              "B4 14/03/2026|D4 14/03/2026|H4 14/03/2026 18:00:00|I4 14/03/2026|J4 14/03/2026 12:00:00");
+
+    // The same serials in a workbook that counts from 1904 fall four years and a day later.
+    QByteArray book = partOf(card, "xl/workbook.xml");
+    book.replace("<workbookPr ", "<workbookPr date1904=\"1\" ");
+    file = withPart(file, dir.filePath(u"Ander1904.xlsx"_qs), "xl/workbook.xml", book);
+    EXPECT_EQ(read(file, dates),
+              "B4 15/03/2030|D4 15/03/2030|H4 15/03/2030 18:00:00|I4 15/03/2030|J4 15/03/2030 12:00:00");
+    EXPECT_EQ(read(file, {u"A4"_qs}), "A4 1:05.37"); // a time is no date
 }
 
 TEST(SheetsReader, ReadsALegacyWorkbook)

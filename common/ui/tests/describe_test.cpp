@@ -52,6 +52,43 @@ TEST(DescribeError, NamesWhatTheFileIsAndWhetherAnythingWasSaved)
     EXPECT_TRUE(ui::describe(fields, Language::English).contains(u"Table: AtlD30\nFields: Van, Bnom\n"_qs));
 }
 
+TEST(DescribeError, EachKindOfFailureIsSaidInTheFormsLanguage)
+{
+    using db::ErrorKind;
+    const struct {
+        ErrorKind kind;
+        const char16_t *af, *en;
+    } kinds[] = {
+        {ErrorKind::FileMissing, u"Die lêer bestaan nie.", u"The file does not exist."},
+        {ErrorKind::NotMeetingData, u"Die lêer is nie leesbare byeenkomsdata nie.",
+         u"The file is not readable meeting data."},
+        {ErrorKind::TableMissing, u"'n Tabel ontbreek in die lêer.", u"A table is missing in the file."},
+        {ErrorKind::FieldMissing, u"'n Veld ontbreek in die tabel.", u"A field is missing in the table."},
+        {ErrorKind::NoCurrentRecord, u"Die tabel hou nie die rekord wat nodig is nie.",
+         u"The table does not hold the record that is needed."},
+        {ErrorKind::RowGone, u"'n Ander program het die rekord intussen verwyder.",
+         u"Another program has removed the record meanwhile."},
+        {ErrorKind::Locked, u"'n Ander program gebruik die lêer. Probeer weer oor 'n rukkie.",
+         u"Another program is using the file. Try again in a moment."},
+        {ErrorKind::DiskFull, u"Die skyf is vol.", u"The disk is full."},
+        {ErrorKind::NoPermission, u"Daar is nie toestemming om die lêer te skryf nie.",
+         u"There is no permission to write the file."},
+        {ErrorKind::Failed, u"Die data kon nie gelees of geskryf word nie.", u"The data could not be read or written."},
+    };
+    for (const auto &k : kinds)
+        for (const Language l : {Language::Afrikaans, Language::English}) {
+            const QString said = ui::describe(db::Error(k.kind, u"/data/Kvd00.mdb"_qs, u"AtlD30"_qs, {}), l);
+            EXPECT_EQ(said.section(u'\n', 0, 0), QString::fromUtf16(l == Language::Afrikaans ? k.af : k.en))
+                << int(k.kind);
+        }
+    // Fields a table lacks, more than one, are said as fields of the file.
+    EXPECT_TRUE(
+        ui::describe(
+            db::Error(ErrorKind::FieldMissing, u"/data/Kvd00.mdb"_qs, u"AtlD30"_qs, {}).withField(u"Van, Bnom"_qs),
+            Language::English)
+            .startsWith(u"Fields are missing in the file."_qs));
+}
+
 TEST(MessageBoxes, EveryButtonSpeaksTheFormsLanguageTheDetailsButtonIncluded)
 {
     test::app();
@@ -168,6 +205,10 @@ TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
         {E::FileTooLarge, u"file is too large"},
         {E::Encrypted, u"protected by a password"},
         {E::OlderFormat, u"save it as .xlsx"},
+        {E::CannotOpen, u"The file cannot be opened."},
+        {E::NotAWorkbook, u"not a workbook (.xlsx or .xls)"},
+        {E::Damaged, u"damaged and cannot be read"},
+        {E::NoSuchSheet, u"lacks the expected worksheets"},
     };
     for (const auto &c : cases) {
         const QString en = ui::workbookProblem(c.error, Language::English),

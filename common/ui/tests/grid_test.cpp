@@ -289,23 +289,47 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     for (QChar c : u"Piet"_qs) // the first key opens the cell, the rest go to its editor
         QTest::keyClick(k.focus(), c.toLatin1());
     ASSERT_TRUE(k.editing());
+    // The cell left behind closes its editor: one cell is typed in at a time.
+    const auto openEditors = [&k] {
+        int open = 0;
+        for (const QWidget *w : k.grid->viewport()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            open += w->isVisible() ? 1 : 0;
+        return open;
+    };
     k.key(Qt::Key_Tab);
     EXPECT_EQ(k.grid->textMatrix(2, 0), u"Piet"_qs); // committed
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 1);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Tab);
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 2);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_TRUE(k.editing());
     EXPECT_EQ(k.grid->currentColumn(), 1);
     EXPECT_EQ(k.grid->currentRow(), 1);
+    EXPECT_EQ(openEditors(), 1);
     k.key(Qt::Key_Return);
     ASSERT_FALSE(k.editing());
+    EXPECT_EQ(openEditors(), 0);
     // Not typing: Tab goes on to the next control.
     k.grid->setFocus();
     k.key(Qt::Key_Tab);
     EXPECT_EQ(k.focus(), k.after);
+    // Typing in the row's last typed cell: Tab goes on to the next control too, the cell closed.
+    k.grid->setFocus();
+    k.grid->setCurrentCell(1, 1);
+    for (QChar c : u"1205"_qs)
+        QTest::keyClick(k.focus(), c.toLatin1());
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Tab);
+    ASSERT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 2);
+    k.key(Qt::Key_Tab);
+    EXPECT_EQ(k.focus(), k.after);
+    EXPECT_EQ(openEditors(), 0);
+    EXPECT_EQ(k.grid->textMatrix(2, 1), u"12:05"_qs);
 }
 
 TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
@@ -481,11 +505,30 @@ TEST(GridForScreenReaders, ReadsOnlyTheRowsAFilterShows)
     EXPECT_EQ(iface->tableInterface()->cellAt(3, 0), nullptr);
 
     // A reader choosing its second row makes Sarel's row current, and hears of it as that row.
+    g->setSelectionBehavior(QAbstractItemView::SelectRows); // a list of athletes chosen by the row
     ReaderLog::clear();
     ASSERT_TRUE(iface->tableInterface()->selectRow(1));
     EXPECT_EQ(g->currentDataRow(), 4);
     ASSERT_FALSE(ReaderLog::focusChildren.empty());
     EXPECT_EQ(iface->child(ReaderLog::focusChildren.back())->text(QAccessible::Name), u"Sarel"_qs);
+    // The reader hears the chosen row by its place among the shown ones, and finds its cells where they stand.
+    QAccessibleTableInterface *table = iface->tableInterface();
+    EXPECT_EQ(table->selectedRows(), QList<int>{1});
+    EXPECT_EQ(table->selectedRowCount(), 1);
+    EXPECT_TRUE(table->isRowSelected(1));
+    EXPECT_FALSE(table->isRowSelected(0));
+    EXPECT_FALSE(table->isRowSelected(3));
+    QStringList chosen;
+    for (QAccessibleInterface *c : table->selectedCells())
+        chosen << c->text(QAccessible::Name);
+    EXPECT_EQ(chosen, (QStringList{u"Sarel"_qs, u"2"_qs}));
+    EXPECT_EQ(table->selectedCellCount(), 2);
+    const QRect at = sarel->rect();
+    EXPECT_EQ(at.size(), g->visualRect(g->model()->index(3, 0)).size());
+    EXPECT_EQ(iface->childAt(at.center().x(), at.center().y()), sarel);
+    const QRect heading = iface->child(1)->rect();
+    EXPECT_LT(heading.bottom(), at.top()) << "the heading stands above the rows";
+    EXPECT_EQ(iface->childAt(heading.center().x(), heading.center().y()), nullptr);
 
     // Heat 1 shown instead: as many rows hidden as before, other ones.
     showHeat(u"1"_qs);

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -117,6 +119,28 @@ TEST(ColumnFit, ALongNameIsElidedNotScrolledAndLeavesTheWindowAsWide)
     for (int c : {0, 2, 3, 4})
         EXPECT_GE(w.grid->columnWidth(c), w.grid->horizontalHeader()->sectionSizeHint(c)) << c;
     EXPECT_EQ(w.grid->textElideMode(), Qt::ElideRight);
+
+    // The name cut short is shown whole in its tip, as typed; a cell that fits, or has a tip of its own, is left be.
+    const auto hover = [&w](int row, int col) {
+        const QPoint at = w.grid->visualRect(w.grid->model()->index(row, col)).center();
+        QHelpEvent event(QEvent::ToolTip, at, w.grid->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(w.grid->viewport(), &event);
+    };
+    const QString name = u"Anna-Marie <Botha> & Seuns "_qs.repeated(30);
+    w.grid->item(0, 1)->setText(name);
+    settle();
+    hover(0, 1);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"<p>"_qs + name.toHtmlEscaped() + u"</p>"_qs);
+    hover(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    for (int c : {0, 2, 3}) { // narrower than their headings
+        hover(0, c);
+        EXPECT_FALSE(QToolTip::isVisible()) << c;
+    }
+    w.grid->item(0, 1)->setToolTip(u"Ingeskryf vir 3 items"_qs);
+    hover(0, 1);
+    EXPECT_EQ(QToolTip::text(), u"Ingeskryf vir 3 items"_qs);
 }
 
 TEST(ColumnFit, TypingAWiderTimeOrChangingTheFontRefitsTheColumns)
@@ -307,6 +331,24 @@ TEST(WindowFit, ADataLabelNeverWidensItsWindow)
     label->setText(QString(3000, u'M'));
     settle();
     EXPECT_EQ(window.minimumSizeHint().width(), least);
+
+    // What the label cannot show whole, its tip shows, as typed; a text that fits needs no tip.
+    const auto hover = [label] {
+        QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(label, &event);
+    };
+    const QString team = u"Hoërskool Noord <A> & Seuns "_qs.repeated(20);
+    label->setText(team);
+    hover();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), u"<p>"_qs + team.toHtmlEscaped() + u"</p>"_qs);
+    label->setToolTip(u"Die span se naam"_qs); // a tip of the label's own stands
+    hover();
+    EXPECT_EQ(QToolTip::text(), u"Die span se naam"_qs);
+    label->setToolTip({});
+    label->setText(u"Noord"_qs);
+    hover();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 TEST(WindowFit, AWindowOpenedFromAButtonLeavesTheButtonUncovered)

@@ -1,6 +1,17 @@
+#include "common/ui/documentopener.h"
 #include "common/ui/mailoutcome.h"
+#include "common/ui/savedocument.h"
 
+#include "common/testing/fixtures.h"
+#include "common/testing/messageanswers.h"
 #include "common/testing/printto.h"
+#include "common/testing/widgetapp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -52,3 +63,63 @@ TEST(MailOutcome, SaysInTheFormsLanguageWhatFailedThenTheParticulars)
         EXPECT_FALSE(text.contains(u"Fout"_qs) || text.contains(u"Error"_qs)); // no bare error number
     }
 }
+
+#ifndef Q_OS_WIN
+// A saved document opened from a program: by the word processor Paths names, by the desktop, or told why not.
+TEST(SavedDocument, IsOpenedByTheWordProcessorOrTheOfficialIsToldWhyNot)
+{
+    test::app();
+    QTemporaryDir dir;
+    const QString writer = dir.filePath(u"lowriter"_qs);
+    const QString seen = dir.filePath(u"seen.txt"_qs);
+    test::writeFile(writer, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + QFile::encodeName(seen) + "\"\n");
+    QFile::setPermissions(writer, QFile::permissions(writer) | QFileDevice::ExeOwner);
+
+    using Kind = ui::WordProcessor::Kind;
+    EXPECT_EQ(ui::findWordProcessor(dir.path(), QString()).kind, Kind::Desktop);
+    EXPECT_EQ(ui::findWordProcessor(u"C:\\Program Files\\Office"_qs, u"Winword.exe"_qs).kind, Kind::Desktop);
+    EXPECT_EQ(ui::findWordProcessor(dir.path(), u"WINWORD.EXE"_qs).kind, Kind::Desktop);
+    const ui::WordProcessor found = ui::findWordProcessor(dir.path(), u" lowriter "_qs);
+    EXPECT_EQ(found.kind, Kind::Program);
+    EXPECT_EQ(found.program, writer);
+    EXPECT_EQ(ui::findWordProcessor(dir.path(), u"abiword"_qs).kind, Kind::Missing);
+    test::writeFile(dir.filePath(u"lees.txt"_qs), "notes");
+    EXPECT_EQ(ui::findWordProcessor(dir.path(), u"lees.txt"_qs).kind, Kind::Missing) << "a file that is no program";
+
+    // The document goes to the program as its one argument, blanks and all.
+    const QString document = dir.filePath(u"Span lys.doc"_qs);
+    test::writeFile(document, "{\\rtf1}");
+    {
+        test::MessageAnswers answers;
+        ui::openSavedDocument(nullptr, Language::English, found, document);
+        EXPECT_TRUE(answers.texts.isEmpty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(seen).size() > 0; }, 5000));
+    QFile arguments(seen);
+    ASSERT_TRUE(arguments.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(arguments.readAll()), document + u'|');
+
+    const struct {
+        Language language;
+        QString document;
+        ui::WordProcessor wp;
+        QString said;
+    } refusals[] = {
+        {Language::Afrikaans, dir.filePath(u"Weg.doc"_qs), found,
+         u"Daar is nog geen dokument "_qs + QDir::toNativeSeparators(dir.filePath(u"Weg.doc"_qs))
+             + u" nie: vertoon dit eers."_qs},
+        {Language::English, dir.filePath(u"Weg.doc"_qs), found,
+         u"There is no document "_qs + QDir::toNativeSeparators(dir.filePath(u"Weg.doc"_qs))
+             + u" yet: display it first."_qs},
+        {Language::Afrikaans, document, ui::findWordProcessor(dir.path(), u"abiword"_qs),
+         u"Die dokument "_qs + QDir::toNativeSeparators(document) + u" kon nie oopgemaak word nie."_qs},
+        {Language::English, document, ui::findWordProcessor(dir.path(), u"abiword"_qs),
+         u"The document "_qs + QDir::toNativeSeparators(document) + u" could not be opened."_qs},
+    };
+    for (const auto &r : refusals) {
+        test::MessageAnswers answers;
+        ui::openSavedDocument(nullptr, r.language, r.wp, r.document);
+        EXPECT_EQ(answers.texts, QStringList{r.said});
+    }
+}
+#endif

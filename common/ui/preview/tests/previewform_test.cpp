@@ -96,6 +96,34 @@ TEST_P(Captions, FollowTheProgramAndItsLanguageAtEveryShowing)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(c.af));
     EXPECT_EQ(cancel->text(), u"&Kanselleer"_qs);
+
+    // The other buttons and the zoom's caption, with their tips, in the language of each showing.
+    const auto shown = [&form] {
+        QStringList out;
+        for (const char *name : {"cmdFirst", "cmdPrevious", "cmdNext", "cmdLast", "cmdPrint", "cmdPdf"}) {
+            const auto *b = form.findChild<QPushButton *>(QLatin1String(name));
+            out << b->text() + u'/' + b->toolTip();
+        }
+        for (const QLabel *label : form.findChildren<QLabel *>())
+            if (label->buddy() == form.findChild<QComboBox *>(u"cmbZoom"_qs))
+                out << label->text();
+        return out.join(u" | "_qs).toStdString();
+    };
+    const std::string af = shown();
+    EXPECT_NE(af.find("/Eerste bladsy (Home) | "), std::string::npos) << af;
+    EXPECT_NE(af.find("&Druk.../Druk die dokument | Stoor as &PDF.../Stoor die dokument as 'n PDF-lêer | &Zoem:"),
+              std::string::npos)
+        << af;
+    language = Language::English;
+    form.showPreview();
+    const std::string en = shown();
+    EXPECT_NE(en.find("/First page (Home) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Previous page (Page Up) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Next page (Page Down) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("/Last page (End) | "), std::string::npos) << en;
+    EXPECT_NE(en.find("&Print.../Print the document | &Save as PDF.../Save the document as a PDF file | &Zoom:"),
+              std::string::npos)
+        << en;
 }
 
 INSTANTIATE_TEST_SUITE_P(Preview, Captions,
@@ -194,6 +222,33 @@ TEST_F(Fixture, AFileThatCannotBeWrittenIsReportedAndThePagesShown)
     EXPECT_TRUE(box->text().startsWith(u"Die gids"_qs));
     box->close();
     QApplication::processEvents();
+
+    // Each reason in the form's language: a folder that cannot be made, a file that cannot be written.
+    QDir(tmp.path()).mkdir(u"Kaart.doc"_qs); // a folder where the file should go
+    const QString file = QDir::toNativeSeparators(tmp.filePath(u"Kaart.doc"_qs));
+    const struct {
+        Language language;
+        QString path, head, tail;
+    } cases[] = {
+        {Language::English, tmp.filePath(u"Data/Report.doc"_qs),
+         u"The folder for the document does not exist and could not be created:\n"_qs + tmp.filePath(u"Data"_qs),
+         u"\n\nThe document is only shown here."_qs},
+        {Language::Afrikaans, tmp.filePath(u"Kaart.doc"_qs),
+         u"Die dokument kon nie gestoor word nie:\n"_qs + file + u"\n("_qs,
+         u"\n\nIndien dit in die woordverwerker oop is, maak dit toe en probeer weer. Die dokument word net hier vertoon."_qs},
+        {Language::English, tmp.filePath(u"Kaart.doc"_qs), u"The document could not be saved:\n"_qs + file + u"\n("_qs,
+         u"\n\nIf it is open in the word processor, close it and try again. The document is only shown here."_qs},
+    };
+    for (const auto &c : cases) {
+        language = c.language;
+        build(u"Uitslae"_qs, 1, c.path);
+        form.showPreview();
+        auto *said = find<QMessageBox>(u"msgPreview"_qs);
+        ASSERT_TRUE(said);
+        EXPECT_TRUE(said->text().startsWith(c.head) && said->text().endsWith(c.tail)) << said->text().toStdString();
+        said->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(Fixture, AFullDiskKeepsTheEarlierFileAndSaysSoInTheFormsLanguage)
@@ -244,9 +299,23 @@ TEST_F(Fixture, ZoomsToFitAndToAFactor)
     EXPECT_LE(view->height(), scroll->viewport()->height());
     form.setZoom(1.0);
     EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() + 24, 2);
-    find<QComboBox>(u"cmbZoom"_qs)->setCurrentIndex(0);
-    emit find<QComboBox>(u"cmbZoom"_qs)->activated(0);
+    // The list as the official picks from it: each entry does what it names.
+    auto *zoom = find<QComboBox>(u"cmbZoom"_qs);
+    const auto pick = [zoom](const QString &entry) {
+        const int index = zoom->findText(entry);
+        ASSERT_GE(index, 0) << entry.toStdString();
+        zoom->setCurrentIndex(index);
+        emit zoom->activated(index);
+    };
+    pick(u"Bladsywydte"_qs);
     EXPECT_LE(view->width(), scroll->viewport()->width());
+    EXPECT_GT(view->height(), scroll->viewport()->height()) << "a page as wide as the window is taller than it";
+    pick(u"Hele bladsy"_qs);
+    EXPECT_LE(view->height(), scroll->viewport()->height());
+    for (const auto &[entry, factor] : {std::pair{u"50%"_qs, 0.5}, std::pair{u"150%"_qs, 1.5}}) {
+        pick(entry);
+        EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() * factor + 24, 2) << entry.toStdString();
+    }
 }
 
 TEST_F(Fixture, PrintsAndSavesEveryPage)
