@@ -302,6 +302,47 @@ TEST_F(Entries, ANewAthleteTakesRunningNumber999AndOneMoreIsRefused)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"5999"_qs});
 }
 
+TEST_F(Entries, AnAgeNoAthleteCanHaveIsRefusedAndNothingIsWritten)
+{
+    addSmallCatalogue();
+    test::MeetingBuilder(meeting()).team(5, u"Grey"_qs, u"GR"_qs).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    load();
+    const Athlete loaded = loadTeamAthletes(meeting(), 5).front();
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    toggleLine(lines[0]);
+    for (const QString &age : {u"95"_qs, u"4"_qs, u"12a"_qs, QString()}) {
+        AthleteGridRow stored{athleteCells(loaded, Af)};
+        stored.cells[ColName] = u"Jannie"_qs;
+        stored.cells[ColAge] = age;
+        AthleteGridRow fresh = gridRow(u"Anna"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 2);
+        fresh.cells[ColAge] = age;
+        EXPECT_EQ(saveAthlete(meeting(), stored, &lines, Af, {}, &loaded).status, SavedAthlete::Status::AgeRefused);
+        EXPECT_EQ(saveAthlete(meeting(), stored, &lines, Af).status, SavedAthlete::Status::AgeRefused);
+        EXPECT_EQ(saveAthlete(meeting(), fresh, &lines, Af).status, SavedAthlete::Status::AgeRefused);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Oud"_qs}), QStringList{u"1|Jan|12"_qs});
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(Entries, AStoredAthleteIsReadBackOnlyInItsOwnTeam)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(6, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 13);
+    }
+    const long long jan = loadTeamAthletes(meeting(), 5).front().rowId;
+    const long long piet = loadTeamAthletes(meeting(), 6).front().rowId;
+    const std::optional<Athlete> found = storedAthlete(meeting(), 5, jan);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->rowId, jan);
+    EXPECT_EQ(athleteCells(*found, Af)[ColName], u"Jan"_qs);
+    EXPECT_FALSE(storedAthlete(meeting(), 5, piet));
+    EXPECT_FALSE(storedAthlete(meeting(), 6, jan));
+    EXPECT_FALSE(storedAthlete(meeting(), 5, 0));
+    EXPECT_FALSE(storedAthlete(meeting(), 5, -1));
+}
+
 TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)
 {
     test::MeetingBuilder(meeting()).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
