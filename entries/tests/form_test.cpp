@@ -1050,6 +1050,109 @@ TEST_F(FormTest, AVestNumberTheTeamAlreadyHasIsAskedAboutNamingItsWearer)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Bnom"_qs}).last(), u"Kobus|101"_qs);
 }
 
+// Another program changed the name the user is changing too: each answer of the question holds.
+TEST_F(FormTest, AnAthleteAnotherProgramChangedMeanwhileIsAskedAboutAndEachAnswerHolds)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 2);
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Johannes'"_qs);
+    typeInto(athletes, 1, 0, u"Jannie"_qs);
+    const auto save = [&](const QString &answer) {
+        test::MessageAnswers asked;
+        asked.press = answer;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(asked.texts.size(), 1) << answer.toStdString();
+        return asked.texts.value(0);
+    };
+    const QString question = save(u"cancel"_qs);
+    EXPECT_TRUE(question.contains(u"Naam: op lêer \"Johannes\", u s'n \"Jannie\""_qs)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"Tabel: AtlD30"_qs)) << question.toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Johannes"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jannie"_qs); // cancelled, the edit waits
+
+    save(u"keepTheirs"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Johannes"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Johannes"_qs);
+
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Hans'"_qs);
+    typeInto(athletes, 1, 0, u"Jannie"_qs);
+    save(u"overwrite"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jannie"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jannie"_qs);
+}
+
+TEST_F(FormTest, AnAthleteDeletedByAnotherProgramIsNotSavedAndLeavesTheGrid)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+    }
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 3);
+    const int jan = rowWith(athletes, 0, u"Jan"_qs);
+    meeting().exec(u"DELETE FROM AtlD30 WHERE Naam = 'Jan'"_qs);
+    typeInto(athletes, jan, 0, u"Jannie"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"The athlete was deleted or moved by another program meanwhile. Nothing was saved."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Piet"_qs});
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Piet"_qs);
+}
+
+// Running number 999 is the last: a full team gets no new row, and one filled meanwhile saves none.
+TEST_F(FormTest, AFullTeamTakesNoFurtherAthlete)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs).team(2, u"Kies"_qs, u"KS"_qs);
+        b.athlete(1, 999, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 998, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    const QString full = u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie."_qs;
+    clickCell(grid(u"flxSpan0"_qs), rowWith(grid(u"flxSpan0"_qs), 0, u"Grey"_qs), 0);
+    ASSERT_EQ(athletes->rows(), 2);
+    {
+        test::MessageAnswers told;
+        click(u"cmdNAtleet"_qs);
+        EXPECT_EQ(told.texts, QStringList{full});
+    }
+    EXPECT_EQ(athletes->rows(), 2);
+
+    clickCell(grid(u"flxSpan0"_qs), rowWith(grid(u"flxSpan0"_qs), 0, u"Kies"_qs), 0);
+    {
+        test::MessageAnswers none; // 999 is still free
+        click(u"cmdNAtleet"_qs);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    ASSERT_EQ(athletes->rows(), 3);
+    typeInto(athletes, 2, 0, u"Kobus"_qs);
+    test::MeetingBuilder(meeting()).athlete(2, 999, u"Sarel"_qs, u"Nel"_qs, u"S"_qs, 12);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts, QStringList{full});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs, u"Sarel"_qs}));
+}
+
 TEST_F(FormTest, AnEmptyTeamsAthleteGridGivesTheNameItsRoom)
 {
     test::MeetingBuilder(meeting()).team(1, u"Grey"_qs, u"GK"_qs);
