@@ -179,10 +179,15 @@ TEST_F(DrawTabTest, TheBatchSaysHowManyAthletesKeptTheirPlaceForAResultInEveryIt
     // A 100m result captured beside the long jump's, and lanes for the field: both items are drawn.
     meeting().exec(u"UPDATE AtlD37 SET Pres = 12.4, Plek = 1 WHERE Nommer = 1003 AND Tnom = 1"_qs);
     meeting().exec(u"UPDATE AtlD95 SET Veld = 8"_qs);
-    open(Language::Afrikaans);
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->currentItem(), 0);
     press(u"cmdMerk"_qs);
     test::MessageAnswers answers({QMessageBox::Ok});
     press(u"cmdAloot"_qs);
+    // The batch ends on the last item it drew, its stored draw shown: the six long jumpers.
+    EXPECT_EQ(tab->currentItem(), 1);
+    EXPECT_EQ(tab->itemGrid()->currentDataRow(), 2);
+    EXPECT_EQ(tab->drawGrid()->rows(), 7);
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0], u"2 atlete het reeds uitslae: hul uitdun, baan en vlak is nie verander nie."_qs);
     const QStringList rows = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
