@@ -912,6 +912,50 @@ TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
     EXPECT_EQ(focus(), teams);
 }
 
+TEST_F(FormTest, ATeamAnotherProgramChangedOrDeletedMeanwhileIsAskedAboutOrRefused)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mev. Nel'"_qs);
+    open(Language::Afrikaans);
+    auto *manager = find<QLineEdit>(u"txtBestuurder"_qs);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    const auto save = [&](const QString &answer) {
+        test::MessageAnswers asked;
+        asked.press = answer;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(asked.texts.size(), 1) << answer.toStdString();
+        return asked.texts.value(0);
+    };
+    const auto managers = [&] { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Bestuurder"_qs}); };
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr. Botha' WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Smit"_qs);
+    const QString question = save(u"cancel"_qs);
+    EXPECT_TRUE(question.contains(u"Tabel: AtlD20"_qs)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"op lêer \"Mnr. Botha\", u s'n \"Mnr. Smit\""_qs)) << question.toStdString();
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Botha"_qs, u"2|Mev. Nel"_qs}));
+    EXPECT_EQ(manager->text(), u"Mnr. Smit"_qs); // cancelled, the edit waits
+    EXPECT_FALSE(label(u"lblStatus"_qs).startsWith(u"Gestoor"_qs)) << label(u"lblStatus"_qs).toStdString();
+    save(u"keepTheirs"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: span Alpha (A), aflosse: 0."_qs);
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Botha"_qs, u"2|Mev. Nel"_qs}));
+    EXPECT_EQ(manager->text(), u"Mnr. Botha"_qs);
+
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr. Kok' WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Smit"_qs);
+    save(u"overwrite"_qs);
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Smit"_qs, u"2|Mev. Nel"_qs}));
+
+    meeting().exec(u"DELETE FROM AtlD20 WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Nel"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"Die span is intussen deur 'n ander program geskraap. Niks is gestoor nie."_qs});
+    }
+    EXPECT_EQ(managers(), QStringList{u"2|Mev. Nel"_qs});
+}
+
 // Every detail box is written to its own column and shown in its own box when the team comes back.
 TEST_F(FormTest, EachTeamDetailIsSavedFromItsOwnBoxAndShownThereAgain)
 {
