@@ -1214,8 +1214,13 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{0, u"Finaal", u"Final"},      {3, u"Uitdun", u"Heat"},  {4, u"Rondte  4", u"Round  4"},
-                  {5, u"5 Kamp", u"Pentathlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
+    } rounds[] = {{0, u"Finaal", u"Final"},
+                  {3, u"Uitdun", u"Heat"},
+                  {4, u"Rondte  4", u"Round  4"},
+                  {5, u"5 Kamp", u"Pentathlon"},
+                  {6, u"Finaal", u"Final"},
+                  {9, u"Finaal", u"Final"},
+                  {1, u"Finaal, Tyd Plasing", u"Final, Time placing"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
         EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));

@@ -3,6 +3,7 @@
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
+#include "entries/domain/fields.h"
 #include "entries/domain/relays.h"
 #include "common/core/athlete.h"
 #include "entries/domain/teams.h"
@@ -56,7 +57,26 @@ TEST(EntryText, GenderLettersAgeGroupsAndBestPerformances)
         EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.af), Af), QString::fromUtf16(l.sm));
         EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.en), En), QString::fromUtf16(l.sm));
         EXPECT_EQ(letterIn(QString::fromUtf16(l.af), Af, En), QString::fromUtf16(l.en));
+        EXPECT_EQ(letterIn(QString::fromUtf16(l.en), En, Af), QString::fromUtf16(l.af));
+        EXPECT_EQ(letterIn(QString::fromUtf16(l.en), En, En), QString::fromUtf16(l.en));
     }
+    EXPECT_EQ(letterIn(u"X"_qs, Af, En), u"X"_qs);
+
+    // A number cell reads its leading number, half to even; one no int can hold reads as 0.
+    const struct {
+        const char16_t *text;
+        int whole;
+    } numbers[] = {{u"12.5", 12},
+                   {u"13.5", 14},
+                   {u" 7abc", 7},
+                   {u"abc", 0},
+                   {u"-3.5", -4},
+                   {u"", 0},
+                   {u"2000000000", 2000000000},
+                   {u"2000000001", 0},
+                   {u"-2000000001", 0}};
+    for (const auto &n : numbers)
+        EXPECT_EQ(wholeNumber(QString::fromUtf16(n.text)), n.whole) << QString::fromUtf16(n.text).toStdString();
     EXPECT_EQ(genderCodeOfLetter(u"B"_qs, Af), u"M"_qs); // any other letter is female
     EXPECT_EQ(genderCodeOfLetter(QString(), En), u"M"_qs);
 
