@@ -1197,6 +1197,51 @@ TEST_F(FormTest, AFullTeamTakesNoFurtherAthlete)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs, u"Sarel"_qs}));
 }
 
+// Sort orders the athletes by the column the cursor is in, numbers as numbers, and keeps each row whole.
+TEST_F(FormTest, SortOrdersTheAthletesByTheCurrentColumn)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Anna"_qs, u"Botha"_qs, u"M"_qs, 13);
+        b.athlete(1, 2, u"Piet"_qs, u"Aardt"_qs, u"S"_qs, 12);
+        b.athlete(1, 3, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+        b.athlete(1, 4, u"Anna"_qs, u"Cilliers"_qs, u"M"_qs, 9);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Bnom = CASE Nommer WHEN 1 THEN '9' WHEN 2 THEN '9' WHEN 3 THEN '2' "
+                   u"ELSE '100' END"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 5);
+    const auto shown = [&] {
+        QStringList rows;
+        for (int r = 1; r < athletes->rows(); ++r)
+            rows << athletes->textMatrix(r, 0) + u' ' + athletes->textMatrix(r, 1) + u' ' + athletes->textMatrix(r, 2)
+                    + athletes->textMatrix(r, 3) + u'/' + athletes->textMatrix(r, 4);
+        return rows.join(u", "_qs);
+    };
+    const struct {
+        int column;
+        const char16_t *order;
+    } cases[] = {
+        {1, u"Piet Aardt S12/9, Anna Botha D13/9, Jan Botha S13/2, Anna Cilliers D9/100"},
+        {0, u"Anna Botha D13/9, Anna Cilliers D9/100, Jan Botha S13/2, Piet Aardt S12/9"},
+        {2, u"Anna Cilliers D9/100, Anna Botha D13/9, Piet Aardt S12/9, Jan Botha S13/2"},
+        {3, u"Anna Cilliers D9/100, Piet Aardt S12/9, Anna Botha D13/9, Jan Botha S13/2"},
+        {4, u"Jan Botha S13/2, Anna Botha D13/9, Piet Aardt S12/9, Anna Cilliers D9/100"},
+    };
+    for (const auto &c : cases) {
+        athletes->setCurrentDataRow(3, c.column);
+        click(u"cmdSort"_qs);
+        EXPECT_EQ(shown(), QString::fromUtf16(c.order)) << c.column;
+        EXPECT_EQ(athletes->currentDataRow(), 1) << c.column;
+    }
+    // The entries shown are the first athlete's after the sort.
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: Jan Botha (1003), items: 0."_qs);
+}
+
 TEST_F(FormTest, AnEmptyTeamsAthleteGridGivesTheNameItsRoom)
 {
     test::MeetingBuilder(meeting()).team(1, u"Grey"_qs, u"GK"_qs);
