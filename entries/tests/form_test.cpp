@@ -205,7 +205,9 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alfa"_qs, u"A"_qs).item(1, 1, 7); // a pentathlon on the programme
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 2); // the long jump, no result
     }
+    const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs};
     for (const auto &[l, question] :
          {std::pair{Language::Afrikaans, u"Nie-veelkamp-items sal vir hierdie atleet geskraap word."_qs},
           std::pair{Language::English, u"Non-multi events for this athlete will be removed."_qs}}) {
@@ -221,7 +223,16 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         click(u"cmdVeelkamp"_qs);
         EXPECT_EQ(answers.texts, QStringList{question});
         EXPECT_EQ(enter, QMessageBox::No) << "yes removes entries";
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields), QStringList{u"1001|2|0"_qs});
     }
+    // Yes enters the multi-event's items in place of the others and says so.
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        click(u"cmdVeelkamp"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), QStringList{u"1001|1|7"_qs});
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Saved: Jan Smit (1001), events: 1."_qs);
 }
 
 TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
@@ -808,6 +819,59 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}),
               (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));
+}
+
+TEST_F(FormTest, MovingToTheSameOrAFullTeamChangesNothingAndANewRowMovesAsItIs)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).team(3, u"Gamma"_qs, u"G"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 4, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(3, 999, u"Sarel"_qs, u"Nel"_qs, u"S"_qs, 12);
+        b.entry(1001, 1);
+    }
+    const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *teams = grid(u"flxSpan0"_qs);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    auto *move = find<QPushButton>(u"cmdTeamMove"_qs);
+    const auto moveTo = [&](const QString &team, const QString &athlete,
+                            std::deque<QMessageBox::StandardButton> answers = {QMessageBox::Yes}) {
+        clickCell(athletes, rowWith(athletes, 0, athlete), 0);
+        test::MessageAnswers yes(std::move(answers));
+        click(u"cmdTeamMove"_qs);
+        clickCell(teams, rowWith(teams, 0, team), 0);
+        click(u"cmdTeamMove"_qs);
+        EXPECT_EQ(move->text(), u"&Team->"_qs);
+        EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+        return yes.texts;
+    };
+    clickCell(teams, rowWith(teams, 0, u"Alpha"_qs), 0);
+    EXPECT_EQ(moveTo(u"Alpha"_qs, u"Jan"_qs), QStringList{u"Must Jan Smit be moved?"_qs});
+    EXPECT_EQ(moveTo(u"Gamma"_qs, u"Jan"_qs),
+              (QStringList{u"Must Jan Smit be moved?"_qs,
+                           u"The team already has 999 athletes. No further athlete can be added."_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+
+    // A new athlete whose saving is declined moves as a row, to be saved in the new team.
+    clickCell(teams, rowWith(teams, 0, u"Alpha"_qs), 0);
+    click(u"cmdNAtleet"_qs);
+    typeInto(athletes, athletes->rows() - 1, 0, u"Kobus"_qs);
+    typeInto(athletes, athletes->rows() - 1, 1, u"Kok"_qs);
+    const QStringList asked = moveTo(u"Beta"_qs, u"Kobus"_qs, {QMessageBox::Yes, QMessageBox::Discard});
+    ASSERT_EQ(asked.size(), 2) << asked.join(u" / "_qs).toStdString();
+    EXPECT_EQ(asked[0], u"Must Kobus Kok be moved?"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before);
+    const int r = rowWith(athletes, 0, u"Kobus"_qs);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(athletes->currentDataRow(), r);
+    EXPECT_EQ(athletes->textMatrix(r, 5), u"2"_qs);
+    EXPECT_EQ(athletes->textMatrix(r, 6), u"5"_qs);
+    click(u"cmdStoor0"_qs);
+    EXPECT_TRUE(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}).contains(u"2|5|Kobus"_qs));
 }
 
 // Two results in one event and round are two people: the combine is refused, naming both and the event.
