@@ -1470,6 +1470,31 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
     EXPECT_EQ(label(u"lblNaam"_qs), u"Smit, Piet"_qs);
 
+    // Don't Save puts back the name as stored and drops the tick.
+    typeInto(athletes, 2, 0, u"Pieter"_qs);
+    items->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    athletes->setFocus();
+    {
+        test::MessageAnswers discard({QMessageBox::Discard});
+        key(Qt::Key_Up);
+        EXPECT_EQ(discard.texts.size(), 1);
+    }
+    EXPECT_EQ(athletes->currentDataRow(), 1);
+    EXPECT_EQ(athletes->textMatrix(2, 0), u"Piet"_qs);
+    EXPECT_FALSE(m_form->athleteDirty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs); // Jan's own entry, from the file
+    {
+        test::MessageAnswers none;
+        QTest::keyClick(athletes, Qt::Key_Down);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_TRUE(items->textMatrix(1, 16).isEmpty()); // Piet's tick went with the discard
+
     // Einde asks too; Cancel keeps the program and the tick.
     items->setFocus();
     key(Qt::Key_Space);
@@ -1838,12 +1863,12 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
     }
     const struct {
         Language language;
-        const char *button;
+        const char *button, *all;
         const char16_t *said;
     } cases[] = {
-        {Language::Afrikaans, "cmdSPItems",
+        {Language::Afrikaans, "cmdSPItems", "cmdPAll",
          u"Net items op die program word gewys: 1 items en 3 aflosse is uit die lyste gehaal."},
-        {Language::English, "cmdPItems",
+        {Language::English, "cmdPItems", "cmdAlle",
          u"Only events on the programme are shown: 1 events and 3 relays were taken off the lists."},
     };
     for (const auto &c : cases) {
@@ -1855,6 +1880,22 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.said));
         EXPECT_EQ(items->rows(), 2);
         EXPECT_EQ(relays->rows(), 2);
+        click(QString::fromLatin1(c.all)); // every event again
+        EXPECT_EQ(items->rows(), 3);
+        EXPECT_EQ(relays->rows(), 5);
+    }
+    {
+        // An unsaved tick is asked about before the lists are filled again; Don't Save drops it.
+        EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+        tabs()->setCurrentIndex(1);
+        clickCell(items, 1, 1);
+        ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+        test::MessageAnswers discard({QMessageBox::Discard});
+        click(u"cmdAlle"_qs);
+        EXPECT_EQ(discard.texts.size(), 1);
+        EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
+        EXPECT_EQ(items->rows(), 3);
+        EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
     }
     // Without a programme the lists stay, and the line says why.
     meeting().exec(u"DELETE FROM AtlD40"_qs);
