@@ -760,11 +760,69 @@ TEST_F(FormTest, ACorrectedAgeOffersToRemoveTheOldGroupsEntries)
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"12"_qs});
     {
-        MessageAnswer yes(QMessageBox::Yes);
+        MessageAnswer no(QMessageBox::No); // saves the athlete and keeps the entries
         click(u"cmdStoor0"_qs);
+        EXPECT_EQ(no.texts.size(), 1);
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+    typeInto(athletes, 1, 3, u"14"_qs);
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"14"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), QStringList{u"2"_qs});
+    // Only entries with results left: the user is told they stay, and the athlete is saved.
+    typeInto(athletes, 1, 3, u"15"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"Jan Smit se geslag of ouderdom het verander. Hierdie inskrywings pas nie "
+                              u"meer nie:\n\nHierdie inskrywings het uitslae en bly staan:\n"
+                              u"Verspring  S-12"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"15"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), QStringList{u"2"_qs});
+}
+
+TEST_F(FormTest, AnAthleteWithAResultIsNotDeletedAndOneWithoutIsAskedAbout)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 0, 12.5, 1).entry(1002, 1);
+    }
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    clickCell(athletes, rowWith(athletes, 0, u"Jan"_qs), 0);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(told.texts, QStringList{u"Jan Smit has results and can not be deleted."_qs});
+    }
+    clickCell(athletes, rowWith(athletes, 0, u"Piet"_qs), 0);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(no.texts, QStringList{u"Must Piet Nel be deleted?"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"1002"_qs}));
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jan"_qs);
 }
 
 TEST_F(FormTest, TheParticipatingTeamsOpenInThePreview)
