@@ -681,6 +681,13 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
     open(Language::Afrikaans);
+    {
+        test::MessageAnswers told; // nothing marked yet
+        click(u"cmdRegAfl"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"Geen span is gemerk nie. Merk die spanne in die merkkolom of met Merk."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1|6"_qs});
     ui::Grid *teams = grid(u"flxSpan1"_qs);
     clickCell(teams, 1, 0);
     clickCell(teams, 2, 1);
@@ -710,6 +717,13 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}),
               (QStringList{u"1|6|1"_qs, u"1|3|0"_qs, u"2|3|0"_qs}));
+    {
+        MessageAnswer yes(QMessageBox::Yes); // the drawn entry goes too
+        click(u"cmdRegAfl"_qs);
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"0 inskrywings word bygevoeg en 0"_qs)) << yes.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}), (QStringList{u"1|3|0"_qs, u"2|3|0"_qs}));
 }
 
 // Where yes removes entries, an official's Enter keeps them.
