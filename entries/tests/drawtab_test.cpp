@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QProgressDialog>
 #include <QSet>
@@ -193,6 +194,30 @@ TEST_F(DrawTabTest, TheBatchSaysHowManyAthletesKeptTheirPlaceForAResultInEveryIt
     const QStringList rows = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
     EXPECT_TRUE(rows.contains(u"1|1003|0|0"_qs)) << rows.join(u' ').toStdString();
     EXPECT_TRUE(rows.contains(u"2|2005|0|0"_qs)) << rows.join(u' ').toStdString();
+}
+
+// Each method box draws its own way: with a generator that always gives the first open place, random
+// fills the heats in list order, rotation takes the teams in turn, PB placing puts the three best first.
+TEST_F(DrawTabTest, EachMethodBoxDrawsByItsOwnMethod)
+{
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.1', PB2 = 12.1 WHERE Nommer = 2005 AND Tnom = 1"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.2', PB2 = 12.2 WHERE Nommer = 2004 AND Tnom = 1"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.3', PB2 = 12.3 WHERE Nommer = 2003 AND Tnom = 1"_qs);
+    const char16_t *const drawn[] = {
+        u"A1/1/1 A2/1/2 A3/1/3 A4/1/4 A5/2/1 B1/2/2 B2/2/3 B3/2/4 B4/3/1 B5/3/2",
+        u"A1/1/1 B1/1/2 A2/1/3 B2/1/4 A3/2/1 B3/2/2 A4/2/3 B4/2/4 A5/3/1 B5/3/2",
+        u"B5/1/1 A1/1/2 A2/1/3 A3/1/4 B4/2/1 A4/2/2 A5/2/3 B1/2/4 B3/3/1 B2/3/2",
+    };
+    for (int m : {2, 0, 1}) {
+        DrawTab *tab = open(Language::English); // each draw from the entrants as listed
+        tab->findChild<QRadioButton *>(u"optMetode%1"_qs.arg(m))->setChecked(true);
+        press(u"cmdLoot"_qs);
+        QStringList rows;
+        const ui::Grid *g = tab->drawGrid();
+        for (int r = 1; r < g->rows(); ++r)
+            rows << g->textMatrix(r, 0) + u'/' + g->textMatrix(r, 3) + u'/' + g->textMatrix(r, 4);
+        EXPECT_EQ(rows.join(u' '), QString::fromUtf16(drawn[m])) << m;
+    }
 }
 
 TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
