@@ -448,6 +448,38 @@ TEST_F(DrawTabTest, RemovingAnEntrantAsksFirstAndTakesItOffTheFileTheListAndTheC
     EXPECT_EQ(count->text(), u"8"_qs);
     EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs}).contains(u"1|2003"_qs));
 }
+TEST_F(DrawTabTest, TrackAndFieldMarksAndAStoreOfNothingNewIsSaid)
+{
+    test::MeetingBuilder(meeting()).item(3, 4, 0, u"10:00"_qs); // girls' 100m: nobody entered
+    DrawTab *tab = open(Language::English);
+    ASSERT_EQ(tab->itemGrid()->rows(), 4);
+    const auto marks = [tab] {
+        QString m;
+        for (int r = 1; r < tab->itemGrid()->rows(); ++r)
+            m += tab->itemGrid()->textMatrix(r, 0) == u"x"_qs ? u'x' : u'-';
+        return m;
+    };
+    press(u"cmdBaan"_qs);
+    EXPECT_EQ(marks(), u"x-x"_qs);
+    press(u"cmdVeld"_qs);
+    EXPECT_EQ(marks(), u"-x-"_qs);
+
+    press(u"cmdLoot"_qs);
+    {
+        test::MessageAnswers ok;
+        press(u"cmdStoor1"_qs);
+    }
+    EXPECT_TRUE(status().startsWith(u"Event 1: the heat and lane of 10 athletes were saved"_qs))
+        << status().toStdString();
+    {
+        test::MessageAnswers ok;
+        press(u"cmdStoor1"_qs); // the draw shown is the one stored
+    }
+    EXPECT_EQ(status(), u"Event 1: the draw is as it was saved; nothing was changed."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(status(), u"Item 1: die loting is soos dit gestoor is; niks is verander nie."_qs);
+}
+
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
 {
     DrawTab *tab = open(Language::Afrikaans);
