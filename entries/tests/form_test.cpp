@@ -15,6 +15,7 @@
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -1577,6 +1578,17 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     }
     EXPECT_TRUE(m_form->isVisible());
     EXPECT_TRUE(m_form->athleteDirty());
+    // Closing the window asks the same, and Cancel keeps it open. (Sent, not made: a close let through
+    // would end the tests' application.)
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        QCloseEvent close;
+        QApplication::sendEvent(m_form.get(), &close);
+        EXPECT_EQ(cancel.texts.size(), 1);
+        EXPECT_FALSE(close.isAccepted());
+    }
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
 }
 
 TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAbout)
