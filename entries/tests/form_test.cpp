@@ -183,6 +183,18 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
     EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"En&gels"_qs);
     EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
+
+    // Each tab's help button shows its own help and hides it again.
+    for (int tab : {0, 1}) {
+        tabs()->setCurrentIndex(tab);
+        auto *help = find<QFrame>(u"fraHelp%1"_qs.arg(tab));
+        auto *other = find<QFrame>(u"fraHelp%1"_qs.arg(1 - tab));
+        click(u"cmdHelp%1"_qs.arg(tab));
+        EXPECT_TRUE(help->isVisible()) << tab;
+        EXPECT_FALSE(other->isVisible()) << tab;
+        click(u"cmdHelp%1"_qs.arg(tab));
+        EXPECT_FALSE(help->isVisible()) << tab;
+    }
 }
 
 TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
