@@ -553,6 +553,45 @@ TEST_F(FormTest, AMissingWordProcessorOrSpreadsheetProgramIsNamedAtStart)
     }
 }
 
+// Edit opens a saved document in the word processor: a missing program or a document not made yet is said.
+TEST_F(FormTest, EditNamesAMissingWordProcessorOrADocumentNotMadeYet)
+{
+    const auto setPaths = [&](const QString &folder, const QString &program) {
+        auto paths = m_folder.open(u"Kvd07.mdb"_qs);
+        paths->exec(u"UPDATE Paths SET WP = ?, Word = ?, SH = 'Excel.exe' "
+                    "WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
+                    {program, folder});
+    };
+    const auto edit = [&](const char16_t *button) {
+        test::MessageAnswers told;
+        find<QPushButton>(QString::fromUtf16(button))->click(); // on a tab or frame not shown
+        EXPECT_EQ(told.texts.size(), 1) << QString::fromUtf16(button).toStdString();
+        return told.texts.value(0);
+    };
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).item(1, 1);
+    setPaths(m_folder.path() + u"geen"_qs, u"woord"_qs);
+    {
+        test::MessageAnswers atStart;
+        open(Language::Afrikaans);
+    }
+    EXPECT_EQ(edit(u"cmdEdit"), u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs);
+    EXPECT_EQ(edit(u"cmdSEdit"), u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs);
+    EXPECT_EQ(edit(u"cmdWord"),
+              u"U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel."_qs);
+    m_form.reset();
+
+    setPaths(u"/bin"_qs, u"true"_qs);
+    open(Language::English);
+    const QString draw = edit(u"cmdEdit");
+    EXPECT_TRUE(draw.startsWith(u"There is no document "_qs)) << draw.toStdString();
+    EXPECT_TRUE(draw.endsWith(u".doc yet: display a sheet first."_qs)) << draw.toStdString();
+    for (const char16_t *button : {u"cmdSEdit", u"cmdWord"}) {
+        const QString said = edit(button);
+        EXPECT_TRUE(said.startsWith(u"There is no document "_qs)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(u".doc yet: display it first."_qs)) << said.toStdString();
+    }
+}
+
 TEST_F(FormTest, DeletingATeamLeavesNothingThatBringsItBack)
 {
     {
