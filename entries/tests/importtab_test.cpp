@@ -194,6 +194,24 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 7);
 }
 
+TEST_F(ImportTabTest, AnAddThatWouldTakeTheTeamPast999AthletesImportsNothing)
+{
+    test::MeetingBuilder(meeting())
+        .team(2, u"Noord"_qs, u"NRD"_qs)
+        .athlete(2, 997, u"Laaste"_qs, u"Een"_qs, u"S"_qs, 12);
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
+    open(Language::Afrikaans);
+    pick(u"Noord.xlsx"_qs);
+    child<QRadioButton>(u"optImpOv0"_qs)->setChecked(true); // added after running number 997
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Die span Noord sal meer as 999 atlete hê. Niks is ingevoer nie."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), athletes);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+}
+
 TEST_F(ImportTabTest, AthletesOfNoAthleteAgeAreNamedAfterTheImport)
 {
     m_book.set(4, 4, 2, u"95"_qs);
