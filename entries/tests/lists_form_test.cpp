@@ -235,6 +235,17 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(m_calls[0].arguments.mid(1, 4),
               (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\n"_qs}));
 
+    // With no address nothing is handed over, and the official is told why.
+    to->setPlainText(u" ; "_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(u"cmdEStuur"_qs)->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"The e-mail was not sent: the address cannot be used.\n\nThere is no address."_qs});
+    }
+    EXPECT_EQ(m_calls.size(), 1u);
+    to->setPlainText(u" a@x.za , manager ;; b@y.za\nc@z.za;"_qs);
+
     // Cancelling keeps the texts for the next showing.
     find<QPushButton>(u"cmdEKanseleer"_qs)->click();
     EXPECT_FALSE(frame->isVisible());
