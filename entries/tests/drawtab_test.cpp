@@ -930,6 +930,18 @@ TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)
     EXPECT_EQ(status(), u"Cancelled: no sheets were made."_qs);
     EXPECT_FALSE(m_form->preview()->document());
     EXPECT_FALSE(tab->findChild<QProgressDialog *>(u"dlgVordering"_qs)) << "the count is gone";
+
+    // The summary and the wind sheet read the stored draws the same way, and stop the same way.
+    press(u"cmdAloot"_qs);
+    for (const char16_t *button : {u"cmdOpsom", u"cmdWind"}) {
+        QTimer::singleShot(0, tab, [tab] {
+            if (auto *progress = tab->findChild<QProgressDialog *>(u"dlgVordering"_qs))
+                progress->cancel();
+        });
+        press(QString::fromUtf16(button));
+        EXPECT_EQ(status(), u"Cancelled: nothing was made."_qs) << QString::fromUtf16(button).toStdString();
+        EXPECT_FALSE(m_form->preview()->document()) << QString::fromUtf16(button).toStdString();
+    }
 }
 
 } // namespace
