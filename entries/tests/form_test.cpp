@@ -423,6 +423,15 @@ TEST_F(FormTest, AnEventWithAResultIsColouredAndTheOneWithoutIsNot)
         EXPECT_EQ(items->textMatrix(row, 16), u"x"_qs) << "row " << row;
         EXPECT_EQ(items->item(row - 1, 2)->background().color() == marked, row == 2) << "row " << row;
     }
+    // The event with a result cannot be unticked; the other can.
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
+    clickCell(items, 2, 1);
+    EXPECT_EQ(items->textMatrix(2, 16), u"x"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
+    EXPECT_FALSE(m_form->athleteDirty());
+    clickCell(items, 1, 1);
+    EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 1"_qs);
 }
 
 // However a best performance is typed, the tick stays on a ticked event and comes on an unticked
