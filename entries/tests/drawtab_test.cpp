@@ -318,6 +318,24 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
+TEST_F(DrawTabTest, ABatchWithNoTracksTypedDrawsNothingAndSaysWhere)
+{
+    DrawTab *tab = open(Language::English);
+    press(u"cmdMerk"_qs);
+    tab->findChild<QCheckBox *>(u"chkForseer"_qs)->setChecked(true);
+    tab->findChild<QLineEdit *>(u"txtBane"_qs)->setText(u"0"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs});
+    {
+        test::MessageAnswers answers;
+        press(u"cmdAloot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"The number of tracks per heat is 0."_qs))
+            << answers.texts[0].toStdString();
+        EXPECT_EQ(answers.details[0], u"AtlD95"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs}), before);
+}
+
 TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStored)
 {
     open(Language::Afrikaans);
