@@ -108,6 +108,10 @@ TEST_F(TeamListDoc, RowsCarryResultsCodesItemsAndRelaysAfterTheAthletes)
     const QStringList beta = rows(o, 2);
     EXPECT_EQ(beta, QStringList{u"1|Nel|Piet||S|12|   5 - 100m (2,5)|1:02:03.45|3|407"_qs});
     EXPECT_EQ(rows(o)[4], u"2|Botha|Anna||V|12|     - 100m (2,5)| | |406"_qs);
+    // Fields left empty on file show empty, not as nought.
+    meeting().exec(u"UPDATE AtlD37 SET Been = NULL, Baan = NULL, Tpnt = NULL WHERE Nommer = 2001"_qs);
+    data = readTeamListData(m_data);
+    EXPECT_EQ(rows(o, 2), QStringList{u"1|Nel|Piet||S|12|   5 - 100m (,)|1:02:03.45|3|"_qs});
 }
 
 TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)
