@@ -498,6 +498,19 @@ TEST_F(DrawTabTest, TrackAndFieldMarksAndAStoreOfNothingNewIsSaid)
     EXPECT_EQ(status(), u"Item 1: die loting is soos dit gestoor is; niks is verander nie."_qs);
 }
 
+TEST_F(DrawTabTest, AProgrammeEmptiedMeanwhileLeavesNoEntrantsShown)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->drawGrid()->rows(), 11);
+    tabs()->setCurrentIndex(0);
+    meeting().exec(u"DELETE FROM AtlD40"_qs);
+    tabs()->setCurrentWidget(tab);
+    EXPECT_EQ(tab->itemGrid()->rows(), 1);
+    EXPECT_EQ(tab->drawGrid()->rows(), 1);
+    EXPECT_TRUE(tab->entrants().empty());
+    EXPECT_EQ(m_form->findChild<QLabel *>(u"lblAantal"_qs)->text(), u"0"_qs);
+}
+
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
 {
     DrawTab *tab = open(Language::Afrikaans);
