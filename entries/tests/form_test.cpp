@@ -1184,6 +1184,40 @@ TEST_F(FormTest, EachTeamDetailIsSavedFromItsOwnBoxAndShownThereAgain)
             << QString::fromUtf16(d.column).toStdString();
 }
 
+// A change in any detail box is unsaved work, asked about before another team is shown; every box is
+// checked against its own stored field.
+TEST_F(FormTest, AnyChangedTeamDetailIsAskedAboutAndAnUnchangedOneIsNot)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs, 1.5).team(2, u"Bravo"_qs, u"B"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Rooi', Adres1 = 'Kerkstraat 1', Adres2 = 'Posbus 9', "
+                   u"Plek = 'Bloemfontein', Pkode = '9301', Bestuurder = 'Mnr. Botha', Tel = '051 1', "
+                   u"Self = '082 2', Epos = 'a@alpha.za', Fax = '051 3' WHERE Nommer = 1"_qs);
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    const auto questionsOnLeaving = [&] {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        clickCell(teams, 2, 0);
+        return cancel.texts.size();
+    };
+    EXPECT_EQ(questionsOnLeaving(), 0);
+    ASSERT_EQ(m_form->currentTeam(), 2);
+    clickCell(teams, 1, 0);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    for (const char16_t *name : {u"txtVrgee", u"txtKleure", u"txtAdres1", u"txtAdres2", u"Text1", u"txtPkode",
+                                 u"txtBestuurder", u"txtTel", u"txtSelf", u"txtEpos", u"txtFax"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        auto *box = find<QLineEdit>(QString::fromUtf16(name));
+        const QString stored = box->text();
+        box->setText(stored + u"7"_qs);
+        EXPECT_EQ(questionsOnLeaving(), 1);
+        EXPECT_EQ(m_form->currentTeam(), 1) << "Cancel stays on the team";
+        box->setText(stored);
+    }
+    EXPECT_EQ(questionsOnLeaving(), 0);
+    EXPECT_EQ(m_form->currentTeam(), 2);
+}
+
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
 {
     test::MeetingBuilder(meeting()).settings(u"MinGrens"_qs, 12).settings(u"MaxGrens"_qs, 13).item(1, 1).item(2, 2);
