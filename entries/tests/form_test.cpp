@@ -1672,16 +1672,18 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     }
     EXPECT_TRUE(m_form->isVisible());
     EXPECT_TRUE(m_form->athleteDirty());
-    // Closing the window asks the same, and Cancel keeps it open. (Sent, not made: a close let through
-    // would end the tests' application.)
-    {
-        test::MessageAnswers cancel({QMessageBox::Cancel});
+    // Closing the window asks the same: Cancel keeps it open, Don't Save lets it close and ends the
+    // program without writing.
+    for (const auto &[answer, closes] :
+         {std::pair{QMessageBox::Cancel, false}, std::pair{QMessageBox::Discard, true}}) {
+        const test::ProgramEndCatcher end;
+        test::MessageAnswers asked({answer});
         QCloseEvent close;
         QApplication::sendEvent(m_form.get(), &close);
-        EXPECT_EQ(cancel.texts.size(), 1);
-        EXPECT_FALSE(close.isAccepted());
+        EXPECT_EQ(asked.texts.size(), 1);
+        EXPECT_EQ(close.isAccepted(), closes);
+        EXPECT_EQ(test::programEndAsked(), closes);
     }
-    EXPECT_TRUE(m_form->isVisible());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
 }
 

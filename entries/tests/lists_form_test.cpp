@@ -388,4 +388,15 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
         EXPECT_TRUE(test::programEndAsked());
     }
     EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
+    // Don't Save puts back the layout as stored and writes nothing.
+    layout->setTextMatrix(9, 2, u"12"_qs);
+    {
+        const test::ProgramEndCatcher end;
+        test::MessageAnswers discard({QMessageBox::Discard});
+        find<QPushButton>(u"cmdEinde"_qs)->click();
+        EXPECT_EQ(discard.texts.size(), 1);
+        EXPECT_TRUE(test::programEndAsked());
+    }
+    EXPECT_EQ(layout->textMatrix(9, 2), u"11"_qs);
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
 }
