@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -210,6 +211,23 @@ TEST_F(ImportTabTest, AnAddThatWouldTakeTheTeamPast999AthletesImportsNothing)
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), athletes);
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+}
+
+// A part with nothing to import shows a bar with a range, not one turning as if busy.
+TEST_F(ImportTabTest, APartWithNothingInItHasAnEmptyBarNotABusyOne)
+{
+    m_book.set(5, 3, 2, QString());
+    m_book.set(5, 3, 3, QString()); // no girls
+    open(Language::English);
+    pick(u"Noord.xlsx"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(child<QProgressBar>(u"pbarInv%1"_qs.arg(i))->maximum(), 1) << i;
+    EXPECT_EQ(child<QProgressBar>(u"pbarInv2"_qs)->value(), 0); // the girls' part
 }
 
 TEST_F(ImportTabTest, AthletesOfNoAthleteAgeAreNamedAfterTheImport)
