@@ -372,6 +372,16 @@ TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts[0], u"Piet was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs);
     }
+    // Without a name the message says which athlete it means.
+    typeInto(athletes, 2, 0, QString());
+    {
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                u"The athlete without a name was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs});
+    }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
 }
 
