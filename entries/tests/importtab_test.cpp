@@ -7,9 +7,11 @@
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/grid.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -257,18 +259,25 @@ TEST_F(ImportTabTest, AnImportShowsProgressAnswersOnlyItsStopAndStopsWhole)
     open(Language::Afrikaans);
     pick(u"Noord.xlsx"_qs);
     const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
-    bool frameShown = false;
-    // While the import runs: the export and Ctrl+S do nothing; Escape stops it.
+    bool frameShown = false, closed = true;
+    // While the import runs: the export, Ctrl+S and closing the window do nothing; Escape stops it.
     QTimer::singleShot(0, m_tab, [&] {
         frameShown = child<QFrame>(u"fraImport"_qs)->isVisible();
         QTest::mouseClick(child<QPushButton>(u"cmdUit"_qs), Qt::LeftButton);
         QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+        {
+            const test::ProgramEndCatcher end;
+            QCloseEvent close;
+            QApplication::sendEvent(m_form.get(), &close);
+            closed = close.isAccepted() || test::programEndAsked();
+        }
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : m_tab, Qt::Key_Escape);
     });
     test::MessageAnswers answers;
     press(u"cmdIn"_qs);
     EXPECT_TRUE(frameShown);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(answers.texts, QStringList{u"Die invoer van Noord.xlsx is gestaak. Niks is verander nie."_qs});
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), before);
