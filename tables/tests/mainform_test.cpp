@@ -595,6 +595,23 @@ TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)
     previewShot(u"compare-en"_qs);
 }
 
+// Opened in English, the pages speak English from the start, not only after a switch.
+TEST_F(TablesFormTest, OpenedInEnglishThePagesSpeakEnglish)
+{
+    open(Language::English);
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"All events"_qs);
+    grid->setCurrentCell(-1, -1);
+    press(u"cmdBTabel");
+    EXPECT_EQ(test::child<QLabel>(page, u"lblStatus"_qs)->text(), u"Choose a table in the list first."_qs);
+    const int row = rowOf(u"S"_qs, 14, u"800m"_qs);
+    ASSERT_GT(row, 0);
+    clickRow(grid, row);
+    find<QLineEdit>(u"txtTab"_qs)->setText(u"900"_qs);
+    press(u"cmdBPres");
+    EXPECT_TRUE(test::child<QLabel>(page, u"lblStatus"_qs)->text().startsWith(u"Boys 14 - 800m: 900 points need "_qs))
+        << test::child<QLabel>(page, u"lblStatus"_qs)->text().toStdString();
+}
+
 TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)
 {
     clickRow(grid, 3);
