@@ -752,11 +752,12 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
     open(Language::Afrikaans);
-    {
+    for (const QString &said : {u"Geen span is gemerk nie. Merk die spanne in die merkkolom of met Merk."_qs,
+                                u"No team is marked. Mark the teams in the mark column or with Mark."_qs}) {
         test::MessageAnswers told; // nothing marked yet
         click(u"cmdRegAfl"_qs);
-        EXPECT_EQ(told.texts,
-                  QStringList{u"Geen span is gemerk nie. Merk die spanne in die merkkolom of met Merk."_qs});
+        EXPECT_EQ(told.texts, QStringList{said});
+        click(u"cmdAE"_qs);
     }
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1|6"_qs});
     ui::Grid *teams = grid(u"flxSpan1"_qs);
@@ -1159,6 +1160,12 @@ TEST_F(FormTest, ATeamAnotherProgramChangedOrDeletedMeanwhileIsAskedAboutOrRefus
         click(u"cmdSStoor"_qs);
         EXPECT_EQ(told.texts,
                   QStringList{u"Die span is intussen deur 'n ander program geskraap. Niks is gestoor nie."_qs});
+    }
+    click(u"cmdAE"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(told.texts, QStringList{u"The team was deleted by another program meanwhile. Nothing was saved."_qs});
     }
     EXPECT_EQ(managers(), QStringList{u"2|Mev. Nel"_qs});
 }
