@@ -1378,6 +1378,15 @@ TEST_F(FormTest, AnAthleteAnotherProgramChangedMeanwhileIsAskedAboutAndEachAnswe
     save(u"overwrite"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jannie"_qs});
     EXPECT_EQ(athletes->textMatrix(1, 0), u"Jannie"_qs);
+
+    // The English screen asks in English.
+    click(u"cmdAE"_qs);
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Koos'"_qs);
+    typeInto(athletes, 1, 0, u"Jan"_qs);
+    const QString english = save(u"cancel"_qs);
+    EXPECT_TRUE(english.contains(u"on file \"Koos\", yours \"Jan\""_qs)) << english.toStdString();
+    EXPECT_TRUE(english.contains(u"Table: AtlD30"_qs)) << english.toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Koos"_qs});
 }
 
 TEST_F(FormTest, AnAthleteDeletedByAnotherProgramIsNotSavedAndLeavesTheGrid)
