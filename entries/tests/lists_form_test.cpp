@@ -194,6 +194,11 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(test::mnemonicProblems(frame), QStringList());
     auto *to = find<QPlainTextEdit>(u"txtEAan"_qs);
     EXPECT_EQ(find<QLineEdit>(u"txtEopsk"_qs)->text(), u"Heading"_qs);
+    // Each box stands beside its caption, not over it.
+    for (QLabel *caption : frame->findChildren<QLabel *>())
+        if (QWidget *box = caption->buddy()) {
+            EXPECT_GT(box->geometry().left(), caption->geometry().right()) << caption->text().toStdString();
+        }
 
     mark({u"Alpha"_qs, u"Gamma"_qs, u"Beta"_qs});
     find<QPushButton>(u"cmdSoek"_qs)->click();
