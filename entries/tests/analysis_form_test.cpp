@@ -6,6 +6,7 @@
 #include "common/ui/grid.h"
 #include "common/ui/preview/previewform.h"
 
+#include "common/testing/holdsall.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -161,6 +162,42 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
         m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(3);
         test::shoot(m_form.get(), u"analysis-en-errors.png"_qs);
     }
+}
+
+TEST_F(AnalysisForm, TheReadListsOpenInThePreviewAndAnErrorRowIsRemovedByItsButton)
+{
+    open(Language::English);
+    const auto shown = [&] {
+        EXPECT_TRUE(m_form->preview()->isVisible());
+        const auto doc = m_form->preview()->document();
+        return doc ? doc->dump() : QString();
+    };
+    find<QPushButton>(u"cmdTLees"_qs)->click();
+    ASSERT_EQ(find<ui::Grid>(u"flxtyd"_qs)->rows(), 2);
+    find<QPushButton>(u"cmdVDruk"_qs)->click();
+    EXPECT_TRUE(shown().contains(u"Ann Smit"_qs)) << shown().toStdString();
+    m_form->preview()->hide();
+
+    find<QPushButton>(u"cmdOLees"_qs)->click();
+    find<QPushButton>(u"cmdODruk"_qs)->click();
+    const QString unavailable = shown();
+    EXPECT_TRUE(test::holdsAll(unavailable,
+                               {u"100m  | M -  13 | Ann Smit | A", u"100m  | M -  13 | Bea Roos | A",
+                                u"Long Jump  | M -  13 | Bea Roos | A"}));
+
+    find<QPushButton>(u"Command1"_qs)->click();
+    auto *errors = find<ui::Grid>(u"flxFout"_qs);
+    ASSERT_EQ(errors->rows(), 2);
+    errors->setCurrentDataRow(1, 0);
+    find<QPushButton>(u"Command2"_qs)->click();
+    EXPECT_EQ(errors->rows(), 1);
+    find<QPushButton>(u"Command2"_qs)->click(); // nothing left: nothing happens
+    EXPECT_EQ(errors->rows(), 1);
+
+    // Counted with the box empty, the status line gives the count alone.
+    find<QLineEdit>(u"txtMin"_qs)->clear();
+    find<QPushButton>(u"cmdLees"_qs)->click();
+    EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), u"The entries of 2 events were counted."_qs);
 }
 
 TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)

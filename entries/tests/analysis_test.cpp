@@ -71,6 +71,28 @@ TEST_F(Analysis, CountsEntriesOfAllLevelsRelaysApartAndTheLargestDrawnHeat)
     EXPECT_EQ(counts[4].Bane, 6);
 }
 
+// Cancelled after any table, the reading says so and reads no further.
+TEST_F(Analysis, ReadingStopsAtTheTableWhereItIsCancelled)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).athlete(1, 1, u"Ann"_qs, u"Smit"_qs, u"M"_qs, 12);
+    for (int stop = 1; stop <= kAnalysisTables; ++stop) {
+        QList<int> told;
+        AnalysisData d;
+        const bool whole = readAnalysisData(meeting(), d, [&](int tables) {
+            told << tables;
+            return tables != stop;
+        });
+        EXPECT_FALSE(whole) << stop;
+        QList<int> expected;
+        for (int t = 1; t <= stop; ++t)
+            expected << t;
+        EXPECT_EQ(told, expected) << stop;
+    }
+    AnalysisData d;
+    EXPECT_TRUE(readAnalysisData(meeting(), d, [](int) { return true; }));
+    EXPECT_EQ(d.athletes.size(), 1u);
+}
+
 TEST(ThinItems, MarksFewEntrantsAndSwitchesViews)
 {
     const std::vector<int> counts{0, 2, 3, 5};

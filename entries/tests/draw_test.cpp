@@ -413,6 +413,22 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(relays[0].name, u"Alfa"_qs);
     EXPECT_EQ(relays[0].surname, u" "_qs);
     EXPECT_EQ(relays[0].nommer, 1);
+
+    // Relay heats added: each level draws its own teams, and a team number stored as text reads the same.
+    test::MeetingBuilder(meeting()).relay(2, 3, 4).relay(1, 3, 4);
+    const auto teamsOf = [&](Level level, bool allLevels) {
+        QStringList names;
+        for (const auto &e :
+             loadItemEntrants(meeting(), 3, EventKind::RelaySeconds, level, allLevels, Language::English))
+            names << e.team + u'/' + e.roundCode;
+        return names.join(u' ');
+    };
+    for (const char16_t *number : {u"2", u"'2a'"}) {
+        meeting().exec(u"UPDATE AtlD28 SET Nommer = %1 WHERE Nommer IN (2, '2a')"_qs.arg(QString::fromUtf16(number)));
+        EXPECT_EQ(teamsOf(Level::Final, false), u"ALF/Fin BET/Fin"_qs);
+        EXPECT_EQ(teamsOf(Level::Heat, false), u"ALF/R4 BET/R4"_qs);
+        EXPECT_EQ(teamsOf(Level::Final, true), u"ALF/R4 BET/R4 ALF/Fin BET/Fin"_qs);
+    }
 }
 
 // Of two teams stored with one number the draw names the first in name order, as the team list does,
@@ -1198,8 +1214,13 @@ TEST(DrawSummaryTexts, RoundAndGenderAgeTexts)
     const struct {
         int level;
         const char16_t *af, *en;
-    } rounds[] = {{0, u"Finaal", u"Final"},      {3, u"Uitdun", u"Heat"},  {4, u"Rondte  4", u"Round  4"},
-                  {5, u"5 Kamp", u"Pentathlon"}, {6, u"Finaal", u"Final"}, {9, u"Finaal", u"Final"}};
+    } rounds[] = {{0, u"Finaal", u"Final"},
+                  {3, u"Uitdun", u"Heat"},
+                  {4, u"Rondte  4", u"Round  4"},
+                  {5, u"5 Kamp", u"Pentathlon"},
+                  {6, u"Finaal", u"Final"},
+                  {9, u"Finaal", u"Final"},
+                  {1, u"Finaal, Tyd Plasing", u"Final, Time placing"}};
     for (const auto &r : rounds) {
         EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::Afrikaans), QString::fromUtf16(r.af));
         EXPECT_EQ(summaryRoundText(levelOf(r.level), Language::English), QString::fromUtf16(r.en));

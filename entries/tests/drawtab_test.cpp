@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QGroupBox>
 #include <QProgressDialog>
 #include <QSet>
@@ -179,15 +180,44 @@ TEST_F(DrawTabTest, TheBatchSaysHowManyAthletesKeptTheirPlaceForAResultInEveryIt
     // A 100m result captured beside the long jump's, and lanes for the field: both items are drawn.
     meeting().exec(u"UPDATE AtlD37 SET Pres = 12.4, Plek = 1 WHERE Nommer = 1003 AND Tnom = 1"_qs);
     meeting().exec(u"UPDATE AtlD95 SET Veld = 8"_qs);
-    open(Language::Afrikaans);
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->currentItem(), 0);
     press(u"cmdMerk"_qs);
     test::MessageAnswers answers({QMessageBox::Ok});
     press(u"cmdAloot"_qs);
+    // The batch ends on the last item it drew, its stored draw shown: the six long jumpers.
+    EXPECT_EQ(tab->currentItem(), 1);
+    EXPECT_EQ(tab->itemGrid()->currentDataRow(), 2);
+    EXPECT_EQ(tab->drawGrid()->rows(), 7);
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_EQ(answers.texts[0], u"2 atlete het reeds uitslae: hul uitdun, baan en vlak is nie verander nie."_qs);
     const QStringList rows = dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs, u"Been"_qs, u"Baan"_qs});
     EXPECT_TRUE(rows.contains(u"1|1003|0|0"_qs)) << rows.join(u' ').toStdString();
     EXPECT_TRUE(rows.contains(u"2|2005|0|0"_qs)) << rows.join(u' ').toStdString();
+}
+
+// Each method box draws its own way: with a generator that always gives the first open place, random
+// fills the heats in list order, rotation takes the teams in turn, PB placing puts the three best first.
+TEST_F(DrawTabTest, EachMethodBoxDrawsByItsOwnMethod)
+{
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.1', PB2 = 12.1 WHERE Nommer = 2005 AND Tnom = 1"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.2', PB2 = 12.2 WHERE Nommer = 2004 AND Tnom = 1"_qs);
+    meeting().exec(u"UPDATE AtlD37 SET PB1 = '12.3', PB2 = 12.3 WHERE Nommer = 2003 AND Tnom = 1"_qs);
+    const char16_t *const drawn[] = {
+        u"A1/1/1 A2/1/2 A3/1/3 A4/1/4 A5/2/1 B1/2/2 B2/2/3 B3/2/4 B4/3/1 B5/3/2",
+        u"A1/1/1 B1/1/2 A2/1/3 B2/1/4 A3/2/1 B3/2/2 A4/2/3 B4/2/4 A5/3/1 B5/3/2",
+        u"B5/1/1 A1/1/2 A2/1/3 A3/1/4 B4/2/1 A4/2/2 A5/2/3 B1/2/4 B3/3/1 B2/3/2",
+    };
+    for (int m : {2, 0, 1}) {
+        DrawTab *tab = open(Language::English); // each draw from the entrants as listed
+        tab->findChild<QRadioButton *>(u"optMetode%1"_qs.arg(m))->setChecked(true);
+        press(u"cmdLoot"_qs);
+        QStringList rows;
+        const ui::Grid *g = tab->drawGrid();
+        for (int r = 1; r < g->rows(); ++r)
+            rows << g->textMatrix(r, 0) + u'/' + g->textMatrix(r, 3) + u'/' + g->textMatrix(r, 4);
+        EXPECT_EQ(rows.join(u' '), QString::fromUtf16(drawn[m])) << m;
+    }
 }
 
 TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
@@ -286,6 +316,24 @@ TEST_F(DrawTabTest, AStoreThatWouldShareALaneIsRefusedNamingBothAthletes)
         EXPECT_EQ(answers.details[0], u"AtlD37"_qs);
     }
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}), before);
+}
+
+TEST_F(DrawTabTest, ABatchWithNoTracksTypedDrawsNothingAndSaysWhere)
+{
+    DrawTab *tab = open(Language::English);
+    press(u"cmdMerk"_qs);
+    tab->findChild<QCheckBox *>(u"chkForseer"_qs)->setChecked(true);
+    tab->findChild<QLineEdit *>(u"txtBane"_qs)->setText(u"0"_qs);
+    const QStringList before = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs});
+    {
+        test::MessageAnswers answers;
+        press(u"cmdAloot"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].startsWith(u"The number of tracks per heat is 0."_qs))
+            << answers.texts[0].toStdString();
+        EXPECT_EQ(answers.details[0], u"AtlD95"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs}), before);
 }
 
 TEST_F(DrawTabTest, ABatchThatFailsSaysWhichItemAndThatTheItemsBeforeItWereStored)
@@ -418,6 +466,51 @@ TEST_F(DrawTabTest, RemovingAnEntrantAsksFirstAndTakesItOffTheFileTheListAndTheC
     EXPECT_EQ(count->text(), u"8"_qs);
     EXPECT_FALSE(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Nommer"_qs}).contains(u"1|2003"_qs));
 }
+TEST_F(DrawTabTest, TrackAndFieldMarksAndAStoreOfNothingNewIsSaid)
+{
+    test::MeetingBuilder(meeting()).item(3, 4, 0, u"10:00"_qs); // girls' 100m: nobody entered
+    DrawTab *tab = open(Language::English);
+    ASSERT_EQ(tab->itemGrid()->rows(), 4);
+    const auto marks = [tab] {
+        QString m;
+        for (int r = 1; r < tab->itemGrid()->rows(); ++r)
+            m += tab->itemGrid()->textMatrix(r, 0) == u"x"_qs ? u'x' : u'-';
+        return m;
+    };
+    press(u"cmdBaan"_qs);
+    EXPECT_EQ(marks(), u"x-x"_qs);
+    press(u"cmdVeld"_qs);
+    EXPECT_EQ(marks(), u"-x-"_qs);
+
+    press(u"cmdLoot"_qs);
+    {
+        test::MessageAnswers ok;
+        press(u"cmdStoor1"_qs);
+    }
+    EXPECT_TRUE(status().startsWith(u"Event 1: the heat and lane of 10 athletes were saved"_qs))
+        << status().toStdString();
+    {
+        test::MessageAnswers ok;
+        press(u"cmdStoor1"_qs); // the draw shown is the one stored
+    }
+    EXPECT_EQ(status(), u"Event 1: the draw is as it was saved; nothing was changed."_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(status(), u"Item 1: die loting is soos dit gestoor is; niks is verander nie."_qs);
+}
+
+TEST_F(DrawTabTest, AProgrammeEmptiedMeanwhileLeavesNoEntrantsShown)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    ASSERT_EQ(tab->drawGrid()->rows(), 11);
+    tabs()->setCurrentIndex(0);
+    meeting().exec(u"DELETE FROM AtlD40"_qs);
+    tabs()->setCurrentWidget(tab);
+    EXPECT_EQ(tab->itemGrid()->rows(), 1);
+    EXPECT_EQ(tab->drawGrid()->rows(), 1);
+    EXPECT_TRUE(tab->entrants().empty());
+    EXPECT_EQ(m_form->findChild<QLabel *>(u"lblAantal"_qs)->text(), u"0"_qs);
+}
+
 TEST_F(DrawTabTest, AProgrammeSavedByTheProgrammeProgramShowsWhenTheTabIsShownAgain)
 {
     DrawTab *tab = open(Language::Afrikaans);
@@ -868,6 +961,18 @@ TEST_F(DrawTabRoundsTest, CancelledCardsLeaveNoDocument)
     EXPECT_EQ(status(), u"Cancelled: no sheets were made."_qs);
     EXPECT_FALSE(m_form->preview()->document());
     EXPECT_FALSE(tab->findChild<QProgressDialog *>(u"dlgVordering"_qs)) << "the count is gone";
+
+    // The summary and the wind sheet read the stored draws the same way, and stop the same way.
+    press(u"cmdAloot"_qs);
+    for (const char16_t *button : {u"cmdOpsom", u"cmdWind"}) {
+        QTimer::singleShot(0, tab, [tab] {
+            if (auto *progress = tab->findChild<QProgressDialog *>(u"dlgVordering"_qs))
+                progress->cancel();
+        });
+        press(QString::fromUtf16(button));
+        EXPECT_EQ(status(), u"Cancelled: nothing was made."_qs) << QString::fromUtf16(button).toStdString();
+        EXPECT_FALSE(m_form->preview()->document()) << QString::fromUtf16(button).toStdString();
+    }
 }
 
 } // namespace

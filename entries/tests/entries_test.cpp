@@ -3,6 +3,7 @@
 #include "entries/domain/athletes.h"
 #include "entries/domain/entrylines.h"
 #include "entries/domain/eventtext.h"
+#include "entries/domain/fields.h"
 #include "entries/domain/relays.h"
 #include "common/core/athlete.h"
 #include "entries/domain/teams.h"
@@ -56,7 +57,26 @@ TEST(EntryText, GenderLettersAgeGroupsAndBestPerformances)
         EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.af), Af), QString::fromUtf16(l.sm));
         EXPECT_EQ(genderCodeOfLetter(QString::fromUtf16(l.en), En), QString::fromUtf16(l.sm));
         EXPECT_EQ(letterIn(QString::fromUtf16(l.af), Af, En), QString::fromUtf16(l.en));
+        EXPECT_EQ(letterIn(QString::fromUtf16(l.en), En, Af), QString::fromUtf16(l.af));
+        EXPECT_EQ(letterIn(QString::fromUtf16(l.en), En, En), QString::fromUtf16(l.en));
     }
+    EXPECT_EQ(letterIn(u"X"_qs, Af, En), u"X"_qs);
+
+    // A number cell reads its leading number, half to even; one no int can hold reads as 0.
+    const struct {
+        const char16_t *text;
+        int whole;
+    } numbers[] = {{u"12.5", 12},
+                   {u"13.5", 14},
+                   {u" 7abc", 7},
+                   {u"abc", 0},
+                   {u"-3.5", -4},
+                   {u"", 0},
+                   {u"2000000000", 2000000000},
+                   {u"2000000001", 0},
+                   {u"-2000000001", 0}};
+    for (const auto &n : numbers)
+        EXPECT_EQ(wholeNumber(QString::fromUtf16(n.text)), n.whole) << QString::fromUtf16(n.text).toStdString();
     EXPECT_EQ(genderCodeOfLetter(u"B"_qs, Af), u"M"_qs); // any other letter is female
     EXPECT_EQ(genderCodeOfLetter(QString(), En), u"M"_qs);
 
@@ -300,6 +320,47 @@ TEST_F(Entries, ANewAthleteTakesRunningNumber999AndOneMoreIsRefused)
     EXPECT_EQ(over.status, SavedAthlete::Status::TeamFull);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs}), (QStringList{u"998|Jan"_qs, u"999|Anna"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"5999"_qs});
+}
+
+TEST_F(Entries, AnAgeNoAthleteCanHaveIsRefusedAndNothingIsWritten)
+{
+    addSmallCatalogue();
+    test::MeetingBuilder(meeting()).team(5, u"Grey"_qs, u"GR"_qs).athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    load();
+    const Athlete loaded = loadTeamAthletes(meeting(), 5).front();
+    auto lines = eligibleLines(m_data, EntryGridKind::Athlete, {u"S"_qs, 12, false}, Af);
+    toggleLine(lines[0]);
+    for (const QString &age : {u"95"_qs, u"4"_qs, u"12a"_qs, QString()}) {
+        AthleteGridRow stored{athleteCells(loaded, Af)};
+        stored.cells[ColName] = u"Jannie"_qs;
+        stored.cells[ColAge] = age;
+        AthleteGridRow fresh = gridRow(u"Anna"_qs, u"Botha"_qs, u"S"_qs, 12, 5, 2);
+        fresh.cells[ColAge] = age;
+        EXPECT_EQ(saveAthlete(meeting(), stored, &lines, Af, {}, &loaded).status, SavedAthlete::Status::AgeRefused);
+        EXPECT_EQ(saveAthlete(meeting(), stored, &lines, Af).status, SavedAthlete::Status::AgeRefused);
+        EXPECT_EQ(saveAthlete(meeting(), fresh, &lines, Af).status, SavedAthlete::Status::AgeRefused);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Oud"_qs}), QStringList{u"1|Jan|12"_qs});
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+}
+
+TEST_F(Entries, AStoredAthleteIsReadBackOnlyInItsOwnTeam)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.athlete(5, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(6, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 13);
+    }
+    const long long jan = loadTeamAthletes(meeting(), 5).front().rowId;
+    const long long piet = loadTeamAthletes(meeting(), 6).front().rowId;
+    const std::optional<Athlete> found = storedAthlete(meeting(), 5, jan);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->rowId, jan);
+    EXPECT_EQ(athleteCells(*found, Af)[ColName], u"Jan"_qs);
+    EXPECT_FALSE(storedAthlete(meeting(), 5, piet));
+    EXPECT_FALSE(storedAthlete(meeting(), 6, jan));
+    EXPECT_FALSE(storedAthlete(meeting(), 5, 0));
+    EXPECT_FALSE(storedAthlete(meeting(), 5, -1));
 }
 
 TEST_F(Entries, SavingAnAthleteWritesOnlyTheCellsTheUserChanged)

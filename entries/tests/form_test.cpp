@@ -15,6 +15,7 @@
 #include "common/testing/widgetapp.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -182,6 +183,18 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
     EXPECT_EQ(find<QTabWidget>(u"tabVoor"_qs)->tabText(0), u"Spanne"_qs);
     EXPECT_EQ(find<QPushButton>(u"cmdAE"_qs)->text(), u"En&gels"_qs);
     EXPECT_EQ(m_form->windowTitle(), u"Dovrin Sport - Spanne en Atlete"_qs);
+
+    // Each tab's help button shows its own help and hides it again.
+    for (int tab : {0, 1}) {
+        tabs()->setCurrentIndex(tab);
+        auto *help = find<QFrame>(u"fraHelp%1"_qs.arg(tab));
+        auto *other = find<QFrame>(u"fraHelp%1"_qs.arg(1 - tab));
+        click(u"cmdHelp%1"_qs.arg(tab));
+        EXPECT_TRUE(help->isVisible()) << tab;
+        EXPECT_FALSE(other->isVisible()) << tab;
+        click(u"cmdHelp%1"_qs.arg(tab));
+        EXPECT_FALSE(help->isVisible()) << tab;
+    }
 }
 
 TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
@@ -205,7 +218,9 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alfa"_qs, u"A"_qs).item(1, 1, 7); // a pentathlon on the programme
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.entry(1001, 2); // the long jump, no result
     }
+    const QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Uvlak"_qs};
     for (const auto &[l, question] :
          {std::pair{Language::Afrikaans, u"Nie-veelkamp-items sal vir hierdie atleet geskraap word."_qs},
           std::pair{Language::English, u"Non-multi events for this athlete will be removed."_qs}}) {
@@ -221,7 +236,16 @@ TEST_F(FormTest, EnteringAMultiEventAsksWhatGoesInEitherLanguage)
         click(u"cmdVeelkamp"_qs);
         EXPECT_EQ(answers.texts, QStringList{question});
         EXPECT_EQ(enter, QMessageBox::No) << "yes removes entries";
+        EXPECT_EQ(dump(u"AtlD37"_qs, fields), QStringList{u"1001|2|0"_qs});
     }
+    // Yes enters the multi-event's items in place of the others and says so.
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        click(u"cmdVeelkamp"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, fields), QStringList{u"1001|1|7"_qs});
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Saved: Jan Smit (1001), events: 1."_qs);
 }
 
 TEST_F(FormTest, AUserAddsATeamAthletesAndEntriesAndFindsTheRows)
@@ -348,6 +372,16 @@ TEST_F(FormTest, AnAgeNoAgeGroupHoldsIsRefusedNamingTheAthleteAndNothingIsStored
         ASSERT_EQ(answers.texts.size(), 1);
         EXPECT_EQ(answers.texts[0], u"Piet was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs);
     }
+    // Without a name the message says which athlete it means.
+    typeInto(athletes, 2, 0, QString());
+    {
+        test::MessageAnswers answers;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(
+            answers.texts,
+            QStringList{
+                u"The athlete without a name was not saved: the age \"-5\" is not a whole number from 5 to 94."_qs});
+    }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
 }
 
@@ -399,6 +433,15 @@ TEST_F(FormTest, AnEventWithAResultIsColouredAndTheOneWithoutIsNot)
         EXPECT_EQ(items->textMatrix(row, 16), u"x"_qs) << "row " << row;
         EXPECT_EQ(items->item(row - 1, 2)->background().color() == marked, row == 2) << "row " << row;
     }
+    // The event with a result cannot be unticked; the other can.
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
+    clickCell(items, 2, 1);
+    EXPECT_EQ(items->textMatrix(2, 16), u"x"_qs);
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2"_qs);
+    EXPECT_FALSE(m_form->athleteDirty());
+    clickCell(items, 1, 1);
+    EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
+    EXPECT_EQ(label(u"lblItm"_qs), u"Items: 1"_qs);
 }
 
 // However a best performance is typed, the tick stays on a ticked event and comes on an unticked
@@ -526,6 +569,45 @@ TEST_F(FormTest, AMissingWordProcessorOrSpreadsheetProgramIsNamedAtStart)
         click(u"cmdAE"_qs); // a language switch checks nothing again
         EXPECT_EQ(answers.texts.size(), c.texts.size()) << c.what;
         m_form.reset();
+    }
+}
+
+// Edit opens a saved document in the word processor: a missing program or a document not made yet is said.
+TEST_F(FormTest, EditNamesAMissingWordProcessorOrADocumentNotMadeYet)
+{
+    const auto setPaths = [&](const QString &folder, const QString &program) {
+        auto paths = m_folder.open(u"Kvd07.mdb"_qs);
+        paths->exec(u"UPDATE Paths SET WP = ?, Word = ?, SH = 'Excel.exe' "
+                    "WHERE rowid = (SELECT MIN(rowid) FROM Paths)"_qs,
+                    {program, folder});
+    };
+    const auto edit = [&](const char16_t *button) {
+        test::MessageAnswers told;
+        find<QPushButton>(QString::fromUtf16(button))->click(); // on a tab or frame not shown
+        EXPECT_EQ(told.texts.size(), 1) << QString::fromUtf16(button).toStdString();
+        return told.texts.value(0);
+    };
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).item(1, 1);
+    setPaths(m_folder.path() + u"geen"_qs, u"woord"_qs);
+    {
+        test::MessageAnswers atStart;
+        open(Language::Afrikaans);
+    }
+    EXPECT_EQ(edit(u"cmdEdit"), u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs);
+    EXPECT_EQ(edit(u"cmdSEdit"), u"U Woordverwerker kan nie gevind word nie.  Stel dit reg met die 'Gids' opsie."_qs);
+    EXPECT_EQ(edit(u"cmdWord"),
+              u"U Woordverwerker kan nie gevind word nie.  Gebruik die 'Gids' opsie om dit op te stel."_qs);
+    m_form.reset();
+
+    setPaths(u"/bin"_qs, u"true"_qs);
+    open(Language::English);
+    const QString draw = edit(u"cmdEdit");
+    EXPECT_TRUE(draw.startsWith(u"There is no document "_qs)) << draw.toStdString();
+    EXPECT_TRUE(draw.endsWith(u".doc yet: display a sheet first."_qs)) << draw.toStdString();
+    for (const char16_t *button : {u"cmdSEdit", u"cmdWord"}) {
+        const QString said = edit(button);
+        EXPECT_TRUE(said.startsWith(u"There is no document "_qs)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(u".doc yet: display it first."_qs)) << said.toStdString();
     }
 }
 
@@ -670,6 +752,14 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     meeting().exec(u"UPDATE AtlD28 SET Been = 1, Baan = 2"_qs);
     open(Language::Afrikaans);
+    for (const QString &said : {u"Geen span is gemerk nie. Merk die spanne in die merkkolom of met Merk."_qs,
+                                u"No team is marked. Mark the teams in the mark column or with Mark."_qs}) {
+        test::MessageAnswers told; // nothing marked yet
+        click(u"cmdRegAfl"_qs);
+        EXPECT_EQ(told.texts, QStringList{said});
+        click(u"cmdAE"_qs);
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1|6"_qs});
     ui::Grid *teams = grid(u"flxSpan1"_qs);
     clickCell(teams, 1, 0);
     clickCell(teams, 2, 1);
@@ -699,6 +789,13 @@ TEST_F(FormTest, RegAlleAsksWithTheCountsAndPickingATeamDoesNotMarkIt)
     }
     EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}),
               (QStringList{u"1|6|1"_qs, u"1|3|0"_qs, u"2|3|0"_qs}));
+    {
+        MessageAnswer yes(QMessageBox::Yes); // the drawn entry goes too
+        click(u"cmdRegAfl"_qs);
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].contains(u"0 inskrywings word bygevoeg en 0"_qs)) << yes.texts[0].toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD28"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs}), (QStringList{u"1|3|0"_qs, u"2|3|0"_qs}));
 }
 
 // Where yes removes entries, an official's Enter keeps them.
@@ -749,11 +846,69 @@ TEST_F(FormTest, ACorrectedAgeOffersToRemoveTheOldGroupsEntries)
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"12"_qs});
     {
-        MessageAnswer yes(QMessageBox::Yes);
+        MessageAnswer no(QMessageBox::No); // saves the athlete and keeps the entries
         click(u"cmdStoor0"_qs);
+        EXPECT_EQ(no.texts.size(), 1);
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"13"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), (QStringList{u"1"_qs, u"2"_qs}));
+    typeInto(athletes, 1, 3, u"14"_qs);
+    {
+        MessageAnswer yes(QMessageBox::Yes);
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"14"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), QStringList{u"2"_qs});
+    // Only entries with results left: the user is told they stay, and the athlete is saved.
+    typeInto(athletes, 1, 3, u"15"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"Jan Smit se geslag of ouderdom het verander. Hierdie inskrywings pas nie "
+                              u"meer nie:\n\nHierdie inskrywings het uitslae en bly staan:\n"
+                              u"Verspring  S-12"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Oud"_qs}), QStringList{u"15"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs}), QStringList{u"2"_qs});
+}
+
+TEST_F(FormTest, AnAthleteWithAResultIsNotDeletedAndOneWithoutIsAskedAbout)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+        b.entry(1001, 1, 0, 12.5, 1).entry(1002, 1);
+    }
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    clickCell(athletes, rowWith(athletes, 0, u"Jan"_qs), 0);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(told.texts, QStringList{u"Jan Smit has results and can not be deleted."_qs});
+    }
+    clickCell(athletes, rowWith(athletes, 0, u"Piet"_qs), 0);
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(no.texts, QStringList{u"Must Piet Nel be deleted?"_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"1001"_qs, u"1002"_qs}));
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        click(u"cmdSkraap0"_qs);
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jan"_qs);
 }
 
 TEST_F(FormTest, TheParticipatingTeamsOpenInThePreview)
@@ -808,6 +963,59 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}),
               (QStringList{u"2|5|Jan"_qs, u"2|4|Piet"_qs}));
+}
+
+TEST_F(FormTest, MovingToTheSameOrAFullTeamChangesNothingAndANewRowMovesAsItIs)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs).team(3, u"Gamma"_qs, u"G"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 4, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(3, 999, u"Sarel"_qs, u"Nel"_qs, u"S"_qs, 12);
+        b.entry(1001, 1);
+    }
+    const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs});
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *teams = grid(u"flxSpan0"_qs);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    auto *move = find<QPushButton>(u"cmdTeamMove"_qs);
+    const auto moveTo = [&](const QString &team, const QString &athlete,
+                            std::deque<QMessageBox::StandardButton> answers = {QMessageBox::Yes}) {
+        clickCell(athletes, rowWith(athletes, 0, athlete), 0);
+        test::MessageAnswers yes(std::move(answers));
+        click(u"cmdTeamMove"_qs);
+        clickCell(teams, rowWith(teams, 0, team), 0);
+        click(u"cmdTeamMove"_qs);
+        EXPECT_EQ(move->text(), u"&Team->"_qs);
+        EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+        return yes.texts;
+    };
+    clickCell(teams, rowWith(teams, 0, u"Alpha"_qs), 0);
+    EXPECT_EQ(moveTo(u"Alpha"_qs, u"Jan"_qs), QStringList{u"Must Jan Smit be moved?"_qs});
+    EXPECT_EQ(moveTo(u"Gamma"_qs, u"Jan"_qs),
+              (QStringList{u"Must Jan Smit be moved?"_qs,
+                           u"The team already has 999 athletes. No further athlete can be added."_qs}));
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+
+    // A new athlete whose saving is declined moves as a row, to be saved in the new team.
+    clickCell(teams, rowWith(teams, 0, u"Alpha"_qs), 0);
+    click(u"cmdNAtleet"_qs);
+    typeInto(athletes, athletes->rows() - 1, 0, u"Kobus"_qs);
+    typeInto(athletes, athletes->rows() - 1, 1, u"Kok"_qs);
+    const QStringList asked = moveTo(u"Beta"_qs, u"Kobus"_qs, {QMessageBox::Yes, QMessageBox::Discard});
+    ASSERT_EQ(asked.size(), 2) << asked.join(u" / "_qs).toStdString();
+    EXPECT_EQ(asked[0], u"Must Kobus Kok be moved?"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}), before);
+    const int r = rowWith(athletes, 0, u"Kobus"_qs);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(athletes->currentDataRow(), r);
+    EXPECT_EQ(athletes->textMatrix(r, 5), u"2"_qs);
+    EXPECT_EQ(athletes->textMatrix(r, 6), u"5"_qs);
+    click(u"cmdStoor0"_qs);
+    EXPECT_TRUE(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs}).contains(u"2|5|Kobus"_qs));
 }
 
 // Two results in one event and round are two people: the combine is refused, naming both and the event.
@@ -912,6 +1120,56 @@ TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
     EXPECT_EQ(focus(), teams);
 }
 
+TEST_F(FormTest, ATeamAnotherProgramChangedOrDeletedMeanwhileIsAskedAboutOrRefused)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mev. Nel'"_qs);
+    open(Language::Afrikaans);
+    auto *manager = find<QLineEdit>(u"txtBestuurder"_qs);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    const auto save = [&](const QString &answer) {
+        test::MessageAnswers asked;
+        asked.press = answer;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(asked.texts.size(), 1) << answer.toStdString();
+        return asked.texts.value(0);
+    };
+    const auto managers = [&] { return dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Bestuurder"_qs}); };
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr. Botha' WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Smit"_qs);
+    const QString question = save(u"cancel"_qs);
+    EXPECT_TRUE(question.contains(u"Tabel: AtlD20"_qs)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"op lêer \"Mnr. Botha\", u s'n \"Mnr. Smit\""_qs)) << question.toStdString();
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Botha"_qs, u"2|Mev. Nel"_qs}));
+    EXPECT_EQ(manager->text(), u"Mnr. Smit"_qs); // cancelled, the edit waits
+    EXPECT_FALSE(label(u"lblStatus"_qs).startsWith(u"Gestoor"_qs)) << label(u"lblStatus"_qs).toStdString();
+    save(u"keepTheirs"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: span Alpha (A), aflosse: 0."_qs);
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Botha"_qs, u"2|Mev. Nel"_qs}));
+    EXPECT_EQ(manager->text(), u"Mnr. Botha"_qs);
+
+    meeting().exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr. Kok' WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Smit"_qs);
+    save(u"overwrite"_qs);
+    EXPECT_EQ(managers(), (QStringList{u"1|Mnr. Smit"_qs, u"2|Mev. Nel"_qs}));
+
+    meeting().exec(u"DELETE FROM AtlD20 WHERE Nommer = 1"_qs);
+    manager->setText(u"Mnr. Nel"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"Die span is intussen deur 'n ander program geskraap. Niks is gestoor nie."_qs});
+    }
+    click(u"cmdAE"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdSStoor"_qs);
+        EXPECT_EQ(told.texts, QStringList{u"The team was deleted by another program meanwhile. Nothing was saved."_qs});
+    }
+    EXPECT_EQ(managers(), QStringList{u"2|Mev. Nel"_qs});
+}
+
 // Every detail box is written to its own column and shown in its own box when the team comes back.
 TEST_F(FormTest, EachTeamDetailIsSavedFromItsOwnBoxAndShownThereAgain)
 {
@@ -941,6 +1199,40 @@ TEST_F(FormTest, EachTeamDetailIsSavedFromItsOwnBoxAndShownThereAgain)
     for (const auto &d : details)
         EXPECT_EQ(find<QLineEdit>(QString::fromUtf16(d.box))->text(), QString::fromUtf16(d.typed))
             << QString::fromUtf16(d.column).toStdString();
+}
+
+// A change in any detail box is unsaved work, asked about before another team is shown; every box is
+// checked against its own stored field.
+TEST_F(FormTest, AnyChangedTeamDetailIsAskedAboutAndAnUnchangedOneIsNot)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs, 1.5).team(2, u"Bravo"_qs, u"B"_qs);
+    meeting().exec(u"UPDATE AtlD20 SET Kleure = 'Rooi', Adres1 = 'Kerkstraat 1', Adres2 = 'Posbus 9', "
+                   u"Plek = 'Bloemfontein', Pkode = '9301', Bestuurder = 'Mnr. Botha', Tel = '051 1', "
+                   u"Self = '082 2', Epos = 'a@alpha.za', Fax = '051 3' WHERE Nommer = 1"_qs);
+    open(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    const auto questionsOnLeaving = [&] {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        clickCell(teams, 2, 0);
+        return cancel.texts.size();
+    };
+    EXPECT_EQ(questionsOnLeaving(), 0);
+    ASSERT_EQ(m_form->currentTeam(), 2);
+    clickCell(teams, 1, 0);
+    ASSERT_EQ(m_form->currentTeam(), 1);
+    for (const char16_t *name : {u"txtVrgee", u"txtKleure", u"txtAdres1", u"txtAdres2", u"Text1", u"txtPkode",
+                                 u"txtBestuurder", u"txtTel", u"txtSelf", u"txtEpos", u"txtFax"}) {
+        SCOPED_TRACE(QString::fromUtf16(name).toStdString());
+        auto *box = find<QLineEdit>(QString::fromUtf16(name));
+        const QString stored = box->text();
+        box->setText(stored + u"7"_qs);
+        EXPECT_EQ(questionsOnLeaving(), 1);
+        EXPECT_EQ(m_form->currentTeam(), 1) << "Cancel stays on the team";
+        box->setText(stored);
+    }
+    EXPECT_EQ(questionsOnLeaving(), 0);
+    EXPECT_EQ(m_form->currentTeam(), 2);
 }
 
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
@@ -1048,6 +1340,163 @@ TEST_F(FormTest, AVestNumberTheTeamAlreadyHasIsAskedAboutNamingItsWearer)
         EXPECT_TRUE(yes.texts[0].contains(u"Jan Smit"_qs));
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Bnom"_qs}).last(), u"Kobus|101"_qs);
+}
+
+// Another program changed the name the user is changing too: each answer of the question holds.
+TEST_F(FormTest, AnAthleteAnotherProgramChangedMeanwhileIsAskedAboutAndEachAnswerHolds)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 2);
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Johannes'"_qs);
+    typeInto(athletes, 1, 0, u"Jannie"_qs);
+    const auto save = [&](const QString &answer) {
+        test::MessageAnswers asked;
+        asked.press = answer;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(asked.texts.size(), 1) << answer.toStdString();
+        return asked.texts.value(0);
+    };
+    const QString question = save(u"cancel"_qs);
+    EXPECT_TRUE(question.contains(u"Naam: op lêer \"Johannes\", u s'n \"Jannie\""_qs)) << question.toStdString();
+    EXPECT_TRUE(question.contains(u"Tabel: AtlD30"_qs)) << question.toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Johannes"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jannie"_qs); // cancelled, the edit waits
+
+    save(u"keepTheirs"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Johannes"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Johannes"_qs);
+
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Hans'"_qs);
+    typeInto(athletes, 1, 0, u"Jannie"_qs);
+    save(u"overwrite"_qs);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jannie"_qs});
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Jannie"_qs);
+
+    // The English screen asks in English.
+    click(u"cmdAE"_qs);
+    meeting().exec(u"UPDATE AtlD30 SET Naam = 'Koos'"_qs);
+    typeInto(athletes, 1, 0, u"Jan"_qs);
+    const QString english = save(u"cancel"_qs);
+    EXPECT_TRUE(english.contains(u"on file \"Koos\", yours \"Jan\""_qs)) << english.toStdString();
+    EXPECT_TRUE(english.contains(u"Table: AtlD30"_qs)) << english.toStdString();
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Koos"_qs});
+}
+
+TEST_F(FormTest, AnAthleteDeletedByAnotherProgramIsNotSavedAndLeavesTheGrid)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Botha"_qs, u"S"_qs, 12);
+    }
+    open(Language::English);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 3);
+    const int jan = rowWith(athletes, 0, u"Jan"_qs);
+    meeting().exec(u"DELETE FROM AtlD30 WHERE Naam = 'Jan'"_qs);
+    typeInto(athletes, jan, 0, u"Jannie"_qs);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts,
+                  QStringList{u"The athlete was deleted or moved by another program meanwhile. Nothing was saved."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Piet"_qs});
+    ASSERT_EQ(athletes->rows(), 2);
+    EXPECT_EQ(athletes->textMatrix(1, 0), u"Piet"_qs);
+}
+
+// Running number 999 is the last: a full team gets no new row, and one filled meanwhile saves none.
+TEST_F(FormTest, AFullTeamTakesNoFurtherAthlete)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs).team(2, u"Kies"_qs, u"KS"_qs);
+        b.athlete(1, 999, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(2, 998, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    const QString full = u"Die span het reeds 999 atlete. Geen verdere atleet kan bygevoeg word nie."_qs;
+    clickCell(grid(u"flxSpan0"_qs), rowWith(grid(u"flxSpan0"_qs), 0, u"Grey"_qs), 0);
+    ASSERT_EQ(athletes->rows(), 2);
+    {
+        test::MessageAnswers told;
+        click(u"cmdNAtleet"_qs);
+        EXPECT_EQ(told.texts, QStringList{full});
+    }
+    EXPECT_EQ(athletes->rows(), 2);
+
+    clickCell(grid(u"flxSpan0"_qs), rowWith(grid(u"flxSpan0"_qs), 0, u"Kies"_qs), 0);
+    {
+        test::MessageAnswers none; // 999 is still free
+        click(u"cmdNAtleet"_qs);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    ASSERT_EQ(athletes->rows(), 3);
+    typeInto(athletes, 2, 0, u"Kobus"_qs);
+    test::MeetingBuilder(meeting()).athlete(2, 999, u"Sarel"_qs, u"Nel"_qs, u"S"_qs, 12);
+    {
+        test::MessageAnswers told;
+        click(u"cmdStoor0"_qs);
+        EXPECT_EQ(told.texts, QStringList{full});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs, u"Sarel"_qs}));
+}
+
+// Sort orders the athletes by the column the cursor is in, numbers as numbers, and keeps each row whole.
+TEST_F(FormTest, SortOrdersTheAthletesByTheCurrentColumn)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Grey"_qs, u"GK"_qs);
+        b.athlete(1, 1, u"Anna"_qs, u"Botha"_qs, u"M"_qs, 13);
+        b.athlete(1, 2, u"Piet"_qs, u"Aardt"_qs, u"S"_qs, 12);
+        b.athlete(1, 3, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+        b.athlete(1, 4, u"Anna"_qs, u"Cilliers"_qs, u"M"_qs, 9);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Bnom = CASE Nommer WHEN 1 THEN '9' WHEN 2 THEN '9' WHEN 3 THEN '2' "
+                   u"ELSE '100' END"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 5);
+    const auto shown = [&] {
+        QStringList rows;
+        for (int r = 1; r < athletes->rows(); ++r)
+            rows << athletes->textMatrix(r, 0) + u' ' + athletes->textMatrix(r, 1) + u' ' + athletes->textMatrix(r, 2)
+                    + athletes->textMatrix(r, 3) + u'/' + athletes->textMatrix(r, 4);
+        return rows.join(u", "_qs);
+    };
+    const struct {
+        int column;
+        const char16_t *order;
+    } cases[] = {
+        {1, u"Piet Aardt S12/9, Anna Botha D13/9, Jan Botha S13/2, Anna Cilliers D9/100"},
+        {0, u"Anna Botha D13/9, Anna Cilliers D9/100, Jan Botha S13/2, Piet Aardt S12/9"},
+        {2, u"Anna Cilliers D9/100, Anna Botha D13/9, Piet Aardt S12/9, Jan Botha S13/2"},
+        {3, u"Anna Cilliers D9/100, Piet Aardt S12/9, Anna Botha D13/9, Jan Botha S13/2"},
+        {4, u"Jan Botha S13/2, Anna Botha D13/9, Piet Aardt S12/9, Anna Cilliers D9/100"},
+    };
+    for (const auto &c : cases) {
+        athletes->setCurrentDataRow(3, c.column);
+        click(u"cmdSort"_qs);
+        EXPECT_EQ(shown(), QString::fromUtf16(c.order)) << c.column;
+        EXPECT_EQ(athletes->currentDataRow(), 1) << c.column;
+    }
+    // The entries shown are the first athlete's after the sort.
+    click(u"cmdStoor0"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: Jan Botha (1003), items: 0."_qs);
 }
 
 TEST_F(FormTest, AnEmptyTeamsAthleteGridGivesTheNameItsRoom)
@@ -1214,6 +1663,31 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
     EXPECT_EQ(label(u"lblNaam"_qs), u"Smit, Piet"_qs);
 
+    // Don't Save puts back the name as stored and drops the tick.
+    typeInto(athletes, 2, 0, u"Pieter"_qs);
+    items->setFocus();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    key(Qt::Key_Space);
+    ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+    athletes->setFocus();
+    {
+        test::MessageAnswers discard({QMessageBox::Discard});
+        key(Qt::Key_Up);
+        EXPECT_EQ(discard.texts.size(), 1);
+    }
+    EXPECT_EQ(athletes->currentDataRow(), 1);
+    EXPECT_EQ(athletes->textMatrix(2, 0), u"Piet"_qs);
+    EXPECT_FALSE(m_form->athleteDirty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs}));
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
+    EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs); // Jan's own entry, from the file
+    {
+        test::MessageAnswers none;
+        QTest::keyClick(athletes, Qt::Key_Down);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_TRUE(items->textMatrix(1, 16).isEmpty()); // Piet's tick went with the discard
+
     // Einde asks too; Cancel keeps the program and the tick.
     items->setFocus();
     key(Qt::Key_Space);
@@ -1224,6 +1698,19 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     }
     EXPECT_TRUE(m_form->isVisible());
     EXPECT_TRUE(m_form->athleteDirty());
+    // Closing the window asks the same: Cancel keeps it open, Don't Save lets it close and ends the
+    // program without writing.
+    for (const auto &[answer, closes] :
+         {std::pair{QMessageBox::Cancel, false}, std::pair{QMessageBox::Discard, true}}) {
+        const test::ProgramEndCatcher end;
+        test::MessageAnswers asked({answer});
+        QCloseEvent close;
+        QApplication::sendEvent(m_form.get(), &close);
+        EXPECT_EQ(asked.texts.size(), 1);
+        EXPECT_EQ(close.isAccepted(), closes);
+        EXPECT_EQ(test::programEndAsked(), closes);
+    }
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"1001|1"_qs});
 }
 
 TEST_F(FormTest, AStraySpaceInTheRelayGridTicksVisiblyAndUnsavedRelaysAreAskedAbout)
@@ -1585,12 +2072,12 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
     }
     const struct {
         Language language;
-        const char *button;
+        const char *button, *all;
         const char16_t *said;
     } cases[] = {
-        {Language::Afrikaans, "cmdSPItems",
+        {Language::Afrikaans, "cmdSPItems", "cmdPAll",
          u"Net items op die program word gewys: 1 items en 3 aflosse is uit die lyste gehaal."},
-        {Language::English, "cmdPItems",
+        {Language::English, "cmdPItems", "cmdAlle",
          u"Only events on the programme are shown: 1 events and 3 relays were taken off the lists."},
     };
     for (const auto &c : cases) {
@@ -1602,6 +2089,22 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.said));
         EXPECT_EQ(items->rows(), 2);
         EXPECT_EQ(relays->rows(), 2);
+        click(QString::fromLatin1(c.all)); // every event again
+        EXPECT_EQ(items->rows(), 3);
+        EXPECT_EQ(relays->rows(), 5);
+    }
+    {
+        // An unsaved tick is asked about before the lists are filled again; Don't Save drops it.
+        EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+        tabs()->setCurrentIndex(1);
+        clickCell(items, 1, 1);
+        ASSERT_EQ(items->textMatrix(1, 16), u"x"_qs);
+        test::MessageAnswers discard({QMessageBox::Discard});
+        click(u"cmdAlle"_qs);
+        EXPECT_EQ(discard.texts.size(), 1);
+        EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
+        EXPECT_EQ(items->rows(), 3);
+        EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
     }
     // Without a programme the lists stay, and the line says why.
     meeting().exec(u"DELETE FROM AtlD40"_qs);

@@ -7,15 +7,18 @@
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/grid.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -194,6 +197,41 @@ TEST_F(ImportTabTest, ImportReplaceThenAddAndTheTeamListsFollow)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 7);
 }
 
+TEST_F(ImportTabTest, AnAddThatWouldTakeTheTeamPast999AthletesImportsNothing)
+{
+    test::MeetingBuilder(meeting())
+        .team(2, u"Noord"_qs, u"NRD"_qs)
+        .athlete(2, 997, u"Laaste"_qs, u"Een"_qs, u"S"_qs, 12);
+    const QStringList athletes = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
+    open(Language::Afrikaans);
+    pick(u"Noord.xlsx"_qs);
+    child<QRadioButton>(u"optImpOv0"_qs)->setChecked(true); // added after running number 997
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Die span Noord sal meer as 999 atlete hê. Niks is ingevoer nie."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), athletes);
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{u"1001"_qs});
+}
+
+// A part with nothing to import shows a bar with a range, not one turning as if busy.
+TEST_F(ImportTabTest, APartWithNothingInItHasAnEmptyBarNotABusyOne)
+{
+    m_book.set(5, 3, 2, QString());
+    m_book.set(5, 3, 3, QString()); // no girls
+    open(Language::English);
+    pick(u"Noord.xlsx"_qs);
+    {
+        test::MessageAnswers answers;
+        press(u"cmdIn"_qs);
+        ASSERT_EQ(answers.texts.size(), 1);
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GE(child<QProgressBar>(u"pbarInv%1"_qs.arg(i))->maximum(), 1) << i;
+    EXPECT_EQ(child<QProgressBar>(u"pbarInv2"_qs)->value(), 0); // the girls' part
+}
+
 TEST_F(ImportTabTest, AthletesOfNoAthleteAgeAreNamedAfterTheImport)
 {
     m_book.set(4, 4, 2, u"95"_qs);
@@ -221,18 +259,25 @@ TEST_F(ImportTabTest, AnImportShowsProgressAnswersOnlyItsStopAndStopsWhole)
     open(Language::Afrikaans);
     pick(u"Noord.xlsx"_qs);
     const QStringList before = dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs});
-    bool frameShown = false;
-    // While the import runs: the export and Ctrl+S do nothing; Escape stops it.
+    bool frameShown = false, closed = true;
+    // While the import runs: the export, Ctrl+S and closing the window do nothing; Escape stops it.
     QTimer::singleShot(0, m_tab, [&] {
         frameShown = child<QFrame>(u"fraImport"_qs)->isVisible();
         QTest::mouseClick(child<QPushButton>(u"cmdUit"_qs), Qt::LeftButton);
         QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+        {
+            const test::ProgramEndCatcher end;
+            QCloseEvent close;
+            QApplication::sendEvent(m_form.get(), &close);
+            closed = close.isAccepted() || test::programEndAsked();
+        }
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : m_tab, Qt::Key_Escape);
     });
     test::MessageAnswers answers;
     press(u"cmdIn"_qs);
     EXPECT_TRUE(frameShown);
+    EXPECT_FALSE(closed);
     EXPECT_EQ(answers.texts, QStringList{u"Die invoer van Noord.xlsx is gestaak. Niks is verander nie."_qs});
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alfa"_qs});
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs}), before);

@@ -194,6 +194,11 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(test::mnemonicProblems(frame), QStringList());
     auto *to = find<QPlainTextEdit>(u"txtEAan"_qs);
     EXPECT_EQ(find<QLineEdit>(u"txtEopsk"_qs)->text(), u"Heading"_qs);
+    // Each box stands beside its caption, not over it.
+    for (QLabel *caption : frame->findChildren<QLabel *>())
+        if (QWidget *box = caption->buddy()) {
+            EXPECT_GT(box->geometry().left(), caption->geometry().right()) << caption->text().toStdString();
+        }
 
     mark({u"Alpha"_qs, u"Gamma"_qs, u"Beta"_qs});
     find<QPushButton>(u"cmdSoek"_qs)->click();
@@ -234,6 +239,17 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(m_calls[0].arguments.last(), u"a@x.za"_qs);
     EXPECT_EQ(m_calls[0].arguments.mid(1, 4),
               (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\n"_qs}));
+
+    // With no address nothing is handed over, and the official is told why.
+    to->setPlainText(u" ; "_qs);
+    {
+        test::MessageAnswers answers;
+        find<QPushButton>(u"cmdEStuur"_qs)->click();
+        EXPECT_EQ(answers.texts,
+                  QStringList{u"The e-mail was not sent: the address cannot be used.\n\nThere is no address."_qs});
+    }
+    EXPECT_EQ(m_calls.size(), 1u);
+    to->setPlainText(u" a@x.za , manager ;; b@y.za\nc@z.za;"_qs);
 
     // Cancelling keeps the texts for the next showing.
     find<QPushButton>(u"cmdEKanseleer"_qs)->click();
@@ -376,5 +392,16 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
         find<QPushButton>(u"cmdEinde"_qs)->click();
         EXPECT_TRUE(test::programEndAsked());
     }
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
+    // Don't Save puts back the layout as stored and writes nothing.
+    layout->setTextMatrix(9, 2, u"12"_qs);
+    {
+        const test::ProgramEndCatcher end;
+        test::MessageAnswers discard({QMessageBox::Discard});
+        find<QPushButton>(u"cmdEinde"_qs)->click();
+        EXPECT_EQ(discard.texts.size(), 1);
+        EXPECT_TRUE(test::programEndAsked());
+    }
+    EXPECT_EQ(layout->textMatrix(9, 2), u"11"_qs);
     EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Font"_qs}), QStringList{u"11.0"_qs});
 }

@@ -90,7 +90,10 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
     meeting().exec(u"UPDATE AtlD30 SET Span = '6003' WHERE SpanNo = 5 AND Nommer = 2"_qs);
     meeting().exec(u"UPDATE AtlD30 SET Span = '5002' WHERE SpanNo = 6"_qs);
     meeting().exec(u"UPDATE AtlD37 SET Been = 2, Baan = 6 WHERE Nommer = 5002 AND Tnom = 5"_qs);
-    meeting().exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres) VALUES (1, 0, 5002, 1, '12.9')"_qs);
+    // Attempts go with the row kept of their event and round; the partner's stay his.
+    meeting().exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres) VALUES (1, 0, 6003, 1, '9.9'), "
+                   u"(1, 0, 5002, 1, '12.9'), (1, 0, 5001, 1, '13.5'), (2, 0, 5002, 1, '2'), (2, 0, 5001, 1, '1'), "
+                   u"(3, 0, 5001, 1, '4.1'), (3, 4, 5002, 1, '4.0'), (4, 0, 5002, 1, '4')"_qs);
 
     const AthleteRef first{5001, rowIdOf(meeting(), 5, 1)}, second{5002, rowIdOf(meeting(), 5, 2)};
     EXPECT_EQ(combineAthletes(meeting(), {5001, 0}, second), CombineResult::FirstNotStored);
@@ -107,7 +110,9 @@ TEST_F(Combining, KeepsTheFirstRecordAndMergesDuplicateRowsKeepingResults)
             u"FROM AtlD37 ORDER BY Tnom, Uvlak"_qs),
         (QStringList{u"5001|1|0|12.9|0"_qs, u"5001|2|0|0.0|0"_qs, u"5001|3|0|4.1|0"_qs, u"5001|3|4|4.0|0"_qs,
                      u"5001|4|0|0.0|0"_qs, u"5001|5|0|0.0|2"_qs}));
-    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"5001|1"_qs});
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs, u"Tnom"_qs, u"Vlak"_qs, u"Pres"_qs}),
+              (QStringList{u"6003|1|0|9.9"_qs, u"5001|1|0|12.9"_qs, u"5001|2|0|1"_qs, u"5001|3|0|4.1"_qs,
+                           u"5001|3|4|4.0"_qs, u"5001|4|0|4"_qs}));
 }
 
 TEST_F(Combining, DuplicateRowsOfEqualWeightKeepTheFirstAthletesRow)
@@ -164,6 +169,19 @@ TEST_F(Combining, LinksAndUnlinksInAnyTeam)
     }
     const AthleteRef first{5001, rowIdOf(meeting(), 5, 1)}, second{5002, rowIdOf(meeting(), 5, 2)};
     EXPECT_EQ(linkAthletes(meeting(), first, {5003, 0}), LinkResult::NotStored);
+    // A record another program deleted is named, and neither is changed.
+    const QStringList before = dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs});
+    for (const auto &[a, b] : {std::pair{first, AthleteRef{5003, second.rowId + 100}},
+                               std::pair{AthleteRef{5003, second.rowId + 100}, second}}) {
+        try {
+            linkAthletes(meeting(), a, b);
+            ADD_FAILURE() << "linked a record that is not there";
+        } catch (const db::Error &e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::RowGone);
+            EXPECT_EQ(e.table(), u"AtlD30"_qs);
+        }
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs}), before);
     ASSERT_EQ(linkAthletes(meeting(), first, second), LinkResult::Linked);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs, u"Naam"_qs, u"Van"_qs, u"Span"_qs, u"Oud"_qs}),
               (QStringList{u"1|Jan|Smit|5002|14"_qs, u"2|Jan|Smit|5001|15"_qs}));

@@ -157,6 +157,75 @@ TEST(OfficialCards, AlternativeLayoutAndEnglishTexts)
     EXPECT_FALSE(lines.contains(u"Track Judge||Timekeeper|"_qs));
 }
 
+// With the names first, every kind of card leads its rows with the name or team, in either language.
+TEST(OfficialCards, WithTheNamesFirstEveryCardLeadsWithTheNameOrTeam)
+{
+    std::vector<DrawEntrant> teams{entrant(u"Noord"_qs, 1, 2)};
+    teams[0].team = u"N"_qs, teams[0].vest = u" "_qs, teams[0].teamNumber = 11;
+    const std::vector<DrawEntrant> two{entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 1, 2)};
+    const QString boxes(27, u'|');
+    const struct {
+        const char16_t *text;
+        EventKind kind;
+        Language language;
+        QStringList expected;
+        bool wind;
+    } cases[] = {
+        {u"4x100m",
+         EventKind::RelaySeconds,
+         Language::Afrikaans,
+         {u"Span|Afk|Baan|Nom|Prestasie|Rek|Wind|Plek"_qs, u"Noord|N|2|11||||"_qs, u"Uitslae"_qs},
+         false},
+        {u"4x100m",
+         EventKind::RelaySeconds,
+         Language::English,
+         {u"Team|Abr|Lane|Num|Perform|Rec|Wind|Place"_qs, u"Noord|N|2|11||||"_qs, u"Results"_qs},
+         false},
+        {u"Verspring",
+         EventKind::Jumps,
+         Language::Afrikaans,
+         {u"Naam|Van|Span||No.|1|2|3|Beste|4|5|6|Beste|Plk"_qs, u"B|VB|T|2|7|||||||||"_qs,
+          u"Naam|Van|Span||No.|1|2|3|4|5|6|||"_qs},
+         true},
+        {u"Long Jump",
+         EventKind::Jumps,
+         Language::English,
+         {u"Name|Surname|Team||No.|1|2|3|Best|4|5|6|Best|Plc"_qs, u"Name|Surname|Team||No.|1|2|3|4|5|6|||"_qs,
+          u"Number|Perform|Rec|Wind|Plc|Name|Surname|Team|Table"_qs},
+         true},
+        {u"Gewig",
+         EventKind::VaultAndThrows,
+         Language::Afrikaans,
+         {u"Naam|Van|Span||No.|1|2|3|Beste|4|5|6|Beste|Plk"_qs, u"A|VA|T|1|7|||||||||"_qs},
+         false},
+        {u"Hoogspring",
+         EventKind::Jumps,
+         Language::Afrikaans,
+         {u"Naam|Van|Span||No."_qs + boxes, u"A|VA|T|1|7"_qs + boxes, u"Uitslag"_qs,
+          u"Nommer|Prestasie|Rek|Wind|Plk|Naam|Van|Span|Tabel"_qs},
+         false},
+        {u"High Jump",
+         EventKind::Jumps,
+         Language::English,
+         {u"Name|Surname|Team||No."_qs + boxes, u"Result"_qs,
+          u"Number|Performance|Rec|Wind|Plc|Name|Surname|Team|Table"_qs},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + (c.language == Language::English ? " en" : " af"));
+        OfficialCardOptions o;
+        o.namesFirst = true;
+        o.certify = false;
+        o.language = c.language;
+        const QStringList lines =
+            print({cardItem(QString::fromUtf16(c.text), c.kind, isRelayKind(c.kind) ? teams : two, 3)}, o);
+        for (const QString &line : c.expected)
+            EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " in:\n" << lines.join(u'\n').toStdString();
+        const QString windCard = c.language == Language::English ? u"Windmeter"_qs : u"Windmeter kaart"_qs;
+        EXPECT_EQ(lines.contains(windCard), c.wind);
+    }
+}
+
 TEST(OfficialCards, CombinedHeatsAndTheirLapCounter)
 {
     OfficialCardOptions o;

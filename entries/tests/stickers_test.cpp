@@ -57,6 +57,14 @@ TEST_F(Stickers, LinesCarryNameTeamAndOneLinePerEvent)
               (QStringList{u"Anna Botha"_qs, QString(), u"100m (V-19)"_qs}));
     EXPECT_EQ(stickerLines(athletes[0], QString(), data, m_data, false, false, Language::English).last(),
               u"100m (W-19)"_qs);
+
+    // An athlete without entries still gets the name and team lines.
+    test::MeetingBuilder(meeting()).athlete(1, 3, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const std::vector<Athlete> three = readStickerAthletes(meeting(), 1);
+    const auto piet = std::find_if(three.begin(), three.end(), [](const Athlete &a) { return a.Naam == u"Piet"_qs; });
+    ASSERT_NE(piet, three.end());
+    EXPECT_EQ(stickerLines(*piet, team, readStickerData(meeting()), m_data, true, true, Language::Afrikaans),
+              (QStringList{u"Piet Nel"_qs, QString(), u"Alpha (A)"_qs}));
 }
 
 TEST(StickerSheet, TestPageHasThreeRowsOfDummyStickers)

@@ -16,8 +16,8 @@ TEST(HandicapFactor, RoundsHalfToEvenAndIsAtLeastOne)
     struct Case {
         long long count, smallest;
         double factor;
-    } cases[] = {{12, 8, 1.5}, {8, 8, 1},     {3, 8, 1},      {13, 8, 1.62},  {7, 6, 1.17},
-                 {0, 6, 1},    {21, 8, 2.62}, {41, 40, 1.02}, {43, 40, 1.08}, {200, 7, 28.57}};
+    } cases[] = {{12, 8, 1.5},  {8, 8, 1},      {3, 8, 1},      {13, 8, 1.62},   {7, 6, 1.17}, {0, 6, 1},
+                 {21, 8, 2.62}, {41, 40, 1.02}, {43, 40, 1.08}, {200, 7, 28.57}, {5, 0, 1},    {5, -3, 1}};
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(handicapFactor(c.count, c.smallest), c.factor) << c.count << "/" << c.smallest;
 }

@@ -12,8 +12,8 @@ using namespace dovrin::entries::testing;
 
 namespace {
 
-/// Items, results and relays of two teams: Alpha (1) with a boy of 12 and a girl of 19, Beta (2)
-/// with a boy. Events: 1 100m S12, 2 long jump S12, 3 relay S12, 4 100m M12, 6 relay M12,
+/// Items, results and relays of two teams: Alpha (1) with a boy of 12, a girl of 19 and one of 12
+/// without entries, Beta (2) with a boy. Events: 1 100m S12, 2 long jump S12, 3 relay S12, 4 100m M12, 6 relay M12,
 /// 20 100m M19 (track), 30 an event off the catalogue.
 class TeamListDoc : public EntriesTest {
 protected:
@@ -36,6 +36,7 @@ protected:
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
         b.athlete(1, 2, u"Anna"_qs, u"Botha"_qs, u"M"_qs, 19);
         b.athlete(2, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+        b.athlete(1, 40, u"Bea"_qs, u"Aardt"_qs, u"M"_qs, 12); // listed first, without entries
         b.item(5, 1, 0, u"09:00"_qs).item(12, 1, 4, u"08:00"_qs).item(123, 2, 0, u"10:30"_qs);
         b.item(7, 20, 0, u"11:00"_qs).item(8, 3, 0, u"12:00"_qs);
         b.entry(1001, 1, 0, 12.5, 2); // final: silver
@@ -107,6 +108,10 @@ TEST_F(TeamListDoc, RowsCarryResultsCodesItemsAndRelaysAfterTheAthletes)
     const QStringList beta = rows(o, 2);
     EXPECT_EQ(beta, QStringList{u"1|Nel|Piet||S|12|   5 - 100m (2,5)|1:02:03.45|3|407"_qs});
     EXPECT_EQ(rows(o)[4], u"2|Botha|Anna||V|12|     - 100m (2,5)| | |406"_qs);
+    // Fields left empty on file show empty, not as nought.
+    meeting().exec(u"UPDATE AtlD37 SET Been = NULL, Baan = NULL, Tpnt = NULL WHERE Nommer = 2001"_qs);
+    data = readTeamListData(m_data);
+    EXPECT_EQ(rows(o, 2), QStringList{u"1|Nel|Piet||S|12|   5 - 100m (,)|1:02:03.45|3|"_qs});
 }
 
 TEST_F(TeamListDoc, FiltersLeaveRowsOutButMedalsCountEveryFinal)

@@ -106,6 +106,20 @@ TEST(WorkbookFile, DamagedAndHostileFilesAreNoTeamWorkbook)
         const auto cells = readWorkbookFile(dir + u'/' + QString::fromUtf16(name));
         EXPECT_FALSE(cells && readTeamWorkbook(*cells)) << QString::fromUtf16(name).toStdString();
     }
+    // A file that cannot be read says why, in words and as a code.
+    const struct {
+        const char16_t *name;
+        sheets::Reader::Error code;
+    } refused[] = {{u"stomp.xlsx", sheets::Reader::Error::Damaged},
+                   {u"teks.xls", sheets::Reader::Error::NotAWorkbook},
+                   {u"geen.xlsx", sheets::Reader::Error::CannotOpen}};
+    for (const auto &r : refused) {
+        QString error;
+        sheets::Reader::Error code = sheets::Reader::Error::None;
+        EXPECT_FALSE(readWorkbookFile(dir + u'/' + QString::fromUtf16(r.name), &error, &code));
+        EXPECT_EQ(code, r.code) << QString::fromUtf16(r.name).toStdString();
+        EXPECT_FALSE(error.isEmpty()) << QString::fromUtf16(r.name).toStdString();
+    }
 
     // A cell far out on an athlete sheet, within the reader's limits: the layout's cells are read and
     // nothing else. (Beyond the limits the workbook is refused as too large: the reader's tests.)

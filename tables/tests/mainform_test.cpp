@@ -370,18 +370,29 @@ TEST_F(TablesFormTest, CalculatorAndGroupMarkingSayWhatTheyDid)
     ASSERT_GT(boys10to12, 1);
     const struct {
         Language language;
-        const char16_t *scores, *needs, *marked, *none;
+        const char16_t *scores, *needs, *marked, *none, *noTable;
     } cases[] = {
         {Language::Afrikaans, u"Seuns 14 - 800m: %1 gee 900 tabelpunte.", u"Seuns 14 - 800m: 900 tabelpunte vra %1.",
-         u"%1 tabelle is gemerk.", u"Geen tabel pas by die groep nie: niks is gemerk nie."},
+         u"%1 tabelle is gemerk.", u"Geen tabel pas by die groep nie: niks is gemerk nie.",
+         u"Kies eers 'n tabel in die lys."},
         {Language::English, u"Boys 14 - 800m: %1 scores 900 points.", u"Boys 14 - 800m: 900 points need %1.",
-         u"%1 tables are marked.", u"No table fits the group: nothing is marked."},
+         u"%1 tables are marked.", u"No table fits the group: nothing is marked.",
+         u"Choose a table in the list first."},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(c.language));
         if (c.language == Language::English) {
             press(u"cmdAE");
             EXPECT_TRUE(status->text().isEmpty()) << status->text().toStdString();
+        }
+        // With no table chosen nothing is worked out, and the line says what to do first.
+        grid->setCurrentCell(-1, -1);
+        find<QLineEdit>(u"txtTab"_qs)->setText(u"900"_qs);
+        for (const char16_t *button : {u"cmdBTabel", u"cmdBPres"}) {
+            status->clear();
+            press(button);
+            EXPECT_EQ(status->text(), QString::fromUtf16(c.noTable)) << QString::fromUtf16(button).toStdString();
+            EXPECT_EQ(find<QLineEdit>(u"txtTab"_qs)->text(), u"900"_qs);
         }
         clickRow(grid, row);
         find<QLineEdit>(u"txtPrm1"_qs)->setText(QString::number(int(s / 60)));
@@ -582,6 +593,23 @@ TEST_F(TablesFormTest, DocumentsOpenInThePreviewAndAreSaved)
     english.endDocument();
     EXPECT_EQ(logoOf(*form->preview()->document()), logoOf(*english.document()));
     previewShot(u"compare-en"_qs);
+}
+
+// Opened in English, the pages speak English from the start, not only after a switch.
+TEST_F(TablesFormTest, OpenedInEnglishThePagesSpeakEnglish)
+{
+    open(Language::English);
+    EXPECT_EQ(find<QComboBox>(u"cmbItems"_qs)->currentText(), u"All events"_qs);
+    grid->setCurrentCell(-1, -1);
+    press(u"cmdBTabel");
+    EXPECT_EQ(test::child<QLabel>(page, u"lblStatus"_qs)->text(), u"Choose a table in the list first."_qs);
+    const int row = rowOf(u"S"_qs, 14, u"800m"_qs);
+    ASSERT_GT(row, 0);
+    clickRow(grid, row);
+    find<QLineEdit>(u"txtTab"_qs)->setText(u"900"_qs);
+    press(u"cmdBPres");
+    EXPECT_TRUE(test::child<QLabel>(page, u"lblStatus"_qs)->text().startsWith(u"Boys 14 - 800m: 900 points need "_qs))
+        << test::child<QLabel>(page, u"lblStatus"_qs)->text().toStdString();
 }
 
 TEST_F(TablesFormTest, LanguageSwitchRetranslatesInPlace)

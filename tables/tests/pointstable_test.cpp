@@ -126,6 +126,12 @@ TEST_F(Catalogue, NumberZeroIsPassedOverAndEmptyTablesGiveNoRows)
     events->exec(u"INSERT INTO AtlD10 (Besk, Oud, SM) VALUES ('3', 11, 'M')"_qs);
     definition(*events, u"AtlD10"_qs, 3, u"3"_qs, 12, u"S"_qs);
     EXPECT_EQ(column(load(), PtNommer), (QStringList{u"1"_qs, u"3"_qs, u"2901"_qs}));
+    // A number the file holds as a fraction is a number; a text that reads as none is not.
+    definition(*own, u"AtlD19"_qs, 0, u"65"_qs, 7, u"S"_qs, u""_qs, u"N"_qs);
+    own->exec(u"UPDATE AtlD19 SET Nommer = 2902.5 WHERE Oud = 7"_qs);
+    definition(*own, u"AtlD19"_qs, 0, u"65"_qs, 8, u"S"_qs, u""_qs, u"N"_qs);
+    own->exec(u"UPDATE AtlD19 SET Nommer = 'geen' WHERE Oud = 8"_qs);
+    EXPECT_EQ(column(load(), PtOud), (QStringList{u"10"_qs, u"12"_qs, u"6"_qs, u"7"_qs}));
 }
 
 TEST_F(Catalogue, NoRowLimit)
