@@ -268,6 +268,26 @@ TEST_F(FormTest, AGenderOrAgeChosenInTheEditorShowsInTheRowAndOffersThatGroupsEv
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), QStringList{u"1|7"_qs});
 }
 
+TEST_F(FormTest, ATimeChangedInTheEditorIsKeptAsUnsavedWorkAndAskedAboutOnLeaving)
+{
+    test::MeetingBuilder(meeting()).item(1, 2).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    grid->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    auto *time = find<QLineEdit>(*form, "txtTime");
+    time->setText(u"10:30"_qs);
+    click(*form, "cmdVoltooi");
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"10:30"_qs);
+    EXPECT_TRUE(form->programmeChanged());
+    {
+        MessageAnswers cancel({QMessageBox::Cancel});
+        EXPECT_FALSE(form->mayEnd());
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_EQ(grid->textMatrix(1, ColTime), u"10:30"_qs);
+}
+
 TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
 {
     auto form = open();
