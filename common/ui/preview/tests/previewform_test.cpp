@@ -312,6 +312,10 @@ TEST_F(Fixture, ZoomsToFitAndToAFactor)
     EXPECT_GT(view->height(), scroll->viewport()->height()) << "a page as wide as the window is taller than it";
     pick(u"Hele bladsy"_qs);
     EXPECT_LE(view->height(), scroll->viewport()->height());
+    // A page narrower than the window stands in its middle, from the top.
+    ASSERT_LT(view->width(), scroll->viewport()->width() - 20);
+    EXPECT_NEAR(view->x() + view->width() / 2, scroll->viewport()->width() / 2, 2);
+    EXPECT_EQ(view->y(), 0);
     for (const auto &[entry, factor] : {std::pair{u"50%"_qs, 0.5}, std::pair{u"150%"_qs, 1.5}}) {
         pick(entry);
         EXPECT_NEAR(view->width(), 11906.0 / 1440 * view->logicalDpiX() * factor + 24, 2) << entry.toStdString();
