@@ -288,6 +288,39 @@ TEST_F(FormTest, ATimeChangedInTheEditorIsKeptAsUnsavedWorkAndAskedAboutOnLeavin
     EXPECT_EQ(grid->textMatrix(1, ColTime), u"10:30"_qs);
 }
 
+TEST_F(FormTest, EveryBoxOfTheEditorStandsBesideItsCaptionAndNoneOverlaps)
+{
+    test::MeetingBuilder(meeting()).item(1, 2).commit();
+    auto form = open();
+    form->show();
+    find<ui::Grid>(*form, "flxProg")->setCurrentDataRow(1, ColNo);
+    click(*form, "cmdWysig");
+    auto *editor = find<QGroupBox>(*form, "fraData");
+    ASSERT_TRUE(editor->isVisible());
+    const auto inEditor = [editor](const QWidget *w) { return QRect(w->mapTo(editor, QPoint()), w->size()); };
+    std::vector<QRect> boxes;
+    int captions = 0;
+    for (const QLabel *label : editor->findChildren<QLabel *>()) {
+        const QWidget *box = label->buddy();
+        if (!box || !label->isVisible())
+            continue;
+        ++captions;
+        const QString name = box->objectName();
+        ASSERT_TRUE(box->isVisible()) << name.toStdString();
+        const QRect l = inEditor(label), b = inEditor(box);
+        EXPECT_LE(l.right(), b.left()) << name.toStdString();
+        EXPECT_LT(std::abs(l.center().y() - b.center().y()), 10) << name.toStdString();
+        for (const QRect &other : boxes)
+            EXPECT_FALSE(other.intersects(b)) << name.toStdString();
+        boxes.push_back(b);
+    }
+    EXPECT_GE(captions, 10);
+    const QRect all = inEditor(find<QRadioButton>(*form, "optAmp0"));
+    const QRect official = inEditor(find<QRadioButton>(*form, "optAmp1"));
+    EXPECT_FALSE(all.intersects(official));
+    EXPECT_EQ(all.center().y(), official.center().y());
+}
+
 TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
 {
     auto form = open();
