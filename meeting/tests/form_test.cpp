@@ -1736,6 +1736,21 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     EXPECT_EQ(improved->textMatrix(1, 0), u" ");
 }
 
+TEST_F(FormTest, StandingsThatCannotBeReadAreReportedAndTheGridLeftAsItWas)
+{
+    semiFinalsRun();
+    auto f = form(Language::English);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(3);
+    auto *standings = find<ui::Grid>(f.get(), "flxPunte");
+    const int rowsBefore = standings->rows();
+    m_meeting->exec(u"DROP TABLE AtlD37"_qs); // another program took the entries away
+    test::MessageAnswers answers;
+    find<QPushButton>(f.get(), "cmdPLees")->click();
+    ASSERT_EQ(answers.texts.size(), 1);
+    EXPECT_TRUE(answers.texts[0].contains(u"AtlD37"_qs)) << answers.texts[0].toStdString();
+    EXPECT_EQ(standings->rows(), rowsBefore);
+}
+
 TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
 {
     // Another meeting file is active: the backup is of it.
