@@ -500,6 +500,11 @@ TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEve
             if (item == 1) {
                 ASSERT_TRUE(find<QWidget>(f.get(), "optGrp10")->isVisible());
             }
+            // Only the item's own heats are offered, not those of the item before.
+            for (int heat = 1; heat <= 10; ++heat)
+                EXPECT_EQ(find<QWidget>(f.get(), qPrintable(u"optGrp%1"_qs.arg(heat)))->isHidden(),
+                          heat > (item == 1 ? 10 : 2))
+                    << "heat " << heat << ", item " << item;
             const auto check = [&](const char *where) {
                 QApplication::processEvents();
                 ASSERT_EQ(f->size(), inside) << where;
