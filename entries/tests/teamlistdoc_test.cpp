@@ -204,6 +204,24 @@ TEST_F(TeamListDoc, EachRowNamesTheItemOfItsOwnRound)
               u"1|Nel|Piet||S|12|   3 - 100m*| | |"_qs);
 }
 
+TEST_F(TeamListDoc, AthletesAlikeInGenderNameAndAgeKeepTheirStoredOrder)
+{
+    // Entered twice under two numbers, the second time in capitals: nothing parts the rows but the
+    // order the athletes were stored in.
+    test::MeetingBuilder b(meeting());
+    b.entry(b.athlete(1, 6, u"Kobus"_qs, u"Venter"_qs, u"S"_qs, 12), 2);
+    b.entry(b.athlete(1, 5, u"KOBUS"_qs, u"VENTER"_qs, u"S"_qs, 12), 2);
+    b.commit();
+    data = readTeamListData(m_data);
+    for (const int order : {2, 5}) {
+        const QStringList venters = rows({.order = order}).filter(u"venter"_qs, Qt::CaseInsensitive);
+        EXPECT_EQ(venters,
+                  (QStringList{u"6|Venter|Kobus||S|12| 123 - Verspring (10:30)| | |"_qs,
+                               u"5|VENTER|KOBUS||S|12| 123 - Verspring (10:30)| | |"_qs}))
+            << "order " << order;
+    }
+}
+
 // A 400m final made first (item 1, 10:00) and its heats added after (item 2, 09:00): before the
 // draw the list names the item the draw will put the athletes in, a straight final when they fit
 // in one heat of its eight lanes, whatever round they were entered at.
