@@ -206,7 +206,7 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
     EXPECT_TRUE(label(u"lblMeet"_qs).isEmpty());
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_form.get()));
-    QTRY_VERIFY(find<QTabWidget>(u"tabVoor"_qs)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QTabWidget>(u"tabVoor"_qs)->isEnabled(); }));
     EXPECT_TRUE(label(u"lblMeet"_qs).startsWith(u"Interhoër"_qs));
     EXPECT_TRUE(find<QTabWidget>(u"tabVoor"_qs)->widget(0)->isEnabled());
     EXPECT_EQ(grid(u"flxSpan0"_qs)->textMatrix(1, 0), u"Alfa"_qs);

@@ -21,6 +21,7 @@
 #include "common/testing/namedchild.h"
 #include "common/testing/screenreader.h"
 #include "common/testing/shots.h"
+#include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 
 #include <QAccessible>
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -142,12 +144,31 @@ TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
     EXPECT_EQ(grid->rows(), 1);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QTRY_VERIFY(form->tabs()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->tabs()->isEnabled(); }));
     EXPECT_EQ(size_t(grid->rows() - 1), openMeetData(folder.path()).table.size());
     auto *items = find<QComboBox>(u"cmbItems"_qs);
     EXPECT_EQ(items->count(), 65);
     EXPECT_EQ(items->currentText(), u"All events"_qs);
     EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+}
+
+// A catalogue that cannot be read at the start is shown once the window has painted, and the program
+// ends with its pages still off.
+TEST_F(TablesFormTest, ACatalogueThatCannotBeReadAtTheStartIsShownAndEndsTheProgram)
+{
+    form.reset();
+    ASSERT_TRUE(QFile::remove(folder.file(u"Kvd11.mdb"_qs)));
+    const test::ProgramEndCatcher end;
+    test::MessageAnswers ok;
+    form.reset(TablesForm::create(ui::ModuleStart{folder.path(), Language::English, u"Eienaar"_qs},
+                                  ui::Opening::AfterFirstPaint));
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(ok.texts.isEmpty());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); }));
+    EXPECT_TRUE(ok.texts[0].contains(u"Kvd11.mdb"_qs)) << ok.texts[0].toStdString();
+    EXPECT_TRUE(test::programEndAsked());
+    EXPECT_FALSE(form->tabs()->isEnabled());
 }
 
 TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
