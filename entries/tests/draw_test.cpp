@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <set>
 
@@ -572,6 +574,39 @@ TEST_F(DrawData, BatchDrawsTheFirstItemOfEachMarkedEvent)
     // A zero lane count refuses that item and stores nothing for it.
     const auto refused = drawBatch(items, meet::LaneCounts{});
     EXPECT_EQ(refused[0].result, DrawResult::NoLanes);
+}
+
+// An athlete number stored as text makes the batch read the event again in the engine's order: a
+// place a row held before the redraw does not stand in the way of the athlete drawn into it.
+TEST_F(DrawData, ARedrawOverAnAthleteNumberStoredAsTextMovesTheAthletesWithoutAClash)
+{
+    meeting().exec(u"UPDATE AtlD37 SET Nommer = '2001x' WHERE Nommer = 2001"_qs);
+    const auto items = markedItems();
+    meet::LaneCounts lanes;
+    lanes.B100 = 8, lanes.B400 = 8;
+    // The three heat entrants without a result, in lanes 4, 5 and 8 of heat 1 in every order: the
+    // draw puts three of them in the middle lanes.
+    std::array<int, 3> order{4, 5, 8};
+    do {
+        SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2]);
+        int i = 0;
+        for (const char16_t *athlete : {u"1001", u"1002", u"'2001x'"})
+            meeting().exec(u"UPDATE AtlD37 SET Been = 1, Baan = %1 WHERE Uvlak = 4 AND Nommer = %2"_qs.arg(order[i++])
+                               .arg(QString::fromUtf16(athlete)));
+        const auto outcomes = drawBatch(items, lanes);
+        ASSERT_FALSE(outcomes.empty());
+        EXPECT_EQ(outcomes[0].itemRow, 0);
+        EXPECT_EQ(outcomes[0].result, DrawResult::Drawn);
+        EXPECT_FALSE(outcomes[0].clash);
+        const QStringList places =
+            dump(u"AtlD37"_qs, {u"Been"_qs, u"Baan"_qs, u"Tnom"_qs, u"Uvlak"_qs, u"Plek"_qs, u"Nommer"_qs})
+                .filter(QRegularExpression(u"^1\\|\\d+\\|1\\|4\\|0\\|(1001|1002|2001x)$"_qs));
+        ASSERT_EQ(places.size(), 3) << places.join(u' ').toStdString();
+        QSet<QString> lanesTaken;
+        for (const QString &p : places)
+            lanesTaken.insert(p.section(u'|', 1, 1));
+        EXPECT_EQ(lanesTaken.size(), 3) << places.join(u' ').toStdString();
+    } while (std::next_permutation(order.begin(), order.end()));
 }
 
 TEST_F(DrawData, BatchKeepsARowWithAPlaceAloneAsItKeepsOneWithAPerformance)
