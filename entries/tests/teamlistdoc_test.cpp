@@ -266,6 +266,42 @@ TEST_F(EntriesTest, BeforeTheDrawTheListNamesTheStraightFinalTheDrawWillUse)
     }
 }
 
+// The same for a 4x100m relay: its final made first (item 1), its heats after (item 2); the teams fit
+// in one heat of eight lanes or take nine.
+TEST_F(EntriesTest, BeforeTheDrawARelayIsListedAsTheStraightFinalTheDrawWillUse)
+{
+    addType(42, u"4x100m"_qs, u"4x100m"_qs);
+    addDefinition(50, 42, u"S"_qs, 13, 3);
+    const struct {
+        int level, teams;
+        bool includeHeats;
+        const char16_t *name; ///< empty: no row
+    } cases[] = {
+        {4, 2, false, u"4x100m"}, {4, 2, true, u"4x100m"}, {0, 2, false, u"4x100m"},
+        {0, 9, false, u"4x100m"}, {4, 9, false, u""},      {4, 9, true, u"4x100m*"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.level << " " << c.teams << " " << c.includeHeats);
+        for (const char *table : {"AtlD20", "AtlD28", "AtlD40"})
+            meeting().exec(u"DELETE FROM "_qs + QString::fromLatin1(table));
+        test::MeetingBuilder b(meeting());
+        b.item(1, 50, 0, u"10:00"_qs).item(2, 50, 4, u"09:00"_qs);
+        for (int t = 1; t <= c.teams; ++t)
+            b.team(t, u"Span%1"_qs.arg(t), u"S%1"_qs.arg(t)).relay(t, 50, c.level);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.commit();
+        load();
+        const TeamListData data = readTeamListData(m_data);
+        TeamListOptions o;
+        o.includeHeats = c.includeHeats;
+        QStringList names;
+        for (const TeamListRow &r : gatherTeamList(data, data.teams[0], o, u" "_qs, Language::Afrikaans).rows)
+            names << r[6];
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(names, name.isEmpty() ? QStringList() : QStringList{name});
+    }
+}
+
 TEST(TeamListRules, SixOrdersAndEqualRowsKeepTheirOrder)
 {
     const auto row = [](const char16_t *van, const char16_t *naam, const char16_t *code, const char16_t *age,
