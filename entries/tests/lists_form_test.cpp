@@ -278,6 +278,29 @@ TEST_F(ListsForm, SavingTheStickerLayoutWithoutItsFileSaysItWasNotSaved)
     }
 }
 
+// A layout typed and saved as the program ends, where the save fails (its table gone), keeps the
+// program open with the layout as typed.
+TEST_F(ListsForm, ALayoutThatCannotBeSavedAsTheProgramEndsKeepsItOpen)
+{
+    test::MessageAnswers answers({QMessageBox::Save});
+    open(Language::English);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentWidget(m_form->stickersTab());
+    ui::Grid *layout = m_form->stickersTab()->layoutGrid();
+    layout->setTextMatrix(9, 2, u"11"_qs);
+    m_folder.open(u"Kvd10.mdb"_qs)->exec(u"DROP TABLE Measure"_qs);
+    answers.texts.clear();
+    {
+        const test::ProgramEndCatcher end;
+        find<QPushButton>(u"cmdEinde"_qs)->click();
+        EXPECT_FALSE(test::programEndAsked());
+    }
+    ASSERT_EQ(answers.texts.size(), 2) << answers.texts.join(u'\n').toStdString(); // the question, the failure
+    EXPECT_TRUE(answers.texts[0].contains(u"Sticker Structure"_qs)) << answers.texts[0].toStdString();
+    EXPECT_TRUE(m_form->isVisible());
+    EXPECT_EQ(layout->textMatrix(9, 2), u"11"_qs);
+    EXPECT_NE(find<QLabel>(u"lblStatus"_qs)->text(), u"The sticker structure was saved in Kvd10.mdb."_qs);
+}
+
 // Each tick box of the stickers adds its own line: the ID number, or the event's item and time.
 TEST_F(ListsForm, EachStickerBoxAddsItsOwnLine)
 {
