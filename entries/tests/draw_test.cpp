@@ -469,6 +469,17 @@ TEST_F(DrawData, EntrantsComeInAthleteOrderHoweverTheRowsWereStored)
         return names.join(u' ');
     };
     EXPECT_EQ(order(), u"A1/R4/0 A2/R4/0 A2/R4/0 B1/R4/0 B2/R4/0 A1/Fin/0 A3/Fin/0 B1/Fin/0"_qs);
+    // A blank round comes before a round of 0, as the engine orders them, though stored after it.
+    test::MeetingBuilder(meeting()).entry(1003, 1, 0).commit();
+    const long long blank = meeting().scalar(u"SELECT MAX(rowid) FROM AtlD37"_qs).toLongLong();
+    meeting().exec(u"UPDATE AtlD37 SET Uvlak = NULL WHERE rowid = %1"_qs.arg(blank));
+    std::vector<long long> third;
+    for (const auto &e : loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::English))
+        if (e.nommer == 1003)
+            third.push_back(e.rowId);
+    ASSERT_EQ(third.size(), 2u);
+    EXPECT_EQ(third[0], blank);
+    meeting().exec(u"DELETE FROM AtlD37 WHERE rowid = %1"_qs.arg(blank));
     meeting().exec(u"UPDATE AtlD37 SET Nommer = '1001x' WHERE Nommer = 1001 AND Uvlak = 4"_qs);
     meeting().exec(u"UPDATE AtlD37 SET Been = 1 WHERE Nommer = 2001 AND Uvlak = 0"_qs);
     EXPECT_EQ(order(), u"A2/R4/0 A2/R4/0 B1/R4/0 B2/R4/0 A1/R4/0 A1/Fin/0 A3/Fin/0 B1/Fin/1"_qs);
