@@ -295,6 +295,37 @@ TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
+// "Opdateer" is offered once a record is bettered and the meeting keeps its records, whether the
+// result is typed, placed or loaded as stored; another item starts without the offer.
+TEST_F(CaptureTest, TheRecordUpdateIsOfferedOnlyForABetteredRecordTheMeetingKeeps)
+{
+    const struct {
+        int keeps;
+        const char16_t *typed;
+        bool offered;
+    } cases[] = {{1, u"11.60", false}, {1, u"11.40", true}, {0, u"11.40", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " keeps " + std::to_string(c.keeps));
+        test::MeetingBuilder(*m_meeting).settings(u"Geslag"_qs, c.keeps).commit();
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+        enter(1001, m_100m, 1, 1);
+        enter(2001, m_100m, 1, 2);
+        CaptureSession &s = open();
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), 2);
+        ASSERT_TRUE(s.typePerformance(0, u"12.30"_qs));
+        ASSERT_TRUE(s.typePerformance(1, QString::fromUtf16(c.typed)));
+        s.placeEntrants();
+        EXPECT_EQ(s.recordUpdateAvailable, c.offered) << "placed";
+        ASSERT_EQ(s.saveItemResults().status, Status::Done);
+
+        s.loadItemForCapture(2);
+        EXPECT_FALSE(s.recordUpdateAvailable) << "the long jump";
+        s.loadItemForCapture(1);
+        EXPECT_EQ(s.recordUpdateAvailable, c.offered) << "loaded";
+    }
+}
+
 // A jump or a throw equal to a record is the record, as an equalled time is.
 TEST_F(CaptureTest, AFieldMarkEqualToTheRecordIsMarked)
 {
