@@ -537,6 +537,37 @@ TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEve
     }
 }
 
+// In a window made as short as it goes, with the panels below the grids open, the record update rises
+// over the buttons above the grids and stands in front of them: none shows or takes a click through it.
+TEST_F(FormKeysTest, TheRecordUpdateStandsInFrontOfWhatItCoversInAShortWindow)
+{
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    auto f = shown(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+    QWidget *page = tabs->currentWidget();
+    click(f.get(), "cmdAdA");
+    click(f.get(), "cmdETyd");
+    QApplication::processEvents();
+    f->resize(1, 1);
+    QApplication::processEvents();
+    click(f.get(), "cmdRUpd");
+    QApplication::processEvents();
+    auto *holder = find<QWidget>(f.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisible());
+    const QRect area = holder->geometry();
+    ASSERT_LT(area.top(), find<QWidget>(f.get(), "flxInvoer")->geometry().top()) << "the window is not short";
+    QStringList through;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            QWidget *at = page->childAt(x, y);
+            if (at && at != holder && !holder->isAncestorOf(at) && !through.contains(at->objectName()))
+                through << at->objectName();
+        }
+    EXPECT_EQ(through.join(u", "_qs).toStdString(), "");
+}
+
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 {
     auto f = shown(Language::English);
