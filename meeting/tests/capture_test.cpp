@@ -1435,23 +1435,34 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_EQ(s.items[2].Invoer, u"");
 }
 
-// A start time or a timing mark another program changed, and nothing else, shows on its own item once
-// the list is read again.
-TEST_F(CaptureTest, ATimeOrTimingAnotherProgramChangedShowsOnceTheListIsReadAgain)
+// A start time, a timing mark or a sub-number another program changed, and nothing else, shows on its
+// own item once the list is read again; the item is named as moved only for its new number.
+TEST_F(CaptureTest, ATimeTimingOrNumberAnotherProgramChangedShowsOnceTheListIsReadAgain)
 {
     CaptureSession &s = open();
     const struct {
         const char *column, *value;
         QString ItemListRow::*field;
-    } cases[] = {{"Tyd", "15:45", &ItemListRow::Tyd}, {"HE", "H", &ItemListRow::HE}};
+        const char *shown;
+        bool moved;
+    } cases[] = {{"Tyd", "15:45", &ItemListRow::Tyd, "15:45", false},
+                 {"HE", "H", &ItemListRow::HE, "H", false},
+                 {"Sub", "a", &ItemListRow::number, "3a", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
-        const QString value = QString::fromLatin1(c.value);
-        ASSERT_NE(s.items[2].*c.field, value);
-        m_meeting->exec(u"UPDATE AtlD40 SET %1 = ? WHERE Nommer = 3"_qs.arg(QString::fromLatin1(c.column)), {value});
-        EXPECT_TRUE(s.followProgramme().changed);
-        EXPECT_EQ(s.items[2].*c.field, value);
-        EXPECT_NE(s.items[1].*c.field, value);
+        const QString shown = QString::fromLatin1(c.shown);
+        ASSERT_NE(s.items[2].*c.field, shown);
+        m_meeting->exec(u"UPDATE AtlD40 SET %1 = ? WHERE Nommer = 3"_qs.arg(QString::fromLatin1(c.column)),
+                        {QString::fromLatin1(c.value)});
+        const ProgrammeFollow follow = s.followProgramme();
+        EXPECT_TRUE(follow.changed);
+        EXPECT_EQ(s.items[2].*c.field, shown);
+        EXPECT_NE(s.items[1].*c.field, shown);
+        ASSERT_EQ(follow.moved.size(), c.moved ? 1u : 0u);
+        if (c.moved) {
+            EXPECT_EQ(follow.moved[0].numberBefore, u"3");
+            EXPECT_EQ(follow.moved[0].numberNow, shown);
+        }
     }
 }
 
@@ -1471,6 +1482,15 @@ TEST_F(CaptureTest, ACompletionMarkIsOfTheOneRoundMarked)
     EXPECT_EQ(s.items[4].Invoer, u"");
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}),
               (QStringList{u"1|X"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
+    // Results saved for the semi-final mark it on the list, not the final beside it.
+    ASSERT_TRUE(s.resetAllItemsCompleted().ok());
+    enter(1001, m_100m, 1, 2, 2);
+    s.loadItemForCapture(5);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.0"_qs));
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(s.items[4].Invoer, u"X");
+    EXPECT_EQ(s.items[0].Invoer, u"");
 }
 
 // Another program took an item off the programme while the list showed it: its mark is refused, and a

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -301,6 +302,10 @@ TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
         ASSERT_EQ(answers.texts.size(), 1);
     }
     EXPECT_TRUE(next->text().endsWith(u"(item 5)"_qs)) << next->text().toStdString();
+    // Every page names the semi-final loaded by its new number, and its document takes that number too.
+    for (const char *heading : {"lblHitem0", "lblHitem1", "lblHitem3"})
+        EXPECT_EQ(find<QLabel>(m_form.get(), heading)->text(), u"4 S-14 100m S-Fin") << heading;
+    EXPECT_EQ(find<QLineEdit>(m_form.get(), "txtItm")->text(), u"4-S14-100m-S-Fin");
 }
 
 TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
