@@ -537,6 +537,27 @@ TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEve
     }
 }
 
+// The 100m's timing choice and its heat's wind stand side by side at the top of the column beside the
+// grids, inside it, the timing first.
+TEST_F(FormKeysTest, TheTimingAndTheHeatsWindStandSideBySideBesideTheGrids)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    ASSERT_TRUE(f->goToItem(1));
+    QApplication::processEvents();
+    auto *timing = find<QWidget>(f.get(), "fraTyd");
+    auto *wind = find<QWidget>(f.get(), "fraWind");
+    ASSERT_TRUE(timing->isVisible());
+    ASSERT_TRUE(wind->isVisible());
+    const QRect side = shownPart(find<QWidget>(f.get(), "sclKant"));
+    const QRect t = shownPart(timing), w = shownPart(wind);
+    EXPECT_TRUE(side.contains(t)) << "the timing";
+    EXPECT_TRUE(side.contains(w)) << "the wind";
+    EXPECT_EQ(t.top(), w.top());
+    EXPECT_LT(t.right(), w.left());
+}
+
 // In a window made as short as it goes, with the panels below the grids open, the record update rises
 // over the buttons above the grids and stands in front of them: none shows or takes a click through it.
 TEST_F(FormKeysTest, TheRecordUpdateStandsInFrontOfWhatItCoversInAShortWindow)
