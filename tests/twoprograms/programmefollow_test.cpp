@@ -317,6 +317,13 @@ TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(answers.texts.front().contains(u"2 S-14 Verspring Finaal: nou item 2 op dag 2"_qs))
         << answers.texts.front().toStdString();
+    // Another program that gives an item a new number on another day: the day and the new number.
+    m_meeting->exec(u"UPDATE AtlD40 SET Nommer = 9, Draws = 2 WHERE Nommer = 4"_qs);
+    backFromTheQuestion();
+    alt(Qt::Key_U);
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts.back().contains(u"4 S-14 Gewigstoot 4kg Finaal: nou item 9 op dag 2"_qs))
+        << answers.texts.back().toStdString();
 }
 
 TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
