@@ -599,6 +599,26 @@ TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
     }
 }
 
+// Each count box of the draw page is labelled with its own caption in the form's language, as the
+// keys to it and a refusal of what it holds name it.
+TEST_F(FormKeysTest, EachCountBoxOfTheDrawPageIsLabelledInTheFormsLanguage)
+{
+    const char *boxes[] = {"txtLopies0", "txtLopies1", "txtLopies2", "txtLopies3"};
+    const char16_t *af[] = {u"Aantal Bane", u"Aantal Lopies", u"Volgens Plek/Lopie", u"Volgende Beste Tye"};
+    const char16_t *en[] = {u"No of tracks", u"No of heats", u"Order by Place/Leg", u"Next Best Times"};
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        for (int i = 0; i < 4; ++i) {
+            auto *box = find<QLineEdit>(f.get(), boxes[i]);
+            QStringList labels;
+            for (const QLabel *label : f->findChildren<QLabel *>())
+                if (label->buddy() == box)
+                    labels << label->text();
+            EXPECT_EQ(labels, QStringList{QString::fromUtf16(l == Language::English ? en[i] : af[i])}) << boxes[i];
+        }
+    }
+}
+
 TEST_F(FormKeysTest, BothActiveRecordSetsShowTheirRecordAndNamesShowWholeOnAWideScreen)
 {
     m_meeting->exec(
