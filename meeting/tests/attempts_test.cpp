@@ -203,4 +203,33 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
     EXPECT_TRUE(page.contains(rows[0].join(u" | "_qs))) << page.toStdString();
 }
 
+// A wind reading typed with blanks around it prints without them; what is no reading leaves the
+// attempt's wind as it was.
+TEST_F(AttemptsTest, AWindTypedWithBlanksPrintsWithoutThemAndOneRefusedLeavesTheWindAsItWas)
+{
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    FieldAttempts a(s);
+    const int anna = entryRowOf(s, 1001);
+    const struct {
+        const char16_t *typed;
+        bool taken;
+        double wind;
+        const char16_t *printed;
+    } cases[] = {{u" 1.5 ", true, 1.5, u"1.5"}, {u"   ", true, 0, u""}, {u"6.20", false, 0.4, u"0.4"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString());
+        ASSERT_FALSE(a.loadAttempts(anna));
+        Attempt &first = a.attempts[0];
+        ASSERT_TRUE(first.typeWind(u"0.4"_qs));
+        ASSERT_TRUE(a.attempts[1].typeWind(u"-1.0"_qs)); // the wind row printed whatever the first holds
+        EXPECT_EQ(first.typeWind(QString::fromUtf16(c.typed)), c.taken);
+        EXPECT_EQ(first.wind, c.wind);
+        std::vector<QStringList> rows;
+        ASSERT_FALSE(a.fullResultRows(false, anna, rows));
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].mid(2, 3), (QStringList{u"Wind"_qs, QString::fromUtf16(c.printed), u"-1.0"_qs}));
+    }
+}
+
 } // namespace dovrin::meeting::testing

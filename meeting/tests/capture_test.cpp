@@ -295,6 +295,37 @@ TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"0.0"_qs});
 }
 
+// "Opdateer" is offered once a record is bettered and the meeting keeps its records, whether the
+// result is typed, placed or loaded as stored; another item starts without the offer.
+TEST_F(CaptureTest, TheRecordUpdateIsOfferedOnlyForABetteredRecordTheMeetingKeeps)
+{
+    const struct {
+        int keeps;
+        const char16_t *typed;
+        bool offered;
+    } cases[] = {{1, u"11.60", false}, {1, u"11.40", true}, {0, u"11.40", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " keeps " + std::to_string(c.keeps));
+        test::MeetingBuilder(*m_meeting).settings(u"Geslag"_qs, c.keeps).commit();
+        m_meeting->exec(u"DELETE FROM AtlD37"_qs);
+        enter(1001, m_100m, 1, 1);
+        enter(2001, m_100m, 1, 2);
+        CaptureSession &s = open();
+        s.enterAllAvailable();
+        ASSERT_EQ(int(s.entrants.size()), 2);
+        ASSERT_TRUE(s.typePerformance(0, u"12.30"_qs));
+        ASSERT_TRUE(s.typePerformance(1, QString::fromUtf16(c.typed)));
+        s.placeEntrants();
+        EXPECT_EQ(s.recordUpdateAvailable, c.offered) << "placed";
+        ASSERT_EQ(s.saveItemResults().status, Status::Done);
+
+        s.loadItemForCapture(2);
+        EXPECT_FALSE(s.recordUpdateAvailable) << "the long jump";
+        s.loadItemForCapture(1);
+        EXPECT_EQ(s.recordUpdateAvailable, c.offered) << "loaded";
+    }
+}
+
 // A jump or a throw equal to a record is the record, as an equalled time is.
 TEST_F(CaptureTest, AFieldMarkEqualToTheRecordIsMarked)
 {
@@ -1404,23 +1435,34 @@ TEST_F(CaptureTest, CompletionMarks)
     EXPECT_EQ(s.items[2].Invoer, u"");
 }
 
-// A start time or a timing mark another program changed, and nothing else, shows on its own item once
-// the list is read again.
-TEST_F(CaptureTest, ATimeOrTimingAnotherProgramChangedShowsOnceTheListIsReadAgain)
+// A start time, a timing mark or a sub-number another program changed, and nothing else, shows on its
+// own item once the list is read again; the item is named as moved only for its new number.
+TEST_F(CaptureTest, ATimeTimingOrNumberAnotherProgramChangedShowsOnceTheListIsReadAgain)
 {
     CaptureSession &s = open();
     const struct {
         const char *column, *value;
         QString ItemListRow::*field;
-    } cases[] = {{"Tyd", "15:45", &ItemListRow::Tyd}, {"HE", "H", &ItemListRow::HE}};
+        const char *shown;
+        bool moved;
+    } cases[] = {{"Tyd", "15:45", &ItemListRow::Tyd, "15:45", false},
+                 {"HE", "H", &ItemListRow::HE, "H", false},
+                 {"Sub", "a", &ItemListRow::number, "3a", true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.column);
-        const QString value = QString::fromLatin1(c.value);
-        ASSERT_NE(s.items[2].*c.field, value);
-        m_meeting->exec(u"UPDATE AtlD40 SET %1 = ? WHERE Nommer = 3"_qs.arg(QString::fromLatin1(c.column)), {value});
-        EXPECT_TRUE(s.followProgramme().changed);
-        EXPECT_EQ(s.items[2].*c.field, value);
-        EXPECT_NE(s.items[1].*c.field, value);
+        const QString shown = QString::fromLatin1(c.shown);
+        ASSERT_NE(s.items[2].*c.field, shown);
+        m_meeting->exec(u"UPDATE AtlD40 SET %1 = ? WHERE Nommer = 3"_qs.arg(QString::fromLatin1(c.column)),
+                        {QString::fromLatin1(c.value)});
+        const ProgrammeFollow follow = s.followProgramme();
+        EXPECT_TRUE(follow.changed);
+        EXPECT_EQ(s.items[2].*c.field, shown);
+        EXPECT_NE(s.items[1].*c.field, shown);
+        ASSERT_EQ(follow.moved.size(), c.moved ? 1u : 0u);
+        if (c.moved) {
+            EXPECT_EQ(follow.moved[0].numberBefore, u"3");
+            EXPECT_EQ(follow.moved[0].numberNow, shown);
+        }
     }
 }
 
@@ -1440,6 +1482,15 @@ TEST_F(CaptureTest, ACompletionMarkIsOfTheOneRoundMarked)
     EXPECT_EQ(s.items[4].Invoer, u"");
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}),
               (QStringList{u"1|X"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs}));
+    // Results saved for the semi-final mark it on the list, not the final beside it.
+    ASSERT_TRUE(s.resetAllItemsCompleted().ok());
+    enter(1001, m_100m, 1, 2, 2);
+    s.loadItemForCapture(5);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"12.0"_qs));
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(s.items[4].Invoer, u"X");
+    EXPECT_EQ(s.items[0].Invoer, u"");
 }
 
 // Another program took an item off the programme while the list showed it: its mark is refused, and a

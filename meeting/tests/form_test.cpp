@@ -979,9 +979,12 @@ TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothin
         QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "what was typed stays for the official to mend";
         EXPECT_EQ(f->statusText(), QString::fromUtf16(c.said));
-        // The button that reads it draws nothing and says why.
+        // The button that reads it, pressed from the next box, draws nothing, says why and gives the box
+        // back the keys, its text chosen to be typed over.
         auto *placing = find<QPushButton>(f.get(), "cmdLPlaas");
-        QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), box);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([placing] { return !placing->isDown(); }));
         QApplication::processEvents();
         EXPECT_EQ(f->statusText(),
@@ -990,6 +993,7 @@ TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothin
                       + (c.l == Language::English ? u"; nothing was drawn"_qs : u"; niks is geloot nie"_qs));
         EXPECT_EQ(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1);
         EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
         if (c.box == std::string("txtLopies0") || c.box == std::string("txtLopies1")) {
             // The lanes and heats typed stay when the round is read again: they must be numbers too.
             find<QPushButton>(f.get(), "cmdLLees")->click();

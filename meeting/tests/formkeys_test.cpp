@@ -537,6 +537,58 @@ TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEve
     }
 }
 
+// The 100m's timing choice and its heat's wind stand side by side at the top of the column beside the
+// grids, inside it, the timing first.
+TEST_F(FormKeysTest, TheTimingAndTheHeatsWindStandSideBySideBesideTheGrids)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = shown(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    ASSERT_TRUE(f->goToItem(1));
+    QApplication::processEvents();
+    auto *timing = find<QWidget>(f.get(), "fraTyd");
+    auto *wind = find<QWidget>(f.get(), "fraWind");
+    ASSERT_TRUE(timing->isVisible());
+    ASSERT_TRUE(wind->isVisible());
+    const QRect side = shownPart(find<QWidget>(f.get(), "sclKant"));
+    const QRect t = shownPart(timing), w = shownPart(wind);
+    EXPECT_TRUE(side.contains(t)) << "the timing";
+    EXPECT_TRUE(side.contains(w)) << "the wind";
+    EXPECT_EQ(t.top(), w.top());
+    EXPECT_LT(t.right(), w.left());
+}
+
+// In a window made as short as it goes, with the panels below the grids open, the record update rises
+// over the buttons above the grids and stands in front of them: none shows or takes a click through it.
+TEST_F(FormKeysTest, TheRecordUpdateStandsInFrontOfWhatItCoversInAShortWindow)
+{
+    enter(1001, m_100m, 1, 4);
+    m_meeting->exec(u"UPDATE AtlD37 SET Pres = 11.2, Plek = 1, Rk = 'M' WHERE Nommer = 1001"_qs);
+    auto f = shown(Language::Afrikaans);
+    auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
+    tabs->setCurrentIndex(1);
+    QWidget *page = tabs->currentWidget();
+    click(f.get(), "cmdAdA");
+    click(f.get(), "cmdETyd");
+    QApplication::processEvents();
+    f->resize(1, 1);
+    QApplication::processEvents();
+    click(f.get(), "cmdRUpd");
+    QApplication::processEvents();
+    auto *holder = find<QWidget>(f.get(), "fraRekOp");
+    ASSERT_TRUE(holder->isVisible());
+    const QRect area = holder->geometry();
+    ASSERT_LT(area.top(), find<QWidget>(f.get(), "flxInvoer")->geometry().top()) << "the window is not short";
+    QStringList through;
+    for (int y = area.top(); y <= area.bottom(); y += 4)
+        for (int x = area.left(); x <= area.right(); x += 4) {
+            QWidget *at = page->childAt(x, y);
+            if (at && at != holder && !holder->isAncestorOf(at) && !through.contains(at->objectName()))
+                through << at->objectName();
+        }
+    EXPECT_EQ(through.join(u", "_qs).toStdString(), "");
+}
+
 TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
 {
     auto f = shown(Language::English);
@@ -544,6 +596,26 @@ TEST_F(FormKeysTest, TheDrawPageSpeaksEnglishOnTheEnglishForm)
         auto *grid = find<ui::Grid>(f.get(), name);
         for (int c = 0; c < grid->columnCount(); ++c)
             EXPECT_NE(grid->textMatrix(0, c), u"Atleet") << name << " column " << c;
+    }
+}
+
+// Each count box of the draw page is labelled with its own caption in the form's language, as the
+// keys to it and a refusal of what it holds name it.
+TEST_F(FormKeysTest, EachCountBoxOfTheDrawPageIsLabelledInTheFormsLanguage)
+{
+    const char *boxes[] = {"txtLopies0", "txtLopies1", "txtLopies2", "txtLopies3"};
+    const char16_t *af[] = {u"Aantal Bane", u"Aantal Lopies", u"Volgens Plek/Lopie", u"Volgende Beste Tye"};
+    const char16_t *en[] = {u"No of tracks", u"No of heats", u"Order by Place/Leg", u"Next Best Times"};
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        for (int i = 0; i < 4; ++i) {
+            auto *box = find<QLineEdit>(f.get(), boxes[i]);
+            QStringList labels;
+            for (const QLabel *label : f->findChildren<QLabel *>())
+                if (label->buddy() == box)
+                    labels << label->text();
+            EXPECT_EQ(labels, QStringList{QString::fromUtf16(l == Language::English ? en[i] : af[i])}) << boxes[i];
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
@@ -301,6 +302,10 @@ TEST_F(ProgrammeFollowTest, TheDrawPageNamesTheNextRoundByItsNumberOnFile)
         ASSERT_EQ(answers.texts.size(), 1);
     }
     EXPECT_TRUE(next->text().endsWith(u"(item 5)"_qs)) << next->text().toStdString();
+    // Every page names the semi-final loaded by its new number, and its document takes that number too.
+    for (const char *heading : {"lblHitem0", "lblHitem1", "lblHitem3"})
+        EXPECT_EQ(find<QLabel>(m_form.get(), heading)->text(), u"4 S-14 100m S-Fin") << heading;
+    EXPECT_EQ(find<QLineEdit>(m_form.get(), "txtItm")->text(), u"4-S14-100m-S-Fin");
 }
 
 TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
@@ -312,6 +317,13 @@ TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
     ASSERT_EQ(answers.texts.size(), 1);
     EXPECT_TRUE(answers.texts.front().contains(u"2 S-14 Verspring Finaal: nou item 2 op dag 2"_qs))
         << answers.texts.front().toStdString();
+    // Another program that gives an item a new number on another day: the day and the new number.
+    m_meeting->exec(u"UPDATE AtlD40 SET Nommer = 9, Draws = 2 WHERE Nommer = 4"_qs);
+    backFromTheQuestion();
+    alt(Qt::Key_U);
+    ASSERT_EQ(answers.texts.size(), 2);
+    EXPECT_TRUE(answers.texts.back().contains(u"4 S-14 Gewigstoot 4kg Finaal: nou item 9 op dag 2"_qs))
+        << answers.texts.back().toStdString();
 }
 
 TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
