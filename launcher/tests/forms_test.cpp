@@ -315,6 +315,28 @@ TEST_F(FormTest, ButtonsFollowTheProgramFiles)
     EXPECT_TRUE(started.isEmpty());
 }
 
+// The button pressed to swap the panels is hidden with its panel: the focus goes on to the first
+// button shown, so that the next key acts on a button the official can see.
+TEST_F(FormTest, SwappingThePanelsPutsTheFocusOnTheFirstButtonShown)
+{
+    makeProgram(home.path() + u"ZAV8"_qs);
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    child(form.get(), u"cmdTaal(0)"_qs)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(shown(form.get(), u"fraIns2"_qs));
+    EXPECT_EQ(focused(), u"cmdASport(0)"_qs);
+    child(form.get(), u"cmdASport(11)"_qs)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(focused(), u"cmdTaal(0)"_qs);
+    EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
 {
     makeProgram(home.path() + u"ZAV1"_qs);
@@ -448,13 +470,13 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(walked.join(u' ').toStdString(),
               "txtEie(9) txtEie(0) txtEie(1) txtEie(2) txtEie(3) txtEie(4) txtEie(5) "
-              "txtEie(6) txtEie(7) txtEie(8) cmdStoor");
+              "txtEie(6) txtEie(7) txtEie(8) cmdStoor cmdKanseleer");
     const QStringList typed{
         u"Laerskool Suid"_qs, u"Posbus 7"_qs,     u"Suidweg 8"_qs,   u"Kimberley"_qs,    u"8301"_qs,
         u"053 444 4444"_qs,   u"053 555 5555"_qs, u"Mnr. Venter"_qs, u"083 666 6666"_qs, u"kantoor@suid.example"_qs};
