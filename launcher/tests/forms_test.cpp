@@ -11,7 +11,9 @@
 #include "launcher/ui/look.h"
 #include "launcher/ui/mainform.h"
 #include "launcher/ui/splashform.h"
+#include "common/ui/formkeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -164,6 +166,32 @@ TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
     EXPECT_EQ(splash.mainForm()->windowTitle(), u"Dovrin Sport - Main Options"_qs);
     EXPECT_EQ(text(splash.mainForm(), u"lblOwner"_qs), u"Eienaar"_qs);
     EXPECT_EQ(text(splash.mainForm(), u"lblInfo(2)"_qs), u"None"_qs);
+}
+
+// The language button renames itself under the focus: a screen reader on it is told its new name, and
+// of no other button.
+TEST(Splash, TheLanguageButtonIsHeardByItsNewName)
+{
+    app();
+    dovrin::test::TempProgramFolder home;
+    lui::SplashForm splash(home.path(), Language::Afrikaans, u"Eienaar"_qs);
+    splash.show();
+    splash.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash));
+    static QStringList heard;
+    heard.clear();
+    const dovrin::ui::StatusListener before = dovrin::ui::listenToStatusLines([](QAccessibleEvent *e) {
+        if (auto *b = qobject_cast<QPushButton *>(e->object()))
+            heard << b->objectName() + (e->type() == QAccessible::Focus ? u" focus "_qs : u" named "_qs) + b->text();
+    });
+    auto *language = child<QPushButton>(&splash, u"cmdAE"_qs);
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Space);
+    EXPECT_EQ(heard, (QStringList{u"cmdAE named &Afrikaans"_qs, u"cmdAE focus &Afrikaans"_qs}));
+    heard.clear();
+    QTest::keyClick(language, Qt::Key_Space);
+    EXPECT_EQ(heard, (QStringList{u"cmdAE named &English"_qs, u"cmdAE focus &English"_qs}));
+    dovrin::ui::listenToStatusLines(before);
 }
 
 TEST_F(FormTest, SummaryAndWorkAreaFollowTheActiveData)
