@@ -700,6 +700,19 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     }
     backFromBox(form.get());
     EXPECT_NE(focus(), number) << "the box does not hold the official";
+    // A time typed into it is refused as Tab leaves the box, which keeps the official on it.
+    number->setFocus(Qt::TabFocusReason);
+    type(u"7:30"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_Tab);
+        ASSERT_EQ(ok.texts.size(), 1) << "said as the box is left";
+        EXPECT_EQ(ok.texts[0], u"Die nommer (\"7:30\") is nie 'n heel getal van 0 tot 32767 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->selectedText(), u"7:30"_qs);
+    EXPECT_EQ(grid->rows(), 10);
     number->setFocus(Qt::TabFocusReason);
     // A fraction stays in the box as typed and is refused aloud, never made 25.
     number->selectAll();
