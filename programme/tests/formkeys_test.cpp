@@ -397,6 +397,21 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
                 EXPECT_EQ(grid->currentColumn(), 0);
             }
         }
+        {
+            // A click on a button while the cell is typed is refused the same way, and the official is
+            // back on the cell, not on the button.
+            grid->setCurrentDataRow(2, 0);
+            test::MessageAnswers ok;
+            type(u"2.5"_qs);
+            QTest::mouseClick(find<QPushButton>(*form, "cmdVolg"), Qt::LeftButton);
+            QTest::qWait(50);
+            ASSERT_EQ(ok.texts.size(), 1);
+            backFromBox(form.get());
+            EXPECT_EQ(grid->textMatrix(2, 0), u"2"_qs);
+            EXPECT_EQ(focus(), grid) << "back on the cell";
+            EXPECT_EQ(grid->currentDataRow(), 2);
+            EXPECT_EQ(grid->currentColumn(), 0);
+        }
         grid->setCurrentDataRow(3, 0);
         type(u"2"_qs);
         press(Qt::Key_Return);
