@@ -459,6 +459,15 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     backFromBox(form.get());
     EXPECT_EQ(focus(), start);
     EXPECT_EQ(start->selectedText(), u"8:xx"_qs) << "what is typed next replaces it";
+    {
+        // Typed again, it is refused again.
+        test::MessageAnswers again;
+        type(u"8:xx"_qs);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(again.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), start);
 
     test::MessageAnswers ok;
     // Before Lees Items there is no list to schedule or delete from.
