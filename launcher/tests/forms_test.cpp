@@ -11,7 +11,9 @@
 #include "launcher/ui/look.h"
 #include "launcher/ui/mainform.h"
 #include "launcher/ui/splashform.h"
+#include "common/ui/formkeys.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -166,6 +168,32 @@ TEST(Splash, LanguageIsStoredAtOnceAndChoosesTheMainForm)
     EXPECT_EQ(text(splash.mainForm(), u"lblInfo(2)"_qs), u"None"_qs);
 }
 
+// The language button renames itself under the focus: a screen reader on it is told its new name, and
+// of no other button.
+TEST(Splash, TheLanguageButtonIsHeardByItsNewName)
+{
+    app();
+    dovrin::test::TempProgramFolder home;
+    lui::SplashForm splash(home.path(), Language::Afrikaans, u"Eienaar"_qs);
+    splash.show();
+    splash.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&splash));
+    static QStringList heard;
+    heard.clear();
+    const dovrin::ui::StatusListener before = dovrin::ui::listenToStatusLines([](QAccessibleEvent *e) {
+        if (auto *b = qobject_cast<QPushButton *>(e->object()))
+            heard << b->objectName() + (e->type() == QAccessible::Focus ? u" focus "_qs : u" named "_qs) + b->text();
+    });
+    auto *language = child<QPushButton>(&splash, u"cmdAE"_qs);
+    language->setFocus();
+    QTest::keyClick(language, Qt::Key_Space);
+    EXPECT_EQ(heard, (QStringList{u"cmdAE named &Afrikaans"_qs, u"cmdAE focus &Afrikaans"_qs}));
+    heard.clear();
+    QTest::keyClick(language, Qt::Key_Space);
+    EXPECT_EQ(heard, (QStringList{u"cmdAE named &English"_qs, u"cmdAE focus &English"_qs}));
+    dovrin::ui::listenToStatusLines(before);
+}
+
 TEST_F(FormTest, SummaryAndWorkAreaFollowTheActiveData)
 {
     open();
@@ -315,6 +343,28 @@ TEST_F(FormTest, ButtonsFollowTheProgramFiles)
     EXPECT_TRUE(started.isEmpty());
 }
 
+// The button pressed to swap the panels is hidden with its panel: the focus goes on to the first
+// button shown, so that the next key acts on a button the official can see.
+TEST_F(FormTest, SwappingThePanelsPutsTheFocusOnTheFirstButtonShown)
+{
+    makeProgram(home.path() + u"ZAV8"_qs);
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto focused = [] {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    };
+    child(form.get(), u"cmdTaal(0)"_qs)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(shown(form.get(), u"fraIns2"_qs));
+    EXPECT_EQ(focused(), u"cmdASport(0)"_qs);
+    child(form.get(), u"cmdASport(11)"_qs)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(shown(form.get(), u"fraIns1"_qs));
+    EXPECT_EQ(focused(), u"cmdTaal(0)"_qs);
+    EXPECT_TRUE(started.isEmpty());
+}
+
 TEST_F(FormTest, ModuleStartHandsOverLanguageAndOwnerLabel)
 {
     makeProgram(home.path() + u"ZAV1"_qs);
@@ -448,13 +498,13 @@ TEST_F(FormTest, EachOwnDataBoxShowsAndSavesItsOwnField)
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QStringList walked{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 11; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(walked.join(u' ').toStdString(),
               "txtEie(9) txtEie(0) txtEie(1) txtEie(2) txtEie(3) txtEie(4) txtEie(5) "
-              "txtEie(6) txtEie(7) txtEie(8) cmdStoor");
+              "txtEie(6) txtEie(7) txtEie(8) cmdStoor cmdKanseleer");
     const QStringList typed{
         u"Laerskool Suid"_qs, u"Posbus 7"_qs,     u"Suidweg 8"_qs,   u"Kimberley"_qs,    u"8301"_qs,
         u"053 444 4444"_qs,   u"053 555 5555"_qs, u"Mnr. Venter"_qs, u"083 666 6666"_qs, u"kantoor@suid.example"_qs};

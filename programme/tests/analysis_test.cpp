@@ -77,6 +77,7 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
         recRow(1, u"12.10"_qs, u"Jan"_qs, u"Bok"_qs, u"2019"_qs),
         recRow(1, u"11.00"_qs, u"Later"_qs, u"Row"_qs, u"2020"_qs), // only the first row of an event counts
         recRow(2, u""_qs), // event without a record
+        recRow(9, u"48.50"_qs, u"Noord"_qs), // the relay's
     };
     EntryCounts counts;
     counts.individual = {{1, 70}, {2, 50}};
@@ -97,7 +98,7 @@ TEST(Analysis, RowsCountsRecordsAndTotals)
     EXPECT_EQ(a.athleteCount, u"50"_qs);
     EXPECT_EQ(a.participantCount, u"120"_qs); // relay teams are not participants
     EXPECT_EQ(a.perAthlete, u"(2.4/Atleet)"_qs);
-    EXPECT_EQ(a.recordCount, u"1"_qs);
+    EXPECT_EQ(a.recordCount, u"2"_qs);
     EXPECT_EQ(a.recordSetTitle, u"Rekord stel: Skool (S)"_qs);
 }
 

@@ -397,6 +397,21 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
                 EXPECT_EQ(grid->currentColumn(), 0);
             }
         }
+        {
+            // A click on a button while the cell is typed is refused the same way, and the official is
+            // back on the cell, not on the button.
+            grid->setCurrentDataRow(2, 0);
+            test::MessageAnswers ok;
+            type(u"2.5"_qs);
+            QTest::mouseClick(find<QPushButton>(*form, "cmdVolg"), Qt::LeftButton);
+            QTest::qWait(50);
+            ASSERT_EQ(ok.texts.size(), 1);
+            backFromBox(form.get());
+            EXPECT_EQ(grid->textMatrix(2, 0), u"2"_qs);
+            EXPECT_EQ(focus(), grid) << "back on the cell";
+            EXPECT_EQ(grid->currentDataRow(), 2);
+            EXPECT_EQ(grid->currentColumn(), 0);
+        }
         grid->setCurrentDataRow(3, 0);
         type(u"2"_qs);
         press(Qt::Key_Return);
@@ -444,6 +459,15 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     backFromBox(form.get());
     EXPECT_EQ(focus(), start);
     EXPECT_EQ(start->selectedText(), u"8:xx"_qs) << "what is typed next replaces it";
+    {
+        // Typed again, it is refused again.
+        test::MessageAnswers again;
+        type(u"8:xx"_qs);
+        press(Qt::Key_Tab);
+        EXPECT_EQ(again.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), start);
 
     test::MessageAnswers ok;
     // Before Lees Items there is no list to schedule or delete from.
@@ -700,6 +724,19 @@ TEST_F(ProgrammeKeysTest, TheNumberProposedIsReplacedByTheNumberTypedAndComplete
     }
     backFromBox(form.get());
     EXPECT_NE(focus(), number) << "the box does not hold the official";
+    // A time typed into it is refused as Tab leaves the box, which keeps the official on it.
+    number->setFocus(Qt::TabFocusReason);
+    type(u"7:30"_qs);
+    {
+        test::MessageAnswers ok;
+        press(Qt::Key_Tab);
+        ASSERT_EQ(ok.texts.size(), 1) << "said as the box is left";
+        EXPECT_EQ(ok.texts[0], u"Die nommer (\"7:30\") is nie 'n heel getal van 0 tot 32767 nie."_qs);
+    }
+    backFromBox(form.get());
+    EXPECT_EQ(focus(), number);
+    EXPECT_EQ(number->selectedText(), u"7:30"_qs);
+    EXPECT_EQ(grid->rows(), 10);
     number->setFocus(Qt::TabFocusReason);
     // A fraction stays in the box as typed and is refused aloud, never made 25.
     number->selectAll();

@@ -1181,6 +1181,9 @@ TEST_F(FormTest, MegaPageOnDamagedRulesShowsNoDefaultsAndRefusesItsButtons)
         EXPECT_EQ(find<QTableWidget>(form.get(), u"flxGroep"_qs)->rowCount(), 0);
         const QString said = find<QLabel>(form.get(), u"lblMes"_qs)->text();
         EXPECT_TRUE(said.contains(path) && said.contains(u"AtlD45"_qs)) << said.toStdString();
+        // The engine's own words are there for whoever looks closer.
+        const QString detail = find<QLabel>(form.get(), u"lblMes"_qs)->toolTip();
+        EXPECT_TRUE(detail.startsWith(u"Damaged pages: AtlD45"_qs)) << detail.toStdString();
         // A count typed and entered makes no group of rules that were never read, nor stands in the box.
         for (const QString &name : {u"txtAantal"_qs, u"txtGroep"_qs}) {
             auto *edit = find<QLineEdit>(form.get(), name);

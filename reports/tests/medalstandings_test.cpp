@@ -319,6 +319,10 @@ TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
     placedRelay(*m_meeting, 1, 301, storedLevel(Level::B), u"4"_qs);
     placedRelay(*m_meeting, 2, 301, storedLevel(Level::Final), u"1"_qs);
     placedRelay(*m_meeting, 2, 301, storedLevel(Level::SemiFinal), u"5"_qs);
+    // A girls' relay run as a final on time.
+    addDefinition(302, 17, u"M"_qs, 13);
+    test::MeetingBuilder(*m_meeting).item(11, 302, storedLevel(Level::FinalOnTime));
+    placedRelay(*m_meeting, 2, 302, storedLevel(Level::FinalOnTime), u"3"_qs);
     ReportData data;
     load(data);
     ReportOptions options = startOptions(Language::Afrikaans);
@@ -329,5 +333,5 @@ TEST_F(ReportsTest, MedalsCountOnlyFinalsOfEveryRoundAndCompetition)
         places << allPlaces(t);
     EXPECT_EQ(places,
               (QStringList{u"ALF 1 1 0 0 0 0 0 0 0 0 / 0 1 0 0 0 0 0 0 0 0"_qs,
-                           u"BRA 1 0 0 0 0 0 0 0 0 0 / 1 0 0 0 0 0 0 0 0 0"_qs}));
+                           u"BRA 1 0 0 0 0 0 0 0 0 0 / 1 0 1 0 0 0 0 0 0 0"_qs}));
 }

@@ -2,6 +2,7 @@
 // of the three statistics, and the printed heading block and sections.
 #include "reports/tests/fixture.h"
 
+#include "common/core/levels.h"
 #include "common/docs/printcontrol.h"
 #include "reports/domain/eventstatistics.h"
 #include "reports/domain/reportrun.h"
@@ -97,6 +98,8 @@ protected:
 
 TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
 {
+    entry(2003, 101, storedLevel(Level::SemiFinal), 1, 800); // its semi-final: not counted either
+    load(m_data);
     std::vector<EventLine> averages = lines(Statistic::Averages);
     ASSERT_EQ(averages.size(), 2u); // the heat and the girls' semi-final give no line
     EXPECT_EQ(averages[0].label, u"Verspring M- 19"_qs);
@@ -123,6 +126,22 @@ TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
     const EventLine chosen = lines(Statistic::TeamsPerEvent)[0];
     EXPECT_EQ((std::array{chosen.entries, chosen.chosen, chosen.placed}), (std::array{3, 1, 1}));
     EXPECT_EQ(lines(Statistic::Averages)[1].chosen, 1);
+}
+
+// A final on time is the event's final: its line counts its rows as those of a final.
+TEST_F(StatisticsTest, AFinalOnTimeCountsAsAFinal)
+{
+    test::MeetingBuilder(*m_meeting).item(5, 105, storedLevel(Level::FinalOnTime));
+    entry(1004, 105, storedLevel(Level::FinalOnTime), 1, 400);
+    entry(2004, 105, storedLevel(Level::FinalOnTime), 2, 200);
+    load(m_data);
+    const std::vector<EventLine> averages = lines(Statistic::Averages);
+    ASSERT_EQ(averages.size(), 3u);
+    const auto onTime =
+        std::find_if(averages.begin(), averages.end(), [](const EventLine &l) { return l.label.endsWith(u" 25"_qs); });
+    ASSERT_NE(onTime, averages.end());
+    EXPECT_EQ((std::array{onTime->entries, onTime->chosen, onTime->placed, onTime->counted}), (std::array{2, 2, 2, 2}));
+    EXPECT_EQ(onTime->averageText, u"300.00"_qs);
 }
 
 // A placed row without a round is in no final: the counts and the average stay those of the final.

@@ -109,6 +109,32 @@ TEST_F(TeamReportTest, MedalsAreWonInFinalsOnly)
     EXPECT_EQ((std::array{r.gold, r.silver, r.bronze}), (std::array{1, 1, 1}));
 }
 
+// Every level past the final on time counts as a heat, the B and C competitions and the multi-events
+// too: left out unless heats are asked for, and then starred; the finals are never starred.
+TEST_F(TeamReportTest, EveryLevelPastTheFinalIsLeftOutOrStarredAsAHeat)
+{
+    // The fixture's lines and a relay run as a final on time.
+    const QStringList finals{u" 12 - 100m"_qs, u"  3 - Verspring"_qs, u"150 - 100m"_qs, u"0 - Verspring"_qs,
+                             u"0 - 100m"_qs,   u"4x100m"_qs,          u"4x100m"_qs};
+    double time = 12.0;
+    for (const Level level :
+         {Level::SemiFinal, Level::QuarterFinal, Level::B, Level::C, Level::Pentathlon, Level::Decathlon})
+        entry(1001, 101, storedLevel(level), time += 0.1, 1, 5, 50);
+    relay(1, 301, storedLevel(Level::SemiFinal), 51, 1, 3);
+    relay(1, 302, storedLevel(Level::B), 56, 1, 3);
+    relay(1, 302, storedLevel(Level::FinalOnTime), 54, 1, 3);
+    load(m_data);
+    EXPECT_EQ(events(collect()), finals);
+
+    m_options.teamDetails.heats = true;
+    QStringList starred, plain;
+    for (const QString &event : events(collect()))
+        (event.endsWith(u'*') ? starred : plain) << event;
+    EXPECT_EQ(plain, finals);
+    // The heats of the fixture (item 5's heat and the relay's), the six entries and the two relays.
+    EXPECT_EQ(starred.size(), 2 + 6 + 2) << starred.join(u'|').toStdString();
+}
+
 TEST_F(TeamReportTest, LinesResultsStatusesAndMedals)
 {
     const TeamReportLines r = collect();

@@ -119,6 +119,8 @@ TEST_F(TeamStandingsTest, SelectsRowsBySexAgeRoundEventAndPoints)
 TEST_F(TeamStandingsTest, RoundsTogetherAndInTwoSeries)
 {
     entry(2001, 105, 6, 12.0, 5, 3, 50); // a C competition counts in no series
+    entry(2001, 105, 2, 12.1, 4, 2, 40); // nor does a semi-final
+    entry(2001, 105, 3, 12.2, 3, 1, 30); // or a quarter-final
     load(m_data);
     m_options.scores.bCompetition = true;
     EXPECT_EQ(totals(), (QStringList{u"Alfa=31"_qs, u"Bravo=24"_qs, u"Delta=1"_qs}));

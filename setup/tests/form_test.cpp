@@ -1385,13 +1385,19 @@ TEST_F(PathsPageTest, EachPathAndDocumentNameIsCaptionedInTheFormsLanguage)
         {u"Loting", u"Draw Sheets", u"Waar afskrifte van verslae gestoor moet word",
          u"Hierdie area sal eerste gebruik word vir lotingskaarte", u"This is the default area where draw sheets"},
     };
+    // The name boxes carry their tips on the Afrikaans form only.
     const struct {
-        const char16_t *af, *en, *extension;
+        const char16_t *af, *en, *extension, *tip;
     } names[] = {
-        {u"Itemlys data", u"Item list data", u".doc"},   {u"Spanlys data", u"Team list Data", u".doc"},
-        {u"Plakker data", u"Sticker data", u".doc"},     {u"Lotingskaarte", u"Draw Sheets", u".doc"},
-        {u"Loting opsomming", u"Draw Summary", u".doc"}, {u"Rapport data", u"Report Data", u".doc"},
-        {u"Sigblad data", u"Spreadsheet Data", u".xls"}, {u"Nuwe span data", u"New team data", u".xls"},
+        {u"Itemlys data", u"Item list data", u".doc", u"Naam wat gebruik word om Itemlys te stoor"},
+        {u"Spanlys data", u"Team list Data", u".doc", u"Naam wat gebruik word om spanlys te stoor"},
+        {u"Plakker data", u"Sticker data", u".doc", u"Naam wat gebruik word om plakker data te stoor"},
+        {u"Lotingskaarte", u"Draw Sheets", u".doc", u"Naam wat gebruik word om lotingskaarte te stoor"},
+        {u"Loting opsomming", u"Draw Summary", u".doc", u"Naam wat gebruik word om loting opsomming te stoor"},
+        {u"Rapport data", u"Report Data", u".doc", u"Naam wat gebruik word om verslae te stoor"},
+        {u"Sigblad data", u"Spreadsheet Data", u".xls",
+         u"Naam wat gebruik word om u sigblad vir in/uitvoer te stoor (.xls)"},
+        {u"Nuwe span data", u"New team data", u".xls", u"Naam wat gebruik word om u nuwe span te stoor (.xls)"},
     };
     for (const Language l : {Language::Afrikaans, Language::English}) {
         SCOPED_TRACE(int(l));
@@ -1412,9 +1418,11 @@ TEST_F(PathsPageTest, EachPathAndDocumentNameIsCaptionedInTheFormsLanguage)
         for (int i = 0; i < 8; ++i) {
             const QString label = find<QLabel>(f, u"lblNaam(%1)"_qs.arg(i))->text();
             const QString extension = find<QLabel>(f, u"lblExt(%1)"_qs.arg(i))->text();
+            const QString tip = find<QLineEdit>(f, u"txtNaam(%1)"_qs.arg(i))->toolTip();
             if (label != QString::fromUtf16(af ? names[i].af : names[i].en)
-                || extension != QString::fromUtf16(names[i].extension))
-                wrong << u"name %1: \"%2\" %3"_qs.arg(i).arg(label, extension);
+                || extension != QString::fromUtf16(names[i].extension)
+                || tip != (af ? QString::fromUtf16(names[i].tip) : QString()))
+                wrong << u"name %1: \"%2\" %3 \"%4\""_qs.arg(i).arg(label, extension, tip);
         }
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
     }
