@@ -205,12 +205,13 @@ private:
 // A school's second team runs the relay alone: its entry, stored as the entries program stores one,
 // carries its time, place and points. Toets and Herstel by their keys: the empty team and the athlete
 // of no team are named and asked for, Enter and Escape keep them, Ja deletes them with the athlete's
-// entry; the relay team and its result stay.
+// entry; the relay team and its result stay. The empty team, typed with a space after its name and no
+// abbreviation, is named by what it holds.
 TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
 {
     addSmallCatalogue();
     const int relay = 900, sprint = event(12, false);
-    build().team(1, u"Hoërskool A"_qs, u"HSA"_qs).team(2, u"Hoërskool B"_qs, u"HSB"_qs).team(3, u"Leeg"_qs, u"L"_qs);
+    build().team(1, u"Hoërskool A"_qs, u"HSA"_qs).team(2, u"Hoërskool B"_qs, u"HSB"_qs).team(3, u"Leeg "_qs, QString());
     const long long jan = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
     build().entry(jan, sprint, 0, 12.5, 1).entry(piet, sprint, 0, 12.9, 2);
@@ -260,8 +261,8 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
         ASSERT_EQ(keep.texts.size(), 2) << keep.texts.join(u" | "_qs).toStdString();
         EXPECT_EQ(
             keep.texts[0],
-            u"Spanne sonder Atlete: die herstel skrap 1 span (AtlD20) uit %1:\n\nLeeg, L\n\nMoet dit geskrap word?"_qs
-                .arg(file));
+            u"Spanne sonder Atlete: die herstel skrap 1 span (AtlD20) uit %1:\n\nLeeg\n\nMoet dit geskrap word?"_qs.arg(
+                file));
         EXPECT_TRUE(keep.texts[1].startsWith(
             u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30) en 1 inskrywing (AtlD37)"_qs))
             << keep.texts[1].toStdString();
