@@ -677,3 +677,57 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
     // took, went with their athlete, as asked.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}), QStringList{u"1001|4"_qs});
 }
+
+// Piet of a team that does not exist goes with his sprint, his long jump and its three attempts: the
+// question and the status line name the three tables, each by how many rows it loses, in both
+// languages. No keeps them all; Yes deletes them.
+TEST_F(Form, ARepairThatDeletesFromThreeTablesNamesEachInTheFormsLanguage)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"A"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const int lj12 = event(12, false, true);
+    build().entry(piet, event(12, false), 0, 12.9, 2).entry(piet, lj12, 0, 5.10, 1);
+    for (int poging : {1, 2, 3})
+        exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, '5.00', 0, '')"_qs,
+             {lj12, piet, poging});
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    auto form = open(Language::English);
+    form->runDataTests();
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    for (int n = 1; n <= DataTest::kRepairable; ++n)
+        ASSERT_EQ(!checks->textMatrix(n, 4).isEmpty(), n == 2) << n;
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->repairMarkedErrors();
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].startsWith(
+            u"Athletes not linked to a Team: the repair deletes 1 athlete (AtlD30), 2 entries (AtlD37) and 3 "
+            u"attempts (AtlD31) from %1:"_qs.arg(file)))
+            << no.texts[0].toStdString();
+    }
+    EXPECT_EQ(form->statusText(), u"Repaired in %1: Athletes not linked to a Team: not repaired."_qs.arg(file));
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}).size(), 3);
+
+    form->setLanguage(Language::Afrikaans);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        form->repairMarkedErrors();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_TRUE(yes.texts[0].startsWith(
+            u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30), 2 inskrywings (AtlD37) en "
+            u"3 pogings (AtlD31) uit %1:"_qs.arg(file)))
+            << yes.texts[0].toStdString();
+    }
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(form->statusText(),
+              u"Herstel in %1: Atlete wat nie aan 'n Span behoort nie: 1 atleet (AtlD30), 2 inskrywings (AtlD37) en 3 "
+              u"pogings (AtlD31) geskrap."_qs.arg(file));
+    form->setLanguage(Language::English);
+    EXPECT_EQ(form->statusText(),
+              u"Repaired in %1: Athletes not linked to a Team: 1 athlete (AtlD30), 2 entries (AtlD37) and 3 attempts "
+              u"(AtlD31) deleted."_qs.arg(file));
+}
