@@ -75,6 +75,27 @@ TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
     EXPECT_EQ(count(2), 0);
 }
 
+// With no athlete at all, the athletes' check does not apply, but marked again its repair clears every
+// entry row with its attempts; the duplicates' repair still takes only the second row of a pair.
+TEST_F(Checks, WithNoAthleteAtAllOnlyTheAthletesRepairClearsTheEntries)
+{
+    const int lj12 = event(12, false, true);
+    build().team(1, u"Een"_qs, u"E"_qs);
+    build().entry(1001, lj12, 0, 5.10, 1).entry(1001, lj12, 0).entry(1002, event(12, false), 0, 12.5, 1);
+    exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '5.10', 0, '')"_qs,
+         {lj12});
+    EXPECT_EQ(test().test(2).kind, Kind::NotApplicable);
+    EXPECT_EQ(test().deletions(3), (std::vector<Deletion>{{u"AtlD37"_qs, 1}}));
+    EXPECT_EQ(test().deletions(2), (std::vector<Deletion>{{u"AtlD37"_qs, 3}, {u"AtlD31"_qs, 1}}));
+    repair(3);
+    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 2);
+    EXPECT_EQ(rowsOf(u"AtlD31"_qs), 1);
+    repair(2);
+    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 0);
+    EXPECT_EQ(rowsOf(u"AtlD31"_qs), 0);
+    EXPECT_EQ(rowsOf(u"AtlD20"_qs), 1);
+}
+
 // Field attempts carry their entry's athlete, event and level: a repair that deletes an entry row
 // deletes the attempts no row left keeps, and one that renumbers an athlete moves them along.
 TEST_F(Checks, RepairsLeaveNoAttemptWithoutItsEntry)
