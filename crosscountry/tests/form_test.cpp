@@ -1054,6 +1054,12 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(said(),
                   af ? u"Die klokke is 1 sekonde teruggesit (altesaam 0 s)."
                      : u"The clocks were put back by 1 second (0 s in all).");
+        form->stepText()->setText(u"0.5"_qs); // less than a second is still "seconds"
+        form->adjustClock(1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 0.5 sekondes vorentoe gesit (altesaam 0.5 s)."
+                     : u"The clocks were put forward by 0.5 seconds (0.5 s in all).");
+        form->adjustClock(-1);
         form->stepText()->clear();
         form->adjustClock(1);
         EXPECT_EQ(said(),
