@@ -131,8 +131,10 @@ TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
     build().entry(1001, event(13, false, true), 0, 5.1, 1);
     auto form = open();
     QWidget *f = form.get();
-    button(f, "Command1")->click();
-    EXPECT_EQ(form->statusText(), u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs);
+    for (const char *order : {"Command1", "Command2"}) {
+        button(f, order)->click();
+        EXPECT_EQ(form->statusText(), u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs) << order;
+    }
     button(f, "cmdSelect")->click();
     ASSERT_EQ(grid(f, "fgTeam")->rows() - 1, 4); // three in the 100m, one of them in the long jump too
     ASSERT_EQ(grid(f, "fgNames")->rows() - 1, 4);
