@@ -293,6 +293,34 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
               u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
 }
 
+// The owner, Afrikaans/English and Einde stand in a line above the pages; the meeting's name and the
+// status line share the line below them, the name on the left.
+TEST_F(Form, TheOwnerAndButtonsStandAboveThePagesAndTheMeetingAndStatusBelow)
+{
+    build().settings(u"Opm"_qs, u"Interskole"_qs);
+    auto form = open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->runDataTests(); // a status to show
+    const auto placed = [&form](const char *name) {
+        QWidget *w = test::child<QWidget>(form.get(), QLatin1String(name));
+        return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    };
+    const QRect pages = placed("tabNuts"), meet = placed("lblMeet"), status = placed("lblStatus");
+    const QRect owner = placed("lblOwner"), language = placed("cmdAE"), exit = placed("cmdExit");
+    for (const QRect &above : {owner, language, exit}) {
+        EXPECT_LT(above.bottom(), pages.top());
+        EXPECT_TRUE(above.intersects(QRect(0, exit.top(), form->width(), exit.height())));
+    }
+    EXPECT_LT(owner.right(), language.left());
+    EXPECT_LT(language.right(), exit.left());
+    EXPECT_GT(meet.top(), pages.bottom());
+    EXPECT_GT(status.top(), pages.bottom());
+    EXPECT_LT(meet.right(), status.left());
+    EXPECT_TRUE(meet.intersects(QRect(0, status.top(), form->width(), status.height())));
+    EXPECT_LE(meet.bottom(), form->height());
+}
+
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
 {
     auto form = open();
