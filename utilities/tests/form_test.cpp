@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -739,10 +740,25 @@ TEST_F(Form, ARepairThatDeletesFromThreeTablesNamesEachInTheFormsLanguage)
     EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}).size(), 3);
 
     form->setLanguage(Language::Afrikaans);
+    // The question stands under the plain cursor; the repair it lets go on runs under the wait cursor.
+    const auto cursor = [] {
+        return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+    };
+    std::vector<int> asked, repairing;
+    QObject::connect(test::child<QProgressBar>(form.get(), u"pbarFout"_qs), &QProgressBar::valueChanged, form.get(),
+                     [&] {
+                         if (!asked.empty())
+                             repairing.push_back(cursor());
+                     });
     {
         test::MessageAnswers yes({QMessageBox::Yes});
+        yes.seen = [&](QMessageBox *) { asked.push_back(cursor()); };
         form->repairMarkedErrors();
         ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_EQ(asked, std::vector<int>{-1});
+        ASSERT_FALSE(repairing.empty());
+        EXPECT_EQ(repairing, std::vector<int>(repairing.size(), int(Qt::WaitCursor)));
+        EXPECT_EQ(cursor(), -1) << "none left after the pass";
         EXPECT_TRUE(yes.texts[0].startsWith(
             u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30), 2 inskrywings (AtlD37) en "
             u"3 pogings (AtlD31) uit %1:"_qs.arg(file)))
