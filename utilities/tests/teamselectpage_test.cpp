@@ -124,8 +124,10 @@ TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
 {
     addSmallCatalogue();
     build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    // The third has the first's name: two athletes of one name are still two.
     for (int i = 1; i <= 3; ++i) {
-        build().athlete(1, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        const QString n = QString::number(i == 3 ? 1 : i);
+        build().athlete(1, i, u"Naam"_qs + n, u"Van"_qs + n, u"S"_qs, 13);
         build().entry(1000 + i, event(13, false), 0, 12 + i / 10.0, i);
     }
     build().entry(1001, event(13, false, true), 0, 5.1, 1);
