@@ -903,6 +903,41 @@ TEST_F(RaceFormTest, ANewAthleteTakesTheRowAboveAndTheSaveCountsAnAthleteMovedTo
     EXPECT_EQ(state->file->athletesOfTeam(2)[0].naam, u"Piet");
 }
 
+// Whichever one field of an athlete is typed over, the save counts that athlete; saved again, none.
+TEST_F(RaceFormTest, EachFieldOfAnAthleteTypedAloneCountsTheAthleteAsSaved)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BW"_qs);
+        QVector<Athlete> rows{{-1, u"201"_qs, u"Ann"_qs, u"Kok"_qs, 14, u"V"_qs, 2},
+                              {-1, u"202"_qs, u"Bea"_qs, u"Bos"_qs, 13, u"V"_qs, 2}};
+        f->saveAthletes(rows);
+    }
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    const struct {
+        int column;
+        const char16_t *typed;
+    } cases[] = {{0, u"205"}, {1, u"Anna"}, {2, u"Koks"}, {3, u"15"}, {4, u"M"}, {5, u"1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        grid->item(0, c.column)->setText(QString::fromUtf16(c.typed));
+        test::MessageAnswers ok;
+        form->saveAthletes(true);
+        form->saveAthletes(true);
+        EXPECT_EQ(ok.texts, (QStringList{u"1 athlete was saved in "_qs + file + u'.',
+                                         u"Nothing changed: the athletes in "_qs + file + u" are as they were."_qs}));
+    }
+    const auto ann = state->file->athletesOfTeam(1);
+    ASSERT_EQ(ann.size(), 1);
+    EXPECT_EQ(QStringList({ann[0].nommer, ann[0].naam, ann[0].van, QString::number(ann[0].oud), ann[0].ges}),
+              QStringList({u"205"_qs, u"Anna"_qs, u"Koks"_qs, u"15"_qs, u"M"_qs}));
+    EXPECT_EQ(state->file->athletesOfTeam(2).size(), 1);
+}
+
 TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItStands)
 {
     {
