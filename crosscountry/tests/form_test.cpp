@@ -928,8 +928,9 @@ TEST_F(RaceFormTest, EachFieldOfAnAthleteTypedAloneCountsTheAthleteAsSaved)
         test::MessageAnswers ok;
         form->saveAthletes(true);
         form->saveAthletes(true);
-        EXPECT_EQ(ok.texts, (QStringList{u"1 athlete was saved in "_qs + file + u'.',
-                                         u"Nothing changed: the athletes in "_qs + file + u" are as they were."_qs}));
+        EXPECT_EQ(ok.texts,
+                  (QStringList{u"1 athlete was saved in "_qs + file + u'.',
+                               u"Nothing changed: the athletes in "_qs + file + u" are as they were."_qs}));
     }
     const auto ann = state->file->athletesOfTeam(1);
     ASSERT_EQ(ann.size(), 1);
