@@ -903,6 +903,42 @@ TEST_F(RaceFormTest, ANewAthleteTakesTheRowAboveAndTheSaveCountsAnAthleteMovedTo
     EXPECT_EQ(state->file->athletesOfTeam(2)[0].naam, u"Piet");
 }
 
+// A team's name or abbreviation typed over, or a new team named, is what the save counts; saved
+// again, nothing. Brandwag is listed first, Grey second.
+TEST_F(RaceFormTest, EachTeamFieldTypedAloneCountsTheTeamAsSaved)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BW"_qs);
+    }
+    auto form = open(Language::English);
+    QTableWidget *teams = form->teamGrid();
+    ASSERT_EQ(teams->rowCount(), 2);
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    const auto saved = [&] {
+        test::MessageAnswers ok;
+        form->saveTeams(true);
+        form->saveTeams(true);
+        return ok.texts;
+    };
+    const QStringList once{u"1 team was saved in "_qs + file + u'.',
+                           u"Nothing changed: the teams in "_qs + file + u" are as they were."_qs};
+    teams->item(1, 0)->setText(u"Grey High"_qs);
+    EXPECT_EQ(saved(), once);
+    teams->item(0, 1)->setText(u"BRW"_qs);
+    EXPECT_EQ(saved(), once);
+    form->newTeam();
+    teams->item(teams->rowCount() - 1, 0)->setText(u"Ceder"_qs);
+    teams->item(teams->rowCount() - 1, 1)->setText(u"CED"_qs);
+    EXPECT_EQ(saved(), once);
+    QStringList stored;
+    for (const Team &t : state->file->teams())
+        stored << t.naam + u'|' + t.afkort;
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"Brandwag|BRW"_qs, u"Ceder|CED"_qs, u"Grey High|GRY"_qs}));
+}
+
 // Whichever one field of an athlete is typed over, the save counts that athlete; saved again, none.
 TEST_F(RaceFormTest, EachFieldOfAnAthleteTypedAloneCountsTheAthleteAsSaved)
 {
