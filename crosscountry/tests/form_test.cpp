@@ -1170,8 +1170,19 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
             ASSERT_EQ(saved.texts.size(), 2);
             EXPECT_EQ(saved.texts[1],
                       (af ? u"2 plekke is uit %1 geskraap."_qs : u"2 places were deleted from %1."_qs).arg(file));
+            form->savePlaces(true);
+            form->registerPlace();
+            form->registerPlace();
+            form->savePlaces(true);
+            ASSERT_EQ(saved.texts.size(), 4);
+            EXPECT_EQ(saved.texts[2],
+                      (af ? u"Niks is verander nie: die plekke in %1 is soos hulle was."_qs
+                          : u"Nothing changed: the places in %1 are as they were."_qs)
+                          .arg(file));
+            EXPECT_EQ(saved.texts[3],
+                      (af ? u"2 plekke is gestoor in %1."_qs : u"2 places were saved in %1."_qs).arg(file));
         }
-        EXPECT_EQ(state->file->places().size(), 1);
+        EXPECT_EQ(state->file->places().size(), 3);
         // The next language starts on a race without places or clocks.
         state->file->database().exec(u"delete from ZAV04"_qs);
         state->file->database().exec(u"delete from ZAV05"_qs);
