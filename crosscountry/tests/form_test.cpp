@@ -903,6 +903,78 @@ TEST_F(RaceFormTest, ANewAthleteTakesTheRowAboveAndTheSaveCountsAnAthleteMovedTo
     EXPECT_EQ(state->file->athletesOfTeam(2)[0].naam, u"Piet");
 }
 
+// A team's name or abbreviation typed over, or a new team named, is what the save counts; saved
+// again, nothing. Brandwag is listed first, Grey second.
+TEST_F(RaceFormTest, EachTeamFieldTypedAloneCountsTheTeamAsSaved)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BW"_qs);
+    }
+    auto form = open(Language::English);
+    QTableWidget *teams = form->teamGrid();
+    ASSERT_EQ(teams->rowCount(), 2);
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    const auto saved = [&] {
+        test::MessageAnswers ok;
+        form->saveTeams(true);
+        form->saveTeams(true);
+        return ok.texts;
+    };
+    const QStringList once{u"1 team was saved in "_qs + file + u'.',
+                           u"Nothing changed: the teams in "_qs + file + u" are as they were."_qs};
+    teams->item(1, 0)->setText(u"Grey High"_qs);
+    EXPECT_EQ(saved(), once);
+    teams->item(0, 1)->setText(u"BRW"_qs);
+    EXPECT_EQ(saved(), once);
+    form->newTeam();
+    teams->item(teams->rowCount() - 1, 0)->setText(u"Ceder"_qs);
+    teams->item(teams->rowCount() - 1, 1)->setText(u"CED"_qs);
+    EXPECT_EQ(saved(), once);
+    QStringList stored;
+    for (const Team &t : state->file->teams())
+        stored << t.naam + u'|' + t.afkort;
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"Brandwag|BRW"_qs, u"Ceder|CED"_qs, u"Grey High|GRY"_qs}));
+}
+
+// Whichever one field of an athlete is typed over, the save counts that athlete; saved again, none.
+TEST_F(RaceFormTest, EachFieldOfAnAthleteTypedAloneCountsTheAthleteAsSaved)
+{
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Grey"_qs, u"GRY"_qs);
+        f->addTeam(u"Brandwag"_qs, u"BW"_qs);
+        QVector<Athlete> rows{{-1, u"201"_qs, u"Ann"_qs, u"Kok"_qs, 14, u"V"_qs, 2},
+                              {-1, u"202"_qs, u"Bea"_qs, u"Bos"_qs, 13, u"V"_qs, 2}};
+        f->saveAthletes(rows);
+    }
+    auto form = open(Language::English);
+    QTableWidget *grid = form->athleteGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QString file = QDir::toNativeSeparators(state->file->database().path());
+    const struct {
+        int column;
+        const char16_t *typed;
+    } cases[] = {{0, u"205"}, {1, u"Anna"}, {2, u"Koks"}, {3, u"15"}, {4, u"M"}, {5, u"1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        grid->item(0, c.column)->setText(QString::fromUtf16(c.typed));
+        test::MessageAnswers ok;
+        form->saveAthletes(true);
+        form->saveAthletes(true);
+        EXPECT_EQ(ok.texts,
+                  (QStringList{u"1 athlete was saved in "_qs + file + u'.',
+                               u"Nothing changed: the athletes in "_qs + file + u" are as they were."_qs}));
+    }
+    const auto ann = state->file->athletesOfTeam(1);
+    ASSERT_EQ(ann.size(), 1);
+    EXPECT_EQ(QStringList({ann[0].nommer, ann[0].naam, ann[0].van, QString::number(ann[0].oud), ann[0].ges}),
+              QStringList({u"205"_qs, u"Anna"_qs, u"Koks"_qs, u"15"_qs, u"M"_qs}));
+    EXPECT_EQ(state->file->athletesOfTeam(2).size(), 1);
+}
+
 TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItStands)
 {
     {
@@ -1054,6 +1126,12 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
         EXPECT_EQ(said(),
                   af ? u"Die klokke is 1 sekonde teruggesit (altesaam 0 s)."
                      : u"The clocks were put back by 1 second (0 s in all).");
+        form->stepText()->setText(u"0.5"_qs); // less than a second is still "seconds"
+        form->adjustClock(1);
+        EXPECT_EQ(said(),
+                  af ? u"Die klokke is 0.5 sekondes vorentoe gesit (altesaam 0.5 s)."
+                     : u"The clocks were put forward by 0.5 seconds (0.5 s in all).");
+        form->adjustClock(-1);
         form->stepText()->clear();
         form->adjustClock(1);
         EXPECT_EQ(said(),
@@ -1092,8 +1170,19 @@ TEST_F(RaceFormTest, EveryTimeCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)
             ASSERT_EQ(saved.texts.size(), 2);
             EXPECT_EQ(saved.texts[1],
                       (af ? u"2 plekke is uit %1 geskraap."_qs : u"2 places were deleted from %1."_qs).arg(file));
+            form->savePlaces(true);
+            form->registerPlace();
+            form->registerPlace();
+            form->savePlaces(true);
+            ASSERT_EQ(saved.texts.size(), 4);
+            EXPECT_EQ(saved.texts[2],
+                      (af ? u"Niks is verander nie: die plekke in %1 is soos hulle was."_qs
+                          : u"Nothing changed: the places in %1 are as they were."_qs)
+                          .arg(file));
+            EXPECT_EQ(saved.texts[3],
+                      (af ? u"2 plekke is gestoor in %1."_qs : u"2 places were saved in %1."_qs).arg(file));
         }
-        EXPECT_EQ(state->file->places().size(), 1);
+        EXPECT_EQ(state->file->places().size(), 3);
         // The next language starts on a race without places or clocks.
         state->file->database().exec(u"delete from ZAV04"_qs);
         state->file->database().exec(u"delete from ZAV05"_qs);

@@ -353,3 +353,41 @@ TEST_F(RaceKeysTest, EveryPagesBoxesCarryTheFormsTitle)
             EXPECT_EQ(answers.titles[i], title) << answers.texts[i].toStdString();
     }
 }
+
+// Save and Delete All answer in a box. While it is up a desktop may leave the form without a focus,
+// which would start it again on its first control: the typing goes on in the places grid, on its cell.
+TEST_F(RaceKeysTest, SaveAndDeleteAllGiveTheFocusBackToThePlacesGridAfterTheirBox)
+{
+    startPage = 2;
+    auto form = shown();
+    form->startAll();
+    for (int i = 0; i < 3; ++i)
+        form->registerPlace();
+    QTableWidget *places = form->placeGrid();
+    ASSERT_EQ(places->rowCount(), 3);
+    const auto loseTheFocus = [&form](QMessageBox *) {
+        if (QWidget *had = form->focusWidget())
+            had->clearFocus();
+    };
+    const struct {
+        int key;
+        QMessageBox::StandardButton answer;
+        int placesLeft;
+    } cases[] = {{Qt::Key_Y, QMessageBox::Ok, 3}, {Qt::Key_V, QMessageBox::No, 3}}; // "Stoor t&ye", "&Verwyder tye"
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        places->setFocus(Qt::TabFocusReason);
+        places->setCurrentCell(1, 2);
+        {
+            test::MessageAnswers answers({c.answer});
+            answers.seen = loseTheFocus;
+            press(c.key, Qt::AltModifier);
+            ASSERT_EQ(answers.texts.size(), 1);
+        }
+        backFromBox(form.get());
+        EXPECT_EQ(focus(), places);
+        EXPECT_EQ(places->currentRow(), 1);
+        EXPECT_EQ(places->currentColumn(), 2);
+        EXPECT_EQ(places->rowCount(), c.placesLeft);
+    }
+}

@@ -287,6 +287,12 @@ TEST_F(LinkTabTest, RereadAsksAboutUnsavedLinksAndFillsTheTeamLists)
     EXPECT_EQ(tab.teamChoice()->itemText(0), u"12, BRW - Brandwag");
     EXPECT_EQ(tab.teamNumbers()->itemText(0), u"12");
     EXPECT_FALSE(tab.teamNumbers()->isVisibleTo(&tab));
+    // Read again, the list offers the teams with none chosen: passing through it changes no athlete.
+    EXPECT_EQ(tab.teamChoice()->currentIndex(), -1);
+    a->setCurrentDataRow(1);
+    leave(tab.teamChoice());
+    EXPECT_EQ(column(a, 5), (QStringList{u"1"_qs, u"1"_qs, u"12"_qs, u"12"_qs}));
+    EXPECT_FALSE(tab.hasUnsavedWork());
 
     // Team choice: the current athlete takes the team's number when the list is left.
     a->setCurrentDataRow(1);

@@ -331,6 +331,29 @@ TEST_F(StaggeredStartTest, EveryReportTakesEachGroupsOwnStartAsTheLinkTabDoes)
     }
 }
 
+// What "Lees data" says, the whole file path in it, stands under the tab's controls, wrapped to their
+// column: the grids beside them stay where they were.
+TEST_F(ReportsTabTest, TheReadDataStatusWrapsUnderTheControlsAndMovesNoGrid)
+{
+    auto form = open();
+    form->resize(1100, 700);
+    form->tabs()->setCurrentWidget(form->reportsTab());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ReportsTab *tab = form->reportsTab();
+    auto *status = tab->findChild<QLabel *>(u"lblVerslagStatus"_qs);
+    ASSERT_TRUE(status);
+    const int gridAt = tab->finisherGrid()->x();
+    tab->readFinishers();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(status->text().isEmpty());
+    EXPECT_EQ(tab->finisherGrid()->x(), gridAt);
+    EXPECT_LT(status->geometry().right(), tab->finisherGrid()->x());
+    const QRect wrapped =
+        status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 10000), Qt::TextWordWrap, status->text());
+    EXPECT_LE(wrapped.height(), status->height()) << "every line of it is shown";
+}
+
 TEST_F(ReportsTabTest, ReadDataSaysHowManyFinishersItReadFromTheFile)
 {
     for (Language l : {Language::Afrikaans, Language::English}) {

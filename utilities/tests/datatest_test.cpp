@@ -75,6 +75,27 @@ TEST_F(Checks, TeamsAndAthletesWithoutEachOther)
     EXPECT_EQ(count(2), 0);
 }
 
+// With no athlete at all, the athletes' check does not apply, but marked again its repair clears every
+// entry row with its attempts; the duplicates' repair still takes only the second row of a pair.
+TEST_F(Checks, WithNoAthleteAtAllOnlyTheAthletesRepairClearsTheEntries)
+{
+    const int lj12 = event(12, false, true);
+    build().team(1, u"Een"_qs, u"E"_qs);
+    build().entry(1001, lj12, 0, 5.10, 1).entry(1001, lj12, 0).entry(1002, event(12, false), 0, 12.5, 1);
+    exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, 1001, 1, '5.10', 0, '')"_qs,
+         {lj12});
+    EXPECT_EQ(test().test(2).kind, Kind::NotApplicable);
+    EXPECT_EQ(test().deletions(3), (std::vector<Deletion>{{u"AtlD37"_qs, 1}}));
+    EXPECT_EQ(test().deletions(2), (std::vector<Deletion>{{u"AtlD37"_qs, 3}, {u"AtlD31"_qs, 1}}));
+    repair(3);
+    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 2);
+    EXPECT_EQ(rowsOf(u"AtlD31"_qs), 1);
+    repair(2);
+    EXPECT_EQ(rowsOf(u"AtlD37"_qs), 0);
+    EXPECT_EQ(rowsOf(u"AtlD31"_qs), 0);
+    EXPECT_EQ(rowsOf(u"AtlD20"_qs), 1);
+}
+
 // Field attempts carry their entry's athlete, event and level: a repair that deletes an entry row
 // deletes the attempts no row left keeps, and one that renumbers an athlete moves them along.
 TEST_F(Checks, RepairsLeaveNoAttemptWithoutItsEntry)
@@ -300,6 +321,8 @@ TEST_F(Checks, HeatsWithoutAFinal)
         .item(16, c, 4, u"11:00"_qs) // heats are rounds too
         .item(17, d, 3, u"11:30"_qs, 2)
         .item(18, d, 2, u"12:00"_qs, 3)
+        .item(11, event(13, true), 5, u"12:20"_qs) // a B competition and a pentathlon lead to no final
+        .item(13, event(14, true, true), 7, u"12:40"_qs)
         .item(12, e, 0, u"13:00"_qs);
     // The rounds' draw settings differ, so that the final shows whose it took.
     exec(u"UPDATE AtlD40 SET Tracks = 6, Athletes = 12, Places = 3, Times = 0 WHERE Nommer = 16"_qs);
@@ -314,14 +337,14 @@ TEST_F(Checks, HeatsWithoutAFinal)
     const RepairReport report = test().repair(12);
     EXPECT_EQ(count(12), 0);
     // One final per event, numbered after the highest item, at the time of the last stored item.
-    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Tyd"_qs, u"HE"_qs}).mid(8),
+    EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs, u"UFvlak"_qs, u"Tyd"_qs, u"HE"_qs}).mid(10),
               (QStringList{u"19|"_qs + QString::number(c) + u"|0|13:00|E"_qs,
                            u"20|"_qs + QString::number(d) + u"|0|13:00|E"_qs}));
     // Each on the day of its event's last round, with a blank sub-item and that round's draw setting:
     // a programme of several days prints it after its rounds.
     EXPECT_EQ(dump(u"AtlD40"_qs,
                    {u"Nommer"_qs, u"Sub"_qs, u"Draws"_qs, u"Tracks"_qs, u"Athletes"_qs, u"Places"_qs, u"Times"_qs})
-                  .mid(8),
+                  .mid(10),
               (QStringList{u"19| |1|6|12|3|0"_qs, u"20| |3|8|16|4|0"_qs}));
     ASSERT_EQ(report.added.size(), 2u);
     EXPECT_EQ(report.added[1].Nommer, 20);

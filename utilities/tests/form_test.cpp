@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -205,12 +206,13 @@ private:
 // A school's second team runs the relay alone: its entry, stored as the entries program stores one,
 // carries its time, place and points. Toets and Herstel by their keys: the empty team and the athlete
 // of no team are named and asked for, Enter and Escape keep them, Ja deletes them with the athlete's
-// entry; the relay team and its result stay.
+// entry; the relay team and its result stay. The empty team, typed with a space after its name and no
+// abbreviation, is named by what it holds.
 TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
 {
     addSmallCatalogue();
     const int relay = 900, sprint = event(12, false);
-    build().team(1, u"Hoërskool A"_qs, u"HSA"_qs).team(2, u"Hoërskool B"_qs, u"HSB"_qs).team(3, u"Leeg"_qs, u"L"_qs);
+    build().team(1, u"Hoërskool A"_qs, u"HSA"_qs).team(2, u"Hoërskool B"_qs, u"HSB"_qs).team(3, u"Leeg "_qs, QString());
     const long long jan = build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
     const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
     build().entry(jan, sprint, 0, 12.5, 1).entry(piet, sprint, 0, 12.9, 2);
@@ -260,8 +262,8 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
         ASSERT_EQ(keep.texts.size(), 2) << keep.texts.join(u" | "_qs).toStdString();
         EXPECT_EQ(
             keep.texts[0],
-            u"Spanne sonder Atlete: die herstel skrap 1 span (AtlD20) uit %1:\n\nLeeg, L\n\nMoet dit geskrap word?"_qs
-                .arg(file));
+            u"Spanne sonder Atlete: die herstel skrap 1 span (AtlD20) uit %1:\n\nLeeg\n\nMoet dit geskrap word?"_qs.arg(
+                file));
         EXPECT_TRUE(keep.texts[1].startsWith(
             u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30) en 1 inskrywing (AtlD37)"_qs))
             << keep.texts[1].toStdString();
@@ -290,6 +292,34 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
     EXPECT_EQ(form->statusText(),
               u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Atlete wat nie aan 'n Span behoort nie: "
               u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
+}
+
+// The owner, Afrikaans/English and Einde stand in a line above the pages; the meeting's name and the
+// status line share the line below them, the name on the left.
+TEST_F(Form, TheOwnerAndButtonsStandAboveThePagesAndTheMeetingAndStatusBelow)
+{
+    build().settings(u"Opm"_qs, u"Interskole"_qs);
+    auto form = open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->runDataTests(); // a status to show
+    const auto placed = [&form](const char *name) {
+        QWidget *w = test::child<QWidget>(form.get(), QLatin1String(name));
+        return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    };
+    const QRect pages = placed("tabNuts"), meet = placed("lblMeet"), status = placed("lblStatus");
+    const QRect owner = placed("lblOwner"), language = placed("cmdAE"), exit = placed("cmdExit");
+    for (const QRect &above : {owner, language, exit}) {
+        EXPECT_LT(above.bottom(), pages.top());
+        EXPECT_TRUE(above.intersects(QRect(0, exit.top(), form->width(), exit.height())));
+    }
+    EXPECT_LT(owner.right(), language.left());
+    EXPECT_LT(language.right(), exit.left());
+    EXPECT_GT(meet.top(), pages.bottom());
+    EXPECT_GT(status.top(), pages.bottom());
+    EXPECT_LT(meet.right(), status.left());
+    EXPECT_TRUE(meet.intersects(QRect(0, status.top(), form->width(), status.height())));
+    EXPECT_LE(meet.bottom(), form->height());
 }
 
 TEST_F(Form, MnemonicsAreUniqueInBothLanguages)
@@ -675,4 +705,73 @@ TEST_F(Form, OnePassOfRepairsKeepsTheRowsNoMarkedCheckCounted)
     // The final without a place before it goes; the rows of the empty level, which no duplicate check
     // took, went with their athlete, as asked.
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs}), QStringList{u"1001|4"_qs});
+}
+
+// Piet of a team that does not exist goes with his sprint, his long jump and its three attempts: the
+// question and the status line name the three tables, each by how many rows it loses, in both
+// languages. No keeps them all; Yes deletes them.
+TEST_F(Form, ARepairThatDeletesFromThreeTablesNamesEachInTheFormsLanguage)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"A"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+    const long long piet = build().athlete(9, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
+    const int lj12 = event(12, false, true);
+    build().entry(piet, event(12, false), 0, 12.9, 2).entry(piet, lj12, 0, 5.10, 1);
+    for (int poging : {1, 2, 3})
+        exec(u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, ?, '5.00', 0, '')"_qs,
+             {lj12, piet, poging});
+    const QString file = QDir::toNativeSeparators(m_folder.file(u"Kvd00.mdb"_qs));
+    auto form = open(Language::English);
+    form->runDataTests();
+    ui::Grid *checks = grid(form.get(), "flxFout");
+    for (int n = 1; n <= DataTest::kRepairable; ++n)
+        ASSERT_EQ(!checks->textMatrix(n, 4).isEmpty(), n == 2) << n;
+    {
+        test::MessageAnswers no({QMessageBox::No});
+        form->repairMarkedErrors();
+        ASSERT_EQ(no.texts.size(), 1);
+        EXPECT_TRUE(no.texts[0].startsWith(
+            u"Athletes not linked to a Team: the repair deletes 1 athlete (AtlD30), 2 entries (AtlD37) and 3 "
+            u"attempts (AtlD31) from %1:"_qs.arg(file)))
+            << no.texts[0].toStdString();
+    }
+    EXPECT_EQ(form->statusText(), u"Repaired in %1: Athletes not linked to a Team: not repaired."_qs.arg(file));
+    EXPECT_EQ(dump(u"AtlD31"_qs, {u"Nommer"_qs}).size(), 3);
+
+    form->setLanguage(Language::Afrikaans);
+    // The question stands under the plain cursor; the repair it lets go on runs under the wait cursor.
+    const auto cursor = [] {
+        return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+    };
+    std::vector<int> asked, repairing;
+    QObject::connect(test::child<QProgressBar>(form.get(), u"pbarFout"_qs), &QProgressBar::valueChanged, form.get(),
+                     [&] {
+                         if (!asked.empty())
+                             repairing.push_back(cursor());
+                     });
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        yes.seen = [&](QMessageBox *) { asked.push_back(cursor()); };
+        form->repairMarkedErrors();
+        ASSERT_EQ(yes.texts.size(), 1);
+        EXPECT_EQ(asked, std::vector<int>{-1});
+        ASSERT_FALSE(repairing.empty());
+        EXPECT_EQ(repairing, std::vector<int>(repairing.size(), int(Qt::WaitCursor)));
+        EXPECT_EQ(cursor(), -1) << "none left after the pass";
+        EXPECT_TRUE(yes.texts[0].startsWith(
+            u"Atlete wat nie aan 'n Span behoort nie: die herstel skrap 1 atleet (AtlD30), 2 inskrywings (AtlD37) en "
+            u"3 pogings (AtlD31) uit %1:"_qs.arg(file)))
+            << yes.texts[0].toStdString();
+    }
+    EXPECT_TRUE(dump(u"AtlD31"_qs, {u"Nommer"_qs}).isEmpty());
+    EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
+    EXPECT_EQ(form->statusText(),
+              u"Herstel in %1: Atlete wat nie aan 'n Span behoort nie: 1 atleet (AtlD30), 2 inskrywings (AtlD37) en 3 "
+              u"pogings (AtlD31) geskrap."_qs.arg(file));
+    form->setLanguage(Language::English);
+    EXPECT_EQ(form->statusText(),
+              u"Repaired in %1: Athletes not linked to a Team: 1 athlete (AtlD30), 2 entries (AtlD37) and 3 attempts "
+              u"(AtlD31) deleted."_qs.arg(file));
 }

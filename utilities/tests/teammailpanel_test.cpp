@@ -90,6 +90,10 @@ TEST_F(MailPanel, SaveWritesTheEditedContactsAndCancelAsksAboutEditsNotSaved)
     find<QPushButton>(form.get(), "cmdEPSave")->click();
     EXPECT_EQ(g->currentDataRow(), 2) << "the saved team stays current";
     EXPECT_EQ(g->currentColumn(), 3);
+    g->setCurrentDataRow(1, 4);
+    find<QPushButton>(form.get(), "cmdEPSave")->click();
+    EXPECT_EQ(g->currentDataRow(), 1) << "the first team stays current too";
+    EXPECT_EQ(g->currentColumn(), 4);
     EXPECT_EQ(test::gridColumn(g, 5), (QStringList{u"x"_qs, u"x"_qs, QString()}));
     EXPECT_EQ(contacts(),
               (QStringList{u"Bravo|Mnr Botha|021 555|b@x.za"_qs, u"Alfa|<null>|<null>|"_qs,

@@ -124,15 +124,19 @@ TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
 {
     addSmallCatalogue();
     build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    // The third has the first's name: two athletes of one name are still two.
     for (int i = 1; i <= 3; ++i) {
-        build().athlete(1, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        const QString n = QString::number(i == 3 ? 1 : i);
+        build().athlete(1, i, u"Naam"_qs + n, u"Van"_qs + n, u"S"_qs, 13);
         build().entry(1000 + i, event(13, false), 0, 12 + i / 10.0, i);
     }
     build().entry(1001, event(13, false, true), 0, 5.1, 1);
     auto form = open();
     QWidget *f = form.get();
-    button(f, "Command1")->click();
-    EXPECT_EQ(form->statusText(), u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs);
+    for (const char *order : {"Command1", "Command2"}) {
+        button(f, order)->click();
+        EXPECT_EQ(form->statusText(), u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs) << order;
+    }
     button(f, "cmdSelect")->click();
     ASSERT_EQ(grid(f, "fgTeam")->rows() - 1, 4); // three in the 100m, one of them in the long jump too
     ASSERT_EQ(grid(f, "fgNames")->rows() - 1, 4);
