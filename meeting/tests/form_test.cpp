@@ -209,7 +209,7 @@ TEST_F(FormTest, AtAProgramsStartTheMeetingIsReadOnceTheWindowHasPainted)
     f.resize(1300, 800);
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(tabs->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->isEnabled(); }));
     EXPECT_EQ(items->rows(), 5);
     EXPECT_EQ(find<QLabel>(&f, "lblMeet")->text(), f.session().data.settings.caption());
 }

@@ -383,7 +383,7 @@ TEST_F(FormTest, ShownAtStartTheFormReadsTheMeetingOnceItHasPainted)
     MessageCatcher catcher;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.program().data.settingsRead());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.program().data.settingsRead(); }));
     EXPECT_EQ(atPaint.loaded, std::optional<bool>(false));
     EXPECT_EQ(find<QTableWidget>(&form, u"flxSpan"_qs)->rowCount(), 2);
 }

@@ -116,7 +116,7 @@ TEST_F(Form, AtTheStartTheFilesAreReadOnceTheWindowHasPainted)
     EXPECT_EQ(QString(named.value(3)).remove(u'&'), u"Geskiedenis"_qs);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(tabs->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->isEnabled(); }));
     EXPECT_TRUE(form.data().isOpen());
     EXPECT_TRUE(form.findChild<QLabel *>(u"lblMeet"_qs)->text().startsWith(u"Interskole, Stadion"_qs));
     // The pages built once it painted stand in their tabs' places, named and read.
