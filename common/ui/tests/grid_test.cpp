@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -663,6 +664,53 @@ TEST(GridForScreenReaders, AnEditorInAGridWithoutHeadingsIsNamedByTheCaptionItsR
         ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
         EXPECT_EQ(editor->accessibleName(), QString::fromLatin1(c.name));
         QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+// A reader on Linux names a combo box by its label: each editor by its own column, whichever cell was
+// edited before it, and a closed editor's label goes with it.
+TEST(GridForScreenReaders, AComboEditorIsLabelledByItsOwnColumnAndItsLabelGoesWithIt)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(3);
+    grid->setHeadings({u"Naam"_qs, u"Geslag"_qs, u"Span"_qs});
+    grid->setColumnEditable(0, true);
+    grid->setColumnCombo(1, {u"S"_qs, u"M"_qs});
+    grid->setColumnCombo(2, {u"NRD"_qs, u"SUI"_qs});
+    grid->addRow({u"Anna"_qs, u"M"_qs, u"NRD"_qs});
+    grid->addRow({u"Koos"_qs, u"S"_qs, u"SUI"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    const auto captions = [grid] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return grid->viewport()->findChildren<QLabel *>(u"cellEditorCaption"_qs).size();
+    };
+    const struct {
+        int row, col;
+        const char *name;
+    } cells[] = {{0, 1, "Geslag"}, {1, 2, "Span"}, {1, 1, "Geslag"}, {0, 1, "Geslag"}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.row * 10 + c.col);
+        grid->setCurrentCell(c.row, c.col);
+        grid->edit(grid->currentIndex());
+        QWidget *editor = QApplication::focusWidget();
+        while (editor && editor->parentWidget() != grid->viewport())
+            editor = editor->parentWidget();
+        ASSERT_TRUE(qobject_cast<QComboBox *>(editor));
+        QStringList labels;
+        for (const auto &[label, relation] :
+             QAccessible::queryAccessibleInterface(editor)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        EXPECT_EQ(labels, QStringList{QString::fromLatin1(c.name)});
+        EXPECT_EQ(captions(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(captions(), 0);
     }
 }
 
