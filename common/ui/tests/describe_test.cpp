@@ -154,6 +154,18 @@ TEST(MessageBoxes, ABoxCarriesItsFormsTitleOnlyWhereTheFormAskedForIt)
     }
 }
 
+// Where Yes would lose work, the form leaves Enter on No; each answer comes back as given.
+TEST(MessageBoxes, AQuestionOfThreeAnswersLeavesEnterWhereTheFormSaysAndGivesBackEachAnswer)
+{
+    test::app();
+    for (const QMessageBox::StandardButton given : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+        test::MessageAnswers answers({given, given});
+        EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::Afrikaans, u"Skrap?"_qs), given);
+        EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::English, u"Delete?"_qs, {}, {}, QMessageBox::No), given);
+        EXPECT_EQ(answers.defaults, (QStringList{u"&Ja"_qs, u"&No"_qs}));
+    }
+}
+
 TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScreen)
 {
     test::app();
