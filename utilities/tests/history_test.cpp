@@ -183,14 +183,20 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
         u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) VALUES (4, 2, 'Jan', 'Botha', 'S', 13), (4, 1, 'Ann', 'Botha', 'M', 12)"_qs);
     exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, UVlak, Pres, Plek, Tpnt) VALUES "
-        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0), "
+        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), "
+        "(4002, 161, 0, 0.5, 1, 0), (4001, 125, 0, 13.1, 1, 0), "
         "(4001, 111, 4, 13.4, 1, 0)"_qs);
     MeetingHistorySource source(meeting());
     const auto athletes = source.athletes(4);
     ASSERT_EQ(athletes.size(), 2u);
     EXPECT_EQ(athletes[0].Naam, u"Ann"_qs); // girls' "M" before boys' "S"
     const auto shown = source.results(4, 2);
-    EXPECT_EQ(shown.size(), 3u); // the row without a performance is not listed
+    // Neither the row without a performance nor one of half a unit or less is listed; an event's final
+    // comes before its heat, whichever was stored first.
+    QStringList jan;
+    for (const MeetingResult &r : shown)
+        jan << QString::number(r.Tnom) + u'/' + r.UVlak.toString();
+    EXPECT_EQ(jan, (QStringList{u"131/0"_qs, u"131/4"_qs, u"141/5"_qs}));
     // By event, then by round: the heat of a lower-numbered event before a later event's final.
     QStringList ann;
     for (const MeetingResult &r : source.results(4, 1))
