@@ -219,6 +219,38 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
     EXPECT_EQ(source.teamAbbreviation(4), u"ALF"_qs);
 }
 
+// The lists the import offers read as the official looks for a name, stored in whatever order: teams
+// by name whatever the case, a team's girls before its boys, each by surname (whatever the case), name
+// and age; a name found belongs to the athlete first in those lists.
+TEST_F(Register, TeamsAthletesAndAFoundNameFollowTheListOrderWhateverOrderTheyWereStoredIn)
+{
+    test::MeetingBuilder b = build();
+    b.team(4, u"Noord"_qs, u"NRD"_qs).team(6, u"Beta"_qs, u"BET"_qs).team(5, u"alfa"_qs, u"ALF"_qs);
+    b.athlete(4, 1, u"Jan"_qs, u"Venter"_qs, u"S"_qs, 14);
+    b.athlete(4, 2, u"Jan"_qs, u"Venter"_qs, u"S"_qs, 12);
+    b.athlete(4, 3, u"Koos"_qs, u"Smit"_qs, u"S"_qs, 13);
+    b.athlete(4, 4, u"Koos"_qs, u"du Toit"_qs, u"S"_qs, 13);
+    b.athlete(4, 5, u"Adam"_qs, u"Botha"_qs, u"S"_qs, 13);
+    b.athlete(4, 6, u"Zelda"_qs, u"Botha"_qs, u"M"_qs, 14);
+    b.athlete(4, 7, u"Chris"_qs, u"Botha"_qs, u"S"_qs, 11);
+    b.athlete(6, 1, u"Chris"_qs, u"Botha"_qs, u"M"_qs, 12);
+    b.athlete(5, 1, u"Chris"_qs, u"Botha"_qs, u"S"_qs, 11);
+    b.athlete(5, 2, u"Chris"_qs, u"Botha"_qs, u"M"_qs, 15);
+    MeetingHistorySource source(meeting());
+    QStringList teams;
+    for (const auto &[naam, nommer] : source.teams())
+        teams << naam + u' ' + QString::number(nommer);
+    EXPECT_EQ(teams, (QStringList{u"alfa 5"_qs, u"Beta 6"_qs, u"Noord 4"_qs}));
+    QStringList athletes;
+    for (const MeetingAthlete &a : source.athletes(4))
+        athletes << QString::number(a.Nommer);
+    EXPECT_EQ(athletes, (QStringList{u"6"_qs, u"5"_qs, u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+    const auto found = source.findAthlete(u"Botha"_qs, u"Chris"_qs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->first, 5);
+    EXPECT_EQ(found->second.Nommer, 2);
+}
+
 class Officials : public UtilitiesTest {
 protected:
     Officials() : m_file(m_folder.open(u"Kvd01.mdb"_qs)) { }
