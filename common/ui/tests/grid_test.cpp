@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTest>
@@ -241,6 +242,45 @@ TEST(Grid, ABatchWhileTheTabsHoldBackPaintingLeavesTheGridPaintingAfterTheSwitch
         Grid::Batch batch(grid);
     }
     EXPECT_FALSE(grid->updatesEnabled());
+}
+
+// In a grid that selects whole rows, a step down draws the whole new row selected and the old one
+// plain at once, not only the cell the key moved to.
+TEST(Grid, ARowSelectionRedrawsBothWholeRowsOnAStep)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(3);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (const char16_t *naam : {u"Anna", u"Koos", u"Piet"})
+        grid->addRow({QString::fromUtf16(naam), u"NRD"_qs, u"13"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } painted;
+    grid->viewport()->installEventFilter(&painted);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::qWait(50);
+    grid->viewport()->removeEventFilter(&painted);
+    ASSERT_EQ(grid->currentRow(), 1);
+    for (int row : {0, 1})
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col)) & grid->viewport()->rect();
+            EXPECT_EQ(painted.region.intersected(cell), QRegion(cell)) << row << ", " << col;
+        }
 }
 
 TEST(Grid, SpaceNeverTypesOverACell)
