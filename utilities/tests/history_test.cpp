@@ -102,6 +102,24 @@ protected:
     HistoryRegister m_reg;
 };
 
+// The register lists its athletes by surname whatever the case, then by name, and an athlete's results
+// in the order they were saved, not by item.
+TEST_F(Register, AthletesBySurnameAndNameResultsAsSaved)
+{
+    m_reg.saveHistoryAthlete({1, u"Smit"_qs, u"Koos"_qs, QString()}, {});
+    m_reg.saveHistoryAthlete({2, u"du Plessis"_qs, u"Anna"_qs, QString()}, {});
+    m_reg.saveHistoryAthlete({3, u"Botha"_qs, u"Piet"_qs, QString()}, {result(131, 5.1), result(121, 12.5)});
+    m_reg.saveHistoryAthlete({4, u"Botha"_qs, u"Anna"_qs, QString()}, {});
+    QStringList athletes;
+    for (const HistoryAthlete &a : m_reg.athletes())
+        athletes << QString::number(a.Verw);
+    EXPECT_EQ(athletes, (QStringList{u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+    QStringList items;
+    for (const HistoryResult &r : m_reg.results(3))
+        items << QString::number(r.ItVerw);
+    EXPECT_EQ(items, (QStringList{u"131"_qs, u"121"_qs}));
+}
+
 TEST_F(Register, SaveEditsTheStoredRowAndReplacesItsResults)
 {
     m_reg.saveHistoryAthlete({3, u" Botha "_qs, u"Jan "_qs, u"01/01/2010"_qs}, {result(121, 12.5), result(131, 5.1)});
