@@ -653,6 +653,10 @@ TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmo
     EXPECT_EQ(ReaderLog::resets, 1);
     EXPECT_EQ(table->columnCount(), 4);
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
+    // A column only made wider moves no cell: the reader keeps its place.
+    ReaderLog::clear();
+    g->setColumnWidth(0, g->columnWidth(0) + 30);
+    EXPECT_EQ(ReaderLog::resets, 0);
 }
 
 TEST(GridForScreenReaders, APlainGridCellIsHeardAsEditableOnlyWhereTypingOpensIt)
