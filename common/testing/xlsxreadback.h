@@ -50,6 +50,23 @@ inline QMap<QString, QString> readCells(const QString &file)
     return cells;
 }
 
+/// The widths a worksheet (1 the first) gives its columns, by column counted from 1, as the file holds them.
+inline QMap<int, double> columnWidths(const QString &file, int sheet)
+{
+    QMap<int, double> widths;
+    QXmlStreamReader x(workbookPart(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
+    while (!x.atEnd()) {
+        x.readNext();
+        if (x.isStartElement() && x.name() == u"col") {
+            const auto a = x.attributes();
+            const double width = a.value(QStringLiteral("width")).toDouble();
+            for (int c = a.value(QStringLiteral("min")).toInt(); c <= a.value(QStringLiteral("max")).toInt(); ++c)
+                widths.insert(c, width);
+        }
+    }
+    return widths;
+}
+
 /// Whether the cell's style is italic and red (the style index of the cell refers to a red italic font).
 inline bool italicRed(const QString &file, const QString &cell)
 {

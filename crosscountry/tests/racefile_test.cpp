@@ -117,6 +117,65 @@ TEST_F(RaceFileTest, TeamsNumberedInTheWriteAndDeletedWithTheirAthletes)
     EXPECT_EQ(race->addTeam(u"Kovsies"_qs, u"KOV"_qs).nommer, 3);
 }
 
+TEST_F(RaceFileTest, ATeamsNewNamesGoToItsOwnFieldsOnly)
+{
+    const Team grey = race->addTeam(u"Grey"_qs, u"GRY"_qs);
+    race->addTeam(u"Brandwag"_qs, u"BRW"_qs);
+    Team renamed = grey;
+    renamed.naam = u"Grey Kollege"_qs;
+    renamed.afkort = u"GRK"_qs;
+    race->editTeam(renamed);
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Afkort"_qs, u"Nommer"_qs}),
+              (QStringList{u"Grey Kollege|GRK|1"_qs, u"Brandwag|BRW|2"_qs}));
+}
+
+// A file another program wrote holds its rows in any order: each list still reads in its own, and a
+// save changes the rows the official sees, not the rows stored first.
+TEST_F(RaceFileTest, EachListReadsInItsOwnOrderWhateverOrderTheFileHoldsItIn)
+{
+    {
+        auto file = folder.open(u"Kvd14.mdb"_qs);
+        file->exec(u"INSERT INTO ZAV00 (Datum, Baan, Plek, Groepe) VALUES ('9/9', 'Ander', 'Elders', 5)"_qs);
+        file->exec(u"INSERT INTO ZAV01 (Min, Maks, Ges, Punte, Nom, Afstand) VALUES "
+                   "(12, 13, 'V', 20, 2, '4km'), (10, 11, 'M', 20, 1, '3km')"_qs);
+        file->exec(u"INSERT INTO ZAV04 (Plek, Tyd, Opm, Secs) VALUES "
+                   "(2, '00:12:02', '', 722), (1, '00:12:01', 'Val', 721)"_qs);
+    }
+    QStringList groups;
+    for (const AgeGroup &g : race->groups())
+        groups << g.afstand;
+    EXPECT_EQ(groups, (QStringList{u"3km"_qs, u"4km"_qs}));
+
+    QVector<Athlete> rows{{-1, u"1003"_qs, u"Jan"_qs, u"Smit"_qs, 12, u"M"_qs, 1, {}, {}, 0, {}},
+                          {-1, u"1001"_qs, u"Piet"_qs, u"Botha"_qs, 13, u"M"_qs, 1, {}, {}, 0, {}},
+                          {-1, u"1002"_qs, u"Anna"_qs, u"Venter"_qs, 11, u"V"_qs, 1, {}, {}, 0, {}}};
+    race->saveAthletes(rows);
+    QStringList numbers;
+    for (const Athlete &a : race->athletes())
+        numbers << a.nommer;
+    EXPECT_EQ(numbers, (QStringList{u"1001"_qs, u"1002"_qs, u"1003"_qs}));
+
+    race->storeStart(3, 36900, u"10:15:00"_qs);
+    race->storeStart(1, 36600, u"10:10:00"_qs);
+    QStringList starts;
+    for (const ClockStartRow &r : race->starts())
+        starts << QString::number(r.groep) + u' ' + r.begin;
+    EXPECT_EQ(starts, (QStringList{u"1 10:10:00"_qs, u"3 10:15:00"_qs}));
+
+    QVector<Place> places = race->places();
+    ASSERT_EQ(places.size(), 2);
+    EXPECT_EQ(places[0].opm, u"Val"_qs);
+    places[0].tyd = u"00:11:59"_qs;
+    race->savePlaces(places, 0);
+    EXPECT_EQ(dump(u"ZAV04"_qs, {u"Plek"_qs, u"Tyd"_qs, u"Opm"_qs}),
+              (QStringList{u"2|00:12:02|"_qs, u"1|00:11:59|Val"_qs}));
+
+    // The race's details are the first row's: a save writes them there, the other row stays.
+    race->saveSetup(u"1/5"_qs, u"Interskole"_qs, u"Bloem"_qs, 2, race->groups());
+    EXPECT_EQ(race->header().baan, u"Interskole"_qs);
+    EXPECT_EQ(dump(u"ZAV00"_qs, {u"Baan"_qs}).value(1), u"Ander"_qs);
+}
+
 TEST_F(RaceFileTest, LinkSaveRenumbersPlacesKeepsAthletesAndRereads)
 {
     QVector<Athlete> stored(2);

@@ -210,8 +210,10 @@ TEST_F(EntriesTest, AtMostTwentyActiveRecordSetsAreTakenInTheOrderOfTheirKeys)
         }
         b.commit();
     }
+    // Only 1 marks a set active: a set marked otherwise (True as another program writes it) is not.
+    meeting().exec(u"UPDATE AtlD61 SET Aktief = -1 WHERE Verw = 2"_qs);
     for (int verw = 1; verw <= 25 && expected.size() < 20; ++verw)
-        if (verw % 6 != 0)
+        if (verw % 6 != 0 && verw != 2)
             expected << verw;
     MeetData &data = load();
     data.loadActiveRecordSets();

@@ -1,6 +1,8 @@
 #include "entries/tests/fixture.h"
 
 #include "entries/domain/workbookexport.h"
+#include "common/meet/sheetevents.h"
+#include "common/testing/xlsxreadback.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,4 +90,33 @@ TEST_F(WorkbookExportTeam, WritesThroughATemporaryFile)
 
     EXPECT_FALSE(writeTeamWorkbook(folder + u"/weg/Noord.xlsx"_qs, data.types(), Language::English, nullptr, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// Officials type into the sheets as they open: each column wide enough for what goes in it, and the
+// marks and ages of the relay sheet kept apart.
+TEST_F(WorkbookExportTeam, EachSheetGivesItsColumnsTheirWidths)
+{
+    const MeetData &data = load();
+    const ExportTeam team = loadExportTeam(meeting(), data.definitions(), 2, u"Noord"_qs, u"LSN"_qs);
+    const QString path = m_folder.path() + u"/Noord.xlsx"_qs;
+    ASSERT_TRUE(writeTeamWorkbook(path, data.types(), Language::Afrikaans, &team));
+    // The file holds the width with the cell's padding added: less than a character more.
+    const auto widths = [&](int sheet, std::map<int, double> expected) {
+        const QMap<int, double> got = test::columnWidths(path, sheet);
+        for (const auto &[col, width] : expected) {
+            EXPECT_GE(got.value(col), width) << "sheet " << sheet << " column " << col;
+            EXPECT_LT(got.value(col), width + 1) << "sheet " << sheet << " column " << col;
+        }
+    };
+    widths(1, {{1, 100}});
+    widths(meet::kTeamSheet, {{2, 22}, {3, 40}});
+    std::map<int, double> relay{{3, 10}, {4, 8}, {5, 8}};
+    for (int c = meet::kFirstEventColumn; c <= meet::kLastRelayEventColumn; ++c)
+        relay[c] = 10;
+    widths(meet::kRelaySheet, relay);
+    std::map<int, double> athletes{{1, 12}, {2, 10}, {3, 16}, {4, 18}, {5, 15}};
+    for (int c = meet::kFirstEventColumn; c <= meet::kLastAthleteEventColumn; ++c)
+        athletes[c] = 9;
+    widths(meet::kBoysSheet, athletes);
+    widths(meet::kGirlsSheet, athletes);
 }

@@ -1792,6 +1792,7 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
         {backups, u"*.mdb"_qs, "The backup's name may not hold \"*\": a file name cannot hold it."},
         {backups, u"Rug>x"_qs, "The backup's name may not hold \">\": a file name cannot hold it."},
         {backups, u"a/b:c/d"_qs, "may not hold \"/\" or \":\": a file name cannot hold them."},
+        {backups, u"a/b:c*d"_qs, "may not hold \"/\", \":\" or \"*\": a file name cannot hold them."},
         {backups, u"x\tb\x01?"_qs, "may not hold a control character or \"?\": a file name"},
         // Two control characters are named as one thing, and said as one.
         {backups, u"x\tb\x01"_qs, "may not hold a control character: a file name cannot hold it."},
@@ -1812,8 +1813,10 @@ TEST_F(FormTest, StandingsArePrintedAndTheActiveMeetingIsBackedUp)
     EXPECT_FALSE(QFileInfo::exists(m_folder.path() + u"weg"_qs));
     // The Afrikaans form says the same.
     f->switchLanguage();
-    for (const auto &[typed, says] : {std::pair{u"Rug>x"_qs, u"Die naam van die rugsteun mag nie \">\" bevat nie"_qs},
-                                      std::pair{longest + u'R', u"Die naam van die rugsteun is te lank"_qs}}) {
+    for (const auto &[typed, says] :
+         {std::pair{u"Rug>x"_qs, u"Die naam van die rugsteun mag nie \">\" bevat nie"_qs},
+          std::pair{u"a/b:c*d"_qs, u"Die naam van die rugsteun mag nie \"/\", \":\" of \"*\" bevat nie"_qs},
+          std::pair{longest + u'R', u"Die naam van die rugsteun is te lank"_qs}}) {
         page3->setBackupFolder(backups);
         name->setText(typed);
         test::MessageAnswers answers;

@@ -102,6 +102,24 @@ protected:
     HistoryRegister m_reg;
 };
 
+// The register lists its athletes by surname whatever the case, then by name, and an athlete's results
+// in the order they were saved, not by item.
+TEST_F(Register, AthletesBySurnameAndNameResultsAsSaved)
+{
+    m_reg.saveHistoryAthlete({1, u"Smit"_qs, u"Koos"_qs, QString()}, {});
+    m_reg.saveHistoryAthlete({2, u"du Plessis"_qs, u"Anna"_qs, QString()}, {});
+    m_reg.saveHistoryAthlete({3, u"Botha"_qs, u"Piet"_qs, QString()}, {result(131, 5.1), result(121, 12.5)});
+    m_reg.saveHistoryAthlete({4, u"Botha"_qs, u"Anna"_qs, QString()}, {});
+    QStringList athletes;
+    for (const HistoryAthlete &a : m_reg.athletes())
+        athletes << QString::number(a.Verw);
+    EXPECT_EQ(athletes, (QStringList{u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+    QStringList items;
+    for (const HistoryResult &r : m_reg.results(3))
+        items << QString::number(r.ItVerw);
+    EXPECT_EQ(items, (QStringList{u"131"_qs, u"121"_qs}));
+}
+
 TEST_F(Register, SaveEditsTheStoredRowAndReplacesItsResults)
 {
     m_reg.saveHistoryAthlete({3, u" Botha "_qs, u"Jan "_qs, u"01/01/2010"_qs}, {result(121, 12.5), result(131, 5.1)});
@@ -183,14 +201,20 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
         u"INSERT INTO AtlD30 (Spanno, Nommer, Naam, Van, SM, Oud) VALUES (4, 2, 'Jan', 'Botha', 'S', 13), (4, 1, 'Ann', 'Botha', 'M', 12)"_qs);
     exec(
         u"INSERT INTO AtlD37 (Nommer, Tnom, UVlak, Pres, Plek, Tpnt) VALUES "
-        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), (4001, 125, 0, 13.1, 1, 0), "
+        "(4002, 131, 4, 12.9, 1, 0), (4002, 131, 0, 12.5, 2, 410), (4002, 141, 5, 5.1, 1, 300), (4002, 151, 0, 0, 0, 0), "
+        "(4002, 161, 0, 0.5, 1, 0), (4001, 125, 0, 13.1, 1, 0), "
         "(4001, 111, 4, 13.4, 1, 0)"_qs);
     MeetingHistorySource source(meeting());
     const auto athletes = source.athletes(4);
     ASSERT_EQ(athletes.size(), 2u);
     EXPECT_EQ(athletes[0].Naam, u"Ann"_qs); // girls' "M" before boys' "S"
     const auto shown = source.results(4, 2);
-    EXPECT_EQ(shown.size(), 3u); // the row without a performance is not listed
+    // Neither the row without a performance nor one of half a unit or less is listed; an event's final
+    // comes before its heat, whichever was stored first.
+    QStringList jan;
+    for (const MeetingResult &r : shown)
+        jan << QString::number(r.Tnom) + u'/' + r.UVlak.toString();
+    EXPECT_EQ(jan, (QStringList{u"131/0"_qs, u"131/4"_qs, u"141/5"_qs}));
     // By event, then by round: the heat of a lower-numbered event before a later event's final.
     QStringList ann;
     for (const MeetingResult &r : source.results(4, 1))
@@ -211,6 +235,38 @@ TEST_F(Register, ImportTakesCountedResultsOfTheTeamsAthlete)
     // Two teams stored with one number: the first in name order, whatever the case, is the athlete's.
     exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort) VALUES (4, 'alfa', 'ALF')"_qs);
     EXPECT_EQ(source.teamAbbreviation(4), u"ALF"_qs);
+}
+
+// The lists the import offers read as the official looks for a name, stored in whatever order: teams
+// by name whatever the case, a team's girls before its boys, each by surname (whatever the case), name
+// and age; a name found belongs to the athlete first in those lists.
+TEST_F(Register, TeamsAthletesAndAFoundNameFollowTheListOrderWhateverOrderTheyWereStoredIn)
+{
+    test::MeetingBuilder b = build();
+    b.team(4, u"Noord"_qs, u"NRD"_qs).team(6, u"Beta"_qs, u"BET"_qs).team(5, u"alfa"_qs, u"ALF"_qs);
+    b.athlete(4, 1, u"Jan"_qs, u"Venter"_qs, u"S"_qs, 14);
+    b.athlete(4, 2, u"Jan"_qs, u"Venter"_qs, u"S"_qs, 12);
+    b.athlete(4, 3, u"Koos"_qs, u"Smit"_qs, u"S"_qs, 13);
+    b.athlete(4, 4, u"Koos"_qs, u"du Toit"_qs, u"S"_qs, 13);
+    b.athlete(4, 5, u"Adam"_qs, u"Botha"_qs, u"S"_qs, 13);
+    b.athlete(4, 6, u"Zelda"_qs, u"Botha"_qs, u"M"_qs, 14);
+    b.athlete(4, 7, u"Chris"_qs, u"Botha"_qs, u"S"_qs, 11);
+    b.athlete(6, 1, u"Chris"_qs, u"Botha"_qs, u"M"_qs, 12);
+    b.athlete(5, 1, u"Chris"_qs, u"Botha"_qs, u"S"_qs, 11);
+    b.athlete(5, 2, u"Chris"_qs, u"Botha"_qs, u"M"_qs, 15);
+    MeetingHistorySource source(meeting());
+    QStringList teams;
+    for (const auto &[naam, nommer] : source.teams())
+        teams << naam + u' ' + QString::number(nommer);
+    EXPECT_EQ(teams, (QStringList{u"alfa 5"_qs, u"Beta 6"_qs, u"Noord 4"_qs}));
+    QStringList athletes;
+    for (const MeetingAthlete &a : source.athletes(4))
+        athletes << QString::number(a.Nommer);
+    EXPECT_EQ(athletes, (QStringList{u"6"_qs, u"5"_qs, u"7"_qs, u"4"_qs, u"3"_qs, u"2"_qs, u"1"_qs}));
+    const auto found = source.findAthlete(u"Botha"_qs, u"Chris"_qs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->first, 5);
+    EXPECT_EQ(found->second.Nommer, 2);
 }
 
 class Officials : public UtilitiesTest {

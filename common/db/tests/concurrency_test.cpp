@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -274,6 +275,44 @@ TEST_F(TwoProgramsTest, ARowSaverInsideAWriteChecksEveryRowWithItsKeptUpdate)
     EXPECT_EQ(s.written, QStringList{u"Oud"_qs});
     tx.commit();
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Nommer"_qs, u"Oud"_qs}), (QStringList{u"1|22.0"_qs, u"2|33.0"_qs, u"4|25.0"_qs}));
+}
+
+// A table of more than 64 columns (a file with fields of its own added) has no room in the keys of
+// the kept updates: a save of one set of fields never writes with the update of another.
+TEST_F(TwoProgramsTest, ARowSaverOfAWideTableWritesEachRowsOwnChangedFields)
+{
+    auto theirs = connect();
+    QStringList columns;
+    for (int c = 0; c <= 64; ++c)
+        columns << u"c%1 REAL"_qs.arg(c);
+    theirs->exec(u"CREATE TABLE Wyd ("_qs + columns.join(u", "_qs) + u')');
+    for (int r = 1; r <= 3; ++r)
+        theirs->exec(u"INSERT INTO Wyd (c0, c1, c64) VALUES (?, 0, 0)"_qs, {r});
+    auto ours = connect();
+    const auto rowOf = [&](int r) {
+        return theirs->scalar(u"SELECT rowid FROM Wyd WHERE c0 = ?"_qs, {r}).toLongLong();
+    };
+    theirs->exec(u"UPDATE Wyd SET c64 = 9 WHERE c0 = 3"_qs);
+    const QVariant loaded[2] = {0.0, 0.0};
+    const QVariant typed[3][2] = {{1.0, 0.0}, {2.0, 2.0}, {3.0, 3.0}};
+    for (const bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite);
+        std::optional<Transaction> tx;
+        if (inWrite)
+            tx.emplace(*ours);
+        RowSaver saver(*ours, u"Wyd"_qs, {u"c1"_qs, u"c64"_qs});
+        RowSave s = saver.save(rowOf(1), loaded, typed[0]);
+        EXPECT_EQ(s.written, QStringList{u"c1"_qs});
+        s = saver.save(rowOf(2), loaded, typed[1]);
+        EXPECT_EQ(s.written, (QStringList{u"c1"_qs, u"c64"_qs}));
+        s = saver.save(rowOf(3), loaded, typed[2]);
+        EXPECT_EQ(s.status, RowSave::Status::Conflicts);
+        if (tx)
+            tx->commit();
+        EXPECT_EQ(rows(u"Wyd"_qs, {u"c0"_qs, u"c1"_qs, u"c64"_qs}),
+                  (QStringList{u"1.0|1.0|0.0"_qs, u"2.0|2.0|2.0"_qs, u"3.0|0.0|9.0"_qs}));
+        theirs->exec(u"UPDATE Wyd SET c1 = 0, c64 = 0 WHERE c0 < 3"_qs);
+    }
 }
 
 TEST_F(TwoProgramsTest, AWriterKilledMidWriteLeavesTheFileAsItWas)

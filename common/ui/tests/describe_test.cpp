@@ -2,8 +2,10 @@
 #include "common/db/requiredtables.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/widgetapp.h"
+#include "common/ui/conflictquestion.h"
 #include "common/ui/messagebox.h"
 #include "common/ui/messages.h"
+#include "common/ui/unsavedwork.h"
 #include "common/ui/workbooklists.h"
 
 #include <QAbstractButton>
@@ -138,12 +140,29 @@ TEST(MessageBoxes, ABoxCarriesItsFormsTitleOnlyWhereTheFormAskedForIt)
         if (f.asked)
             ui::titleBoxesByForm(&form);
         auto *page = new QWidget(&form); // boxes are shown from a control on one of its pages
-        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel,
+                                      QMessageBox::Cancel, QMessageBox::Cancel});
         ui::warn(page, Language::English, u"warned"_qs);
         ui::warnWithDetails(page, Language::English, u"detailed"_qs, u"SQL"_qs);
         ui::inform(page, Language::English, u"told"_qs, u"Own title"_qs);
+        ui::askYesNoCancel(page, Language::English, u"asked"_qs);
+        ui::askToSave(page, Language::English);
+        ui::askConflicts(page, Language::English, u"Kvd00.mdb"_qs, u"AtlD30"_qs,
+                         {{u"Van"_qs, u"Botha"_qs, u"Venter"_qs, u"Smit"_qs}});
         const QString box = QString::fromLatin1(f.boxes);
-        EXPECT_EQ(answers.titles, (QStringList{box, box, u"Own title"_qs}));
+        EXPECT_EQ(answers.titles, (QStringList{box, box, u"Own title"_qs, box, box, box}));
+    }
+}
+
+// Where Yes would lose work, the form leaves Enter on No; each answer comes back as given.
+TEST(MessageBoxes, AQuestionOfThreeAnswersLeavesEnterWhereTheFormSaysAndGivesBackEachAnswer)
+{
+    test::app();
+    for (const QMessageBox::StandardButton given : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+        test::MessageAnswers answers({given, given});
+        EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::Afrikaans, u"Skrap?"_qs), given);
+        EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::English, u"Delete?"_qs, {}, {}, QMessageBox::No), given);
+        EXPECT_EQ(answers.defaults, (QStringList{u"&Ja"_qs, u"&No"_qs}));
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QVBoxLayout>
 #include <QTabWidget>
 #include <QTest>
@@ -240,6 +242,45 @@ TEST(Grid, ABatchWhileTheTabsHoldBackPaintingLeavesTheGridPaintingAfterTheSwitch
         Grid::Batch batch(grid);
     }
     EXPECT_FALSE(grid->updatesEnabled());
+}
+
+// In a grid that selects whole rows, a step down draws the whole new row selected and the old one
+// plain at once, not only the cell the key moved to.
+TEST(Grid, ARowSelectionRedrawsBothWholeRowsOnAStep)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(3);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (const char16_t *naam : {u"Anna", u"Koos", u"Piet"})
+        grid->addRow({QString::fromUtf16(naam), u"NRD"_qs, u"13"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    grid->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                region += static_cast<QPaintEvent *>(e)->region();
+            return false;
+        }
+    } painted;
+    grid->viewport()->installEventFilter(&painted);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::qWait(50);
+    grid->viewport()->removeEventFilter(&painted);
+    ASSERT_EQ(grid->currentRow(), 1);
+    for (int row : {0, 1})
+        for (int col = 0; col < 3; ++col) {
+            const QRect cell = grid->visualRect(grid->model()->index(row, col)) & grid->viewport()->rect();
+            EXPECT_EQ(painted.region.intersected(cell), QRegion(cell)) << row << ", " << col;
+        }
 }
 
 TEST(Grid, SpaceNeverTypesOverACell)
@@ -612,6 +653,10 @@ TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmo
     EXPECT_EQ(ReaderLog::resets, 1);
     EXPECT_EQ(table->columnCount(), 4);
     EXPECT_EQ(table->cellAt(1, 2)->text(QAccessible::Name), u"849"_qs);
+    // A column only made wider moves no cell: the reader keeps its place.
+    ReaderLog::clear();
+    g->setColumnWidth(0, g->columnWidth(0) + 30);
+    EXPECT_EQ(ReaderLog::resets, 0);
 }
 
 TEST(GridForScreenReaders, APlainGridCellIsHeardAsEditableOnlyWhereTypingOpensIt)
@@ -663,6 +708,53 @@ TEST(GridForScreenReaders, AnEditorInAGridWithoutHeadingsIsNamedByTheCaptionItsR
         ASSERT_TRUE(editor && editor->parentWidget() == grid->viewport());
         EXPECT_EQ(editor->accessibleName(), QString::fromLatin1(c.name));
         QTest::keyClick(editor, Qt::Key_Escape);
+    }
+}
+
+// A reader on Linux names a combo box by its label: each editor by its own column, whichever cell was
+// edited before it, and a closed editor's label goes with it.
+TEST(GridForScreenReaders, AComboEditorIsLabelledByItsOwnColumnAndItsLabelGoesWithIt)
+{
+    app();
+    QWidget window;
+    auto *grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    grid->setCols(3);
+    grid->setHeadings({u"Naam"_qs, u"Geslag"_qs, u"Span"_qs});
+    grid->setColumnEditable(0, true);
+    grid->setColumnCombo(1, {u"S"_qs, u"M"_qs});
+    grid->setColumnCombo(2, {u"NRD"_qs, u"SUI"_qs});
+    grid->addRow({u"Anna"_qs, u"M"_qs, u"NRD"_qs});
+    grid->addRow({u"Koos"_qs, u"S"_qs, u"SUI"_qs});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    grid->setFocus();
+    const auto captions = [grid] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return grid->viewport()->findChildren<QLabel *>(u"cellEditorCaption"_qs).size();
+    };
+    const struct {
+        int row, col;
+        const char *name;
+    } cells[] = {{0, 1, "Geslag"}, {1, 2, "Span"}, {1, 1, "Geslag"}, {0, 1, "Geslag"}};
+    for (const auto &c : cells) {
+        SCOPED_TRACE(c.row * 10 + c.col);
+        grid->setCurrentCell(c.row, c.col);
+        grid->edit(grid->currentIndex());
+        QWidget *editor = QApplication::focusWidget();
+        while (editor && editor->parentWidget() != grid->viewport())
+            editor = editor->parentWidget();
+        ASSERT_TRUE(qobject_cast<QComboBox *>(editor));
+        QStringList labels;
+        for (const auto &[label, relation] :
+             QAccessible::queryAccessibleInterface(editor)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        EXPECT_EQ(labels, QStringList{QString::fromLatin1(c.name)});
+        EXPECT_EQ(captions(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(captions(), 0);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -314,6 +315,30 @@ TEST(FirstPaint, ReportsThePaintBeforeTheWorkWaitingForItAndTheDataAfter)
     // The controls on screen: the label shown, not the hidden one.
     EXPECT_EQ(painted[5], "1");
     EXPECT_EQ(shown[5], "1");
+}
+
+// A list's scroll bars come with its rows: the count of controls stays the same when they show.
+TEST(FirstPaint, ControlsOnScreenLeaveOutTheScrollBarsOfALongList)
+{
+    dovrin::test::app();
+    QWidget window;
+    window.resize(240, 160);
+    auto *l = new QVBoxLayout(&window);
+    l->addWidget(new QLabel(u"Atlete"_qs, &window));
+    auto *list = new QListWidget(&window);
+    list->addItems({u"Jan"_qs, u"Piet"_qs});
+    l->addWidget(list);
+    (new QLabel(u"Span"_qs, &window))->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    settle();
+    EXPECT_EQ(controlsOnScreen(&window), 2);
+    for (int i = 0; i < 200; ++i)
+        list->addItem(QString(60, u'W'));
+    settle();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    ASSERT_TRUE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(controlsOnScreen(&window), 2);
 }
 
 TEST(WindowFit, ADataLabelNeverWidensItsWindow)
