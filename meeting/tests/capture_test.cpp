@@ -1382,6 +1382,7 @@ TEST_F(CaptureTest, ARelayTeamShowsItsFirstStoredRowOfTheRoundOnly)
     EXPECT_TRUE(s.available.empty());
     EXPECT_EQ(entryText(s, 0, EntrantText::Athlete), u"Alpha");
     EXPECT_EQ(entryText(s, 0, EntrantText::Performance), u"49.10");
+    EXPECT_EQ(entryText(s, 0, EntrantText::VestNumber), u"1"); // a team runs under its number
     EXPECT_EQ(s.entrants[0].heat, 2);
 }
 

@@ -7,6 +7,7 @@
 #include "reports/domain/reprints.h"
 #include "common/testing/doclines.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace dovrin;
@@ -301,6 +302,22 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     const Written w = run(reprintEventList, 19);
     ASSERT_TRUE(w.paragraphs.contains(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Wind: 1.8"_qs));
+    // The item's heading and its wind stand out in bold; the heat lines under them do not.
+    const auto bold = [&](const QString &text) {
+        for (const docs::FlowBlock &b : m_printer.document()->flow) {
+            const auto *p = std::get_if<docs::FlowParagraph>(&b);
+            QString t;
+            for (const docs::FlowRun &r : p ? p->runs : std::vector<docs::FlowRun>{})
+                t += r.text;
+            if (p && t == text)
+                return std::ranges::all_of(p->runs, [](const docs::FlowRun &r) { return r.font.bold; });
+        }
+        ADD_FAILURE() << text.toStdString();
+        return false;
+    };
+    EXPECT_TRUE(bold(u"Uitslag Item  1 - 100m Seuns  13Jaar  (Finaal)"_qs));
+    EXPECT_TRUE(bold(u"Wind: 1.8"_qs));
+    EXPECT_FALSE(bold(u"Lopie  1 van  3"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Lopie  1 van  3"_qs));
     EXPECT_FALSE(w.paragraphs.contains(u"Lopie  2 van  3"_qs));
     EXPECT_TRUE(w.paragraphs.contains(u"Lopie  3 van  3"_qs));
