@@ -412,6 +412,19 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
             EXPECT_EQ(grid->currentDataRow(), 2);
             EXPECT_EQ(grid->currentColumn(), 0);
         }
+        {
+            // The ends of the range are numbers like any other: taken without a word, then typed back.
+            test::MessageAnswers ok;
+            for (const auto &[row, typed] :
+                 {std::pair{1, u"0"_qs}, std::pair{2, u"32767"_qs}, std::pair{1, u"1"_qs}, std::pair{2, u"2"_qs}}) {
+                grid->setCurrentDataRow(row, 0);
+                type(typed);
+                press(Qt::Key_Return);
+                QTest::qWait(50);
+                EXPECT_EQ(grid->textMatrix(row, 0), typed);
+            }
+            EXPECT_TRUE(ok.texts.isEmpty()) << ok.texts.join(u'|').toStdString();
+        }
         grid->setCurrentDataRow(3, 0);
         type(u"2"_qs);
         press(Qt::Key_Return);

@@ -118,7 +118,9 @@ TEST(PanelKeys, TheFocusGoesBackToTheWorkWhereOneIsGivenAndAPanelOnAnotherTabKee
 {
     test::app();
     PanelPage p;
-    holdKeys(p.panel, {.cancel = p.cancel, .first = p.go, .back = [&] { return static_cast<QWidget *>(p.grid); }});
+    holdKeys(p.panel, {.cancel = p.cancel, .first = p.go, .covered = {p.grid}, .back = [&] {
+                           return static_cast<QWidget *>(p.grid);
+                       }});
     p.opener->setFocus();
     press(Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), p.go) << "the control named first";
@@ -128,9 +130,11 @@ TEST(PanelKeys, TheFocusGoesBackToTheWorkWhereOneIsGivenAndAPanelOnAnotherTabKee
 
     // A panel whose focus is elsewhere when it closes leaves the focus where it is.
     p.opener->click();
+    EXPECT_FALSE(p.grid->isEnabled());
     p.language->setFocus();
     p.cancel->click();
     EXPECT_EQ(QApplication::focusWidget(), p.language);
+    EXPECT_TRUE(p.grid->isEnabled()) << "what the panel covered takes keys again";
 }
 
 TEST(PanelKeys, APanelHiddenWithItsPageIsNotClosed)
