@@ -85,6 +85,9 @@ TEST_F(ImportPanelTest, PreviewThenImportListsTheNewTeamInTheEnglishForm)
     form->switchLanguage();
     EXPECT_EQ(gridTexts(panel->previewGrid(), 5).value(3), u"201|V|11|Anna|Nel");
     EXPECT_EQ(panel->importButton()->text(), u"Invoe&r");
+    // Read again after the switch, it speaks the form's new language too.
+    panel->readWorkbook(grey());
+    EXPECT_EQ(gridTexts(panel->previewGrid(), 5).value(3), u"201|V|11|Anna|Nel");
     form->switchLanguage();
 
     {

@@ -1012,6 +1012,36 @@ TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothin
     }
 }
 
+// By place per heat, each heat's count box stands under its heat's number, so the official types
+// each heat's quota where it belongs.
+TEST_F(FormTest, EachHeatsCountBoxOfTheDrawByPlacesStandsUnderItsHeatsNumber)
+{
+    semiFinalsRun();
+    test::MessageAnswers none;
+    auto f = form(Language::Afrikaans);
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    ASSERT_TRUE(f->goToItem(5));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    find<QRadioButton>(f.get(), ("optMetode" + std::to_string(int(DrawMethod::Placings))).c_str())->setChecked(true);
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    QApplication::processEvents();
+    int shown = 0;
+    for (int i = 0; i < 8; ++i) {
+        auto *box = f->findChild<QLineEdit *>(u"txtLLp%1"_qs.arg(i));
+        auto *label = f->findChild<QLabel *>(u"lblLLp%1"_qs.arg(i));
+        if (!box || !box->isVisible())
+            continue;
+        ++shown;
+        ASSERT_TRUE(label && label->isVisible()) << i;
+        EXPECT_EQ(label->text(), QString::number(i + 1));
+        const QRect b = box->geometry(), l = label->geometry();
+        EXPECT_GE(b.top(), l.bottom()) << i << ": the box stands below its number";
+        EXPECT_TRUE(b.left() <= l.center().x() && l.center().x() <= b.right()) << i << ": and in its column";
+    }
+    EXPECT_GE(shown, 2);
+}
+
 // The capture page's actions that open nothing say on the status line, in the form's language, what
 // they did or why they did nothing; another page starts with an empty line.
 TEST_F(FormTest, EveryCaptureActionSaysOnTheStatusLineWhatItDidOrWhyNot)

@@ -1229,6 +1229,10 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_FALSE(shown("fraGate"));
     choose("optPrt1");
     EXPECT_TRUE(shown("fraGate"));
+    // The gate programme prints 3, 6 or 9 results of an item, each option named by its count.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(find<QRadioButton>(*form, ("optPlace" + std::to_string(i)).c_str())->text(),
+                  u"&%1"_qs.arg(3 * (i + 1)));
     EXPECT_FALSE(shown("fraVoor"));
     tick("chkPopt1", true);
     EXPECT_TRUE(shown("fraVoor"));
