@@ -222,6 +222,22 @@ TEST_F(EntriesTest, AtMostTwentyActiveRecordSetsAreTakenInTheOrderOfTheirKeys)
         taken << set.Verw;
     EXPECT_EQ(taken, expected);
     EXPECT_EQ(taken.size(), 20);
+
+    // Read again after another program made set 1 inactive: the list is what the file holds now.
+    meeting().exec(u"UPDATE AtlD61 SET Aktief = 0 WHERE Verw = 1"_qs);
+    expected.clear();
+    for (int verw = 1; verw <= 25 && expected.size() < 20; ++verw)
+        if (verw % 6 != 0 && verw != 2 && verw != 1)
+            expected << verw;
+    data.loadActiveRecordSets();
+    taken.clear();
+    for (const auto &set : data.activeRecordSets())
+        taken << set.Verw;
+    EXPECT_EQ(taken, expected);
+    // A record table that can no longer be read leaves no sets behind from the read before.
+    meeting().exec(u"DROP TABLE AtlD61"_qs);
+    data.loadActiveRecordSets();
+    EXPECT_TRUE(data.activeRecordSets().empty());
 }
 
 } // namespace dovrin::entries::testing

@@ -559,9 +559,21 @@ TEST_F(FormTest, EindeAsksAboutUnsavedOwnDataAndCtrlSSavesIt)
     EXPECT_TRUE(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs})
                     .value(0)
                     .endsWith(u"Posbus 9"_qs));
-    MessageAnswers none;
-    EXPECT_TRUE(form->mayLeave()); // nothing unsaved: Einde asks nothing
-    EXPECT_TRUE(none.texts.isEmpty());
+    {
+        MessageAnswers none;
+        EXPECT_TRUE(form->mayLeave()); // nothing unsaved: Einde asks nothing
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+    // Typed again, Save in Einde's question stores it and lets the program end.
+    click(u"cmdHelp"_qs);
+    box->setFocus();
+    QTest::keyClicks(box, u" Noord"_qs);
+    MessageAnswers save({QMessageBox::Save});
+    EXPECT_TRUE(form->mayLeave());
+    EXPECT_EQ(save.texts.size(), 1);
+    EXPECT_TRUE(dovrin::test::dumpTable(home.file(u"Kvd13.mdb"_qs), u"AtlD03"_qs, {u"Adr1"_qs})
+                    .value(0)
+                    .endsWith(u"Posbus 9 Noord"_qs));
 }
 
 TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)

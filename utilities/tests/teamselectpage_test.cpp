@@ -143,8 +143,13 @@ TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
     button(f, "Command2")->click();
     EXPECT_EQ(form->statusText(), u"Die nuwe span staan in naam-orde (3 atlete)."_qs);
     form->setLanguage(Language::English);
+    EXPECT_FALSE(grid(f, "fgNames")->isHidden());
+    EXPECT_TRUE(grid(f, "fgTeam")->isHidden());
     button(f, "Command1")->click();
     EXPECT_EQ(form->statusText(), u"The new team is shown in event order (4 rows)."_qs);
+    // Each order shows its own list, and only that one.
+    EXPECT_FALSE(grid(f, "fgTeam")->isHidden());
+    EXPECT_TRUE(grid(f, "fgNames")->isHidden());
 }
 
 TEST_F(Page, SelectThenChangeOneEvent)
