@@ -1212,6 +1212,11 @@ TEST_F(CaptureTest, ASaveEvaluatesATimeDroppedInWithoutEvaluation)
     EXPECT_EQ(entryText(s, 0, EntrantText::Value), u"0");
     ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Pres"_qs}), QStringList{u"12.34"_qs});
+    // A time dropped in after the save is unsaved work again, asked about before the item is left.
+    EXPECT_FALSE(s.hasUnsavedChanges());
+    s.timingFile.rows = {{u"1"_qs, u"3"_qs, u"12.56"_qs}};
+    s.dropTimingTime(0, 1);
+    EXPECT_TRUE(s.hasUnsavedChanges());
 }
 
 TEST_F(CaptureTest, AFailedSaveLeavesNoMark)
