@@ -306,10 +306,12 @@ TEST_F(ReprintTest, ResultTableWithHeatsWindAndPlaceRange)
     const auto bold = [&](const QString &text) {
         for (const docs::FlowBlock &b : m_printer.document()->flow) {
             const auto *p = std::get_if<docs::FlowParagraph>(&b);
+            if (!p)
+                continue;
             QString t;
-            for (const docs::FlowRun &r : p ? p->runs : std::vector<docs::FlowRun>{})
+            for (const docs::FlowRun &r : p->runs)
                 t += r.text;
-            if (p && t == text)
+            if (t == text)
                 return std::ranges::all_of(p->runs, [](const docs::FlowRun &r) { return r.font.bold; });
         }
         ADD_FAILURE() << text.toStdString();
