@@ -77,6 +77,12 @@ TEST_F(RaceFormTest, EmptyRaceLoadsWithHeaderRowsAndZeroCounters)
     EXPECT_EQ(form->inLabel()->text(), u"0");
     EXPECT_EQ(form->printTo()->text(), u"0");
     EXPECT_EQ(form->masterClock()->text(), u"00:00:00");
+    // The clock and the counters are read from the finish line: large and bold.
+    for (QWidget *w : {static_cast<QWidget *>(form->masterClock()), static_cast<QWidget *>(form->savedLabel()),
+                       static_cast<QWidget *>(form->inLabel())}) {
+        EXPECT_TRUE(w->font().bold()) << w->metaObject()->className();
+        EXPECT_EQ(w->font().pointSizeF(), 18);
+    }
 }
 
 TEST_F(RaceFormTest, StartGroupRunsMasterAndGroupAndSurvivesARestart)

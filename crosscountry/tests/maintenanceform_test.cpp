@@ -102,6 +102,14 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     form->clearRaceData(RaceForm::Maintenance::Backup);
     EXPECT_FALSE(form->maintenanceFrame()->isVisibleTo(form.get()));
     EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
+    EXPECT_EQ(form->backupFrame()->caption()->text(), u"Rugsteun");
+    // The language switched with the frame open renames it and keeps the name typed.
+    form->backupFrame()->nameBox()->setText(u"Skole Landloop.mdb"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(form->backupFrame()->caption()->text(), u"Backup");
+    EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole Landloop.mdb");
+    form->switchLanguage();
+    form->backupFrame()->nameBox()->setText(u"Skole La.mdb"_qs);
     {
         test::MessageAnswers ok;
         form->backupRaceDatabase();
@@ -136,6 +144,10 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     // The restore keeps the typed name, reads the copy back and restarts its clocks.
     form->clearRaceData(RaceForm::Maintenance::Restore);
     EXPECT_EQ(form->backupFrame()->nameBox()->text(), u"Skole La.mdb");
+    EXPECT_EQ(form->backupFrame()->caption()->text(), u"Terugplaas");
+    form->switchLanguage();
+    EXPECT_EQ(form->backupFrame()->caption()->text(), u"Restore");
+    form->switchLanguage();
     {
         test::MessageAnswers ok;
         form->backupRaceDatabase();

@@ -27,6 +27,7 @@ public:
     QString folder() const { return m_folder; }
     QLineEdit *nameBox() const { return m_name; }
     QListWidget *fileList() const { return m_files; }
+    QLabel *caption() const { return m_caption; }
     void showFolder(const QString &folder);
     /// Texts in `language`; the lists and the name typed stay.
     void setLanguage(Language language);

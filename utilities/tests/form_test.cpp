@@ -238,6 +238,7 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const int width = form->width();
     ui::Grid *checks = grid(form.get(), "flxFout");
     checks->setFocus();
     const auto press = [&form](int key) {
@@ -292,6 +293,13 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
     EXPECT_EQ(form->statusText(),
               u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Atlete wat nie aan 'n Span behoort nie: "
               u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
+    // The long account wraps on the status line: the window keeps its width and every line shows.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->width(), width);
+    auto *status = form->findChild<QLabel *>(u"lblStatus"_qs);
+    const QRect wrapped =
+        status->fontMetrics().boundingRect(QRect(0, 0, status->width(), 10000), Qt::TextWordWrap, status->text());
+    EXPECT_LE(wrapped.height(), status->height());
 }
 
 // The owner, Afrikaans/English and Einde stand in a line above the pages; the meeting's name and the

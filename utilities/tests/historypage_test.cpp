@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDir>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -229,8 +230,12 @@ TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)
     auto *importTab = form->findChild<QTabWidget *>(u"tabGesk"_qs);
     form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
     importTab->setCurrentIndex(1);
+    auto *teamLabel = form->findChild<QLabel *>(u"lblHSpan"_qs);
+    ASSERT_EQ(teamLabel->text(), u"Alfa"_qs);
     button(form.get(), "cmdSoek")->click();
     EXPECT_NE(teams->cellBackground(2, 0), teams->cellBackground(1, 0));
+    EXPECT_EQ(teamLabel->text(), u"Bravo"_qs) << "the team she was found in is named";
+    EXPECT_EQ(form->statusText(), u"Cloete, Sue is in die span Bravo gevind en gemerk."_qs);
     EXPECT_EQ(meet->textMatrix(1, 2), u"x"_qs);
     shot(form.get(), u"history-import-af"_qs);
     {
