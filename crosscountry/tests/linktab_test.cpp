@@ -314,6 +314,30 @@ TEST_F(LinkTabTest, RereadAsksAboutUnsavedLinksAndFillsTheTeamLists)
     EXPECT_EQ(a->textMatrix(1, 5), u"12");
 }
 
+// Read again after the teams changed, the list offers each team once, and the team chosen gives the
+// athlete its own number.
+TEST_F(LinkTabTest, ReadAgainAfterTheTeamsChangedOffersEachTeamOnceWithItsOwnNumber)
+{
+    auto [form, tab, p, a] = openTab(Language::English);
+    tab.linkPlaceToAthlete(LinkTab::Reread);
+    {
+        auto f = RaceFile::open(folder.path());
+        f->addTeam(u"Oranje"_qs, u"ORA"_qs);
+        f->database().exec(u"update ZAV02 set Nommer = 14 where Naam = 'Oranje'"_qs);
+    }
+    tab.linkPlaceToAthlete(LinkTab::Reread);
+    QStringList offered;
+    for (int i = 0; i < tab.teamChoice()->count(); ++i)
+        offered << tab.teamChoice()->itemText(i);
+    EXPECT_EQ(offered.size(), 3) << offered.join(u" | "_qs).toStdString();
+    EXPECT_EQ(offered.value(2), u"14, ORA - Oranje");
+    EXPECT_EQ(tab.teamNumbers()->count(), 3);
+    a->setCurrentDataRow(1);
+    tab.teamChoice()->setCurrentIndex(2);
+    leave(tab.teamChoice());
+    EXPECT_EQ(a->textMatrix(1, 5), u"14");
+}
+
 TEST_F(LinkTabTest, GroupFilterShowsOneGroupAndTwoPressesShowAll)
 {
     auto [form, tab, p, a] = openTab();

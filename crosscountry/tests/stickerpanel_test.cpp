@@ -214,6 +214,16 @@ TEST_F(StickerPanelTest, EscapeGivesTheFocusBackToTheTeamItCameFrom)
         QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::focusWidget(), teams);
         EXPECT_EQ(teams->currentRow(), 1);
+        // Opened with the mouse, the button took the focus: the work still goes on in the team grid.
+        auto *stickers = form->findChild<QPushButton *>(u"cmdSpan4"_qs);
+        stickers->setFocus(Qt::MouseFocusReason);
+        stickers->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->stickerPanel()->isVisible(); }, 1000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->stickerPanel()->isVisible(); }, 1000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), teams);
+        EXPECT_EQ(teams->currentRow(), 1);
 
         // Escape on the form's tabs closes the panel too; the focus stays on the tabs.
         QTest::keyClick(teams, l == Language::Afrikaans ? Qt::Key_P : Qt::Key_K, Qt::AltModifier);
