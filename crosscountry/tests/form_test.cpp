@@ -1029,6 +1029,12 @@ TEST_F(RaceFormTest, SelectAllListsEveryTeamInListOrderAndPrintTakesTheGridAsItS
     EXPECT_FALSE(text.contains(u"Orphan"_qs));
     EXPECT_TRUE(QFile::exists(folder.file(u"List.doc"_qs)));
     form->preview()->close();
+
+    // The team list goes to its last team in the column the official was in.
+    form->teamGrid()->setCurrentCell(0, 1);
+    form->listAllTeamAthletes();
+    EXPECT_EQ(form->teamGrid()->currentRow(), 2);
+    EXPECT_EQ(form->teamGrid()->currentColumn(), 1);
 }
 
 // A header typed over and back again is asked about on leaving; Save finds nothing to write and lets

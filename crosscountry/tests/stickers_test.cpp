@@ -41,6 +41,8 @@ TEST(RaceStickers, TestPageRowsAreHoogPlusOnderLinesAndAtLeastFour)
         {3, 5, 0, 5, 7},
         {2, 5, -3, 4, 5}, // fewer than four lines still shows the three words and a blank
         {2, 10, 2, 12, 5},
+        // A row typed as no stickers still shows one.
+        {0, 5, 0, 5, 3},
     };
     for (const Case &c : cases) {
         const meet::StickerPage rows = raceStickerTestRows(test::stickerLayout(c.n, c.hoog, c.onder, 24));

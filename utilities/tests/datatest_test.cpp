@@ -154,7 +154,7 @@ TEST_F(Checks, RepairsLeaveNoAttemptWithoutItsEntry)
     attempt(1005, lj12, 0, 1, "5.00");
     attempt(1005, lj13, 0, 1, "5.50");
     EXPECT_TRUE(test().deletions(14).empty());
-    repair(14);
+    EXPECT_EQ(test().repair(14).rows, 3) << "Piet's row, his entry and its attempt";
     EXPECT_EQ(attempts(), (QStringList{key(1005, lj12, 0, "5.00"), key(1006, lj13, 0, "5.50")}));
 
     // Piet of team 9, which does not exist, goes with his entry and its attempts; Jan keeps all of his,

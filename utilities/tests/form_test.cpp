@@ -290,6 +290,8 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), QStringList{u"Jan"_qs});
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), QStringList{QString::number(jan)}) << "no entry without its athlete";
     EXPECT_EQ(relayRows(), relays);
+    EXPECT_EQ(checks->textMatrix(1, 4), QString()) << "a repaired check loses its mark";
+    EXPECT_EQ(checks->textMatrix(2, 4), QString());
     EXPECT_EQ(form->statusText(),
               u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Atlete wat nie aan 'n Span behoort nie: "
               u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
@@ -619,6 +621,7 @@ TEST_F(Form, RepairSaysWhatItCouldNotDo)
         EXPECT_TRUE(answers.texts.last().contains(u"Zed, Zulu (S-13)"_qs)) << answers.texts.last().toStdString();
         EXPECT_FALSE(answers.texts.last().contains(u"X, Y"_qs));
         EXPECT_EQ(checks->textMatrix(14, 1), u"1"_qs);
+        EXPECT_EQ(checks->textMatrix(14, 4), QString()) << "a check repaired loses its mark, errors left or not";
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).count(u"5"_qs), 2);
 

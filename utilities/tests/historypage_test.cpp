@@ -119,6 +119,33 @@ TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
     EXPECT_EQ(results().size(), 2);
 }
 
+// A new athlete takes the birth date of the last one in the list once it holds two or more; below
+// that it starts at 01/01/2000.
+TEST_F(Pages, NewAthleteTakesTheLastBirthDateOnlyFromTwoAthletesOn)
+{
+    const struct {
+        int athletes;
+        const char16_t *born;
+    } cases[] = {{0, u"01/01/2000"}, {1, u"01/01/2000"}, {2, nullptr}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.athletes);
+        m_history->exec(u"DELETE FROM AtlD65"_qs);
+        for (int i = 1; i <= c.athletes; ++i)
+            m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam, GDatum) VALUES (?, ?, 'Jan', ?)"_qs,
+                            {i, u"Van"_qs + QString::number(i), i == 1 ? u"03/04/2011"_qs : u"05/06/2010"_qs});
+        auto form = open();
+        ui::Grid *list = grid(form.get(), "flxAtleet");
+        button(form.get(), "cmdNuut")->click();
+        ASSERT_EQ(list->rows(), c.athletes + 2);
+        const QString expected = c.born ? QString::fromUtf16(c.born) : list->textMatrix(c.athletes, 2);
+        EXPECT_FALSE(expected.isEmpty());
+        EXPECT_EQ(list->textMatrix(c.athletes + 1, 2), expected);
+        if (c.athletes == 2) {
+            EXPECT_NE(expected, list->textMatrix(1, 2)) << "the last athlete's, not the first's";
+        }
+    }
+}
+
 TEST_F(Pages, NewAthleteAddEventAndSave)
 {
     twoAthletes();
@@ -157,9 +184,13 @@ TEST_F(Pages, NewAthleteAddEventAndSave)
     EXPECT_EQ(gender->currentIndex(), 1);
     EXPECT_EQ(age->currentIndex(), 14 - 6);
     button(form.get(), "cmdVerwyder")->click();
+    ASSERT_TRUE(form->historyPage()->unsaved().isDirty());
     button(form.get(), "cmdStoor")->click();
     EXPECT_EQ(athletes().last(), u"13|Du Toit|Anna|07/08/2012"_qs);
     EXPECT_EQ(results().last(), u"13|246|15/03/2024|5.1|"_qs);
+    // The list shows the names as they were stored, and nothing is left to save.
+    EXPECT_EQ(list->textMatrix(4, 0), u"Du Toit"_qs);
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
 }
 
 TEST_F(Pages, DeleteJoinAndMarkAll)
@@ -189,6 +220,36 @@ TEST_F(Pages, DeleteJoinAndMarkAll)
     button(form.get(), "cmdMerk1")->click();
     EXPECT_EQ(list->textMatrix(1, 3), u"x"_qs);
     EXPECT_EQ(form->statusText(), u"Al 1 atlete is gemerk."_qs);
+}
+
+// Joined, the keeper's results stand in view with the duplicate's, whichever of the two was in view.
+TEST_F(Pages, AJoinShowsTheKeepersResultsWhicheverOfTheTwoWasInView)
+{
+    for (int inView : {1, 2}) {
+        SCOPED_TRACE(inView);
+        m_history->exec(u"DELETE FROM AtlD65"_qs);
+        m_history->exec(u"DELETE FROM AtlD66"_qs);
+        twoAthletes();
+        m_history->exec(u"INSERT INTO AtlD65 (Verw, Van, Naam) VALUES (3, 'Dippenaar', 'Kim')"_qs);
+        auto form = open();
+        ui::Grid *list = grid(form.get(), "flxAtleet");
+        list->setCurrentDataRow(inView);
+        ASSERT_EQ(form->historyPage()->shownAthlete(), inView);
+        list->setTextMatrix(1, 3, u"x"_qs);
+        list->setTextMatrix(2, 3, u"x"_qs);
+        button(form.get(), "cmdVoegSaam")->click();
+        EXPECT_EQ(form->historyPage()->shownAthlete(), 1);
+        EXPECT_EQ(form->findChild<QLabel *>(u"lblHuidig"_qs)->text(), u"Botha, Jan (2011/04/03)"_qs);
+        ui::Grid *items = grid(form.get(), "flxItems");
+        ASSERT_EQ(items->rows(), 3);
+        QStringList shown{items->textMatrix(1, 1), items->textMatrix(2, 1)};
+        shown.sort();
+        EXPECT_EQ(shown, (QStringList{u"12.50"_qs, u"5.25"_qs}));
+        // A result added goes to the athlete in view, whichever row the join left current.
+        button(form.get(), "cmdVoegBy")->click();
+        EXPECT_EQ(form->statusText(),
+                  u"Nuwe uitslag 3 vir Botha, Jan: kies die item en tik die prestasie; Stoor hou dit."_qs);
+    }
 }
 
 TEST_F(Pages, ImportRegistersMarkedAthletesAndLinksToTheMarkedOne)

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
@@ -172,6 +173,27 @@ TEST_F(SplitPageTest, MethodsShowTheirFramesAndActivationPresets)
     EXPECT_EQ(page->method(), SplitMethod::FullCopy);
     EXPECT_FALSE(find<QWidget>("fraVOud")->isVisibleTo(page));
     EXPECT_EQ(age->text(), u"13"_qs) << "the whole part of (8 + 19) / 2";
+}
+
+// The options stand in the box one under the other: none lies over another, so each can be read and
+// clicked.
+TEST_F(SplitPageTest, TheOptionsStandOneUnderTheOtherWithoutCoveringEachOther)
+{
+    open();
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    tabs->setCurrentIndex(tabs->indexOf(form->findChild<QTabWidget *>(u"tabKombi"_qs)));
+    form->findChild<QTabWidget *>(u"tabKombi"_qs)->setCurrentWidget(page);
+    form->resize(1000, 700);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(choose());
+    auto *empty = find<QCheckBox>("chkVProg");
+    ASSERT_TRUE(empty->isVisible());
+    QStringList covered;
+    for (QWidget *w : empty->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (w != empty && w->isVisible() && w->geometry().intersects(empty->geometry()))
+            covered << w->objectName() + u' ' + QString::fromLatin1(w->metaObject()->className());
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(u", "_qs).toStdString();
 }
 
 TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
