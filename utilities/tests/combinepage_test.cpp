@@ -103,6 +103,7 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     // "Kanselleer" gives the choosers back; "Kombineer" again reads the second file afresh.
     button(page.get(), "cmdKans")->click();
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
     second().team(5, u"Owls"_qs, u"OWL"_qs);
     button(page.get(), "cmdKombineer")->click();
@@ -128,10 +129,27 @@ TEST_F(CombinePageTest, CombinesTheSecondFileIntoTheActiveMeetingAfterConfirming
     EXPECT_EQ(teams(), (QStringList{u"3|EAG"_qs, u"7|LIO"_qs, u"8|HAW"_qs, u"9|OWL"_qs}));
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs}), (QStringList{u"7001"_qs, u"8004"_qs}));
     EXPECT_FALSE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_TRUE(button(page.get(), "cmdKombineer")->isVisibleTo(page.get()));
     EXPECT_TRUE(button(page.get(), "cmdKombineer")->isEnabled());
     // The item pass ran last: it names itself and the second file brought no item.
     EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Toets vir ekstra items"_qs);
     EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
+}
+
+// While combining, the lines above the bar name each team and athlete of the second file in turn.
+TEST_F(CombinePageTest, WhileCombiningTheLinesNameEachTeamAndAthleteInTurn)
+{
+    auto page = open();
+    chooseIn(page->secondChooser(), m_other.path(), u"Kvd00.mdb"_qs);
+    button(page.get(), "cmdKombineer")->click();
+    auto *team = page->findChild<QLabel *>(u"lblSpn"_qs);
+    auto *athlete = page->findChild<QLabel *>(u"lblAtl"_qs);
+    QStringList seen;
+    QObject::connect(page->findChild<QProgressBar *>(u"pbarKombi"_qs), &QProgressBar::valueChanged, page.get(),
+                     [&] { seen << team->text() + u" | "_qs + athlete->text(); });
+    test::MessageAnswers answers({QMessageBox::Yes});
+    button(page.get(), "cmdKombi")->click();
+    EXPECT_TRUE(seen.contains(u"Lions (LIO) | Jan, Smit"_qs)) << seen.join(u" / "_qs).toStdString();
 }
 
 // Each count of the summary is its own: two new teams, three new athletes with four entries, an
@@ -242,6 +260,11 @@ TEST_F(CombinePageTest, TheCleanUpPassesNameThemselves)
     button(page.get(), "cmdKombi")->click();
     EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), u"Check for extra events."_qs);
     EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), u" 1 events added"_qs);
+    // Opened again, the mapping names nothing of the combination before it.
+    button(page.get(), "cmdKombineer")->click();
+    ASSERT_TRUE(page->mappingFrame()->isVisibleTo(page.get()));
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblSpn"_qs)->text(), QString());
+    EXPECT_EQ(page->findChild<QLabel *>(u"lblAtl"_qs)->text(), QString());
 }
 
 TEST_F(CombinePageTest, TheMainDataSetIsWhatTheGridShows)

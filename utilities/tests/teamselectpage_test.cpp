@@ -152,6 +152,34 @@ TEST_F(Page, TheTeamsOrdersSayWhatTheyShow)
     EXPECT_TRUE(grid(f, "fgNames")->isHidden());
 }
 
+// One row and one athlete are counted as one, in both languages.
+TEST_F(Page, TheTeamsOrdersCountOneRowAndOneAthleteAsOne)
+{
+    addSmallCatalogue();
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Naam1"_qs, u"Van1"_qs, u"S"_qs, 13);
+    build().entry(1001, event(13, false), 0, 12.1, 1);
+    auto form = open();
+    QWidget *f = form.get();
+    button(f, "cmdSelect")->click();
+    ASSERT_EQ(grid(f, "fgTeam")->rows() - 1, 1);
+    const struct {
+        Language language;
+        const char *order;
+        const char16_t *said;
+    } presses[] = {
+        {Language::Afrikaans, "Command1", u"Die nuwe span staan in item-orde (1 ry)."},
+        {Language::Afrikaans, "Command2", u"Die nuwe span staan in naam-orde (1 atleet)."},
+        {Language::English, "Command1", u"The new team is shown in event order (1 row)."},
+        {Language::English, "Command2", u"The new team is shown in name order (1 athlete)."},
+    };
+    for (const auto &p : presses) {
+        form->setLanguage(p.language);
+        button(f, p.order)->click();
+        EXPECT_EQ(form->statusText(), QString::fromUtf16(p.said)) << p.order;
+    }
+}
+
 TEST_F(Page, SelectThenChangeOneEvent)
 {
     addSmallCatalogue();

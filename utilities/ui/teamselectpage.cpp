@@ -264,10 +264,12 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
     connect(m_byEvent, &QPushButton::clicked, this, [this] {
         setTeamGridOrder(1);
         const int rows = int(m_team.team.size());
-        emit status(rows == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
+        emit status(rows == 0       ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
                                        u"The new team holds no athletes yet: select the team first."_qs}
-                              : BiText{u"Die nuwe span staan in item-orde (%1 rye)."_qs.arg(rows),
-                                       u"The new team is shown in event order (%1 rows)."_qs.arg(rows)});
+                        : rows == 1 ? BiText{u"Die nuwe span staan in item-orde (1 ry)."_qs,
+                                             u"The new team is shown in event order (1 row)."_qs}
+                                    : BiText{u"Die nuwe span staan in item-orde (%1 rye)."_qs.arg(rows),
+                                             u"The new team is shown in event order (%1 rows)."_qs.arg(rows)});
     });
     connect(m_byName, &QPushButton::clicked, this, [this] {
         setTeamGridOrder(2);
@@ -277,10 +279,12 @@ void TeamSelectPage::buildNewTeam(QWidget *page)
             athletes.insert(r.athlete != 0 ? QString::number(r.athlete)
                                            : r.abbreviation + u'|' + r.Van + u'|' + r.Naam);
         const int count = int(athletes.size());
-        emit status(count == 0 ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
+        emit status(count == 0       ? BiText{u"Die nuwe span het nog geen atlete nie: kies eers die span."_qs,
                                         u"The new team holds no athletes yet: select the team first."_qs}
-                               : BiText{u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(count),
-                                        u"The new team is shown in name order (%1 athletes)."_qs.arg(count)});
+                        : count == 1 ? BiText{u"Die nuwe span staan in naam-orde (1 atleet)."_qs,
+                                              u"The new team is shown in name order (1 athlete)."_qs}
+                                     : BiText{u"Die nuwe span staan in naam-orde (%1 atlete)."_qs.arg(count),
+                                              u"The new team is shown in name order (%1 athletes)."_qs.arg(count)});
     });
 }
 
