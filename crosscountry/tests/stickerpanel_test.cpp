@@ -118,7 +118,7 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
     EXPECT_TRUE(QFile::exists(folder.path() + u"Plak.doc"_qs));
 
     // Choosing another team lists it unmarked and the button marks again.
-    mark->click();
+    ASSERT_EQ(mark->text(), u"Verwyder &Merke"_qs);
     teams->setCurrentDataRow(1);
     EXPECT_EQ(mark->text(), u"&Merk Atlete"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), QString());

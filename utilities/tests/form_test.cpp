@@ -292,6 +292,8 @@ TEST_F(Form, TheDataTestKeepsARelayTeamAndAsksBeforeItDeletes)
     EXPECT_EQ(relayRows(), relays);
     EXPECT_EQ(checks->textMatrix(1, 4), QString()) << "a repaired check loses its mark";
     EXPECT_EQ(checks->textMatrix(2, 4), QString());
+    // The pass goes through every check up to 12, marked or not, and 13 and 14 only when marked.
+    EXPECT_EQ(checks->currentDataRow(), 12);
     EXPECT_EQ(form->statusText(),
               u"Herstel in %1: Spanne sonder Atlete: 1 span (AtlD20) geskrap; Atlete wat nie aan 'n Span behoort nie: "
               u"1 atleet (AtlD30) en 1 inskrywing (AtlD37) geskrap."_qs.arg(file));
