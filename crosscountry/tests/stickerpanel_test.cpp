@@ -127,6 +127,24 @@ TEST_F(StickerPanelTest, MarkedAthletesOfTheChosenTeamArePrintedToPlakDoc)
     EXPECT_FALSE(panel->isVisibleTo(form.get()));
 }
 
+// A team without athletes leaves nothing to mark: the button stays as it was.
+TEST_F(StickerPanelTest, MarkingATeamWithoutAthletesChangesNothing)
+{
+    addAthletes();
+    RaceFile::open(folder.path())->addTeam(u"Oranje"_qs, u"ORA"_qs);
+    auto form = open(Language::Afrikaans);
+    form->showStickers();
+    StickerPanel *panel = form->stickerPanel();
+    ui::Grid *teams = panel->teamGrid();
+    ASSERT_EQ(teams->rows(), 4);
+    ASSERT_EQ(teams->textMatrix(3, 0), u"Oranje"_qs);
+    teams->setCurrentDataRow(3);
+    ASSERT_EQ(panel->athleteGrid()->rows(), 1);
+    auto *mark = find<QPushButton>(*form, u"cmdPMerk"_qs);
+    mark->click();
+    EXPECT_EQ(mark->text(), u"&Merk Atlete"_qs);
+}
+
 TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
 {
     addAthletes();
