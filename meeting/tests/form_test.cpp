@@ -883,11 +883,12 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
         Jumps of1002, of2002;
         const char *press; ///< the question's button; none where nothing is asked
         const char *through; ///< the third finalist; none where nobody is drawn
+        bool overADraw = false; ///< a draw of four lanes made first, which takes both 6.20s without asking
     } cases[] = {
         {"the attempts decide", Language::Afrikaans, decided1002, decided2002, nullptr, "2002"},
         {"1002 chosen", Language::Afrikaans, equal1002, equal2002, "tied1002", "1002"},
         {"2002 chosen", Language::Afrikaans, equal1002, equal2002, "tied2002", "2002"},
-        {"cancelled", Language::English, equal1002, equal2002, "cancel", nullptr},
+        {"cancelled over a draw made", Language::English, equal1002, equal2002, "cancel", nullptr, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -901,12 +902,22 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
         ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
         find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
         find<QPushButton>(f.get(), "cmdLLees")->click();
-        for (const auto &[box, typed] :
-             {std::pair{"txtLopies0", "3"}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", "1"}}) {
-            auto *edit = find<QLineEdit>(f.get(), box);
-            edit->selectAll();
-            QTest::keyClicks(edit, QString::fromLatin1(typed));
+        const auto typeCounts = [&](const char *lanes, const char *nextBest) {
+            for (const auto &[box, typed] :
+                 {std::pair{"txtLopies0", lanes}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", nextBest}}) {
+                auto *edit = find<QLineEdit>(f.get(), box);
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(typed));
+            }
+        };
+        if (c.overADraw) {
+            typeCounts("4", "2");
+            test::MessageAnswers first;
+            find<QPushButton>(f.get(), "cmdLPlaas")->click();
+            ASSERT_TRUE(first.texts.isEmpty()) << first.texts.join(u"; ").toStdString();
+            ASSERT_GT(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1);
         }
+        typeCounts("3", "1");
         test::MessageAnswers answers;
         if (c.press)
             answers.press = QString::fromLatin1(c.press);
