@@ -1045,6 +1045,31 @@ TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+// An item another program took off the programme since its load is still placed as it was: equal best
+// jumps go by the next-best attempts on file.
+TEST_F(FieldTieTest, AnItemTakenOffTheProgrammeSinceItsLoadStillDecidesTiesByTheAttempts)
+{
+    for (long long a : {1001, 1002, 2001})
+        enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+    attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
+    attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
+    attempts(m_longJump, 2001, {"5.10", "X", "-"});
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE TabVerw = ?"_qs, {m_longJump});
+    ASSERT_TRUE(s.followProgramme().loadedGone);
+    int i = 0;
+    for (const char16_t *m : {u"5.90", u"5.90", u"5.10"})
+        ASSERT_TRUE(s.typePerformance(i++, QString::fromUtf16(m)));
+    s.placeEntrants();
+    QStringList order;
+    for (const Entrant &e : s.entrants)
+        order << QString::number(e.number) + u'/' + numberText(e.place);
+    EXPECT_EQ(order, (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
 // A jumper with a further measured attempt on file is ahead of one whose fewer attempts match his.
 TEST_F(FieldTieTest, AFurtherMeasuredAttemptDecidesAgainstFewerAttemptsOnFile)
 {
