@@ -591,6 +591,13 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     panel->setFolder(cards.path());
     auto *files = find<QListWidget>(f.get(), "filExcel");
     ASSERT_EQ(files->count(), 2);
+    // The cards are listed below the folder, beside the card's grid.
+    QApplication::processEvents();
+    const QRect list = files->geometry(), folder = find<QLineEdit>(f.get(), "dirExcel")->geometry(),
+                drawnGrid = find<ui::Grid>(f.get(), "flxExcLoot")->geometry();
+    EXPECT_GE(list.top(), folder.bottom());
+    EXPECT_LT(list.right(), drawnGrid.left());
+    EXPECT_GE(list.width(), files->sizeHintForColumn(0));
     files->setCurrentRow(0); // the card, by keys or mouse alike
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3);
     EXPECT_TRUE(find<QPushButton>(f.get(), "cmdExcVoegby")->isVisible());
