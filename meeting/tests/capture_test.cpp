@@ -271,6 +271,23 @@ TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
     ASSERT_EQ(int(s.available.size()), 2);
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Annie, Smit (1)");
     EXPECT_EQ(availableText(s, 1, EntrantText::Athlete), u"Frik, Fourie (2)");
+
+    // A team added since the open is read from the file when first needed, and again at the next load.
+    m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort, Vrgee) VALUES (3, 'Gamma', 'GAM', 0)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (1, 3, 'Gert', 'Gouws', 'S', 14)"_qs);
+    enter(3001, m_100m, 1, 3);
+    const auto teamOf3001 = [&s] {
+        for (int i = 0; i < int(s.available.size()); ++i)
+            if (s.available[size_t(i)].number == 3001)
+                return availableText(s, i, EntrantText::Team);
+        return u"(not listed)"_qs;
+    };
+    s.loadItemForCapture(1);
+    EXPECT_EQ(teamOf3001(), u"GAM");
+    m_meeting->exec(u"UPDATE AtlD20 SET Afkort = 'GMA' WHERE Nommer = 3"_qs);
+    s.loadItemForCapture(1);
+    EXPECT_EQ(teamOf3001(), u"GMA");
 }
 
 TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
