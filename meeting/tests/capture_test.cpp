@@ -501,6 +501,31 @@ TEST_F(CaptureTest, ATimeTypedOverWithASpecialResultKeepsNoTablePoints)
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Tpnt"_qs}).at(1), u"1002|0|0.0");
 }
 
+// A special result given with its button takes the row's record marks and wind with its mark: no
+// record is offered for it, and neither is stored.
+TEST_F(CaptureTest, ASpecialResultButtonClearsTheRowsRecordMarksAndWind)
+{
+    enter(1001, m_100m, 1, 1);
+    enter(1001, m_longJump, 1, 1);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"10.99"_qs));
+    ASSERT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"MP");
+    s.setSpecialResult(0, u"DNF"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"");
+    s.placeEntrants();
+    ASSERT_TRUE(s.saveItemResults().ok());
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"6.20"_qs));
+    ASSERT_TRUE(s.editEntrant(0, CaptureSession::TypedField::Wind, u"1.5"_qs));
+    s.setSpecialResult(0, u"DNS"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"");
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Rk"_qs, u"Wind"_qs}),
+              (QStringList{u"%1||0.0"_qs.arg(m_100m), u"%1||0.0"_qs.arg(m_longJump)}));
+}
+
 TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShareThem)
 {
     // Place points 5, 3, 1. Placed: 1001 first, 1002 second, 2001 third, 2002 fourth (no points).
