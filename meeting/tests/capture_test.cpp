@@ -1597,6 +1597,9 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     EXPECT_EQ(shownRows(s.entrants), 0);
     s.chooseHeat(2);
     EXPECT_EQ(s.windBox, u"1.5");
+    s.chooseHeat(3);
+    EXPECT_EQ(s.windBox, u"0") << "heat 3 has no result yet, nor a wind of its own";
+    s.chooseHeat(2);
     s.enterAllAvailable();
     EXPECT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(int(s.available.size()), 2);
