@@ -1606,9 +1606,13 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     s.chooseHeat(0);
     EXPECT_EQ(shownRows(s.available), 2);
     EXPECT_EQ(s.windBox, u"1.5");
+    s.enterAllAvailable(); // 1001 of heat 1 and 2002 of heat 3 too
+    ASSERT_TRUE(s.saveItemResults().ok());
+    ASSERT_FALSE(s.hasUnsavedChanges());
     s.sameHeat();
     for (const Entrant &e : s.entrants)
         EXPECT_EQ(e.heat, s.entrants[0].heat);
+    EXPECT_TRUE(s.hasUnsavedChanges()) << "the heats changed are yet to be saved";
 }
 
 TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)

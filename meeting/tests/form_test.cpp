@@ -339,19 +339,26 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
 TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage)
 {
     enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
     for (const Language l : {Language::Afrikaans, Language::English}) {
         auto f = form(l);
         find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
         find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
         auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
         test::MessageAnswers answers;
-        entries->setTextMatrix(1, entryColumn::Performance, u"99999"_qs);
+        entries->setTextMatrix(2, entryColumn::Performance, u"99999"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, entryColumn::Athlete)))
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(2, entryColumn::Athlete)))
             << answers.texts[0].toStdString();
         EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
                                                                      : u"te groot: 'n tyd moet korter as 'n dag wees"))
             << answers.texts[0].toStdString();
+        // A save refuses it again and takes the keys back to the mark, wherever they stood.
+        entries->setCurrentDataRow(1, entryColumn::Athlete);
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+        EXPECT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(entries->currentDataRow(), 2);
+        EXPECT_EQ(entries->currentColumn(), int(entryColumn::Performance));
     }
 }
 
