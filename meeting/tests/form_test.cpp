@@ -1749,9 +1749,13 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     mark->click();
     EXPECT_EQ(f->statusText(), u"Die een rekord is nie meer gemerk nie");
     EXPECT_EQ(improved->textMatrix(1, 0), u" ");
+    improved->setCurrentDataRow(1, 3);
     QTest::keyClick(setGrid, Qt::Key_Space);
     read->click();
     ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
+    // The list read again puts the keys on its first mark, for Space to mark it.
+    EXPECT_EQ(improved->currentDataRow(), 1);
+    EXPECT_EQ(improved->currentColumn(), int(improvedRecordColumn::Mark));
     EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
     {
         test::MessageAnswers answers;
