@@ -738,7 +738,7 @@ bool CaptureSession::tiesGoByAttempts() const
 {
     // A vertical jump's equal heights are not decided by the later attempts.
     const ItemDefinition *d = currentDefinition();
-    return currentItem() && isFieldItem() && !(d && isVerticalJump(itemType, d->names()));
+    return loadedListItem() && isFieldItem() && !(d && isVerticalJump(itemType, d->names()));
 }
 
 QHash<long long, std::vector<double>> CaptureSession::countBackMarks() const

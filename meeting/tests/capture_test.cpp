@@ -271,6 +271,23 @@ TEST_F(CaptureTest, AnAthleteChangedByAnotherProgramShowsAtTheNextLoad)
     ASSERT_EQ(int(s.available.size()), 2);
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Annie, Smit (1)");
     EXPECT_EQ(availableText(s, 1, EntrantText::Athlete), u"Frik, Fourie (2)");
+
+    // A team added since the open is read from the file when first needed, and again at the next load.
+    m_meeting->exec(u"INSERT INTO AtlD20 (Nommer, Naam, Afkort, Vrgee) VALUES (3, 'Gamma', 'GAM', 0)"_qs);
+    m_meeting->exec(
+        u"INSERT INTO AtlD30 (Nommer, SpanNo, Naam, Van, SM, Oud) VALUES (1, 3, 'Gert', 'Gouws', 'S', 14)"_qs);
+    enter(3001, m_100m, 1, 3);
+    const auto teamOf3001 = [&s] {
+        for (int i = 0; i < int(s.available.size()); ++i)
+            if (s.available[size_t(i)].number == 3001)
+                return availableText(s, i, EntrantText::Team);
+        return u"(not listed)"_qs;
+    };
+    s.loadItemForCapture(1);
+    EXPECT_EQ(teamOf3001(), u"GAM");
+    m_meeting->exec(u"UPDATE AtlD20 SET Afkort = 'GMA' WHERE Nommer = 3"_qs);
+    s.loadItemForCapture(1);
+    EXPECT_EQ(teamOf3001(), u"GMA");
 }
 
 TEST_F(CaptureTest, EvaluationGivesPointsAndRecordMarks)
@@ -482,6 +499,31 @@ TEST_F(CaptureTest, ATimeTypedOverWithASpecialResultKeepsNoTablePoints)
     EXPECT_EQ(entryText(s, 1, EntrantText::TablePoints), u"");
     ASSERT_TRUE(s.saveItemResults().ok());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Plek"_qs, u"Tpnt"_qs}).at(1), u"1002|0|0.0");
+}
+
+// A special result given with its button takes the row's record marks and wind with its mark: no
+// record is offered for it, and neither is stored.
+TEST_F(CaptureTest, ASpecialResultButtonClearsTheRowsRecordMarksAndWind)
+{
+    enter(1001, m_100m, 1, 1);
+    enter(1001, m_longJump, 1, 1);
+    CaptureSession &s = open();
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"10.99"_qs));
+    ASSERT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"MP");
+    s.setSpecialResult(0, u"DNF"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::RecordMarks), u"");
+    s.placeEntrants();
+    ASSERT_TRUE(s.saveItemResults().ok());
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    ASSERT_TRUE(s.typePerformance(0, u"6.20"_qs));
+    ASSERT_TRUE(s.editEntrant(0, CaptureSession::TypedField::Wind, u"1.5"_qs));
+    s.setSpecialResult(0, u"DNS"_qs);
+    EXPECT_EQ(entryText(s, 0, EntrantText::Wind), u"");
+    ASSERT_TRUE(s.saveItemResults().ok());
+    EXPECT_EQ(dump(u"AtlD37"_qs, {u"Tnom"_qs, u"Rk"_qs, u"Wind"_qs}),
+              (QStringList{u"%1||0.0"_qs.arg(m_100m), u"%1||0.0"_qs.arg(m_longJump)}));
 }
 
 TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShareThem)
@@ -1045,6 +1087,31 @@ TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
     EXPECT_TRUE(ties().isEmpty());
 }
 
+// An item another program took off the programme since its load is still placed as it was: equal best
+// jumps go by the next-best attempts on file.
+TEST_F(FieldTieTest, AnItemTakenOffTheProgrammeSinceItsLoadStillDecidesTiesByTheAttempts)
+{
+    for (long long a : {1001, 1002, 2001})
+        enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+    attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
+    attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
+    attempts(m_longJump, 2001, {"5.10", "X", "-"});
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    s.enterAllAvailable();
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE TabVerw = ?"_qs, {m_longJump});
+    ASSERT_TRUE(s.followProgramme().loadedGone);
+    int i = 0;
+    for (const char16_t *m : {u"5.90", u"5.90", u"5.10"})
+        ASSERT_TRUE(s.typePerformance(i++, QString::fromUtf16(m)));
+    s.placeEntrants();
+    QStringList order;
+    for (const Entrant &e : s.entrants)
+        order << QString::number(e.number) + u'/' + numberText(e.place);
+    EXPECT_EQ(order, (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
+    EXPECT_TRUE(ties().isEmpty());
+}
+
 // A jumper with a further measured attempt on file is ahead of one whose fewer attempts match his.
 TEST_F(FieldTieTest, AFurtherMeasuredAttemptDecidesAgainstFewerAttemptsOnFile)
 {
@@ -1530,15 +1597,22 @@ TEST_F(CaptureTest, HeatFilterShowsOneHeatAndItsWind)
     EXPECT_EQ(shownRows(s.entrants), 0);
     s.chooseHeat(2);
     EXPECT_EQ(s.windBox, u"1.5");
+    s.chooseHeat(3);
+    EXPECT_EQ(s.windBox, u"0") << "heat 3 has no result yet, nor a wind of its own";
+    s.chooseHeat(2);
     s.enterAllAvailable();
     EXPECT_EQ(int(s.entrants.size()), 2);
     EXPECT_EQ(int(s.available.size()), 2);
     s.chooseHeat(0);
     EXPECT_EQ(shownRows(s.available), 2);
     EXPECT_EQ(s.windBox, u"1.5");
+    s.enterAllAvailable(); // 1001 of heat 1 and 2002 of heat 3 too
+    ASSERT_TRUE(s.saveItemResults().ok());
+    ASSERT_FALSE(s.hasUnsavedChanges());
     s.sameHeat();
     for (const Entrant &e : s.entrants)
         EXPECT_EQ(e.heat, s.entrants[0].heat);
+    EXPECT_TRUE(s.hasUnsavedChanges()) << "the heats changed are yet to be saved";
 }
 
 TEST_F(CaptureTest, ReadAllTakesEveryHeatWhenTheFilterIsHidden)

@@ -339,19 +339,26 @@ TEST_F(FormTest, AnOfficialSetsTheSharedPlaceAndPointsOfATieByHand)
 TEST_F(FormTest, AnAbsurdResultIsRefusedNamingTheAthleteAndWhyInTheFormsLanguage)
 {
     enter(1001, m_100m, 1, 4);
+    enter(2001, m_100m, 1, 5);
     for (const Language l : {Language::Afrikaans, Language::English}) {
         auto f = form(l);
         find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
         find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
         auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
         test::MessageAnswers answers;
-        entries->setTextMatrix(1, entryColumn::Performance, u"99999"_qs);
+        entries->setTextMatrix(2, entryColumn::Performance, u"99999"_qs);
         ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(1, entryColumn::Athlete)))
+        EXPECT_TRUE(answers.texts[0].startsWith(entries->textMatrix(2, entryColumn::Athlete)))
             << answers.texts[0].toStdString();
         EXPECT_TRUE(answers.texts[0].contains(l == Language::English ? u"too large: a time must be shorter than a day"
                                                                      : u"te groot: 'n tyd moet korter as 'n dag wees"))
             << answers.texts[0].toStdString();
+        // A save refuses it again and takes the keys back to the mark, wherever they stood.
+        entries->setCurrentDataRow(1, entryColumn::Athlete);
+        find<QPushButton>(f.get(), "cmdStoor")->click();
+        EXPECT_EQ(answers.texts.size(), 2);
+        EXPECT_EQ(entries->currentDataRow(), 2);
+        EXPECT_EQ(entries->currentColumn(), int(entryColumn::Performance));
     }
 }
 
@@ -591,6 +598,13 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     panel->setFolder(cards.path());
     auto *files = find<QListWidget>(f.get(), "filExcel");
     ASSERT_EQ(files->count(), 2);
+    // The cards are listed below the folder, beside the card's grid.
+    QApplication::processEvents();
+    const QRect list = files->geometry(), folder = find<QLineEdit>(f.get(), "dirExcel")->geometry(),
+                drawnGrid = find<ui::Grid>(f.get(), "flxExcLoot")->geometry();
+    EXPECT_GE(list.top(), folder.bottom());
+    EXPECT_LT(list.right(), drawnGrid.left());
+    EXPECT_GE(list.width(), files->sizeHintForColumn(0));
     files->setCurrentRow(0); // the card, by keys or mouse alike
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3);
     EXPECT_TRUE(find<QPushButton>(f.get(), "cmdExcVoegby")->isVisible());
@@ -883,11 +897,12 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
         Jumps of1002, of2002;
         const char *press; ///< the question's button; none where nothing is asked
         const char *through; ///< the third finalist; none where nobody is drawn
+        bool overADraw = false; ///< a draw of four lanes made first, which takes both 6.20s without asking
     } cases[] = {
         {"the attempts decide", Language::Afrikaans, decided1002, decided2002, nullptr, "2002"},
         {"1002 chosen", Language::Afrikaans, equal1002, equal2002, "tied1002", "1002"},
         {"2002 chosen", Language::Afrikaans, equal1002, equal2002, "tied2002", "2002"},
-        {"cancelled", Language::English, equal1002, equal2002, "cancel", nullptr},
+        {"cancelled over a draw made", Language::English, equal1002, equal2002, "cancel", nullptr, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -901,12 +916,22 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
         ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
         find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
         find<QPushButton>(f.get(), "cmdLLees")->click();
-        for (const auto &[box, typed] :
-             {std::pair{"txtLopies0", "3"}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", "1"}}) {
-            auto *edit = find<QLineEdit>(f.get(), box);
-            edit->selectAll();
-            QTest::keyClicks(edit, QString::fromLatin1(typed));
+        const auto typeCounts = [&](const char *lanes, const char *nextBest) {
+            for (const auto &[box, typed] :
+                 {std::pair{"txtLopies0", lanes}, {"txtLopies1", "1"}, {"txtLopies2", "1"}, {"txtLopies3", nextBest}}) {
+                auto *edit = find<QLineEdit>(f.get(), box);
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(typed));
+            }
+        };
+        if (c.overADraw) {
+            typeCounts("4", "2");
+            test::MessageAnswers first;
+            find<QPushButton>(f.get(), "cmdLPlaas")->click();
+            ASSERT_TRUE(first.texts.isEmpty()) << first.texts.join(u"; ").toStdString();
+            ASSERT_GT(find<ui::Grid>(f.get(), "flxLUit")->rows(), 1);
         }
+        typeCounts("3", "1");
         test::MessageAnswers answers;
         if (c.press)
             answers.press = QString::fromLatin1(c.press);
@@ -1724,9 +1749,13 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     mark->click();
     EXPECT_EQ(f->statusText(), u"Die een rekord is nie meer gemerk nie");
     EXPECT_EQ(improved->textMatrix(1, 0), u" ");
+    improved->setCurrentDataRow(1, 3);
     QTest::keyClick(setGrid, Qt::Key_Space);
     read->click();
     ASSERT_EQ(improved->rows(), 3); // the long jump, and the 100m record equalled
+    // The list read again puts the keys on its first mark, for Space to mark it.
+    EXPECT_EQ(improved->currentDataRow(), 1);
+    EXPECT_EQ(improved->currentColumn(), int(improvedRecordColumn::Mark));
     EXPECT_EQ(improved->textMatrix(2, 3).left(4), u"100m");
     {
         test::MessageAnswers answers;

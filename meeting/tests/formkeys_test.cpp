@@ -476,6 +476,24 @@ QStringList cutButtons(const QWidget *page)
     return cut;
 }
 
+/// Pairs of shown buttons of `page` that lie over each other, one hiding part of the other.
+QStringList overlappingButtons(const QWidget *page)
+{
+    QStringList over;
+    std::vector<const QAbstractButton *> shown;
+    for (const QAbstractButton *b : page->findChildren<QAbstractButton *>())
+        if (b->isVisible())
+            shown.push_back(b);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const QRect a(shown[i]->mapTo(page, QPoint()), shown[i]->size());
+            const QRect b(shown[j]->mapTo(page, QPoint()), shown[j]->size());
+            if (a.intersects(b))
+                over << shown[i]->objectName() + u"/"_qs + shown[j]->objectName();
+        }
+    return over;
+}
+
 // On a laptop's 1366x768 every button of the capture page lies whole in view, also with a panel open
 // below the grids: none is cut by the frames beside the grids scrolling.
 TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEveryPanel)
@@ -509,6 +527,7 @@ TEST_F(FormKeysTest, OnALaptopScreenEveryButtonOfTheCapturePageShowsWholeWithEve
                 QApplication::processEvents();
                 ASSERT_EQ(f->size(), inside) << where;
                 EXPECT_EQ(cutButtons(page).join(u", "_qs).toStdString(), "") << where << ", item " << item;
+                EXPECT_EQ(overlappingButtons(page).join(u", "_qs).toStdString(), "") << where << ", item " << item;
             };
             check("no panel");
             click(f.get(), "cmdAdA");

@@ -233,6 +233,10 @@ TEST_F(RecordsTest, EditingStoresEveryRowAndTheMarksUseIt)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Rek"_qs, u"Naam"_qs, u"Opmerking"_qs}),
               (QStringList{u"2|11.0|Older|kept"_qs, u"1|11.2|<null>|<null>"_qs}));
     EXPECT_EQ(s.itemDefinitions[size_t(s.currentItem()->Tabel)].Rek[0], u"11.2");
+    // The text typed is the 100m's: the long jump loaded next shows its own records, none.
+    s.loadItemForCapture(2);
+    ASSERT_EQ(s.itemRecords(Language::English).size(), 2u);
+    EXPECT_EQ(s.itemRecords(Language::English)[0].shown, u"None");
     enter(1001, m_100m, 1, 1);
     s.loadItemForCapture(1);
     s.enterAvailable(0, u"11.1"_qs);

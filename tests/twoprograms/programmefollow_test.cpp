@@ -324,6 +324,14 @@ TEST_F(ProgrammeFollowTest, AnItemPutOnAnotherDayIsToldWithTheDayItIsNowOn)
     ASSERT_EQ(answers.texts.size(), 2);
     EXPECT_TRUE(answers.texts.back().contains(u"4 S-14 Gewigstoot 4kg Finaal: nou item 9 op dag 2"_qs))
         << answers.texts.back().toStdString();
+    // A change that renumbers and moves nothing, a new time, is read into the list without a word.
+    m_meeting->exec(u"UPDATE AtlD40 SET Tyd = '15:45' WHERE Nommer = 9"_qs);
+    backFromTheQuestion();
+    alt(Qt::Key_U);
+    EXPECT_EQ(answers.texts.size(), 2) << answers.texts.join(u"; "_qs).toStdString();
+    auto *list = find<ui::Grid>(m_form.get(), "flxILys");
+    ASSERT_EQ(list->textMatrix(list->rows() - 1, 1), u"9");
+    EXPECT_EQ(list->textMatrix(list->rows() - 1, 2), u"15:45");
 }
 
 TEST_F(ProgrammeFollowTest, RebuildAndCompleteFollowTheProgrammeOnFile)
