@@ -104,12 +104,21 @@ TEST(FormKeys, CtrlNumberOfTheShownPageLeavesTheWorkWhereItIsAndAnotherPageStart
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), inputs[0][1]) << "the key of the page shown moves nothing";
+    // A reader says each control the focus lands on: the new page's first box alone, not the tabs
+    // or a box of the page that leaves on the way.
+    QList<QWidget *> landed;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+        if (now)
+            landed << now;
+    });
     pressAtFocus(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), inputs[1][0]);
+    EXPECT_EQ(landed, QList<QWidget *>{inputs[1][0]});
     inputs[1][1]->setFocus(Qt::TabFocusReason);
+    landed.clear();
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), inputs[0][0]) << "another page starts on its first box";
+    QObject::disconnect(watch);
+    EXPECT_EQ(landed, QList<QWidget *>{inputs[0][0]}) << "another page starts on its first box";
 }
 
 TEST(FormKeys, EscapePressesTheCancelOfTheShownPanelOnly)
