@@ -673,6 +673,12 @@ TEST(GridForScreenReaders, APlainGridCellIsHeardAsEditableOnlyWhereTypingOpensIt
     const auto editable = [&](int column) { return iface->tableInterface()->cellAt(0, column)->state().editable; };
     EXPECT_FALSE(editable(0));
     EXPECT_TRUE(editable(1));
+    // Without its heading row, as the form shows it: a reader hears no column numbers for headings.
+    g.horizontalHeader()->hide();
+    EXPECT_EQ(iface->tableInterface()->columnDescription(1), QString());
+    EXPECT_TRUE(iface->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    g.horizontalHeader()->show();
+    EXPECT_EQ(iface->tableInterface()->columnDescription(1), u"2"_qs) << "the heading row shown says its own";
     // The same details shown to choose a meeting by: nothing there opens for typing.
     g.setEditTriggers(QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(editable(0));
@@ -756,6 +762,21 @@ TEST(GridForScreenReaders, AComboEditorIsLabelledByItsOwnColumnAndItsLabelGoesWi
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(captions(), 0);
     }
+    // Straight on from one list's cell to the next's, while the label of the first is still going:
+    // the new list has its own label.
+    grid->setCurrentCell(0, 1);
+    grid->edit(grid->currentIndex());
+    grid->setCurrentCell(0, 2);
+    grid->edit(grid->currentIndex());
+    EXPECT_EQ(captions(), 1);
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != grid->viewport())
+        editor = editor->parentWidget();
+    ASSERT_TRUE(qobject_cast<QComboBox *>(editor));
+    QStringList labels;
+    for (const auto &[label, relation] : QAccessible::queryAccessibleInterface(editor)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{u"Span"_qs});
 }
 
 TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)
