@@ -425,12 +425,15 @@ namespace {
 struct ReaderLog {
     static inline std::vector<QAccessible::Event> events;
     static inline std::vector<int> focusChildren;
+    static inline std::vector<std::pair<QAccessible::Event, int>> selectionChildren;
     static inline int resets = 0;
     static void take(QAccessibleEvent *e)
     {
         events.push_back(e->type());
         if (e->type() == QAccessible::Focus)
             focusChildren.push_back(e->child());
+        if (e->type() == QAccessible::SelectionAdd || e->type() == QAccessible::SelectionRemove)
+            selectionChildren.emplace_back(e->type(), e->child());
         if (e->type() == QAccessible::TableModelChanged
             && static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType()
                 == QAccessibleTableModelChangeEvent::ModelReset)
@@ -440,6 +443,7 @@ struct ReaderLog {
     {
         events.clear();
         focusChildren.clear();
+        selectionChildren.clear();
         resets = 0;
     }
 };
@@ -583,7 +587,7 @@ TEST(GridForScreenReaders, ReadsOnlyTheRowsAFilterShows)
     EXPECT_EQ(iface->tableInterface()->cellAt(3, 0)->text(QAccessible::Name), u"Sarel"_qs);
 }
 
-TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
+TEST(GridForScreenReaders, TheFocusAndTheSelectionNameTheCellAmongTheShownColumns)
 {
     startReader();
     QWidget window;
@@ -605,6 +609,19 @@ TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
     for (int child : ReaderLog::focusChildren)
         focused << iface->child(child)->text(QAccessible::Name);
     EXPECT_EQ(focused, (QStringList{u"b4"_qs, u"a4"_qs}));
+    QStringList selection;
+    for (const auto &[what, child] : ReaderLog::selectionChildren)
+        selection << (what == QAccessible::SelectionAdd ? u"+"_qs : u"-"_qs)
+                + iface->child(child)->text(QAccessible::Name);
+    EXPECT_EQ(selection, (QStringList{u"+b4"_qs, u"+a4"_qs, u"-b4"_qs}));
+    // Moved by the form while the focus is elsewhere: the reader is told of no focus in the grid.
+    auto *other = new QLineEdit(&window);
+    other->show();
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    ReaderLog::clear();
+    g->setCurrentDataRow(2, 3);
+    EXPECT_TRUE(ReaderLog::focusChildren.empty());
 }
 
 TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmongThem)
