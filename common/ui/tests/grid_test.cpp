@@ -322,6 +322,31 @@ TEST(Grid, SpaceNeverTypesOverACell)
     EXPECT_EQ(ticks.grid->textMatrix(2, 0), u"Koos"_qs);
 }
 
+// A heat shown alone hides the rows of the others: Enter goes down the rows in sight, typing or not.
+TEST(Grid, EnterGoesDownTheRowsInSightOnly)
+{
+    app();
+    KeyedGrid k;
+    k.grid->addRow({u"Piet"_qs, u"12:00"_qs, u"S"_qs, u"9"_qs});
+    k.grid->addRow({u"Sarel"_qs, u"12:15"_qs, u"S"_qs, u"10"_qs});
+    k.grid->setRowHiddenAt(2, true);
+    k.grid->setRowHiddenAt(3, true);
+    k.grid->setCurrentDataRow(1, 0);
+    k.key(Qt::Key_Return);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+    k.grid->setCurrentDataRow(1, 0);
+    QTest::keyClick(k.focus(), 'X');
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Return);
+    EXPECT_FALSE(k.editing());
+    EXPECT_EQ(k.grid->textMatrix(1, 0), u"X"_qs);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+    EXPECT_EQ(k.grid->textMatrix(2, 0), u"Koos"_qs) << "a hidden row takes nothing";
+    // From the last row in sight Enter stays where it is.
+    k.key(Qt::Key_Return);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+}
+
 TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
 {
     app();
@@ -371,6 +396,19 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     EXPECT_EQ(k.focus(), k.after);
     EXPECT_EQ(openEditors(), 0);
     EXPECT_EQ(k.grid->textMatrix(2, 1), u"12:05"_qs);
+    // A typed column out of sight is passed over, both ways.
+    k.grid->setColHidden(1, true);
+    k.grid->setFocus();
+    k.grid->setCurrentCell(1, 0);
+    QTest::keyClick(k.focus(), 'J');
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Tab);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 2);
+    k.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 0);
+    EXPECT_EQ(openEditors(), 1);
 }
 
 TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
