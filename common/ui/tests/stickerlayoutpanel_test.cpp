@@ -57,6 +57,9 @@ TEST(StickerLayoutPanel, AFailedReadKeepsNothingOfTheReadBeforeIt)
         EXPECT_TRUE(panel.save(kvd10.get()));
         EXPECT_TRUE(answers.texts.isEmpty());
     }
+    EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Aantal"_qs, u"Hoog"_qs}),
+              QStringList{u"%1.0|7.0"_qs.arg(unread.texts()[0])})
+        << "the record there takes what the grid shows; no second one is added";
     panel.grid()->setTextMatrix(kHoog, kValue, u"6"_qs);
     EXPECT_TRUE(panel.dirty()) << "once saved, an edit is work to keep";
     panel.load(kvd10.get());
