@@ -55,6 +55,31 @@ TEST(Core, LanguagesAndLevels)
     EXPECT_TRUE(levelName(levelOf(11), Language::English).isEmpty());
 }
 
+// Stored codes as the file holds them: every level, the numbers beside the list and codes between
+// two levels, which fall where their number puts them.
+TEST(Core, StoredLevelCodesByTheirOrder)
+{
+    const struct {
+        double code;
+        bool final, pastFinal, earlierRound, pastRounds, multiEvent;
+    } cases[] = {
+        {-1, true, false, false, false, false}, {0, true, false, false, false, false},
+        {1, true, false, false, false, false},  {1.5, true, true, true, false, false},
+        {2, false, true, true, false, false},   {3, false, true, true, false, false},
+        {4, false, true, true, false, false},   {4.5, false, true, true, true, false},
+        {5, false, true, false, true, false},   {6, false, true, false, true, false},
+        {6.5, false, true, false, true, true},  {7, false, true, false, true, true},
+        {10, false, true, false, true, true},   {11, false, true, false, true, true},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(isFinalCode(c.code), c.final) << c.code;
+        EXPECT_EQ(isPastFinalCode(c.code), c.pastFinal) << c.code;
+        EXPECT_EQ(isEarlierRoundCode(c.code), c.earlierRound) << c.code;
+        EXPECT_EQ(isPastRoundsCode(c.code), c.pastRounds) << c.code;
+        EXPECT_EQ(isMultiEventCode(c.code), c.multiEvent) << c.code;
+    }
+}
+
 TEST(Core, StoredDates)
 {
     EXPECT_EQ(storedDate(QDate(2020, 3, 5)), u"05/03/2020"_qs);

@@ -38,6 +38,28 @@ TEST(Paths, SafeFileNames)
 {
     for (const char16_t *ok : {u"Gala.mdb", u"Backup 2026", u"a.b"})
         EXPECT_TRUE(isSafeFileName(QString::fromUtf16(ok)));
-    for (const char16_t *bad : {u"", u"  ", u"..", u"a/b", u"a\\b", u"c:x", u"x?", u"../up"})
+    for (const char16_t *bad : {u"", u"  ", u".", u" . ", u"..", u"a/b", u"a\\b", u"c:x", u"x?", u"../up"})
         EXPECT_FALSE(isSafeFileName(QString::fromUtf16(bad))) << QString::fromUtf16(bad).toStdString();
+}
+
+// What a refused name is told it may not hold: each thing once, in the order typed.
+TEST(Paths, WhatANameMayNotHold)
+{
+    const struct {
+        const char16_t *name;
+        QStringList refused;
+    } cases[] = {
+        {u"Gala 2026", {}},
+        {u"", {}},
+        {u" . ", {u"."_qs}},
+        {u"..", {u".."_qs}},
+        {u"a..b", {u".."_qs}},
+        {u"x*y*z", {u"*"_qs}},
+        {u"a/b:c/d", {u"/"_qs, u":"_qs}},
+        {u"../up?", {u".."_qs, u"/"_qs, u"?"_qs}},
+        {u"x\tb\x01<", {u"\t"_qs, u"\x01"_qs, u"<"_qs}},
+        {u"\"a|b\"", {u"\""_qs, u"|"_qs}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(refusedInFileName(QString::fromUtf16(c.name)), c.refused) << QString::fromUtf16(c.name).toStdString();
 }

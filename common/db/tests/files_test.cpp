@@ -61,6 +61,31 @@ TEST(Initialiser, MakesEveryFileWithItsTablesAndRows)
     EXPECT_EQ(opsies.integer(u"Taal"_qs), 0);
 }
 
+// The coded numbers of the official catalogue are texts the tables program shows as stored: no
+// trailing noughts or point ("400", not "400." or "400.00").
+TEST(Initialiser, TheOfficialCatalogueWritesItsCodedNumbersPlainly)
+{
+    test::TempProgramFolder folder;
+    auto kvd11 = folder.open(u"Kvd11.mdb"_qs);
+    Recordset rs(*kvd11, Query(u"AtlD10"_qs));
+    ASSERT_GT(rs.recordCount(), 100);
+    int wholeStd = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        for (const QString &field : {u"Std"_qs, u"KA"_qs, u"KB"_qs, u"KC"_qs, u"KD"_qs}) {
+            const QString coded = rs.text(field);
+            ASSERT_FALSE(coded.isEmpty()) << field.toStdString();
+            EXPECT_FALSE(coded.endsWith(u'.') || (coded.contains(u'.') && coded.endsWith(u'0')))
+                << field.toStdString() << " " << coded.toStdString();
+        }
+        wholeStd += !rs.text(u"Std"_qs).contains(u'.');
+        // The curves' constants: 100, 95 and 1.05 times the divisor 4.
+        EXPECT_EQ(rs.text(u"KB"_qs), u"400"_qs);
+        EXPECT_EQ(rs.text(u"KC"_qs), u"380"_qs);
+        EXPECT_EQ(rs.text(u"KD"_qs), u"4.2"_qs);
+    }
+    EXPECT_GT(wholeStd, 0) << "some reference performances are whole numbers";
+}
+
 TEST(Initialiser, LeavesExistingFilesAlone)
 {
     test::TempProgramFolder folder;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 using namespace dovrin::docs;
@@ -212,6 +214,39 @@ TEST(Layout, SpannedAndStyledCells)
     EXPECT_EQ(title->font.size, 14);
     // Covered cells are not printed: four cells in the first row, the separator once.
     EXPECT_EQ(doc.pageText(0), u"Byeenkoms van die jaar |  |  | \nDATUM:   | 01/03/2024 |  | \n |  |  | "_qs);
+}
+
+TEST(Layout, AGridFramesEachCellOnceAndASpannedCellAsAWhole)
+{
+    PrintControl pc;
+    pc.startDocument();
+    Table t(Table::parseFormat(u"<1700|<2000|<1100|<2000|<1600"_qs), 3);
+    t.setSpan(0, 2, 3, 1);
+    t.setSpan(0, 0, 1, 2);
+    pc.addTable(t);
+    pc.endDocument();
+    const Document &doc = *pc.document();
+    const double left = pc.margins().left;
+    std::map<double, std::vector<std::pair<double, double>>> rows; // top: (left, width) of each frame
+    double tableBottom = 0;
+    for (const PageItem &item : doc.pages[0].items)
+        if (const auto *b = std::get_if<BoxItem>(&item)) {
+            rows[b->rect.top()].push_back({b->rect.left() - left, b->rect.width()});
+            tableBottom = std::max(tableBottom, b->rect.bottom());
+        }
+    ASSERT_EQ(rows.size(), 3u);
+    using Frames = std::vector<std::pair<double, double>>;
+    auto it = rows.begin();
+    EXPECT_EQ(it->second, (Frames{{0, 3700}, {3700, 1100}, {4800, 2000}, {6800, 1600}}));
+    EXPECT_EQ((++it)->second, (Frames{{0, 1700}, {1700, 2000}, {4800, 2000}, {6800, 1600}}));
+    EXPECT_EQ((++it)->second, (Frames{{0, 1700}, {1700, 2000}, {4800, 2000}, {6800, 1600}}));
+    // The separator runs down all three rows.
+    for (const PageItem &item : doc.pages[0].items) {
+        const auto *b = std::get_if<BoxItem>(&item);
+        if (b && b->rect.left() - left == 3700) {
+            EXPECT_EQ(b->rect.bottom(), tableBottom);
+        }
+    }
 }
 
 TEST(Layout, DumpOfASmallDocumentIsStable)

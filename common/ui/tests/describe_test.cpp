@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,23 @@ TEST(MessageBoxes, AQuestionOfThreeAnswersLeavesEnterWhereTheFormSaysAndGivesBac
         EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::English, u"Delete?"_qs, {}, {}, QMessageBox::No), given);
         EXPECT_EQ(answers.defaults, (QStringList{u"&Ja"_qs, u"&No"_qs}));
     }
+}
+
+// A program started by a test answers each box as Enter would, else as Escape would, else with its
+// only kind of answer.
+TEST(MessageBoxes, ABoxOfAProgramStartedByATestIsAnsweredByItsDefaultButton)
+{
+    test::app();
+    qputenv("DOVRIN_REPORT_MESSAGES", "1");
+    const auto unset = qScopeGuard([] { qunsetenv("DOVRIN_REPORT_MESSAGES"); });
+    EXPECT_TRUE(ui::askYesNo(nullptr, Language::English, u"Save?"_qs));
+    EXPECT_FALSE(ui::askYesNo(nullptr, Language::English, u"Delete?"_qs, {}, false));
+    EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::Afrikaans, u"Skrap?"_qs, {}, {}, QMessageBox::No), QMessageBox::No);
+    EXPECT_EQ(ui::askYesNoCancel(nullptr, Language::Afrikaans, u"Stoor?"_qs), QMessageBox::Yes);
+    QMessageBox noDefault(QMessageBox::Question, u"t"_qs, u"Which?"_qs, QMessageBox::Save | QMessageBox::Cancel);
+    noDefault.setDefaultButton(static_cast<QPushButton *>(nullptr));
+    noDefault.setEscapeButton(QMessageBox::Cancel);
+    EXPECT_EQ(ui::execBox(noDefault, Language::English), QMessageBox::Cancel);
 }
 
 TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScreen)

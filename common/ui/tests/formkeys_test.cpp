@@ -104,12 +104,21 @@ TEST(FormKeys, CtrlNumberOfTheShownPageLeavesTheWorkWhereItIsAndAnotherPageStart
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(QApplication::focusWidget(), inputs[0][1]) << "the key of the page shown moves nothing";
+    // A reader says each control the focus lands on: the new page's first box alone, not the tabs
+    // or a box of the page that leaves on the way.
+    QList<QWidget *> landed;
+    const auto watch = QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) {
+        if (now)
+            landed << now;
+    });
     pressAtFocus(Qt::Key_2, Qt::ControlModifier);
     EXPECT_EQ(tabs->currentIndex(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), inputs[1][0]);
+    EXPECT_EQ(landed, QList<QWidget *>{inputs[1][0]});
     inputs[1][1]->setFocus(Qt::TabFocusReason);
+    landed.clear();
     pressAtFocus(Qt::Key_1, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), inputs[0][0]) << "another page starts on its first box";
+    QObject::disconnect(watch);
+    EXPECT_EQ(landed, QList<QWidget *>{inputs[0][0]}) << "another page starts on its first box";
 }
 
 TEST(FormKeys, EscapePressesTheCancelOfTheShownPanelOnly)
@@ -188,6 +197,40 @@ TEST(FormKeys, AWindowStartsOnItsFirstInputNotOnAButtonBeforeIt)
     startOnFirstInput(&window);
     showActive(window);
     EXPECT_EQ(QApplication::focusWidget(), grid);
+
+    // The control named is passed over while it is off, and so is a control the form focused
+    // before showing that is not shown.
+    for (const bool focusedHidden : {false, true}) {
+        SCOPED_TRACE(focusedHidden);
+        QWidget form;
+        auto *l = new QVBoxLayout(&form);
+        auto *lang = new QPushButton(u"&Engels"_qs, &form);
+        auto *hidden = new QLineEdit(&form);
+        auto *named = new QLineEdit(&form);
+        Grid *list = smallGrid(&form);
+        for (QWidget *w : {static_cast<QWidget *>(lang), static_cast<QWidget *>(hidden), static_cast<QWidget *>(named),
+                           static_cast<QWidget *>(list)})
+            l->addWidget(w);
+        named->setEnabled(focusedHidden);
+        if (focusedHidden)
+            hidden->setFocus();
+        hidden->hide();
+        startOnFirstInput(&form, named);
+        showActive(form);
+        EXPECT_EQ(QApplication::focusWidget(), focusedHidden ? static_cast<QWidget *>(named) : list);
+    }
+
+    // A window of pages of buttons starts on the first button of the page, not on the tabs.
+    QWidget pages;
+    auto *tabs = new QTabWidget(&pages);
+    (new QVBoxLayout(&pages))->addWidget(tabs);
+    auto *page = new QWidget;
+    auto *print = new QPushButton(u"&Druk"_qs, page);
+    (new QVBoxLayout(page))->addWidget(print);
+    tabs->addTab(page, u"een"_qs);
+    startOnFirstInput(&pages);
+    showActive(pages);
+    EXPECT_EQ(QApplication::focusWidget(), print);
 }
 
 /// The accessibility events of a status line, as a screen reader is told of them.

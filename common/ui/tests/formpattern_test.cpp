@@ -207,8 +207,10 @@ TEST(FormPattern, TabSwitchAndClosingAsk)
     auto *tabs = new QTabWidget(&form);
     tabs->addTab(new QWidget, u"A"_qs);
     tabs->addTab(new QWidget, u"B"_qs);
+    tabs->addTab(new QWidget, u"C"_qs);
     UnsavedWork work(&form, [&] { return form.language(); });
     work.guard(tabs);
+    work.setSubject([] { return u"Team Alpha"_qs; });
     form.setUnsavedWork(&work);
     form.show();
     work.setDirty();
@@ -221,9 +223,23 @@ TEST(FormPattern, TabSwitchAndClosingAsk)
         captions.sort();
         EXPECT_EQ(captions, (QStringList{u"&Cancel"_qs, u"&Don't Save"_qs, u"&Save"_qs}));
         EXPECT_EQ(answers.texts.size(), 2);
+        // What is unsaved first, then the question; Enter saves.
+        EXPECT_TRUE(answers.texts.value(0).startsWith(u"Team Alpha\nThe changes have not been saved."_qs))
+            << answers.texts.value(0).toStdString();
+        EXPECT_EQ(answers.defaults, (QStringList{u"&Save"_qs, u"&Save"_qs}));
     }
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(work.isDirty());
+    // A switch refused goes back to the page it came from, not to the first the form showed.
+    work.setDirty(false);
+    tabs->setCurrentIndex(1);
+    work.setDirty();
+    {
+        MessageAnswers answers({QMessageBox::Cancel});
+        tabs->setCurrentIndex(2);
+        EXPECT_EQ(answers.texts.size(), 1);
+    }
+    EXPECT_EQ(tabs->currentIndex(), 1);
 }
 
 TEST(FormPattern, SpaceTicksAndEnterGoesDown)

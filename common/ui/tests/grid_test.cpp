@@ -322,6 +322,31 @@ TEST(Grid, SpaceNeverTypesOverACell)
     EXPECT_EQ(ticks.grid->textMatrix(2, 0), u"Koos"_qs);
 }
 
+// A heat shown alone hides the rows of the others: Enter goes down the rows in sight, typing or not.
+TEST(Grid, EnterGoesDownTheRowsInSightOnly)
+{
+    app();
+    KeyedGrid k;
+    k.grid->addRow({u"Piet"_qs, u"12:00"_qs, u"S"_qs, u"9"_qs});
+    k.grid->addRow({u"Sarel"_qs, u"12:15"_qs, u"S"_qs, u"10"_qs});
+    k.grid->setRowHiddenAt(2, true);
+    k.grid->setRowHiddenAt(3, true);
+    k.grid->setCurrentDataRow(1, 0);
+    k.key(Qt::Key_Return);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+    k.grid->setCurrentDataRow(1, 0);
+    QTest::keyClick(k.focus(), 'X');
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Return);
+    EXPECT_FALSE(k.editing());
+    EXPECT_EQ(k.grid->textMatrix(1, 0), u"X"_qs);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+    EXPECT_EQ(k.grid->textMatrix(2, 0), u"Koos"_qs) << "a hidden row takes nothing";
+    // From the last row in sight Enter stays where it is.
+    k.key(Qt::Key_Return);
+    EXPECT_EQ(k.grid->currentDataRow(), 4);
+}
+
 TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
 {
     app();
@@ -371,6 +396,19 @@ TEST(Grid, TabWhileTypingGoesAlongTheRowAndOtherwiseLeavesTheGrid)
     EXPECT_EQ(k.focus(), k.after);
     EXPECT_EQ(openEditors(), 0);
     EXPECT_EQ(k.grid->textMatrix(2, 1), u"12:05"_qs);
+    // A typed column out of sight is passed over, both ways.
+    k.grid->setColHidden(1, true);
+    k.grid->setFocus();
+    k.grid->setCurrentCell(1, 0);
+    QTest::keyClick(k.focus(), 'J');
+    ASSERT_TRUE(k.editing());
+    k.key(Qt::Key_Tab);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 2);
+    k.key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(k.editing());
+    EXPECT_EQ(k.grid->currentColumn(), 0);
+    EXPECT_EQ(openEditors(), 1);
 }
 
 TEST(Grid, ANumberColumnTakesWholeNumbersInItsRangeAndAnEmptyCellAndNamesTheRowOfAnyOther)
@@ -425,12 +463,15 @@ namespace {
 struct ReaderLog {
     static inline std::vector<QAccessible::Event> events;
     static inline std::vector<int> focusChildren;
+    static inline std::vector<std::pair<QAccessible::Event, int>> selectionChildren;
     static inline int resets = 0;
     static void take(QAccessibleEvent *e)
     {
         events.push_back(e->type());
         if (e->type() == QAccessible::Focus)
             focusChildren.push_back(e->child());
+        if (e->type() == QAccessible::SelectionAdd || e->type() == QAccessible::SelectionRemove)
+            selectionChildren.emplace_back(e->type(), e->child());
         if (e->type() == QAccessible::TableModelChanged
             && static_cast<QAccessibleTableModelChangeEvent *>(e)->modelChangeType()
                 == QAccessibleTableModelChangeEvent::ModelReset)
@@ -440,6 +481,7 @@ struct ReaderLog {
     {
         events.clear();
         focusChildren.clear();
+        selectionChildren.clear();
         resets = 0;
     }
 };
@@ -583,7 +625,7 @@ TEST(GridForScreenReaders, ReadsOnlyTheRowsAFilterShows)
     EXPECT_EQ(iface->tableInterface()->cellAt(3, 0)->text(QAccessible::Name), u"Sarel"_qs);
 }
 
-TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
+TEST(GridForScreenReaders, TheFocusAndTheSelectionNameTheCellAmongTheShownColumns)
 {
     startReader();
     QWidget window;
@@ -605,6 +647,19 @@ TEST(GridForScreenReaders, TheFocusNamesTheCellAmongTheShownColumns)
     for (int child : ReaderLog::focusChildren)
         focused << iface->child(child)->text(QAccessible::Name);
     EXPECT_EQ(focused, (QStringList{u"b4"_qs, u"a4"_qs}));
+    QStringList selection;
+    for (const auto &[what, child] : ReaderLog::selectionChildren)
+        selection << (what == QAccessible::SelectionAdd ? u"+"_qs : u"-"_qs)
+                + iface->child(child)->text(QAccessible::Name);
+    EXPECT_EQ(selection, (QStringList{u"+b4"_qs, u"+a4"_qs, u"-b4"_qs}));
+    // Moved by the form while the focus is elsewhere: the reader is told of no focus in the grid.
+    auto *other = new QLineEdit(&window);
+    other->show();
+    other->setFocus();
+    ASSERT_TRUE(other->hasFocus());
+    ReaderLog::clear();
+    g->setCurrentDataRow(2, 3);
+    EXPECT_TRUE(ReaderLog::focusChildren.empty());
 }
 
 TEST(GridForScreenReaders, APlainGridIsMetByTheColumnsInSightAndTellsItsFocusAmongThem)
@@ -673,6 +728,12 @@ TEST(GridForScreenReaders, APlainGridCellIsHeardAsEditableOnlyWhereTypingOpensIt
     const auto editable = [&](int column) { return iface->tableInterface()->cellAt(0, column)->state().editable; };
     EXPECT_FALSE(editable(0));
     EXPECT_TRUE(editable(1));
+    // Without its heading row, as the form shows it: a reader hears no column numbers for headings.
+    g.horizontalHeader()->hide();
+    EXPECT_EQ(iface->tableInterface()->columnDescription(1), QString());
+    EXPECT_TRUE(iface->tableInterface()->cellAt(0, 1)->tableCellInterface()->columnHeaderCells().isEmpty());
+    g.horizontalHeader()->show();
+    EXPECT_EQ(iface->tableInterface()->columnDescription(1), u"2"_qs) << "the heading row shown says its own";
     // The same details shown to choose a meeting by: nothing there opens for typing.
     g.setEditTriggers(QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(editable(0));
@@ -756,6 +817,21 @@ TEST(GridForScreenReaders, AComboEditorIsLabelledByItsOwnColumnAndItsLabelGoesWi
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(captions(), 0);
     }
+    // Straight on from one list's cell to the next's, while the label of the first is still going:
+    // the new list has its own label.
+    grid->setCurrentCell(0, 1);
+    grid->edit(grid->currentIndex());
+    grid->setCurrentCell(0, 2);
+    grid->edit(grid->currentIndex());
+    EXPECT_EQ(captions(), 1);
+    QWidget *editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != grid->viewport())
+        editor = editor->parentWidget();
+    ASSERT_TRUE(qobject_cast<QComboBox *>(editor));
+    QStringList labels;
+    for (const auto &[label, relation] : QAccessible::queryAccessibleInterface(editor)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{u"Span"_qs});
 }
 
 TEST(GridForScreenReaders, ARefillAfterAReaderWalkedEveryCellKeepsNoCellUpToDateAndSaysSoOnce)
