@@ -382,3 +382,38 @@ TEST_F(AnalysisForm, ANumberBoxTakesOnlyANumberAndAnEmptyOneIsRefusedAloudNotRea
     QTest::keyClicks(find<QLineEdit>(u"txtMin"_qs), u"2"_qs);
     EXPECT_EQ(grid->cellBackground(2, 0), QColor(255, 192, 192));
 }
+
+TEST_F(AnalysisForm, ARefusedBoxKeepsWhatWasTypedSelectedSoTheNumberTypedNextReplacesIt)
+{
+    open(Language::English);
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    const struct {
+        const char16_t *box, *button, *label;
+    } cases[] = {
+        {u"txtMin", u"cmdADruk", u"Mark events with less than"},
+        {u"txtVerskil", u"cmdTLees", u"Time Diff"},
+        {u"txtAantal", u"Command1", u"Expected number"},
+    };
+    find<QPushButton>(u"cmdLees"_qs)->click(); // counted, so the distribution can be printed
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.box).toStdString());
+        auto *box = find<QLineEdit>(QString::fromUtf16(c.box));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"  "_qs); // blanks are taken as typed, but are no number
+        ASSERT_EQ(box->text(), u"  "_qs);
+        {
+            test::MessageAnswers ok;
+            find<QPushButton>(QString::fromUtf16(c.button))->click();
+            EXPECT_EQ(ok.texts,
+                      QStringList{u"\"  \" at \"%1\" is not a whole number from 0 to 999: type a number. "
+                                  u"Nothing was done."_qs.arg(QString::fromUtf16(c.label))});
+        }
+        EXPECT_EQ(m_form->focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), u"  "_qs);
+        QTest::keyClicks(box, u"7"_qs);
+        EXPECT_EQ(box->text(), u"7"_qs);
+    }
+    EXPECT_FALSE(m_form->preview()->isVisible());
+}

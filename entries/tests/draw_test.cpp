@@ -1220,27 +1220,45 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
 
 TEST(DrawStore, TwoSharedPlacesNameTheFirstRowOfTheFileHoweverTheRowsWereRead)
 {
-    // Heat 1 lane 2 is shared by rows 10 and 30, heat 2 lane 5 by rows 5 and 20; rows 20 and 30 were
-    // written. Row 20 comes first in the file of the two that share with an earlier one.
-    const std::vector<EntrySlot> asRead{{30, 3003, Level::Heat, 1, 2},
-                                        {10, 1001, Level::Heat, 1, 2},
-                                        {20, 2002, Level::Heat, 2, 5},
-                                        {5, 1005, Level::Heat, 2, 5},
-                                        {40, 4004, Level::Heat, 3, 0}};
-    const QSet<long long> written{20, 30};
-    for (const bool reversed : {false, true}) {
-        std::vector<EntrySlot> rows = asRead;
-        if (reversed)
-            std::reverse(rows.begin(), rows.end());
-        const std::optional<SlotClash> clash = findSlotClash(rows, written);
-        ASSERT_TRUE(clash) << reversed;
-        EXPECT_EQ(std::make_tuple(clash->writtenRow, clash->writtenNommer, clash->otherRow, clash->otherNommer),
-                  std::make_tuple(20LL, 2002LL, 5LL, 1005LL))
-            << reversed;
-        EXPECT_EQ(std::make_tuple(clash->level, clash->heat, clash->lane), std::make_tuple(Level::Heat, 2, 5));
+    // Heat 1 lane 2 is shared by rows 10 and 30, heat 2 lane 5 by rows 5 and 20. Row 80 stands in heat 1
+    // lane 2 of the final, rows 40 and 50 in heat 3 without a lane, rows 60 and 70 in lane 4 without a
+    // heat: they share nothing.
+    const std::vector<EntrySlot> asRead{
+        {30, 3003, Level::Heat, 1, 2}, {10, 1001, Level::Heat, 1, 2}, {20, 2002, Level::Heat, 2, 5},
+        {5, 1005, Level::Heat, 2, 5},  {40, 4004, Level::Heat, 3, 0}, {50, 5005, Level::Heat, 3, 0},
+        {60, 6006, Level::Heat, 0, 4}, {70, 7007, Level::Heat, 0, 4}, {80, 8008, Level::Final, 1, 2}};
+    const struct {
+        QSet<long long> written;
+        std::optional<std::tuple<long long, long long, long long, long long, int>> clash; ///< rows, numbers, heat
+    } cases[] = {
+        // Row 20 comes first in the file of the two that share with an earlier one.
+        {{20, 30}, std::tuple{20LL, 2002LL, 5LL, 1005LL, 2}},
+        // The first of a place written: it is the one named as written, against the row after it.
+        {{5}, std::tuple{5LL, 1005LL, 20LL, 2002LL, 2}},
+        {{10, 80}, std::tuple{10LL, 1001LL, 30LL, 3003LL, 1}},
+        // Places shared by rows of which neither was written are the file's own: the store lets them be.
+        {{40, 60, 80}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        for (const bool reversed : {false, true}) {
+            QStringList written;
+            for (long long r : c.written)
+                written << QString::number(r);
+            SCOPED_TRACE(written.join(u',').toStdString() + (reversed ? " reversed" : ""));
+            std::vector<EntrySlot> rows = asRead;
+            if (reversed)
+                std::reverse(rows.begin(), rows.end());
+            const std::optional<SlotClash> clash = findSlotClash(rows, c.written);
+            ASSERT_EQ(clash.has_value(), c.clash.has_value());
+            if (!clash)
+                continue;
+            const auto [mine, mineNommer, other, otherNommer, heat] = *c.clash;
+            EXPECT_EQ(std::make_tuple(clash->writtenRow, clash->writtenNommer, clash->otherRow, clash->otherNommer),
+                      std::make_tuple(mine, mineNommer, other, otherNommer));
+            EXPECT_EQ(std::make_tuple(clash->level, clash->heat), std::make_tuple(Level::Heat, heat));
+            EXPECT_EQ(clash->lane, heat == 1 ? 2 : 5);
+        }
     }
-    // Places shared by rows of which neither was written are the file's own: the store lets them be.
-    EXPECT_FALSE(findSlotClash(asRead, {40}));
 }
 
 } // namespace

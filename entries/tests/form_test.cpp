@@ -663,6 +663,11 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
     };
     for (const auto &c : cases) {
         openActive(c.language);
+        // The ratio buttons keep their own width; the room left over stays beside them.
+        for (const char16_t *name : {u"cmdVgee1", u"cmdVgeeA"}) {
+            const auto *b = find<QPushButton>(QString::fromUtf16(name));
+            EXPECT_EQ(b->width(), b->sizeHint().width()) << QString::fromUtf16(name).toStdString();
+        }
         auto *markButton = find<QPushButton>(u"cmdSMerk"_qs);
         EXPECT_EQ(markButton->text(), QString::fromUtf16(c.markCaption));
         click(u"cmdSMerk"_qs);
