@@ -136,6 +136,7 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
 // painted, the pages off until then.
 TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
 {
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Hoogte = 5"_qs); // a meeting at 1400m
     form.reset(TablesForm::create(ui::ModuleStart{folder.path(), Language::English, u"Eienaar"_qs},
                                   ui::Opening::AfterFirstPaint));
     ASSERT_TRUE(form);
@@ -149,7 +150,7 @@ TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
     auto *items = find<QComboBox>(u"cmbItems"_qs);
     EXPECT_EQ(items->count(), 65);
     EXPECT_EQ(items->currentText(), u"All events"_qs);
-    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"1400m"_qs);
 }
 
 // A catalogue that cannot be read at the start is shown once the window has painted, and the program
