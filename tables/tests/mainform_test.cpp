@@ -840,6 +840,40 @@ TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
     EXPECT_EQ(page->performanceForm(), formOf(grid->rows() - 1));
 }
 
+// What a reader names the boxes by, in the form's language. The events box's caption is "en" for its Alt
+// key: a reader that names the box by its caption hears what the box chooses instead.
+TEST_F(TablesFormTest, AReaderHearsEachBoxNamedByWhatItHoldsInTheFormsLanguage)
+{
+    auto *items = find<QComboBox>(u"cmbItems"_qs);
+    const struct {
+        const char16_t *box, *af, *en;
+    } boxes[] = {
+        {u"txtPres", u"Prestasie", u"Performance"}, {u"txtPrh2", u"Ure", u"Hours"},
+        {u"txtPrm1", u"Minute", u"Minutes"},        {u"txtPrm2", u"Minute", u"Minutes"},
+        {u"txtPrs1", u"Sekondes", u"Seconds"},      {u"txtPrs2", u"Sekondes", u"Seconds"},
+    };
+    const auto nameOf = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        if (form->language() != l)
+            press(u"cmdAE");
+        const bool af = l == Language::Afrikaans;
+        SCOPED_TRACE(af ? "af" : "en");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(items);
+        ASSERT_TRUE(box);
+        QString caption;
+        for (const auto &[label, relation] : box->relations(QAccessible::Label))
+            if (label->object() == find<QLabel>(u"Label10"_qs))
+                caption = label->text(QAccessible::Name);
+        EXPECT_EQ(caption, af ? u"Items"_qs : u"Events"_qs);
+        EXPECT_EQ(nameOf(items->lineEdit()), af ? u"Items"_qs : u"Events"_qs);
+        EXPECT_EQ(nameOf(find<QComboBox>(u"cmbLevel"_qs)->lineEdit()),
+                  af ? u"Hoogte bo seevlak"_qs : u"Height above sea level"_qs);
+        for (const auto &b : boxes)
+            EXPECT_EQ(nameOf(find<QLineEdit>(QString::fromUtf16(b.box))), QString::fromUtf16(af ? b.af : b.en))
+                << QString::fromUtf16(b.box).toStdString();
+    }
+}
+
 TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
 {
     for (int round = 0; round < 2; ++round) {
