@@ -1599,9 +1599,15 @@ TEST_F(FormTest, TheAdultLettersAreTakenFromTwentyAndTheOthersUpToNineteen)
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
     // The age typed first brings the letter of the same gender; the other gender's letter is then typed.
     const struct {
-        const char16_t *age, *shown, *refused, *letters, *taken, *stored;
-    } cases[] = {{u"20", u"V", u"S", u"V = Vrou, M = Man", u"M", u"S|20"},
-                 {u"19", u"S", u"V", u"D = Dogter, S = Seun", u"D", u"M|19"}};
+        const char16_t *age, *shown, *refused, *said, *taken, *stored;
+    } cases[] = {{u"20", u"V", u"S",
+                  u"\"S\" is Seun (jonger as 20 jaar), maar die atleet is 20. Vir 20 jaar: V = Vrou, M = Man. Die "
+                  u"geslag is nie verander nie.",
+                  u"M", u"S|20"},
+                 {u"19", u"S", u"V",
+                  u"\"V\" is Vrou (20 jaar en ouer), maar die atleet is 19. Vir 19 jaar: D = Dogter, S = Seun. Die "
+                  u"geslag is nie verander nie.",
+                  u"D", u"M|19"}};
     for (const auto &c : cases) {
         const QString age = QString::fromUtf16(c.age);
         typeInto(athletes, 1, 3, age);
@@ -1613,8 +1619,7 @@ TEST_F(FormTest, TheAdultLettersAreTakenFromTwentyAndTheOthersUpToNineteen)
             type(QString::fromUtf16(c.refused));
             key(Qt::Key_Return);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); })) << age.toStdString();
-            EXPECT_TRUE(ok.texts[0].contains(u"Vir %1 jaar: %2."_qs.arg(age, QString::fromUtf16(c.letters))))
-                << ok.texts[0].toStdString();
+            EXPECT_EQ(ok.texts[0], QString::fromUtf16(c.said));
         }
         EXPECT_EQ(athletes->textMatrix(1, 2), QString::fromUtf16(c.shown)) << age.toStdString();
         {
