@@ -640,6 +640,16 @@ TEST_F(DrawData, BatchKeepsARowWithAPlaceAloneAsItKeepsOneWithAPerformance)
         EXPECT_EQ(outcomes[0].store.keptWithResult, 1) << r.performance << " " << r.place;
         EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).contains(u"2002|1|7"_qs))
             << r.performance << " " << r.place;
+        // Its lane is its own: the draw put no one else there.
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs})
+                      .filter(QRegularExpression(u"^\\d+\\|4\\|1\\|7$"_qs)),
+                  QStringList{u"2002|4|1|7"_qs})
+            << r.performance << " " << r.place;
+        for (const DrawEntrant &e :
+             loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English))
+            if (e.nommer == 2002) {
+                EXPECT_TRUE(e.hasResult) << r.performance << " " << r.place;
+            }
     }
 }
 
