@@ -645,10 +645,14 @@ TEST_F(DrawData, BatchKeepsARowWithAPlaceAloneAsItKeepsOneWithAPerformance)
                       .filter(QRegularExpression(u"^\\d+\\|4\\|1\\|7$"_qs)),
                   QStringList{u"2002|4|1|7"_qs})
             << r.performance << " " << r.place;
-        for (const DrawEntrant &e :
-             loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English))
+        // Drawn again, the list keeps it where it ran.
+        auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English);
+        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8, Level::Heat), firstOpen()),
+                  DrawResult::Drawn);
+        for (const DrawEntrant &e : list)
             if (e.nommer == 2002) {
-                EXPECT_TRUE(e.hasResult) << r.performance << " " << r.place;
+                EXPECT_TRUE(e.hasResult && e.kept) << r.performance << " " << r.place;
+                EXPECT_EQ(std::pair(e.heat, e.lane), std::pair(1, 7)) << r.performance << " " << r.place;
             }
     }
 }
