@@ -517,6 +517,21 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
     }
 }
 
+// A result given by another program while the draw was open keeps its row where it was, and the
+// official is told of it.
+TEST_F(DrawData, AResultGivenWhileTheDrawWasOpenKeepsItsRowAndIsCounted)
+{
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
+    drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8, Level::Final), firstOpen());
+    meeting().exec(u"UPDATE AtlD37 SET Pres = 11.9 WHERE Nommer = 1003 AND Uvlak = 0"_qs);
+    const DrawStoreOutcome out = storeDraw(meeting(), EventKind::Sprint, 1, list);
+    EXPECT_EQ(out.written, 3);
+    EXPECT_EQ(out.keptWithResult, 1);
+    const QStringList rows = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Uvlak"_qs});
+    EXPECT_TRUE(rows.contains(u"1003|0|0"_qs)) << rows.join(u' ').toStdString();
+    EXPECT_TRUE(rows.contains(u"1001|1|0"_qs)) << rows.join(u' ').toStdString();
+}
+
 TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
 {
     auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
