@@ -2079,6 +2079,7 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 1).item(2, 3);
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.team(2, u"Beta"_qs, u"B"_qs).athlete(2, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
     }
     const struct {
         Language language;
@@ -2115,6 +2116,19 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
         EXPECT_EQ(items->rows(), 3);
         EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+    }
+    {
+        // The lists filled again for another team and athlete keep to the programme.
+        open(Language::English);
+        click(u"cmdSPItems"_qs);
+        clickCell(grid(u"flxSpan1"_qs), 2, 0);
+        ASSERT_EQ(m_form->currentTeam(), 2);
+        EXPECT_EQ(find<EntryGrid>(u"flxItems1"_qs)->rows(), 2);
+        tabs()->setCurrentIndex(1);
+        clickCell(grid(u"flxSpan0"_qs), 2, 0);
+        clickCell(grid(u"flxAtleet"_qs), 1, 0);
+        ASSERT_EQ(grid(u"flxAtleet"_qs)->textMatrix(1, 0), u"Piet"_qs);
+        EXPECT_EQ(find<EntryGrid>(u"flxItems0"_qs)->rows(), 2);
     }
     // Without a programme the lists stay, and the line says why.
     meeting().exec(u"DELETE FROM AtlD40"_qs);
