@@ -690,6 +690,34 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
     }
 }
 
+// The mark button offers what its next press does: through a language switch it still takes the marks
+// off; once the form is active again (back from the preview, say) it starts over at marking them.
+TEST_F(FormTest, TheMarkButtonFollowsTheMarksAndStartsOverWhenTheFormIsActiveAgain)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    auto *markButton = find<QPushButton>(u"cmdSMerk"_qs);
+    click(u"cmdSMerk"_qs);
+    ASSERT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(markButton->text(), u"Re&move"_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    EXPECT_EQ(markButton->text(), u"&Merk"_qs);
+    EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs) << "the marks stay";
+    click(u"cmdSMerk"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Al 2 spanne is gemerk."_qs);
+    EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(1, 2), u"x"_qs);
+    EXPECT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
+}
+
 TEST_F(FormTest, QuestionsAndCaptionsReadWithoutStrayBlanksOrMixedCapitals)
 {
     test::MeetingBuilder(meeting()).team(1, u"Dawid"_qs, u"D"_qs).athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
