@@ -975,12 +975,23 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     auto *move = find<QPushButton>(u"cmdTeamMove"_qs);
     clickCell(grid(u"flxAtleet"_qs), 1, 0);
     {
+        // No leaves the button as it was: the next click asks again.
+        MessageAnswer no(QMessageBox::No);
+        click(u"cmdTeamMove"_qs);
+    }
+    EXPECT_EQ(move->text(), u"&Team->"_qs);
+    EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    {
         MessageAnswer yes(QMessageBox::Yes);
         click(u"cmdTeamMove"_qs);
         EXPECT_EQ(yes.texts, QStringList{u"Must Jan Smit be moved?"_qs});
     }
     EXPECT_EQ(move->text(), u"->&Team"_qs);
     EXPECT_TRUE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    // Halfway through, the other language names the same next step.
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(move->text(), u"->S&pan"_qs);
+    m_form->setLanguage(Language::English);
     clickCell(grid(u"flxSpan0"_qs), 2, 0); // Beta
     click(u"cmdTeamMove"_qs);
     EXPECT_EQ(move->text(), u"&Team->"_qs);
