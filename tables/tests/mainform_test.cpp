@@ -761,6 +761,8 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     press(u"cmdPRead");
     EXPECT_EQ(g->textMatrix(1, PcGender), u"M"_qs);
     EXPECT_EQ(g->textMatrix(1, PcBesk), u"3"_qs); // 100 m: the first type held at high-school ages
+    // Sorted, the list starts at its first row, not at the row picked in the list before.
+    EXPECT_EQ(std::pair(g->currentDataRow(), g->currentColumn()), std::pair(1, 0));
     for (int r = 2; r < g->rows(); ++r) {
         const auto key = [&](int row) {
             return std::make_tuple(g->textMatrix(row, PcGender), leadingNumber(g->textMatrix(row, PcBesk)),
