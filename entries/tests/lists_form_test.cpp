@@ -170,9 +170,9 @@ TEST_F(ListsForm, TeamListHoldsTheAthletesOfTheGenderTicked)
     const std::array<QCheckBox *, 3> genders{find<QCheckBox>(u"chkSSges0"_qs), find<QCheckBox>(u"chkSSges1"_qs),
                                              find<QCheckBox>(u"chkSSges2"_qs)};
     const struct {
-        int ticked;
+        int ticked; ///< -1: none, the list keeps to the gender of the list before
         bool boy, girl;
-    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    } cases[] = {{0, true, false}, {-1, true, false}, {1, false, true}, {-1, false, true}, {2, true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ticked);
         for (int g = 0; g < 3; ++g)
