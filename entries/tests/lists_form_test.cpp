@@ -131,6 +131,13 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
               (QStringList{u"--utf8"_qs, u"--subject"_qs, u"Spanlys vir:  Alpha (A)"_qs, u"--body"_qs,
                            u"Gaan asb u spanlys na.\nGroete, Jan"_qs, u"--attach"_qs, doc, u"alpha@skool.za"_qs}));
 
+    // Displayed again without "Stuur E-Pos", the recipient and Stuur stay as they were.
+    sendTick->setChecked(false);
+    display->click();
+    EXPECT_EQ(find<QLabel>(u"lblEpos"_qs)->text(), u"alpha@skool.za"_qs);
+    EXPECT_TRUE(send->isEnabled());
+    sendTick->setChecked(true);
+
     // Two marked teams: no recipient, Stuur off and the option cleared.
     mark({u"Alpha"_qs, u"Beta"_qs});
     display->click();
