@@ -71,15 +71,21 @@ TEST_F(AnalysisWithoutProgramme, CountingEntriesSaysThereAreNoEventsToCount)
 {
     const struct {
         Language language;
-        QString said;
+        QString said, displayed;
     } cases[] = {
-        {Language::Afrikaans, u"Die program het geen items nie: niks is getel nie."_qs},
-        {Language::English, u"The programme has no events: nothing was counted."_qs},
+        {Language::Afrikaans, u"Die program het geen items nie: niks is getel nie."_qs,
+         u"Daar is niks om te vertoon nie: die program het geen items nie."_qs},
+        {Language::English, u"The programme has no events: nothing was counted."_qs,
+         u"There is nothing to display: the programme has no events."_qs},
     };
     for (const auto &c : cases) {
         open(c.language);
         find<QPushButton>(u"cmdLees"_qs)->click();
         EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), c.said);
+        // Counted and found empty, not waiting to be read.
+        test::MessageAnswers ok;
+        find<QPushButton>(u"cmdADruk"_qs)->click();
+        EXPECT_EQ(ok.texts, QStringList{c.displayed});
     }
 }
 
@@ -143,6 +149,7 @@ TEST_F(AnalysisForm, RestPeriodsAndEntryErrorsListAndRemoveRows)
     auto *rest = find<ui::Grid>(u"flxtyd"_qs);
     ASSERT_EQ(rest->rows(), 2);
     EXPECT_EQ(rest->textMatrix(1, 7), u"20"_qs);
+    EXPECT_EQ(find<QLabel>(u"lblAtlete"_qs)->text(), u"1"_qs);
     if (const QString pdf = test::shotPath(u"analysis-en-rest.pdf"_qs); !pdf.isEmpty()) {
         tab.printShortRestList();
         m_form->preview()->savePdf(pdf);
@@ -214,6 +221,12 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     }
 
     find<QRadioButton>(u"optItem2"_qs)->setChecked(true);
+    {
+        // Read, the list stands on its first row.
+        test::MessageAnswers no({QMessageBox::No});
+        tab.deleteUnavailableEntry();
+        EXPECT_EQ(no.texts, QStringList{u"Skraap die inskrywing van "_qs + grid->textMatrix(1, 2) + u" ?"_qs});
+    }
     grid->setCurrentDataRow(2, 0);
     const QString name = grid->textMatrix(2, 2);
     {
@@ -244,6 +257,15 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     tab.deleteUnavailableEntry();
     EXPECT_EQ(grid->rows(), 1);
     EXPECT_EQ(count->text(), u"0"_qs);
+    {
+        // Nothing deleted is shown again.
+        test::MessageAnswers ok;
+        find<QPushButton>(u"cmdODruk"_qs)->click();
+        EXPECT_EQ(ok.texts,
+                  QStringList{u"Daar is niks om te vertoon nie: die lys van inskrywings vir onbeskikbare "
+                              u"items is leeg."_qs});
+    }
+    EXPECT_FALSE(m_form->preview()->isVisible());
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList({u"1001|4"_qs, u"1002|4"_qs, u"1001|5"_qs}));
 }
 
@@ -275,6 +297,13 @@ TEST_F(AnalysisForm, ReadingUnavailableEntriesAgainListsOnlyWhatIsOnFileThen)
         EXPECT_EQ(grid->rows(), r.rows + 1);
         EXPECT_EQ(count->text(), QString::number(r.rows));
         EXPECT_EQ(find<QLabel>(u"lblStatus"_qs)->text(), QString::fromUtf16(r.said));
+        if (r.rows == 0) {
+            test::MessageAnswers ok;
+            find<QPushButton>(u"cmdODruk"_qs)->click();
+            EXPECT_EQ(
+                ok.texts,
+                QStringList{u"There is nothing to display: the list of entries for unavailable events is empty."_qs});
+        }
     }
 }
 
@@ -381,4 +410,39 @@ TEST_F(AnalysisForm, ANumberBoxTakesOnlyANumberAndAnEmptyOneIsRefusedAloudNotRea
     EXPECT_NE(grid->cellBackground(2, 0), QColor(255, 192, 192));
     QTest::keyClicks(find<QLineEdit>(u"txtMin"_qs), u"2"_qs);
     EXPECT_EQ(grid->cellBackground(2, 0), QColor(255, 192, 192));
+}
+
+TEST_F(AnalysisForm, ARefusedBoxKeepsWhatWasTypedSelectedSoTheNumberTypedNextReplacesIt)
+{
+    open(Language::English);
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    const struct {
+        const char16_t *box, *button, *label;
+    } cases[] = {
+        {u"txtMin", u"cmdADruk", u"Mark events with less than"},
+        {u"txtVerskil", u"cmdTLees", u"Time Diff"},
+        {u"txtAantal", u"Command1", u"Expected number"},
+    };
+    find<QPushButton>(u"cmdLees"_qs)->click(); // counted, so the distribution can be printed
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.box).toStdString());
+        auto *box = find<QLineEdit>(QString::fromUtf16(c.box));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"  "_qs); // blanks are taken as typed, but are no number
+        ASSERT_EQ(box->text(), u"  "_qs);
+        {
+            test::MessageAnswers ok;
+            find<QPushButton>(QString::fromUtf16(c.button))->click();
+            EXPECT_EQ(ok.texts,
+                      QStringList{u"\"  \" at \"%1\" is not a whole number from 0 to 999: type a number. "
+                                  u"Nothing was done."_qs.arg(QString::fromUtf16(c.label))});
+        }
+        EXPECT_EQ(m_form->focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), u"  "_qs);
+        QTest::keyClicks(box, u"7"_qs);
+        EXPECT_EQ(box->text(), u"7"_qs);
+    }
+    EXPECT_FALSE(m_form->preview()->isVisible());
 }

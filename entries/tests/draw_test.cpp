@@ -517,6 +517,21 @@ TEST_F(DrawData, TheDrawCutsAStoredFractionWhereTheGridRoundsIt)
     }
 }
 
+// A result given by another program while the draw was open keeps its row where it was, and the
+// official is told of it.
+TEST_F(DrawData, AResultGivenWhileTheDrawWasOpenKeepsItsRowAndIsCounted)
+{
+    auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
+    drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8, Level::Final), firstOpen());
+    meeting().exec(u"UPDATE AtlD37 SET Pres = 11.9 WHERE Nommer = 1003 AND Uvlak = 0"_qs);
+    const DrawStoreOutcome out = storeDraw(meeting(), EventKind::Sprint, 1, list);
+    EXPECT_EQ(out.written, 3);
+    EXPECT_EQ(out.keptWithResult, 1);
+    const QStringList rows = dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Uvlak"_qs});
+    EXPECT_TRUE(rows.contains(u"1003|0|0"_qs)) << rows.join(u' ').toStdString();
+    EXPECT_TRUE(rows.contains(u"1001|1|0"_qs)) << rows.join(u' ').toStdString();
+}
+
 TEST_F(DrawData, StoreKeepsRowsWithResultsAndRefusesAChangedRow)
 {
     auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Final, true, Language::Afrikaans);
@@ -640,6 +655,20 @@ TEST_F(DrawData, BatchKeepsARowWithAPlaceAloneAsItKeepsOneWithAPerformance)
         EXPECT_EQ(outcomes[0].store.keptWithResult, 1) << r.performance << " " << r.place;
         EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Been"_qs, u"Baan"_qs}).contains(u"2002|1|7"_qs))
             << r.performance << " " << r.place;
+        // Its lane is its own: the draw put no one else there.
+        EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Uvlak"_qs, u"Been"_qs, u"Baan"_qs})
+                      .filter(QRegularExpression(u"^\\d+\\|4\\|1\\|7$"_qs)),
+                  QStringList{u"2002|4|1|7"_qs})
+            << r.performance << " " << r.place;
+        // Drawn again, the list keeps it where it ran.
+        auto list = loadItemEntrants(meeting(), 1, EventKind::Sprint, Level::Heat, false, Language::English);
+        ASSERT_EQ(drawItem(list, request(DrawMethod::Random, EventKind::Sprint, 8, Level::Heat), firstOpen()),
+                  DrawResult::Drawn);
+        for (const DrawEntrant &e : list)
+            if (e.nommer == 2002) {
+                EXPECT_TRUE(e.hasResult && e.kept) << r.performance << " " << r.place;
+                EXPECT_EQ(std::pair(e.heat, e.lane), std::pair(1, 7)) << r.performance << " " << r.place;
+            }
     }
 }
 
@@ -1220,27 +1249,45 @@ TEST_F(DrawRounds, TheStoreRefusesTwoRowsInOneHeatAndLane)
 
 TEST(DrawStore, TwoSharedPlacesNameTheFirstRowOfTheFileHoweverTheRowsWereRead)
 {
-    // Heat 1 lane 2 is shared by rows 10 and 30, heat 2 lane 5 by rows 5 and 20; rows 20 and 30 were
-    // written. Row 20 comes first in the file of the two that share with an earlier one.
-    const std::vector<EntrySlot> asRead{{30, 3003, Level::Heat, 1, 2},
-                                        {10, 1001, Level::Heat, 1, 2},
-                                        {20, 2002, Level::Heat, 2, 5},
-                                        {5, 1005, Level::Heat, 2, 5},
-                                        {40, 4004, Level::Heat, 3, 0}};
-    const QSet<long long> written{20, 30};
-    for (const bool reversed : {false, true}) {
-        std::vector<EntrySlot> rows = asRead;
-        if (reversed)
-            std::reverse(rows.begin(), rows.end());
-        const std::optional<SlotClash> clash = findSlotClash(rows, written);
-        ASSERT_TRUE(clash) << reversed;
-        EXPECT_EQ(std::make_tuple(clash->writtenRow, clash->writtenNommer, clash->otherRow, clash->otherNommer),
-                  std::make_tuple(20LL, 2002LL, 5LL, 1005LL))
-            << reversed;
-        EXPECT_EQ(std::make_tuple(clash->level, clash->heat, clash->lane), std::make_tuple(Level::Heat, 2, 5));
+    // Heat 1 lane 2 is shared by rows 10 and 30, heat 2 lane 5 by rows 5 and 20. Row 80 stands in heat 1
+    // lane 2 of the final, rows 40 and 50 in heat 3 without a lane, rows 60 and 70 in lane 4 without a
+    // heat: they share nothing.
+    const std::vector<EntrySlot> asRead{
+        {30, 3003, Level::Heat, 1, 2}, {10, 1001, Level::Heat, 1, 2}, {20, 2002, Level::Heat, 2, 5},
+        {5, 1005, Level::Heat, 2, 5},  {40, 4004, Level::Heat, 3, 0}, {50, 5005, Level::Heat, 3, 0},
+        {60, 6006, Level::Heat, 0, 4}, {70, 7007, Level::Heat, 0, 4}, {80, 8008, Level::Final, 1, 2}};
+    const struct {
+        QSet<long long> written;
+        std::optional<std::tuple<long long, long long, long long, long long, int>> clash; ///< rows, numbers, heat
+    } cases[] = {
+        // Row 20 comes first in the file of the two that share with an earlier one.
+        {{20, 30}, std::tuple{20LL, 2002LL, 5LL, 1005LL, 2}},
+        // The first of a place written: it is the one named as written, against the row after it.
+        {{5}, std::tuple{5LL, 1005LL, 20LL, 2002LL, 2}},
+        {{10, 80}, std::tuple{10LL, 1001LL, 30LL, 3003LL, 1}},
+        // Places shared by rows of which neither was written are the file's own: the store lets them be.
+        {{40, 60, 80}, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        for (const bool reversed : {false, true}) {
+            QStringList written;
+            for (long long r : c.written)
+                written << QString::number(r);
+            SCOPED_TRACE(written.join(u',').toStdString() + (reversed ? " reversed" : ""));
+            std::vector<EntrySlot> rows = asRead;
+            if (reversed)
+                std::reverse(rows.begin(), rows.end());
+            const std::optional<SlotClash> clash = findSlotClash(rows, c.written);
+            ASSERT_EQ(clash.has_value(), c.clash.has_value());
+            if (!clash)
+                continue;
+            const auto [mine, mineNommer, other, otherNommer, heat] = *c.clash;
+            EXPECT_EQ(std::make_tuple(clash->writtenRow, clash->writtenNommer, clash->otherRow, clash->otherNommer),
+                      std::make_tuple(mine, mineNommer, other, otherNommer));
+            EXPECT_EQ(std::make_tuple(clash->level, clash->heat), std::make_tuple(Level::Heat, heat));
+            EXPECT_EQ(clash->lane, heat == 1 ? 2 : 5);
+        }
     }
-    // Places shared by rows of which neither was written are the file's own: the store lets them be.
-    EXPECT_FALSE(findSlotClash(asRead, {40}));
 }
 
 } // namespace

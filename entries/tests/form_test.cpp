@@ -663,6 +663,11 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
     };
     for (const auto &c : cases) {
         openActive(c.language);
+        // The ratio buttons keep their own width; the room left over stays beside them.
+        for (const char16_t *name : {u"cmdVgee1", u"cmdVgeeA"}) {
+            const auto *b = find<QPushButton>(QString::fromUtf16(name));
+            EXPECT_EQ(b->width(), b->sizeHint().width()) << QString::fromUtf16(name).toStdString();
+        }
         auto *markButton = find<QPushButton>(u"cmdSMerk"_qs);
         EXPECT_EQ(markButton->text(), QString::fromUtf16(c.markCaption));
         click(u"cmdSMerk"_qs);
@@ -683,6 +688,34 @@ TEST_F(FormTest, MarkingTeamsAndSettingRatiosSayWhatTheyDidOnTheStatusLine)
         EXPECT_EQ(label(u"lblStatus"_qs), QString::fromUtf16(c.one));
         EXPECT_EQ(ratios(), (QStringList{u"1|1.0"_qs, u"2|1.0"_qs}));
     }
+}
+
+// The mark button offers what its next press does: through a language switch it still takes the marks
+// off; once the form is active again (back from the preview, say) it starts over at marking them.
+TEST_F(FormTest, TheMarkButtonFollowsTheMarksAndStartsOverWhenTheFormIsActiveAgain)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Beta"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    auto *markButton = find<QPushButton>(u"cmdSMerk"_qs);
+    click(u"cmdSMerk"_qs);
+    ASSERT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(markButton->text(), u"Re&move"_qs);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    m_form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    EXPECT_EQ(markButton->text(), u"&Merk"_qs);
+    EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(2, 2), u"x"_qs) << "the marks stay";
+    click(u"cmdSMerk"_qs);
+    EXPECT_EQ(label(u"lblStatus"_qs), u"Al 2 spanne is gemerk."_qs);
+    EXPECT_EQ(grid(u"flxSpan1"_qs)->textMatrix(1, 2), u"x"_qs);
+    EXPECT_EQ(markButton->text(), u"Verwyder &Merke"_qs);
 }
 
 TEST_F(FormTest, QuestionsAndCaptionsReadWithoutStrayBlanksOrMixedCapitals)
@@ -942,12 +975,23 @@ TEST_F(FormTest, MovingAnAthleteTakesTwoClicksAndListsItInTheNewTeam)
     auto *move = find<QPushButton>(u"cmdTeamMove"_qs);
     clickCell(grid(u"flxAtleet"_qs), 1, 0);
     {
+        // No leaves the button as it was: the next click asks again.
+        MessageAnswer no(QMessageBox::No);
+        click(u"cmdTeamMove"_qs);
+    }
+    EXPECT_EQ(move->text(), u"&Team->"_qs);
+    EXPECT_FALSE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    {
         MessageAnswer yes(QMessageBox::Yes);
         click(u"cmdTeamMove"_qs);
         EXPECT_EQ(yes.texts, QStringList{u"Must Jan Smit be moved?"_qs});
     }
     EXPECT_EQ(move->text(), u"->&Team"_qs);
     EXPECT_TRUE(find<QFrame>(u"fraSkuif"_qs)->isVisible());
+    // Halfway through, the other language names the same next step.
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(move->text(), u"->S&pan"_qs);
+    m_form->setLanguage(Language::English);
     clickCell(grid(u"flxSpan0"_qs), 2, 0); // Beta
     click(u"cmdTeamMove"_qs);
     EXPECT_EQ(move->text(), u"&Team->"_qs);
@@ -1594,9 +1638,15 @@ TEST_F(FormTest, TheAdultLettersAreTakenFromTwentyAndTheOthersUpToNineteen)
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
     // The age typed first brings the letter of the same gender; the other gender's letter is then typed.
     const struct {
-        const char16_t *age, *shown, *refused, *letters, *taken, *stored;
-    } cases[] = {{u"20", u"V", u"S", u"V = Vrou, M = Man", u"M", u"S|20"},
-                 {u"19", u"S", u"V", u"D = Dogter, S = Seun", u"D", u"M|19"}};
+        const char16_t *age, *shown, *refused, *said, *taken, *stored;
+    } cases[] = {{u"20", u"V", u"S",
+                  u"\"S\" is Seun (jonger as 20 jaar), maar die atleet is 20. Vir 20 jaar: V = Vrou, M = Man. Die "
+                  u"geslag is nie verander nie.",
+                  u"M", u"S|20"},
+                 {u"19", u"S", u"V",
+                  u"\"V\" is Vrou (20 jaar en ouer), maar die atleet is 19. Vir 19 jaar: D = Dogter, S = Seun. Die "
+                  u"geslag is nie verander nie.",
+                  u"D", u"M|19"}};
     for (const auto &c : cases) {
         const QString age = QString::fromUtf16(c.age);
         typeInto(athletes, 1, 3, age);
@@ -1608,8 +1658,7 @@ TEST_F(FormTest, TheAdultLettersAreTakenFromTwentyAndTheOthersUpToNineteen)
             type(QString::fromUtf16(c.refused));
             key(Qt::Key_Return);
             ASSERT_TRUE(QTest::qWaitFor([&] { return !ok.texts.isEmpty(); })) << age.toStdString();
-            EXPECT_TRUE(ok.texts[0].contains(u"Vir %1 jaar: %2."_qs.arg(age, QString::fromUtf16(c.letters))))
-                << ok.texts[0].toStdString();
+            EXPECT_EQ(ok.texts[0], QString::fromUtf16(c.said));
         }
         EXPECT_EQ(athletes->textMatrix(1, 2), QString::fromUtf16(c.shown)) << age.toStdString();
         {
@@ -2069,6 +2118,7 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         test::MeetingBuilder b(meeting());
         b.team(1, u"Alpha"_qs, u"A"_qs).item(1, 1).item(2, 3);
         b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.team(2, u"Beta"_qs, u"B"_qs).athlete(2, 1, u"Piet"_qs, u"Nel"_qs, u"S"_qs, 12);
     }
     const struct {
         Language language;
@@ -2105,6 +2155,19 @@ TEST_F(FormTest, ProgrammeOnlyListsSayWhatTheyTookOffOrWhyNothing)
         EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
         EXPECT_EQ(items->rows(), 3);
         EXPECT_TRUE(dump(u"AtlD37"_qs, {u"Nommer"_qs}).isEmpty());
+    }
+    {
+        // The lists filled again for another team and athlete keep to the programme.
+        open(Language::English);
+        click(u"cmdSPItems"_qs);
+        clickCell(grid(u"flxSpan1"_qs), 2, 0);
+        ASSERT_EQ(m_form->currentTeam(), 2);
+        EXPECT_EQ(find<EntryGrid>(u"flxItems1"_qs)->rows(), 2);
+        tabs()->setCurrentIndex(1);
+        clickCell(grid(u"flxSpan0"_qs), 2, 0);
+        clickCell(grid(u"flxAtleet"_qs), 1, 0);
+        ASSERT_EQ(grid(u"flxAtleet"_qs)->textMatrix(1, 0), u"Piet"_qs);
+        EXPECT_EQ(find<EntryGrid>(u"flxItems0"_qs)->rows(), 2);
     }
     // Without a programme the lists stay, and the line says why.
     meeting().exec(u"DELETE FROM AtlD40"_qs);

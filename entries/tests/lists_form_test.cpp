@@ -115,6 +115,10 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
     EXPECT_EQ(find<QLabel>(u"lblEpos"_qs)->text(), u"alpha@skool.za"_qs);
     EXPECT_EQ(find<QLineEdit>(u"txtOpsk"_qs)->text(), u"Spanlys vir:  Alpha (A)"_qs);
     ASSERT_TRUE(send->isEnabled());
+    // The official types on under the message given.
+    auto *message = find<QPlainTextEdit>(u"txtBdskp"_qs);
+    QTest::keyClick(message, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(message, u"Groete, Jan"_qs);
     {
         test::MessageAnswers answers;
         send->click();
@@ -125,7 +129,14 @@ TEST_F(ListsForm, TeamListIsSavedAndSentOnlyForOneReportedTeam)
     EXPECT_EQ(m_calls[0].program, u"xdg-email"_qs);
     EXPECT_EQ(m_calls[0].arguments,
               (QStringList{u"--utf8"_qs, u"--subject"_qs, u"Spanlys vir:  Alpha (A)"_qs, u"--body"_qs,
-                           u"Gaan asb u spanlys na.\n"_qs, u"--attach"_qs, doc, u"alpha@skool.za"_qs}));
+                           u"Gaan asb u spanlys na.\nGroete, Jan"_qs, u"--attach"_qs, doc, u"alpha@skool.za"_qs}));
+
+    // Displayed again without "Stuur E-Pos", the recipient and Stuur stay as they were.
+    sendTick->setChecked(false);
+    display->click();
+    EXPECT_EQ(find<QLabel>(u"lblEpos"_qs)->text(), u"alpha@skool.za"_qs);
+    EXPECT_TRUE(send->isEnabled());
+    sendTick->setChecked(true);
 
     // Two marked teams: no recipient, Stuur off and the option cleared.
     mark({u"Alpha"_qs, u"Beta"_qs});
@@ -166,9 +177,9 @@ TEST_F(ListsForm, TeamListHoldsTheAthletesOfTheGenderTicked)
     const std::array<QCheckBox *, 3> genders{find<QCheckBox>(u"chkSSges0"_qs), find<QCheckBox>(u"chkSSges1"_qs),
                                              find<QCheckBox>(u"chkSSges2"_qs)};
     const struct {
-        int ticked;
+        int ticked; ///< -1: none, the list keeps to the gender of the list before
         bool boy, girl;
-    } cases[] = {{0, true, false}, {1, false, true}, {2, true, true}};
+    } cases[] = {{0, true, false}, {-1, true, false}, {1, false, true}, {-1, false, true}, {2, true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ticked);
         for (int g = 0; g < 3; ++g)
@@ -226,6 +237,9 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     EXPECT_EQ(to->toPlainText(), u"alpha@skool.za;beta@skool.za"_qs);
 
     to->setPlainText(u" a@x.za , manager ;; b@y.za\nc@z.za;"_qs);
+    auto *message = find<QPlainTextEdit>(u"txtEBskp"_qs);
+    QTest::keyClick(message, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(message, u"Regards"_qs);
     {
         test::MessageAnswers answers;
         find<QPushButton>(u"cmdEStuur"_qs)->click();
@@ -238,7 +252,7 @@ TEST_F(ListsForm, GeneralMailGoesToEachAddressAndRefusesBadOnes)
     ASSERT_EQ(m_calls.size(), 1u);
     EXPECT_EQ(m_calls[0].arguments.last(), u"a@x.za"_qs);
     EXPECT_EQ(m_calls[0].arguments.mid(1, 4),
-              (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\n"_qs}));
+              (QStringList{u"--subject"_qs, u"Heading"_qs, u"--body"_qs, u"Message\nRegards"_qs}));
 
     // With no address nothing is handed over, and the official is told why.
     to->setPlainText(u" ; "_qs);

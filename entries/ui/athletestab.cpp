@@ -266,8 +266,10 @@ bool EntriesForm::acceptGenderLetter(int row, const QString &letter)
     if (!typed)
         text = t(u"\"%1\" is nie 'n geslagsletter nie.", u"\"%1\" is not a gender letter.").arg(letter);
     else
-        text = t(u"\"%1\" is %2 (%3 jaar en ouer), maar die atleet is %4.",
-                 u"\"%1\" is %2 (%3 years and older), but the athlete is %4.")
+        text = (typed->adult ? t(u"\"%1\" is %2 (%3 jaar en ouer), maar die atleet is %4.",
+                                 u"\"%1\" is %2 (%3 years and older), but the athlete is %4.")
+                             : t(u"\"%1\" is %2 (jonger as %3 jaar), maar die atleet is %4.",
+                                 u"\"%1\" is %2 (under %3 years), but the athlete is %4."))
                    .arg(typed->letter, typed->meaning)
                    .arg(kAdultLetterAge)
                    .arg(age);

@@ -136,6 +136,7 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
 // painted, the pages off until then.
 TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
 {
+    folder.open(u"Kvd00.mdb"_qs)->exec(u"UPDATE AtlD00 SET Hoogte = 5"_qs); // a meeting at 1400m
     form.reset(TablesForm::create(ui::ModuleStart{folder.path(), Language::English, u"Eienaar"_qs},
                                   ui::Opening::AfterFirstPaint));
     ASSERT_TRUE(form);
@@ -149,7 +150,7 @@ TEST_F(TablesFormTest, AtTheStartTheCataloguesAreReadOnceTheWindowHasPainted)
     auto *items = find<QComboBox>(u"cmbItems"_qs);
     EXPECT_EQ(items->count(), 65);
     EXPECT_EQ(items->currentText(), u"All events"_qs);
-    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"Sea level"_qs);
+    EXPECT_EQ(find<QComboBox>(u"cmbLevel"_qs)->currentText(), u"1400m"_qs);
 }
 
 // A catalogue that cannot be read at the start is shown once the window has painted, and the program
@@ -760,6 +761,8 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     press(u"cmdPRead");
     EXPECT_EQ(g->textMatrix(1, PcGender), u"M"_qs);
     EXPECT_EQ(g->textMatrix(1, PcBesk), u"3"_qs); // 100 m: the first type held at high-school ages
+    // Sorted, the list starts at its first row, not at the row picked in the list before.
+    EXPECT_EQ(std::pair(g->currentDataRow(), g->currentColumn()), std::pair(1, 0));
     for (int r = 2; r < g->rows(); ++r) {
         const auto key = [&](int row) {
             return std::make_tuple(g->textMatrix(row, PcGender), leadingNumber(g->textMatrix(row, PcBesk)),
@@ -837,6 +840,40 @@ TEST_F(TablesFormTest, TheCalculatorFrameFollowsTheKeyboard)
 
     QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(page->performanceForm(), formOf(grid->rows() - 1));
+}
+
+// What a reader names the boxes by, in the form's language. The events box's caption is "en" for its Alt
+// key: a reader that names the box by its caption hears what the box chooses instead.
+TEST_F(TablesFormTest, AReaderHearsEachBoxNamedByWhatItHoldsInTheFormsLanguage)
+{
+    auto *items = find<QComboBox>(u"cmbItems"_qs);
+    const struct {
+        const char16_t *box, *af, *en;
+    } boxes[] = {
+        {u"txtPres", u"Prestasie", u"Performance"}, {u"txtPrh2", u"Ure", u"Hours"},
+        {u"txtPrm1", u"Minute", u"Minutes"},        {u"txtPrm2", u"Minute", u"Minutes"},
+        {u"txtPrs1", u"Sekondes", u"Seconds"},      {u"txtPrs2", u"Sekondes", u"Seconds"},
+    };
+    const auto nameOf = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        if (form->language() != l)
+            press(u"cmdAE");
+        const bool af = l == Language::Afrikaans;
+        SCOPED_TRACE(af ? "af" : "en");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(items);
+        ASSERT_TRUE(box);
+        QString caption;
+        for (const auto &[label, relation] : box->relations(QAccessible::Label))
+            if (label->object() == find<QLabel>(u"Label10"_qs))
+                caption = label->text(QAccessible::Name);
+        EXPECT_EQ(caption, af ? u"Items"_qs : u"Events"_qs);
+        EXPECT_EQ(nameOf(items->lineEdit()), af ? u"Items"_qs : u"Events"_qs);
+        EXPECT_EQ(nameOf(find<QComboBox>(u"cmbLevel"_qs)->lineEdit()),
+                  af ? u"Hoogte bo seevlak"_qs : u"Height above sea level"_qs);
+        for (const auto &b : boxes)
+            EXPECT_EQ(nameOf(find<QLineEdit>(QString::fromUtf16(b.box))), QString::fromUtf16(af ? b.af : b.en))
+                << QString::fromUtf16(b.box).toStdString();
+    }
 }
 
 TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)

@@ -133,9 +133,10 @@ TEST(PointsTableDocument, RepeatedValuesStandOnceAndHandTimesTakeTheirTenths)
     };
     for (const auto &c : times)
         EXPECT_DOUBLE_EQ(handTime(c.electronic, c.offset), c.hand) << c.electronic;
-    EXPECT_DOUBLE_EQ(handTimeOffset(u"100m"_qs), 0.24);
-    EXPECT_DOUBLE_EQ(handTimeOffset(u"400m"_qs), 0.14);
-    EXPECT_DOUBLE_EQ(handTimeOffset(u"HS"_qs), 0.24);
+    // Below 300 m the hand allowance is 0.24, from 300 m on 0.14; a name without a distance counts as 0.
+    for (const auto &[name, offset] : {std::pair{u"100m", 0.24}, std::pair{u"200m", 0.24}, std::pair{u"300mH", 0.14},
+                                       std::pair{u"400m", 0.14}, std::pair{u"HS", 0.24}})
+        EXPECT_DOUBLE_EQ(handTimeOffset(QString::fromUtf16(name)), offset) << QString::fromUtf16(name).toStdString();
 
     // A short sprint on a steep curve: neighbouring points share hundredths and, more often, tenths.
     TableRowValues sprint = event(1, 7.4, u"60m"_qs);
