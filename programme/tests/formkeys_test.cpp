@@ -987,3 +987,43 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     form->switchLanguage();
     EXPECT_EQ(status->text(), u"Renumber: 2 of 3 events have a new number; press Save to keep them."_qs);
 }
+
+// An option the program chose (the display order from the Compile tab, records put back to none
+// without an active set) is where Tab comes into its group: the official's Space keeps it.
+TEST_F(ProgrammeKeysTest, TabComesIntoAPrintOptionGroupOnTheOptionChosenElsewhere)
+{
+    auto form = shown();
+    find<QPushButton>(*form, "cmdVolg")->click();
+    find<QRadioButton>(*form, "optDisp0")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_TRUE(find<QRadioButton>(*form, "optDisp2")->isChecked());
+
+    press(Qt::Key_2, Qt::ControlModifier);
+    auto *allData = find<QRadioButton>(*form, "optRec2");
+    auto *standard = find<QRadioButton>(*form, "optPrt0");
+    standard->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focus(), allData);
+    find<QPushButton>(*form, "cmdPView")->click(); // the meeting has no record set
+    ASSERT_TRUE(find<QRadioButton>(*form, "optRec0")->isChecked());
+
+    for (bool back : {false, true}) {
+        standard->setFocus(Qt::TabFocusReason);
+        QStringList options;
+        for (int i = 0; i < 20; ++i) {
+            backFromBox(form.get());
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (focus() == standard)
+                break;
+            if (auto *option = qobject_cast<QRadioButton *>(focus()); option && option->objectName() != u"optDPR0"_qs)
+                options << option->objectName();
+        }
+        QStringList expected{u"optRec0"_qs, u"optDisp12"_qs};
+        if (back)
+            std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(options, expected) << (back ? "Shift+Tab" : "Tab");
+    }
+}
