@@ -1279,6 +1279,48 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
 }
 
+// Each print option in the form's language, read without its key letter: a caption given to its
+// neighbour, or left in the other language after a switch, shows here.
+TEST_F(FormTest, ThePrintOptionsSpeakTheFormsLanguageAfterEachSwitch)
+{
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
+    const struct {
+        const char *name;
+        const char16_t *af, *en;
+    } captions[] = {
+        {"optPrt0", u"Standaard program", u"Standard program"},
+        {"optPrt1", u"Volle hek program", u"Full gate program"},
+        {"chkTaal", u"Alternatiewe taal", u"Alternative Language"},
+        {"chkPopt0", u"Sluit name in", u"Include names"},
+        {"chkPopt1", u"Name in loting orde", u"Draw order names"},
+        {"optVol0", u"Volle name", u"Full Name"},
+        {"optVol1", u"Voorletters", u"Initials"},
+        {"optRec0", u"Geen", u"None"},
+        {"optRec1", u"Net waardes", u"Values only"},
+        {"optRec2", u"Alle Data", u"All Data"},
+        {"optRDat0", u"Geen", u"None"},
+        {"optRDat1", u"Vol", u"Full"},
+        {"optRDat2", u"Jaar", u"Year"},
+        {"chkDDae", u"Alle dae", u"All Days"},
+    };
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    for (Language l : {Language::Afrikaans, Language::English, Language::Afrikaans}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : captions)
+            EXPECT_EQ(plain(find<QAbstractButton>(*form, c.name)->text()), QString::fromUtf16(af ? c.af : c.en))
+                << c.name << (af ? " af" : " en");
+        EXPECT_EQ(plain(find<QGroupBox>(*form, "fraRDat")->title()), af ? u"Rekord data"_qs : u"Record Date"_qs);
+        EXPECT_EQ(plain(find<QLabel>(*form, "lblDDag")->text()), af ? u"Dag"_qs : u"Day"_qs);
+        // The tips stay in Afrikaans, each on its own option.
+        EXPECT_EQ(find<QWidget>(*form, "optRec0")->toolTip(), u"Moenie rekords op die drukstuk aantoon nie"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optRec1")->toolTip(), u"Vertoon slegs die prestasie waardes van rekords"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optRec2")->toolTip(), u"Vertoon die naam en prestasie van rekordhouers"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optPrt0")->toolTip(), u"Druk die program soos hierbo vertoon word"_qs);
+        click(*form, "cmdAE");
+    }
+}
+
 TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)
 {
     long long jan = 0, piet = 0;

@@ -1027,3 +1027,30 @@ TEST_F(ProgrammeKeysTest, TabComesIntoAPrintOptionGroupOnTheOptionChosenElsewher
         EXPECT_EQ(options, expected) << (back ? "Shift+Tab" : "Tab");
     }
 }
+
+// The editor shows the gender of the event being modified: Tab comes into the gender options on it,
+// so that the official's arrow starts from the event's gender.
+TEST_F(ProgrammeKeysTest, TabComesIntoTheEditorsGenderOnTheGenderOfTheEventModified)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 4).commit(); // boys, then girls of 12
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *number = find<QLineEdit>(*form, "txtNumber");
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentDataRow(2, ColNo);
+    press(Qt::Key_W, Qt::AltModifier); // "&Wysig"
+    ASSERT_TRUE(find<QRadioButton>(*form, "optGen1")->isChecked());
+    for (bool back : {false, true}) {
+        number->setFocus(Qt::TabFocusReason);
+        QStringList options;
+        for (int i = 0; i < 12; ++i) {
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (focus() == number)
+                break;
+            if (auto *option = qobject_cast<QRadioButton *>(focus());
+                option && option->objectName().startsWith(u"optGen"_qs))
+                options << option->objectName();
+        }
+        EXPECT_EQ(options, QStringList{u"optGen1"_qs}) << (back ? "Shift+Tab" : "Tab");
+    }
+}
