@@ -321,6 +321,27 @@ TEST_F(FormTest, EveryBoxOfTheEditorStandsBesideItsCaptionAndNoneOverlaps)
     EXPECT_EQ(all.center().y(), official.center().y());
 }
 
+// The programme's rows read as bands: white, then light green (192, 255, 192), in turn.
+TEST_F(FormTest, EveryOtherRowOfTheProgrammeIsLightGreen)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).item(4, 4).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 5);
+    grid->clearSelection();
+    const QImage shown = grid->viewport()->grab().toImage();
+    const auto colourOf = [&](int dataRow) {
+        const QRect cell = grid->visualRect(grid->model()->index(dataRow - 1, ColSub));
+        return QColor(shown.pixel(cell.right() - 2, cell.center().y()));
+    };
+    // The current row is drawn as chosen; the three below it show the bands.
+    const QColor green(0xC0, 0xFF, 0xC0);
+    EXPECT_NE(colourOf(2), colourOf(3));
+    EXPECT_EQ(colourOf(2), colourOf(4));
+    EXPECT_TRUE(colourOf(2) == green || colourOf(3) == green) << colourOf(2).name().toStdString();
+    EXPECT_TRUE(colourOf(2) == Qt::white || colourOf(3) == Qt::white) << colourOf(3).name().toStdString();
+}
+
 TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
 {
     auto form = open();
