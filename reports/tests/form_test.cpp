@@ -760,6 +760,34 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     form->program().framePreview().close();
 }
 
+// Showing the groups again (a count typed, a group deleted) leaves the limits as read: the grid's
+// shorter text of a third is never taken back as what was typed.
+TEST_F(FormTest, MegaGroupsShownAgainSaveTheLimitsTheyWereReadWith)
+{
+    {
+        const std::unique_ptr<db::Database> mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"DELETE FROM AtlD46"_qs);
+        mega->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (1, 1.0 / 3, 2.0 / 3)"_qs);
+    }
+    auto form = open(Language::Afrikaans);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    count->setText(u"2"_qs);
+    emit count->editingFinished();
+    auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->item(0, 3)->setText(u"x"_qs);
+    grid->item(1, 1)->setText(u"1"_qs);
+    grid->item(1, 4)->setText(u"x"_qs);
+    grid->setCurrentCell(1, 1);
+    find<QPushButton>(form.get(), u"cmdSkraap"_qs)->click();
+    ASSERT_EQ(grid->rowCount(), 1);
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
+    EXPECT_EQ(test::queryRows(m_folder.path() + u"/Kvd04.mdb"_qs,
+                              u"SELECT Groep, Min = 1.0 / 3, Maks = 2.0 / 3 FROM AtlD46"_qs),
+              QStringList{u"1|1|1"_qs});
+}
+
 TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
 {
     auto form = open(Language::Afrikaans);
