@@ -1040,6 +1040,48 @@ TEST_F(FormTest, SavingTheRecordsCountsWhatWasTypedChangedAndEmptied)
               (QStringList{u"2|125.5|Pieter"_qs, u"3|5.2|Koos"_qs}));
 }
 
+// Records another program changed while the grid was open: each answer of the question, Enter
+// keeping their values.
+TEST_F(FormTest, RecordsAnotherProgramChangedAreAskedAboutAndEachAnswerDoesWhatItSays)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    const struct {
+        QMessageBox::StandardButton answer;
+        QStringList stored;
+    } cases[] = {
+        {QMessageBox::Yes, {u"1|Johan"_qs, u"2|Pieter"_qs}},
+        {QMessageBox::No, {u"1|Jan Uys"_qs, u"2|Pieter"_qs}},
+        {QMessageBox::Cancel, {u"1|Jan Uys"_qs, u"2|Piet"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = CASE Tnom WHEN 1 THEN 'Jan' ELSE 'Piet' END"_qs);
+        auto form = open(Language::English);
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        auto *records = find<ui::Grid>(*form, "flxRek");
+        const int boys100 = rowOfEvent(records, 1);
+        records->setTextMatrix(boys100, 3, u"Johan"_qs);
+        records->setTextMatrix(rowOfEvent(records, 2), 3, u"Pieter"_qs);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys' WHERE Tnom = 1"_qs); // another program
+        {
+            MessageAnswers answers({c.answer, QMessageBox::Ok});
+            click(*form, "cmdRStoor");
+            ASSERT_GE(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      u"Another program changed the records in row %1 meanwhile. Overwrite their "
+                      u"values? (No: keep their values and save the rest.)"_qs.arg(boys100));
+            EXPECT_EQ(answers.defaults[0].remove(u'&'), u"No"_qs) << "Enter keeps their values";
+            EXPECT_EQ(answers.texts.size(), c.answer == QMessageBox::Cancel ? 1 : 2) << "a save says what it stored";
+        }
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Naam"_qs}), c.stored);
+    }
+}
+
 TEST_F(FormTest, RecordsAnotherProgramDeletedAreNamedByRowAndTheRestIsSaved)
 {
     test::MeetingBuilder(meeting())

@@ -543,6 +543,8 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     press(Qt::Key_R, Qt::AltModifier); // "&Read Events"
     EXPECT_EQ(status->text(), u"Read Events: 2 events from 3 entries in Kvd00.mdb."_qs);
     EXPECT_EQ(items->rows(), 3);
+    form->switchLanguage();
+    EXPECT_EQ(items->textMatrix(2, 2), u"Verspring"_qs) << "the Afrikaans short name again after the switch back";
 }
 
 // Items are struck off one after another: each press takes the item the cursor is left on.
