@@ -788,6 +788,26 @@ TEST_F(FormTest, MegaGroupsShownAgainSaveTheLimitsTheyWereReadWith)
               QStringList{u"1|1|1"_qs});
 }
 
+// A save that failed keeps the engine's words under its message; a count typed after it starts the
+// edit afresh, with no failure's words left under the prompt.
+TEST_F(FormTest, AFailedMegaSaveIsDetailedUntilTheGroupsAreEditedAgain)
+{
+    auto form = open(Language::Afrikaans);
+    auto *message = find<QLabel>(form.get(), u"lblMes"_qs);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    find<QTableWidget>(form.get(), u"flxGroep"_qs)->item(0, 3)->setText(u"x"_qs);
+    m_folder.open(u"Kvd04.mdb"_qs)->exec(u"ALTER TABLE AtlD46 RENAME TO Weg"_qs); // the write's last step fails
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_TRUE(message->text().contains(u"Kvd04.mdb"_qs)) << message->text().toStdString();
+    EXPECT_TRUE(message->toolTip().contains(u"AtlD46"_qs)) << message->toolTip().toStdString();
+    m_folder.open(u"Kvd04.mdb"_qs)->exec(u"ALTER TABLE Weg RENAME TO AtlD46"_qs);
+    count->selectAll();
+    QTest::keyClicks(count, u"2"_qs);
+    QTest::keyClick(count, Qt::Key_Return);
+    EXPECT_EQ(message->text(), u"Wysig die groepe en stoor indien nodig"_qs);
+    EXPECT_EQ(message->toolTip(), QString());
+}
+
 TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
 {
     auto form = open(Language::Afrikaans);
