@@ -1342,9 +1342,9 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
 }
 
-// Each print option in the form's language, read without its key letter: a caption given to its
-// neighbour, or left in the other language after a switch, shows here.
-TEST_F(FormTest, ThePrintOptionsSpeakTheFormsLanguageAfterEachSwitch)
+// Each print option and the form's own buttons in the form's language, read without the key letter:
+// a caption given to its neighbour, or left in the other language after a switch, shows here.
+TEST_F(FormTest, ThePrintOptionsAndTheFormsButtonsSpeakItsLanguageAfterEachSwitch)
 {
     auto form = open();
     find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
@@ -1380,6 +1380,12 @@ TEST_F(FormTest, ThePrintOptionsSpeakTheFormsLanguageAfterEachSwitch)
         EXPECT_EQ(find<QWidget>(*form, "optRec1")->toolTip(), u"Vertoon slegs die prestasie waardes van rekords"_qs);
         EXPECT_EQ(find<QWidget>(*form, "optRec2")->toolTip(), u"Vertoon die naam en prestasie van rekordhouers"_qs);
         EXPECT_EQ(find<QWidget>(*form, "optPrt0")->toolTip(), u"Druk die program soos hierbo vertoon word"_qs);
+        // The form's own buttons below the pages.
+        EXPECT_EQ(plain(find<QPushButton>(*form, "cmdAE")->text()), af ? u"Engels"_qs : u"Afrikaans"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "cmdAE")->toolTip(),
+                  af ? u"Skakel oor na Engels"_qs : u"Change to the Afrikaans version"_qs);
+        EXPECT_EQ(plain(find<QPushButton>(*form, "cmdEinde")->text()), af ? u"Einde"_qs : u"Exit"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "cmdEinde")->toolTip(), af ? u"Sluit af"_qs : u"Terminate this option"_qs);
         click(*form, "cmdAE");
     }
 }
