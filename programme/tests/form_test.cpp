@@ -432,6 +432,7 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
         click(*form, "cmdPRek");
         EXPECT_EQ(ok.texts.size(), 1);
     }
+    EXPECT_EQ(find<QLineEdit>(*form, "txtPRek4")->selectedText(), u"2 min"_qs) << "typed over at once";
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
 }
 
@@ -479,6 +480,36 @@ TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdPRek");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{u"Jan Uys|2021"_qs});
+}
+
+// The record box's conflict question: Yes writes the official's values over theirs, Cancel writes
+// nothing and keeps what was typed in the box.
+TEST_F(FormTest, TheRecordBoxConflictsYesOverwritesAndCancelWritesNothing)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    const std::pair<QMessageBox::StandardButton, QString> cases[] = {{QMessageBox::Yes, u"Johan|2021"_qs},
+                                                                     {QMessageBox::Cancel, u"Jan Uys|"_qs}};
+    for (const auto &[answer, stored] : cases) {
+        SCOPED_TRACE(answer);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan', Jaar = ''"_qs);
+        auto form = open(Language::English);
+        click(*form, "cmdWysig");
+        click(*form, "cmdPRLees");
+        find<QLineEdit>(*form, "txtPRek0")->setText(u"Johan"_qs);
+        find<QLineEdit>(*form, "txtPRek3")->setText(u"2021"_qs);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys'"_qs); // another program
+        {
+            MessageAnswers answers({answer});
+            click(*form, "cmdPRek");
+            EXPECT_EQ(answers.texts.size(), 1);
+        }
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{stored});
+        EXPECT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Johan"_qs);
+    }
 }
 
 TEST_F(FormTest, ARecordAnotherProgramDeletedIsNotWrittenBackFromTheRecordBox)

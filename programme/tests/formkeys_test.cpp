@@ -2,6 +2,7 @@
 #include "programme/tests/fixture.h"
 
 #include "programme/domain/programmesave.h"
+#include "programme/ui/analysistab.h"
 #include "programme/ui/programmeform.h"
 #include "common/ui/grid.h"
 
@@ -1055,4 +1056,44 @@ TEST_F(ProgrammeKeysTest, TabComesIntoTheEditorsGenderOnTheGenderOfTheEventModif
         }
         EXPECT_EQ(options, QStringList{u"optGen1"_qs}) << (back ? "Shift+Tab" : "Tab");
     }
+}
+
+// The analysis read by its key: the totals stand each by its caption, and the order chosen with the
+// arrows (events, or number of entrants) orders the grid again without a new read.
+TEST_F(ProgrammeKeysTest, TheAnalysisShowsItsTotalsAndTheOrderChosenByTheArrows)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Noord"_qs, u"NRD"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Bok"_qs, u"S"_qs, 12);
+        const long long piet = b.athlete(1, 2, u"Piet"_qs, u"Pot"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(piet, 1).entry(jan, 2).item(1, 1).item(2, 2).commit();
+    }
+    auto form = shown();
+    press(Qt::Key_3, Qt::ControlModifier);
+    auto *grid = find<ui::Grid>(*form, "flxAnal");
+    auto *read = find<QPushButton>(*form, "cmdLees");
+    read->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    const auto numbers = [grid] {
+        QStringList out;
+        for (int r = 1; r < grid->rows(); ++r)
+            out << grid->textMatrix(r, AnNumber).trimmed() + u':' + grid->textMatrix(r, AnEntries).trimmed();
+        return out;
+    };
+    EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
+    const std::pair<const char *, QString> totals[] = {{"lblItms", u"2"_qs},
+                                                       {"lblAtl", u"2"_qs},
+                                                       {"lblDeel", u"3"_qs},
+                                                       {"lblGem", u"(1.5/Atleet)"_qs},
+                                                       {"lblRek", u"0"_qs}};
+    for (const auto &[name, value] : totals)
+        EXPECT_EQ(find<QLabel>(*form, name)->text(), value) << name;
+
+    find<QRadioButton>(*form, "optAOrde0")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right); // "Nommer": the fewest entrants first
+    EXPECT_TRUE(find<QRadioButton>(*form, "optAOrde1")->isChecked());
+    EXPECT_EQ(numbers(), (QStringList{u"2:1"_qs, u"1:2"_qs}));
+    press(Qt::Key_Left);
+    EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
 }
