@@ -4,12 +4,14 @@
 #include "launcher/tests/formsupport.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 #include "launcher/tests/support.h"
 #include "common/testing/fixtures.h"
 #include "launcher/ui/datasetframe.h"
 #include "launcher/ui/helpwindow.h"
 #include "launcher/ui/look.h"
 #include "launcher/ui/mainform.h"
+#include "launcher/ui/pictures.h"
 #include "launcher/ui/splashform.h"
 #include "common/ui/formkeys.h"
 
@@ -1263,4 +1265,27 @@ TEST_F(FormTest, TheButtonsAndCaptionsReadInTheFormsLanguage)
         EXPECT_EQ(child<QGroupBox>(form.get(), u"fraNormaal"_qs)->title(),
                   af ? u" Normale gebruik"_qs : u" Normal use"_qs);
     }
+}
+
+// The main form's podium: the winner's step in the middle and highest in gold, the second's on the
+// left in silver, the third's on the right and lowest in bronze, each a solid step down to its foot.
+TEST(LauncherPictures, ThePodiumStandsTheWinnerHighestInTheMiddle)
+{
+    dovrin::test::app();
+    const QImage podium = lui::drawPicture(lui::Picture::Podium, QSize(340, 200));
+    const struct {
+        double across;
+        QColor colour;
+    } steps[] = {{0.2, QColor(192, 192, 200)}, {0.5, QColor(232, 190, 40)}, {0.8, QColor(200, 130, 70)}};
+    std::vector<int> tops;
+    for (const auto &s : steps) {
+        const int x = int(podium.width() * s.across);
+        int top = 0;
+        while (top < podium.height() && qAlpha(podium.pixel(x, top)) == 0)
+            ++top;
+        tops.push_back(top);
+        EXPECT_EQ(podium.pixelColor(x, podium.height() - 15), s.colour) << s.across;
+    }
+    EXPECT_LT(tops[1], tops[0]);
+    EXPECT_LT(tops[0], tops[2]);
 }
