@@ -1373,6 +1373,39 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
 }
 
+// The Compile tab's commands by their captions in each language and their English tips, after each
+// switch: a caption or tip given to the next command shows here.
+TEST_F(FormTest, TheCompileCommandsSpeakTheFormsLanguageAfterEachSwitch)
+{
+    auto form = open();
+    const struct {
+        const char *name;
+        const char16_t *af, *en, *tip;
+    } commands[] = {
+        {"cmdClear", u"Skoon", u"Clear", u"Clear all current events"},
+        {"cmdAdd", u"Nuwe Item", u"New Event", u"Add a new event"},
+        {"cmdMove", u"Skuif Item(s)", u"Move Event(s)", u"Move event(s) to new positions"},
+        {"cmdDelete", u"Skraap", u"Delete", u"Delete the current event"},
+        {"cmdRenum", u"Hernommer", u"Renumber", u"Renumber events in the displayed order"},
+        {"cmdWysig", u"Wysig", u"Modify", u"Modify the current event"},
+        {"cmdVolg", u"Volgorde", u"Order", u"Select a display order"},
+        {"cmdSave", u"Stoor", u"Save", u"Save all modifications"},
+        {"cmdHerlees", u"Herlaai", u"Reload", u"Reload the last saved data"},
+    };
+    for (Language l : {Language::Afrikaans, Language::English, Language::Afrikaans}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : commands) {
+            auto *b = find<QPushButton>(*form, c.name);
+            EXPECT_EQ(b->text().remove(u'&'), QString::fromUtf16(af ? c.af : c.en)) << c.name;
+            if (!af)
+                EXPECT_EQ(b->toolTip(), QString::fromUtf16(c.tip)) << c.name;
+            else
+                EXPECT_FALSE(b->toolTip().isEmpty()) << c.name;
+        }
+        click(*form, "cmdAE");
+    }
+}
+
 // Each print option and the form's own buttons in the form's language, read without the key letter:
 // a caption given to its neighbour, or left in the other language after a switch, shows here.
 TEST_F(FormTest, ThePrintOptionsAndTheFormsButtonsSpeakItsLanguageAfterEachSwitch)

@@ -124,7 +124,10 @@ TEST_F(SettingsFormTest, ShowsTheStoredMeeting)
     EXPECT_TRUE(find<QLineEdit>(f, u"txtPunt(5)"_qs)->isHidden());
     EXPECT_EQ(find<QLineEdit>(f, u"txtPunt(0)"_qs)->text(), u"7"_qs);
     EXPECT_EQ(find<QLineEdit>(f, u"txtGrpMin(1)"_qs)->text(), u"14"_qs);
-    EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isHidden());
+    // Two groups: each shows both its ages, the rows below neither.
+    for (int k = 0; k < 4; ++k)
+        for (const QString &box : {u"txtGrpMin(%1)"_qs.arg(k), u"txtGrpMax(%1)"_qs.arg(k)})
+            EXPECT_EQ(find<QLineEdit>(f, box)->isHidden(), k > 1) << box.toStdString();
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"8"_qs);
     EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Tuks - 15/03/2024"_qs);
     EXPECT_EQ(find<QLabel>(f, u"lblOwner"_qs)->text(), u"Hoërskool Noord"_qs);
@@ -329,6 +332,7 @@ TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
         way.choose(f);
         EXPECT_TRUE(find<QRadioButton>(f, u"optGroep(2)"_qs)->isChecked()) << way.how;
         EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isVisible()) << way.how;
+        EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMax(2)"_qs)->isVisible()) << way.how;
         EXPECT_FALSE(find<QLineEdit>(f, u"txtPunt(4)"_qs)->isVisible()) << way.how;
         auto *from = find<QLineEdit>(f, u"txtGrpMin(2)"_qs);
         from->setFocus();
@@ -1325,6 +1329,9 @@ TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
                 wrong << QString::fromUtf16(t.widget) + u": \""_qs + shown + u'"';
         }
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        // The second result format has a tip of its own, on the Afrikaans form only.
+        EXPECT_EQ(find<QWidget>(form.get(), u"optResult(1)"_qs)->toolTip(),
+                  af ? u"Eers name dan uitslag"_qs : QString());
         // The pages, their frames and the save button.
         QStringList pages;
         for (const char16_t *tabs : {u"tabInstel", u"tabIns"}) {
