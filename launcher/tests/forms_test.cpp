@@ -692,6 +692,22 @@ TEST_F(FormTest, ActivateAndReturnToTheBaseData)
     EXPECT_TRUE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
 }
 
+// The second summary line shows the backup a start finds active; once a data-set function wrote it,
+// the activations after it leave what that function wrote.
+TEST_F(FormTest, TheTemporaryPathLineShowsTheActiveBackupUntilADataSetFunctionWritesIt)
+{
+    const QString net = meetingFileElsewhere(u"Net.mdb"_qs, 5);
+    home.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET Afr = 'Net.mdb', AfrT = ? WHERE Orde = 13"_qs, {other()});
+    open();
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QDir::toNativeSeparators(net));
+    form->openDataSetFrame();
+    click(u"cmdBasis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QString());
+    form->activate();
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QString()) << "the base data written by \"Basis data\" stays";
+}
+
 TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
 {
     const QString old = other() + u"Ou.mdb"_qs;
