@@ -657,6 +657,7 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(u"Plakker data"_qs));
     EXPECT_EQ(paths("Prog"), u"Program"_qs);
+    EXPECT_EQ(f->focusWidget(), find<QLineEdit>(f, u"txtNaam(2)"_qs)) << "the official is put on the name refused";
 
     // The typed names survive an activation until they are saved.
     form->activate();
@@ -667,6 +668,24 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     EXPECT_EQ(messages.texts[1],
               u"Die dokumentname is gestoor in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u"."_qs);
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
+}
+
+// A program typed for one option and left for another is no edit: the next activation shows what
+// another program stored for the option now chosen. Only the programs' options offer the search.
+TEST_F(PathsPageTest, APathTypedAndLeftForAnotherOptionGivesWayToWhatIsStored)
+{
+    QWidget *f = form.get();
+    auto *search = find<QPushButton>(f, u"cmdAanvaar"_qs);
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    EXPECT_TRUE(search->isEnabled());
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET WP = 'lowriter' WHERE rowid = 1"_qs); // another program
+    form->activate();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtProg"_qs)->text(), u"lowriter"_qs);
+    find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+    EXPECT_FALSE(search->isEnabled()) << "a storage folder is made, not searched for";
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 }
 
 TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
