@@ -788,6 +788,31 @@ TEST_F(FormTest, MegaGroupsShownAgainSaveTheLimitsTheyWereReadWith)
               QStringList{u"1|1|1"_qs});
 }
 
+// "Verslag" and "Groepe" swap the Mega page's two frames, each button off while its frame shows; an
+// activation opens the page on its groups again.
+TEST_F(FormTest, TheMegaButtonsSwapItsFramesAndAnActivationShowsTheGroups)
+{
+    auto form = open(Language::Afrikaans);
+    auto *groups = find<QWidget>(form.get(), u"fraGroep"_qs);
+    auto *report = find<QWidget>(form.get(), u"fraMVerslag"_qs);
+    auto *groupsButton = find<QPushButton>(form.get(), u"cmdGroep"_qs);
+    auto *reportButton = find<QPushButton>(form.get(), u"cmdVerslag"_qs);
+    const auto expectGroups = [&](bool on, const char *when) {
+        EXPECT_EQ(groups->isHidden(), !on) << when;
+        EXPECT_EQ(report->isHidden(), on) << when;
+        EXPECT_EQ(groupsButton->isEnabled(), !on) << when;
+        EXPECT_EQ(reportButton->isEnabled(), on) << when;
+    };
+    expectGroups(true, "opened");
+    reportButton->click();
+    expectGroups(false, "Verslag");
+    groupsButton->click();
+    expectGroups(true, "Groepe");
+    reportButton->click();
+    form->activate();
+    expectGroups(true, "activated on the report");
+}
+
 // A save that failed keeps the engine's words under its message; a count typed after it starts the
 // edit afresh, with no failure's words left under the prompt.
 TEST_F(FormTest, AFailedMegaSaveIsDetailedUntilTheGroupsAreEditedAgain)
