@@ -1097,3 +1097,49 @@ TEST_F(ProgrammeKeysTest, TheAnalysisShowsItsTotalsAndTheOrderChosenByTheArrows)
     press(Qt::Key_Left);
     EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
 }
+
+// A set struck from the list and then read back with "Nuut" (its removal dropped) is no longer
+// waiting to be deleted: a later save keeps it and its records, and says what it did.
+TEST_F(ProgrammeKeysTest, ASetStruckAndReadBackIsKeptByTheNextSave)
+{
+    meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1), "
+                   u"(1, 'Streek', 'R', 1), (2, 'Land', 'L', 1)"_qs);
+    test::MeetingBuilder(meeting()).record(1, 1, 12.5, u"Jan"_qs).commit();
+    auto form = shown();
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    press(Qt::Key_4, Qt::ControlModifier);
+    sets->setFocus(Qt::TabFocusReason);
+    const auto save = [&] {
+        test::MessageAnswers ok;
+        find<QPushButton>(*form, "cmdRSave")->click();
+        backFromBox(form.get());
+        return ok.texts.value(0);
+    };
+    sets->setCurrentDataRow(2, 0); // Streek
+    find<QPushButton>(*form, "cmdSSkraap")->click();
+    ASSERT_EQ(sets->rows(), 3);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        press(Qt::Key_N, Qt::AltModifier); // "&Nuut": the removal is dropped
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    ASSERT_EQ(sets->rows(), 5);
+    EXPECT_TRUE(save().startsWith(u"Niks is verander nie"_qs)) << "the list is as it was read";
+    sets->setFocus(Qt::TabFocusReason);
+    sets->setCurrentDataRow(4, 0);
+    press(Qt::Key_F2);
+    QTest::keyClicks(focus(), u"Provinsie"_qs);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(save().contains(u"geskraap"_qs));
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), (QStringList{u"Skole"_qs, u"Streek"_qs, u"Land"_qs, u"Provinsie"_qs}));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Naam"_qs}), QStringList{u"1|Jan"_qs});
+
+    // Two struck at once are counted as two.
+    for (int row : {4, 3}) {
+        sets->setCurrentDataRow(row, 0);
+        find<QPushButton>(*form, "cmdSSkraap")->click();
+    }
+    EXPECT_TRUE(save().endsWith(u" 2 stelle is met hulle rekords geskraap."_qs));
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), (QStringList{u"Skole"_qs, u"Streek"_qs}));
+}
