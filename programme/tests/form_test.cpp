@@ -397,6 +397,7 @@ TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
         MessageAnswers no({QMessageBox::No});
         form->saveProgramme();
         EXPECT_EQ(no.texts.size(), 1);
+        EXPECT_EQ(no.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the stored programme";
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 1);
     MessageAnswers yes({QMessageBox::Yes});

@@ -430,6 +430,7 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         type(u"2"_qs);
         press(Qt::Key_Return);
         ASSERT_EQ(grid->textMatrix(3, 0), u"2"_qs);
+        grid->setCurrentDataRow(1, 2);
         {
             test::MessageAnswers ok;
             press(Qt::Key_S, Qt::ControlModifier);
@@ -443,6 +444,8 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         backFromBox(form.get());
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|1"_qs, u"2|2"_qs, u"3|3"_qs}));
         EXPECT_EQ(grid->textMatrix(3, 0), u"2"_qs) << "the grid keeps what was typed";
+        EXPECT_EQ(grid->currentDataRow(), 3) << "on the row that repeats the number";
+        EXPECT_EQ(grid->currentColumn(), 0);
     }
 }
 
