@@ -1372,6 +1372,10 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     form->mainFormActivate();
     EXPECT_TRUE(find<QRadioButton>(*form, "optDPR0")->isChecked());
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
+    // A meeting of one day has no day to choose.
+    meeting().exec(u"UPDATE AtlD00 SET Dae = 1"_qs);
+    form->mainFormActivate();
+    EXPECT_FALSE(shown("fraDae"));
 }
 
 // The Compile tab's commands by their captions in each language and their English tips, after each
