@@ -4,12 +4,14 @@
 #include "launcher/tests/formsupport.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
+#include "common/testing/widgetapp.h"
 #include "launcher/tests/support.h"
 #include "common/testing/fixtures.h"
 #include "launcher/ui/datasetframe.h"
 #include "launcher/ui/helpwindow.h"
 #include "launcher/ui/look.h"
 #include "launcher/ui/mainform.h"
+#include "launcher/ui/pictures.h"
 #include "launcher/ui/splashform.h"
 #include "common/ui/formkeys.h"
 
@@ -690,6 +692,22 @@ TEST_F(FormTest, ActivateAndReturnToTheBaseData)
     EXPECT_TRUE(child(form.get(), u"fraNormaal"_qs)->isVisibleTo(&frame()));
 }
 
+// The second summary line shows the backup a start finds active; once a data-set function wrote it,
+// the activations after it leave what that function wrote.
+TEST_F(FormTest, TheTemporaryPathLineShowsTheActiveBackupUntilADataSetFunctionWritesIt)
+{
+    const QString net = meetingFileElsewhere(u"Net.mdb"_qs, 5);
+    home.open(u"Kvd03.mdb"_qs)->exec(u"UPDATE Prog SET Afr = 'Net.mdb', AfrT = ? WHERE Orde = 13"_qs, {other()});
+    open();
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QDir::toNativeSeparators(net));
+    form->openDataSetFrame();
+    click(u"cmdBasis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QString());
+    form->activate();
+    EXPECT_EQ(text(form.get(), u"lblInfo(2)"_qs), u"Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblInfo(4)"_qs), QString()) << "the base data written by \"Basis data\" stays";
+}
+
 TEST_F(FormTest, OldFilesAreOfferedForConversionAndOthersRefused)
 {
     const QString old = other() + u"Ou.mdb"_qs;
@@ -1263,4 +1281,27 @@ TEST_F(FormTest, TheButtonsAndCaptionsReadInTheFormsLanguage)
         EXPECT_EQ(child<QGroupBox>(form.get(), u"fraNormaal"_qs)->title(),
                   af ? u" Normale gebruik"_qs : u" Normal use"_qs);
     }
+}
+
+// The main form's podium: the winner's step in the middle and highest in gold, the second's on the
+// left in silver, the third's on the right and lowest in bronze, each a solid step down to its foot.
+TEST(LauncherPictures, ThePodiumStandsTheWinnerHighestInTheMiddle)
+{
+    dovrin::test::app();
+    const QImage podium = lui::drawPicture(lui::Picture::Podium, QSize(340, 200));
+    const struct {
+        double across;
+        QColor colour;
+    } steps[] = {{0.2, QColor(192, 192, 200)}, {0.5, QColor(232, 190, 40)}, {0.8, QColor(200, 130, 70)}};
+    std::vector<int> tops;
+    for (const auto &s : steps) {
+        const int x = int(podium.width() * s.across);
+        int top = 0;
+        while (top < podium.height() && qAlpha(podium.pixel(x, top)) == 0)
+            ++top;
+        tops.push_back(top);
+        EXPECT_EQ(podium.pixelColor(x, podium.height() - 15), s.colour) << s.across;
+    }
+    EXPECT_LT(tops[1], tops[0]);
+    EXPECT_LT(tops[0], tops[2]);
 }

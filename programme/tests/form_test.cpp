@@ -321,6 +321,27 @@ TEST_F(FormTest, EveryBoxOfTheEditorStandsBesideItsCaptionAndNoneOverlaps)
     EXPECT_EQ(all.center().y(), official.center().y());
 }
 
+// The programme's rows read as bands: white, then light green (192, 255, 192), in turn.
+TEST_F(FormTest, EveryOtherRowOfTheProgrammeIsLightGreen)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 2).item(3, 3).item(4, 4).commit();
+    auto form = open();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    ASSERT_EQ(grid->rows(), 5);
+    grid->clearSelection();
+    const QImage shown = grid->viewport()->grab().toImage();
+    const auto colourOf = [&](int dataRow) {
+        const QRect cell = grid->visualRect(grid->model()->index(dataRow - 1, ColSub));
+        return QColor(shown.pixel(cell.right() - 2, cell.center().y()));
+    };
+    // The current row is drawn as chosen; the three below it show the bands.
+    const QColor green(0xC0, 0xFF, 0xC0);
+    EXPECT_NE(colourOf(2), colourOf(3));
+    EXPECT_EQ(colourOf(2), colourOf(4));
+    EXPECT_TRUE(colourOf(2) == green || colourOf(3) == green) << colourOf(2).name().toStdString();
+    EXPECT_TRUE(colourOf(2) == Qt::white || colourOf(3) == Qt::white) << colourOf(3).name().toStdString();
+}
+
 TEST_F(FormTest, ModifyOnAnEmptyProgrammeAndNewEventsTwiceKeepWhatIsThere)
 {
     auto form = open();
@@ -376,6 +397,7 @@ TEST_F(FormTest, SavingAnEmptyGridAsksFirst)
         MessageAnswers no({QMessageBox::No});
         form->saveProgramme();
         EXPECT_EQ(no.texts.size(), 1);
+        EXPECT_EQ(no.defaults, QStringList{u"&Nee"_qs}) << "Enter keeps the stored programme";
     }
     EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs}).size(), 1);
     MessageAnswers yes({QMessageBox::Yes});
@@ -411,6 +433,7 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
         click(*form, "cmdPRek");
         EXPECT_EQ(ok.texts.size(), 1);
     }
+    EXPECT_EQ(find<QLineEdit>(*form, "txtPRek4")->selectedText(), u"2 min"_qs) << "typed over at once";
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
 }
 
@@ -458,6 +481,36 @@ TEST_F(FormTest, EnterOnTheRecordBoxConflictKeepsTheOtherProgramsValues)
         click(*form, "cmdPRek");
     }
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{u"Jan Uys|2021"_qs});
+}
+
+// The record box's conflict question: Yes writes the official's values over theirs, Cancel writes
+// nothing and keeps what was typed in the box.
+TEST_F(FormTest, TheRecordBoxConflictsYesOverwritesAndCancelWritesNothing)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    const std::pair<QMessageBox::StandardButton, QString> cases[] = {{QMessageBox::Yes, u"Johan|2021"_qs},
+                                                                     {QMessageBox::Cancel, u"Jan Uys|"_qs}};
+    for (const auto &[answer, stored] : cases) {
+        SCOPED_TRACE(answer);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan', Jaar = ''"_qs);
+        auto form = open(Language::English);
+        click(*form, "cmdWysig");
+        click(*form, "cmdPRLees");
+        find<QLineEdit>(*form, "txtPRek0")->setText(u"Johan"_qs);
+        find<QLineEdit>(*form, "txtPRek3")->setText(u"2021"_qs);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys'"_qs); // another program
+        {
+            MessageAnswers answers({answer});
+            click(*form, "cmdPRek");
+            EXPECT_EQ(answers.texts.size(), 1);
+        }
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Naam"_qs, u"Jaar"_qs}), QStringList{stored});
+        EXPECT_EQ(find<QLineEdit>(*form, "txtPRek0")->text(), u"Johan"_qs);
+    }
 }
 
 TEST_F(FormTest, ARecordAnotherProgramDeletedIsNotWrittenBackFromTheRecordBox)
@@ -1019,6 +1072,48 @@ TEST_F(FormTest, SavingTheRecordsCountsWhatWasTypedChangedAndEmptied)
               (QStringList{u"2|125.5|Pieter"_qs, u"3|5.2|Koos"_qs}));
 }
 
+// Records another program changed while the grid was open: each answer of the question, Enter
+// keeping their values.
+TEST_F(FormTest, RecordsAnotherProgramChangedAreAskedAboutAndEachAnswerDoesWhatItSays)
+{
+    test::MeetingBuilder(meeting())
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 1, 12.5, u"Jan"_qs)
+        .record(0, 2, 125.5, u"Piet"_qs)
+        .commit();
+    const struct {
+        QMessageBox::StandardButton answer;
+        QStringList stored;
+    } cases[] = {
+        {QMessageBox::Yes, {u"1|Johan"_qs, u"2|Pieter"_qs}},
+        {QMessageBox::No, {u"1|Jan Uys"_qs, u"2|Pieter"_qs}},
+        {QMessageBox::Cancel, {u"1|Jan Uys"_qs, u"2|Piet"_qs}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.answer);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = CASE Tnom WHEN 1 THEN 'Jan' ELSE 'Piet' END"_qs);
+        auto form = open(Language::English);
+        find<ui::Grid>(*form, "flxRekords")->setCurrentDataRow(1);
+        click(*form, "cmdSLys");
+        auto *records = find<ui::Grid>(*form, "flxRek");
+        const int boys100 = rowOfEvent(records, 1);
+        records->setTextMatrix(boys100, 3, u"Johan"_qs);
+        records->setTextMatrix(rowOfEvent(records, 2), 3, u"Pieter"_qs);
+        meeting().exec(u"UPDATE AtlD60 SET Naam = 'Jan Uys' WHERE Tnom = 1"_qs); // another program
+        {
+            MessageAnswers answers({c.answer, QMessageBox::Ok});
+            click(*form, "cmdRStoor");
+            ASSERT_GE(answers.texts.size(), 1);
+            EXPECT_EQ(answers.texts[0],
+                      u"Another program changed the records in row %1 meanwhile. Overwrite their "
+                      u"values? (No: keep their values and save the rest.)"_qs.arg(boys100));
+            EXPECT_EQ(answers.defaults[0].remove(u'&'), u"No"_qs) << "Enter keeps their values";
+            EXPECT_EQ(answers.texts.size(), c.answer == QMessageBox::Cancel ? 1 : 2) << "a save says what it stored";
+        }
+        EXPECT_EQ(dump(u"AtlD60"_qs, {u"Tnom"_qs, u"Naam"_qs}), c.stored);
+    }
+}
+
 TEST_F(FormTest, RecordsAnotherProgramDeletedAreNamedByRowAndTheRestIsSaved)
 {
     test::MeetingBuilder(meeting())
@@ -1277,6 +1372,91 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     form->mainFormActivate();
     EXPECT_TRUE(find<QRadioButton>(*form, "optDPR0")->isChecked());
     EXPECT_TRUE(find<QCheckBox>(*form, "chkDDae")->isChecked());
+    // A meeting of one day has no day to choose.
+    meeting().exec(u"UPDATE AtlD00 SET Dae = 1"_qs);
+    form->mainFormActivate();
+    EXPECT_FALSE(shown("fraDae"));
+}
+
+// The Compile tab's commands by their captions in each language and their English tips, after each
+// switch: a caption or tip given to the next command shows here.
+TEST_F(FormTest, TheCompileCommandsSpeakTheFormsLanguageAfterEachSwitch)
+{
+    auto form = open();
+    const struct {
+        const char *name;
+        const char16_t *af, *en, *tip;
+    } commands[] = {
+        {"cmdClear", u"Skoon", u"Clear", u"Clear all current events"},
+        {"cmdAdd", u"Nuwe Item", u"New Event", u"Add a new event"},
+        {"cmdMove", u"Skuif Item(s)", u"Move Event(s)", u"Move event(s) to new positions"},
+        {"cmdDelete", u"Skraap", u"Delete", u"Delete the current event"},
+        {"cmdRenum", u"Hernommer", u"Renumber", u"Renumber events in the displayed order"},
+        {"cmdWysig", u"Wysig", u"Modify", u"Modify the current event"},
+        {"cmdVolg", u"Volgorde", u"Order", u"Select a display order"},
+        {"cmdSave", u"Stoor", u"Save", u"Save all modifications"},
+        {"cmdHerlees", u"Herlaai", u"Reload", u"Reload the last saved data"},
+    };
+    for (Language l : {Language::Afrikaans, Language::English, Language::Afrikaans}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : commands) {
+            auto *b = find<QPushButton>(*form, c.name);
+            EXPECT_EQ(b->text().remove(u'&'), QString::fromUtf16(af ? c.af : c.en)) << c.name;
+            if (!af)
+                EXPECT_EQ(b->toolTip(), QString::fromUtf16(c.tip)) << c.name;
+            else
+                EXPECT_FALSE(b->toolTip().isEmpty()) << c.name;
+        }
+        click(*form, "cmdAE");
+    }
+}
+
+// Each print option and the form's own buttons in the form's language, read without the key letter:
+// a caption given to its neighbour, or left in the other language after a switch, shows here.
+TEST_F(FormTest, ThePrintOptionsAndTheFormsButtonsSpeakItsLanguageAfterEachSwitch)
+{
+    auto form = open();
+    find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(1);
+    const struct {
+        const char *name;
+        const char16_t *af, *en;
+    } captions[] = {
+        {"optPrt0", u"Standaard program", u"Standard program"},
+        {"optPrt1", u"Volle hek program", u"Full gate program"},
+        {"chkTaal", u"Alternatiewe taal", u"Alternative Language"},
+        {"chkPopt0", u"Sluit name in", u"Include names"},
+        {"chkPopt1", u"Name in loting orde", u"Draw order names"},
+        {"optVol0", u"Volle name", u"Full Name"},
+        {"optVol1", u"Voorletters", u"Initials"},
+        {"optRec0", u"Geen", u"None"},
+        {"optRec1", u"Net waardes", u"Values only"},
+        {"optRec2", u"Alle Data", u"All Data"},
+        {"optRDat0", u"Geen", u"None"},
+        {"optRDat1", u"Vol", u"Full"},
+        {"optRDat2", u"Jaar", u"Year"},
+        {"chkDDae", u"Alle dae", u"All Days"},
+    };
+    const auto plain = [](QString text) { return text.remove(u'&'); };
+    for (Language l : {Language::Afrikaans, Language::English, Language::Afrikaans}) {
+        const bool af = l == Language::Afrikaans;
+        for (const auto &c : captions)
+            EXPECT_EQ(plain(find<QAbstractButton>(*form, c.name)->text()), QString::fromUtf16(af ? c.af : c.en))
+                << c.name << (af ? " af" : " en");
+        EXPECT_EQ(plain(find<QGroupBox>(*form, "fraRDat")->title()), af ? u"Rekord data"_qs : u"Record Date"_qs);
+        EXPECT_EQ(plain(find<QLabel>(*form, "lblDDag")->text()), af ? u"Dag"_qs : u"Day"_qs);
+        // The tips stay in Afrikaans, each on its own option.
+        EXPECT_EQ(find<QWidget>(*form, "optRec0")->toolTip(), u"Moenie rekords op die drukstuk aantoon nie"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optRec1")->toolTip(), u"Vertoon slegs die prestasie waardes van rekords"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optRec2")->toolTip(), u"Vertoon die naam en prestasie van rekordhouers"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "optPrt0")->toolTip(), u"Druk die program soos hierbo vertoon word"_qs);
+        // The form's own buttons below the pages.
+        EXPECT_EQ(plain(find<QPushButton>(*form, "cmdAE")->text()), af ? u"Engels"_qs : u"Afrikaans"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "cmdAE")->toolTip(),
+                  af ? u"Skakel oor na Engels"_qs : u"Change to the Afrikaans version"_qs);
+        EXPECT_EQ(plain(find<QPushButton>(*form, "cmdEinde")->text()), af ? u"Einde"_qs : u"Exit"_qs);
+        EXPECT_EQ(find<QWidget>(*form, "cmdEinde")->toolTip(), af ? u"Sluit af"_qs : u"Terminate this option"_qs);
+        click(*form, "cmdAE");
+    }
 }
 
 TEST_F(FormTest, ProgrammesWithRecordsAndTheGateProgrammeFromTheForm)

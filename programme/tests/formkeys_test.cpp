@@ -2,6 +2,7 @@
 #include "programme/tests/fixture.h"
 
 #include "programme/domain/programmesave.h"
+#include "programme/ui/analysistab.h"
 #include "programme/ui/programmeform.h"
 #include "common/ui/grid.h"
 
@@ -429,6 +430,7 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         type(u"2"_qs);
         press(Qt::Key_Return);
         ASSERT_EQ(grid->textMatrix(3, 0), u"2"_qs);
+        grid->setCurrentDataRow(1, 2);
         {
             test::MessageAnswers ok;
             press(Qt::Key_S, Qt::ControlModifier);
@@ -442,6 +444,8 @@ TEST_F(ProgrammeKeysTest, TheNumberTakesAWholeNumberOnlyAndTwoItemsWithOneNumber
         backFromBox(form.get());
         EXPECT_EQ(dump(u"AtlD40"_qs, {u"Nommer"_qs, u"TabVerw"_qs}), (QStringList{u"1|1"_qs, u"2|2"_qs, u"3|3"_qs}));
         EXPECT_EQ(grid->textMatrix(3, 0), u"2"_qs) << "the grid keeps what was typed";
+        EXPECT_EQ(grid->currentDataRow(), 3) << "on the row that repeats the number";
+        EXPECT_EQ(grid->currentColumn(), 0);
     }
 }
 
@@ -543,6 +547,8 @@ TEST_F(ProgrammeKeysTest, TheGeneratorRefusesAStartThatIsNoTimeAndSaysWhatEachSt
     press(Qt::Key_R, Qt::AltModifier); // "&Read Events"
     EXPECT_EQ(status->text(), u"Read Events: 2 events from 3 entries in Kvd00.mdb."_qs);
     EXPECT_EQ(items->rows(), 3);
+    form->switchLanguage();
+    EXPECT_EQ(items->textMatrix(2, 2), u"Verspring"_qs) << "the Afrikaans short name again after the switch back";
 }
 
 // Items are struck off one after another: each press takes the item the cursor is left on.
@@ -986,4 +992,157 @@ TEST_F(ProgrammeKeysTest, RenumberCountsOnlyTheEventsWhoseNumberChanged)
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u'|').toStdString();
     form->switchLanguage();
     EXPECT_EQ(status->text(), u"Renumber: 2 of 3 events have a new number; press Save to keep them."_qs);
+}
+
+// An option the program chose (the display order from the Compile tab, records put back to none
+// without an active set) is where Tab comes into its group: the official's Space keeps it.
+TEST_F(ProgrammeKeysTest, TabComesIntoAPrintOptionGroupOnTheOptionChosenElsewhere)
+{
+    auto form = shown();
+    find<QPushButton>(*form, "cmdVolg")->click();
+    find<QRadioButton>(*form, "optDisp0")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_TRUE(find<QRadioButton>(*form, "optDisp2")->isChecked());
+
+    press(Qt::Key_2, Qt::ControlModifier);
+    auto *allData = find<QRadioButton>(*form, "optRec2");
+    auto *standard = find<QRadioButton>(*form, "optPrt0");
+    standard->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    ASSERT_EQ(focus(), allData);
+    find<QPushButton>(*form, "cmdPView")->click(); // the meeting has no record set
+    ASSERT_TRUE(find<QRadioButton>(*form, "optRec0")->isChecked());
+
+    for (bool back : {false, true}) {
+        standard->setFocus(Qt::TabFocusReason);
+        QStringList options;
+        for (int i = 0; i < 20; ++i) {
+            backFromBox(form.get());
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (focus() == standard)
+                break;
+            if (auto *option = qobject_cast<QRadioButton *>(focus()); option && option->objectName() != u"optDPR0"_qs)
+                options << option->objectName();
+        }
+        QStringList expected{u"optRec0"_qs, u"optDisp12"_qs};
+        if (back)
+            std::reverse(expected.begin(), expected.end());
+        EXPECT_EQ(options, expected) << (back ? "Shift+Tab" : "Tab");
+    }
+}
+
+// The editor shows the gender of the event being modified: Tab comes into the gender options on it,
+// so that the official's arrow starts from the event's gender.
+TEST_F(ProgrammeKeysTest, TabComesIntoTheEditorsGenderOnTheGenderOfTheEventModified)
+{
+    test::MeetingBuilder(meeting()).item(1, 1).item(2, 4).commit(); // boys, then girls of 12
+    auto form = shown();
+    auto *grid = find<ui::Grid>(*form, "flxProg");
+    auto *number = find<QLineEdit>(*form, "txtNumber");
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setCurrentDataRow(2, ColNo);
+    press(Qt::Key_W, Qt::AltModifier); // "&Wysig"
+    ASSERT_TRUE(find<QRadioButton>(*form, "optGen1")->isChecked());
+    for (bool back : {false, true}) {
+        number->setFocus(Qt::TabFocusReason);
+        QStringList options;
+        for (int i = 0; i < 12; ++i) {
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (focus() == number)
+                break;
+            if (auto *option = qobject_cast<QRadioButton *>(focus());
+                option && option->objectName().startsWith(u"optGen"_qs))
+                options << option->objectName();
+        }
+        EXPECT_EQ(options, QStringList{u"optGen1"_qs}) << (back ? "Shift+Tab" : "Tab");
+    }
+}
+
+// The analysis read by its key: the totals stand each by its caption, and the order chosen with the
+// arrows (events, or number of entrants) orders the grid again without a new read.
+TEST_F(ProgrammeKeysTest, TheAnalysisShowsItsTotalsAndTheOrderChosenByTheArrows)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Noord"_qs, u"NRD"_qs);
+        const long long jan = b.athlete(1, 1, u"Jan"_qs, u"Bok"_qs, u"S"_qs, 12);
+        const long long piet = b.athlete(1, 2, u"Piet"_qs, u"Pot"_qs, u"S"_qs, 12);
+        b.entry(jan, 1).entry(piet, 1).entry(jan, 2).item(1, 1).item(2, 2).commit();
+    }
+    auto form = shown();
+    press(Qt::Key_3, Qt::ControlModifier);
+    auto *grid = find<ui::Grid>(*form, "flxAnal");
+    auto *read = find<QPushButton>(*form, "cmdLees");
+    read->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    const auto numbers = [grid] {
+        QStringList out;
+        for (int r = 1; r < grid->rows(); ++r)
+            out << grid->textMatrix(r, AnNumber).trimmed() + u':' + grid->textMatrix(r, AnEntries).trimmed();
+        return out;
+    };
+    EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
+    const std::pair<const char *, QString> totals[] = {{"lblItms", u"2"_qs},
+                                                       {"lblAtl", u"2"_qs},
+                                                       {"lblDeel", u"3"_qs},
+                                                       {"lblGem", u"(1.5/Atleet)"_qs},
+                                                       {"lblRek", u"0"_qs}};
+    for (const auto &[name, value] : totals)
+        EXPECT_EQ(find<QLabel>(*form, name)->text(), value) << name;
+
+    find<QRadioButton>(*form, "optAOrde0")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Right); // "Nommer": the fewest entrants first
+    EXPECT_TRUE(find<QRadioButton>(*form, "optAOrde1")->isChecked());
+    EXPECT_EQ(numbers(), (QStringList{u"2:1"_qs, u"1:2"_qs}));
+    press(Qt::Key_Left);
+    EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
+}
+
+// A set struck from the list and then read back with "Nuut" (its removal dropped) is no longer
+// waiting to be deleted: a later save keeps it and its records, and says what it did.
+TEST_F(ProgrammeKeysTest, ASetStruckAndReadBackIsKeptByTheNextSave)
+{
+    meeting().exec(u"INSERT INTO AtlD61 (Verw, Naam, Simb, Aktief) VALUES (0, 'Skole', 'S', 1), "
+                   u"(1, 'Streek', 'R', 1), (2, 'Land', 'L', 1)"_qs);
+    test::MeetingBuilder(meeting()).record(1, 1, 12.5, u"Jan"_qs).commit();
+    auto form = shown();
+    auto *sets = find<ui::Grid>(*form, "flxRekords");
+    press(Qt::Key_4, Qt::ControlModifier);
+    sets->setFocus(Qt::TabFocusReason);
+    const auto save = [&] {
+        test::MessageAnswers ok;
+        find<QPushButton>(*form, "cmdRSave")->click();
+        backFromBox(form.get());
+        return ok.texts.value(0);
+    };
+    sets->setCurrentDataRow(2, 0); // Streek
+    find<QPushButton>(*form, "cmdSSkraap")->click();
+    ASSERT_EQ(sets->rows(), 3);
+    {
+        test::MessageAnswers yes({QMessageBox::Yes});
+        press(Qt::Key_N, Qt::AltModifier); // "&Nuut": the removal is dropped
+        EXPECT_EQ(yes.texts.size(), 1);
+    }
+    backFromBox(form.get());
+    ASSERT_EQ(sets->rows(), 5);
+    EXPECT_TRUE(save().startsWith(u"Niks is verander nie"_qs)) << "the list is as it was read";
+    sets->setFocus(Qt::TabFocusReason);
+    sets->setCurrentDataRow(4, 0);
+    press(Qt::Key_F2);
+    QTest::keyClicks(focus(), u"Provinsie"_qs);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(save().contains(u"geskraap"_qs));
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), (QStringList{u"Skole"_qs, u"Streek"_qs, u"Land"_qs, u"Provinsie"_qs}));
+    EXPECT_EQ(dump(u"AtlD60"_qs, {u"Verw"_qs, u"Naam"_qs}), QStringList{u"1|Jan"_qs});
+
+    // Two struck at once are counted as two.
+    for (int row : {4, 3}) {
+        sets->setCurrentDataRow(row, 0);
+        find<QPushButton>(*form, "cmdSSkraap")->click();
+    }
+    EXPECT_TRUE(save().endsWith(u" 2 stelle is met hulle rekords geskraap."_qs));
+    EXPECT_EQ(dump(u"AtlD61"_qs, {u"Naam"_qs}), (QStringList{u"Skole"_qs, u"Streek"_qs}));
 }

@@ -760,6 +760,79 @@ TEST_F(FormTest, MegaPageSavesItsGroupsAndTogglesTeamMarks)
     form->program().framePreview().close();
 }
 
+// Showing the groups again (a count typed, a group deleted) leaves the limits as read: the grid's
+// shorter text of a third is never taken back as what was typed.
+TEST_F(FormTest, MegaGroupsShownAgainSaveTheLimitsTheyWereReadWith)
+{
+    {
+        const std::unique_ptr<db::Database> mega = m_folder.open(u"Kvd04.mdb"_qs);
+        mega->exec(u"DELETE FROM AtlD46"_qs);
+        mega->exec(u"INSERT INTO AtlD46 (Groep, Min, Maks) VALUES (1, 1.0 / 3, 2.0 / 3)"_qs);
+    }
+    auto form = open(Language::Afrikaans);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    count->setText(u"2"_qs);
+    emit count->editingFinished();
+    auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->item(0, 3)->setText(u"x"_qs);
+    grid->item(1, 1)->setText(u"1"_qs);
+    grid->item(1, 4)->setText(u"x"_qs);
+    grid->setCurrentCell(1, 1);
+    find<QPushButton>(form.get(), u"cmdSkraap"_qs)->click();
+    ASSERT_EQ(grid->rowCount(), 1);
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
+    EXPECT_EQ(test::queryRows(m_folder.path() + u"/Kvd04.mdb"_qs,
+                              u"SELECT Groep, Min = 1.0 / 3, Maks = 2.0 / 3 FROM AtlD46"_qs),
+              QStringList{u"1|1|1"_qs});
+}
+
+// "Verslag" and "Groepe" swap the Mega page's two frames, each button off while its frame shows; an
+// activation opens the page on its groups again.
+TEST_F(FormTest, TheMegaButtonsSwapItsFramesAndAnActivationShowsTheGroups)
+{
+    auto form = open(Language::Afrikaans);
+    auto *groups = find<QWidget>(form.get(), u"fraGroep"_qs);
+    auto *report = find<QWidget>(form.get(), u"fraMVerslag"_qs);
+    auto *groupsButton = find<QPushButton>(form.get(), u"cmdGroep"_qs);
+    auto *reportButton = find<QPushButton>(form.get(), u"cmdVerslag"_qs);
+    const auto expectGroups = [&](bool on, const char *when) {
+        EXPECT_EQ(groups->isHidden(), !on) << when;
+        EXPECT_EQ(report->isHidden(), on) << when;
+        EXPECT_EQ(groupsButton->isEnabled(), !on) << when;
+        EXPECT_EQ(reportButton->isEnabled(), on) << when;
+    };
+    expectGroups(true, "opened");
+    reportButton->click();
+    expectGroups(false, "Verslag");
+    groupsButton->click();
+    expectGroups(true, "Groepe");
+    reportButton->click();
+    form->activate();
+    expectGroups(true, "activated on the report");
+}
+
+// A save that failed keeps the engine's words under its message; a count typed after it starts the
+// edit afresh, with no failure's words left under the prompt.
+TEST_F(FormTest, AFailedMegaSaveIsDetailedUntilTheGroupsAreEditedAgain)
+{
+    auto form = open(Language::Afrikaans);
+    auto *message = find<QLabel>(form.get(), u"lblMes"_qs);
+    auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
+    find<QTableWidget>(form.get(), u"flxGroep"_qs)->item(0, 3)->setText(u"x"_qs);
+    m_folder.open(u"Kvd04.mdb"_qs)->exec(u"ALTER TABLE AtlD46 RENAME TO Weg"_qs); // the write's last step fails
+    find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
+    EXPECT_TRUE(message->text().contains(u"Kvd04.mdb"_qs)) << message->text().toStdString();
+    EXPECT_TRUE(message->toolTip().contains(u"AtlD46"_qs)) << message->toolTip().toStdString();
+    m_folder.open(u"Kvd04.mdb"_qs)->exec(u"ALTER TABLE Weg RENAME TO AtlD46"_qs);
+    count->selectAll();
+    QTest::keyClicks(count, u"2"_qs);
+    QTest::keyClick(count, Qt::Key_Return);
+    EXPECT_EQ(message->text(), u"Wysig die groepe en stoor indien nodig"_qs);
+    EXPECT_EQ(message->toolTip(), QString());
+}
+
 TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
 {
     auto form = open(Language::Afrikaans);

@@ -124,7 +124,10 @@ TEST_F(SettingsFormTest, ShowsTheStoredMeeting)
     EXPECT_TRUE(find<QLineEdit>(f, u"txtPunt(5)"_qs)->isHidden());
     EXPECT_EQ(find<QLineEdit>(f, u"txtPunt(0)"_qs)->text(), u"7"_qs);
     EXPECT_EQ(find<QLineEdit>(f, u"txtGrpMin(1)"_qs)->text(), u"14"_qs);
-    EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isHidden());
+    // Two groups: each shows both its ages, the rows below neither.
+    for (int k = 0; k < 4; ++k)
+        for (const QString &box : {u"txtGrpMin(%1)"_qs.arg(k), u"txtGrpMax(%1)"_qs.arg(k)})
+            EXPECT_EQ(find<QLineEdit>(f, box)->isHidden(), k > 1) << box.toStdString();
     EXPECT_EQ(find<QLineEdit>(f, u"txtB100"_qs)->text(), u"8"_qs);
     EXPECT_EQ(find<QLabel>(f, u"lblMeet"_qs)->text(), u"Gala, Tuks - 15/03/2024"_qs);
     EXPECT_EQ(find<QLabel>(f, u"lblOwner"_qs)->text(), u"Hoërskool Noord"_qs);
@@ -329,6 +332,7 @@ TEST_F(SettingsFormTest, OptionsChosenWithoutAClickAreStored)
         way.choose(f);
         EXPECT_TRUE(find<QRadioButton>(f, u"optGroep(2)"_qs)->isChecked()) << way.how;
         EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMin(2)"_qs)->isVisible()) << way.how;
+        EXPECT_TRUE(find<QLineEdit>(f, u"txtGrpMax(2)"_qs)->isVisible()) << way.how;
         EXPECT_FALSE(find<QLineEdit>(f, u"txtPunt(4)"_qs)->isVisible()) << way.how;
         auto *from = find<QLineEdit>(f, u"txtGrpMin(2)"_qs);
         from->setFocus();
@@ -653,6 +657,7 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(u"Plakker data"_qs));
     EXPECT_EQ(paths("Prog"), u"Program"_qs);
+    EXPECT_EQ(f->focusWidget(), find<QLineEdit>(f, u"txtNaam(2)"_qs)) << "the official is put on the name refused";
 
     // The typed names survive an activation until they are saved.
     form->activate();
@@ -663,6 +668,24 @@ TEST_F(PathsPageTest, DocumentNamesAreCheckedBeforeTheyAreSaved)
     EXPECT_EQ(messages.texts[1],
               u"Die dokumentname is gestoor in "_qs + QDir::toNativeSeparators(folder.file(u"Kvd07.mdb"_qs)) + u"."_qs);
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"Prog"_qs, u"Stick"_qs, u"Sum"_qs}).first(), u"Items|Plakkers|Summary"_qs);
+}
+
+// A program typed for one option and left for another is no edit: the next activation shows what
+// another program stored for the option now chosen. Only the programs' options offer the search.
+TEST_F(PathsPageTest, APathTypedAndLeftForAnotherOptionGivesWayToWhatIsStored)
+{
+    QWidget *f = form.get();
+    auto *search = find<QPushButton>(f, u"cmdAanvaar"_qs);
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    EXPECT_TRUE(search->isEnabled());
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+    find<QRadioButton>(f, u"optGids(0)"_qs)->click();
+    folder.open(u"Kvd07.mdb"_qs)->exec(u"UPDATE Paths SET WP = 'lowriter' WHERE rowid = 1"_qs); // another program
+    form->activate();
+    EXPECT_EQ(find<QLineEdit>(f, u"txtProg"_qs)->text(), u"lowriter"_qs);
+    find<QRadioButton>(f, u"optGids(3)"_qs)->click();
+    EXPECT_FALSE(search->isEnabled()) << "a storage folder is made, not searched for";
+    EXPECT_TRUE(messages.texts.isEmpty()) << messages.texts.join(u'|').toStdString();
 }
 
 TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
@@ -1325,6 +1348,9 @@ TEST_F(SettingsFormTest, EachSettingIsCaptionedAndTippedInTheFormsLanguage)
                 wrong << QString::fromUtf16(t.widget) + u": \""_qs + shown + u'"';
         }
         EXPECT_EQ(wrong.join(u'\n').toStdString(), "");
+        // The second result format has a tip of its own, on the Afrikaans form only.
+        EXPECT_EQ(find<QWidget>(form.get(), u"optResult(1)"_qs)->toolTip(),
+                  af ? u"Eers name dan uitslag"_qs : QString());
         // The pages, their frames and the save button.
         QStringList pages;
         for (const char16_t *tabs : {u"tabInstel", u"tabIns"}) {
