@@ -947,6 +947,10 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
             EXPECT_TRUE(asked.contains(english ? u"Their attempts, best first, do not decide it."_qs
                                                : u"Hulle pogings, die beste eerste, beslis dit nie."_qs))
                 << asked.toStdString();
+            // One place left: the first and only choice of one.
+            EXPECT_TRUE(asked.endsWith(english ? u"Who goes through? Choose one (1 of 1)."_qs
+                                               : u"Wie gaan deur? Kies een (1 van 1)."_qs))
+                << asked.toStdString();
         }
         auto *draw = find<ui::Grid>(f.get(), "flxLUit");
         QStringList drawn;
