@@ -352,6 +352,20 @@ TEST(Files, ACommitAfterTheEngineUndidTheWriteNamesWhatUndidIt)
     EXPECT_TRUE(second.detail().contains(u"'w'"_qs)) << second.detail().toStdString();
     EXPECT_TRUE(second.nothingSaved());
     EXPECT_EQ(meeting->scalar(u"SELECT COUNT(*) FROM AtlD20 WHERE Naam LIKE 'w%'"_qs).toInt(), 0);
+    // A column added and read inside a write the engine undoes is gone from the layout with it.
+    const Error third = failureOf([&] {
+        Transaction tx(*meeting);
+        meeting->exec(u"ALTER TABLE AtlD20 ADD COLUMN Ekstra TEXT"_qs);
+        meeting->forgetLayout();
+        ASSERT_TRUE(meeting->columns(u"AtlD20"_qs).contains(u"Ekstra"_qs));
+        try {
+            const test::FileSizeLimit full(rlim_t(8 * 1024));
+            meeting->exec(u"UPDATE AtlD20 SET Naam = 'v' || Naam"_qs);
+        } catch (const Error &) { }
+        tx.commit();
+    });
+    EXPECT_TRUE(third.nothingSaved());
+    EXPECT_FALSE(meeting->columns(u"AtlD20"_qs).contains(u"Ekstra"_qs));
 }
 
 TEST(MeetingFilePointer, ResolvesThePointerRow)
