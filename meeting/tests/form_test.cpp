@@ -966,6 +966,28 @@ TEST_F(FormTest, ALongJumpTieAtTheLastQualifyingPlaceIsAskedOnlyWhereTheAttempts
     }
 }
 
+// Only the lanes and heats typed before the round is read are kept: places a heat typed first leave
+// the heats to the read.
+TEST_F(FormTest, PlacesAHeatTypedBeforeTheReadLeaveTheHeatsToIt)
+{
+    longJumpGroups();
+    {
+        CaptureSession s;
+        ASSERT_TRUE(s.open(m_folder.path()));
+        captureLongJumpGroups(s, {{1002, {u"6.20", u"6.05", u"5.90"}}, {2002, {u"6.10", u"6.11", u"X"}}});
+    }
+    auto f = form(Language::English);
+    ASSERT_TRUE(f->goToItem(*f->session().findItemByNumber(u"5"_qs)));
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(2);
+    auto *places = find<QLineEdit>(f.get(), "txtLopies2");
+    places->selectAll();
+    QTest::keyClicks(places, u"2"_qs);
+    test::MessageAnswers answers;
+    find<QPushButton>(f.get(), "cmdLLees")->click();
+    EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    EXPECT_EQ(find<QLineEdit>(f.get(), "txtLopies1")->text(), u"1");
+}
+
 TEST_F(FormTest, ACountBoxOfTheDrawThatHoldsNoWholeNumberIsRefusedAloudAndNothingIsDrawn)
 {
     semiFinalsRun();
