@@ -752,3 +752,25 @@ TEST_F(Pages, HistoryButtonsSayWhatTheyDid)
     EXPECT_EQ(results(), QStringList{u"1|230|14/03/2023|12.5|A"_qs});
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" | "_qs).toStdString();
 }
+
+// The import page's grids show every column whole at the form's size, so an official reads each
+// athlete's row and mark without scrolling sideways.
+TEST_F(Pages, TheImportGridsShowEveryColumnWhole)
+{
+    build().team(1, u"Alfa"_qs, u"ALF"_qs);
+    build().athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 13);
+    build().entry(1001, event(13, false), 0, 12.5, 1);
+    auto form = openShown();
+    form->findChild<QTabWidget *>(u"tabNuts"_qs)->setCurrentWidget(form->historyPage());
+    form->findChild<QTabWidget *>(u"tabGesk"_qs)->setCurrentIndex(1);
+    QTest::qWait(50);
+    for (const char *name : {"flxSpan", "flxBAtleet", "flxBItems"}) {
+        ui::Grid *g = grid(form.get(), name);
+        for (int c = 0; c < g->cols(); ++c) {
+            if (g->isColumnHidden(c))
+                continue;
+            EXPECT_LE(g->columnViewportPosition(c) + g->columnWidth(c), g->viewport()->width())
+                << name << " column " << c;
+        }
+    }
+}

@@ -39,6 +39,7 @@ void HistoryPage::buildImportPage(QWidget *page)
     m_meetItems->setColWidth(kMeetEvent, 170);
     m_meetItems->setColHidden(kMeetTnom, true);
     m_meetItems->setColHidden(kMeetPres, true);
+    m_meetItems->setMinimumWidth(fullWidth(m_meetItems));
     grid->addWidget(m_teamLabel, 0, 0);
     grid->addWidget(m_athleteLabel, 0, 1);
     grid->addWidget(m_teams, 1, 0, 2, 1);
