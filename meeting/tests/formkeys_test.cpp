@@ -573,6 +573,9 @@ TEST_F(FormKeysTest, TheTimingAndTheHeatsWindStandSideBySideBesideTheGrids)
     const QRect t = shownPart(timing), w = shownPart(wind);
     EXPECT_TRUE(side.contains(t)) << "the timing";
     EXPECT_TRUE(side.contains(w)) << "the wind";
+    // Both whole, not cut at the column's edge.
+    EXPECT_EQ(t.size(), timing->size());
+    EXPECT_EQ(w.size(), wind->size());
     EXPECT_EQ(t.top(), w.top());
     EXPECT_LT(t.right(), w.left());
 }
