@@ -415,6 +415,9 @@ TEST_F(DrawData, ItemsAndEntrantsAsTheTabListsThem)
     EXPECT_EQ(relays[0].name, u"Alfa"_qs);
     EXPECT_EQ(relays[0].surname, u" "_qs);
     EXPECT_EQ(relays[0].nommer, 1);
+    // Each relay team is its own team for the team rotation.
+    EXPECT_EQ(relays[0].teamNumber, 1);
+    EXPECT_EQ(relays[1].teamNumber, 2);
 
     // Relay heats added: each level draws its own teams, and a team number stored as text reads the same.
     test::MeetingBuilder(meeting()).relay(2, 3, 4).relay(1, 3, 4);
