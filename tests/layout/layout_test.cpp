@@ -1,7 +1,7 @@
 // Every program's main form, each of its tabs and the windows it owns, opened on the screen the
 // run was given (a laptop's 1366x728 or a desktop's 1920x1080): the window fits the screen, no
-// control lies outside it, each grid shows its key columns without a sideways scroll, and a very
-// long text in a grid leaves the window as wide as it was.
+// control lies outside it, no button lies over another beside it, each grid shows its key columns
+// without a sideways scroll, and a very long text in a grid leaves the window as wide as it was.
 
 #include "tests/layout/programforms.h"
 
@@ -160,6 +160,18 @@ QStringList problems(QWidget *window, const QString &where)
                        .arg(at.y())
                        .arg(at.width())
                        .arg(at.height());
+    }
+    // A button laid over another beside it hides it, or takes its clicks (a panel raised over a page
+    // covers the page's buttons on purpose: only buttons of one parent are compared).
+    QList<QPair<QAbstractButton *, QRect>> buttons;
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->window() != window || !b->isVisibleTo(window) || b->width() <= 0 || b->height() <= 0)
+            continue;
+        const QRect at(b->mapTo(window, QPoint()), b->size());
+        for (const auto &[other, otherAt] : buttons)
+            if (other->parentWidget() == b->parentWidget() && at.intersects(otherAt))
+                out << QStringLiteral("%1: %2 lies over %3").arg(where, test::widgetPath(b), test::widgetPath(other));
+        buttons.append({b, at});
     }
     for (QTableView *v : shownGrids(window)) {
         addSampleRow(v);
