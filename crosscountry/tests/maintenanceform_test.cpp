@@ -184,6 +184,7 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     form->switchLanguage();
     EXPECT_EQ(form->backupFrame()->caption()->text(), u"Restore");
     form->switchLanguage();
+    form->printFrom()->setText(u"7"_qs); // the times lists printed up to place 6 before
     {
         test::MessageAnswers ok;
         form->backupRaceDatabase();
@@ -192,6 +193,7 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     EXPECT_EQ(form->teamGrid()->rowCount(), 1);
     EXPECT_EQ(form->placeGrid()->rowCount(), 1);
     EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
+    EXPECT_EQ(form->printFrom()->text(), u"1") << "the restored places are listed from the first";
 }
 
 TEST_F(MaintenanceFormTest, ARestoreAsksAboutUnsavedWorkBeforeReadingEveryTabAgain)
