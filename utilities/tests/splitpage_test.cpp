@@ -443,6 +443,10 @@ TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
         }
         EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), l == Language::Afrikaans ? u"Verdeel.mdb"_qs : u"Split.mdb"_qs);
     }
+    // A name the user typed is theirs: only the default follows the language.
+    find<QLineEdit>("txtStoor")->setText(u"Noord.mdb"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), u"Noord.mdb"_qs);
 }
 
 TEST_F(SplitPageTest, Screenshots)
