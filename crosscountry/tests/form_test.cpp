@@ -486,6 +486,35 @@ TEST_F(RaceFormTest, SetupSaveButtonSaysWhatItSavedAndWhere)
     }
 }
 
+// Any one field of the setup typed alone is a change: it is stored, never "nothing changed".
+TEST_F(RaceFormTest, EachSetupFieldTypedAloneIsSaved)
+{
+    const struct {
+        bool header;
+        int row, col;
+        QString typed;
+        QString (*stored)(RaceFile &);
+    } cases[] = {
+        {true, 0, 1, u"2/5"_qs, [](RaceFile &f) { return f.header().datum; }},
+        {true, 1, 1, u"Noordpark"_qs, [](RaceFile &f) { return f.header().baan; }},
+        {true, 2, 1, u"Pretoria"_qs, [](RaceFile &f) { return f.header().plek; }},
+        {false, 1, 0, u"9"_qs, [](RaceFile &f) { return QString::number(f.groups()[1].min); }},
+        {false, 2, 5, u"3 km"_qs, [](RaceFile &f) { return f.groups()[2].afstand; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto form = open(Language::English);
+        QTableWidget *grid = c.header ? form->headerGrid() : form->groupGrid();
+        grid->item(c.row, c.col)->setText(c.typed);
+        test::MessageAnswers ok;
+        EXPECT_TRUE(form->saveSetup(true));
+        ASSERT_EQ(ok.texts.size(), 1);
+        EXPECT_TRUE(ok.texts[0].startsWith(u"The race header and 3 age groups were saved"_qs))
+            << ok.texts[0].toStdString();
+        EXPECT_EQ(c.stored(*state->file), c.typed);
+    }
+}
+
 TEST_F(RaceFormTest, FirstTeamsAthletesAreListed)
 {
     {

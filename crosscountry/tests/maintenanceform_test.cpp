@@ -57,6 +57,7 @@ TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
                                u"Must all athletes be deleted? (Team names will remain.)"_qs,
                                u"Must all teams and athletes be removed?"_qs}));
         EXPECT_EQ(no.titles.value(0), form->windowTitle());
+        EXPECT_EQ(no.defaults, (QStringList{u"&No"_qs, u"&No"_qs, u"&No"_qs})) << "Enter clears nothing";
     }
     EXPECT_EQ(form->placeGrid()->rowCount(), 1);
     EXPECT_EQ(form->athleteGrid()->rowCount(), 2);
@@ -75,6 +76,41 @@ TEST_F(MaintenanceFormTest, NoChangesNothingAndYesClearsTheResultsAndTheirGrids)
     // A restart finds no old clock running.
     auto again = open(Language::English);
     EXPECT_EQ(again->masterClock()->text(), u"00:00:00");
+}
+
+TEST_F(MaintenanceFormTest, YesToRemovingAthletesKeepsTheTeamsAndYesToTeamsTakesBoth)
+{
+    const struct {
+        RaceForm::Maintenance what;
+        QStringList teams;
+    } cases[] = {{RaceForm::Maintenance::Athletes, {u"Grey"_qs}}, {RaceForm::Maintenance::Teams, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.what));
+        auto form = open();
+        const int teamRows = form->teamGrid()->rowCount();
+        form->athleteGrid()->item(0, 1)->setText(u"Johan"_qs); // typed, then cleared with the rest
+        {
+            test::MessageAnswers yes({QMessageBox::Yes});
+            form->clearRaceData(c.what);
+            EXPECT_EQ(yes.texts.size(), 1) << yes.texts.join(u"; "_qs).toStdString();
+        }
+        EXPECT_EQ(form->athleteGrid()->rowCount(), 0);
+        EXPECT_EQ(form->teamGrid()->rowCount(), c.teams.isEmpty() ? 0 : teamRows);
+        EXPECT_EQ(dump(u"ZAV03"_qs, {u"Naam"_qs}), QStringList{});
+        EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs}), c.teams);
+        EXPECT_EQ(form->placeGrid()->rowCount(), 1) << "the results stay";
+        test::MessageAnswers none;
+        EXPECT_TRUE(form->mayEnd()) << "nothing typed is left to ask about";
+        EXPECT_TRUE(none.texts.isEmpty());
+        if (c.teams.isEmpty())
+            break;
+        // The second case starts from the same race: put the athletes back.
+        form.reset();
+        auto f = RaceFile::open(folder.path());
+        f->database().exec(
+            u"insert into ZAV03 (Nommer, Naam, Span, Klaar, Tyd) values (12, 'Jan', 3, '10:05:00', 300), "
+            u"(12, 'Jan', 3, '10:05:00', 300)"_qs);
+    }
 }
 
 TEST_F(MaintenanceFormTest, DuplicatesGoWithoutAQuestionAndTheAthleteGridFollows)
@@ -148,6 +184,7 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     form->switchLanguage();
     EXPECT_EQ(form->backupFrame()->caption()->text(), u"Restore");
     form->switchLanguage();
+    form->printFrom()->setText(u"7"_qs); // the times lists printed up to place 6 before
     {
         test::MessageAnswers ok;
         form->backupRaceDatabase();
@@ -156,6 +193,7 @@ TEST_F(MaintenanceFormTest, BackupSuggestsTheMeetingNameAndRestoreBringsTheRaceB
     EXPECT_EQ(form->teamGrid()->rowCount(), 1);
     EXPECT_EQ(form->placeGrid()->rowCount(), 1);
     EXPECT_EQ(form->masterClock()->text(), u"00:01:00");
+    EXPECT_EQ(form->printFrom()->text(), u"1") << "the restored places are listed from the first";
 }
 
 TEST_F(MaintenanceFormTest, ARestoreAsksAboutUnsavedWorkBeforeReadingEveryTabAgain)

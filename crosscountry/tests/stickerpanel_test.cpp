@@ -143,6 +143,11 @@ TEST_F(StickerPanelTest, MarkingATeamWithoutAthletesChangesNothing)
     auto *mark = find<QPushButton>(*form, u"cmdPMerk"_qs);
     mark->click();
     EXPECT_EQ(mark->text(), u"&Merk Atlete"_qs);
+    test::MessageAnswers ok({QMessageBox::Ok});
+    find<QPushButton>(*form, u"cmdPDruk"_qs)->click();
+    EXPECT_EQ(ok.texts, QStringList{u"Die span het geen atlete nie: geen plakker is gemaak nie."_qs})
+        << "not asked to mark athletes it has not got";
+    EXPECT_FALSE(form->preview());
 }
 
 TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)

@@ -129,10 +129,11 @@ void RaceForm::emptyClearedGrids(Maintenance cleared)
         m_link->emptyAthletes();
         break;
     case Maintenance::Teams:
-        m_athleteGrid->setRowCount(0);
-        m_teamGrid->setRowCount(0);
+        // Cleared first: the team row going would otherwise ask about athletes already removed.
         m_athletesWork->clear();
         m_teamsWork->clear();
+        m_athleteGrid->setRowCount(0);
+        m_teamGrid->setRowCount(0);
         m_link->emptyAthletes();
         break;
     case Maintenance::Duplicates:

@@ -73,6 +73,33 @@ TEST_F(Chooser, ShowsAMeetingOrInvalidAndAValidChoiceReplacesAll)
     EXPECT_EQ(seen.size(), 4);
     EXPECT_TRUE(seen.last().endsWith(u"Kvd00.mdb ok"_qs));
     EXPECT_TRUE(seen[1].endsWith(u"notes.txt bad"_qs));
+    // The current file chosen again is chosen again: another page may have moved on since.
+    ASSERT_TRUE(c->chooseFile(u"Kvd00.mdb"_qs));
+    EXPECT_EQ(seen.size(), 5);
+}
+
+TEST_F(Chooser, TheInfoRowsAreLabelledInEachLanguageAndClearedValuesStayClear)
+{
+    auto c = chooser({QStringList{u"*"_qs}, true});
+    const auto labels = [&c] {
+        QStringList l;
+        for (int r = 0; r < c->info()->rowCount(); ++r)
+            l << c->info()->item(r, 0)->text();
+        return l;
+    };
+    EXPECT_EQ(labels(), (QStringList{u"Datum"_qs, u"Byeenkoms"_qs, u"Baan"_qs, u"Lêer"_qs}));
+    c->setSpokenTitle({u"Bron", u"Source"});
+    EXPECT_EQ(c->files()->accessibleName(), u"Bron: lêers"_qs);
+    EXPECT_EQ(c->info()->accessibleName(), u"Bron"_qs);
+
+    c->showFolder(m_other.path());
+    ASSERT_TRUE(c->chooseFile(u"notes.txt"_qs));
+    c->clearValues();
+    m_language = Language::English;
+    c->retranslate();
+    EXPECT_EQ(labels(), (QStringList{u"Date"_qs, u"Meeting"_qs, u"Track"_qs, u"File"_qs}));
+    EXPECT_EQ(c->folders()->accessibleName(), u"Source: folder"_qs);
+    EXPECT_EQ(values(*c, 4), (QStringList{QString(), QString(), QString(), QString()})) << "no Invalid comes back";
 }
 
 TEST_F(Chooser, PatternAndFolderFallback)

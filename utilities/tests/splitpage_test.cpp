@@ -131,6 +131,19 @@ TEST_F(SplitPageTest, ChoosingListsTheTeamsAndMarksToggle)
     ASSERT_TRUE(choose());
     EXPECT_EQ(values(), (QStringList{u"Ongeldig"_qs, u"Ongeldig"_qs, u"Ongeldig"_qs}));
     EXPECT_FALSE(split->isEnabled());
+    form->switchLanguage();
+    EXPECT_EQ(values(), (QStringList{u"Invalid"_qs, u"Invalid"_qs, u"Invalid"_qs}));
+
+    // Readable again, the choice shows its meeting in either language.
+    {
+        auto db = db::Database::open(chosen);
+        db->exec(u"ALTER TABLE Ander RENAME TO AtlD20"_qs);
+    }
+    ASSERT_TRUE(choose());
+    const QStringList shown = values();
+    EXPECT_NE(shown.value(1), u"Invalid"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(values(), shown);
 }
 
 TEST_F(SplitPageTest, MethodsShowTheirFramesAndActivationPresets)
@@ -443,6 +456,10 @@ TEST_F(SplitPageTest, MnemonicsAreUniqueInBothLanguages)
         }
         EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), l == Language::Afrikaans ? u"Verdeel.mdb"_qs : u"Split.mdb"_qs);
     }
+    // A name the user typed is theirs: only the default follows the language.
+    find<QLineEdit>("txtStoor")->setText(u"Noord.mdb"_qs);
+    form->switchLanguage();
+    EXPECT_EQ(find<QLineEdit>("txtStoor")->text(), u"Noord.mdb"_qs);
 }
 
 TEST_F(SplitPageTest, Screenshots)

@@ -15,9 +15,21 @@ TEST(TeamDocs, FileBases)
     const struct {
         const char16_t *typed, *fallback, *base;
     } cases[] = {
-        {u"ABCD", u"Nuwe", u"ABCD"},  {u"ABC", u"Nuwe", u"Nuwe"}, {u" AB ", u"Nuwe", u"AB"},
-        {u"ABC", u"", u"NewTeam"},    {u"../ab", u"Nuwe", u"ab"}, {u"a:b*c?/", u"Nuwe", u"abc"},
-        {u"  ..  ", u"", u"NewTeam"}, {u"ABC", u"..\\x", u"x"},   {u"A\tB\nC", u"", u"ABC"},
+        {u"ABCD", u"Nuwe", u"ABCD"},
+        {u"ABC", u"Nuwe", u"Nuwe"},
+        {u" AB ", u"Nuwe", u"AB"},
+        {u"ABC", u"", u"NewTeam"},
+        {u"../ab", u"Nuwe", u"ab"},
+        {u"a:b*c?/", u"Nuwe", u"abc"},
+        {u"  ..  ", u"", u"NewTeam"},
+        {u"ABC", u"..\\x", u"x"},
+        {u"A\tB\nC", u"", u"ABC"},
+        {u"AB CD", u"", u"AB CD"},
+        {u"AB\x7f"
+         u"CD",
+         u"", u"ABCD"},
+        {u"ABCD .", u"", u"ABCD"},
+        {u". ABCD", u"", u"ABCD"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(teamListFileBase(QString::fromUtf16(c.typed), QString::fromUtf16(c.fallback)),

@@ -190,6 +190,50 @@ TEST_F(MailPanel, AContactAnotherProgramChangedTooIsAskedAboutWithItsTeam)
     EXPECT_EQ(g->textMatrix(2, 3), u"021"_qs);
 }
 
+// Each field is named by its own column in the question, and each answer does what it says.
+TEST_F(MailPanel, AConflictNamesItsColumnAndEachAnswerKeepsTheRightContact)
+{
+    const struct {
+        int col;
+        const char16_t *field;
+        const char16_t *heading;
+        const char16_t *press;
+        const char16_t *stored;
+    } cases[] = {
+        {2, u"Bestuurder", u"Bestuurder", u"keepTheirs", u"Bravo|Hulle|012|b@x.za"},
+        {3, u"Tel", u"Telefoon", u"overwrite", u"Bravo|Mnr Botha|Ons|b@x.za"},
+        {4, u"Epos", u"E-Pos", u"cancel", u"Bravo|Mnr Botha|012|Hulle"},
+    };
+    for (const auto &c : cases) {
+        const QString heading = QString::fromUtf16(c.heading);
+        SCOPED_TRACE(heading.toStdString());
+        exec(u"UPDATE AtlD20 SET Bestuurder = 'Mnr Botha', Tel = '012', Epos = 'b@x.za' WHERE Nommer = 1"_qs);
+        auto form = open();
+        find<QPushButton>(form.get(), "cmdEMteams")->click();
+        auto *g = find<ui::Grid>(form.get(), "flxEpos");
+        g->setTextMatrix(2, c.col, u"Ons"_qs); // Bravo
+        exec(u"UPDATE AtlD20 SET %1 = 'Hulle' WHERE Nommer = 1"_qs.arg(QString::fromUtf16(c.field)));
+        test::MessageAnswers answers;
+        answers.press = QString::fromUtf16(c.press);
+        find<QPushButton>(form.get(), "cmdEPSave")->click();
+        ASSERT_EQ(answers.texts.size(), 1);
+        EXPECT_TRUE(answers.texts[0].contains(u"Bravo - %1: op lêer \"Hulle\", u s'n \"Ons\""_qs.arg(heading)))
+            << answers.texts[0].toStdString();
+        EXPECT_EQ(contacts()[0], QString::fromUtf16(c.stored));
+    }
+}
+
+// A message the user wrote is theirs: only the default one follows the language.
+TEST_F(MailPanel, AWrittenMessageOutlivesALanguageChange)
+{
+    auto form = open();
+    find<QPushButton>(form.get(), "cmdEMteams")->click();
+    auto *message = find<QPlainTextEdit>(form.get(), "txtEPMes");
+    message->setPlainText(u"Sien aangeheg."_qs);
+    form->setLanguage(Language::English);
+    EXPECT_EQ(message->toPlainText(), u"Sien aangeheg."_qs);
+}
+
 TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgram)
 {
     auto form = open();
@@ -215,6 +259,42 @@ TEST_F(MailPanel, SendHandsEachMarkedTeamItsListAndSaysHowManyWentToTheMailProgr
     EXPECT_EQ(
         answers.texts[0],
         u"Die lyste van 2 spanne is aan die e-posprogram oorhandig.\r\n\r\nGeen e-pos vir:\r\nAlfa (ALF): geen e-posadres nie"_qs);
+}
+
+// Only a send that handed every marked team over is told as news; nothing marked is a warning.
+TEST_F(MailPanel, SendWarnsUnlessEveryMarkedTeamWentToTheMailProgram)
+{
+    const struct {
+        std::vector<int> clicks; ///< mark cells clicked, by grid row
+        size_t calls;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {{}, 2, QMessageBox::Information},
+        {{1, 2}, 0, QMessageBox::Warning},
+        {{0}, 2, QMessageBox::Warning},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.clicks.size());
+        auto form = open();
+        auto *page = form->teamSelectPage();
+        QTemporaryDir lists;
+        size_t calls = 0;
+        page->mailPanel()->setListFolder(lists.path());
+        page->mailPanel()->setMailHandOff(office::MailHandOff([&](const QString &, const QStringList &) {
+            ++calls;
+            return true;
+        }));
+        find<QPushButton>(form.get(), "cmdEMteams")->click();
+        auto *g = find<ui::Grid>(form.get(), "flxEpos");
+        for (int row : c.clicks)
+            emit g->cellClicked(row, 5);
+        std::vector<QMessageBox::Icon> icons;
+        test::MessageAnswers answers;
+        answers.seen = [&](QMessageBox *box) { icons.push_back(box->icon()); };
+        find<QPushButton>(form.get(), "cmdEPSend")->click();
+        EXPECT_EQ(calls, c.calls);
+        EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{c.icon});
+    }
 }
 
 TEST_F(MailPanel, CaptionsAndMnemonicsInBothLanguages)
