@@ -889,6 +889,33 @@ TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
     }
 }
 
+// Shrunk as far as it goes, the window still shows the shown columns of both grids whole, the mark
+// column as narrow as it was drawn, and the short columns centred.
+TEST_F(TablesFormTest, TheSmallestWindowShowsTheShownColumnsWhole)
+{
+    form->resize(1, 1);
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        form->tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto *g = find<ui::Grid>(tab == 0 ? u"flxItems"_qs : u"flxPrint"_qs);
+        EXPECT_EQ(g->columnWidth(IcMark), 195 / 15) << tab;
+        EXPECT_EQ(g->columnWidth(IcGender), 405 / 15) << tab;
+        EXPECT_EQ(g->columnWidth(IcShortName), 960 / 15) << tab;
+        int shown = 0;
+        for (int c = 0; c < g->cols(); ++c)
+            if (!g->isColumnHidden(c))
+                shown += g->columnWidth(c);
+        EXPECT_LE(shown, g->viewport()->width()) << tab;
+    }
+    form->tabs()->setCurrentIndex(0);
+    const auto centred = [&](int col) { return bool(grid->item(0, col)->textAlignment() & Qt::AlignHCenter); };
+    EXPECT_TRUE(centred(IcGender));
+    EXPECT_TRUE(centred(IcAge));
+    EXPECT_FALSE(centred(IcShortName));
+    EXPECT_FALSE(centred(IcNote));
+}
+
 TEST_F(TablesFormTest, ALargerWindowGivesTheGridsTheRoom)
 {
     EXPECT_NE(form->minimumSize(), form->maximumSize()); // not held at the size it was drawn
