@@ -213,6 +213,31 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies almal"_qs);
 }
 
+// Opened again, the filter shows the choices in force, so closing it unchanged keeps the same list.
+TEST_F(TablesFormTest, TheFilterReopensOnTheChoicesInForce)
+{
+    const int all = grid->rows();
+    const auto checked = [&](const char16_t *name) {
+        return find<QRadioButton>(QString::fromUtf16(name))->isChecked();
+    };
+    press(u"cmdFilter");
+    EXPECT_TRUE(checked(u"optFilter(0)"));
+    EXPECT_TRUE(checked(u"optAge(0)"));
+    press(u"cmdFilter");
+    EXPECT_EQ(grid->rows(), all);
+
+    press(u"cmdFilter");
+    find<QRadioButton>(u"optAge(1)"_qs)->setChecked(true);
+    press(u"cmdFilter");
+    const int meetingAges = grid->rows();
+    EXPECT_LT(meetingAges, all);
+    press(u"cmdFilter");
+    EXPECT_TRUE(checked(u"optFilter(0)"));
+    EXPECT_TRUE(checked(u"optAge(1)"));
+    press(u"cmdFilter");
+    EXPECT_EQ(grid->rows(), meetingAges);
+}
+
 TEST_F(TablesFormTest, TheFilterOpensAndClosesWithAScreenReaderRunning)
 {
     ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
