@@ -398,6 +398,7 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
     ASSERT_EQ(athletes->rows(), 2);
     EXPECT_EQ(athletes->textMatrix(1, 2), u"D"_qs);
+    EXPECT_EQ(items->horizontalHeaderItem(1)->text(), u"Item"_qs);
     clickCell(items, 1, 1);
     clickCell(items, 2, 1);
     EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2 - Oorskry die maksimum!"_qs);
@@ -406,6 +407,7 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     click(u"cmdAE"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), u"G"_qs);
     EXPECT_EQ(items->textMatrix(1, 1), u"100m  G-12"_qs);
+    EXPECT_EQ(items->horizontalHeaderItem(1)->text(), u"Event"_qs);
     EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
     EXPECT_EQ(label(u"lblItm"_qs), u"Events: 2 - Exceed the maximum!"_qs);
 
@@ -478,6 +480,8 @@ TEST_F(FormTest, TheBestPerformanceCellFillsByWhatWasDoneToTheLine)
     EXPECT_EQ(fill(2, 0), mark + u" to 0.6 then "_qs + alternate);
     clickCell(items, 1, 1);
     EXPECT_EQ(fill(1, 0), mark + u" to 0.3 then #ffffff"_qs);
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_TRUE(items->item(row - 1, 0)->textAlignment() & Qt::AlignRight) << row;
     EXPECT_EQ(fill(1, 1), u"none"_qs);
     EXPECT_EQ(fill(2, 1), alternate);
 }
