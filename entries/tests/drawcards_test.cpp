@@ -47,6 +47,8 @@ TEST(DrawCardValues, FileNamesKindsAndTexts)
     // A short record keeps its neighbours.
     EXPECT_EQ(cardRecordsText({{u"Skool"_qs, 12.34}, {u"Streek"_qs, 0}, {u"SA"_qs, 11.9}}, EventKind::Sprint),
               u"12.34 (Skool) ; 0.00 ( - Streek) ; 11.90 (SA)"_qs);
+    EXPECT_EQ(cardRecordsText({{u"Skool"_qs, 12}, {u"SA"_qs, 1.5}}, EventKind::Jumps),
+              u"12.00 ( - Skool) ; 1.50 (SA)"_qs);
 }
 
 TEST(DrawCardValues, ItemTextNamesTheLaterItemsOfTheEvent)

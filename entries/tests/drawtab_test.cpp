@@ -18,6 +18,7 @@
 #include <QImage>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QProgressDialog>
@@ -995,4 +996,35 @@ TEST(DrawCardOptionsTest, EachCardBoxSetsItsOwnOptionOnly)
         expected[i] = !expected[i];
         EXPECT_EQ(flags(options.cardOptions(Language::English, {})), expected);
     }
+}
+
+TEST(DrawCardOptionsTest, TheOtherChoicesStartAsDrawnAndFollowWhatIsChosen)
+{
+    test::app();
+    DrawCardOptions options;
+    options.retranslate(Language::Afrikaans);
+    OfficialCardOptions cards = options.cardOptions(Language::Afrikaans, {});
+    EXPECT_FALSE(cards.blank);
+    EXPECT_FALSE(cards.namesFirst);
+    EXPECT_EQ(cards.fontSize, 8.0);
+    TimekeeperOptions sheet = options.timekeeperOptions(Language::Afrikaans, {});
+    EXPECT_EQ(sheet.places, u"10"_qs);
+    EXPECT_EQ(sheet.lines, u"40"_qs);
+    EXPECT_EQ(sheet.fontSize, 8.0);
+
+    options.findChild<QCheckBox *>(u"chkBlanko"_qs)->click();
+    options.findChild<QRadioButton *>(u"OptUitleg1"_qs)->click();
+    options.findChild<QComboBox *>(u"cmbFomt"_qs)->setCurrentText(u"10.5"_qs);
+    options.findChild<QLineEdit *>(u"txtPlekke"_qs)->setText(u"6"_qs);
+    options.findChild<QLineEdit *>(u"txtLyn"_qs)->setText(u"30"_qs);
+    cards = options.cardOptions(Language::Afrikaans, {});
+    EXPECT_TRUE(cards.blank);
+    EXPECT_TRUE(cards.namesFirst);
+    EXPECT_EQ(cards.fontSize, 10.5);
+    sheet = options.timekeeperOptions(Language::Afrikaans, {});
+    EXPECT_EQ(sheet.places, u"6"_qs);
+    EXPECT_EQ(sheet.lines, u"30"_qs);
+    EXPECT_EQ(sheet.fontSize, 10.5);
+    options.findChild<QRadioButton *>(u"OptUitleg0"_qs)->click();
+    EXPECT_FALSE(options.cardOptions(Language::Afrikaans, {}).namesFirst);
 }

@@ -398,6 +398,7 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
     ASSERT_EQ(athletes->rows(), 2);
     EXPECT_EQ(athletes->textMatrix(1, 2), u"D"_qs);
+    EXPECT_EQ(items->horizontalHeaderItem(1)->text(), u"Item"_qs);
     clickCell(items, 1, 1);
     clickCell(items, 2, 1);
     EXPECT_EQ(label(u"lblItm"_qs), u"Items: 2 - Oorskry die maksimum!"_qs);
@@ -406,6 +407,7 @@ TEST_F(FormTest, SwitchingLanguageKeepsTicksAndRendersLettersAgain)
     click(u"cmdAE"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), u"G"_qs);
     EXPECT_EQ(items->textMatrix(1, 1), u"100m  G-12"_qs);
+    EXPECT_EQ(items->horizontalHeaderItem(1)->text(), u"Event"_qs);
     EXPECT_EQ(items->textMatrix(1, 16), u"x"_qs);
     EXPECT_EQ(label(u"lblItm"_qs), u"Events: 2 - Exceed the maximum!"_qs);
 
@@ -442,6 +444,46 @@ TEST_F(FormTest, AnEventWithAResultIsColouredAndTheOneWithoutIsNot)
     clickCell(items, 1, 1);
     EXPECT_TRUE(items->textMatrix(1, 16).isEmpty());
     EXPECT_EQ(label(u"lblItm"_qs), u"Items: 1"_qs);
+}
+
+// The best-performance cell fills from the left by how far the line was touched: whole for a stored
+// entry, more for a tick than for an untick, and nothing on an untouched line, whose rows alternate.
+TEST_F(FormTest, TheBestPerformanceCellFillsByWhatWasDoneToTheLine)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        const long long anna = b.team(1, u"Grey"_qs, u"GR"_qs).athlete(1, 1, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+        b.item(1, 4).item(2, 5).entry(anna, 4);
+    }
+    open(Language::Afrikaans);
+    find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_EQ(items->textMatrix(2, 1), u"Verspring  D-12"_qs);
+    const auto fill = [&](int row, int col) {
+        const QBrush b = items->item(row - 1, col)->background();
+        if (b.style() == Qt::NoBrush)
+            return u"none"_qs;
+        if (const QGradient *g = b.gradient()) {
+            const QGradientStops stops = g->stops();
+            return u"%1 to %2 then %3"_qs.arg(stops.first().second.name(), QString::number(stops[1].first),
+                                              stops.last().second.name());
+        }
+        return b.color().name();
+    };
+    const QString mark = u"#ffb4b4"_qs, alternate = u"#c0ffc0"_qs;
+    EXPECT_EQ(fill(1, 0), mark);
+    EXPECT_EQ(fill(2, 0), alternate);
+    EXPECT_EQ(fill(1, 1), u"none"_qs);
+    EXPECT_EQ(fill(2, 1), alternate);
+
+    clickCell(items, 2, 1);
+    EXPECT_EQ(fill(2, 0), mark + u" to 0.6 then "_qs + alternate);
+    clickCell(items, 1, 1);
+    EXPECT_EQ(fill(1, 0), mark + u" to 0.3 then #ffffff"_qs);
+    for (int row = 1; row <= 2; ++row)
+        EXPECT_TRUE(items->item(row - 1, 0)->textAlignment() & Qt::AlignRight) << row;
+    EXPECT_EQ(fill(1, 1), u"none"_qs);
+    EXPECT_EQ(fill(2, 1), alternate);
 }
 
 // However a best performance is typed, the tick stays on a ticked event and comes on an unticked

@@ -56,6 +56,16 @@ TEST_F(Teams, SavesTrimmedAndCutNamesAndTheDetailsAsTyped)
     EXPECT_EQ(teams[0].handicapText(), u"1"_qs);
 }
 
+TEST_F(Teams, AStoredTeamWithoutANumberIsNotSaved)
+{
+    test::MeetingBuilder(meeting()).team(0, u"Nul"_qs, u"N"_qs);
+    TeamInput t = teamInputFrom(loadTeams(meeting()).front());
+    ASSERT_GT(t.rowId, 0);
+    t.name = u"Grey"_qs;
+    EXPECT_EQ(saveTeam(meeting(), t, nullptr).result, TeamSaveResult::NoTeam);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}), QStringList{u"0|Nul"_qs});
+}
+
 TEST_F(Teams, EveryDetailIsStoredInItsOwnFieldOnAddAndOnEdit)
 {
     // Each detail typed differently, so that one stored in another's field shows.

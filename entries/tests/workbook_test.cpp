@@ -167,6 +167,27 @@ TEST(WorkbookFormat, NoTeamWorkbookWithoutFiveSheetsOrATeamName)
     EXPECT_TRUE(readTeamWorkbook(workbook()));
 }
 
+TEST(WorkbookFormat, EachTeamDetailIsReadFromItsOwnRowAndCutToItsField)
+{
+    MemoryWorkbook w = workbook();
+    const QString longText = u"abcdefghijklmnopqrstuvwxyz0123456789abcdefghijklmnopqrstuvwxyz"_qs;
+    for (int row = 7; row <= 15; ++row)
+        w.set(2, row, 3, QString::number(row) + longText);
+    const auto book = readTeamWorkbook(w);
+    ASSERT_TRUE(book);
+    const WorkbookTeam &t = book->team;
+    const auto cut = [&](int row, int length) { return (QString::number(row) + longText).left(length); };
+    EXPECT_EQ(t.Bestuurder, cut(7, 25));
+    EXPECT_EQ(t.Adres1, cut(8, 25));
+    EXPECT_EQ(t.Adres2, cut(9, 25));
+    EXPECT_EQ(t.Plek, cut(10, 25));
+    EXPECT_EQ(t.Pkode, cut(11, 4));
+    EXPECT_EQ(t.Tel, cut(12, 15));
+    EXPECT_EQ(t.Fax, cut(13, 25));
+    EXPECT_EQ(t.Self, cut(14, 15));
+    EXPECT_EQ(t.Epos, cut(15, 50));
+}
+
 TEST(WorkbookFormat, AthletesEndAtTheFirstEmptyAgeOrRowThousand)
 {
     MemoryWorkbook w = workbook(

@@ -213,6 +213,31 @@ TEST_F(TablesFormTest, FilterOfficialItemsAndMeetingAgesDropsTheMarks)
     EXPECT_EQ(find<QPushButton>(u"cmdSelect"_qs)->text(), u"&Kies almal"_qs);
 }
 
+// Opened again, the filter shows the choices in force, so closing it unchanged keeps the same list.
+TEST_F(TablesFormTest, TheFilterReopensOnTheChoicesInForce)
+{
+    const int all = grid->rows();
+    const auto checked = [&](const char16_t *name) {
+        return find<QRadioButton>(QString::fromUtf16(name))->isChecked();
+    };
+    press(u"cmdFilter");
+    EXPECT_TRUE(checked(u"optFilter(0)"));
+    EXPECT_TRUE(checked(u"optAge(0)"));
+    press(u"cmdFilter");
+    EXPECT_EQ(grid->rows(), all);
+
+    press(u"cmdFilter");
+    find<QRadioButton>(u"optAge(1)"_qs)->setChecked(true);
+    press(u"cmdFilter");
+    const int meetingAges = grid->rows();
+    EXPECT_LT(meetingAges, all);
+    press(u"cmdFilter");
+    EXPECT_TRUE(checked(u"optFilter(0)"));
+    EXPECT_TRUE(checked(u"optAge(1)"));
+    press(u"cmdFilter");
+    EXPECT_EQ(grid->rows(), meetingAges);
+}
+
 TEST_F(TablesFormTest, TheFilterOpensAndClosesWithAScreenReaderRunning)
 {
     ASSERT_NO_FATAL_FAILURE(test::startScreenReader());
@@ -887,6 +912,33 @@ TEST_F(TablesFormTest, EveryButtonHasItsOwnMnemonicInBothLanguages)
         form->tabs()->setCurrentIndex(0);
         press(u"cmdAE");
     }
+}
+
+// Shrunk as far as it goes, the window still shows the shown columns of both grids whole, the mark
+// column as narrow as it was drawn, and the short columns centred.
+TEST_F(TablesFormTest, TheSmallestWindowShowsTheShownColumnsWhole)
+{
+    form->resize(1, 1);
+    QApplication::processEvents();
+    for (int tab : {0, 1}) {
+        form->tabs()->setCurrentIndex(tab);
+        QApplication::processEvents();
+        auto *g = find<ui::Grid>(tab == 0 ? u"flxItems"_qs : u"flxPrint"_qs);
+        EXPECT_EQ(g->columnWidth(IcMark), 195 / 15) << tab;
+        EXPECT_EQ(g->columnWidth(IcGender), 405 / 15) << tab;
+        EXPECT_EQ(g->columnWidth(IcShortName), 960 / 15) << tab;
+        int shown = 0;
+        for (int c = 0; c < g->cols(); ++c)
+            if (!g->isColumnHidden(c))
+                shown += g->columnWidth(c);
+        EXPECT_LE(shown, g->viewport()->width()) << tab;
+    }
+    form->tabs()->setCurrentIndex(0);
+    const auto centred = [&](int col) { return bool(grid->item(0, col)->textAlignment() & Qt::AlignHCenter); };
+    EXPECT_TRUE(centred(IcGender));
+    EXPECT_TRUE(centred(IcAge));
+    EXPECT_FALSE(centred(IcShortName));
+    EXPECT_FALSE(centred(IcNote));
 }
 
 TEST_F(TablesFormTest, ALargerWindowGivesTheGridsTheRoom)

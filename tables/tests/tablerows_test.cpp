@@ -46,7 +46,11 @@ TEST(TableRows, ValuesOfAStoredRow)
     EXPECT_EQ(v.besk, 3);
     EXPECT_EQ(v.age, 12);
     EXPECT_EQ(v.shortName, u"100mH"_qs);
+    EXPECT_EQ(v.note, u"0.84m"_qs);
     EXPECT_EQ(v.standard, 11.4);
+    EXPECT_EQ(v.crv, 1.1);
+    EXPECT_EQ(v.top, 400);
+    EXPECT_EQ(v.bot, 380);
     EXPECT_EQ(v.t, 4); // T is the definition's Reg
     EXPECT_EQ(v.b, 4.2); // B is KD
     EXPECT_EQ(v.handAdjustment, 0.24);
