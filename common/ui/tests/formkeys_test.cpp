@@ -1,5 +1,6 @@
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
+#include "common/ui/statusline.h"
 #include "common/ui/tabkeys.h"
 
 #include "common/testing/widgetapp.h"
@@ -302,4 +303,19 @@ TEST(TabKeys, EachTabGetsAFreeLetterTheScarcestFirstAndEveryPageANumber)
     EXPECT_EQ(giveTabLetters(&inner, u"sa"_qs), u"pt"_qs);
     EXPECT_EQ(inner.tabText(0), u"S&panne"_qs);
     EXPECT_EQ(inner.tabText(1), u"A&tlete"_qs);
+}
+
+// What the last step did is shown, and kept in its tooltip, in the form's language, also after a switch.
+TEST(StatusLineText, TheTextAndItsTooltipFollowTheFormsLanguage)
+{
+    test::app();
+    QWidget form;
+    StatusLine status(&form);
+    status.show({u"Gestoor: 3 atlete"_qs, u"Saved: 3 athletes"_qs}, Language::Afrikaans);
+    EXPECT_EQ(status.label()->text(), u"Gestoor: 3 atlete"_qs);
+    EXPECT_EQ(status.label()->toolTip(), u"Gestoor: 3 atlete"_qs);
+    EXPECT_TRUE(status.label()->wordWrap());
+    status.retranslate(Language::English);
+    EXPECT_EQ(status.label()->text(), u"Saved: 3 athletes"_qs);
+    EXPECT_EQ(status.label()->toolTip(), u"Saved: 3 athletes"_qs);
 }
