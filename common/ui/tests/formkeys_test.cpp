@@ -318,4 +318,6 @@ TEST(StatusLineText, TheTextAndItsTooltipFollowTheFormsLanguage)
     status.retranslate(Language::English);
     EXPECT_EQ(status.label()->text(), u"Saved: 3 athletes"_qs);
     EXPECT_EQ(status.label()->toolTip(), u"Saved: 3 athletes"_qs);
+    status.show({u"Geskrap: Botha"_qs, u"Deleted: Botha"_qs}, Language::English);
+    EXPECT_EQ(status.label()->toolTip(), u"Deleted: Botha"_qs);
 }
