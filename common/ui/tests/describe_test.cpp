@@ -230,6 +230,14 @@ TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScr
         EXPECT_LE(height, 728) << c.rows.size();
         EXPECT_TRUE(yes);
     }
+    // Without a lead the rows open the message; a warning about rows is a warning.
+    QList<QMessageBox::Icon> icons;
+    test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+    answers.seen = [&](QMessageBox *box) { icons << box->icon(); };
+    ui::informAbout(nullptr, Language::English, {}, few, {});
+    ui::warnAbout(nullptr, Language::English, {}, few, u"Fix them."_qs);
+    EXPECT_EQ(answers.texts, (QStringList{few.join(u'\n'), few.join(u'\n') + u"\n\nFix them."_qs}));
+    EXPECT_EQ(icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning}));
 }
 
 // Each refusal of a workbook gives its own reason: only too many rows or cells speaks of rows and cells.
