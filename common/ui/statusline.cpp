@@ -22,6 +22,10 @@ void StatusLine::show(const BiText &done, Language l)
     m_label->setToolTip(m_label->text());
 }
 
-void StatusLine::retranslate(Language l) { showStatus(m_label, m_text.in(l)); }
+void StatusLine::retranslate(Language l)
+{
+    showStatus(m_label, m_text.in(l));
+    m_label->setToolTip(m_label->text()); // a tip left in the other language would contradict the line
+}
 
 } // namespace dovrin::ui

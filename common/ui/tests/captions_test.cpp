@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ TEST(Captions, EachKindOfControlTakesItsTextAndOnlyGivenTipsChange)
     auto *check = new QCheckBox(&form);
     auto *label = new QLabel(&form);
     auto *frame = new QGroupBox(&form);
+    auto *shown = new QLineEdit(&form); // a read-only box that shows a caption
+    auto *window = new QWidget(&form, Qt::Window);
     label->setToolTip(u"set elsewhere"_qs);
     const auto apply = [&](Language l) {
         setCaptions(l,
@@ -28,6 +31,8 @@ TEST(Captions, EachKindOfControlTakesItsTextAndOnlyGivenTipsChange)
                         {check, u"Logo", nullptr, u"Eie logo"},
                         {label, u"Lopie", u"Heat"},
                         {frame, u" Uitleg ", u" Layout "},
+                        {shown, u"Geen lêer", u"No file"},
+                        {window, u"Etikette", u"Stickers"},
                     });
     };
     apply(Language::English);
@@ -38,9 +43,12 @@ TEST(Captions, EachKindOfControlTakesItsTextAndOnlyGivenTipsChange)
     EXPECT_EQ(label->text(), u"Heat"_qs);
     EXPECT_EQ(label->toolTip(), u"set elsewhere"_qs);
     EXPECT_EQ(frame->title(), u" Layout "_qs);
+    EXPECT_EQ(shown->text(), u"No file"_qs);
+    EXPECT_EQ(window->windowTitle(), u"Stickers"_qs);
     apply(Language::Afrikaans);
     EXPECT_EQ(button->text(), u"&Stoor"_qs);
     EXPECT_EQ(button->toolTip(), u"Stoor die atleet"_qs);
     EXPECT_EQ(label->text(), u"Lopie"_qs);
     EXPECT_EQ(frame->title(), u" Uitleg "_qs);
+    EXPECT_EQ(shown->text(), u"Geen lêer"_qs);
 }

@@ -89,3 +89,24 @@ TEST_F(ConflictQuestionTest, NoQuestionWithoutAConflictAndAfrikaansText)
     EXPECT_TRUE(text.contains(u"Van: op lêer (leeg), u s'n \"Smuts\""_qs)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Tabel: AtlD30"_qs));
 }
+
+// A question about several rows names each field with its own row, by caption where it has one.
+TEST(ConflictText, EachConflictIsNamedWithItsOwnRowAndAFormsOwnLeadReplacesTheUsualOne)
+{
+    const std::vector<db::FieldConflict> conflicts = {
+        {u"Prestasie"_qs, u"12.5"_qs, u"12.4"_qs, u"12.6"_qs},
+        {u"Plek"_qs, 2, 3, QVariant()},
+        {u"Baan"_qs, 4, 5, 6},
+    };
+    const auto caption = [](const QString &f) { return f == u"Plek"_qs ? u"Place"_qs : QString(); };
+    const QString text = ui::conflictText(Language::English, u"Kvd00.mdb"_qs, u"AtlD37"_qs, conflicts, caption,
+                                          {u"Heat 1, lane 3"_qs, u"Heat 2, lane 4"_qs}, u"Their heats differ."_qs);
+    EXPECT_EQ(text,
+              u"Their heats differ.\nKvd00.mdb\nTable: AtlD37\n"
+              u"\nHeat 1, lane 3, Prestasie: on file \"12.4\", yours \"12.6\""
+              u"\nHeat 2, lane 4, Place: on file \"3\", yours (empty)"
+              u"\nBaan: on file \"5\", yours \"6\""
+              u"\n\nKeep their values, overwrite them with yours, or cancel the save?"_qs);
+    EXPECT_TRUE(ui::conflictText(Language::English, u"Kvd00.mdb"_qs, u"AtlD37"_qs, conflicts)
+                    .startsWith(u"Another program has meanwhile changed these fields, which you changed too:\n"_qs));
+}

@@ -9,9 +9,14 @@
 #include "common/ui/workbooklists.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -225,6 +230,14 @@ TEST(MessageBoxes, AQuestionAboutManyRowsNamesAFewCountsTheRestAndFitsALaptopScr
         EXPECT_LE(height, 728) << c.rows.size();
         EXPECT_TRUE(yes);
     }
+    // Without a lead the rows open the message; a warning about rows is a warning.
+    QList<QMessageBox::Icon> icons;
+    test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+    answers.seen = [&](QMessageBox *box) { icons << box->icon(); };
+    ui::informAbout(nullptr, Language::English, {}, few, {});
+    ui::warnAbout(nullptr, Language::English, {}, few, u"Fix them."_qs);
+    EXPECT_EQ(answers.texts, (QStringList{few.join(u'\n'), few.join(u'\n') + u"\n\nFix them."_qs}));
+    EXPECT_EQ(icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning}));
 }
 
 // Each refusal of a workbook gives its own reason: only too many rows or cells speaks of rows and cells.
@@ -256,4 +269,47 @@ TEST(WorkbookProblem, EachRefusalNamesItsOwnReason)
         EXPECT_FALSE(af.isEmpty());
         EXPECT_NE(af, en);
     }
+}
+
+// The browser lists folders before files, each by name whatever its case, and picks no file; the drive
+// box follows to the root nearest the folder shown, not merely to one that holds it.
+TEST(WorkbookBrowser, ListsTheFoldersAndWorkbooksShownAndFollowsTheDrive)
+{
+    test::app();
+    QTemporaryDir dir;
+    const QString top = QDir::cleanPath(dir.path());
+    QDir(top).mkpath(u"meet/Beta"_qs);
+    QDir(top).mkpath(u"meet/alpha"_qs);
+    for (const char *name : {"meet/Uitslae.xlsx", "meet/inskrywings.xls", "meet/notes.txt"}) {
+        QFile f(top + u'/' + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QComboBox drives;
+    drives.addItem(u"/"_qs, u"/"_qs);
+    drives.addItem(top, top);
+    drives.addItem(u"other"_qs, top + u"/meet/Beta"_qs);
+    QListWidget folders, files;
+    files.addItem(u"old.xlsx"_qs);
+    files.setCurrentRow(0);
+    const auto texts = [](const QListWidget &list) {
+        QStringList t;
+        for (int i = 0; i < list.count(); ++i)
+            t << list.item(i)->text() + u'=' + list.item(i)->data(Qt::UserRole).toString();
+        return t;
+    };
+
+    EXPECT_EQ(ui::showWorkbookFolder(top + u"/meet/"_qs, u"/"_qs, &drives, &folders, &files), top + u"/meet"_qs);
+    EXPECT_EQ(drives.currentIndex(), 1);
+    EXPECT_EQ(texts(folders), (QStringList{u"..=.."_qs, u"[alpha]=alpha"_qs, u"[Beta]=Beta"_qs}));
+    QStringList shownFiles;
+    for (int i = 0; i < files.count(); ++i)
+        shownFiles << files.item(i)->text();
+    EXPECT_EQ(shownFiles, (QStringList{u"inskrywings.xls"_qs, u"Uitslae.xlsx"_qs}));
+    EXPECT_EQ(files.currentRow(), -1);
+
+    // A folder gone shows the fallback; the root has nothing above it.
+    EXPECT_EQ(ui::showWorkbookFolder(top + u"/gone"_qs, u"/"_qs, &drives, &folders, &files), u"/"_qs);
+    EXPECT_EQ(drives.currentIndex(), 0);
+    ASSERT_GT(folders.count(), 0);
+    EXPECT_NE(folders.item(0)->text(), u".."_qs);
 }

@@ -1,5 +1,6 @@
 #include "common/ui/formkeys.h"
 #include "common/ui/grid.h"
+#include "common/ui/statusline.h"
 #include "common/ui/tabkeys.h"
 
 #include "common/testing/widgetapp.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
@@ -263,3 +265,59 @@ TEST(FormKeys, AStatusLineIsAStatusBarAndItsNewTextIsAnnounced)
 }
 
 } // namespace
+
+// Each tab takes a letter no control of any page uses (a label's letter only where it names an input),
+// the tabs with the fewest free letters first; a second call for pages added later keys those too.
+TEST(TabKeys, EachTabGetsAFreeLetterTheScarcestFirstAndEveryPageANumber)
+{
+    test::app();
+    QTabWidget tabs;
+    const QStringList captions{u"Sa"_qs, u"Atlete"_qs, u"Nuus"_qs, u"Ok"_qs, u"Oo"_qs};
+    for (const QString &c : captions)
+        tabs.addTab(new QWidget, c);
+    new QPushButton(u"&Stoor"_qs, tabs.widget(0));
+    auto *name = new QLabel(u"&Naam"_qs, tabs.widget(1));
+    name->setBuddy(new QLineEdit(tabs.widget(1)));
+    new QLabel(u"&Tyd"_qs, tabs.widget(2)); // names nothing: its letter stays free
+
+    EXPECT_EQ(giveTabLetters(&tabs, {}), u"auokt"_qs);
+    QStringList given;
+    for (int i = 0; i < tabs.count(); ++i)
+        given << tabs.tabText(i);
+    EXPECT_EQ(given, (QStringList{u"S&a"_qs, u"A&tlete"_qs, u"N&uus"_qs, u"O&k"_qs, u"&Oo"_qs}));
+
+    reachTabsByNumber(&tabs, Qt::AltModifier);
+    tabs.addTab(new QWidget, u"Uitslae"_qs);
+    reachTabsByNumber(&tabs, Qt::AltModifier);
+    showTabKeys(&tabs);
+    EXPECT_EQ(tabs.findChildren<QShortcut *>(Qt::FindDirectChildrenOnly).size(), 6);
+    EXPECT_EQ(tabs.tabToolTip(1),
+              u"Atlete ("_qs + tabKey(Qt::AltModifier, 1).toString(QKeySequence::NativeText) + u')');
+    EXPECT_EQ(tabKey(Qt::AltModifier, 5), QKeySequence(Qt::ALT | Qt::Key_6));
+    EXPECT_TRUE(tabs.tabToolTip(5).startsWith(u"Uitslae ("_qs));
+    EXPECT_TRUE(tabKey(Qt::AltModifier, 12).isEmpty()) << "twelve keys, 1 to =";
+
+    QTabWidget inner; // within a page: the letters of the form around it are taken
+    inner.addTab(new QWidget, u"Spanne"_qs);
+    inner.addTab(new QWidget, u"Atlete"_qs);
+    EXPECT_EQ(giveTabLetters(&inner, u"sa"_qs), u"pt"_qs);
+    EXPECT_EQ(inner.tabText(0), u"S&panne"_qs);
+    EXPECT_EQ(inner.tabText(1), u"A&tlete"_qs);
+}
+
+// What the last step did is shown, and kept in its tooltip, in the form's language, also after a switch.
+TEST(StatusLineText, TheTextAndItsTooltipFollowTheFormsLanguage)
+{
+    test::app();
+    QWidget form;
+    StatusLine status(&form);
+    status.show({u"Gestoor: 3 atlete"_qs, u"Saved: 3 athletes"_qs}, Language::Afrikaans);
+    EXPECT_EQ(status.label()->text(), u"Gestoor: 3 atlete"_qs);
+    EXPECT_EQ(status.label()->toolTip(), u"Gestoor: 3 atlete"_qs);
+    EXPECT_TRUE(status.label()->wordWrap());
+    status.retranslate(Language::English);
+    EXPECT_EQ(status.label()->text(), u"Saved: 3 athletes"_qs);
+    EXPECT_EQ(status.label()->toolTip(), u"Saved: 3 athletes"_qs);
+    status.show({u"Geskrap: Botha"_qs, u"Deleted: Botha"_qs}, Language::English);
+    EXPECT_EQ(status.label()->toolTip(), u"Deleted: Botha"_qs);
+}

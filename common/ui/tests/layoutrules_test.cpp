@@ -395,6 +395,53 @@ TEST(WindowFit, AWindowOpenedFromAButtonLeavesTheButtonUncovered)
     EXPECT_TRUE(form.screen()->availableGeometry().contains(preview.frameGeometry()));
 }
 
+// A dialog opens over the middle of its form, at least as large as its layout needs and never beyond
+// the screen; a window that must leave a control clear at the left goes to the screen's right edge.
+TEST(WindowFit, ADialogOpensCentredOverItsFormWholeOnTheScreen)
+{
+    WithRules rules;
+    QWidget form;
+    form.resize(600, 400);
+    form.show();
+    settle();
+    const QRect room = form.screen()->availableGeometry();
+    const auto centreGap = [&](const QWidget &w) {
+        return (w.frameGeometry().center() - form.frameGeometry().center()).manhattanLength();
+    };
+
+    QWidget small(&form, Qt::Window); // resized by its code below what its layout needs
+    auto *layout = new QVBoxLayout(&small);
+    auto *list = new QListWidget(&small);
+    list->setMinimumSize(320, 240);
+    layout->addWidget(list);
+    small.resize(100, 80);
+    fitToScreen(&small);
+    EXPECT_GE(small.width(), small.minimumSizeHint().width());
+    EXPECT_GE(small.height(), small.minimumSizeHint().height());
+    small.show();
+    settle();
+    EXPECT_LE(centreGap(small), 2) << small.frameGeometry().center().x() << "," << small.frameGeometry().center().y();
+
+    QWidget large(&form, Qt::Window);
+    large.resize(room.width() * 2, room.height() * 2);
+    fitToScreen(&large);
+    large.show();
+    settle();
+    EXPECT_TRUE(room.contains(large.frameGeometry())) << large.width() << "x" << large.height();
+
+    auto *left = new QPushButton(u"&Druk"_qs, &form);
+    left->setGeometry(0, 0, 300, form.height());
+    left->show();
+    form.move(room.topLeft());
+    settle();
+    QWidget preview(&form, Qt::Window);
+    preview.resize(room.width() / 2 + 10, 200);
+    fitToScreen(&preview, left);
+    preview.show();
+    settle();
+    EXPECT_EQ(preview.frameGeometry().right(), room.right());
+}
+
 TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
 {
     dovrin::test::app();

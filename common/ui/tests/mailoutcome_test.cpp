@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -56,12 +57,29 @@ TEST(MailOutcome, SaysInTheFormsLanguageWhatFailedThenTheParticulars)
          u"Die e-pos aan b@y.za is nie gestuur nie: die lêer om aan te heg ontbreek.\n\n"
          u"Die lêer /data/Spanlys.doc bestaan nie. Vertoon eers die lys."},
         {office::MailResult{}, u"b@y.za", Language::English, u"The message to b@y.za was handed to the mail program."},
+        // An address with a line break is shown on one line.
+        {failed(Status::Refused, office::AddressProblem::LineBreak), u"a@x.za\r\nBcc: c@y.za", Language::English,
+         u"The e-mail was not sent: the address cannot be used.\n\n"
+         u"The address \"a@x.za  Bcc: c@y.za\" holds a line break and was not used."},
+        {failed(Status::Refused, office::AddressProblem::LeadingDash), u"-x@y.za", Language::Afrikaans,
+         u"Die e-pos is nie gestuur nie: die adres kan nie gebruik word nie.\n\n"
+         u"Die adres \"-x@y.za\" begin met \"-\" en is nie gebruik nie."},
     };
     for (const MailCase &c : cases) {
         const QString text = ui::mailOutcomeText(c.language, c.result, QString::fromUtf16(c.address));
         EXPECT_EQ(text, QString::fromUtf16(c.expected));
         EXPECT_FALSE(text.contains(u"Fout"_qs) || text.contains(u"Error"_qs)); // no bare error number
     }
+    // A mail handed over is told as news, a failed one as a warning.
+    test::app();
+    QList<QMessageBox::Icon> icons;
+    {
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Ok});
+        answers.seen = [&](QMessageBox *box) { icons << box->icon(); };
+        ui::reportMailOutcome(nullptr, Language::English, office::MailResult{}, u"b@y.za"_qs);
+        ui::reportMailOutcome(nullptr, Language::English, failed(Status::NotStarted), u"b@y.za"_qs);
+    }
+    EXPECT_EQ(icons, (QList<QMessageBox::Icon>{QMessageBox::Information, QMessageBox::Warning}));
 }
 
 #ifndef Q_OS_WIN

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -108,4 +109,26 @@ TEST(SaveFocus, ASaveThatMovesTheFocusOrClosesTheWorkKeepsItWhereItLands)
         EXPECT_EQ(f.saves, 2);
         EXPECT_EQ(QApplication::focusWidget(), f.save);
     }
+}
+
+// Saving from a cell being typed in closes its editor: the focus goes back to the grid, not to nowhere.
+TEST(SaveFocus, ASaveClickedWhileACellIsTypedInGivesTheFocusBackToItsGrid)
+{
+    test::app();
+    SaveForm f;
+    auto *grid = new QTableWidget(2, 2, &f.window);
+    f.window.layout()->addWidget(grid);
+    grid->show();
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentCell(1, 1);
+    grid->edit(grid->model()->index(1, 1));
+    QWidget *editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    ASSERT_EQ(editor->parentWidget()->parentWidget(), grid);
+    QTest::keyClicks(editor, u"12.5"_qs);
+    QTest::mouseClick(f.save, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.saves, 1);
+    EXPECT_EQ(grid->item(1, 1)->text(), u"12.5"_qs);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
 }

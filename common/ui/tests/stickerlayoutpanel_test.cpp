@@ -3,8 +3,12 @@
 
 #include "common/db/database.h"
 #include "common/testing/fixtures.h"
+#include "common/testing/gridkeys.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/widgetapp.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -67,4 +71,49 @@ TEST(StickerLayoutPanel, AFailedReadKeepsNothingOfTheReadBeforeIt)
     EXPECT_FALSE(panel.dirty());
     panel.load(nullptr);
     EXPECT_EQ(panel.texts(), unread.texts()) << "without the file nothing of it is shown";
+}
+
+// A value typed out of range is put right as Enter commits it, each row showing its unit in the form's
+// language; a narrow window still shows the units and values whole.
+TEST(StickerLayoutPanel, ATypedValueIsCorrectedOnEnterAndTheUnitsAndValuesStayInView)
+{
+    test::app();
+    test::TempProgramFolder folder;
+    auto kvd10 = folder.open(u"Kvd10.mdb"_qs);
+    Language language = Language::Afrikaans;
+    QWidget window;
+    auto *panel = new StickerLayoutPanel([&] { return language; }, &window);
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(panel);
+    StickerLayoutPanel::Captions captions{};
+    for (auto &c : captions)
+        c = {u"Ry", u"Row", u"sm", u"cm"};
+    captions[meet::Aantal] = {u"Aantal langs mekaar", u"Stickers side by side", u"", u""};
+    panel->retranslate(captions, u"Uitleg"_qs, u"Uitleg"_qs);
+    panel->load(kvd10.get());
+    window.resize(40, 500);
+    window.show();
+    QCoreApplication::processEvents();
+
+    Grid *grid = panel->grid();
+    EXPECT_EQ(grid->textMatrix(kHoog, 1), u"sm"_qs);
+    EXPECT_EQ(grid->textMatrix(1, 0), u"Aantal langs mekaar"_qs);
+    language = Language::English;
+    panel->retranslate(captions, u"Layout"_qs, u"Layout"_qs);
+    EXPECT_EQ(grid->textMatrix(kHoog, 1), u"cm"_qs);
+    EXPECT_EQ(grid->textMatrix(kHoog, 0), u"Row"_qs);
+
+    ASSERT_TRUE(test::typeIntoCell(grid, kHoog, kValue, u"20"_qs));
+    EXPECT_EQ(grid->textMatrix(kHoog, kValue), u"15"_qs);
+    EXPECT_EQ(grid->currentDataRow(), kHoog + 1);
+    // Enter on the last row leaves the cell current: the commit alone puts it right.
+    ASSERT_TRUE(test::typeIntoCell(grid, meet::LayoutRowCount, kValue, u"2"_qs));
+    EXPECT_EQ(grid->currentDataRow(), meet::LayoutRowCount);
+    EXPECT_EQ(grid->textMatrix(meet::LayoutRowCount, kValue), u"5"_qs);
+    ASSERT_TRUE(test::typeIntoCell(grid, 1, kValue, u"0"_qs));
+    EXPECT_EQ(grid->textMatrix(1, kValue), u"1"_qs);
+
+    const QHeaderView *header = grid->horizontalHeader();
+    EXPECT_LE(header->sectionViewportPosition(kValue) + header->sectionSize(kValue), grid->viewport()->width());
+    EXPECT_GE(header->sectionSize(0), grid->fontMetrics().horizontalAdvance(u"Stickers side by side"_qs));
 }
