@@ -210,6 +210,13 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
     EXPECT_FALSE(printer.document()->dump().contains(u"Lopie"_qs)) << printer.document()->dump().toStdString();
     EXPECT_EQ(resultTableRows(s, layout).size(), 3u);
+
+    // Attempts that cannot be read: the error comes back and the sheet prints without the detail.
+    m_meeting->exec(u"DROP TABLE AtlD31"_qs);
+    EXPECT_TRUE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    const QString withoutDetail = printer.document()->dump();
+    EXPECT_TRUE(withoutDetail.contains(u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek"_qs));
+    EXPECT_FALSE(withoutDetail.contains(u"Volle uitslag."_qs)) << withoutDetail.toStdString();
 }
 
 // With both tables chosen, each row's stored table points stand under "TVW" and its curve points under
