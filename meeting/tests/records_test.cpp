@@ -224,8 +224,9 @@ TEST_F(RecordsTest, RecordTextsAreReadAndShown)
         double value;
         int tipe;
         const char *shown;
-    } shown[] = {{61.23, 1, "61.23"},        {61.23, 8, "61.23"},     {59.95, 2, "59.95"}, {119.6, 2, " 1:59.60"},
-                 {3725.5, 2, " 1:02:05.50"}, {125.43, 2, " 2:05.43"}, {0, 2, "None"},      {0.01, 7, "New Event"}};
+    } shown[] = {{61.23, 1, "61.23"},     {61.23, 8, "61.23"},    {59.95, 2, "59.95"},
+                 {60.0, 2, "60.00"},      {119.6, 2, " 1:59.60"}, {3725.5, 2, " 1:02:05.50"},
+                 {125.43, 2, " 2:05.43"}, {0, 2, "None"},         {0.01, 7, "New Event"}};
     for (const auto &c : shown)
         EXPECT_EQ(recordDisplayText(c.value, eventKind(c.tipe), Language::English), QString::fromLatin1(c.shown))
             << c.value;
