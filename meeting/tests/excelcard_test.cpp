@@ -1,5 +1,7 @@
 #include "meeting/tests/fixture.h"
 
+#include "common/testing/meetingbuilder.h"
+
 #include "meeting/domain/excelcard.h"
 #include "meeting/domain/nextround.h"
 #include "common/sheets/writer.h"
@@ -308,6 +310,33 @@ TEST_F(ExcelImportTest, RegisteringAddedAthletesOnceEach)
     EXPECT_EQ(registerNewFromExcel(s, c).size(), 1u);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 8);
     EXPECT_EQ(int(s.entrants.size()), 2);
+}
+
+// A card read into the second heat of the heats round enters the new athlete in that heat and round.
+TEST_F(ExcelImportTest, ARegisteredAthleteJoinsTheHeatAndRoundShown)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_longJump, 4);
+        b.commit();
+    }
+    enter(1001, m_longJump, 1, 1, 4);
+    enter(2001, m_longJump, 2, 1, 4);
+    CaptureSession &s = open();
+    const std::optional<int> row = s.findItemByNumber(u"5"_qs);
+    ASSERT_TRUE(row);
+    s.loadItemForCapture(*row);
+    ASSERT_EQ(s.heatCount, 2);
+    s.chooseHeat(2);
+    ExcelCard c = card({}, {{u"1"_qs, u"Jan van Wyk"_qs, u"ALP"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs}});
+    const QStringList columns{u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs};
+    const QStringList before = dump(u"AtlD37"_qs, columns);
+    EXPECT_TRUE(registerNewFromExcel(s, c).empty());
+    QStringList added = dump(u"AtlD37"_qs, columns);
+    for (const QString &r : before)
+        added.removeOne(r);
+    ASSERT_EQ(added.size(), 1) << added.join(u'\n').toStdString();
+    EXPECT_TRUE(added[0].endsWith(u"|%1|2|4"_qs.arg(m_longJump))) << added[0].toStdString();
 }
 
 TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)

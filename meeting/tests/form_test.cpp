@@ -1749,6 +1749,12 @@ TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)
     QTest::keyClick(sets, Qt::Key_Space);
     EXPECT_EQ(sets->textMatrix(1, 3), u"X");
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxNRek")->textMatrix(2, 1), u"Anna");
+    // Every line of the holder is shown down to the place, as it will be written.
+    QStringList holderLines;
+    for (int r = 1; r <= 7; ++r)
+        holderLines << find<ui::Grid>(f.get(), "flxNRek")->textMatrix(r, 1);
+    EXPECT_EQ(holderLines,
+              (QStringList{u"11.20"_qs, u"Anna"_qs, u"Smit"_qs, u"ALP"_qs, u"05/03/2024"_qs, u"2024"_qs, u"Noord"_qs}));
     shoot(f.get(), u"record-holder-af"_qs);
     find<QPushButton>(f.get(), "cmdRStoor")->click();
     EXPECT_FALSE(holder->isVisibleTo(f.get()));

@@ -937,5 +937,32 @@ TEST_F(FormKeysTest, StoringANewAthleteSaysSoAndNamesThatAthlete)
         1);
 }
 
+// One save of several new athletes counts them and names each, in the form's language.
+TEST_F(FormKeysTest, StoringSeveralNewAthletesCountsThemInEitherLanguage)
+{
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto f = shown(l);
+        ASSERT_TRUE(f->goToItem(4));
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        click(f.get(), "cmdAdA");
+        auto *athletes = find<ui::Grid>(f.get(), "flxNAtleet");
+        const QString surname = l == Language::Afrikaans ? u"Els"_qs : u"Gous"_qs;
+        for (const QString &name : {u"Eva"_qs, u"Fia"_qs}) {
+            click(f.get(), "cmdAddS0"); // Nuwe Atleet
+            const int row = athletes->currentDataRow();
+            athletes->setTextMatrix(row, 0, name);
+            athletes->setTextMatrix(row, 1, surname);
+        }
+        click(f.get(), "cmdAddS1"); // Stoor
+        const QString file = f->session().data.activeDataPath();
+        EXPECT_EQ(find<QLabel>(f.get(), "lblStatus")->text(),
+                  l == Language::Afrikaans
+                      ? u"2 atlete by die atlete van %1 gestoor: Eva Els, Fia Els"_qs.arg(file)
+                      : u"2 athletes stored with the athletes of %1: Eva Gous, Fia Gous"_qs.arg(file));
+        EXPECT_EQ(m_meeting->scalar(u"SELECT COUNT(*) FROM AtlD30 WHERE Van = ? AND SpanNo = 1"_qs, {surname}).toInt(),
+                  2);
+    }
+}
+
 } // namespace
 } // namespace dovrin::meeting::testing

@@ -43,6 +43,12 @@ TEST_F(RecordsTest, TheBestQualifyingWinnerOfEachItemIsListed)
     result(1001, m_longJump, 0, 1, 5.2);
     result(2002, m_shot, 0, 1, 9.5);
     record(1, m_shot, 0.01);
+    {
+        // The 100m's heats, added to the programme after its final: still one line for the event.
+        test::MeetingBuilder b(*m_meeting);
+        b.item(5, m_100m, 4);
+        b.commit();
+    }
     open();
     const auto rows = list(1);
     // By gender, age and new performance.
@@ -83,7 +89,7 @@ TEST_F(RecordsTest, TheYoungerAgeGroupIsListedFirst)
     EXPECT_EQ(rows[1].Naam, u"Gert");
 }
 
-TEST_F(RecordsTest, EqualledRecordsCountBothWaysAndASlowerTimeDoesNot)
+TEST_F(RecordsTest, EqualledRecordsCountBothWaysOnTheListAndThePanelAndAWorseMarkDoesNot)
 {
     const struct {
         bool field;
@@ -99,8 +105,13 @@ TEST_F(RecordsTest, EqualledRecordsCountBothWaysAndASlowerTimeDoesNot)
         const int event = c.field ? m_longJump : m_100m;
         result(1001, event, 0, 1, c.winner);
         record(2, event, c.record);
-        open();
+        CaptureSession &s = open();
         EXPECT_EQ(list(2).size(), c.listed ? 1u : 0u) << c.field << ' ' << c.record << ' ' << c.winner;
+        // The holder panel offers the winner the same records.
+        s.loadItemForCapture(c.field ? 2 : 1);
+        const auto panel = storeNewRecords(s);
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->sets.size(), c.listed ? 1u : 0u) << c.field << ' ' << c.record << ' ' << c.winner;
     }
 }
 
@@ -213,8 +224,9 @@ TEST_F(RecordsTest, RecordTextsAreReadAndShown)
         double value;
         int tipe;
         const char *shown;
-    } shown[] = {{61.23, 1, "61.23"},        {61.23, 8, "61.23"},     {59.95, 2, "59.95"}, {119.6, 2, " 1:59.60"},
-                 {3725.5, 2, " 1:02:05.50"}, {125.43, 2, " 2:05.43"}, {0, 2, "None"},      {0.01, 7, "New Event"}};
+    } shown[] = {{61.23, 1, "61.23"},     {61.23, 8, "61.23"},    {59.95, 2, "59.95"},
+                 {60.0, 2, "60.00"},      {119.6, 2, " 1:59.60"}, {3725.5, 2, " 1:02:05.50"},
+                 {125.43, 2, " 2:05.43"}, {0, 2, "None"},         {0.01, 7, "New Event"}};
     for (const auto &c : shown)
         EXPECT_EQ(recordDisplayText(c.value, eventKind(c.tipe), Language::English), QString::fromLatin1(c.shown))
             << c.value;

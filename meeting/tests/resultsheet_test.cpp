@@ -204,6 +204,19 @@ TEST_F(ResultSheetTest, SheetOfOneHeatWithTheDetailOfEveryAthlete)
     // Saved under the item caption, the refused character replaced.
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"2-S14-VS_Finaal.doc"_qs)));
     EXPECT_TRUE(printer.exportFile().isEmpty());
+
+    // Every heat shown: the sheet names no heat and holds the athletes of both.
+    s.chooseHeat(0);
+    ASSERT_FALSE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    EXPECT_FALSE(printer.document()->dump().contains(u"Lopie"_qs)) << printer.document()->dump().toStdString();
+    EXPECT_EQ(resultTableRows(s, layout).size(), 3u);
+
+    // Attempts that cannot be read: the error comes back and the sheet prints without the detail.
+    m_meeting->exec(u"DROP TABLE AtlD31"_qs);
+    EXPECT_TRUE(printItemResult(printer, s, a, options(Language::Afrikaans)));
+    const QString withoutDetail = printer.document()->dump();
+    EXPECT_TRUE(withoutDetail.contains(u"Pos | LP | Naam | Van | Span | Uitslag | Wind | Punt | Rek"_qs));
+    EXPECT_FALSE(withoutDetail.contains(u"Volle uitslag."_qs)) << withoutDetail.toStdString();
 }
 
 // With both tables chosen, each row's stored table points stand under "TVW" and its curve points under

@@ -109,6 +109,11 @@ TEST_F(StandingsTest, HandicapAndTheSortKeys)
     auto rows = compute();
     EXPECT_EQ(rows[0].team, u"Alpha (ALP)"); // 15 against 23 / 4
     EXPECT_EQ(rows[1].points, u"5.8");
+    // A factor typed below 1 still divides; one not above 0 counts as 1.
+    for (const auto &[factor, points] : {std::pair{0.5, u"30.0"}, std::pair{0.0, u"15.0"}, std::pair{-2.0, u"15.0"}}) {
+        m_meeting->exec(u"UPDATE AtlD20 SET Vrgee = ? WHERE Nommer = 1"_qs, {factor});
+        EXPECT_EQ(compute()[0].points, QString::fromUtf16(points)) << factor;
+    }
 
     m_options.placePoints = false; // clears the handicap; table points decide
     rows = compute();
@@ -168,6 +173,14 @@ TEST_F(StandingsTest, ThePrintoutFollowsTheTicksAndTheShownCells)
     EXPECT_TRUE(printer.document()->pageText(0).contains(u"Pos | Span | Punte | Atlete | Items | Voltooi"_qs));
     EXPECT_EQ(printer.document()->orientation, docs::Orientation::Portrait);
     EXPECT_TRUE(QFileInfo::exists(m_folder.path() + u"Data/Punte.doc"_qs));
+
+    // Only the medals turn the page: table points alone still fit upright.
+    m_options.tablePoints = true;
+    printStandings(printer, m_options, {}, QString(), m_folder.path() + u"Data"_qs, m_folder.path(), Language::English);
+    EXPECT_TRUE(
+        printer.document()->pageText(0).contains(u"Pos | Team | Points | TVW | Athlete | Events | Compl | Ave Tab"_qs))
+        << printer.document()->pageText(0).toStdString();
+    EXPECT_EQ(printer.document()->orientation, docs::Orientation::Portrait);
 }
 
 TEST(StandingsMoment, SpeaksTheLanguage)
