@@ -437,6 +437,41 @@ TEST_F(FormTest, RecordBoxReadsTheChosenSet)
     EXPECT_EQ(dump(u"AtlD60"_qs, {u"Rek"_qs}), (QStringList{u"125.5"_qs, u"58.3"_qs}));
 }
 
+// Each box shows and stores its own field; a second save after typing on compares with what the
+// first one wrote, so it asks nothing.
+TEST_F(FormTest, TheRecordBoxKeepsEachFieldInItsOwnBoxAndSavesAgainWithoutAsking)
+{
+    test::MeetingBuilder(meeting())
+        .item(1, 2)
+        .recordSet(0, u"Skool"_qs, u"S"_qs)
+        .record(0, 2, 125.5, u"Jan"_qs)
+        .commit();
+    meeting().exec(u"UPDATE AtlD60 SET Van = 'Uys', Plek = 'Paarl', Jaar = '1999'"_qs);
+    auto form = open();
+    click(*form, "cmdWysig");
+    click(*form, "cmdPRLees");
+    const QStringList read{u"Jan"_qs, u"Uys"_qs, u"Paarl"_qs, u"1999"_qs, u"2:5.5"_qs};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(find<QLineEdit>(*form, qPrintable(u"txtPRek"_qs + QString::number(i)))->text(), read[i]) << i;
+    const QStringList typed{u"Johan"_qs, u"Botha"_qs, u"Worcester"_qs, u"2001"_qs, u"2:4.1"_qs};
+    for (int i = 0; i < 5; ++i)
+        find<QLineEdit>(*form, qPrintable(u"txtPRek"_qs + QString::number(i)))->setText(typed[i]);
+    const QStringList columns{u"Naam"_qs, u"Van"_qs, u"Plek"_qs, u"Jaar"_qs, u"Rek"_qs};
+    {
+        MessageAnswers none;
+        click(*form, "cmdPRek");
+        EXPECT_TRUE(none.texts.isEmpty());
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, columns), QStringList{u"Johan|Botha|Worcester|2001|124.1"_qs});
+    find<QLineEdit>(*form, "txtPRek4")->setText(u"2:3.9"_qs);
+    {
+        MessageAnswers none;
+        click(*form, "cmdPRek");
+        EXPECT_TRUE(none.texts.isEmpty()) << "our own first save is no conflict";
+    }
+    EXPECT_EQ(dump(u"AtlD60"_qs, columns), QStringList{u"Johan|Botha|Worcester|2001|123.9"_qs});
+}
+
 TEST_F(FormTest, TheRecordBoxLetsGoOfARecordWhenTheCursorMovesToAnotherEvent)
 {
     test::MeetingBuilder(meeting())

@@ -136,6 +136,7 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
     EXPECT_EQ(en[0][3], u"G- 13"_qs);
     EXPECT_EQ(en[0][5], u"Weight"_qs);
     EXPECT_EQ(en[0][6], u"1:02:05.40"_qs);
+    EXPECT_TRUE(column(cells(BestOptions{}, u'S', 6, 25, Language::English), 3).contains(u"B- 13"_qs));
 }
 
 TEST_F(BestPerformancesTest, AWomanOfTheOpenAgeIsNamedSoAndAnEventWithoutDefinitionIsLeftOut)
@@ -237,13 +238,20 @@ TEST_F(BestPerformancesTest, TheEnglishReportSpeaksEnglishThroughout)
     load(data);
     ReportOptions options = startOptions(Language::English);
     options.best.allTeams = true;
-    for (const auto &[sex, line] : {std::pair{u'S', u"All male athletes"}, std::pair{u'M', u"All female athletes"}}) {
+    options.best.bestOnly = true;
+    const std::tuple<QChar, const char16_t *, const char16_t *> sexes[] = {
+        {u'S', u"All male athletes", u"Best performances (Male)"},
+        {u'M', u"All female athletes", u"Best performances (female)"}};
+    for (const auto &[sex, line, title] : sexes) {
         RunState state;
         state.ReportSex = sex;
         const QString text = printed(printBestPerformancesByAgeGroup, data, options, state, Language::English)->dump();
         EXPECT_TRUE(text.contains(QString::fromUtf16(line))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf16(title)));
         EXPECT_TRUE(text.contains(u"All teams included"_qs));
+        EXPECT_TRUE(text.contains(u"Only one event (best) per athlete was used."_qs));
         EXPECT_FALSE(text.contains(u"Alle"_qs));
+        EXPECT_FALSE(text.contains(u"Beste"_qs));
     }
 }
 

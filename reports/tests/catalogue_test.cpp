@@ -235,6 +235,13 @@ TEST(SlotRules, PagesBecomeSlots)
     o.statistics.teamAnalysis = true;
     o.statistics.sexes[1] = false;
     EXPECT_EQ(slotsForPage(6, o), (std::vector<int>{27, 28, 29}));
+    // The other two corners of the groups/all-items choice.
+    o.statistics.allEvents = true;
+    EXPECT_EQ(slotsForPage(6, o), (std::vector<int>{24, 25, 26}));
+    o.statistics.ages[1] = false;
+    o.statistics.allEvents = false;
+    o.statistics.sexes = {false, true, false};
+    EXPECT_EQ(slotsForPage(6, o), (std::vector<int>{45, 46, 47}));
 
     // Rule C: "Punte", both age boxes, not all items.
     o = start;
@@ -258,6 +265,10 @@ TEST(SlotRules, PagesBecomeSlots)
     o = start;
     o.reprints.events = 1;
     EXPECT_EQ(slotsForPage(5, o), (std::vector<int>{20}));
+    o.reprints.events = 4;
+    EXPECT_EQ(slotsForPage(5, o), (std::vector<int>{23}));
+    o.reprints.events = 7;
+    EXPECT_EQ(slotsForPage(5, o), (std::vector<int>{23}));
     // A page whose options ask for nothing only ticks its family.
     o = start;
     o.scores.sexes[0] = false;

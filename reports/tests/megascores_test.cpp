@@ -269,6 +269,36 @@ TEST_F(MegaScoresTest, SummaryAndFullReportThroughTheDocument)
     EXPECT_EQ(state.DocumentStarted, 1);
 }
 
+TEST_F(MegaScoresTest, TheEnglishFullReportSpeaksEnglish)
+{
+    {
+        test::MeetingBuilder b(*m_meeting);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 13);
+        b.commit();
+    }
+    m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1001, 101, 0, 30, 12.3)"_qs);
+    result(2, 101, 12);
+    m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (2, 301, 0, 5, 45.6)"_qs);
+    mark(2, 7, 1, 9);
+    ReportData data;
+    load(data);
+    std::vector<MegaScoreRow> rows;
+    generateMegaScores(m_page, data, Language::English, rows);
+    ReportOptions options = startOptions(Language::English);
+    RunState state;
+    state.MegaReportMode = 2;
+    docs::PrintControl printer;
+    ReportContext ctx{data, options, state, printer, Language::English, QImage(), {}};
+    printMegaResults(ctx, {&m_page, &rows}, true);
+    const QString text = printer.document()->dump();
+    for (const char16_t *line :
+         {u"Megacup results\nScore summary\n", u"Place | Team | Abr | Points\n1 | Alfa | ALF | 30\n",
+          u"Scores for Alfa\nAthlete | Event | Group | Result | Points\nSmit, Jan | 100m | 1 |",
+          u"(None) |  | 2 | 0 | 0\nTotal score = 30", u"Team | 4x100m | 2 | 45.6 | 5"})
+        EXPECT_TRUE(text.contains(QString::fromUtf16(line))) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"Punt"_qs));
+}
+
 // The form keeps its Mega page from activation to activation: scores from before the rules file became
 // unreadable are no scores of the page that now holds no rules, nor of the one read again after it.
 TEST_F(MegaScoresTest, ScoresDoNotOutliveRulesThatCannotBeRead)

@@ -74,10 +74,10 @@ protected:
         test::MeetingBuilder(*m_meeting).entry(nommer, event, level, 12.0, place);
         score(nommer, event, level, points, 0, 0);
     }
-    std::vector<EventLine> lines(Statistic s, QChar sex = u'S')
+    std::vector<EventLine> lines(Statistic s, QChar sex = u'S', Language l = Language::Afrikaans)
     {
         SectionScope scope{sex, 6, 25, nullptr};
-        std::vector<EventLine> out = collectEventLines(m_data, m_options, scope, s, Language::Afrikaans);
+        std::vector<EventLine> out = collectEventLines(m_data, m_options, scope, s, l);
         sortEventLines(out, s);
         return out;
     }
@@ -126,6 +126,23 @@ TEST_F(StatisticsTest, CountsEntriesPlacesAndTeamsPerFinal)
     const EventLine chosen = lines(Statistic::TeamsPerEvent)[0];
     EXPECT_EQ((std::array{chosen.entries, chosen.chosen, chosen.placed}), (std::array{3, 1, 1}));
     EXPECT_EQ(lines(Statistic::Averages)[1].chosen, 1);
+}
+
+TEST_F(StatisticsTest, EventLabelsNameSexAndAgeInTheReportsLanguage)
+{
+    test::MeetingBuilder(*m_meeting).item(5, 102, 0); // the girls' final now in the programme
+    load(m_data);
+    const auto labels = [this](QChar sex, Language l) {
+        QStringList out;
+        for (const EventLine &line : lines(Statistic::Averages, sex, l))
+            out << line.label.section(u' ', -2);
+        return out;
+    };
+    EXPECT_EQ(labels(u'S', Language::Afrikaans), (QStringList{u"M- 19"_qs, u"S- 13"_qs}));
+    EXPECT_EQ(labels(u'S', Language::English), (QStringList{u"M- 19"_qs, u"B- 13"_qs}));
+    EXPECT_EQ(labels(u'M', Language::Afrikaans).size(), 1);
+    EXPECT_TRUE(labels(u'M', Language::Afrikaans)[0].startsWith(u"D-"_qs));
+    EXPECT_TRUE(labels(u'M', Language::English)[0].startsWith(u"G-"_qs));
 }
 
 // A final on time is the event's final: its line counts its rows as those of a final.
