@@ -139,6 +139,22 @@ TEST_F(BestPerformancesTest, CellsNameAthleteAgeTeamEventAndResult)
     EXPECT_TRUE(column(cells(BestOptions{}, u'S', 6, 25, Language::English), 3).contains(u"B- 13"_qs));
 }
 
+// A woman's event of a senior age is named by her age in the report's language: "V-" or "W-".
+TEST_F(BestPerformancesTest, ASeniorWomansEventIsNamedByItsAgeInEachLanguage)
+{
+    test::MeetingBuilder(*m_meeting).entry(1002, 104, 0, 5.1).commit();
+    score(1002, 104, 0, 880, 0, 0);
+    load(m_data);
+    m_entries = readEntryRows(m_data);
+    const struct {
+        Language l;
+        const char16_t *label;
+    } cases[] = {{Language::Afrikaans, u"V- 19"}, {Language::English, u"W- 19"}};
+    for (const auto &c : cases)
+        EXPECT_TRUE(column(cells(BestOptions{}, u'M', 6, 25, c.l), 3).contains(QString::fromUtf16(c.label)))
+            << column(cells(BestOptions{}, u'M', 6, 25, c.l), 3).join(u", ").toStdString();
+}
+
 TEST_F(BestPerformancesTest, AWomanOfTheOpenAgeIsNamedSoAndAnEventWithoutDefinitionIsLeftOut)
 {
     test::MeetingBuilder(*m_meeting).entry(1002, 106, 0, 12.9).entry(1002, 999, 0, 10.0).commit();
