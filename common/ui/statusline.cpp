@@ -18,14 +18,15 @@ StatusLine::StatusLine(QWidget *parent) : m_label(named<QLabel>(u"lblStatus"_qs,
 void StatusLine::show(const BiText &done, Language l)
 {
     m_text = done;
-    showStatus(m_label, done.in(l), Announce::Again);
-    m_label->setToolTip(m_label->text());
+    showIn(l, Announce::Again);
 }
 
-void StatusLine::retranslate(Language l)
+void StatusLine::retranslate(Language l) { showIn(l, Announce::OnChange); }
+
+void StatusLine::showIn(Language l, Announce when)
 {
-    showStatus(m_label, m_text.in(l));
-    m_label->setToolTip(m_label->text()); // a tip left in the other language would contradict the line
+    showStatus(m_label, m_text.in(l), when);
+    m_label->setToolTip(m_label->text());
 }
 
 } // namespace dovrin::ui

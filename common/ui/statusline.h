@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/core/language.h"
+#include "common/ui/formkeys.h"
 
 class QLabel;
 class QWidget;
@@ -20,6 +21,9 @@ public:
     void retranslate(Language l);
 
 private:
+    /// The text in `l`, with the tip that shows it whole: both in one language.
+    void showIn(Language l, Announce when);
+
     QLabel *m_label;
     BiText m_text;
 };

@@ -1039,17 +1039,36 @@ protected:
     /// Places item `item` with these marks, typed in entry order 1001, 1002, 2001.
     QStringList placed(int item, std::initializer_list<const char16_t *> marks)
     {
+        loadWithEveryEntrant(item);
+        return typedAndPlaced(marks);
+    }
+    CaptureSession &loadWithEveryEntrant(int item)
+    {
         CaptureSession &s = m_session.items.empty() ? open() : m_session;
         s.loadItemForCapture(item);
         s.enterAllAvailable();
+        return s;
+    }
+    /// The loaded item placed with these marks typed in entry order: the athlete numbers and places.
+    QStringList typedAndPlaced(std::initializer_list<const char16_t *> marks)
+    {
         int i = 0;
         for (const char16_t *m : marks)
-            EXPECT_TRUE(s.typePerformance(i++, QString::fromUtf16(m)));
-        s.placeEntrants();
+            EXPECT_TRUE(m_session.typePerformance(i++, QString::fromUtf16(m)));
+        m_session.placeEntrants();
         QStringList order;
-        for (const Entrant &e : s.entrants)
+        for (const Entrant &e : m_session.entrants)
             order << QString::number(e.number) + u'/' + numberText(e.place);
         return order;
+    }
+    /// 1001 and 1002 equal at 5.90, 1002's next best the further; 2001 behind them.
+    void equalBestLongJumps()
+    {
+        for (long long a : {1001, 1002, 2001})
+            enter(a, m_longJump, 1, int(a % 10 + a / 1000));
+        attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
+        attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
+        attempts(m_longJump, 2001, {"5.10", "X", "-"});
     }
     QStringList ties() const
     {
@@ -1067,11 +1086,7 @@ protected:
 
 TEST_F(FieldTieTest, EqualBestJumpsAreDecidedByTheNextBestAttempts)
 {
-    for (long long a : {1001, 1002, 2001})
-        enter(a, m_longJump, 1, int(a % 10 + a / 1000));
-    attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
-    attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
-    attempts(m_longJump, 2001, {"5.10", "X", "-"});
+    equalBestLongJumps();
     EXPECT_EQ(placed(2, {u"5.90", u"5.90", u"5.10"}), (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
     EXPECT_TRUE(ties().isEmpty());
 }
@@ -1091,24 +1106,11 @@ TEST_F(FieldTieTest, TheNextBestAttemptsAreComparedBestFirstNotInTheOrderJumped)
 // jumps go by the next-best attempts on file.
 TEST_F(FieldTieTest, AnItemTakenOffTheProgrammeSinceItsLoadStillDecidesTiesByTheAttempts)
 {
-    for (long long a : {1001, 1002, 2001})
-        enter(a, m_longJump, 1, int(a % 10 + a / 1000));
-    attempts(m_longJump, 1001, {"5.70", "5.90", "5.60"});
-    attempts(m_longJump, 1002, {"5.90", "5.80", "X"});
-    attempts(m_longJump, 2001, {"5.10", "X", "-"});
-    CaptureSession &s = open();
-    s.loadItemForCapture(2);
-    s.enterAllAvailable();
+    equalBestLongJumps();
+    CaptureSession &s = loadWithEveryEntrant(2);
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE TabVerw = ?"_qs, {m_longJump});
     ASSERT_TRUE(s.followProgramme().loadedGone);
-    int i = 0;
-    for (const char16_t *m : {u"5.90", u"5.90", u"5.10"})
-        ASSERT_TRUE(s.typePerformance(i++, QString::fromUtf16(m)));
-    s.placeEntrants();
-    QStringList order;
-    for (const Entrant &e : s.entrants)
-        order << QString::number(e.number) + u'/' + numberText(e.place);
-    EXPECT_EQ(order, (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
+    EXPECT_EQ(typedAndPlaced({u"5.90", u"5.90", u"5.10"}), (QStringList{u"1002/1"_qs, u"1001/2"_qs, u"2001/3"_qs}));
     EXPECT_TRUE(ties().isEmpty());
 }
 

@@ -46,6 +46,21 @@ protected:
         m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (?, ?, ?, ?, ?)"_qs,
                         {team * 1000 + (++m_running), event, level, tpnt, pres});
     }
+    /// The scores generated and printed as the full report in `l`, as text.
+    QString fullReport(Language l)
+    {
+        ReportData data;
+        load(data);
+        std::vector<MegaScoreRow> rows;
+        generateMegaScores(m_page, data, l, rows);
+        ReportOptions options = startOptions(l);
+        RunState state;
+        state.MegaReportMode = 2;
+        docs::PrintControl printer;
+        ReportContext ctx{data, options, state, printer, l, QImage(), {}};
+        printMegaResults(ctx, {&m_page, &rows}, true);
+        return printer.document()->dump();
+    }
     std::vector<MegaScoreRow> generate()
     {
         ReportData data;
@@ -205,17 +220,7 @@ TEST_F(MegaScoresTest, AFractionInTheEntryNumberNamesNoAthlete)
         b.commit();
     }
     m_meeting->exec(u"INSERT INTO AtlD37 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (1001.5, 101, 0, 30, 12.3)"_qs);
-    ReportData data;
-    load(data);
-    std::vector<MegaScoreRow> rows;
-    generateMegaScores(m_page, data, Language::Afrikaans, rows);
-    ReportOptions options = startOptions(Language::Afrikaans);
-    RunState state;
-    state.MegaReportMode = 2;
-    docs::PrintControl printer;
-    ReportContext ctx{data, options, state, printer, Language::Afrikaans, QImage(), {}};
-    printMegaResults(ctx, {&m_page, &rows}, true);
-    const QString text = printer.document()->dump();
+    const QString text = fullReport(Language::Afrikaans);
     ASSERT_TRUE(text.contains(u"100m | 1 | 12.30 | 30"_qs)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"Smit, Jan"_qs));
 }
@@ -280,17 +285,7 @@ TEST_F(MegaScoresTest, TheEnglishFullReportSpeaksEnglish)
     result(2, 101, 12);
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Tpnt, Pres) VALUES (2, 301, 0, 5, 45.6)"_qs);
     mark(2, 7, 1, 9);
-    ReportData data;
-    load(data);
-    std::vector<MegaScoreRow> rows;
-    generateMegaScores(m_page, data, Language::English, rows);
-    ReportOptions options = startOptions(Language::English);
-    RunState state;
-    state.MegaReportMode = 2;
-    docs::PrintControl printer;
-    ReportContext ctx{data, options, state, printer, Language::English, QImage(), {}};
-    printMegaResults(ctx, {&m_page, &rows}, true);
-    const QString text = printer.document()->dump();
+    const QString text = fullReport(Language::English);
     for (const char16_t *line :
          {u"Megacup results\nScore summary\n", u"Place | Team | Abr | Points\n1 | Alfa | ALF | 30\n",
           u"Scores for Alfa\nAthlete | Event | Group | Result | Points\nSmit, Jan | 100m | 1 |",
