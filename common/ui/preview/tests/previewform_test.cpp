@@ -366,26 +366,35 @@ TEST_F(Fixture, EveryButtonHasItsOwnKeyAndEscapeCancels)
 TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
 {
     QTemporaryDir tmp;
-    build(u"Bladsy"_qs, 3);
-    form.showPreview();
     auto *status = find<QLabel>(u"lblStatus"_qs);
-    EXPECT_TRUE(status->text().isEmpty());
-    const QString path = tmp.filePath(u"Uitslae.pdf"_qs);
-    const test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
-        // The dialog leaves the typed name alone while its name field has the focus, which it gets
-        // once its window is active: typed into that field, the name stands whenever it opened.
-        if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs))
-            name->setText(path);
-        else
-            ADD_FAILURE() << "the file dialog has no name field";
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    find<QPushButton>(u"cmdPdf"_qs)->click();
-    ASSERT_TRUE(QFile::exists(path));
-    EXPECT_EQ(status->text(), u"3 bladsye as PDF gestoor: "_qs + QDir::toNativeSeparators(path));
-    build(u"Ander"_qs, 1);
-    form.showPreview(); // a new document starts with nothing said
-    EXPECT_TRUE(status->text().isEmpty());
+    const struct {
+        Language language;
+        int pages;
+        const char16_t *said;
+    } cases[] = {
+        {Language::Afrikaans, 3, u"3 bladsye as PDF gestoor: "},
+        {Language::English, 1, u"1 page saved as PDF: "},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        language = c.language;
+        build(u"Bladsy"_qs, c.pages);
+        form.showPreview(); // a new document starts with nothing said
+        EXPECT_TRUE(status->text().isEmpty());
+        const QString path = tmp.filePath(u"Uitslae%1.pdf"_qs.arg(++n));
+        const test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
+            // The dialog leaves the typed name alone while its name field has the focus, which it gets
+            // once its window is active: typed into that field, the name stands whenever it opened.
+            if (auto *name = dialog->findChild<QLineEdit *>(u"fileNameEdit"_qs))
+                name->setText(path);
+            else
+                ADD_FAILURE() << "the file dialog has no name field";
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        find<QPushButton>(u"cmdPdf"_qs)->click();
+        ASSERT_TRUE(QFile::exists(path));
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.said) + QDir::toNativeSeparators(path));
+    }
 }
 
 TEST_F(Fixture, PrintingSaysWhereThePagesWent)
