@@ -116,4 +116,8 @@ TEST(StickerLayoutPanel, ATypedValueIsCorrectedOnEnterAndTheUnitsAndValuesStayIn
     const QHeaderView *header = grid->horizontalHeader();
     EXPECT_LE(header->sectionViewportPosition(kValue) + header->sectionSize(kValue), grid->viewport()->width());
     EXPECT_GE(header->sectionSize(0), grid->fontMetrics().horizontalAdvance(u"Stickers side by side"_qs));
+    // The grid takes the window's height; the sketch under it is still large enough to read.
+    const StickerSketch *sketch = panel->sketch();
+    EXPECT_GE(sketch->width(), 200);
+    EXPECT_GE(sketch->height(), 140);
 }
