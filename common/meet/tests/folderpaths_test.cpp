@@ -54,6 +54,30 @@ TEST(FolderPaths, StoredValuesAndDefaultSets)
     EXPECT_TRUE(none.Data.isEmpty() && none.WP.isEmpty() && none.Prog.isEmpty());
 }
 
+// Each folder is its own field without its spaces, and its own folder of the suite when the field is blank.
+TEST(FolderPaths, EachFolderTakesItsOwnFieldOrItsOwnDefault)
+{
+    const struct {
+        QString FolderPaths::*field;
+        QString (FolderPaths::*folder)() const;
+        const char *kind;
+    } cases[] = {
+        {&FolderPaths::Data, &FolderPaths::dataFolder, "Data"},
+        {&FolderPaths::Backup, &FolderPaths::backupFolder, "Backup"},
+        {&FolderPaths::Import, &FolderPaths::importFolder, "Import"},
+        {&FolderPaths::TimingFolder, &FolderPaths::timingFolder, "Timing"},
+    };
+    for (const auto &c : cases) {
+        FolderPaths p;
+        p.Data = u"/srv/data"_qs, p.Backup = u"/srv/rugsteun"_qs, p.Import = u"/srv/invoer"_qs;
+        p.TimingFolder = u"/srv/tyd"_qs;
+        p.*c.field = u"  /srv/eie gids "_qs;
+        EXPECT_EQ((p.*c.folder)(), u"/srv/eie gids"_qs) << c.kind;
+        p.*c.field = u"   "_qs;
+        EXPECT_EQ((p.*c.folder)(), defaultFolder(QString::fromLatin1(c.kind))) << c.kind;
+    }
+}
+
 TEST(FolderPaths, EachWriterChangesOnlyItsFieldsOfItsRecord)
 {
     test::TempProgramFolder folder;
