@@ -103,6 +103,27 @@ TEST(ColumnFit, ColumnsFitTheirTextsAndTheStretchColumnTakesTheRoomLeft)
     EXPECT_EQ(w.grid->columnWidth(3), lane);
 }
 
+// A form that shows fewer columns for another kind of item, and more again for the next.
+TEST(ColumnFit, ColumnsTakenAwayOrAddedAreFittedAgain)
+{
+    AthleteWindow w;
+    w.add({u"1001"_qs, u"Anna Botha"_qs, u"1"_qs, u"4"_qs, u"12.34"_qs});
+    w.window.show();
+    settle();
+    const int name = w.grid->columnWidth(1), time = w.grid->columnWidth(4);
+    w.grid->setColumnCount(4);
+    settle();
+    EXPECT_EQ(w.right(), w.grid->viewport()->width());
+    EXPECT_EQ(w.grid->columnWidth(1), name + time); // the name takes the time's room
+    w.grid->setColumnCount(5);
+    settle();
+    EXPECT_EQ(w.right(), w.grid->viewport()->width());
+    w.grid->setItem(0, 4, new QTableWidgetItem(u"1:02:03.45"_qs));
+    settle();
+    EXPECT_EQ(w.right(), w.grid->viewport()->width());
+    EXPECT_GE(w.grid->columnWidth(4), QFontMetrics(w.grid->font()).horizontalAdvance(u"1:02:03.45"_qs));
+}
+
 TEST(ColumnFit, ALongNameIsElidedNotScrolledAndLeavesTheWindowAsWide)
 {
     AthleteWindow w;
