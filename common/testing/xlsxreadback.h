@@ -67,22 +67,28 @@ inline QMap<int, double> columnWidths(const QString &file, int sheet)
     return widths;
 }
 
-/// Whether the cell's style is italic and red (the style index of the cell refers to a red italic font).
-inline bool italicRed(const QString &file, const QString &cell)
+/// The font a cell's style gives it: bold, italic and its colour ("FFFF0000"), or nothing for a cell
+/// without a style of its own.
+struct CellFont {
+    bool bold = false, italic = false;
+    QString colour;
+};
+
+inline CellFont cellFont(const QString &file, int sheetNumber, const QString &cell)
 {
-    const QByteArray sheet = workbookPart(file, QStringLiteral("xl/worksheets/sheet1.xml"));
+    const QByteArray sheet = workbookPart(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNumber));
     const QByteArray styles = workbookPart(file, QStringLiteral("xl/styles.xml"));
     const int at = sheet.indexOf("r=\"" + cell.toUtf8() + "\"");
     if (at < 0)
-        return false;
+        return {};
     const int s = sheet.indexOf("s=\"", at);
     const int end = sheet.indexOf('>', at);
     if (s < 0 || s > end)
-        return false;
+        return {};
     const int styleIndex = sheet.mid(s + 3, sheet.indexOf('"', s + 3) - s - 3).toInt();
-    // The cell formats (cellXfs) name a font; the fonts list says italic and colour.
+    // The cell formats (cellXfs) name a font; the fonts list says bold, italic and colour.
     QXmlStreamReader r(styles);
-    QList<QPair<bool, QString>> fonts;
+    QList<CellFont> fonts;
     QList<int> xfFonts;
     bool inFonts = false, inXfs = false;
     while (!r.atEnd()) {
@@ -96,18 +102,26 @@ inline bool italicRed(const QString &file, const QString &cell)
         else if (r.isEndElement() && r.name() == u"cellXfs")
             inXfs = false;
         else if (inFonts && r.isStartElement() && r.name() == u"font")
-            fonts.append({false, QString()});
+            fonts.append(CellFont{});
+        else if (inFonts && r.isStartElement() && r.name() == u"b")
+            fonts.last().bold = true;
         else if (inFonts && r.isStartElement() && r.name() == u"i")
-            fonts.last().first = true;
+            fonts.last().italic = true;
         else if (inFonts && r.isStartElement() && r.name() == u"color")
-            fonts.last().second = r.attributes().value(QStringLiteral("rgb")).toString();
+            fonts.last().colour = r.attributes().value(QStringLiteral("rgb")).toString();
         else if (inXfs && r.isStartElement() && r.name() == u"xf")
             xfFonts.append(r.attributes().value(QStringLiteral("fontId")).toInt());
     }
     if (styleIndex >= xfFonts.size() || xfFonts[styleIndex] >= fonts.size())
-        return false;
-    const auto font = fonts[xfFonts[styleIndex]];
-    return font.first && font.second.endsWith(u"FF0000");
+        return {};
+    return fonts[xfFonts[styleIndex]];
+}
+
+/// Whether the cell's style is italic and red (the style index of the cell refers to a red italic font).
+inline bool italicRed(const QString &file, const QString &cell)
+{
+    const CellFont font = cellFont(file, 1, cell);
+    return font.italic && font.colour.endsWith(u"FF0000");
 }
 
 } // namespace dovrin::test

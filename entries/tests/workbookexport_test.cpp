@@ -120,3 +120,34 @@ TEST_F(WorkbookExportTeam, EachSheetGivesItsColumnsTheirWidths)
     widths(meet::kBoysSheet, athletes);
     widths(meet::kGirlsSheet, athletes);
 }
+
+// The headings an official reads are bold; what the team types, and what was filled in for it, is plain.
+TEST_F(WorkbookExportTeam, HeadingsAreBoldAndTheTeamsCellsPlain)
+{
+    const MeetData &data = load();
+    const ExportTeam team = loadExportTeam(meeting(), data.definitions(), 2, u"Noord"_qs, u"LSN"_qs);
+    const QString path = m_folder.path() + u"/Noord.xlsx"_qs;
+    ASSERT_TRUE(writeTeamWorkbook(path, data.types(), Language::English, &team));
+    const struct {
+        int sheet;
+        const char *cell;
+        bool bold;
+    } cases[] = {
+        {1, "A1", true}, // the instructions' title
+        {1, "A3", false}, // a line of them
+        {meet::kTeamSheet, "B2", true},
+        {meet::kTeamSheet, "B5", true}, // the team name's label
+        {meet::kTeamSheet, "C5", false}, // the team name
+        {meet::kRelaySheet, "A1", true},
+        {meet::kRelaySheet, "D2", true},
+        {meet::kBoysSheet, "A1", true},
+        {meet::kBoysSheet, "C2", true},
+        {meet::kBoysSheet, "I1", true}, // an event's name
+        {meet::kBoysSheet, "I2", true}, // and its band
+        {meet::kBoysSheet, "C3", false}, // a boy's name
+        {meet::kBoysSheet, "I5", false}, // a boy's mark
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(test::cellFont(path, c.sheet, QString::fromLatin1(c.cell)).bold, c.bold)
+            << "sheet " << c.sheet << " " << c.cell;
+}
