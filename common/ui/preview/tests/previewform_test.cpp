@@ -367,21 +367,8 @@ TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
 {
     QTemporaryDir tmp;
     auto *status = find<QLabel>(u"lblStatus"_qs);
-    const struct {
-        Language language;
-        int pages;
-        const char16_t *said;
-    } cases[] = {
-        {Language::Afrikaans, 3, u"3 bladsye as PDF gestoor: "},
-        {Language::English, 1, u"1 page saved as PDF: "},
-    };
-    int n = 0;
-    for (const auto &c : cases) {
-        language = c.language;
-        build(u"Bladsy"_qs, c.pages);
-        form.showPreview(); // a new document starts with nothing said
-        EXPECT_TRUE(status->text().isEmpty());
-        const QString path = tmp.filePath(u"Uitslae%1.pdf"_qs.arg(++n));
+    // Answers the file dialog with `path` typed as the name.
+    const auto saveAs = [&](const QString &path) {
         const test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
             // The dialog leaves the typed name alone while its name field has the focus, which it gets
             // once its window is active: typed into that field, the name stands whenever it opened.
@@ -392,9 +379,40 @@ TEST_F(Fixture, SavingAsPdfSaysWhatItWrote)
             QMetaObject::invokeMethod(dialog, "accept");
         });
         find<QPushButton>(u"cmdPdf"_qs)->click();
+    };
+    const struct {
+        Language language;
+        int pages;
+        const char *typed, *written;
+        const char16_t *said;
+    } cases[] = {
+        {Language::Afrikaans, 3, "Uitslae.pdf", "Uitslae.pdf", u"3 bladsye as PDF gestoor: "},
+        {Language::English, 1, "Een", "Een.pdf", u"1 page saved as PDF: "}, // the extension is added
+    };
+    for (const auto &c : cases) {
+        language = c.language;
+        build(u"Bladsy"_qs, c.pages);
+        form.showPreview(); // a new document starts with nothing said
+        EXPECT_TRUE(status->text().isEmpty());
+        saveAs(tmp.filePath(QString::fromLatin1(c.typed)));
+        const QString path = tmp.filePath(QString::fromLatin1(c.written));
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_EQ(status->text(), QString::fromUtf16(c.said) + QDir::toNativeSeparators(path));
     }
+
+    // A save that fails says so and why, and takes back what the last one said.
+    const QString full = tmp.filePath(u"Vol.pdf"_qs);
+    {
+        const dovrin::test::FileSizeLimit limit(1024);
+        saveAs(full);
+    }
+    auto *box = find<QMessageBox>(u"msgPreview"_qs);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->text().startsWith(u"The PDF file could not be written:\n"_qs + QDir::toNativeSeparators(full)))
+        << box->text().toStdString();
+    EXPECT_TRUE(status->text().isEmpty());
+    box->close();
+    QApplication::processEvents();
 }
 
 TEST_F(Fixture, PrintingSaysWhereThePagesWent)
