@@ -206,15 +206,16 @@ TEST_F(EntriesTest, AtMostTwentyActiveRecordSetsAreTakenInTheOrderOfTheirKeys)
     QList<int> expected;
     {
         test::MeetingBuilder b(meeting());
-        for (int verw = 25; verw >= 1; --verw) { // made last first: the order is the key's, not the file's
+        for (int verw = 26; verw >= 1; --verw) { // made last first: the order is the key's, not the file's
             const bool active = verw % 6 != 0;
             b.recordSet(verw, u"Stel %1"_qs.arg(verw), u"*"_qs, active);
         }
         b.commit();
     }
+    // Twenty-six sets, every sixth inactive and set 2 below: one active set more than the sheets have room for.
     // Only 1 marks a set active: a set marked otherwise (True as another program writes it) is not.
     meeting().exec(u"UPDATE AtlD61 SET Aktief = -1 WHERE Verw = 2"_qs);
-    for (int verw = 1; verw <= 25 && expected.size() < 20; ++verw)
+    for (int verw = 1; verw <= 26 && expected.size() < 20; ++verw)
         if (verw % 6 != 0 && verw != 2)
             expected << verw;
     MeetData &data = load();
@@ -228,7 +229,7 @@ TEST_F(EntriesTest, AtMostTwentyActiveRecordSetsAreTakenInTheOrderOfTheirKeys)
     // Read again after another program made set 1 inactive: the list is what the file holds now.
     meeting().exec(u"UPDATE AtlD61 SET Aktief = 0 WHERE Verw = 1"_qs);
     expected.clear();
-    for (int verw = 1; verw <= 25 && expected.size() < 20; ++verw)
+    for (int verw = 1; verw <= 26 && expected.size() < 20; ++verw)
         if (verw % 6 != 0 && verw != 2 && verw != 1)
             expected << verw;
     data.loadActiveRecordSets();
