@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -281,6 +282,49 @@ TEST(Grid, ARowSelectionRedrawsBothWholeRowsOnAStep)
             const QRect cell = grid->visualRect(grid->model()->index(row, col)) & grid->viewport()->rect();
             EXPECT_EQ(painted.region.intersected(cell), QRegion(cell)) << row << ", " << col;
         }
+}
+
+// An official who answers Cancel to "save the changes?" stays on the row, and sees that row chosen
+// as the grid chooses: the whole row in a list of rows, the one cell in a grid of cells.
+TEST(Grid, ARefusedMoveKeepsTheRowThatStayedSelectedAsTheGridSelects)
+{
+    app();
+    for (const auto behaviour : {QAbstractItemView::SelectRows, QAbstractItemView::SelectItems}) {
+        QWidget window;
+        auto *grid = new Grid(&window);
+        (new QVBoxLayout(&window))->addWidget(grid);
+        grid->setCols(3);
+        grid->setSelectionBehavior(behaviour);
+        for (const char16_t *naam : {u"Anna", u"Koos", u"Piet"})
+            grid->addRow({QString::fromUtf16(naam), u"NRD"_qs, u"13"_qs});
+        int asked = 0;
+        grid->setRowGuard([&](int, int) {
+            ++asked;
+            return false;
+        });
+        window.show();
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        QCoreApplication::processEvents();
+        const auto selected = [&] {
+            std::vector<std::pair<int, int>> cells;
+            for (const QModelIndex &i : grid->selectionModel()->selectedIndexes())
+                cells.emplace_back(i.row(), i.column());
+            std::sort(cells.begin(), cells.end());
+            return cells;
+        };
+        const std::vector<std::pair<int, int>> kept = behaviour == QAbstractItemView::SelectRows
+            ? std::vector<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}
+            : std::vector<std::pair<int, int>>{{0, 1}};
+        QTest::keyClick(grid, Qt::Key_Down);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+        EXPECT_EQ(selected(), kept) << "by the arrow key, " << behaviour;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 2)).center());
+        EXPECT_EQ(asked, 2);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+        EXPECT_EQ(selected(), kept) << "by a click, " << behaviour;
+    }
 }
 
 TEST(Grid, SpaceNeverTypesOverACell)
