@@ -121,3 +121,39 @@ TEST(StickerLayoutPanel, ATypedValueIsCorrectedOnEnterAndTheUnitsAndValuesStayIn
     EXPECT_GE(sketch->width(), 200);
     EXPECT_GE(sketch->height(), 140);
 }
+
+// Another program changed the height while the official typed another: each answer to the question
+// stores what it says, and Cancel stores nothing and keeps the edit as work to save.
+TEST(StickerLayoutPanel, ASaveOverAnotherProgramsChangeDoesWhatTheAnswerSays)
+{
+    test::app();
+    const struct {
+        const char *press;
+        bool saved;
+        const char *stored; // Hoog
+    } cases[] = {
+        {"cancel", false, "9.0"},
+        {"keepTheirs", true, "9.0"},
+        {"overwrite", true, "8.0"},
+    };
+    for (const auto &c : cases) {
+        test::TempProgramFolder folder;
+        auto kvd10 = folder.open(u"Kvd10.mdb"_qs);
+        StickerLayoutPanel panel([] { return Language::English; });
+        panel.load(kvd10.get());
+        ASSERT_EQ(panel.grid()->textMatrix(kHoog, kValue), u"7"_qs);
+        kvd10->exec(u"UPDATE Measure SET Hoog = 9"_qs);
+        panel.grid()->setTextMatrix(kHoog, kValue, u"8"_qs);
+        panel.grid()->setTextMatrix(1, kValue, u"2"_qs); // Aantal: only the panel changed it
+        test::MessageAnswers answers;
+        answers.press = QString::fromLatin1(c.press);
+        EXPECT_EQ(panel.save(kvd10.get()), c.saved) << c.press;
+        EXPECT_EQ(answers.texts.size(), 1) << c.press;
+        EXPECT_EQ(test::dumpTable(folder.file(u"Kvd10.mdb"_qs), u"Measure"_qs, {u"Aantal"_qs, u"Hoog"_qs}),
+                  QStringList{(c.saved ? u"2.0|"_qs : u"3.0|"_qs) + QLatin1String(c.stored)})
+            << c.press;
+        if (QLatin1String(c.press) != "keepTheirs") { // kept, their height differs from the one typed
+            EXPECT_EQ(panel.dirty(), !c.saved) << c.press;
+        }
+    }
+}
