@@ -196,6 +196,14 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
         EXPECT_FALSE(other->isVisible()) << tab;
         click(u"cmdHelp%1"_qs.arg(tab));
         EXPECT_FALSE(help->isVisible()) << tab;
+        // Help left open goes with a switch to English, whose screen has none, and stays shut on return.
+        click(u"cmdHelp%1"_qs.arg(tab));
+        click(u"cmdAE"_qs);
+        EXPECT_FALSE(help->isVisible()) << tab;
+        EXPECT_FALSE(find<QPushButton>(u"cmdHelp%1"_qs.arg(tab))->isVisible()) << tab;
+        click(u"cmdAE"_qs);
+        EXPECT_TRUE(find<QPushButton>(u"cmdHelp%1"_qs.arg(tab))->isVisible()) << tab;
+        EXPECT_FALSE(help->isVisible()) << tab;
     }
 }
 
@@ -1338,6 +1346,44 @@ TEST_F(FormTest, AnyChangedTeamDetailIsAskedAboutAndAnUnchangedOneIsNot)
                       std::pair(u"Alpha"_qs, u"A"_qs))
                 << g->objectName().toStdString();
     }
+}
+
+// A new team saved by the question on the way to another team keeps its row, under the number the
+// file gave it (another program took the one offered), and the form goes on from there.
+TEST_F(FormTest, ANewTeamSavedOnTheWayToAnotherTeamKeepsItsRowUnderTheNumberItWasGiven)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    click(u"cmdNSpan"_qs);
+    ASSERT_EQ(teams->rows(), 4);
+    type(u"Charlie"_qs);
+    key(Qt::Key_Tab);
+    type(u"C"_qs);
+    test::MeetingBuilder(meeting()).team(3, u"Ander"_qs, u"AN"_qs); // another program's team 3
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        clickCell(teams, 1, 0);
+        EXPECT_EQ(save.texts.size(), 1);
+    }
+    EXPECT_EQ(m_form->currentTeam(), 1);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"1|Alpha"_qs, u"2|Bravo"_qs, u"3|Ander"_qs, u"4|Charlie"_qs}));
+    for (ui::Grid *g : {teams, grid(u"flxSpan0"_qs)}) {
+        EXPECT_EQ(std::pair(g->textMatrix(3, TeamName), g->rowKey(3)), std::pair(u"Charlie"_qs, qint64(4)))
+            << g->objectName().toStdString();
+        EXPECT_EQ(g->textMatrix(3, TeamNumber), u"4"_qs) << g->objectName().toStdString();
+    }
+    // Saved, it is asked about no more; the next new team takes the number after it.
+    {
+        test::MessageAnswers none;
+        clickCell(teams, 3, 0);
+        clickCell(teams, 2, 0);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    click(u"cmdNSpan"_qs);
+    EXPECT_EQ(teams->rowKey(teams->rows() - 1), 5);
 }
 
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
