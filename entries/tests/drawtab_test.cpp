@@ -796,6 +796,21 @@ TEST_F(DrawTabRoundsTest, TheDrawListShowsWholeNamesOnALaptopScreen)
             EXPECT_TRUE(fits(r, c)) << grid->textMatrix(r, c).toStdString() << " is cut";
 }
 
+// A wider window gives its room to the surnames, the longest names of the list.
+TEST_F(DrawTabRoundsTest, AWiderWindowGivesTheSurnamesTheRoom)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    m_form->resize(1366, 728);
+    tab->itemGrid()->setCurrentDataRow(3);
+    QApplication::processEvents();
+    ui::Grid *grid = tab->drawGrid();
+    const int surname = grid->columnWidth(1), name = grid->columnWidth(0);
+    m_form->resize(1900, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(grid->columnWidth(1), surname + 100);
+    EXPECT_EQ(grid->columnWidth(0), name);
+}
+
 /// The 4x100m of boys 12 as the generator made it (final, item 11) with heats added later as item 12,
 /// and four teams in it: they fit in one heat of six lanes.
 class DrawTabStraightFinalTest : public DrawTabForm {

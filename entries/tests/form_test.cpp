@@ -4,6 +4,7 @@
 #include "common/db/meetingfile.h"
 #include "entries/ui/entriesform.h"
 #include "entries/ui/entrygrid.h"
+#include "entries/ui/teamcolumns.h"
 #include "common/ui/grid.h"
 #include "common/ui/columnfit.h"
 #include "common/ui/preview/previewform.h"
@@ -14,6 +15,7 @@
 #include "common/testing/waits.h"
 #include "common/testing/widgetapp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -193,6 +195,14 @@ TEST_F(FormTest, OpensInTheHandedOverLanguageWithTheOwnersName)
         EXPECT_TRUE(help->isVisible()) << tab;
         EXPECT_FALSE(other->isVisible()) << tab;
         click(u"cmdHelp%1"_qs.arg(tab));
+        EXPECT_FALSE(help->isVisible()) << tab;
+        // Help left open goes with a switch to English, whose screen has none, and stays shut on return.
+        click(u"cmdHelp%1"_qs.arg(tab));
+        click(u"cmdAE"_qs);
+        EXPECT_FALSE(help->isVisible()) << tab;
+        EXPECT_FALSE(find<QPushButton>(u"cmdHelp%1"_qs.arg(tab))->isVisible()) << tab;
+        click(u"cmdAE"_qs);
+        EXPECT_TRUE(find<QPushButton>(u"cmdHelp%1"_qs.arg(tab))->isVisible()) << tab;
         EXPECT_FALSE(help->isVisible()) << tab;
     }
 }
@@ -1319,6 +1329,61 @@ TEST_F(FormTest, AnyChangedTeamDetailIsAskedAboutAndAnUnchangedOneIsNot)
     }
     EXPECT_EQ(questionsOnLeaving(), 0);
     EXPECT_EQ(m_form->currentTeam(), 2);
+
+    // A name or abbreviation typed is asked about too; Don't Save puts the stored one back in both lists.
+    for (const auto &[column, typed] : {std::pair(TeamName, u"Alfa"_qs), std::pair(TeamAbbreviation, u"AL"_qs)}) {
+        SCOPED_TRACE(column);
+        clickCell(teams, 1, 0);
+        ASSERT_EQ(m_form->currentTeam(), 1);
+        test::MessageAnswers dontSave({QMessageBox::Discard});
+        typeInto(teams, 1, column, typed); // Enter goes on down to the next team
+        if (m_form->currentTeam() == 1)
+            clickCell(teams, 2, 0);
+        EXPECT_EQ(dontSave.texts.size(), 1);
+        EXPECT_EQ(m_form->currentTeam(), 2);
+        for (ui::Grid *g : {teams, grid(u"flxSpan0"_qs)})
+            EXPECT_EQ(std::pair(g->textMatrix(1, TeamName), g->textMatrix(1, TeamAbbreviation)),
+                      std::pair(u"Alpha"_qs, u"A"_qs))
+                << g->objectName().toStdString();
+    }
+}
+
+// A new team saved by the question on the way to another team keeps its row, under the number the
+// file gave it (another program took the one offered), and the form goes on from there.
+TEST_F(FormTest, ANewTeamSavedOnTheWayToAnotherTeamKeepsItsRowUnderTheNumberItWasGiven)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
+    openActive(Language::Afrikaans);
+    ui::Grid *teams = grid(u"flxSpan1"_qs);
+    click(u"cmdNSpan"_qs);
+    ASSERT_EQ(teams->rows(), 4);
+    type(u"Charlie"_qs);
+    key(Qt::Key_Tab);
+    type(u"C"_qs);
+    test::MeetingBuilder(meeting()).team(3, u"Ander"_qs, u"AN"_qs); // another program's team 3
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        clickCell(teams, 1, 0);
+        EXPECT_EQ(save.texts.size(), 1);
+    }
+    EXPECT_EQ(m_form->currentTeam(), 1);
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}),
+              (QStringList{u"1|Alpha"_qs, u"2|Bravo"_qs, u"3|Ander"_qs, u"4|Charlie"_qs}));
+    for (ui::Grid *g : {teams, grid(u"flxSpan0"_qs)}) {
+        EXPECT_EQ(std::pair(g->textMatrix(3, TeamName), g->rowKey(3)), std::pair(u"Charlie"_qs, qint64(4)))
+            << g->objectName().toStdString();
+        EXPECT_EQ(g->textMatrix(3, TeamNumber), u"4"_qs) << g->objectName().toStdString();
+    }
+    // Saved, it is asked about no more; the next new team takes the number after it.
+    {
+        test::MessageAnswers none;
+        clickCell(teams, 3, 0);
+        clickCell(teams, 2, 0);
+        EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
+    }
+    EXPECT_EQ(m_form->currentTeam(), 2);
+    click(u"cmdNSpan"_qs);
+    EXPECT_EQ(teams->rowKey(teams->rows() - 1), 5);
 }
 
 TEST_F(FormTest, ATeamOfFiveAthletesWithTwoEventsEachIsEnteredWithTheKeyboardAlone)
@@ -1909,6 +1974,47 @@ TEST_F(FormTest, EveryCommandHasAMnemonicOfItsOwnInBothLanguages)
             EXPECT_EQ(test::unreachableCaptions(m_form.get()), QStringList()) << int(l) << ' ' << tab;
         }
         m_form.reset();
+    }
+}
+
+// What a screen reader names each grid and box by, on every tab, in the form's language.
+TEST_F(FormTest, AReaderHearsEachGridAndBoxNamedInTheFormsLanguage)
+{
+    test::MeetingBuilder(meeting()).team(1, u"Grey"_qs, u"GK"_qs);
+    open(Language::Afrikaans);
+    const struct {
+        const char16_t *name, *af, *en;
+    } named[] = {
+        {u"flxSpan1", u"Spanne", u"Teams"},
+        {u"flxItems1", u"Aflosse", u"Relays"},
+        {u"txtAdres2", u"Adres", u"Address"},
+        {u"flxSpan0", u"Spanne", u"Teams"},
+        {u"flxAtleet", u"Atlete", u"Athletes"},
+        {u"flxItems0", u"Items", u"Events"},
+        {u"flxILys", u"Items", u"Events"},
+        {u"flxAtlete", u"Loting", u"Draw"},
+        {u"dirGids", u"Lêergids", u"Folder"},
+        {u"filGids", u"Lêers", u"Files"},
+        {u"flxInToets", u"Toets inskrywings", u"Events test"},
+        {u"flxSpnImp", u"Opsomming van die sigblad", u"Summary of the workbook"},
+        {u"flxAItems", u"Atlete per item", u"Athletes per event"},
+        {u"flxtyd", u"Tydsverskille", u"Rest periods"},
+        {u"flxOnb", u"Onbeskikbare items", u"Unavailable events"},
+        {u"flxFout", u"Inskryf foute", u"Entry errors"},
+        {u"txtAantal", u"Verwagte aantal", u"Expected number"},
+        {u"flxSpan2", u"Spanne", u"Teams"},
+        {u"stickerAthletes", u"Atlete vir plakkers", u"Athletes for stickers"},
+    };
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        if (m_form->language() != l)
+            click(u"cmdAE"_qs);
+        for (const auto &n : named) {
+            auto *w = find<QWidget>(QString::fromUtf16(n.name));
+            ASSERT_TRUE(w) << QString::fromUtf16(n.name).toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name),
+                      QString::fromUtf16(l == Language::Afrikaans ? n.af : n.en))
+                << QString::fromUtf16(n.name).toStdString();
+        }
     }
 }
 

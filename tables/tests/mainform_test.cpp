@@ -290,8 +290,11 @@ TEST_F(TablesFormTest, ClickMarksTheRowAndShowsItsEntryForm)
     const struct {
         int age;
         const char16_t *name;
-        const char16_t *frame;
-    } cases[] = {{17, u"20kmSt", u"Fra6"}, {14, u"4x400m", u"Fra5"}, {12, u"100m", u"Fra4"}, {12, u"VS", u"Fra4"}};
+        const char16_t *frame, *firstBox;
+    } cases[] = {{17, u"20kmSt", u"Fra6", u"txtPrh2"},
+                 {14, u"4x400m", u"Fra5", u"txtPrm1"},
+                 {12, u"100m", u"Fra4", u"txtPres"},
+                 {12, u"VS", u"Fra4", u"txtPres"}};
     for (const auto &c : cases) {
         const int row = rowOf(u"S"_qs, c.age, QString::fromUtf16(c.name));
         ASSERT_GT(row, 0);
@@ -301,6 +304,8 @@ TEST_F(TablesFormTest, ClickMarksTheRowAndShowsItsEntryForm)
             EXPECT_EQ(find<QFrame>(QString::fromUtf16(f))->isVisible(),
                       QString::fromUtf16(f) == QString::fromUtf16(c.frame))
                 << c.age;
+        // "&Prestasie" takes the focus to the first box of the frame shown.
+        EXPECT_EQ(find<QLabel>(u"Label12"_qs)->buddy(), find<QLineEdit>(QString::fromUtf16(c.firstBox))) << c.age;
         clickRow(grid, row); // a second click leaves it marked
         EXPECT_EQ(grid->textMatrix(row, 0), u"x"_qs);
     }
@@ -417,13 +422,13 @@ TEST_F(TablesFormTest, CalculatorAndGroupMarkingSayWhatTheyDid)
     ASSERT_GT(boys10to12, 1);
     const struct {
         Language language;
-        const char16_t *scores, *needs, *marked, *none, *noTable;
+        const char16_t *scores, *needs, *marked, *one, *none, *noTable;
     } cases[] = {
         {Language::Afrikaans, u"Seuns 14 - 800m: %1 gee 900 tabelpunte.", u"Seuns 14 - 800m: 900 tabelpunte vra %1.",
-         u"%1 tabelle is gemerk.", u"Geen tabel pas by die groep nie: niks is gemerk nie.",
+         u"%1 tabelle is gemerk.", u"1 tabel is gemerk.", u"Geen tabel pas by die groep nie: niks is gemerk nie.",
          u"Kies eers 'n tabel in die lys."},
         {Language::English, u"Boys 14 - 800m: %1 scores 900 points.", u"Boys 14 - 800m: 900 points need %1.",
-         u"%1 tables are marked.", u"No table fits the group: nothing is marked.",
+         u"%1 tables are marked.", u"1 table is marked.", u"No table fits the group: nothing is marked.",
          u"Choose a table in the list first."},
     };
     for (const auto &c : cases) {
@@ -454,6 +459,14 @@ TEST_F(TablesFormTest, CalculatorAndGroupMarkingSayWhatTheyDid)
         find<QLineEdit>(u"txtTot"_qs)->setText(u"12"_qs);
         press(u"cmdSelGrp");
         EXPECT_EQ(status->text(), QString::fromUtf16(c.marked).arg(boys10to12));
+        // The boys' high jump of one age is one table.
+        find<QLineEdit>(u"txtVan"_qs)->setText(u"12"_qs);
+        find<QLineEdit>(u"txtTot"_qs)->setText(u"12"_qs);
+        find<QComboBox>(u"cmbItems"_qs)->setEditText(u"Hoogspring"_qs);
+        press(u"cmdSelGrp");
+        EXPECT_EQ(markedRows(grid), 1);
+        EXPECT_EQ(status->text(), QString::fromUtf16(c.one));
+        find<QComboBox>(u"cmbItems"_qs)->setCurrentIndex(0);
         find<QLineEdit>(u"txtVan"_qs)->setText(u"12"_qs);
         find<QLineEdit>(u"txtTot"_qs)->setText(u"10"_qs);
         press(u"cmdSelGrp");
@@ -745,8 +758,16 @@ TEST_F(TablesFormTest, PrintListSaysWhenItHoldsOneTableOrNone)
     EXPECT_EQ(said(u"cmdPKies"), u"Daar is niks om te merk nie: lees eers die data met \"Lees data\"."_qs);
 
     find<QRadioButton>(u"optOff(0)"_qs)->setChecked(true);
+    find<QRadioButton>(u"optSort(1)"_qs)->setChecked(true);
     EXPECT_EQ(said(u"cmdPRead"), u"1 tabel is in die druklys gelees."_qs);
-    ASSERT_EQ(form->printListPage()->grid()->rows(), 2);
+    ui::Grid *g = form->printListPage()->grid();
+    ASSERT_EQ(g->rows(), 2);
+    // Sorted, the one table is current: Space marks it and again takes the mark off.
+    g->setFocus();
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(markedRows(g), 1);
+    QTest::keyClick(g, Qt::Key_Space);
+    EXPECT_EQ(markedRows(g), 0);
     EXPECT_EQ(said(u"cmdPKies"), u"Die tabel in die druklys is gemerk."_qs);
     EXPECT_EQ(markedRows(form->printListPage()->grid()), 1);
     EXPECT_EQ(said(u"cmdPKies"), u"Die merk van die tabel in die druklys is verwyder."_qs);
@@ -763,6 +784,10 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     form->tabs()->setCurrentIndex(1);
     PrintListPage *list = form->printListPage();
     ui::Grid *g = list->grid();
+    // Each frame opens on its first choice.
+    for (const char16_t *first : {u"optOff(0)", u"optAgeP(0)", u"optSort(0)"})
+        EXPECT_TRUE(find<QRadioButton>(QString::fromUtf16(first))->isChecked())
+            << QString::fromUtf16(first).toStdString();
     find<QRadioButton>(u"optAgeP(1)"_qs)->setChecked(true);
     press(u"cmdPRead");
     ASSERT_GT(g->rows(), 1);
@@ -788,13 +813,22 @@ TEST_F(TablesFormTest, PrintListReadsMarksAndPrints)
     EXPECT_EQ(g->textMatrix(1, PcBesk), u"3"_qs); // 100 m: the first type held at high-school ages
     // Sorted, the list starts at its first row, not at the row picked in the list before.
     EXPECT_EQ(std::pair(g->currentDataRow(), g->currentColumn()), std::pair(1, 0));
-    for (int r = 2; r < g->rows(); ++r) {
-        const auto key = [&](int row) {
-            return std::make_tuple(g->textMatrix(row, PcGender), leadingNumber(g->textMatrix(row, PcBesk)),
-                                   leadingNumber(g->textMatrix(row, PcAge)));
-        };
-        ASSERT_LE(key(r - 1), key(r)) << r;
-    }
+    const auto inEventsOrder = [&] {
+        for (int r = 2; r < g->rows(); ++r) {
+            const auto key = [&](int row) {
+                return std::make_tuple(g->textMatrix(row, PcGender), leadingNumber(g->textMatrix(row, PcBesk)),
+                                       leadingNumber(g->textMatrix(row, PcAge)));
+            };
+            ASSERT_LE(key(r - 1), key(r)) << r;
+        }
+    };
+    inEventsOrder();
+    // All ages: an event's ages of one figure come before those of two.
+    find<QRadioButton>(u"optAgeP(0)"_qs)->setChecked(true);
+    press(u"cmdPRead");
+    inEventsOrder();
+    find<QRadioButton>(u"optAgeP(2)"_qs)->setChecked(true);
+    press(u"cmdPRead");
     shot(u"printlist-af.png"_qs);
     press(u"cmdAE");
     const int relay = [&] {
@@ -941,6 +975,80 @@ TEST_F(TablesFormTest, TheSmallestWindowShowsTheShownColumnsWhole)
     EXPECT_FALSE(centred(IcNote));
 }
 
+// The six buttons stand in two rows of three, one width for all, in both languages; the three gender
+// choices of the group stand side by side.
+TEST_F(TablesFormTest, TheButtonsStandInTwoRowsOfThreeAndTheGendersSideBySide)
+{
+    const auto place = [&](const QString &name) {
+        auto *w = find<QWidget>(name);
+        return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size());
+    };
+    const QString rows[2][3] = {{u"cmdSelect"_qs, u"cmdDisplay"_qs, u"cmdVergelyk"_qs},
+                                {u"cmdFilter"_qs, u"cmdSelGrp"_qs, u"cmdAanpas"_qs}};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        QApplication::processEvents();
+        const int width = place(rows[0][0]).width();
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const QRect at = place(rows[r][c]);
+                SCOPED_TRACE(rows[r][c].toStdString());
+                EXPECT_EQ(at.width(), width);
+                EXPECT_EQ(at.top(), place(rows[r][0]).top());
+                if (c > 0) {
+                    EXPECT_GT(at.left(), place(rows[r][c - 1]).right());
+                }
+                if (r > 0) {
+                    EXPECT_EQ(at.left(), place(rows[0][c]).left());
+                    EXPECT_GT(at.top(), place(rows[0][c]).bottom());
+                }
+            }
+        for (int i = 1; i < 3; ++i) {
+            const QRect at = place(u"optGes(%1)"_qs.arg(i)), before = place(u"optGes(%1)"_qs.arg(i - 1));
+            EXPECT_EQ(at.top(), before.top()) << i;
+            EXPECT_GT(at.left(), before.right()) << i;
+        }
+        press(u"cmdAE");
+    }
+}
+
+// The comparison is worked out for the timing chosen, as the calculator is, and takes every marked
+// row, the list's first row too.
+TEST_F(TablesFormTest, TheComparisonTakesTheTimingChosenAndEveryMarkedRow)
+{
+    clickRow(grid, 1); // the girls' 60 m of 6
+    const int row = rowOf(u"S"_qs, 14, u"100m"_qs);
+    ASSERT_GT(row, 1);
+    clickRow(grid, row);
+    const auto calculated = [&](int timing) {
+        find<QRadioButton>(u"optHE(%1)"_qs.arg(timing))->setChecked(true);
+        find<QLineEdit>(u"txtTab"_qs)->setText(u"900"_qs);
+        press(u"cmdBPres");
+        return find<QLineEdit>(u"txtPres"_qs)->text();
+    };
+    const QString times[] = {calculated(0), calculated(1)};
+    ASSERT_NE(times[0], times[1]);
+    for (int timing : {0, 1}) {
+        SCOPED_TRACE(timing);
+        find<QRadioButton>(u"optHE(%1)"_qs.arg(timing))->setChecked(true);
+        press(u"cmdVergelyk");
+        const QStringList lines = form->preview()->document()->pageText(0).split(u'\n');
+        const auto line = [&](const QString &item) {
+            for (const QString &l : lines)
+                if (l.startsWith(item + u" |"_qs))
+                    return l.split(u'|');
+            return QStringList();
+        };
+        EXPECT_EQ(line(u"Dogters 6 - 60m"_qs).size(), 9);
+        const QStringList sprint = line(u"Seuns 14 - 100m"_qs);
+        ASSERT_EQ(sprint.size(), 9);
+        EXPECT_EQ(sprint[7].trimmed(), times[timing]); // the column of 900 points
+    }
+    press(u"cmdDisplay");
+    EXPECT_EQ(form->preview()->document()->pageCount(), 2);
+    EXPECT_TRUE(form->preview()->document()->pageText(0).startsWith(u"Dogters  6 Jaar - 60m"_qs));
+}
+
 TEST_F(TablesFormTest, ALargerWindowGivesTheGridsTheRoom)
 {
     EXPECT_NE(form->minimumSize(), form->maximumSize()); // not held at the size it was drawn
@@ -960,6 +1068,7 @@ TEST_F(TablesFormTest, ALargerWindowGivesTheGridsTheRoom)
     press(u"cmdFilter");
     auto *filter = find<QGroupBox>(u"fraFilter"_qs);
     EXPECT_NEAR(filter->geometry().bottom(), grid->geometry().bottom(), 40);
+    EXPECT_NEAR(filter->geometry().left(), grid->geometry().left(), 20);
     form->tabs()->setCurrentIndex(1);
     QApplication::processEvents();
     EXPECT_GT(find<ui::Grid>(u"flxPrint"_qs)->height(), drawn.height() + 300);
