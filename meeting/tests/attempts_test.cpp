@@ -203,6 +203,55 @@ TEST_F(AttemptsTest, TheFullResultPrintsStoredAttemptsWithWindAndRemarkRowsAndLe
     EXPECT_TRUE(page.contains(rows[0].join(u" | "_qs))) << page.toStdString();
 }
 
+// The long jump taken off the programme by another program while it was open: its attempts have no
+// item to be stored with, and nothing is written.
+TEST_F(AttemptsTest, AttemptsOfAnItemGoneFromTheProgrammeAreNotStored)
+{
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 2"_qs);
+    ASSERT_TRUE(s.followProgramme().loadedGone);
+    FieldAttempts a(s);
+    ASSERT_FALSE(a.loadAttempts(entryRowOf(s, 1001)));
+    type(a, 1, u"5.12"_qs, u"1.8"_qs, QString());
+    EXPECT_EQ(a.saveAttempts().status, WriteResult::Status::NothingLoaded);
+    EXPECT_EQ(dump(u"AtlD31"_qs, kAttemptFields), QStringList());
+}
+
+// "Enkel" prints the athlete of the grid's current row, the last row too; the full result names the
+// remarks in the form's language, the sheet's detail "Opm" in both.
+TEST_F(AttemptsTest, OneAthletesFullResultTakesAnyRowAndRemarksReadInTheLanguage)
+{
+    const QString insert =
+        u"INSERT INTO AtlD31 (Tnom, Vlak, Nommer, Poging, Pres, Wind, Opm) VALUES (?, 0, ?, 1, ?, 0, ?)"_qs;
+    m_meeting->exec(insert, {m_longJump, 1001, u"5.40"_qs, u"oortree"_qs});
+    m_meeting->exec(insert, {m_longJump, 2001, u"6.10"_qs, u"skuins"_qs});
+    CaptureSession &s = open();
+    s.loadItemForCapture(2);
+    FieldAttempts a(s);
+    const int last = int(s.entrants.size());
+    ASSERT_EQ(last, 2);
+    for (int r = 1; r <= last; ++r) {
+        ASSERT_FALSE(a.loadAttempts(r));
+        std::vector<QStringList> rows;
+        ASSERT_FALSE(a.fullResultRows(false, r, rows));
+        ASSERT_EQ(rows.size(), 2u) << "row " << r;
+        EXPECT_EQ(rows[0][1], entryText(s, r - 1, EntrantText::Athlete)) << "row " << r;
+    }
+    for (const auto &[l, label] : {std::pair{Language::Afrikaans, u"Opm"}, std::pair{Language::English, u"Rem"}}) {
+        s.language = l;
+        std::vector<QStringList> rows, detail;
+        ASSERT_FALSE(a.fullResultRows(true, 0, rows));
+        ASSERT_FALSE(a.detailRows(detail));
+        ASSERT_EQ(rows.size(), 4u);
+        ASSERT_EQ(detail.size(), 4u);
+        for (size_t i : {1u, 3u}) {
+            EXPECT_EQ(rows[i][2], QString::fromUtf16(label)) << int(l);
+            EXPECT_EQ(detail[i][2], u"Opm") << int(l);
+        }
+    }
+}
+
 // A wind reading typed with blanks around it prints without them; what is no reading leaves the
 // attempt's wind as it was.
 TEST_F(AttemptsTest, AWindTypedWithBlanksPrintsWithoutThemAndOneRefusedLeavesTheWindAsItWas)

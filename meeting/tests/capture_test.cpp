@@ -442,6 +442,8 @@ TEST_F(CaptureTest, ANewEventRecordGoesToTheWinnerOnlyForEveryKind)
         enter(athleteNumber(lane > 2 ? 2 : 1, lane == 2 ? 2 : 1), m_longJump, 1, lane);
     CaptureSession &s = open();
     s.loadItemForCapture(2);
+    EXPECT_EQ(s.itemRecords(Language::Afrikaans).at(0).shown, u"Nuwe Item");
+    EXPECT_EQ(s.itemRecords(Language::English).at(0).shown, u"New Event");
     s.enterAllAvailable();
     ASSERT_EQ(int(s.entrants.size()), 3);
     const char16_t *marks[] = {u"5.10", u"6.20", u"5.50"};
@@ -535,8 +537,10 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
         {1001, u"11.80"_qs}, {1002, u"12.00"_qs}, {2001, u"12.00"_qs}, {2002, u"12.40"_qs}};
     const struct {
         const char *what;
-        std::vector<std::pair<long long, const char16_t *>> places, points; // typed in this order: places, then points
+        std::vector<std::pair<long long, const char16_t *>> places, points; // typed in this order: points, then places
         QStringList expected; // Nommer|Plek|Pnt by Nommer
+        bool placedAgain = false; // "Plaas" once more after the points were typed
+        long long cleared = 0; // whose points are cleared last
     } cases[] = {
         {"the tie turned round",
          {{2001, u"2"}, {1002, u"3"}},
@@ -548,6 +552,25 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
          {},
          {{1002, u"2.5"}},
          {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2.5"_qs, u"2002|4|0"_qs}},
+        {"typed points stay the place's for every row that joins it after",
+         {{2001, u"2"}, {2002, u"2"}},
+         {{1002, u"2.5"}},
+         {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2.5"_qs, u"2002|2|2.5"_qs}},
+        {"points cleared after the tie give the rows their share again",
+         {},
+         {{1002, u"2.5"}},
+         {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs},
+         false,
+         1002},
+        {"the place's typed points stand over those the joining row had",
+         {{2001, u"2"}},
+         {{1002, u"2.5"}, {2001, u"0.5"}},
+         {u"1001|1|5"_qs, u"1002|2|2.5"_qs, u"2001|2|2.5"_qs, u"2002|4|0"_qs}},
+        {"points typed and placed over give way to the places' own",
+         {},
+         {{1002, u"4"}},
+         {u"1001|1|5"_qs, u"1002|2|2"_qs, u"2001|2|2"_qs, u"2002|4|0"_qs},
+         true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -568,10 +591,15 @@ TEST_F(CaptureTest, APlaceTypedByHandTakesThatPlacesPointsAndRowsOfOnePlaceShare
         for (const auto &[nommer, points] : c.points)
             ASSERT_TRUE(
                 s.editEntrant(indexOf(nommer), CaptureSession::TypedField::PlacePoints, QString::fromUtf16(points)));
+        if (c.placedAgain)
+            s.placeEntrants();
         for (const auto &[nommer, place] : c.places)
             ASSERT_TRUE(s.editEntrant(indexOf(nommer), CaptureSession::TypedField::Place, QString::fromUtf16(place)));
         if (c.points.size() == 1) { // then the tie shared by a place typed after the points
             ASSERT_TRUE(s.editEntrant(indexOf(2001), CaptureSession::TypedField::Place, u"2"_qs));
+        }
+        if (c.cleared) {
+            ASSERT_TRUE(s.editEntrant(indexOf(c.cleared), CaptureSession::TypedField::PlacePoints, QString()));
         }
         QStringList shown;
         for (long long a : {1001, 1002, 2001, 2002})
@@ -710,6 +738,10 @@ TEST_F(CaptureTest, APlaceOrPlacePointsTypedByHandIsTakenOrRefused)
 TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
 {
     m_meeting->exec(u"UPDATE AtlD00 SET Aantplk = 25"_qs);
+    // Twenty points on file, 40 for the winner down to 21 for the twentieth.
+    m_meeting->exec(u"DELETE FROM AtlD15"_qs);
+    for (int p = 40; p > 20; --p)
+        m_meeting->exec(u"INSERT INTO AtlD15 (Punt) VALUES (?)"_qs, {p});
     CaptureSession &s = open();
     for (int i = 1; i <= 22; ++i) {
         Entrant e;
@@ -724,7 +756,8 @@ TEST_F(CaptureTest, PlacesBeyondTwentyScoreNothing)
     s.placeEntrants();
     EXPECT_EQ(entryText(s, 20, EntrantText::Place), u"21");
     EXPECT_EQ(entryText(s, 20, EntrantText::PlacePoints), u"0");
-    EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"5");
+    EXPECT_EQ(entryText(s, 19, EntrantText::PlacePoints), u"21");
+    EXPECT_EQ(entryText(s, 0, EntrantText::PlacePoints), u"40");
 }
 
 TEST_F(CaptureTest, SavingWritesRowsAndMarkOnceEvenWhenSavedTwice)
@@ -1648,14 +1681,20 @@ TEST_F(CaptureTest, ReadAndPlaceMovesTimedLanesOfTheHeatShown)
     EXPECT_EQ(int(s.available.size()), 2); // heat 1 lane 4 and the athlete without a time stay
 }
 
-TEST_F(CaptureTest, NameOrderSwapsTheTexts)
+// The available athletes read in the order the names now stand: Anna before Ben, Botha before Smit.
+TEST_F(CaptureTest, NameOrderSwapsTheTextsAndTheOrderOfTheAvailable)
 {
     enter(1001, m_100m, 1, 4);
+    enter(1002, m_100m, 1, 5);
     CaptureSession &s = open();
+    ASSERT_EQ(s.available.size(), 2u);
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Anna, Smit (4)");
     s.swapNameOrder();
-    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Smit, Anna");
+    EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Botha, Ben");
+    EXPECT_EQ(availableText(s, 1, EntrantText::Athlete), u"Smit, Anna");
     s.swapNameOrder();
     EXPECT_EQ(availableText(s, 0, EntrantText::Athlete), u"Anna, Smit");
+    EXPECT_EQ(availableText(s, 1, EntrantText::Athlete), u"Ben, Botha");
 
     // A relay team has one name: either order shows it alone.
     m_meeting->exec(u"INSERT INTO AtlD28 (Nommer, Tnom, Uvlak, Been, Baan, Pres, Plek, Pnt, Tpnt, Rk, Tvw, PB1, PB2) "

@@ -329,20 +329,27 @@ TEST_F(ExcelImportTest, ARegisteredAthleteJoinsTheHeatAndRoundShown)
     ASSERT_EQ(s.heatCount, 2);
     s.chooseHeat(2);
     ExcelCard c = card({}, {{u"1"_qs, u"Jan van Wyk"_qs, u"ALP"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0.2"_qs}});
-    const QStringList columns{u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs};
+    const QStringList columns{u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Uvlak"_qs, u"Wind"_qs};
     const QStringList before = dump(u"AtlD37"_qs, columns);
     EXPECT_TRUE(registerNewFromExcel(s, c).empty());
     QStringList added = dump(u"AtlD37"_qs, columns);
     for (const QString &r : before)
         added.removeOne(r);
     ASSERT_EQ(added.size(), 1) << added.join(u'\n').toStdString();
-    EXPECT_TRUE(added[0].endsWith(u"|%1|2|4"_qs.arg(m_longJump))) << added[0].toStdString();
+    // The row holds a wind of 0 as every entry row does, not an empty one.
+    EXPECT_TRUE(added[0].endsWith(u"|%1|2|4|0.0"_qs.arg(m_longJump))) << added[0].toStdString();
 }
 
 TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
 {
     CaptureSession &s = open();
     s.loadItemForCapture(2);
+    // A new athlete typed in the add-athletes panel, not stored yet.
+    s.pickTeam(1);
+    ASSERT_TRUE(s.newAthlete());
+    s.teamAthleteRows.back().surname = u"Nuut"_qs;
+    const size_t listed = s.teamAthleteRows.size();
+    const int current = s.currentTeamAthlete;
     ExcelCard c = card({}, {{u"1"_qs, u"Jan Nuwe"_qs, u"XYZ"_qs, u"5.60"_qs, u"1"_qs, u"6"_qs, {}, u"0"_qs}});
     const auto problems = registerNewFromExcel(s, c);
     ASSERT_EQ(problems.size(), 1u);
@@ -350,6 +357,11 @@ TEST_F(ExcelImportTest, AnUnknownTeamWithoutTempIsNamedAndSkipped)
     EXPECT_EQ(problems[0].team, u"XYZ"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Nommer"_qs}).size(), 4);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs}).size(), 2); // no team is made
+    // Nobody registered: the panel keeps what was typed in it.
+    ASSERT_EQ(s.teamAthleteRows.size(), listed);
+    EXPECT_EQ(s.teamAthleteRows.back().surname, u"Nuut"_qs);
+    EXPECT_TRUE(s.teamAthleteRows.back().isNew);
+    EXPECT_EQ(s.currentTeamAthlete, current);
 }
 
 } // namespace dovrin::meeting::testing

@@ -447,6 +447,19 @@ TEST(NextRoundOf, IsTheNearestLaterRoundOfTheEventOnTheProgramme)
         const ItemListRow *next = nextRoundOf(items, items[c.from]);
         EXPECT_EQ(next ? next->number : QString(), QString::fromLatin1(c.next)) << "item " << c.from + 1;
     }
+    // The draw page names each round of event 10 so.
+    const struct {
+        size_t item;
+        const char16_t *af, *en;
+    } names[] = {{9, u"Uitdun", u"Heat"},
+                 {11, u"K-Finaal", u"Q-Final"},
+                 {10, u"S-Finaal", u"S-Final"},
+                 {8, u"Finaal", u"Final"}};
+    for (const auto &n : names) {
+        const Level level = levelOf(items[n.item].UVlak);
+        EXPECT_EQ(roundName(level, Language::Afrikaans), QString::fromUtf16(n.af));
+        EXPECT_EQ(roundName(level, Language::English), QString::fromUtf16(n.en));
+    }
 }
 
 /// The long-jump groups of the fixture drawn into a final.

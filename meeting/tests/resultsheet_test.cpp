@@ -259,6 +259,12 @@ TEST_F(ResultSheetTest, EnglishSheetWithoutDetailOnATrackItem)
     EXPECT_FALSE(text.contains(u"Detail results."_qs));
     EXPECT_TRUE(text.contains(u"Printed: 14/03/2026   09:05"_qs));
     EXPECT_TRUE(QFile::exists(m_dir.filePath(u"Result.doc"_qs)));
+    // The sheet's lines start 500 twips in from the page's edge.
+    QList<double> starts;
+    for (const auto &item : printer.document()->pages.at(0).items)
+        if (const auto *ti = std::get_if<docs::TextItem>(&item); ti && ti->text.startsWith(u"Event: 1"_qs))
+            starts << ti->origin.x();
+    EXPECT_EQ(starts, QList<double>{500});
 }
 
 TEST_F(ResultSheetTest, EveryPaperPrintsTheStoredRecordOfEachSet)
