@@ -960,6 +960,20 @@ TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgai
     };
     click("cmdVerslag");
     click("cmdGenereer");
+    // Each counted result in its team's rows: the entry row it came from last, its result right-aligned.
+    auto *scores = find<QTableWidget>(form.get(), u"flxGen"_qs);
+    QStringList shown;
+    for (int r = 0; r < scores->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < scores->columnCount(); ++c)
+            cells << scores->item(r, c)->text()
+                    + (scores->item(r, c)->textAlignment() & Qt::AlignRight ? u">"_qs : QString());
+        shown << cells.join(u' ');
+    }
+    EXPECT_EQ(shown.join(u'\n').toStdString(),
+              "ALF 1 450 12.30> 1 100m 0 1\n"
+              "ALF 1 320 12.50> 1 100m 0 3\n"
+              "BRA 1 700 14.00> 1 100m 0 2");
     click("cmdMOpsom");
     EXPECT_TRUE(preview.document()->dump().contains(ordered)) << preview.document()->dump().toStdString();
     closePreviewAndComeBack();
