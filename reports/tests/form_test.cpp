@@ -837,11 +837,11 @@ TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
 {
     auto form = open(Language::Afrikaans);
     auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
-    count->setText(u"3"_qs);
+    count->setText(u"4"_qs);
     emit count->editingFinished();
     auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
-    ASSERT_EQ(grid->rowCount(), 3);
-    for (int r = 0; r < 3; ++r) {
+    ASSERT_EQ(grid->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
         grid->item(r, 1)->setText(QString::number(10 * (r + 1)));
         grid->item(r, 3 + r)->setText(u"x"_qs);
     }
@@ -854,22 +854,27 @@ TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
     auto *remove = find<QPushButton>(form.get(), u"cmdSkraap"_qs);
     grid->setCurrentCell(1, 2);
     remove->click();
-    EXPECT_EQ(count->text(), u"2"_qs);
-    EXPECT_EQ(lows(), (QStringList{u"1:10"_qs, u"2:30"_qs}));
+    EXPECT_EQ(count->text(), u"3"_qs);
+    EXPECT_EQ(lows(), (QStringList{u"1:10"_qs, u"2:30"_qs, u"3:40"_qs}));
     EXPECT_EQ(grid->currentRow(), 1) << "on the group that came after";
     EXPECT_EQ(grid->currentColumn(), 2);
+    grid->setCurrentCell(0, 2);
     remove->click();
-    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+    EXPECT_EQ(lows(), (QStringList{u"1:30"_qs, u"2:40"_qs})) << "the first group goes as any other";
+    EXPECT_EQ(grid->currentRow(), 0);
+    grid->setCurrentCell(1, 2);
+    remove->click();
+    EXPECT_EQ(lows(), QStringList{u"1:30"_qs});
     EXPECT_EQ(grid->currentRow(), 0) << "on the group that is now the last";
     remove->click(); // the last group stays
     EXPECT_EQ(count->text(), u"1"_qs);
-    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+    EXPECT_EQ(lows(), QStringList{u"1:30"_qs});
 
     find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
     EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
     const QString file = m_folder.path() + u"/Kvd04.mdb"_qs;
-    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), QStringList{u"1|10"_qs});
-    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|1"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), QStringList{u"1|30"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|3"_qs});
 }
 
 TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
