@@ -1304,6 +1304,12 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     ASSERT_EQ(anal->rows(), 3);
     EXPECT_EQ(anal->textMatrix(1, AnEntries), u"1"_qs);
     EXPECT_EQ(anal->textMatrix(1, AnRecord).trimmed(), u"12.50"_qs);
+    // The counts and the records stand right, under each other; the names stay left.
+    for (int r = 1; r <= 2; ++r) {
+        const auto right = [&](int c) { return bool(anal->item(r - 1, c)->textAlignment() & Qt::AlignRight); };
+        EXPECT_TRUE(right(AnEntries) && right(AnRecord)) << r;
+        EXPECT_FALSE(right(AnEvent)) << r;
+    }
     EXPECT_EQ(find<QLabel>(*form, "lblReks")->text(), u"Rekord stel: Skool (S)"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblAtl")->text(), u"1"_qs);
 
