@@ -751,6 +751,38 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Rep"_qs}).first(), u"soffice|Uitslae"_qs);
 }
 
+// A path and a document name typed and not saved are asked about on leaving, as the settings are.
+TEST_F(PathsPageTest, LeavingAsksAboutATypedPathAndDocumentNameAndSavesBothOnSave)
+{
+    QWidget *f = form.get();
+    form->show();
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+    retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(5)"_qs), u"Uitslae"_qs);
+    const QStringList stored = dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs});
+    const struct {
+        QMessageBox::StandardButton answer;
+        bool leaves;
+    } answers[] = {{QMessageBox::Cancel, false}, {QMessageBox::Discard, true}};
+    for (const auto &a : answers) {
+        test::MessageAnswers answer({a.answer});
+        EXPECT_EQ(form->mayLeave(), a.leaves) << a.answer;
+        EXPECT_EQ(answer.texts.size(), 1) << a.answer;
+        EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs}), stored) << a.answer;
+    }
+    {
+        test::MessageAnswers answer({QMessageBox::Save});
+        EXPECT_TRUE(form->mayLeave());
+        EXPECT_EQ(answer.texts.size(), 1);
+    }
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs}).first(),
+              u"localc|/opt/office/|Uitslae"_qs);
+    test::MessageAnswers none;
+    EXPECT_TRUE(form->mayLeave()) << "all is saved: no question";
+    EXPECT_TRUE(none.texts.isEmpty());
+}
+
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
 {
     QWidget *f = form.get();
