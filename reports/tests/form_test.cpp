@@ -1223,6 +1223,17 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
                         m = text.indexOf(QString::fromUtf16(c.medals));
         EXPECT_TRUE(r >= 0 && r < s && s < m) << r << ' ' << s << ' ' << m;
         EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+        // The run's list ticks each report done; the count and the bar stand on the last of them.
+        auto *list = find<QListWidget>(form.get(), u"lstVer"_qs);
+        ASSERT_EQ(list->count(), 4); // the team report, the standings of each sex, the medals
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(list->item(i)->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(list->currentRow(), 3);
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(),
+                  c.language == Language::Afrikaans ? u"4 van 4"_qs : u"4 of 4"_qs);
+        auto *bar = find<QProgressBar>(form.get(), u"pbReports"_qs);
+        EXPECT_EQ(bar->maximum(), 4);
+        EXPECT_EQ(bar->value(), 3) << "where the last report started";
     }
 }
 
