@@ -446,12 +446,13 @@ TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
         int page;
         const char *name;
         const char16_t *af, *en;
+        bool boxed;
     } texts[] = {
-        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report"},
-        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports"},
-        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number"},
-        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,"},
-        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available"},
+        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report", true},
+        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports", false},
+        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number", false},
+        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,", false},
+        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available", true},
     };
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
@@ -465,6 +466,7 @@ TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
             EXPECT_TRUE(label->text().startsWith(said)) << label->text().toStdString();
             EXPECT_TRUE(label->isVisible()) << said.toStdString();
             EXPECT_TRUE(tabs->widget(c.page)->isAncestorOf(label)) << said.toStdString();
+            EXPECT_EQ(label->frameShape() == QFrame::Box, c.boxed) << said.toStdString();
         }
     }
 }
