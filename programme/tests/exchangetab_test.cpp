@@ -175,6 +175,37 @@ TEST_F(ExchangePage, ProgrammeAndRecordsOutToAWorkbookAndBack)
               QStringList{u"Meet.xlsx"_qs});
 }
 
+// The official reaches a workbook by the keys: Enter on the list reads it as a click does.
+TEST_F(ExchangePage, EnterOnTheWorkbookListReadsTheChosenWorkbook)
+{
+    open(Language::Afrikaans);
+    click("cmdProgLees");
+    find<QLineEdit>("txtUit")->setText(u"Sport"_qs);
+    click("cmdUitvoer");
+    tabs->setCurrentIndex(4);
+    tab->showFolder(tab->currentFolder());
+    grid->clearRows();
+    auto *files = find<QListWidget>("filRug");
+    const auto found = files->findItems(u"Sport.xlsx"_qs, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    files->setFocus();
+    files->setCurrentItem(found[0]);
+    QTest::keyClick(files, Qt::Key_Return);
+    EXPECT_EQ(column(XNo), (QStringList{u"1"_qs, u"2"_qs}));
+    EXPECT_EQ(column(XLevel), (QStringList{u"Uitdun"_qs, u"Finaal"_qs}));
+}
+
+// With no programme on the compile page there is nothing to export: the official is taken there.
+TEST_F(ExchangePage, AnExportWithoutAProgrammeGoesToTheCompilePageAndWritesNothing)
+{
+    meeting().exec(u"DELETE FROM AtlD40"_qs);
+    open(Language::Afrikaans);
+    find<QLineEdit>("txtUit")->setText(u"Leeg"_qs);
+    click("cmdUitvoer");
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(QDir(tab->currentFolder()).entryList({u"Leeg*"_qs}, QDir::Files).isEmpty());
+}
+
 TEST_F(ExchangePage, WrittenRowsAreKeptAsEditsUntilSavedAndRecordsGoToTheChosenSet)
 {
     open(Language::Afrikaans);

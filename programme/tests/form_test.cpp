@@ -1290,8 +1290,8 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     b.team(1, u"Noord"_qs, u"NRD"_qs);
     const long long a = b.athlete(1, 1, u"Jan"_qs, u"Bok"_qs, u"S"_qs, 12);
     b.entry(a, 1).item(1, 1).item(2, 2);
-    b.recordSet(1, u"Skool"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs);
-    b.record(1, 1, 12.5, u"Jan"_qs).commit();
+    b.recordSet(1, u"Skool"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs).recordSet(3, u"Klub"_qs, QString());
+    b.record(1, 1, 12.5, u"Jan"_qs).record(3, 1, 12.9, u"Piet"_qs).commit();
     auto form = open();
     find<QTabWidget>(*form, "tabVoor")->setCurrentIndex(3);
     auto *sets = find<ui::Grid>(*form, "flxRekords");
@@ -1304,8 +1304,21 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     ASSERT_EQ(anal->rows(), 3);
     EXPECT_EQ(anal->textMatrix(1, AnEntries), u"1"_qs);
     EXPECT_EQ(anal->textMatrix(1, AnRecord).trimmed(), u"12.50"_qs);
+    // The counts and the records stand right, under each other; the names stay left.
+    for (int r = 1; r <= 2; ++r) {
+        const auto right = [&](int c) { return bool(anal->item(r - 1, c)->textAlignment() & Qt::AlignRight); };
+        EXPECT_TRUE(right(AnEntries) && right(AnRecord)) << r;
+        EXPECT_FALSE(right(AnEvent)) << r;
+    }
     EXPECT_EQ(find<QLabel>(*form, "lblReks")->text(), u"Rekord stel: Skool (S)"_qs);
     EXPECT_EQ(find<QLabel>(*form, "lblAtl")->text(), u"1"_qs);
+    sets->setCurrentDataRow(3);
+    click(*form, "cmdSLys");
+    click(*form, "cmdLees");
+    EXPECT_EQ(find<QLabel>(*form, "lblReks")->text(), u"Rekord stel: Klub ()"_qs) << "a set without a symbol";
+    sets->setCurrentDataRow(1);
+    click(*form, "cmdSLys");
+    click(*form, "cmdLees");
 
     find<QRadioButton>(*form, "optDPR2")->setChecked(true);
     click(*form, "cmdPView");

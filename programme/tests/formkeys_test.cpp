@@ -1085,6 +1085,7 @@ TEST_F(ProgrammeKeysTest, TheAnalysisShowsItsTotalsAndTheOrderChosenByTheArrows)
         return out;
     };
     EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
+    EXPECT_EQ(grid->currentDataRow(), 1) << "the read starts on the first event";
     const std::pair<const char *, QString> totals[] = {{"lblItms", u"2"_qs},
                                                        {"lblAtl", u"2"_qs},
                                                        {"lblDeel", u"3"_qs},
@@ -1093,10 +1094,12 @@ TEST_F(ProgrammeKeysTest, TheAnalysisShowsItsTotalsAndTheOrderChosenByTheArrows)
     for (const auto &[name, value] : totals)
         EXPECT_EQ(find<QLabel>(*form, name)->text(), value) << name;
 
+    grid->setCurrentDataRow(2);
     find<QRadioButton>(*form, "optAOrde0")->setFocus(Qt::TabFocusReason);
-    press(Qt::Key_Right); // "Nommer": the fewest entrants first
+    press(Qt::Key_Right); // "Nommer": the fewest entrants first, from the top
     EXPECT_TRUE(find<QRadioButton>(*form, "optAOrde1")->isChecked());
     EXPECT_EQ(numbers(), (QStringList{u"2:1"_qs, u"1:2"_qs}));
+    EXPECT_EQ(grid->currentDataRow(), 1);
     press(Qt::Key_Left);
     EXPECT_EQ(numbers(), (QStringList{u"1:2"_qs, u"2:1"_qs}));
 }

@@ -446,12 +446,13 @@ TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
         int page;
         const char *name;
         const char16_t *af, *en;
+        bool boxed;
     } texts[] = {
-        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report"},
-        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports"},
-        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number"},
-        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,"},
-        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available"},
+        {0, "Label13", u"Om enkele verslae aan te vra", u"To request a single report", true},
+        {0, "Label1", u"Om 'n groep verslae aan te vra", u"To request a group of reports", false},
+        {3, "Label49", u"Hierdie verslag gee 'n ontleding", u"Use this report to display the number", false},
+        {3, "Label50", u"Ingeskryf was.\nNie geplaas was nie,", u"Was entered.\nWas not placed,", false},
+        {5, "Label51", u"Op enige stadium gee hierdie verslag", u"This report shows the currently available", true},
     };
     for (Language l : {Language::Afrikaans, Language::English}) {
         auto form = open(l);
@@ -465,6 +466,7 @@ TEST_F(FormTest, EveryPagesExplanationStandsOnItsPageInTheFormsLanguage)
             EXPECT_TRUE(label->text().startsWith(said)) << label->text().toStdString();
             EXPECT_TRUE(label->isVisible()) << said.toStdString();
             EXPECT_TRUE(tabs->widget(c.page)->isAncestorOf(label)) << said.toStdString();
+            EXPECT_EQ(label->frameShape() == QFrame::Box, c.boxed) << said.toStdString();
         }
     }
 }
@@ -837,11 +839,11 @@ TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
 {
     auto form = open(Language::Afrikaans);
     auto *count = find<QLineEdit>(form.get(), u"txtGroep"_qs);
-    count->setText(u"3"_qs);
+    count->setText(u"4"_qs);
     emit count->editingFinished();
     auto *grid = find<QTableWidget>(form.get(), u"flxGroep"_qs);
-    ASSERT_EQ(grid->rowCount(), 3);
-    for (int r = 0; r < 3; ++r) {
+    ASSERT_EQ(grid->rowCount(), 4);
+    for (int r = 0; r < 4; ++r) {
         grid->item(r, 1)->setText(QString::number(10 * (r + 1)));
         grid->item(r, 3 + r)->setText(u"x"_qs);
     }
@@ -854,22 +856,27 @@ TEST_F(FormTest, MegaDeleteTakesOutTheCurrentGroupAndKeepsTheLastOne)
     auto *remove = find<QPushButton>(form.get(), u"cmdSkraap"_qs);
     grid->setCurrentCell(1, 2);
     remove->click();
-    EXPECT_EQ(count->text(), u"2"_qs);
-    EXPECT_EQ(lows(), (QStringList{u"1:10"_qs, u"2:30"_qs}));
+    EXPECT_EQ(count->text(), u"3"_qs);
+    EXPECT_EQ(lows(), (QStringList{u"1:10"_qs, u"2:30"_qs, u"3:40"_qs}));
     EXPECT_EQ(grid->currentRow(), 1) << "on the group that came after";
     EXPECT_EQ(grid->currentColumn(), 2);
+    grid->setCurrentCell(0, 2);
     remove->click();
-    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+    EXPECT_EQ(lows(), (QStringList{u"1:30"_qs, u"2:40"_qs})) << "the first group goes as any other";
+    EXPECT_EQ(grid->currentRow(), 0);
+    grid->setCurrentCell(1, 2);
+    remove->click();
+    EXPECT_EQ(lows(), QStringList{u"1:30"_qs});
     EXPECT_EQ(grid->currentRow(), 0) << "on the group that is now the last";
     remove->click(); // the last group stays
     EXPECT_EQ(count->text(), u"1"_qs);
-    EXPECT_EQ(lows(), QStringList{u"1:10"_qs});
+    EXPECT_EQ(lows(), QStringList{u"1:30"_qs});
 
     find<QPushButton>(form.get(), u"cmdStoor"_qs)->click();
     EXPECT_EQ(find<QLabel>(form.get(), u"lblMes"_qs)->text(), u"Laaste wysigings is suksesvol gestoor."_qs);
     const QString file = m_folder.path() + u"/Kvd04.mdb"_qs;
-    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), QStringList{u"1|10"_qs});
-    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|1"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD46"_qs, {u"Groep"_qs, u"Min"_qs}), QStringList{u"1|30"_qs});
+    EXPECT_EQ(test::dumpTable(file, u"AtlD45"_qs, {u"Groep"_qs, u"Item"_qs}), QStringList{u"1|3"_qs});
 }
 
 TEST_F(FormTest, MegaTeamMarksChangeOnlyByTheUsersOwnActionOnThatTeam)
@@ -960,6 +967,20 @@ TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgai
     };
     click("cmdVerslag");
     click("cmdGenereer");
+    // Each counted result in its team's rows: the entry row it came from last, its result right-aligned.
+    auto *scores = find<QTableWidget>(form.get(), u"flxGen"_qs);
+    QStringList shown;
+    for (int r = 0; r < scores->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < scores->columnCount(); ++c)
+            cells << scores->item(r, c)->text()
+                    + (scores->item(r, c)->textAlignment() & Qt::AlignRight ? u">"_qs : QString());
+        shown << cells.join(u' ');
+    }
+    EXPECT_EQ(shown.join(u'\n').toStdString(),
+              "ALF 1 450 12.30> 1 100m 0 1\n"
+              "ALF 1 320 12.50> 1 100m 0 3\n"
+              "BRA 1 700 14.00> 1 100m 0 2");
     click("cmdMOpsom");
     EXPECT_TRUE(preview.document()->dump().contains(ordered)) << preview.document()->dump().toStdString();
     closePreviewAndComeBack();
@@ -1204,6 +1225,17 @@ TEST_F(TeamPagesTest, EachTeamPageDisplaysThenAllRunTogetherFromPageZero)
                         m = text.indexOf(QString::fromUtf16(c.medals));
         EXPECT_TRUE(r >= 0 && r < s && s < m) << r << ' ' << s << ' ' << m;
         EXPECT_TRUE(QFile::exists(m_folder.path() + u"Report.doc"_qs));
+        // The run's list ticks each report done; the count and the bar stand on the last of them.
+        auto *list = find<QListWidget>(form.get(), u"lstVer"_qs);
+        ASSERT_EQ(list->count(), 4); // the team report, the standings of each sex, the medals
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(list->item(i)->checkState(), Qt::Checked) << i;
+        EXPECT_EQ(list->currentRow(), 3);
+        EXPECT_EQ(find<QLabel>(form.get(), u"lblAntV"_qs)->text(),
+                  c.language == Language::Afrikaans ? u"4 van 4"_qs : u"4 of 4"_qs);
+        auto *bar = find<QProgressBar>(form.get(), u"pbReports"_qs);
+        EXPECT_EQ(bar->maximum(), 4);
+        EXPECT_EQ(bar->value(), 3) << "where the last report started";
     }
 }
 

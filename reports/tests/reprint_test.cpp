@@ -420,6 +420,24 @@ TEST_F(ReprintTest, TheResultFormOfOneHeatIsOneTableAndARelayNamesItsTeam)
     EXPECT_EQ(w.tables[3].text(1, 5), u"Bravo"_qs);
 }
 
+// The next round writes no heat (0) for an item run in one go: its results print in one table.
+TEST_F(ReprintTest, ResultsStoredWithoutAHeatPrintInOneTableInBothLayouts)
+{
+    result(m_a, 101, 0, 12.0, 1, 700, 0);
+    result(m_b, 101, 0, 12.5, 2, 650, 0);
+    load();
+    for (const int resFmt : {1, 2}) {
+        SCOPED_TRACE(resFmt);
+        const Written w = run(reprintEventList, 19, Af, resFmt);
+        ASSERT_FALSE(w.tables.empty());
+        const docs::Table &results = w.tables.back();
+        ASSERT_EQ(results.rowCount(), 3);
+        const QString rows = tableRow(results, 1).join(u'|') + u'\n' + tableRow(results, 2).join(u'|');
+        EXPECT_TRUE(rows.contains(u"Jan"_qs) && rows.contains(u"Piet"_qs)) << rows.toStdString();
+        EXPECT_TRUE(w.paragraphs.filter(u"Lopie"_qs).isEmpty());
+    }
+}
+
 TEST_F(ReprintTest, TheRecordsBlockGrowsWithTheActiveSets)
 {
     {

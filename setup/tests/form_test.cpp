@@ -400,6 +400,37 @@ TEST_F(SettingsFormTest, EveryButtonHasItsOwnMnemonicAndEveryInputItsNameInBothL
     }
 }
 
+// A picture button, one of two "Stoor" buttons or one box of a numbered row is told apart by its
+// name alone, hidden or not.
+TEST_F(SettingsFormTest, ControlsWithoutACaptionOfTheirOwnAreNamedForAScreenReader)
+{
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        SCOPED_TRACE(int(l));
+        const bool af = l == Language::Afrikaans;
+        auto form = makeForm(l);
+        const auto name = [&](const QString &control) { return find<QWidget>(form.get(), control)->accessibleName(); };
+        for (int i = 0; i < 3; ++i) {
+            auto *help = find<QAbstractButton>(form.get(), u"cmdHelp(%1)"_qs.arg(i));
+            EXPECT_EQ(help->accessibleName(), af ? u"Hulp"_qs : u"Help"_qs) << i;
+            EXPECT_TRUE(help->toolTip().startsWith(help->accessibleName() + u" ("_qs)) << i;
+        }
+        EXPECT_EQ(name(u"cmdStoor"_qs), af ? u"Stoor gidse"_qs : u"Save paths"_qs);
+        EXPECT_EQ(name(u"cmdDStoor"_qs), af ? u"Stoor verslagname"_qs : u"Save document names"_qs);
+        QStringList rows;
+        for (int i = 1; i <= 3; ++i)
+            rows << name(u"txtVlak%1"_qs.arg(i));
+        for (int k : {0, 15})
+            rows << name(u"optPlek(%1)"_qs.arg(k));
+        for (int k : {0, 7})
+            rows << name(u"txtGrpMin(%1)"_qs.arg(k)) << name(u"txtGrpMax(%1)"_qs.arg(k));
+        EXPECT_EQ(rows.join(u'|').toStdString(),
+                  af ? "Vlak 1|Vlak 2|Vlak 3|Aantal puntplekke 1|Aantal puntplekke 16|Minimum Ouderdom 1|"
+                       "Maksimum Ouderdom 1|Minimum Ouderdom 8|Maksimum Ouderdom 8"
+                     : "Level 1|Level 2|Level 3|Number of scoring positions 1|Number of scoring positions 16|"
+                       "Minimum Age 1|Maximum Age 1|Minimum Age 8|Maximum Age 8");
+    }
+}
+
 TEST_F(SettingsFormTest, RefusedDateWritesNothing)
 {
     auto form = makeForm();
@@ -718,6 +749,38 @@ TEST_F(PathsPageTest, SavingAnOfficeProgramSaysWhatWasStored)
                            u"Nothing changed: the document names in "_qs + file + u" are as they were."_qs,
                            u"The document names were saved in "_qs + file + u"."_qs}));
     EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Rep"_qs}).first(), u"soffice|Uitslae"_qs);
+}
+
+// A path and a document name typed and not saved are asked about on leaving, as the settings are.
+TEST_F(PathsPageTest, LeavingAsksAboutATypedPathAndDocumentNameAndSavesBothOnSave)
+{
+    QWidget *f = form.get();
+    form->show();
+    find<QRadioButton>(f, u"optGids(1)"_qs)->click();
+    retype(find<QLineEdit>(f, u"txtProg"_qs), u"localc"_qs);
+    retype(find<QLineEdit>(f, u"txtGids"_qs), u"/opt/office/"_qs);
+    retype(find<QLineEdit>(f, u"txtNaam(5)"_qs), u"Uitslae"_qs);
+    const QStringList stored = dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs});
+    const struct {
+        QMessageBox::StandardButton answer;
+        bool leaves;
+    } answers[] = {{QMessageBox::Cancel, false}, {QMessageBox::Discard, true}};
+    for (const auto &a : answers) {
+        test::MessageAnswers answer({a.answer});
+        EXPECT_EQ(form->mayLeave(), a.leaves) << a.answer;
+        EXPECT_EQ(answer.texts.size(), 1) << a.answer;
+        EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs}), stored) << a.answer;
+    }
+    {
+        test::MessageAnswers answer({QMessageBox::Save});
+        EXPECT_TRUE(form->mayLeave());
+        EXPECT_EQ(answer.texts.size(), 1);
+    }
+    EXPECT_EQ(dump("Kvd07.mdb", "Paths", {u"SH"_qs, u"Excel"_qs, u"Rep"_qs}).first(),
+              u"localc|/opt/office/|Uitslae"_qs);
+    test::MessageAnswers none;
+    EXPECT_TRUE(form->mayLeave()) << "all is saved: no question";
+    EXPECT_TRUE(none.texts.isEmpty());
 }
 
 TEST_F(PathsPageTest, SavingDocumentNamesKeepsAnotherProgramsChanges)
