@@ -696,6 +696,36 @@ TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
     }
 }
 
+// Buttons that say the same word as another on the tab are named by what they act on.
+TEST_F(RaceFormTest, AScreenReaderTellsTheAthletesTabsLikeButtonsApart)
+{
+    const struct {
+        const char16_t *af, *en, *spokenAf, *spokenEn;
+    } buttons[] = {
+        {u"&Nuut", u"&New", u"Nuwe span", u"New team"},
+        {u"S&kraap", u"Dele&te", u"Skraap span", u"Delete team"},
+        {u"St&oor", u"Sa&ve", u"Stoor spanne", u"Save teams"},
+        {u"N&uut", u"Ne&w", u"Nuwe atleet", u"New athlete"},
+        {u"Skr&aap", u"De&lete", u"Skraap atleet", u"Delete athlete"},
+        {u"Invoe&r", u"I&mport", u"Invoer van die span", u"Import the team"},
+        {u"Ein&de", u"Ex&it", u"Sluit plakkers", u"Close stickers"},
+    };
+    auto form = open(Language::Afrikaans);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        if (l != form->language())
+            form->switchLanguage();
+        const bool af = l == Language::Afrikaans;
+        for (const auto &b : buttons) {
+            const QString caption = QString::fromUtf16(af ? b.af : b.en);
+            QStringList spoken;
+            for (const QPushButton *p : form->tabs()->widget(1)->findChildren<QPushButton *>())
+                if (p->text() == caption)
+                    spoken << p->accessibleName();
+            EXPECT_EQ(spoken, QStringList{QString::fromUtf16(af ? b.spokenAf : b.spokenEn)}) << caption.toStdString();
+        }
+    }
+}
+
 TEST_F(RaceFormTest, TheSignButtonsSetTheClockFromTheKeyboard)
 {
     auto form = open();
