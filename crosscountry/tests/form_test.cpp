@@ -1,9 +1,11 @@
 #include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/teamimportpanel.h"
 #include "crosscountry/tests/raceformfixture.h"
 #include "common/testing/fixtures.h"
 #include "common/testing/accessiblenames.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/overlaps.h"
 #include "common/testing/printto.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
@@ -693,6 +695,32 @@ TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
             EXPECT_TRUE(test::unnamedInputs(form.get()).isEmpty())
                 << "tab " << tab << ": " << test::unnamedInputs(form.get()).join(u"; "_qs).toStdString();
         }
+    }
+}
+
+// Every control of each tab, and of the panels the athletes tab opens, has a place of its own.
+TEST_F(RaceFormTest, NoControlLiesOverAnother)
+{
+    RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const auto check = [&](const QString &where) {
+            QCoreApplication::processEvents();
+            const QStringList found = test::overlappingControls(form.get());
+            EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ": " << found.join(u"; "_qs).toStdString();
+        };
+        for (int tab = 0; tab < form->tabs()->count(); ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            check(u"tab %1"_qs.arg(tab));
+        }
+        form->tabs()->setCurrentIndex(1);
+        form->showTeamImport();
+        check(u"the team import"_qs);
+        form->importPanel()->findChild<QPushButton *>(u"cmdInKans"_qs)->click();
+        form->showStickers();
+        check(u"the stickers"_qs);
     }
 }
 
