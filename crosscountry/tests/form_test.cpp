@@ -1,9 +1,11 @@
 #include "crosscountry/ui/raceform.h"
+#include "crosscountry/ui/teamimportpanel.h"
 #include "crosscountry/tests/raceformfixture.h"
 #include "common/testing/fixtures.h"
 #include "common/testing/accessiblenames.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/overlaps.h"
 #include "common/testing/printto.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
@@ -692,6 +694,62 @@ TEST_F(RaceFormTest, EveryTabHasUniqueMnemonicsAndNamedInputsInBothLanguages)
                 << "tab " << tab << ": " << test::mnemonicProblems(form.get()).join(u"; "_qs).toStdString();
             EXPECT_TRUE(test::unnamedInputs(form.get()).isEmpty())
                 << "tab " << tab << ": " << test::unnamedInputs(form.get()).join(u"; "_qs).toStdString();
+        }
+    }
+}
+
+// Every control of each tab, and of the panels the athletes tab opens, has a place of its own.
+TEST_F(RaceFormTest, NoControlLiesOverAnother)
+{
+    RaceFile::open(folder.path())->addTeam(u"Grey"_qs, u"GRY"_qs);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        const auto check = [&](const QString &where) {
+            QCoreApplication::processEvents();
+            const QStringList found = test::overlappingControls(form.get());
+            EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ": " << found.join(u"; "_qs).toStdString();
+        };
+        for (int tab = 0; tab < form->tabs()->count(); ++tab) {
+            form->tabs()->setCurrentIndex(tab);
+            check(u"tab %1"_qs.arg(tab));
+        }
+        form->tabs()->setCurrentIndex(1);
+        form->showTeamImport();
+        check(u"the team import"_qs);
+        form->importPanel()->findChild<QPushButton *>(u"cmdInKans"_qs)->click();
+        form->showStickers();
+        check(u"the stickers"_qs);
+    }
+}
+
+// Buttons that say the same word as another on the tab are named by what they act on.
+TEST_F(RaceFormTest, AScreenReaderTellsTheAthletesTabsLikeButtonsApart)
+{
+    const struct {
+        const char16_t *af, *en, *spokenAf, *spokenEn;
+    } buttons[] = {
+        {u"&Nuut", u"&New", u"Nuwe span", u"New team"},
+        {u"S&kraap", u"Dele&te", u"Skraap span", u"Delete team"},
+        {u"St&oor", u"Sa&ve", u"Stoor spanne", u"Save teams"},
+        {u"N&uut", u"Ne&w", u"Nuwe atleet", u"New athlete"},
+        {u"Skr&aap", u"De&lete", u"Skraap atleet", u"Delete athlete"},
+        {u"Invoe&r", u"I&mport", u"Invoer van die span", u"Import the team"},
+        {u"Ein&de", u"Ex&it", u"Sluit plakkers", u"Close stickers"},
+    };
+    auto form = open(Language::Afrikaans);
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        if (l != form->language())
+            form->switchLanguage();
+        const bool af = l == Language::Afrikaans;
+        for (const auto &b : buttons) {
+            const QString caption = QString::fromUtf16(af ? b.af : b.en);
+            QStringList spoken;
+            for (const QPushButton *p : form->tabs()->widget(1)->findChildren<QPushButton *>())
+                if (p->text() == caption)
+                    spoken << p->accessibleName();
+            EXPECT_EQ(spoken, QStringList{QString::fromUtf16(af ? b.spokenAf : b.spokenEn)}) << caption.toStdString();
         }
     }
 }

@@ -166,6 +166,41 @@ TEST_F(ImportPanelTest, WorkbooksWithoutATeamOrAthletesCannotBeImported)
     }
 }
 
+// A team typed in before its workbook came has no athletes to lose: it is filled without a question.
+TEST_F(ImportPanelTest, ATeamStoredWithoutAthletesIsFilledWithoutAQuestion)
+{
+    RaceFile::open(folder.path())->saveTeams({{-1, u"Grey"_qs, u"GRY"_qs, 2}});
+    auto form = open(Language::English);
+    TeamImportPanel *panel = form->importPanel();
+    panel->readWorkbook(grey());
+    test::MessageAnswers ok({QMessageBox::No});
+    EXPECT_TRUE(panel->importTeam());
+    EXPECT_EQ(ok.texts,
+              QStringList{u"5 athletes of Grey (GRY) were imported into "_qs
+                          + QDir::toNativeSeparators(folder.file(u"Kvd14.mdb"_qs)) + u'.'});
+    EXPECT_EQ(dump(u"ZAV02"_qs, {u"Naam"_qs, u"Nommer"_qs}), QStringList{u"Grey|2"_qs});
+    EXPECT_EQ(dump(u"ZAV03"_qs, {u"Span"_qs}), QStringList(5, u"2"_qs));
+}
+
+// The summary of a file without a team speaks the form's language after a switch, though a team was
+// read before it.
+TEST_F(ImportPanelTest, ANoTeamSummaryFollowsTheLanguage)
+{
+    auto form = open(Language::English);
+    TeamImportPanel *panel = form->importPanel();
+    panel->readWorkbook(grey());
+    test::writeTeamWorkbook(dir.filePath(u"None.xlsx"_qs), {}, u"GRY"_qs, {}, {});
+    panel->readWorkbook(dir.filePath(u"None.xlsx"_qs));
+    form->switchLanguage();
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0),
+              (QStringList{u"None.xlsx"_qs, u"Geen"_qs, u"NVT"_qs, u"NVT"_qs, u"NVT"_qs}));
+    // A team's summary is its file's: the switch leaves it.
+    panel->readWorkbook(grey());
+    form->switchLanguage();
+    EXPECT_EQ(rowTexts(panel->summaryGrid(), 0),
+              (QStringList{u"Grey.xlsx"_qs, u"Grey"_qs, u"GRY"_qs, u"3"_qs, u"2"_qs}));
+}
+
 TEST_F(ImportPanelTest, CancelKeepsThePreviewForTheNextShowing)
 {
     auto form = open(Language::Afrikaans);

@@ -150,6 +150,28 @@ TEST_F(StickerPanelTest, MarkingATeamWithoutAthletesChangesNothing)
     EXPECT_FALSE(form->preview());
 }
 
+// The panel opens on unmarked athletes, so its button marks them, the second time as the first.
+TEST_F(StickerPanelTest, TheMarkButtonMarksOnEachOpening)
+{
+    addAthletes();
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        auto form = open(l);
+        const QString markText = l == Language::Afrikaans ? u"&Merk Atlete"_qs : u"&Mark Athletes"_qs;
+        auto *mark = find<QPushButton>(*form, u"cmdPMerk"_qs);
+        ui::Grid *athletes = form->stickerPanel()->athleteGrid();
+        form->showStickers();
+        EXPECT_EQ(mark->text(), markText);
+        mark->click();
+        ASSERT_EQ(athletes->textMatrix(1, 2), u"x"_qs);
+        find<QPushButton>(*form, u"PlakEinde"_qs)->click();
+        form->showStickers();
+        EXPECT_EQ(athletes->textMatrix(1, 2), QString());
+        EXPECT_EQ(mark->text(), markText);
+        mark->click();
+        EXPECT_EQ(athletes->textMatrix(1, 2), u"x"_qs) << "one click marks them";
+    }
+}
+
 TEST_F(StickerPanelTest, LayoutIsCorrectedSketchedSavedAndTested)
 {
     addAthletes();

@@ -170,6 +170,8 @@ bool StickerPanel::showStickerTeams()
         m_teams->setCurrentDataRow(1);
     }
     fillStickerAthletes();
+    // The athletes are listed again unmarked: a marking left from the last opening would undo nothing.
+    setMarking(false);
     return true;
 }
 

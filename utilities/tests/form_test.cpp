@@ -2,6 +2,7 @@
 
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
+#include "common/testing/overlaps.h"
 #include "common/testing/widgetapp.h"
 #include "common/ui/preview/previewform.h"
 #include "utilities/ui/utilitiesform.h"
@@ -425,6 +426,34 @@ TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
     auto *history = form->findChild<QTabWidget *>(u"tabGesk"_qs);
     QTest::keyClick(form.get(), Qt::Key_3, Qt::AltModifier);
     EXPECT_EQ(history->currentIndex(), 2);
+}
+
+// Every control of each page and tab has a place of its own, in either language.
+TEST_F(Form, NoControlLiesOverAnother)
+{
+    auto form = open();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    QStringList problems;
+    for (Language l : {Language::Afrikaans, Language::English}) {
+        form->setLanguage(l);
+        const auto check = [&](const QString &where) {
+            QCoreApplication::processEvents();
+            for (const QString &p : test::overlappingControls(form.get()))
+                problems << where + u": "_qs + p;
+        };
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            check(tabs->tabText(page));
+            for (QTabWidget *sub : tabs->widget(page)->findChildren<QTabWidget *>())
+                for (int i = 0; i < sub->count(); ++i) {
+                    sub->setCurrentIndex(i);
+                    check(tabs->tabText(page) + u" / "_qs + sub->tabText(i));
+                }
+        }
+    }
+    EXPECT_EQ(problems.join(u'\n').toStdString(), "");
 }
 
 TEST_F(Form, AgeAdjustmentRunsFromTheFrameMap)

@@ -91,7 +91,9 @@ TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
     ui::Grid *list = grid(form.get(), "flxAtleet");
     ui::Grid *items = grid(form.get(), "flxItems");
     ASSERT_EQ(list->rows(), 3);
-    EXPECT_EQ(form->findChild<QLabel *>(u"lblHuidig"_qs)->text(), u"Botha, Jan (2011/04/03)"_qs);
+    const QLabel *current = form->findChild<QLabel *>(u"lblHuidig"_qs);
+    EXPECT_EQ(current->text(), u"Botha, Jan (2011/04/03)"_qs);
+    EXPECT_TRUE(current->font().bold()) << "the athlete in view stands out above the results";
     ASSERT_EQ(items->rows(), 2);
     EXPECT_EQ(items->textMatrix(1, 0), u"100m o13 (S-13)"_qs);
     EXPECT_EQ(items->textMatrix(1, 1), u"12.50"_qs);

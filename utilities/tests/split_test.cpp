@@ -139,6 +139,23 @@ TEST_F(Split, ByGenderAgeAndItemKeepEveryRowOnOneSide)
     }
 }
 
+// Each pass fills half the bar over its file's 15 entries: it climbs without a jump and ends full.
+TEST_F(Split, TheProgressClimbsInEvenStepsAndEndsFull)
+{
+    std::vector<std::pair<int, int>> seen;
+    const SplitRequest r{chosen, target, SplitMethod::Teams, {1, 2}, {2}, 0, false};
+    splitMeeting(r, load().events(), [&](int done, int total) { seen.push_back({done, total}); });
+    ASSERT_GT(seen.size(), 30u);
+    EXPECT_EQ(seen.front(), std::pair(0, 200));
+    EXPECT_EQ(seen.back(), std::pair(200, 200));
+    const int step = 100 / 15 + 1;
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].second, 200);
+        EXPECT_GE(seen[i].first, seen[i - 1].first) << i;
+        EXPECT_LE(seen[i].first - seen[i - 1].first, step) << i;
+    }
+}
+
 TEST_F(Split, RemovesOnlyItemsWithoutEntries)
 {
     run(SplitMethod::Item, 8, true);

@@ -224,6 +224,7 @@ TEST_F(SplitPageTest, SplitByTeamsAsksNamingBothFilesAndClearsTheChoice)
     EXPECT_EQ(test::dumpTable(copy, u"AtlD20"_qs, {u"Nommer"_qs}), QStringList{u"2"_qs});
     EXPECT_EQ(entries(copy), (QStringList{u"2001"_qs, u"2002"_qs}));
 
+    EXPECT_FALSE(find<QWidget>("pbarDeel")->isVisibleTo(page)) << "the bar goes once the split is done";
     // A repeated split needs a fresh choice.
     EXPECT_TRUE(page->chosenFile().isEmpty());
     EXPECT_EQ(page->teams()->rows(), 1);

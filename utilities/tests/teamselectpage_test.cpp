@@ -14,6 +14,7 @@
 #include "common/ui/preview/previewform.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace dovrin;
 using namespace dovrin::utilities;
@@ -33,6 +35,17 @@ class Page : public UtilitiesFormTest {
 protected:
     template <typename T> static T *find(QWidget *form, const QString &name) { return test::child<T>(form, name); }
     static QCheckBox *chk(QWidget *f, int i) { return find<QCheckBox>(f, u"chkSel"_qs + QString::number(i)); }
+    /// Alfa and Bravo, five boys of 13 in the 100m placed 1 to 5 (a field quota of 3), one in the long jump.
+    void fiveInTheHundred()
+    {
+        addSmallCatalogue();
+        build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
+        for (int i = 1; i <= 5; ++i)
+            build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
+        for (int i = 1; i <= 5; ++i)
+            build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i / 10.0, i);
+        build().entry(2001, event(13, false, true), 0, 5.1, 1);
+    }
     static QStringList shown(ui::Grid *g, int col)
     {
         QStringList out;
@@ -69,6 +82,10 @@ TEST_F(Page, CriteriaBoxesKeepTheModesOpposite)
 
     chk(f, 4)->click();
     EXPECT_FALSE(find<QWidget>(f, u"fraSGrootte"_qs)->isHidden());
+    chk(f, 0)->click();
+    EXPECT_FALSE(find<QWidget>(f, u"fraKombi1"_qs)->isHidden());
+    chk(f, 0)->click();
+    EXPECT_TRUE(find<QWidget>(f, u"fraKombi1"_qs)->isHidden());
 }
 
 TEST_F(Page, CombinationsAndAgeMarks)
@@ -116,6 +133,11 @@ TEST_F(Page, CombinationsAndAgeMarks)
     EXPECT_TRUE(en.combinations[0].carry[0]);
     EXPECT_FALSE(en.combinations[1].carry[0]);
     form->switchLanguage();
+    EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
+    // Past the first, the current combination is the one deleted.
+    ASSERT_EQ(comb->currentDataRow(), 2);
+    button(f, "cmbKombi1")->click();
+    ASSERT_EQ(comb->rows(), 2);
     EXPECT_EQ(test::gridRow(comb, 1), (QStringList{u"V"_qs, u"13"_qs, u"14"_qs, u"Ja"_qs, nee, nee, nee, nee}));
 }
 
@@ -182,14 +204,7 @@ TEST_F(Page, TheTeamsOrdersCountOneRowAndOneAthleteAsOne)
 
 TEST_F(Page, SelectThenChangeOneEvent)
 {
-    addSmallCatalogue();
-    build().team(1, u"Alfa"_qs, u"ALF"_qs).team(2, u"Bravo"_qs, u"BRA"_qs);
-    for (int i = 1; i <= 5; ++i)
-        build().athlete(1 + i % 2, i, u"Naam"_qs + QString::number(i), u"Van"_qs + QString::number(i), u"S"_qs, 13);
-    // Five in the boys' 100m of 13 (a field quota of 3 for kind 0), one in the long jump.
-    for (int i = 1; i <= 5; ++i)
-        build().entry((1 + i % 2) * 1000 + i, event(13, false), 0, 12 + i / 10.0, i);
-    build().entry(2001, event(13, false, true), 0, 5.1, 1);
+    fiveInTheHundred();
     auto form = open();
     QWidget *f = form.get();
     auto *tabs = find<QTabWidget>(f, u"tabKies"_qs);
@@ -252,6 +267,55 @@ TEST_F(Page, SelectThenChangeOneEvent)
     EXPECT_EQ(shown(chosen, 4), (QStringList{u"1"_qs, u"3"_qs, u"4"_qs}));
     EXPECT_EQ(shown(available, 4), (QStringList{u"2"_qs, u"5"_qs}));
     button(f, "cmdSStoor")->click();
+}
+
+// Moving on to another event with the keys asks about the changed choice, naming its event.
+TEST_F(Page, MovingToAnotherEventAsksAboutTheChangedChoiceByName)
+{
+    fiveInTheHundred();
+    auto form = open();
+    QWidget *f = form.get();
+    button(f, "cmdSelect")->click();
+    auto *items = grid(f, "flxItms");
+    ASSERT_EQ(items->rows(), 3);
+    items->setCurrentCell(0, 0);
+    items->setFocus();
+    auto *available = grid(f, "flxBesk");
+    available->setCurrentDataRow(4);
+    button(f, "cmdSAdd")->click();
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel});
+        QTest::keyClick(items, Qt::Key_Down);
+        EXPECT_EQ(cancel.texts,
+                  QStringList{u"100m S-13\nDie veranderinge is nog nie gestoor nie.\nWil u dit stoor?"_qs});
+    }
+    EXPECT_EQ(items->currentDataRow(), 1);
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        QTest::keyClick(items, Qt::Key_Down);
+        EXPECT_EQ(save.texts.size(), 1);
+    }
+    EXPECT_EQ(items->currentDataRow(), 2);
+    auto *team = grid(f, "fgTeam");
+    ASSERT_EQ(team->rows(), 1 + 5) << "the fourth runner is in the team";
+    EXPECT_EQ(test::gridRow(team, 4).mid(0, 4), (QStringList{u"100m S-13"_qs, u"M"_qs, u"13"_qs, u"4"_qs}));
+}
+
+// The record set chosen in the list gives the symbol its records are looked up by.
+TEST_F(Page, TheChosenRecordSetGivesItsSymbol)
+{
+    build().recordSet(1, u"Skole"_qs, u"S"_qs).recordSet(2, u"Provinsie"_qs, u"P"_qs);
+    auto form = open();
+    QWidget *f = form.get();
+    chk(f, 1)->click();
+    auto *sets = find<QComboBox>(f, u"cmbRecSet"_qs);
+    ASSERT_EQ(sets->count(), 2);
+    ASSERT_EQ(sets->itemText(0), u"Skole"_qs);
+    EXPECT_FALSE(form->teamSelectPage()->criteria().recordSymbol) << "none chosen yet";
+    for (auto [index, symbol] : {std::pair{1, u"P"}, std::pair{0, u"S"}}) {
+        sets->setCurrentIndex(index);
+        EXPECT_EQ(form->teamSelectPage()->criteria().recordSymbol, QString::fromUtf16(symbol)) << index;
+    }
 }
 
 // A sheet's cells from row 3 on, one "|"-joined text per row up to the first empty age.

@@ -106,7 +106,8 @@ TeamSelectPage::TeamSelectPage(std::function<Language()> language, QWidget *pare
         return true;
     });
     m_unsaved->setSubject([this] {
-        const int r = m_items->currentDataRow();
+        // The event whose choice is listed: while the row moves, the current row is already the next one.
+        const int r = m_choice && m_choice->event() ? m_items->findRowByKey(*m_choice->event()) : -1;
         return r >= 1 ? m_items->textMatrix(r, kEventCaption) : QString();
     });
     m_unsaved->guard(m_items);
