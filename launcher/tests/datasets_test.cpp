@@ -265,6 +265,14 @@ TEST_F(DataSetTest, TheSummaryTellsWhyAFileCannotBeRead)
         EXPECT_EQ(r.fault, c.fault) << c.path.toStdString();
         EXPECT_EQ(r.summary.has_value(), c.fault == SummaryFault::None);
     }
+    // A file another program holds is in use, not damaged.
+    makeBackupFile(u"Besig.mdb"_qs, 2);
+    auto holder = db::Database::open(backupFolder() + u"Besig.mdb"_qs);
+    holder->exec(u"BEGIN EXCLUSIVE"_qs);
+    const SummaryRead held = readMeetingSummaryOrFault(backupFolder() + u"Besig.mdb"_qs);
+    EXPECT_EQ(held.fault, SummaryFault::Locked);
+    EXPECT_FALSE(held.summary.has_value());
+    holder->exec(u"ROLLBACK"_qs);
 }
 
 TEST_F(DataSetTest, RestoreCarriesTheTablesAndKeepsAttemptsAndLanes)

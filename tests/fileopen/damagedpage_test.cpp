@@ -150,3 +150,30 @@ TEST(DamagedPage, EveryProgramSaysWhichTableAndStaysUpWithTheFileUnchanged)
         startOnDamagedTable(c);
     }
 }
+
+// An options file that is none of the suite's databases stops a program before its window: it says so,
+// naming the file, and ends with the file left as it was.
+TEST(DamagedPage, AProgramWhoseOptionsFileIsNoneOfOursSaysSoAndEnds)
+{
+    const QString program = programPath("ZAV7");
+    ASSERT_TRUE(QFileInfo::exists(program)) << "not built: " << program.toStdString();
+    test::TempProgramFolder folder;
+    const QString path = folder.file(u"Kvd05.mdb"_qs);
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("Dit is 'n brief, nie 'n databasis nie.\n").repeated(200));
+    }
+    const QByteArray before = test::fileDigest(path);
+    const ProgramRun run = startProgram(program, folder.path());
+    EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+    EXPECT_FALSE(run.running);
+    EXPECT_FALSE(run.shown);
+    EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+    ASSERT_EQ(run.messages.size(), 1) << run.errors.toStdString();
+    EXPECT_TRUE(
+        run.messages.front().startsWith(u"Die lêer is beskadig of is nie een van die program se databasisse nie."_qs))
+        << run.messages.front().toStdString();
+    EXPECT_TRUE(run.messages.front().contains(path)) << run.messages.front().toStdString();
+    EXPECT_EQ(test::fileDigest(path), before) << "the damaged file was written";
+}

@@ -87,6 +87,9 @@ TEST(Core, StoredDates)
     EXPECT_EQ(parseStoredDate(u" 3/15/2020"_qs), QDate(2020, 3, 15)); // old English form
     EXPECT_FALSE(parseStoredDate(u"31/02/2020"_qs).isValid());
     EXPECT_FALSE(parseStoredDate(u"gister"_qs).isValid());
+    // A part that is no number makes no date, even where a nought would make one.
+    for (const char16_t *text : {u"15/03/ab", u"15/mrt/2020", u"dd/03/2020", u"15/03/2020/1"})
+        EXPECT_FALSE(parseStoredDate(QString::fromUtf16(text)).isValid()) << QString::fromUtf16(text).toStdString();
     // Years of two digits, as older files hold them: below 50 this century, from 50 the last.
     EXPECT_EQ(parseStoredDate(u"15/03/24"_qs), QDate(2024, 3, 15));
     EXPECT_EQ(parseStoredDate(u"01/12/49"_qs), QDate(2049, 12, 1));

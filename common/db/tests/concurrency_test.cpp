@@ -233,8 +233,11 @@ TEST_F(TwoProgramsTest, ASaveWritesOnlyChangedFieldsAndReportsOthersChanges)
     EXPECT_EQ(s.written, QStringList{u"Naam"_qs});
     EXPECT_EQ(rows(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), QStringList{u"Petrus|Smuts"_qs});
 
+    // A save with nothing changed still finds out whether the row is there.
+    EXPECT_EQ(saveChangedFields(*ours, u"AtlD30"_qs, rowId, edited, edited).status, RowSave::Status::Saved);
     theirs->exec(u"DELETE FROM AtlD30"_qs);
     EXPECT_EQ(saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, edited).status, RowSave::Status::RowGone);
+    EXPECT_EQ(saveChangedFields(*ours, u"AtlD30"_qs, rowId, edited, edited).status, RowSave::Status::RowGone);
     EXPECT_THROW(saveChangedFields(*ours, u"AtlD30"_qs, rowId, loaded, {{u"Nope"_qs, 1}}), Error);
 }
 

@@ -105,6 +105,27 @@ TEST(Layout, TextAfterANewPageStartsAtTheTop)
     EXPECT_EQ(doc.pageText(0), u"Bladsy een"_qs);
 }
 
+// Text written without a line end still stands on its own line when a page or a table follows it.
+TEST(Layout, TextLeftOnALineEndsItBeforeANewPageOrATable)
+{
+    PrintControl pc;
+    pc.startDocument();
+    pc.text(u"Sonder einde"_qs);
+    pc.newPage();
+    pc.text(u"Voor die tabel"_qs);
+    Table table(Table::parseFormat(u"<3cm|>2cm"_qs));
+    table.addRow({u"Anna Botha"_qs, u"12.34"_qs});
+    pc.addTable(table);
+    pc.endDocument();
+    const Document &doc = *pc.document();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.pageText(0), u"Sonder einde"_qs);
+    const TextItem *before = find(doc, 1, u"Voor die tabel"_qs);
+    const TextItem *cell = find(doc, 1, u"Anna Botha"_qs);
+    ASSERT_TRUE(before && cell);
+    EXPECT_GT(top(*cell), top(*before) + lineMetrics(before->font).ascent) << "the table starts below the text";
+}
+
 // A page header reaching below the top margin keeps the text under its last line, on every page.
 TEST(Layout, ThePageHeaderKeepsTheTextBelowItsLastLine)
 {

@@ -103,6 +103,39 @@ TEST_F(EntryRowTest, ReadsEachFieldFromItsColumn)
     }
 }
 
+// A row added for an entry holds no result yet: noughts, no record mark, "0" for no best performance,
+// and a wind of nought only where the table has one.
+TEST_F(EntryRowTest, ANewRowHoldsNoResult)
+{
+    for (const QString &table : {u"AtlD37"_qs, u"AtlD28"_qs}) {
+        const bool athletes = table == u"AtlD37"_qs;
+        {
+            db::Recordset rs(*m_meeting, db::Query(table));
+            meet::addNewEntryRow(rs, athletes);
+            rs.setValue(db::col::Nommer, 5012);
+            rs.setValue(db::col::Tnom, 101);
+            rs.update();
+        }
+        QStringList fields{u"Nommer"_qs, u"Tnom"_qs, u"Been"_qs, u"Baan"_qs, u"Pres"_qs, u"Plek"_qs,
+                           u"Pnt"_qs,    u"Tpnt"_qs, u"PB2"_qs,  u"Rk"_qs,   u"PB1"_qs};
+        if (athletes)
+            fields << u"Wind"_qs;
+        const QStringList dumped = test::dumpTable(m_folder.file(u"Kvd00.mdb"_qs), table, fields);
+        ASSERT_EQ(dumped.size(), 1) << table.toStdString();
+        const QStringList cells = dumped.front().split(u'|');
+        ASSERT_EQ(cells.size(), fields.size());
+        EXPECT_EQ(cells.mid(0, 2), (QStringList{u"5012"_qs, u"101"_qs}));
+        for (int i = 2; i < 9; ++i)
+            EXPECT_TRUE(!cells[i].isEmpty() && cells[i].toDouble() == 0)
+                << table.toStdString() << " " << fields[i].toStdString() << " " << cells[i].toStdString();
+        EXPECT_EQ(cells[9], QString()) << table.toStdString();
+        EXPECT_EQ(cells[10], u"0"_qs) << table.toStdString();
+        if (athletes) {
+            EXPECT_TRUE(!cells[11].isEmpty() && cells[11].toDouble() == 0) << cells[11].toStdString();
+        }
+    }
+}
+
 // A text cell that is wholly a number, as a file with untyped columns may hold it, is that number.
 TEST(StoredNumber, ATextThatIsWhollyANumberIsThatNumber)
 {

@@ -86,12 +86,19 @@ TEST_F(MeetSettingsTest, MastersAgesAndTextRules)
     set(u"MinGrens"_qs, 30);
     set(u"Plek"_qs, u"  Tuks  "_qs);
     set(u"HdElek"_qs, u"H "_qs);
-    set(u"Opm"_qs, u"Gala"_qs);
+    set(u"TabPnt"_qs, u" P"_qs);
+    set(u"Aflos"_qs, u"A "_qs);
+    set(u"Nommers"_qs, u" Y "_qs);
+    set(u"Opm"_qs, u" Gala  "_qs);
     set(u"Datum"_qs, u"15/03/2020"_qs);
     const MeetSettings s = load().settings;
     EXPECT_EQ(s.MinGrens, 30);
     EXPECT_EQ(s.Plek, u"Tuks"_qs);
+    // The one-letter settings are taken as stored, blanks and all.
     EXPECT_EQ(s.HdElek, u"H "_qs);
+    EXPECT_EQ(s.TabPnt, u" P"_qs);
+    EXPECT_EQ(s.Aflos, u"A "_qs);
+    EXPECT_EQ(s.Nommers, u" Y "_qs);
     EXPECT_EQ(s.caption(), u"Gala, Tuks - 15/03/2020"_qs);
 }
 

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -312,4 +313,50 @@ TEST(WorkbookBrowser, ListsTheFoldersAndWorkbooksShownAndFollowsTheDrive)
     EXPECT_EQ(drives.currentIndex(), 0);
     ASSERT_GT(folders.count(), 0);
     EXPECT_NE(folders.item(0)->text(), u".."_qs);
+}
+
+// Enter on a folder of the list opens it, Enter on ".." goes back up, and a drive chosen that is gone
+// shows the fallback folder.
+TEST(WorkbookBrowser, EnterOnAFolderOpensItAndADriveThatIsGoneShowsTheFallback)
+{
+    test::app();
+    QTemporaryDir dir;
+    const QString top = QDir::cleanPath(dir.path());
+    QDir(top).mkpath(u"meet/alpha"_qs);
+    QFile f(top + u"/meet/alpha/Span.xlsx"_qs);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    QWidget form;
+    QComboBox drives;
+    QListWidget folders, files;
+    QString current = top + u"/meet"_qs;
+    QStringList asked;
+    ui::followFolderChoices(
+        &form, &drives, &folders, [&] { return current; }, [&] { return top + u"/meet"_qs; },
+        [&](const QString &folder) {
+            asked << folder;
+            current = ui::showWorkbookFolder(folder, top, &drives, &folders, &files);
+        });
+    drives.clear();
+    drives.addItem(top, top);
+    drives.addItem(u"gone"_qs, top + u"/weg"_qs);
+    current = ui::showWorkbookFolder(current, top, &drives, &folders, &files);
+
+    folders.setCurrentRow(1); // [alpha]
+    QTest::keyClick(&folders, Qt::Key_Return);
+    EXPECT_EQ(current, top + u"/meet/alpha"_qs);
+    ASSERT_EQ(files.count(), 1);
+    EXPECT_EQ(files.item(0)->text(), u"Span.xlsx"_qs);
+    folders.setCurrentRow(0); // ..
+    QTest::keyClick(&folders, Qt::Key_Return);
+    EXPECT_EQ(current, top + u"/meet"_qs);
+
+    drives.setCurrentIndex(0);
+    QTest::keyClick(&drives, Qt::Key_Down);
+    EXPECT_EQ(asked.last(), top + u"/meet"_qs) << "the drive that is gone shows the fallback";
+    EXPECT_EQ(drives.currentIndex(), 0) << "the box follows the folder shown";
+    drives.setCurrentIndex(1);
+    QTest::keyClick(&drives, Qt::Key_Up);
+    EXPECT_EQ(asked.last(), top);
+    EXPECT_EQ(current, top);
 }

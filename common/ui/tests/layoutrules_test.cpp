@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QScopeGuard>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
@@ -485,6 +486,32 @@ TEST(FileDialogs, AnAfrikaansFormGetsQtsDialogInAfrikaans)
     EXPECT_TRUE(test::holdsAll(seen, {u"Kyk in:", u"Lêer&naam:", u"&Oop", u"Kanselleer"}));
     // Once closed, Qt's texts are English again for whatever comes next.
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Look in:"_qs);
+}
+
+// The folder a form asks for is chosen among folders only, starting where the form says, and the one
+// chosen comes back whole.
+TEST(FileDialogs, AFolderIsChosenAmongFoldersFromWhereTheFormStarts)
+{
+    dovrin::test::app();
+    QTemporaryDir tmp;
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(u"Kaarte"_qs));
+    QFile file(tmp.filePath(u"Notas.txt"_qs));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString wanted = tmp.filePath(u"Kaarte"_qs);
+    QString started;
+    bool foldersOnly = false;
+    const dovrin::test::WhenModalOpens<QFileDialog> answer([&](QFileDialog *dialog) {
+        started = dialog->directory().absolutePath();
+        foldersOnly = dialog->fileMode() == QFileDialog::Directory && dialog->testOption(QFileDialog::ShowDirsOnly);
+        dialog->selectFile(wanted);
+        QMetaObject::invokeMethod(dialog, "accept");
+        // A dialog that opened the folder instead of taking it is closed, not waited on.
+        QTimer::singleShot(100, dialog, [dialog] { dialog->reject(); });
+    });
+    EXPECT_EQ(chooseFolder(nullptr, Language::English, u"Excel folder"_qs, tmp.path()), wanted);
+    EXPECT_EQ(started, QDir(tmp.path()).absolutePath());
+    EXPECT_TRUE(foldersOnly);
 }
 
 } // namespace
