@@ -1197,6 +1197,52 @@ TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
     EXPECT_FALSE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled());
 }
 
+// The tab opens on the first athlete's own events; two athletes sort; a new athlete takes the gender
+// and age of the row above and the vest number after that row's.
+TEST_F(FormTest, ATeamOpensOnItsFirstAthletesEventsAndANewAthleteFollowsTheRowAbove)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Bnom = CASE Nommer WHEN 1 THEN '5' ELSE '1' END"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_GT(items->rows(), 1);
+    EXPECT_EQ(items->textMatrix(1, 1), u"100m  S-12"_qs);
+    // Two athletes sort too: by vest number, then back by surname.
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    const auto names = [&] { return athletes->textMatrix(1, 0) + u',' + athletes->textMatrix(2, 0); };
+    athletes->setCurrentDataRow(1, 4);
+    click(u"cmdSort"_qs);
+    EXPECT_EQ(names(), u"Piet,Jan"_qs);
+    athletes->setCurrentDataRow(1, 1);
+    click(u"cmdSort"_qs);
+    EXPECT_EQ(names(), u"Jan,Piet"_qs);
+    click(u"cmdNAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 4);
+    EXPECT_EQ((QStringList{athletes->textMatrix(3, 2), athletes->textMatrix(3, 3), athletes->textMatrix(3, 4)}),
+              (QStringList{u"S"_qs, u"13"_qs, u"2"_qs}));
+    // The help button ends the second row of buttons.
+    const auto place = [&](const char16_t *name) {
+        auto *b = find<QPushButton>(QString::fromUtf16(name));
+        return QRect(b->mapTo(m_form.get(), QPoint(0, 0)), b->size());
+    };
+    EXPECT_EQ(place(u"cmdHelp1").top(), place(u"cmdVeelkamp").top());
+    EXPECT_GT(place(u"cmdHelp1").left(), place(u"cmdVeelkamp").right());
+    EXPECT_GT(place(u"cmdHelp1").top(), place(u"cmdSort").bottom());
+    // A wider window gives its room to the last column, the ID.
+    m_form->resize(1060, 660);
+    QApplication::processEvents();
+    const int id = athletes->columnWidth(8);
+    m_form->resize(1700, 900);
+    QApplication::processEvents();
+    EXPECT_GT(athletes->columnWidth(8), id + 100);
+}
+
 TEST_F(FormTest, CombiningAGirlWithABoySaysSoAndAsksNothingMore)
 {
     {
@@ -1217,6 +1263,7 @@ TEST_F(FormTest, CombiningAGirlWithABoySaysSoAndAsksNothingMore)
         EXPECT_EQ(answers.texts, QStringList{u"Verkeerde geslag of ouderdom."_qs});
     }
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), (QStringList{u"Jan|Smit"_qs, u"Anna|Smit"_qs}));
+    EXPECT_FALSE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled()); // the second, stored and linked to nobody
 }
 
 TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
@@ -1478,6 +1525,7 @@ TEST_F(FormTest, ANewAthletesEventsStartOnTheFirstEvent)
     key(Qt::Key_Return);
     key(Qt::Key_Tab);
     ASSERT_EQ(focus(), find<EntryGrid>(u"flxItems0"_qs));
+    EXPECT_EQ(find<EntryGrid>(u"flxItems0"_qs)->currentColumn(), 1); // on the event, not its best performance
     key(Qt::Key_Space); // the second: the first event offered, the 100m
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
