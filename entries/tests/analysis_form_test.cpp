@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
 #include <QRadioButton>
@@ -117,6 +118,20 @@ TEST_F(AnalysisForm, CountsMarksAndSwitchesTheView)
     if (const QString pdf = test::shotPath(u"analysis-af-items.pdf"_qs); !pdf.isEmpty()) {
         test::shoot(m_form.get(), u"analysis-af-items.png"_qs);
         m_form->preview()->savePdf(pdf);
+    }
+}
+
+// The counts' short headings stand whole over their columns in either language.
+TEST_F(AnalysisForm, TheCountsHeadingsShowWholeInEitherLanguage)
+{
+    for (const Language l : {Language::Afrikaans, Language::English}) {
+        open(l);
+        auto *grid = find<ui::Grid>(u"flxAItems"_qs);
+        const QFontMetrics metrics = grid->horizontalHeader()->fontMetrics();
+        for (int c : {4, 5}) {
+            EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(grid->textMatrix(0, c)))
+                << grid->textMatrix(0, c).toStdString();
+        }
     }
 }
 

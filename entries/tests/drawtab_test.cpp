@@ -249,6 +249,9 @@ TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
     EXPECT_EQ(doc->pageCount(), 3) << "the track card, the long jump card and its wind gauge card";
     EXPECT_EQ(tab->drawGrid()->rows(), 11);
     EXPECT_EQ(tab->currentItem(), 0) << "printing leaves the current item";
+    // Shown alone, the current item keeps a card for each of its heats.
+    press(u"cmdVertoon"_qs);
+    EXPECT_EQ(m_form->preview()->document()->pageCount(), 3);
 
     m_form->setLanguage(Language::English);
     press(u"cmdTyd"_qs);

@@ -1157,6 +1157,7 @@ TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
     open(Language::Afrikaans);
     find<QTabWidget>(u"tabVoor"_qs)->setCurrentIndex(1);
     ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    EXPECT_FALSE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled()); // the first athlete is linked to nobody
     clickCell(athletes, 1, 0);
     click(u"cmdKomb"_qs);
     EXPECT_TRUE(find<QFrame>(u"fraKombi"_qs)->isVisible());
@@ -1193,6 +1194,76 @@ TEST_F(FormTest, LinkingShowsTheMarkAndTheFirstNamesAtOnce)
     EXPECT_EQ(athletes->textMatrix(1, 1), u"Smit"_qs);
     EXPECT_EQ(athletes->textMatrix(2, 1), u"Smit"_qs);
     EXPECT_EQ(dump(u"AtlD30"_qs, {u"Span"_qs}), (QStringList{u""_qs, u""_qs}));
+    EXPECT_FALSE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled());
+}
+
+// The tab opens on the first athlete's own events; two athletes sort; a new athlete takes the gender
+// and age of the row above and the vest number after that row's.
+TEST_F(FormTest, ATeamOpensOnItsFirstAthletesEventsAndANewAthleteFollowsTheRowAbove)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Botha"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Piet"_qs, u"Smit"_qs, u"S"_qs, 13);
+    }
+    meeting().exec(u"UPDATE AtlD30 SET Bnom = CASE Nommer WHEN 1 THEN '5' ELSE '1' END"_qs);
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    EntryGrid *items = find<EntryGrid>(u"flxItems0"_qs);
+    ASSERT_GT(items->rows(), 1);
+    EXPECT_EQ(items->textMatrix(1, 1), u"100m  S-12"_qs);
+    // Two athletes sort too: by vest number, then back by surname.
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    const auto names = [&] { return athletes->textMatrix(1, 0) + u',' + athletes->textMatrix(2, 0); };
+    athletes->setCurrentDataRow(1, 4);
+    click(u"cmdSort"_qs);
+    EXPECT_EQ(names(), u"Piet,Jan"_qs);
+    athletes->setCurrentDataRow(1, 1);
+    click(u"cmdSort"_qs);
+    EXPECT_EQ(names(), u"Jan,Piet"_qs);
+    click(u"cmdNAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 4);
+    EXPECT_EQ((QStringList{athletes->textMatrix(3, 2), athletes->textMatrix(3, 3), athletes->textMatrix(3, 4)}),
+              (QStringList{u"S"_qs, u"13"_qs, u"2"_qs}));
+    // The help button ends the second row of buttons.
+    const auto place = [&](const char16_t *name) {
+        auto *b = find<QPushButton>(QString::fromUtf16(name));
+        return QRect(b->mapTo(m_form.get(), QPoint(0, 0)), b->size());
+    };
+    EXPECT_EQ(place(u"cmdHelp1").top(), place(u"cmdVeelkamp").top());
+    EXPECT_GT(place(u"cmdHelp1").left(), place(u"cmdVeelkamp").right());
+    EXPECT_GT(place(u"cmdHelp1").top(), place(u"cmdSort").bottom());
+    // A wider window gives its room to the last column, the ID.
+    m_form->resize(1060, 660);
+    QApplication::processEvents();
+    const int id = athletes->columnWidth(8);
+    m_form->resize(1700, 900);
+    QApplication::processEvents();
+    EXPECT_GT(athletes->columnWidth(8), id + 100);
+}
+
+TEST_F(FormTest, CombiningAGirlWithABoySaysSoAndAsksNothingMore)
+{
+    {
+        test::MeetingBuilder b(meeting());
+        b.team(1, u"Alpha"_qs, u"A"_qs);
+        b.athlete(1, 1, u"Jan"_qs, u"Smit"_qs, u"S"_qs, 12);
+        b.athlete(1, 2, u"Anna"_qs, u"Smit"_qs, u"M"_qs, 12);
+    }
+    open(Language::Afrikaans);
+    tabs()->setCurrentIndex(1);
+    ui::Grid *athletes = grid(u"flxAtleet"_qs);
+    clickCell(athletes, 1, 0);
+    click(u"cmdKomb"_qs);
+    clickCell(athletes, 2, 0);
+    {
+        test::MessageAnswers answers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
+        click(u"cmdKVoltooi"_qs);
+        EXPECT_EQ(answers.texts, QStringList{u"Verkeerde geslag of ouderdom."_qs});
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs, u"Van"_qs}), (QStringList{u"Jan|Smit"_qs, u"Anna|Smit"_qs}));
+    EXPECT_FALSE(find<QPushButton>(u"cmdOnt"_qs)->isEnabled()); // the second, stored and linked to nobody
 }
 
 TEST_F(FormTest, DownThenStoorWritesTheHighlightedTeamsOwnDetails)
@@ -1355,6 +1426,15 @@ TEST_F(FormTest, ANewTeamSavedOnTheWayToAnotherTeamKeepsItsRowUnderTheNumberItWa
     test::MeetingBuilder(meeting()).team(1, u"Alpha"_qs, u"A"_qs).team(2, u"Bravo"_qs, u"B"_qs);
     openActive(Language::Afrikaans);
     ui::Grid *teams = grid(u"flxSpan1"_qs);
+    // A stored team's detail saved on the way is written for that team, not for the one moved to.
+    find<QLineEdit>(u"txtKleure"_qs)->setText(u"Groen"_qs);
+    {
+        test::MessageAnswers save({QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Cancel});
+        clickCell(teams, 2, 0);
+        EXPECT_EQ(save.texts.size(), 1);
+    }
+    EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs, u"Kleure"_qs}), (QStringList{u"Alpha|Groen"_qs, u"Bravo|<null>"_qs}));
+    EXPECT_EQ(m_form->currentTeam(), 2);
     click(u"cmdNSpan"_qs);
     ASSERT_EQ(teams->rows(), 4);
     type(u"Charlie"_qs);
@@ -1362,9 +1442,10 @@ TEST_F(FormTest, ANewTeamSavedOnTheWayToAnotherTeamKeepsItsRowUnderTheNumberItWa
     type(u"C"_qs);
     test::MeetingBuilder(meeting()).team(3, u"Ander"_qs, u"AN"_qs); // another program's team 3
     {
-        test::MessageAnswers save({QMessageBox::Save});
+        test::MessageAnswers save({QMessageBox::Save, QMessageBox::Cancel, QMessageBox::Cancel});
         clickCell(teams, 1, 0);
-        EXPECT_EQ(save.texts.size(), 1);
+        ASSERT_EQ(save.texts.size(), 1);
+        EXPECT_TRUE(save.texts[0].contains(u"Span Charlie"_qs)) << save.texts[0].toStdString();
     }
     EXPECT_EQ(m_form->currentTeam(), 1);
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Nommer"_qs, u"Naam"_qs}),
@@ -1376,7 +1457,7 @@ TEST_F(FormTest, ANewTeamSavedOnTheWayToAnotherTeamKeepsItsRowUnderTheNumberItWa
     }
     // Saved, it is asked about no more; the next new team takes the number after it.
     {
-        test::MessageAnswers none;
+        test::MessageAnswers none({QMessageBox::Cancel, QMessageBox::Cancel});
         clickCell(teams, 3, 0);
         clickCell(teams, 2, 0);
         EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
@@ -1444,6 +1525,7 @@ TEST_F(FormTest, ANewAthletesEventsStartOnTheFirstEvent)
     key(Qt::Key_Return);
     key(Qt::Key_Tab);
     ASSERT_EQ(focus(), find<EntryGrid>(u"flxItems0"_qs));
+    EXPECT_EQ(find<EntryGrid>(u"flxItems0"_qs)->currentColumn(), 1); // on the event, not its best performance
     key(Qt::Key_Space); // the second: the first event offered, the 100m
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(none.texts.isEmpty()) << none.texts.join(u" / "_qs).toStdString();
@@ -1648,6 +1730,17 @@ TEST_F(FormTest, SortOrdersTheAthletesByTheCurrentColumn)
     // The entries shown are the first athlete's after the sort.
     click(u"cmdStoor0"_qs);
     EXPECT_EQ(label(u"lblStatus"_qs), u"Gestoor: Jan Botha (1003), items: 0."_qs);
+    // A name typed and not saved is asked about first: Cancel leaves the order and the name as they are.
+    const QString before = shown();
+    {
+        test::MessageAnswers cancel({QMessageBox::Cancel, QMessageBox::Cancel});
+        typeInto(athletes, 1, 0, u"Johan"_qs);
+        athletes->setCurrentDataRow(1, 0);
+        cancel.texts.clear();
+        click(u"cmdSort"_qs);
+        EXPECT_EQ(cancel.texts.size(), 1);
+    }
+    EXPECT_EQ(shown(), QString(before).replace(u"Jan Botha"_qs, u"Johan Botha"_qs));
 }
 
 TEST_F(FormTest, AnEmptyTeamsAthleteGridGivesTheNameItsRoom)
@@ -1844,6 +1937,22 @@ TEST_F(FormTest, PickingAnotherAthleteWithUnsavedTicksAsksAndCancelKeepsThem)
     }
     EXPECT_TRUE(items->textMatrix(1, 16).isEmpty()); // Piet's tick went with the discard
 
+    // A new athlete not saved goes with Don't Save when another athlete is picked.
+    click(u"cmdNAtleet"_qs);
+    ASSERT_EQ(athletes->rows(), 4);
+    type(u"Koos"_qs);
+    key(Qt::Key_Return);
+    athletes->setFocus();
+    athletes->setCurrentDataRow(3, 0);
+    {
+        test::MessageAnswers discard({QMessageBox::Discard});
+        key(Qt::Key_Up);
+        EXPECT_EQ(discard.texts.size(), 1);
+    }
+    EXPECT_EQ(athletes->currentDataRow(), 2);
+    EXPECT_EQ(athletes->rows(), 3);
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"Naam"_qs}), (QStringList{u"Jan"_qs, u"Piet"_qs}));
+
     // Einde asks too; Cancel keeps the program and the tick.
     items->setFocus();
     key(Qt::Key_Space);
@@ -1934,7 +2043,10 @@ TEST_F(FormTest, ATeamWithoutAbbreviationIsRefusedWithAReasonAndTheFormStaysUsab
     }
     EXPECT_EQ(dump(u"AtlD20"_qs, {u"Naam"_qs}), QStringList{u"Alpha"_qs});
     EXPECT_FALSE(find<QPushButton>(u"cmdNSpan"_qs)->isVisible());
+    // The cursor waits in the cell to fill.
     ui::Grid *teams = grid(u"flxSpan1"_qs);
+    EXPECT_EQ(std::pair(teams->currentDataRow(), teams->currentColumn()), std::pair(2, int(TeamAbbreviation)));
+    EXPECT_EQ(focus(), teams);
     teams->setFocus();
     {
         test::MessageAnswers dontSave({QMessageBox::Discard});

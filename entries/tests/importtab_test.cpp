@@ -349,7 +349,13 @@ TEST_F(ImportTabTest, AthletesAfterRow1000AreNamedAsNotRead)
     EXPECT_TRUE(answers.texts[0].endsWith(afrikaans)) << answers.texts[0].toStdString();
     EXPECT_EQ(meeting().scalar(u"SELECT count(*) FROM AtlD30 WHERE SpanNo = 2"_qs).toInt(), 999);
 
-    // A workbook that ends at row 1000 says nothing of it.
+    // One athlete past row 1000 is named too; a workbook that ends at row 1000 says nothing of it.
+    for (int r = 1002; r <= 3002; ++r)
+        m_book.set(4, r, 2, QString());
+    pick(u"Leeg.xls"_qs);
+    pick(u"Noord.xlsx"_qs);
+    EXPECT_EQ(child<QLabel>(u"lblNieGelees"_qs)->text(),
+              u"Net rye 3 tot 1000 word gelees: 1 atlete ná ry 1000 is nie gelees nie (manlik 1, vroulik 0)."_qs);
     m_book.set(4, 1001, 2, QString());
     pick(u"Leeg.xls"_qs);
     pick(u"Noord.xlsx"_qs);
@@ -360,14 +366,16 @@ TEST_F(ImportTabTest, ExportNamesTheFileAndAsksBeforeReplacingOne)
 {
     open(Language::Afrikaans);
     auto *name = child<QLineEdit>(u"txtFileIO"_qs);
-    name->setText(u"../buite"_qs);
-    {
+    // Out of the folder, or a name that is all extension.
+    for (const QString &bad : {u"../buite"_qs, u".xlsx"_qs}) {
+        name->setText(bad);
         test::MessageAnswers answers;
         press(u"cmdUit"_qs);
-        ASSERT_EQ(answers.texts.size(), 1);
-        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n geldige lêernaam nie"_qs));
+        ASSERT_EQ(answers.texts.size(), 1) << bad.toStdString();
+        EXPECT_TRUE(answers.texts[0].contains(u"nie 'n geldige lêernaam nie"_qs)) << bad.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(m_folder.path() + u"/buite.xlsx"_qs));
+    EXPECT_FALSE(QFileInfo::exists(m_workbooks + u"/.xlsx"_qs));
 
     name->setText(u"alfa.span"_qs);
     {
