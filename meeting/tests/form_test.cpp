@@ -681,6 +681,10 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3); // still the card read before
     shoot(f.get(), u"excel-card-af"_qs);
 
+    QStringList drawnViewCaptions;
+    for (const char *name : {"cmdExcLees", "cmdExcVoegby", "cmdExcKans"})
+        drawnViewCaptions << find<QPushButton>(f.get(), name)->text();
+    EXPECT_EQ(drawnViewCaptions, (QStringList{u"Lees in"_qs, u"Bygevoeg"_qs, u"Kanselleer"_qs}));
     find<QPushButton>(f.get(), "cmdExcLees")->click();
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 3);
@@ -689,6 +693,11 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
 
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
+    const auto addedViewCaptions = [&] {
+        return QStringList{find<QPushButton>(f.get(), "cmdExcLees1")->text(),
+                           find<QPushButton>(f.get(), "cmdExcKans1")->text()};
+    };
+    EXPECT_EQ(addedViewCaptions(), (QStringList{u"Lees Nuut"_qs, u"Terug"_qs}));
     {
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
@@ -698,6 +707,7 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
                                   u"Ry 3: span \"ALP\" het reeds 999 atlete. Die atleet is nie geregistreer nie."_qs};
         EXPECT_EQ(answers.texts, refused + refused) << "the refused rows are told at each press";
         f->switchLanguage();
+        EXPECT_EQ(addedViewCaptions(), (QStringList{u"Read New"_qs, u"Back"_qs}));
         answers.texts.clear();
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
         EXPECT_EQ(answers.texts,
