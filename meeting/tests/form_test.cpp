@@ -1164,7 +1164,7 @@ TEST_F(FormTest, EachHeatsCountBoxOfTheDrawByPlacesStandsUnderItsHeatsNumber)
         EXPECT_GE(b.top(), l.bottom()) << i << ": the box stands below its number";
         EXPECT_TRUE(b.left() <= l.center().x() && l.center().x() <= b.right()) << i << ": and in its column";
     }
-    EXPECT_GE(shown, 2);
+    EXPECT_EQ(shown, 2) << "a box for each heat run, no more";
 }
 
 // The capture page's actions that open nothing say on the status line, in the form's language, what
@@ -1414,6 +1414,8 @@ TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
 {
     semiFinalsRun();
     auto f = form(Language::Afrikaans);
+    // The final has no draw: the page says so in the middle of the page.
+    EXPECT_EQ(find<QLabel>(f.get(), "FraNiks")->alignment(), Qt::AlignCenter);
     ASSERT_TRUE(f->goToItem(5));
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     tabs->setCurrentIndex(2);
@@ -1425,8 +1427,11 @@ TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
     EXPECT_EQ(f->statusText(), u"4 atlete met 'n plek uit 2 lopie(s) gelees"_qs);
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
     EXPECT_EQ(f->statusText(), u"4 atlete in 1 lopie(s) van die volgende ronde geplaas (nog nie gestoor nie)"_qs);
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    draw->setCurrentDataRow(3, 0);
     find<QPushButton>(f.get(), "cmdLSort")->click();
     EXPECT_EQ(f->statusText(), u"Die loting is volgens lopie en baan gesorteer"_qs);
+    EXPECT_EQ(draw->currentDataRow(), 1) << "the sorted draw is read from its first slot";
 
     // The same round with no place on file: the English page says why nothing is read.
     m_meeting->exec(u"UPDATE AtlD37 SET Plek = 0"_qs);
