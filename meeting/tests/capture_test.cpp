@@ -617,6 +617,8 @@ TEST_F(CaptureTest, APlaceTypedInOneHeatIsSharedByThatHeatsRowsOnly)
     CaptureSession &s = open();
     captureLongJumpGroups(s, {});
     ASSERT_EQ(s.currentHeat, 2);
+    // 2002's 6.20 ties no one: the 6.20 of 1002 stands in the group hidden.
+    EXPECT_TRUE(s.undecidedTies.empty());
     const auto indexOf = [&s](long long nommer) {
         for (int i = 0; i < int(s.entrants.size()); ++i)
             if (s.entrants[size_t(i)].number == nommer)

@@ -45,6 +45,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <random>
 
 namespace dovrin::meeting::testing {
@@ -422,6 +423,33 @@ TEST_F(FormTest, KeepingTheirsNamesTheAthleteNotStoredAndTheTableOnlyInTheDetail
     }
 }
 
+// The timing chosen on the item list is the capture page's too; a hand time typed after it reads up
+// to the tenth, an electronic one as typed.
+TEST_F(FormTest, TheTimingChosenOnEitherPageReadsTheTimesTypedAfter)
+{
+    enter(1001, m_100m, 1, 4);
+    auto f = form(Language::Afrikaans);
+    f->show();
+    const auto option = [&](const char *name, int i) {
+        return find<QRadioButton>(f.get(), qPrintable(QString::fromLatin1(name) + QString::number(i)));
+    };
+    EXPECT_TRUE(option("OptHET", 0)->isChecked()) << "electronic until chosen otherwise";
+    EXPECT_EQ(int(f->session().timing), 0);
+    for (int i : {1, 2, 0}) {
+        option("OptHET", i)->click();
+        EXPECT_TRUE(option("optTyd", i)->isChecked()) << i;
+        EXPECT_EQ(int(f->session().timing), i);
+    }
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdLeesAlmal")->click();
+    auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
+    for (const auto &[timing, shown] : {std::pair{1, u"12.40"}, std::pair{0, u"12.31"}}) {
+        option("optTyd", timing)->click();
+        ASSERT_TRUE(test::typeIntoCell(entries, 1, entryColumn::Performance, u"12.31"_qs));
+        EXPECT_EQ(entries->textMatrix(1, entryColumn::Performance), QString::fromUtf16(shown)) << timing;
+    }
+}
+
 TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
 {
     enter(1001, m_longJump, 1, 1);
@@ -437,6 +465,42 @@ TEST_F(FormTest, EnglishShowsTheSameFormAndTheWindColumnForLongJump)
     shoot(f.get(), u"capture-en"_qs);
     find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(0);
     shoot(f.get(), u"itemlist-en"_qs);
+}
+
+// The records frame stands beside the grids while a record set is active, one row to a set; with none
+// active it is gone.
+TEST_F(FormTest, TheRecordsFrameShowsTheActiveSetsOnly)
+{
+    for (const auto &[inactive, rows] : {std::pair{u"", 2}, std::pair{u"2", 1}, std::pair{u"1, 2", 0}}) {
+        m_meeting->exec(u"UPDATE AtlD61 SET Aktief = CASE WHEN Verw IN (0%1) THEN 0 ELSE 1 END"_qs.arg(
+            QString::fromUtf16(inactive).isEmpty() ? QString() : u", "_qs + QString::fromUtf16(inactive)));
+        auto f = form(Language::Afrikaans);
+        f->show();
+        find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+        EXPECT_EQ(find<QWidget>(f.get(), "fraRekords")->isVisible(), rows > 0) << rows;
+        EXPECT_EQ(find<ui::Grid>(f.get(), "flxRekords")->rows(), rows + 1);
+    }
+}
+
+// "Vorige" and "Volgende" walk the list from end to end and stop there; the number box offers the item
+// after the one shown, the last offering itself.
+TEST_F(FormTest, PreviousAndNextWalkTheItemsFromEndToEnd)
+{
+    auto f = form(Language::Afrikaans);
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    auto *jump = find<QLineEdit>(f.get(), "txtAan");
+    const auto press = [&](const char *button, int row) {
+        find<QPushButton>(f.get(), button)->click();
+        EXPECT_EQ(f->session().currentItemRow, row) << button;
+        EXPECT_EQ(jump->text(), QString::number(std::min(row + 1, 4))) << button << " to " << row;
+    };
+    ASSERT_EQ(f->session().currentItemRow, 1);
+    press("cmdVorige", 1);
+    for (int row = 2; row <= 4; ++row)
+        press("cmdVolgende", row);
+    press("cmdVolgende", 4);
+    for (int row = 3; row >= 1; --row)
+        press("cmdVorige", row);
 }
 
 TEST_F(FormTest, MovingOnWithUnsavedResultsAsksFirst)
@@ -617,6 +681,10 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
     EXPECT_EQ(find<ui::Grid>(f.get(), "flxExcLoot")->rows(), 3); // still the card read before
     shoot(f.get(), u"excel-card-af"_qs);
 
+    QStringList drawnViewCaptions;
+    for (const char *name : {"cmdExcLees", "cmdExcVoegby", "cmdExcKans"})
+        drawnViewCaptions << find<QPushButton>(f.get(), name)->text();
+    EXPECT_EQ(drawnViewCaptions, (QStringList{u"Lees in"_qs, u"Bygevoeg"_qs, u"Kanselleer"_qs}));
     find<QPushButton>(f.get(), "cmdExcLees")->click();
     auto *entries = find<ui::Grid>(f.get(), "flxInvoer");
     ASSERT_EQ(entries->rows(), 3);
@@ -625,6 +693,11 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
 
     find<QPushButton>(f.get(), "cmdExcVoegby")->click();
     EXPECT_TRUE(find<ui::Grid>(f.get(), "flxExcByvoeg")->isVisible());
+    const auto addedViewCaptions = [&] {
+        return QStringList{find<QPushButton>(f.get(), "cmdExcLees1")->text(),
+                           find<QPushButton>(f.get(), "cmdExcKans1")->text()};
+    };
+    EXPECT_EQ(addedViewCaptions(), (QStringList{u"Lees Nuut"_qs, u"Terug"_qs}));
     {
         test::MessageAnswers answers;
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
@@ -634,6 +707,7 @@ TEST_F(FormTest, AnOfficialReadsAFilledInCardAndRegistersTheAthleteBelowTheLine)
                                   u"Ry 3: span \"ALP\" het reeds 999 atlete. Die atleet is nie geregistreer nie."_qs};
         EXPECT_EQ(answers.texts, refused + refused) << "the refused rows are told at each press";
         f->switchLanguage();
+        EXPECT_EQ(addedViewCaptions(), (QStringList{u"Read New"_qs, u"Back"_qs}));
         answers.texts.clear();
         find<QPushButton>(f.get(), "cmdExcLees1")->click();
         EXPECT_EQ(answers.texts,
@@ -1090,7 +1164,7 @@ TEST_F(FormTest, EachHeatsCountBoxOfTheDrawByPlacesStandsUnderItsHeatsNumber)
         EXPECT_GE(b.top(), l.bottom()) << i << ": the box stands below its number";
         EXPECT_TRUE(b.left() <= l.center().x() && l.center().x() <= b.right()) << i << ": and in its column";
     }
-    EXPECT_GE(shown, 2);
+    EXPECT_EQ(shown, 2) << "a box for each heat run, no more";
 }
 
 // The capture page's actions that open nothing say on the status line, in the form's language, what
@@ -1340,6 +1414,8 @@ TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
 {
     semiFinalsRun();
     auto f = form(Language::Afrikaans);
+    // The final has no draw: the page says so in the middle of the page.
+    EXPECT_EQ(find<QLabel>(f.get(), "FraNiks")->alignment(), Qt::AlignCenter);
     ASSERT_TRUE(f->goToItem(5));
     auto *tabs = find<QTabWidget>(f.get(), "TabHoof");
     tabs->setCurrentIndex(2);
@@ -1351,8 +1427,11 @@ TEST_F(FormTest, TheDrawPagesButtonsSayWhatTheyReadPlacedAndSorted)
     EXPECT_EQ(f->statusText(), u"4 atlete met 'n plek uit 2 lopie(s) gelees"_qs);
     find<QPushButton>(f.get(), "cmdLPlaas")->click();
     EXPECT_EQ(f->statusText(), u"4 atlete in 1 lopie(s) van die volgende ronde geplaas (nog nie gestoor nie)"_qs);
+    auto *draw = find<ui::Grid>(f.get(), "flxLUit");
+    draw->setCurrentDataRow(3, 0);
     find<QPushButton>(f.get(), "cmdLSort")->click();
     EXPECT_EQ(f->statusText(), u"Die loting is volgens lopie en baan gesorteer"_qs);
+    EXPECT_EQ(draw->currentDataRow(), 1) << "the sorted draw is read from its first slot";
 
     // The same round with no place on file: the English page says why nothing is read.
     m_meeting->exec(u"UPDATE AtlD37 SET Plek = 0"_qs);
@@ -1569,6 +1648,27 @@ TEST_F(FormTest, TheAddPanelTellsWhyAnAthleteIsNotNumberedStoredOrEntered)
     }
 }
 
+// Under the new athletes the panel's buttons stand two by two as they are used: "Nuwe Atleet" and
+// "Stoor" above, "Voeg by" and "Kanselleer" below.
+TEST_F(FormTest, TheAddPanelsButtonsStandTwoByTwoInTheOrderOfUse)
+{
+    auto f = form(Language::Afrikaans);
+    f->show();
+    find<QTabWidget>(f.get(), "TabHoof")->setCurrentIndex(1);
+    find<QPushButton>(f.get(), "cmdAdA")->click();
+    QApplication::processEvents();
+    QRect at[4];
+    for (int i = 0; i < 4; ++i)
+        at[i] = find<QPushButton>(f.get(), qPrintable(u"cmdAddS%1"_qs.arg(i)))->geometry();
+    EXPECT_EQ(at[0].top(), at[1].top());
+    EXPECT_EQ(at[2].top(), at[3].top());
+    EXPECT_GT(at[2].top(), at[0].bottom());
+    EXPECT_EQ(at[0].left(), at[2].left());
+    EXPECT_EQ(at[1].left(), at[3].left());
+    EXPECT_GT(at[1].left(), at[0].right());
+    EXPECT_GT(at[0].top(), find<ui::Grid>(f.get(), "flxNAtleet")->geometry().bottom());
+}
+
 TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
 {
     auto f = form(Language::Afrikaans);
@@ -1586,8 +1686,12 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
                 open = e;
         return open;
     };
+    EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled()) << "nothing to store yet";
     for (const auto &[name, surname] : {std::pair{u"Eva"_qs, u"Ernst"_qs}, std::pair{u"Fia"_qs, u"Fourie"_qs}}) {
         find<QPushButton>(f.get(), "cmdAddS0")->click();
+        // A new athlete is stored before he is entered.
+        EXPECT_TRUE(find<QPushButton>(f.get(), "cmdAddS1")->isEnabled());
+        EXPECT_FALSE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
         QTest::keyClick(list, name.at(0).toLatin1());
         ASSERT_NE(editor(), nullptr);
         QTest::keyClicks(editor(), name.mid(1));
@@ -1610,6 +1714,12 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
     find<QPushButton>(f.get(), "cmdAddS2")->click();
     EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Fia Fourie");
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"2004|%1"_qs.arg(m_100m)});
+    // The team's first athlete, stored long since, stored again and entered.
+    list->setCurrentDataRow(1, 0);
+    save->click();
+    ASSERT_TRUE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
+    find<QPushButton>(f.get(), "cmdAddS2")->click();
+    EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Carl Cronje");
 }
 
 TEST_F(FormTest, SavingAnItemWithoutResultsAsksBeforeMarkingItDone)
@@ -1641,6 +1751,7 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     ASSERT_EQ(items->rows(), 6);
     const auto marks = [&] { return dump(u"AtlD40"_qs, {u"Nommer"_qs, u"Invoer"_qs}); };
     QStringList expected{u"1|"_qs, u"2|"_qs, u"3|"_qs, u"4|"_qs, u"5|"_qs};
+    EXPECT_TRUE(find<QFrame>(f.get(), "fraHerstel")->isHidden()) << "the reset choice waits for Herstel";
     // No row chosen: nothing is marked or reset, and the line says why.
     items->setCurrentCell(-1, -1);
     find<QPushButton>(f.get(), "cmdVoltooi")->click();
@@ -1707,6 +1818,46 @@ TEST_F(FormTest, TheItemListMarksAndResetsTheItemOfEveryRowTheKeysStandOnTheLast
     EXPECT_EQ(f->session().currentItemRow, 1);
     ASSERT_TRUE(f->session().currentItem());
     EXPECT_EQ(f->session().currentItem()->Verw, m_100m);
+}
+
+// A meeting of one day lists no day; once an item is on a second day the list shows the day of each.
+TEST_F(FormTest, TheItemListShowsTheDayOnlyForAMeetingOfMoreDays)
+{
+    {
+        auto f = form(Language::Afrikaans);
+        EXPECT_TRUE(find<ui::Grid>(f.get(), "flxILys")->isColumnHidden(0));
+    }
+    test::MeetingBuilder b(*m_meeting);
+    b.item(5, m_100m, 2, u"09:00"_qs, 2);
+    b.commit();
+    auto f = form(Language::Afrikaans);
+    auto *items = find<ui::Grid>(f.get(), "flxILys");
+    ASSERT_EQ(items->rows(), 6);
+    EXPECT_FALSE(items->isColumnHidden(0));
+    EXPECT_EQ(items->textMatrix(1, 0), u"1");
+    EXPECT_EQ(items->textMatrix(5, 0), u"2");
+}
+
+// A completed item's event, level and mark stand out on the list; the loaded item's number is red on
+// both lists and moves with the item opened.
+TEST_F(FormTest, TheItemListsMarkTheCompletedItemsAndTheLoadedOne)
+{
+    m_meeting->exec(u"UPDATE AtlD40 SET Invoer = 'X' WHERE Nommer = 2"_qs);
+    auto f = form(Language::Afrikaans);
+    auto *items = find<ui::Grid>(f.get(), "flxILys");
+    auto *numbers = find<ui::Grid>(f.get(), "flxLys2");
+    const QColor completed(190, 220, 255), loaded(255, 170, 170);
+    for (int row = 1; row <= 4; ++row)
+        for (int c = 4; c <= 8; ++c)
+            EXPECT_EQ(items->cellBackground(row, c), row == 2 && c >= 5 && c <= 7 ? completed : QColor())
+                << "row " << row << ", column " << c;
+    for (int item : {1, 3}) {
+        ASSERT_TRUE(f->goToItem(item));
+        for (ui::Grid *g : {items, numbers})
+            for (int row = 1; row <= 4; ++row)
+                EXPECT_EQ(g->cellBackground(row, 1), row == item ? loaded : QColor())
+                    << g->objectName().toStdString() << " row " << row << ", item " << item;
+    }
 }
 
 TEST_F(FormTest, AnOfficialEditsListsAndWritesImprovedRecords)

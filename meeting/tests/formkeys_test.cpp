@@ -365,6 +365,16 @@ TEST_F(FormKeysTest, EveryGridAndInputHasAnAccessibleNameInTheFormsLanguage)
             click(f.get(), panel);
             EXPECT_EQ(unnamed(f.get()).join(u", "_qs).toStdString(), "") << panel;
         }
+        // The add panel's Nuwe Atleet and Stoor beside the page's own: a screen reader tells each apart.
+        QStringList names, twice;
+        for (QPushButton *b : tabs->currentWidget()->findChildren<QPushButton *>())
+            if (b->isVisible()) {
+                const QString name = spokenName(b);
+                if (names.contains(name))
+                    twice << name;
+                names << name;
+            }
+        EXPECT_EQ(twice.join(u", "_qs).toStdString(), "") << int(l);
         click(f.get(), "cmdEtydT");
         click(f.get(), "cmdAddS3");
         find<QCheckBox>(f.get(), "chkDet")->setChecked(true);

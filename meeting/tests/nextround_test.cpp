@@ -681,6 +681,18 @@ TEST_F(StoreNextRoundTest, HeatsAreStoredAsTheProgrammesFinalAndStoringAgainGive
     EXPECT_EQ(int(m_session.entrants.size()) + int(m_session.available.size()), 4);
 }
 
+// The lanes offered for the next round are the meeting's count for the event; a file without lane
+// counts offers none, for the official to type.
+TEST_F(StoreNextRoundTest, TheLanesOfferedAreTheMeetingsAndNoneWithoutLaneCounts)
+{
+    EXPECT_EQ(drawn(5).counts.lanes, 4);
+    m_meeting->exec(u"DELETE FROM AtlD95"_qs);
+    m_next.prepareForItem();
+    m_next.readRoundResults();
+    EXPECT_EQ(m_next.laneCount, 0);
+    EXPECT_EQ(m_next.counts.lanes, 0);
+}
+
 TEST_F(StoreNextRoundTest, WithoutALaterRoundOnTheProgrammeNothingIsStored)
 {
     m_meeting->exec(u"DELETE FROM AtlD40 WHERE Nommer = 1"_qs);
