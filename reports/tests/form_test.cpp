@@ -202,6 +202,9 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(prog1->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(prog4->item(0)->checkState(), Qt::Checked);
+    // Both lists stand on their last event, the second of the two.
+    EXPECT_EQ(prog1->currentRow(), 1);
+    EXPECT_EQ(prog4->currentRow(), 1);
     EXPECT_TRUE(frame(form.get(), u"fraPProg"_qs)->isHidden());
     EXPECT_FALSE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
     EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(6800));
