@@ -971,6 +971,30 @@ TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"AtItems"_qs}), QStringList{u"12.0"_qs});
 }
 
+// A number box is as wide as the few digits it takes, on every page, however wide the window.
+TEST_F(SettingsFormTest, NumberBoxesStayNarrowInAWideWindow)
+{
+    auto form = makeForm();
+    form->resize(1600, 900);
+    form->show();
+    auto *inner = form->controlPage()->innerTabs();
+    find<QTabWidget>(form.get(), u"tabInstel"_qs)->setCurrentIndex(1);
+    int seen = 0;
+    for (int page = 0; page < inner->count(); ++page) {
+        inner->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const char16_t *name :
+             {u"txtAtItems", u"txtPunt(0)", u"txtB100", u"txtVeld", u"txtGrpMin(0)", u"txtGrpMax(1)"}) {
+            auto *box = find<QLineEdit>(form.get(), QString::fromUtf16(name));
+            if (box->isVisible()) {
+                EXPECT_LE(box->width(), 56) << QString::fromUtf16(name).toStdString();
+                ++seen;
+            }
+        }
+    }
+    EXPECT_EQ(seen, 6) << "each box seen on its page";
+}
+
 TEST_F(SettingsFormTest, SaveSaysWhatItStoredOrThatNothingChangedAndTheTypingGoesOn)
 {
     auto form = makeForm();
