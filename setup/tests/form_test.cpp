@@ -451,6 +451,23 @@ TEST_F(SettingsFormTest, RefusedDateWritesNothing)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields), before);
 }
 
+// The file keeps three dates: the fourth day of a four-day meeting stays as chosen while the form is open.
+TEST_F(SettingsFormTest, TheFourthDayChosenStaysAfterTheSaveAndTheNextActivation)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    choose(find<QComboBox>(f, u"cmbDae"_qs), 3);
+    choose(find<QComboBox>(f, u"cmbDag(3)"_qs), 19);
+    choose(find<QComboBox>(f, u"cmbMaand(3)"_qs), 3); // 20 April
+    ASSERT_TRUE(form->saveSettings());
+    for (int activation = 1; activation <= 2; ++activation) {
+        form->activate();
+        EXPECT_EQ(find<QComboBox>(f, u"cmbDae"_qs)->currentText(), u"4"_qs) << activation;
+        EXPECT_EQ(find<QComboBox>(f, u"cmbDag(3)"_qs)->currentText(), u"20"_qs) << activation;
+        EXPECT_EQ(find<QComboBox>(f, u"cmbMaand(3)"_qs)->currentText(), u"April"_qs) << activation;
+    }
+}
+
 TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
 {
     auto form = makeForm();
