@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -1319,6 +1320,10 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     sets->setCurrentDataRow(1);
     click(*form, "cmdSLys");
     click(*form, "cmdLees");
+    // Each grid filled by the load, the display and the read paints again.
+    for (const QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+        EXPECT_TRUE(qobject_cast<const QHeaderView *>(view) || view->updatesEnabled())
+            << view->objectName().toStdString();
 
     find<QRadioButton>(*form, "optDPR2")->setChecked(true);
     click(*form, "cmdPView");

@@ -202,9 +202,10 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(prog1->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(prog4->item(0)->checkState(), Qt::Checked);
-    // Both lists stand on their last event, the second of the two.
+    // Both lists stand on their last event, the second of the two, and paint again.
     EXPECT_EQ(prog1->currentRow(), 1);
     EXPECT_EQ(prog4->currentRow(), 1);
+    EXPECT_TRUE(prog1->updatesEnabled() && prog4->updatesEnabled());
     EXPECT_TRUE(frame(form.get(), u"fraPProg"_qs)->isHidden());
     EXPECT_FALSE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
     EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(6800));
@@ -980,6 +981,8 @@ TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgai
                     + (scores->item(r, c)->textAlignment() & Qt::AlignRight ? u">"_qs : QString());
         shown << cells.join(u' ');
     }
+    for (const QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+        EXPECT_TRUE(view->updatesEnabled()) << view->objectName().toStdString(); // each grid and list paints again
     EXPECT_EQ(shown.join(u'\n').toStdString(),
               "ALF 1 450 12.30> 1 100m 0 1\n"
               "ALF 1 320 12.50> 1 100m 0 3\n"
