@@ -1371,6 +1371,9 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(shown("fraRAction"));
     choose("optDPR2");
     EXPECT_TRUE(shown("fraAnal"));
+    // The steps of the analysis stand in a box, wrapped to the column's width.
+    EXPECT_TRUE(find<QLabel>(*form, "fraAnal")->wordWrap());
+    EXPECT_EQ(find<QLabel>(*form, "fraAnal")->frameShape(), QFrame::Box);
     EXPECT_FALSE(shown("fraRAction"));
     choose("optDPR0");
 
