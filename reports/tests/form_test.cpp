@@ -705,7 +705,9 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     EXPECT_TRUE(catcher.texts[0].contains(u"Gone.mdb"_qs));
     EXPECT_TRUE(catcher.texts[0].contains(u"No report can be run."_qs));
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdDisplay"_qs)->isEnabled());
-    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVertoon(2)"_qs)->isEnabled());
+    for (int page = 0; page < 9; ++page)
+        for (const char16_t *button : {u"cmdStel(%1)", u"cmdVertoon(%1)"})
+            EXPECT_FALSE(find<QPushButton>(form.get(), QString::fromUtf16(button).arg(page))->isEnabled()) << page;
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->count(), 0);
     form->activate();
     ASSERT_TRUE(test::queuedWorkDone());
