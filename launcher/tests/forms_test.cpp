@@ -584,7 +584,10 @@ TEST_F(FormTest, TheNameIsCheckedOnEveryChangeWithoutMakingAFile)
     open();
     form->openDataSetFrame();
     EXPECT_TRUE(shown(form.get(), u"fraAktief"_qs));
+    // The current data's date, meeting and venue, to name a backup by.
+    EXPECT_EQ(text(form.get(), u"lblH1"_qs), u"09/03/2024"_qs);
     EXPECT_EQ(text(form.get(), u"lblH2"_qs), u"Interhuis"_qs);
+    EXPECT_EQ(text(form.get(), u"lblH3"_qs), u"Noordpark"_qs);
     EXPECT_FALSE(shown(form.get(), u"lblDat"_qs));
 
     frame().showChosen(other(), QString());

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -1319,6 +1320,10 @@ TEST_F(FormTest, AnalysisAndReportsNameTheDisplayedSet)
     sets->setCurrentDataRow(1);
     click(*form, "cmdSLys");
     click(*form, "cmdLees");
+    // Each grid filled by the load, the display and the read paints again.
+    for (const QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+        EXPECT_TRUE(qobject_cast<const QHeaderView *>(view) || view->updatesEnabled())
+            << view->objectName().toStdString();
 
     find<QRadioButton>(*form, "optDPR2")->setChecked(true);
     click(*form, "cmdPView");
@@ -1366,6 +1371,9 @@ TEST_F(FormTest, PrintOptionsShowTheirFramesAndFollowTheDisplayOrder)
     EXPECT_TRUE(shown("fraRAction"));
     choose("optDPR2");
     EXPECT_TRUE(shown("fraAnal"));
+    // The steps of the analysis stand in a box, wrapped to the column's width.
+    EXPECT_TRUE(find<QLabel>(*form, "fraAnal")->wordWrap());
+    EXPECT_EQ(find<QLabel>(*form, "fraAnal")->frameShape(), QFrame::Box);
     EXPECT_FALSE(shown("fraRAction"));
     choose("optDPR0");
 

@@ -202,6 +202,10 @@ TEST_F(FormTest, ScoresPageKeepsGroupsAndItemsApart)
     EXPECT_FALSE(item->isChecked());
     EXPECT_EQ(prog1->item(0)->checkState(), Qt::Checked);
     EXPECT_EQ(prog4->item(0)->checkState(), Qt::Checked);
+    // Both lists stand on their last event, the second of the two, and paint again.
+    EXPECT_EQ(prog1->currentRow(), 1);
+    EXPECT_EQ(prog4->currentRow(), 1);
+    EXPECT_TRUE(prog1->updatesEnabled() && prog4->updatesEnabled());
     EXPECT_TRUE(frame(form.get(), u"fraPProg"_qs)->isHidden());
     EXPECT_FALSE(frame(form.get(), u"fraPGroep"_qs)->isHidden());
     EXPECT_EQ(frame(form.get(), u"fraPSpan"_qs)->x(), form->scoresLeft(6800));
@@ -701,7 +705,9 @@ TEST_F(FormTest, AMeetingFileThatCannotBeOpenedIsNamedOnceAndNothingRuns)
     EXPECT_TRUE(catcher.texts[0].contains(u"Gone.mdb"_qs));
     EXPECT_TRUE(catcher.texts[0].contains(u"No report can be run."_qs));
     EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdDisplay"_qs)->isEnabled());
-    EXPECT_FALSE(find<QPushButton>(form.get(), u"cmdVertoon(2)"_qs)->isEnabled());
+    for (int page = 0; page < 9; ++page)
+        for (const char16_t *button : {u"cmdStel(%1)", u"cmdVertoon(%1)"})
+            EXPECT_FALSE(find<QPushButton>(form.get(), QString::fromUtf16(button).arg(page))->isEnabled()) << page;
     EXPECT_EQ(find<QListWidget>(form.get(), u"lstTeams(0)"_qs)->count(), 0);
     form->activate();
     ASSERT_TRUE(test::queuedWorkDone());
@@ -977,6 +983,8 @@ TEST_F(FormTest, MegaTotalsStandAfterThePreviewClosesAndTheWindowIsActivatedAgai
                     + (scores->item(r, c)->textAlignment() & Qt::AlignRight ? u">"_qs : QString());
         shown << cells.join(u' ');
     }
+    for (const QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+        EXPECT_TRUE(view->updatesEnabled()) << view->objectName().toStdString(); // each grid and list paints again
     EXPECT_EQ(shown.join(u'\n').toStdString(),
               "ALF 1 450 12.30> 1 100m 0 1\n"
               "ALF 1 320 12.50> 1 100m 0 3\n"

@@ -451,6 +451,23 @@ TEST_F(SettingsFormTest, RefusedDateWritesNothing)
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", kSettingsFields), before);
 }
 
+// The file keeps three dates: the fourth day of a four-day meeting stays as chosen while the form is open.
+TEST_F(SettingsFormTest, TheFourthDayChosenStaysAfterTheSaveAndTheNextActivation)
+{
+    auto form = makeForm();
+    QWidget *f = form.get();
+    choose(find<QComboBox>(f, u"cmbDae"_qs), 3);
+    choose(find<QComboBox>(f, u"cmbDag(3)"_qs), 19);
+    choose(find<QComboBox>(f, u"cmbMaand(3)"_qs), 3); // 20 April
+    ASSERT_TRUE(form->saveSettings());
+    for (int activation = 1; activation <= 2; ++activation) {
+        form->activate();
+        EXPECT_EQ(find<QComboBox>(f, u"cmbDae"_qs)->currentText(), u"4"_qs) << activation;
+        EXPECT_EQ(find<QComboBox>(f, u"cmbDag(3)"_qs)->currentText(), u"20"_qs) << activation;
+        EXPECT_EQ(find<QComboBox>(f, u"cmbMaand(3)"_qs)->currentText(), u"April"_qs) << activation;
+    }
+}
+
 TEST_F(SettingsFormTest, LanguageSwitchKeepsEditsAndActivationKeepsThemToo)
 {
     auto form = makeForm();
@@ -969,6 +986,30 @@ TEST_F(SettingsFormTest, NumberBoxesTakeOnlyWhatTheirFieldsHold)
         EXPECT_TRUE(messages.texts.last().contains(u"\"Maksimum items per atleet\""_qs));
     }
     EXPECT_EQ(dump("Kvd00.mdb", "AtlD00", {u"AtItems"_qs}), QStringList{u"12.0"_qs});
+}
+
+// A number box is as wide as the few digits it takes, on every page, however wide the window.
+TEST_F(SettingsFormTest, NumberBoxesStayNarrowInAWideWindow)
+{
+    auto form = makeForm();
+    form->resize(1600, 900);
+    form->show();
+    auto *inner = form->controlPage()->innerTabs();
+    find<QTabWidget>(form.get(), u"tabInstel"_qs)->setCurrentIndex(1);
+    int seen = 0;
+    for (int page = 0; page < inner->count(); ++page) {
+        inner->setCurrentIndex(page);
+        QApplication::processEvents();
+        for (const char16_t *name :
+             {u"txtAtItems", u"txtPunt(0)", u"txtB100", u"txtVeld", u"txtGrpMin(0)", u"txtGrpMax(1)"}) {
+            auto *box = find<QLineEdit>(form.get(), QString::fromUtf16(name));
+            if (box->isVisible()) {
+                EXPECT_LE(box->width(), 56) << QString::fromUtf16(name).toStdString();
+                ++seen;
+            }
+        }
+    }
+    EXPECT_EQ(seen, 6) << "each box seen on its page";
 }
 
 TEST_F(SettingsFormTest, SaveSaysWhatItStoredOrThatNothingChangedAndTheTypingGoesOn)
