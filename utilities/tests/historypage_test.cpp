@@ -119,6 +119,16 @@ TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
     button(form.get(), "cmdStoor")->click();
     EXPECT_EQ(athletes(), (QStringList{u"1|Botha|Jan|03/04/2011"_qs, u"2|Cloete|Sue|05/06/2010"_qs}));
     EXPECT_EQ(results().size(), 2);
+
+    // Ctrl+S where the result is typed saves it as the button does.
+    QApplication::setActiveWindow(form.get());
+    items->setTextMatrix(1, 1, u"5.40"_qs);
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
+    QStringList stored = results();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"1|230|14/03/2023|65.23|A"_qs, u"2|245|14/03/2023|5.4|B"_qs}));
 }
 
 // A new athlete takes the birth date of the last one in the list once it holds two or more; below
