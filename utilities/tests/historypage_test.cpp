@@ -400,6 +400,29 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_FALSE(page->unsaved().isDirty());
 }
 
+// Leaving with an official and a history result typed: Save stores both pages before the form ends.
+TEST_F(Pages, LeavingSavesWhatWasTypedOnEitherPage)
+{
+    twoAthletes();
+    m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', 'Gala', 0)"_qs);
+    auto form = openShown();
+    OfficialsPage *page = form->officialsPage();
+    ASSERT_EQ(page->grid(0)->textMatrix(1, 2), u"Gala"_qs);
+    page->grid(0)->setTextMatrix(1, 2, u"Sannie"_qs);
+    grid(form.get(), "flxItems")->setTextMatrix(1, 1, u"12.40"_qs);
+    ASSERT_TRUE(page->unsaved().isDirty());
+    ASSERT_TRUE(form->historyPage()->unsaved().isDirty());
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayLeave());
+        EXPECT_EQ(save.texts.size(), 1) << "one question for both pages";
+    }
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Naam"_qs}), QStringList{u"Sannie"_qs});
+    QStringList stored = results();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"1|230|14/03/2023|12.4|A"_qs, u"2|245|14/03/2023|5.25|B"_qs}));
+}
+
 TEST_F(Pages, OfficialsClearAsksAboutTypedNamesAndEveryButtonSaysWhatItDid)
 {
     m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', 'Gala', 0)"_qs);
