@@ -1,6 +1,9 @@
 #include "utilities/tests/formfixture.h"
 
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
 #include "common/docs/render.h"
+#include "common/docs/units.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
@@ -365,6 +368,23 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     ASSERT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
     EXPECT_FALSE(preview->document()->pageText(0).contains(u"Sannie"_qs));
+    {
+        // The suite's logo heads the list, as drawn on any sheet.
+        docs::PrintControl alone;
+        alone.startDocument();
+        alone.drawPicture(docs::suiteLogo(form->language()),
+                          QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        alone.endDocument();
+        const auto pictures = [](const docs::Document &doc) {
+            QList<QImage> out;
+            for (const docs::PageItem &item : doc.pages.at(0).items)
+                if (const auto *picture = std::get_if<docs::PictureItem>(&item))
+                    out << picture->image;
+            return out;
+        };
+        ASSERT_EQ(pictures(*alone.document()).size(), 1);
+        EXPECT_TRUE(pictures(*preview->document()).contains(pictures(*alone.document())[0]));
+    }
     if (const QString path = test::shotPath(u"officials.pdf"_qs); !path.isEmpty())
         docs::writePdf(*preview->document(), path);
     preview->hide();
