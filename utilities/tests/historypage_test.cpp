@@ -578,6 +578,10 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     ASSERT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->document()->pageCount(), 2);
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));
+    // The page heading names the athlete: the name and birth date columns are left out.
+    EXPECT_FALSE(preview->document()->pageText(0).contains(u"G Datum"_qs))
+        << preview->document()->pageText(0).toStdString();
+    EXPECT_TRUE(preview->document()->pageText(0).contains(u"B Datum"_qs));
     EXPECT_TRUE(preview->document()->exported.path.isEmpty());
     if (const QString path = test::shotPath(u"history-report.pdf"_qs); !path.isEmpty())
         docs::writePdf(*preview->document(), path);
