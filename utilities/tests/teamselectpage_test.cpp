@@ -140,6 +140,18 @@ TEST_F(Page, CombinationsAndAgeMarks)
               (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
     const auto en = page->criteria();
     EXPECT_EQ(en.combinations[0].gender, en.girlLetter());
+    {
+        // The English form offers its own letter for the girls.
+        comb->setCurrentCell(1, 0);
+        comb->editItem(comb->item(1, 0));
+        auto *editor = comb->findChild<QComboBox *>();
+        ASSERT_NE(editor, nullptr);
+        QStringList offered;
+        for (int i = 0; i < editor->count(); ++i)
+            offered << editor->itemText(i);
+        EXPECT_EQ(offered, (QStringList{u"M"_qs, u"F"_qs}));
+        comb->closePersistentEditor(comb->item(1, 0));
+    }
     EXPECT_TRUE(en.combinations[0].carry[0]);
     EXPECT_FALSE(en.combinations[1].carry[0]);
     form->switchLanguage();
