@@ -866,13 +866,15 @@ TEST_F(RaceFormTest, TypedTeamAndAthleteCellsAreNotDroppedWithoutTheQuestion)
     ASSERT_EQ(athletes->rowCount(), 1);
     athletes->item(0, 1)->setText(u"Johan"_qs);
 
+    teams->setCurrentCell(0, 1);
     {
         test::MessageAnswers cancel({QMessageBox::Cancel});
-        teams->setCurrentCell(1, 0);
+        teams->setCurrentCell(1, 1);
         ASSERT_EQ(cancel.texts.size(), 1);
         EXPECT_TRUE(cancel.texts[0].startsWith(u"Atlete"));
     }
     EXPECT_EQ(teams->currentRow(), 0);
+    EXPECT_EQ(teams->currentColumn(), 1) << "the cursor stays in the cell it was in";
     EXPECT_EQ(cell(athletes, 0, 1), u"Johan");
     {
         test::MessageAnswers save({QMessageBox::Save});

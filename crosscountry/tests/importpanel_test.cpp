@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -245,6 +246,13 @@ TEST_F(ImportPanelTest, TheCurrentFileIsReadFromTheListAndAReimportReplacesTheTe
     ASSERT_EQ(panel->fileList()->count(), 1);
     panel->fileList()->setCurrentRow(0); // keys and screen readers move the current row as a click does
     EXPECT_EQ(panel->previewGrid()->rowCount(), 5);
+    // Enter reads the file again, as it stands now.
+    test::writeTeamWorkbook(dir.filePath(u"Grey.xlsx"_qs), u"Grey"_qs, u"GRY"_qs, {{u"101"_qs, u"12"_qs}}, {});
+    QTest::keyClick(panel->fileList(), Qt::Key_Return);
+    EXPECT_EQ(panel->previewGrid()->rowCount(), 1);
+    grey();
+    QTest::keyClick(panel->fileList(), Qt::Key_Return);
+    ASSERT_EQ(panel->previewGrid()->rowCount(), 5);
     {
         test::MessageAnswers ok;
         ASSERT_TRUE(panel->importTeam());

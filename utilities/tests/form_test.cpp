@@ -64,6 +64,9 @@ TEST_F(Form, TestsMarksRepairsAndTestsAgain)
     EXPECT_EQ(checks->textMatrix(18, 1), u"1"_qs);
     EXPECT_TRUE(button(form.get(), "cmdHerstel")->isEnabled());
 
+    checks->setCurrentDataRow(2, 0);
+    form->showTestErrors();
+    EXPECT_TRUE(form->findChild<QWidget *>(u"fraWys"_qs)->isHidden()) << "a check without errors has none to show";
     checks->setCurrentDataRow(1, 0);
     form->showTestErrors();
     EXPECT_TRUE(form->findChild<QWidget *>(u"fraWys"_qs)->isVisible() || !form->isVisible());

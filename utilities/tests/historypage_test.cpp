@@ -1,6 +1,9 @@
 #include "utilities/tests/formfixture.h"
 
+#include "common/docs/logo.h"
+#include "common/docs/printcontrol.h"
 #include "common/docs/render.h"
+#include "common/docs/units.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/shots.h"
 #include "common/testing/widgetapp.h"
@@ -119,6 +122,16 @@ TEST_F(Pages, HistoryListsAndSavesTheAthleteInView)
     button(form.get(), "cmdStoor")->click();
     EXPECT_EQ(athletes(), (QStringList{u"1|Botha|Jan|03/04/2011"_qs, u"2|Cloete|Sue|05/06/2010"_qs}));
     EXPECT_EQ(results().size(), 2);
+
+    // Ctrl+S where the result is typed saves it as the button does.
+    QApplication::setActiveWindow(form.get());
+    items->setTextMatrix(1, 1, u"5.40"_qs);
+    items->setFocus();
+    QTest::keyClick(items, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(form->historyPage()->unsaved().isDirty());
+    QStringList stored = results();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"1|230|14/03/2023|65.23|A"_qs, u"2|245|14/03/2023|5.4|B"_qs}));
 }
 
 // A new athlete takes the birth date of the last one in the list once it holds two or more; below
@@ -355,6 +368,23 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     ASSERT_TRUE(preview->isVisible());
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Voorsitter | Jan"_qs));
     EXPECT_FALSE(preview->document()->pageText(0).contains(u"Sannie"_qs));
+    {
+        // The suite's logo heads the list, as drawn on any sheet.
+        docs::PrintControl alone;
+        alone.startDocument();
+        alone.drawPicture(docs::suiteLogo(form->language()),
+                          QRectF(docs::cm(12.0), docs::cm(0.1), docs::cm(3.0), docs::cm(3.0)));
+        alone.endDocument();
+        const auto pictures = [](const docs::Document &doc) {
+            QList<QImage> out;
+            for (const docs::PageItem &item : doc.pages.at(0).items)
+                if (const auto *picture = std::get_if<docs::PictureItem>(&item))
+                    out << picture->image;
+            return out;
+        };
+        ASSERT_EQ(pictures(*alone.document()).size(), 1);
+        EXPECT_TRUE(pictures(*preview->document()).contains(pictures(*alone.document())[0]));
+    }
     if (const QString path = test::shotPath(u"officials.pdf"_qs); !path.isEmpty())
         docs::writePdf(*preview->document(), path);
     preview->hide();
@@ -388,6 +418,29 @@ TEST_F(Pages, OfficialsSaveReloadTemplateAndPrint)
     EXPECT_EQ(page->grid(0)->rows(), 3);
     EXPECT_EQ(page->grid(1)->rows(), 1);
     EXPECT_FALSE(page->unsaved().isDirty());
+}
+
+// Leaving with an official and a history result typed: Save stores both pages before the form ends.
+TEST_F(Pages, LeavingSavesWhatWasTypedOnEitherPage)
+{
+    twoAthletes();
+    m_officials->exec(u"INSERT INTO AtlD80 (Pos, Posisie, Naam, TB) VALUES ('Voorsitter', 'Jan', 'Gala', 0)"_qs);
+    auto form = openShown();
+    OfficialsPage *page = form->officialsPage();
+    ASSERT_EQ(page->grid(0)->textMatrix(1, 2), u"Gala"_qs);
+    page->grid(0)->setTextMatrix(1, 2, u"Sannie"_qs);
+    grid(form.get(), "flxItems")->setTextMatrix(1, 1, u"12.40"_qs);
+    ASSERT_TRUE(page->unsaved().isDirty());
+    ASSERT_TRUE(form->historyPage()->unsaved().isDirty());
+    {
+        test::MessageAnswers save({QMessageBox::Save});
+        EXPECT_TRUE(form->mayLeave());
+        EXPECT_EQ(save.texts.size(), 1) << "one question for both pages";
+    }
+    EXPECT_EQ(test::dumpTable(m_folder.file(u"Kvd01.mdb"_qs), u"AtlD80"_qs, {u"Naam"_qs}), QStringList{u"Sannie"_qs});
+    QStringList stored = results();
+    stored.sort();
+    EXPECT_EQ(stored, (QStringList{u"1|230|14/03/2023|12.4|A"_qs, u"2|245|14/03/2023|5.25|B"_qs}));
 }
 
 TEST_F(Pages, OfficialsClearAsksAboutTypedNamesAndEveryButtonSaysWhatItDid)
@@ -525,6 +578,10 @@ TEST_F(Pages, ReportOfTheMarkedAthletesInThePreview)
     ASSERT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->document()->pageCount(), 2);
     EXPECT_TRUE(preview->document()->pageText(0).contains(u"Atleet geskiedenis vir: Botha, Jan (03/04/2011)"_qs));
+    // The page heading names the athlete: the name and birth date columns are left out.
+    EXPECT_FALSE(preview->document()->pageText(0).contains(u"G Datum"_qs))
+        << preview->document()->pageText(0).toStdString();
+    EXPECT_TRUE(preview->document()->pageText(0).contains(u"B Datum"_qs));
     EXPECT_TRUE(preview->document()->exported.path.isEmpty());
     if (const QString path = test::shotPath(u"history-report.pdf"_qs); !path.isEmpty())
         docs::writePdf(*preview->document(), path);

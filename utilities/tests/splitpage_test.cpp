@@ -94,6 +94,7 @@ TEST_F(SplitPageTest, ChoosingListsTheTeamsAndMarksToggle)
     open();
     auto *split = find<QPushButton>("cmdDeel");
     EXPECT_FALSE(split->isEnabled()) << "nothing chosen yet";
+    EXPECT_FALSE(find<QWidget>("pbarDeel")->isVisibleTo(page)) << "no bar before a split";
     ASSERT_TRUE(choose());
     EXPECT_EQ(teamRows(), (QStringList{u"E||1"_qs, u"T||2"_qs}));
     EXPECT_TRUE(split->isEnabled());

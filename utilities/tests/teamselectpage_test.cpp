@@ -61,6 +61,16 @@ TEST_F(Page, CriteriaBoxesKeepTheModesOpposite)
     auto form = open();
     QWidget *f = form.get();
     auto *table = find<QLineEdit>(f, u"txtTable"_qs);
+    // A new selection starts with a team of up to 200 and no source team shown on the athletes.
+    EXPECT_EQ(form->teamSelectPage()->criteria().total, 200);
+    EXPECT_TRUE(find<QRadioButton>(f, u"optSId0"_qs)->isChecked());
+    // The name and abbreviation boxes take what the new team's workbook holds: 20 and 6 letters.
+    for (auto [box, most] : {std::pair{u"txtNewName", 20}, std::pair{u"txtNewAbr", 6}}) {
+        auto *edit = find<QLineEdit>(f, QString::fromUtf16(box));
+        edit->clear();
+        QTest::keyClicks(edit, QString(25, u'A'));
+        EXPECT_EQ(edit->text().size(), most) << edit->objectName().toStdString();
+    }
     EXPECT_TRUE(chk(f, 8)->isHidden()) << "the reserve box starts hidden";
     chk(f, 3)->click();
     EXPECT_TRUE(chk(f, 2)->isChecked());
@@ -130,6 +140,18 @@ TEST_F(Page, CombinationsAndAgeMarks)
               (QStringList{u"F"_qs, u"13"_qs, u"14"_qs, u"Yes"_qs, u"No"_qs, u"No"_qs, u"No"_qs, u"No"_qs}));
     const auto en = page->criteria();
     EXPECT_EQ(en.combinations[0].gender, en.girlLetter());
+    {
+        // The English form offers its own letter for the girls.
+        comb->setCurrentCell(1, 0);
+        comb->editItem(comb->item(1, 0));
+        auto *editor = comb->findChild<QComboBox *>();
+        ASSERT_NE(editor, nullptr);
+        QStringList offered;
+        for (int i = 0; i < editor->count(); ++i)
+            offered << editor->itemText(i);
+        EXPECT_EQ(offered, (QStringList{u"M"_qs, u"F"_qs}));
+        comb->closePersistentEditor(comb->item(1, 0));
+    }
     EXPECT_TRUE(en.combinations[0].carry[0]);
     EXPECT_FALSE(en.combinations[1].carry[0]);
     form->switchLanguage();
@@ -222,6 +244,9 @@ TEST_F(Page, SelectThenChangeOneEvent)
     auto *available = grid(f, "flxBesk");
     EXPECT_EQ(shown(chosen, 4), (QStringList{u"1"_qs, u"2"_qs, u"3"_qs}));
     EXPECT_EQ(shown(available, 4), (QStringList{u"4"_qs, u"5"_qs}));
+    // Name, surname, team, performance and place of each athlete.
+    EXPECT_EQ(test::gridRow(chosen, 1), (QStringList{u"Naam1"_qs, u"Van1"_qs, u"BRA"_qs, u"12.10"_qs, u"1"_qs}));
+    EXPECT_EQ(test::gridRow(available, 4), (QStringList{u"Naam4"_qs, u"Van4"_qs, u"ALF"_qs, u"12.40"_qs, u"4"_qs}));
     available->setCurrentDataRow(4);
     button(f, "cmdSAdd")->click();
     chosen->setCurrentDataRow(1);
