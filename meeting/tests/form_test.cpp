@@ -1714,9 +1714,25 @@ TEST_F(FormTest, TwoAthletesTypedOnTheDayAreBothStoredWithOneSave)
     find<QPushButton>(f.get(), "cmdAddS2")->click();
     EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Fia Fourie");
     EXPECT_EQ(dump(u"AtlD37"_qs, {u"Nommer"_qs, u"Tnom"_qs}), QStringList{u"2004|%1"_qs.arg(m_100m)});
-    // The team's first athlete, stored long since, stored again and entered.
+    // One more typed, then the team's first athlete chosen before the save: the save stores the new one
+    // and leaves the first, stored long since, ready to be entered.
+    find<QPushButton>(f.get(), "cmdAddS0")->click();
+    QTest::keyClick(list, 'G');
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), u"us"_qs);
+    QTest::keyClick(editor(), Qt::Key_Tab);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), u"Gouws"_qs);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
     list->setCurrentDataRow(1, 0);
-    save->click();
+    ASSERT_TRUE(save->isEnabled());
+    {
+        test::MessageAnswers answers;
+        save->click();
+        EXPECT_TRUE(answers.texts.isEmpty()) << answers.texts.join(u"; ").toStdString();
+    }
+    EXPECT_EQ(dump(u"AtlD30"_qs, {u"SpanNo"_qs, u"Nommer"_qs, u"Naam"_qs, u"Van"_qs}).last(), u"2|5|Gus|Gouws");
     ASSERT_TRUE(find<QPushButton>(f.get(), "cmdAddS2")->isEnabled());
     find<QPushButton>(f.get(), "cmdAddS2")->click();
     EXPECT_EQ(f->statusText(), u"1 atleet by item 1 ingeskryf: Carl Cronje");
