@@ -221,6 +221,29 @@ TEST_F(DrawTabTest, EachMethodBoxDrawsByItsOwnMethod)
     }
 }
 
+// A language switch gives the item list the event's own name and level in the new language, and keeps the
+// marks and the item the official stands on.
+TEST_F(DrawTabTest, TheItemListFollowsTheLanguageAndKeepsItsMarks)
+{
+    DrawTab *tab = open(Language::Afrikaans);
+    press(u"cmdMerk"_qs);
+    tab->itemGrid()->setCurrentDataRow(2, 1);
+    const auto rows = [tab] {
+        QStringList out;
+        for (int r = 1; r < tab->itemGrid()->rows(); ++r)
+            out << QStringList{tab->itemGrid()->textMatrix(r, 0), tab->itemGrid()->textMatrix(r, 4),
+                               tab->itemGrid()->textMatrix(r, 5)}
+                       .join(u'|');
+        return out;
+    };
+    EXPECT_EQ(rows(), (QStringList{u"x|100m|Finaal"_qs, u"x|Verspring|Finaal"_qs}));
+    m_form->setLanguage(Language::English);
+    EXPECT_EQ(rows(), (QStringList{u"x|100m|Final"_qs, u"x|Long Jump|Final"_qs}));
+    EXPECT_EQ(tab->currentItem(), 1);
+    m_form->setLanguage(Language::Afrikaans);
+    EXPECT_EQ(rows(), (QStringList{u"x|100m|Finaal"_qs, u"x|Verspring|Finaal"_qs}));
+}
+
 TEST_F(DrawTabTest, OfficialCardsAndTimekeeperSheetFromTheButtons)
 {
     DrawTab *tab = open(Language::English);
