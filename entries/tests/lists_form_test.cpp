@@ -413,6 +413,13 @@ TEST_F(ListsForm, StickerLayoutIsCorrectedSavedAndPrinted)
     EXPECT_EQ(markAll->text(), u"&Merk Atlete"_qs);
     EXPECT_EQ(athletes->textMatrix(1, 2), QString());
 
+    // A team without athletes has no stickers to print: the preview keeps what it showed.
+    stickerTeams->setCurrentDataRow(3);
+    ASSERT_EQ(athletes->rows(), 1);
+    const auto shown = m_form->preview()->printControl().document();
+    find<QPushButton>(u"cmdPDruk"_qs)->click();
+    EXPECT_TRUE(m_form->preview()->printControl().document() == shown);
+
     // A layout typed and not saved is asked about before the program ends.
     layout->setTextMatrix(9, 2, u"11"_qs);
     {
