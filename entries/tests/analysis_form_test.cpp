@@ -7,6 +7,7 @@
 #include "common/ui/preview/previewform.h"
 
 #include "common/testing/holdsall.h"
+#include "common/testing/gridkeys.h"
 #include "common/testing/messageanswers.h"
 #include "common/testing/mnemonics.h"
 #include "common/testing/namedchild.h"
@@ -263,7 +264,9 @@ TEST_F(AnalysisForm, DeletesTheCurrentMarkedOrAllUnavailableEntries)
     find<QRadioButton>(u"optItem1"_qs)->setChecked(true);
     tab.deleteUnavailableEntry(); // nothing marked: nothing deleted, read again
     EXPECT_EQ(entryCount(), 5);
-    grid->setTextMatrix(1, 5, u"x"_qs);
+    m_form->findChild<QTabWidget *>(u"tabOntleed"_qs)->setCurrentIndex(2);
+    ASSERT_TRUE(test::typeIntoCell(grid, 1, 5, u"x"_qs)) << "the mark is typed in its column";
+    EXPECT_EQ(grid->textMatrix(1, 5), u"x"_qs);
     tab.deleteUnavailableEntry();
     EXPECT_EQ(entryCount(), 4);
     EXPECT_EQ(count->text(), u"1"_qs);
