@@ -239,10 +239,12 @@ TEST(DrawBestPerformance, PlacesTheBestFirstAndSpreadsThem)
     } kinds[] = {{1, false}, {3, false}, {7, true}, {8, true}};
     for (const auto [type, higherIsBetter] : kinds) {
         auto list = entrants(13);
-        // Entrants 1..9 have a best performance, entrant 1 the best of them.
+        // Entrants 1..9 have a best performance, entrant 1 the best of them; a young jumper's best is
+        // under a metre (1.30 m down to 0.90 m).
         for (int i = 0; i < 9; ++i) {
-            list[size_t(i)].pb1 = QString::number(10 + i);
-            list[size_t(i)].pb2 = higherIsBetter ? 100 - i : 10 + i;
+            const double best = higherIsBetter ? 1.30 - 0.05 * i : 10 + i;
+            list[size_t(i)].pb1 = QString::number(best, 'f', 2);
+            list[size_t(i)].pb2 = best;
         }
         int heats = 0;
         ASSERT_EQ(
