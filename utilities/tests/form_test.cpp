@@ -431,6 +431,39 @@ TEST_F(Form, EveryPageAndTabHasItsOwnAltLetters)
     EXPECT_EQ(history->currentIndex(), 2);
 }
 
+// Every tab and every tab within a page is named in the form's language, after a switch as well.
+TEST_F(Form, EveryTabIsNamedInTheFormsLanguage)
+{
+    auto form = open();
+    auto *tabs = form->findChild<QTabWidget *>(u"tabNuts"_qs);
+    // Each page's name, followed by the names of the tabs within it.
+    const auto names = [&] {
+        std::vector<QStringList> out;
+        for (int page = 0; page < tabs->count(); ++page) {
+            QStringList named{tabs->tabText(page).remove(u'&')};
+            QList<QTabWidget *> subs = tabs->widget(page)->findChildren<QTabWidget *>();
+            if (auto *self = qobject_cast<QTabWidget *>(tabs->widget(page)))
+                subs.prepend(self);
+            for (QTabWidget *sub : subs)
+                for (int i = 0; i < sub->count(); ++i)
+                    named << sub->tabText(i).remove(u'&');
+            EXPECT_FALSE(named.contains(QString())) << named.join(u", ").toStdString() << ": a tab without a name";
+            out.push_back(named);
+        }
+        return out;
+    };
+    form->setLanguage(Language::English);
+    const auto english = names();
+    ASSERT_EQ(english.size(), 6u);
+    EXPECT_EQ(english[4], (QStringList{u"Combine"_qs, u"Combine"_qs, u"Split"_qs}));
+    EXPECT_EQ(english[3].first(), u"History"_qs);
+    form->setLanguage(Language::Afrikaans);
+    const auto afrikaans = names();
+    ASSERT_EQ(afrikaans.size(), 6u);
+    EXPECT_EQ(afrikaans[4], (QStringList{u"Kombinasies"_qs, u"Kombineer"_qs, u"Verdeel"_qs}));
+    EXPECT_EQ(afrikaans[3].first(), u"Geskiedenis"_qs);
+}
+
 // Every control of each page and tab has a place of its own, in either language.
 TEST_F(Form, NoControlLiesOverAnother)
 {
