@@ -248,7 +248,7 @@ TEST_F(VictorTest, HeadingLinesNameTheBonusTheEventGroupsTheTeamsAndEachAgeGroup
     m_meeting->exec(u"UPDATE AtlD00 SET Agp = 2"_qs);
     test::MeetingBuilder(*m_meeting).team(3, u"Charlie"_qs, u"CHA"_qs);
     m_options.victor.bonus = u"3"_qs;
-    m_options.victor.eventCount = u"4"_qs;
+    m_options.victor.eventCount = u"3"_qs; // not the page's starting 4
     m_options.victor.allEvents = false;
     m_options.eventGroups.fill(false);
     m_options.eventGroups[40 + 0] = true;
@@ -257,7 +257,7 @@ TEST_F(VictorTest, HeadingLinesNameTheBonusTheEventGroupsTheTeamsAndEachAgeGroup
     m_options.teamSelection[4] = {true, false, true};
     const QString text = print(1, 1);
     EXPECT_TRUE(text.contains(u"Puntestelsel gebruik\nBonuspunte vir rekords = 3\n"_qs)) << text.toStdString();
-    EXPECT_TRUE(text.contains(u"Aantal prestasies in ag geneem 4\n"_qs));
+    EXPECT_TRUE(text.contains(u"Aantal prestasies in ag geneem 3\n"_qs));
     EXPECT_TRUE(text.contains(u"Items in ag geneem:\n60 tot 100m, Verspring\n"_qs));
     EXPECT_TRUE(text.contains(u"Die volgende spanne is gebruik:\nAlfa, Charlie\n"_qs));
     EXPECT_FALSE(text.contains(u"Bravo"_qs));
