@@ -112,6 +112,7 @@ TEST_F(TablesFormTest, OpensOnTheWholeCatalogue)
 {
     EXPECT_EQ(form->windowTitle(), u"Dovrin Sport - Tabelle"_qs);
     EXPECT_EQ(find<QLabel>(u"lblOwner"_qs)->text(), u"Hoërskool Toets"_qs);
+    EXPECT_TRUE(find<QLabel>(u"lblOwner"_qs)->font().bold());
     EXPECT_EQ(form->tabs()->currentIndex(), 0);
     // Every official and own definition, the official ones first (own rows have no short name).
     EXPECT_EQ(size_t(grid->rows() - 1), openMeetData(folder.path()).table.size());
