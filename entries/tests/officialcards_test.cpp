@@ -7,6 +7,8 @@
 #include "common/testing/holdsall.h"
 #include "common/testing/shotpaths.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -493,7 +495,11 @@ TEST(TimekeeperSheet, PlaceColumnsRecordsAndPages)
     TimekeeperOptions o;
     o.lines = u"4"_qs;
     docs::PrintControl printer;
-    printTimekeeperSheet(printer, items, meeting(), o, {}, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"Timekeeper.doc"_qs);
+    printTimekeeperSheet(printer, items, meeting(), o, file, QDateTime(QDate(2024, 3, 15), QTime(8, 0)));
+    EXPECT_FALSE(printer.isOpen()) << "the sheet is ended";
+    EXPECT_TRUE(QFile::exists(file)) << "and written to its file";
     const QStringList lines = flowLines(*printer.document());
     const QStringList rows = slice(lines, u"12|"_qs, u"<page>"_qs);
     EXPECT_EQ(
