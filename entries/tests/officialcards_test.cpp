@@ -239,6 +239,7 @@ TEST(OfficialCards, CombinedHeatsAndTheirLapCounter)
                         {entrant(u"A"_qs, 1, 1), entrant(u"B"_qs, 2, 1), entrant(u"C"_qs, 3, 1)}, 1)},
               o);
     EXPECT_EQ(lines.count(u"<page>"_qs), 1) << "one card and one lap counter";
+    EXPECT_EQ(lines.count(u"Finaal  | 1 van  3|||"_qs), 2) << "each headed from heat 1, never heat 0";
     EXPECT_EQ(lines.count(u"Lopie  2 van  3"_qs), 2);
     EXPECT_EQ(lines.count(u"Lopie  3 van  3"_qs), 2);
     // Every heat's runners on the lap counter, one table per heat.
